@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the game. Extra arguments go to the game (for example --headless).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+bash scripts/setup.sh
+export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXORA_TESTS=OFF -DLEXORA_BENCH=OFF >/dev/null
+cmake --build build/release -j "$(nproc)" --target lexora
+exec build/release/app/lexora "$@"

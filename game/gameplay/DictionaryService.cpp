@@ -1,0 +1,500 @@
+#include "game/gameplay/DictionaryService.h"
+
+#include "engine/core/Debug.h"
+#include "game/gameplay/LanguageIds.h"
+#include "game/gameplay/Utf.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include "game/gameplay/StrCat.h"
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+#include <unordered_set>
+
+using Graph = DictionaryService::DawgGraph;
+
+// ---- graph and search ----
+
+int64_t Graph::Child(uint32_t node, char16_t label) const {
+    for (uint32_t e = firstEdge[node]; e < firstEdge[node + 1]; ++e)
+        if (labels[e] == label) return targets[e];
+    return -1;
+}
+
+bool DictionaryService::DawgSearcher::WordSearchSingle(std::u16string_view pattern) const {
+    if (!HasRoot()) return false;
+    return RecursiveWordSearchSingle(0, pattern, 0);
+}
+
+bool DictionaryService::DawgSearcher::RecursiveWordSearchSingle(uint32_t node, std::u16string_view pattern,
+                                                               size_t index) const {
+    const DawgGraph& g = *_root;
+    // Walk plain letters iteratively; branch only at '*'.
+    while (index < pattern.size()) {
+        char16_t c = pattern[index];
+        if (c == u'*') {
+            for (uint32_t e = g.firstEdge[node]; e < g.firstEdge[node + 1]; ++e)
+                if (RecursiveWordSearchSingle(g.targets[e], pattern, index + 1)) return true;
+            return false;
+        }
+        int64_t child = g.Child(node, c);
+        if (child < 0) return false;
+        node = static_cast<uint32_t>(child);
+        ++index;
+    }
+    return g.isEndOfWord[node] != 0;
+}
+
+std::vector<std::u16string> DictionaryService::DawgSearcher::WordSearchAll(std::u16string_view pattern) const {
+    std::vector<std::u16string> results;
+    if (!HasRoot()) return results;
+    std::u16string prefix;
+    RecursiveWordSearchAll(0, pattern, 0, prefix, results);
+    return results;
+}
+
+void DictionaryService::DawgSearcher::RecursiveWordSearchAll(uint32_t node, std::u16string_view pattern, size_t index,
+                                                            std::u16string& prefix,
+                                                            std::vector<std::u16string>& results) const {
+    const DawgGraph& g = *_root;
+    if (index == pattern.size()) {
+        if (g.isEndOfWord[node]) results.push_back(prefix);
+        return;
+    }
+    char16_t c = pattern[index];
+    if (c == u'*') {
+        for (uint32_t e = g.firstEdge[node]; e < g.firstEdge[node + 1]; ++e) {
+            prefix.push_back(g.labels[e]);
+            RecursiveWordSearchAll(g.targets[e], pattern, index + 1, prefix, results);
+            prefix.pop_back();
+        }
+        return;
+    }
+    int64_t child = g.Child(node, c);
+    if (child < 0) return;
+    prefix.push_back(c);
+    RecursiveWordSearchAll(static_cast<uint32_t>(child), pattern, index + 1, prefix, results);
+    prefix.pop_back();
+}
+
+uint64_t EstimateGraphMemory(const Graph& g) {
+    if (g.NodeCount() == 0) return 0;
+    std::vector<uint8_t> seen(g.NodeCount(), 0);
+    std::deque<uint32_t> queue{0};
+    seen[0] = 1;
+    uint64_t total = 0;
+    while (!queue.empty()) {
+        uint32_t n = queue.front();
+        queue.pop_front();
+        size_t edges = g.firstEdge[n + 1] - g.firstEdge[n];
+        total += DictionaryService::DawgBuilder::EstimateDawgNodeMemory(edges);
+        for (uint32_t e = g.firstEdge[n]; e < g.firstEdge[n + 1]; ++e)
+            if (!seen[g.targets[e]]) {
+                seen[g.targets[e]] = 1;
+                queue.push_back(g.targets[e]);
+            }
+    }
+    return total;
+}
+
+// ---- loader ----
+
+namespace {
+struct Cursor {
+    const std::vector<uint8_t>& bytes;
+    size_t pos = 0;
+
+    void Need(size_t n) const {
+        if (bytes.size() - pos < n) throw std::out_of_range("DAWG data ended before the graph was complete.");
+    }
+    int32_t Int32() {
+        Need(4);
+        uint32_t v = static_cast<uint32_t>(bytes[pos]) | (static_cast<uint32_t>(bytes[pos + 1]) << 8) |
+                     (static_cast<uint32_t>(bytes[pos + 2]) << 16) | (static_cast<uint32_t>(bytes[pos + 3]) << 24);
+        pos += 4;
+        return static_cast<int32_t>(v);
+    }
+    uint8_t Byte() {
+        Need(1);
+        return bytes[pos++];
+    }
+    char16_t Label() {
+        uint8_t lead = Byte();
+        if (lead < 0x80) return lead;
+        int len = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+        if (len == 0) throw std::invalid_argument("Invalid edge label in DAWG data.");
+        uint32_t cp = lead & (len == 2 ? 0x1F : 0x0F);
+        for (int i = 1; i < len; ++i) {
+            uint8_t b = Byte();
+            if ((b & 0xC0) != 0x80) throw std::invalid_argument("Invalid edge label in DAWG data.");
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        return static_cast<char16_t>(cp);
+    }
+};
+}  // namespace
+
+std::shared_ptr<const Graph> DictionaryService::DawgLoader::Parse(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) {
+        Engine::Debug::LogError("DAWG data is empty or failed to load.");
+        return nullptr;
+    }
+    try {
+        Cursor in{bytes};
+        (void)in.Int32();  // image id
+        int32_t count = in.Int32();
+        if (count < 1) {
+            Engine::Debug::LogError("Invalid node count detected during DAWG deserialization.");
+            return nullptr;
+        }
+        // Each record takes at least five bytes: a larger count cannot be in the file.
+        if (static_cast<uint64_t>(count) > (bytes.size() - in.pos) / 5)
+            throw std::out_of_range("DAWG data ended before the graph was complete.");
+        auto g = std::make_shared<Graph>();
+        g->isEndOfWord.resize(count);
+        g->firstEdge.reserve(static_cast<size_t>(count) + 1);
+        std::vector<std::pair<char16_t, int32_t>> edges;
+        for (int32_t i = 0; i < count; ++i) {
+            g->firstEdge.push_back(static_cast<uint32_t>(g->labels.size()));
+            g->isEndOfWord[i] = in.Byte() != 0;
+            int32_t edgeCount = in.Int32();
+            edges.clear();
+            for (int32_t e = 0; e < edgeCount; ++e) {
+                char16_t label = in.Label();
+                int32_t target = in.Int32();
+                edges.emplace_back(label, target);
+            }
+            for (const auto& [label, target] : edges) {
+                if (target < 0 || target >= count) {
+                    Engine::Debug::LogError(StrCat("Invalid targetID ", target, " for edge '", Utf::ToUtf8(std::u16string(1, label)), "' in node ", i));
+                    continue;
+                }
+                // A repeated label replaces the earlier child in its place.
+                size_t begin = g->firstEdge.back();
+                auto it = std::find(g->labels.begin() + static_cast<std::ptrdiff_t>(begin), g->labels.end(), label);
+                if (it != g->labels.end()) {
+                    g->targets[static_cast<size_t>(it - g->labels.begin())] = static_cast<uint32_t>(target);
+                } else {
+                    g->labels.push_back(label);
+                    g->targets.push_back(static_cast<uint32_t>(target));
+                }
+            }
+        }
+        g->firstEdge.push_back(static_cast<uint32_t>(g->labels.size()));
+        return g;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(e.what());
+        return nullptr;
+    }
+}
+
+std::filesystem::path DictionaryService::DawgLoader::PathFor(const std::filesystem::path& streamingAssets,
+                                                            std::string_view languageID) {
+    return streamingAssets / std::string(languageID) / "dawg_data.bin";
+}
+
+// ---- builder ----
+
+DictionaryService::DawgBuilder::DawgBuilder() { _root = NewNode(); }
+
+uint32_t DictionaryService::DawgBuilder::NewNode() {
+    if (!_free.empty()) {
+        uint32_t id = _free.back();
+        _free.pop_back();
+        _nodes[id] = Node{};
+        return id;
+    }
+    _nodes.emplace_back();
+    return static_cast<uint32_t>(_nodes.size() - 1);
+}
+
+void DictionaryService::DawgBuilder::Insert(std::u16string_view word) {
+    uint32_t node = _root;
+    for (char16_t c : word) {
+        uint32_t next = UINT32_MAX;
+        for (const auto& [label, child] : _nodes[node].edges)
+            if (label == c) {
+                next = child;
+                break;
+            }
+        if (next == UINT32_MAX) {
+            next = NewNode();
+            _nodes[node].edges.emplace_back(c, next);
+        }
+        node = next;
+    }
+    _nodes[node].isEndOfWord = true;
+}
+
+std::string DictionaryService::DawgBuilder::Key(uint32_t node) const {
+    const Node& n = _nodes[node];
+    std::vector<std::pair<char16_t, uint32_t>> sorted(n.edges);
+    std::sort(sorted.begin(), sorted.end());
+    std::string key(1, n.isEndOfWord ? '1' : '0');
+    for (const auto& [label, child] : sorted) {
+        char buf[6];
+        std::memcpy(buf, &label, 2);
+        std::memcpy(buf + 2, &child, 4);
+        key.append(buf, 6);
+    }
+    return key;
+}
+
+std::string DictionaryService::DawgBuilder::NodeSignature(uint32_t node) const {
+    const Node& n = _nodes[node];
+    std::vector<std::pair<char16_t, uint32_t>> sorted(n.edges);
+    std::sort(sorted.begin(), sorted.end());
+    std::string s = n.isEndOfWord ? "1:" : "0:";
+    for (const auto& [label, child] : sorted) s += Utf::ToUtf8(std::u16string(1, label)) + "(" + std::to_string(child) + ")";
+    return s;
+}
+
+uint32_t DictionaryService::DawgBuilder::MinimizeNode(uint32_t node, std::unordered_map<std::string, uint32_t>& lookup) {
+    for (size_t i = 0; i < _nodes[node].edges.size(); ++i) {
+        uint32_t child = _nodes[node].edges[i].second;
+        uint32_t canonical = MinimizeNode(child, lookup);
+        _nodes[node].edges[i].second = canonical;
+    }
+    auto [it, inserted] = lookup.try_emplace(Key(node), node);
+    return it->second;
+}
+
+uint32_t DictionaryService::DawgBuilder::Build(const std::vector<std::u16string>& words) {
+    for (const auto& w : words) Insert(w);
+    std::unordered_map<std::string, uint32_t> lookup;
+    _root = MinimizeNode(_root, lookup);
+    return _root;
+}
+
+uint32_t DictionaryService::DawgBuilder::BuildSorted(const std::vector<std::u16string>& words) {
+    // Incremental minimisation: when a word leaves the previous word's path, that path's tail can no
+    // longer change, so it is merged at once. Gives the graph Build would give for sorted input.
+    std::unordered_map<std::string, uint32_t> lookup;
+    std::vector<uint32_t> path{_root};  // path[i]: the node after i letters of the previous word
+    std::u16string previous;
+    auto mergeTail = [&](size_t keep) {
+        while (path.size() > keep + 1) {
+            uint32_t node = path.back();
+            path.pop_back();
+            auto [it, inserted] = lookup.try_emplace(Key(node), node);
+            if (!inserted) {
+                auto& parentEdges = _nodes[path.back()].edges;
+                parentEdges.back().second = it->second;
+                _nodes[node] = Node{};
+                _free.push_back(node);
+            }
+        }
+    };
+    for (const auto& w : words) {
+        if (w < previous) throw std::invalid_argument("BuildSorted needs words in ascending order");
+        size_t common = 0;
+        while (common < w.size() && common < previous.size() && w[common] == previous[common]) ++common;
+        mergeTail(common);
+        for (size_t i = common; i < w.size(); ++i) {
+            uint32_t next = NewNode();
+            _nodes[path.back()].edges.emplace_back(w[i], next);
+            path.push_back(next);
+        }
+        _nodes[path.back()].isEndOfWord = true;
+        previous = w;
+    }
+    mergeTail(0);
+    auto [it, inserted] = lookup.try_emplace(Key(_root), _root);
+    _root = it->second;
+    return _root;
+}
+
+uint64_t DictionaryService::DawgBuilder::EstimateDawgNodeMemory(size_t edgeCount) {
+    return sizeof(void*) + 17 + EstimateDictionaryMemory(edgeCount);
+}
+
+uint64_t DictionaryService::DawgBuilder::EstimateDictionaryMemory(size_t entries) {
+    return 32 + static_cast<uint64_t>(entries) * (sizeof(void*) + 18);
+}
+
+uint64_t DictionaryService::DawgBuilder::EstimateMemoryUsage() const {
+    if (_nodes.empty()) return 0;
+    std::unordered_set<uint32_t> seen{_root};
+    std::deque<uint32_t> queue{_root};
+    uint64_t total = 0;
+    while (!queue.empty()) {
+        uint32_t n = queue.front();
+        queue.pop_front();
+        total += EstimateDawgNodeMemory(_nodes[n].edges.size());
+        for (const auto& [label, child] : _nodes[n].edges)
+            if (seen.insert(child).second) queue.push_back(child);
+    }
+    return total;
+}
+
+void DictionaryService::DawgBuilder::Dispose() {
+    _nodes.clear();
+    _free.clear();
+}
+
+// ---- serializer ----
+
+void DictionaryService::DawgSerializer::AssignIDs(const DawgBuilder& builder, uint32_t root) {
+    if (nodeIDs.count(root)) return;
+    std::deque<uint32_t> queue{root};
+    nodeIDs[root] = static_cast<int32_t>(nodesList.size());
+    nodesList.push_back(root);
+    while (!queue.empty()) {
+        uint32_t n = queue.front();
+        queue.pop_front();
+        for (const auto& [label, child] : builder.NodeAt(n).edges)
+            if (nodeIDs.try_emplace(child, static_cast<int32_t>(nodesList.size())).second) {
+                nodesList.push_back(child);
+                queue.push_back(child);
+            }
+    }
+}
+
+std::vector<uint8_t> DictionaryService::DawgSerializer::SerializeToBytes(const DawgBuilder& builder, uint32_t root,
+                                                                        int32_t imageID) {
+    AssignIDs(builder, root);
+    std::vector<uint8_t> out;
+    auto int32 = [&out](int32_t v) {
+        auto u = static_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    };
+    int32(imageID);
+    int32(static_cast<int32_t>(nodesList.size()));
+    for (uint32_t n : nodesList) {
+        const auto& node = builder.NodeAt(n);
+        out.push_back(node.isEndOfWord ? 1 : 0);
+        int32(static_cast<int32_t>(node.edges.size()));
+        for (const auto& [label, child] : node.edges) {
+            if (label >= 0xD800 && label <= 0xDFFF)
+                throw std::invalid_argument("Letters outside the Basic Multilingual Plane are not supported");
+            std::string utf8 = Utf::ToUtf8(std::u16string(1, label));
+            out.insert(out.end(), utf8.begin(), utf8.end());
+            int32(nodeIDs.at(child));
+        }
+    }
+    return out;
+}
+
+void DictionaryService::DawgSerializer::Serialize(const DawgBuilder& builder, uint32_t root,
+                                                  const std::filesystem::path& filepath, int32_t imageID) {
+    std::vector<uint8_t> bytes = SerializeToBytes(builder, root, imageID);
+    auto temp = filepath;
+    temp += ".tmp";
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+        if (!file) throw std::runtime_error("cannot create " + temp.string());
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        file.flush();
+        if (!file) throw std::runtime_error("cannot write " + temp.string());
+    }
+    std::filesystem::rename(temp, filepath);
+}
+
+void DictionaryService::DawgSerializer::Dispose() {
+    nodeIDs.clear();
+    nodesList.clear();
+}
+
+// ---- service ----
+
+DictionaryService::DictionaryService(std::function<std::string()> storedLanguage, std::filesystem::path streamingAssets)
+    : _storedLanguage(std::move(storedLanguage)), _streamingAssets(std::move(streamingAssets)) {}
+
+DictionaryService::~DictionaryService() { Dispose(); }
+
+void DictionaryService::Initialize() {
+    _following = true;
+    std::string language = _storedLanguage ? _storedLanguage() : std::string();
+    if (!language.empty()) LoadDictionaryAsync(language);
+}
+
+void DictionaryService::LoadDictionary() { LoadDictionaryAsync(_storedLanguage ? _storedLanguage() : std::string()); }
+
+std::shared_ptr<DictionaryService::LoadTask> DictionaryService::LoadDictionaryAsync(const std::string& languageID) {
+    ClearDictionary();
+    auto task = std::make_shared<LoadTask>();
+    task->_languageID = languageID;
+    _loader = task;
+    // A stored id reaches the file system only when it is one of the game's languages.
+    if (!LanguageIds::IsKnown(languageID)) {
+        task->_error = "unknown language id '" + languageID + "'";
+        std::promise<std::optional<std::vector<uint8_t>>> none;
+        none.set_value(std::nullopt);
+        task->_bytes = none.get_future();
+        return task;
+    }
+    auto path = DawgLoader::PathFor(_streamingAssets, languageID);
+    // A detached reader: dropping a superseded load never waits for its thread.
+    std::promise<std::optional<std::vector<uint8_t>>> promise;
+    task->_bytes = promise.get_future();
+    std::thread([path, promise = std::move(promise)]() mutable {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            promise.set_value(std::nullopt);
+            return;
+        }
+        promise.set_value(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    }).detach();
+    task->_error = "Cannot open " + path.string();
+    return task;
+}
+
+void DictionaryService::Update() {
+    if (!_loader || _loader->_done) return;
+    auto& future = _loader->_bytes;
+    if (!future.valid() || future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::shared_ptr<LoadTask> task = _loader;
+    task->_done = true;
+    std::optional<std::vector<uint8_t>> bytes = future.get();
+    if (!bytes) {
+        Engine::Debug::LogError("Failed to load DAWG data from StreamingAssets: " + task->_error);
+        Engine::Debug::LogError("Failed to load DAWG.");
+        return;
+    }
+    auto graph = DawgLoader::Parse(*bytes);
+    if (!graph) {
+        Engine::Debug::LogError("Failed to load DAWG.");
+        return;
+    }
+    _searcher = std::make_unique<DawgSearcher>(std::move(graph));
+    task->_succeeded = true;
+}
+
+bool DictionaryService::IsReady() const { return _searcher && _searcher->HasRoot(); }
+
+bool DictionaryService::CheckIsWordValid(std::u16string_view word) const {
+    if (word.size() < 3) return false;
+    if (!_searcher || !_searcher->HasRoot()) return false;
+    return _searcher->RecursiveWordSearchSingle(0, word, 0);
+}
+
+bool DictionaryService::CheckIsWordValid(std::string_view utf8Word) const {
+    return CheckIsWordValid(std::u16string_view(Utf::ToUtf16(utf8Word)));
+}
+
+void DictionaryService::ClearDictionary() {
+    if (_searcher) _searcher->Dispose();
+    _searcher.reset();
+    if (_loader) _loader->_done = true;  // a superseded load never installs its graph
+    _loader.reset();
+}
+
+uint64_t DictionaryService::GetCurrentMemoryUsage() const {
+    if (!_searcher || !_searcher->Graph()) return 0;
+    return EstimateGraphMemory(*_searcher->Graph());
+}
+
+void DictionaryService::Dismiss() {
+    _following = false;
+    Dispose();
+}
+
+void DictionaryService::Dispose() {
+    if (_searcher) _searcher->Dispose();
+    _searcher.reset();
+    if (_loader) _loader->_done = true;
+    _loader.reset();
+}

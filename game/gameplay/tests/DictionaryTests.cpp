@@ -1,0 +1,207 @@
+#include "engine/core/Debug.h"
+#include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/Utf.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+std::vector<std::u16string> Words(std::initializer_list<const char*> list) {
+    std::vector<std::u16string> out;
+    for (const char* w : list) out.push_back(Utf::ToUtf16(w));
+    return out;
+}
+
+std::vector<uint8_t> GraphBytes(const std::vector<std::u16string>& words) {
+    DictionaryService::DawgBuilder builder;
+    uint32_t root = builder.Build(words);
+    DictionaryService::DawgSerializer serializer;
+    return serializer.SerializeToBytes(builder, root, 7);
+}
+
+void PutInt(std::vector<uint8_t>& b, int32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+}
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        path = std::filesystem::temp_directory_path() /
+               ("lexora_dict_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    void Put(const std::string& lang, const std::vector<uint8_t>& bytes) const {
+        std::filesystem::create_directories(path / lang);
+        std::ofstream f(path / lang / "dawg_data.bin", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+};
+
+// Drives the service's frame step until the load ends (the read runs on another thread).
+void FinishLoad(DictionaryService& service, const std::shared_ptr<DictionaryService::LoadTask>& task) {
+    for (int frame = 0; frame < 100000 && !task->IsDone(); ++frame) {
+        service.Update();
+        if (!task->IsDone()) std::this_thread::yield();
+    }
+}
+}  // namespace
+
+TEST(WordGraph, PatternsWithStar) {
+    auto bytes = GraphBytes(Words({"CAT", "CATS", "CAR", "DOG", "ŞEK", "AT"}));
+    auto graph = DictionaryService::DawgLoader::Parse(bytes);
+    ASSERT_TRUE(graph);
+    DictionaryService::DawgSearcher searcher(graph);
+    struct Case {
+        const char* pattern;
+        bool found;
+    };
+    const Case cases[] = {{"CAT", true},  {"CATS", true}, {"CA", false},  {"CATSS", false}, {"*AT", true},
+                          {"C*T", true},  {"CA*", true},  {"***", true},  {"****", true},   {"*****", false},
+                          {"Ş*K", true},  {"cat", false}, {"D*", false},  {"", false},      {"*", false},
+                          {"**", true}};
+    for (const auto& c : cases) EXPECT_EQ(searcher.WordSearchSingle(Utf::ToUtf16(c.pattern)), c.found) << c.pattern;
+    auto all = searcher.WordSearchAll(u"CA*");
+    EXPECT_EQ(all, (std::vector<std::u16string>{u"CAT", u"CAR"}));
+    EXPECT_EQ(searcher.WordSearchAll(u"***").size(), 4u);
+}
+
+TEST(WordGraph, FileIsMinimalWithBreadthFirstIds) {
+    // CAT and BAT share the "AT" suffix: root, C, B, A, T -> 5 records.
+    auto bytes = GraphBytes(Words({"CAT", "BAT"}));
+    std::vector<uint8_t> expected;
+    PutInt(expected, 7);
+    PutInt(expected, 4);
+    // root: edges C -> 1, B -> 1 (shared A node)
+    expected.push_back(0);
+    PutInt(expected, 2);
+    expected.push_back('C');
+    PutInt(expected, 1);
+    expected.push_back('B');
+    PutInt(expected, 1);
+    expected.push_back(0);
+    PutInt(expected, 1);
+    expected.push_back('A');
+    PutInt(expected, 2);
+    expected.push_back(0);
+    PutInt(expected, 1);
+    expected.push_back('T');
+    PutInt(expected, 3);
+    expected.push_back(1);
+    PutInt(expected, 0);
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(WordGraph, SortedBuildGivesTheSameFile) {
+    auto words = Words({"ABA", "ABAK", "ABC", "B", "BAK", "BC", "ŞAK", "ŞAKA", "ЖУК", "ЖУКИ"});
+    std::sort(words.begin(), words.end());
+    DictionaryService::DawgBuilder plain, sorted;
+    uint32_t a = plain.Build(words);
+    uint32_t b = sorted.BuildSorted(words);
+    DictionaryService::DawgSerializer s1, s2;
+    EXPECT_EQ(s1.SerializeToBytes(plain, a, 1), s2.SerializeToBytes(sorted, b, 1));
+    EXPECT_EQ(plain.EstimateMemoryUsage(), sorted.EstimateMemoryUsage());
+    auto graph = DictionaryService::DawgLoader::Parse(s1.SerializeToBytes(plain, a, 1));
+    DictionaryService::DawgSearcher searcher(graph);
+    for (const auto& w : words) EXPECT_TRUE(searcher.WordSearchSingle(w));
+    EXPECT_EQ(EstimateGraphMemory(*graph), plain.EstimateMemoryUsage());
+}
+
+TEST(WordGraph, ReaderErrors) {
+    Engine::Debug::Capture capture;
+    EXPECT_FALSE(DictionaryService::DawgLoader::Parse({}));
+    std::vector<uint8_t> zero;
+    PutInt(zero, 0);
+    PutInt(zero, 0);
+    EXPECT_FALSE(DictionaryService::DawgLoader::Parse(zero));
+    auto good = GraphBytes(Words({"CAT", "DOG"}));
+    for (size_t cut = 1; cut < good.size(); ++cut)
+        EXPECT_FALSE(DictionaryService::DawgLoader::Parse(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut))))
+            << cut;
+
+    // An edge to id == node count is dropped and logged; the rest loads.
+    std::vector<uint8_t> bad;
+    PutInt(bad, 0);
+    PutInt(bad, 2);
+    bad.push_back(0);
+    PutInt(bad, 2);
+    bad.push_back('A');
+    PutInt(bad, 2);
+    bad.push_back('B');
+    PutInt(bad, 1);
+    bad.push_back(1);
+    PutInt(bad, 0);
+    auto graph = DictionaryService::DawgLoader::Parse(bad);
+    ASSERT_TRUE(graph);
+    DictionaryService::DawgSearcher searcher(graph);
+    EXPECT_TRUE(searcher.WordSearchSingle(u"B"));
+    EXPECT_FALSE(searcher.WordSearchSingle(u"A"));
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "Invalid targetID 2 for edge 'A' in node 0"));
+}
+
+TEST(DictionaryService, LoadsAcrossFramesAndChecksWords) {
+    TempDir dir;
+    dir.Put("EN", GraphBytes(Words({"CAT", "AT", "DOGS"})));
+    std::string language = "EN";
+    DictionaryService service([&] { return language; }, dir.path);
+    EXPECT_FALSE(service.CheckIsWordValid(u"CAT"));
+    service.Initialize();
+    EXPECT_FALSE(service.IsReady());
+    service.OnLoadDictionarySignal();
+    auto task = service.LoadDictionaryAsync("EN");
+    FinishLoad(service, task);
+    ASSERT_TRUE(task->Succeeded());
+    EXPECT_TRUE(service.IsReady());
+    EXPECT_TRUE(service.CheckIsWordValid(u"CAT"));
+    EXPECT_TRUE(service.CheckIsWordValid(u"C*T"));
+    EXPECT_FALSE(service.CheckIsWordValid(u"AT"));  // fewer than three letters
+    EXPECT_FALSE(service.CheckIsWordValid(u"DOG"));
+    EXPECT_FALSE(service.CheckIsWordValid(u"cat"));
+    EXPECT_GT(service.GetCurrentMemoryUsage(), 0u);
+    service.ClearDictionary();
+    EXPECT_FALSE(service.CheckIsWordValid(u"CAT"));
+    EXPECT_EQ(service.GetCurrentMemoryUsage(), 0u);
+}
+
+TEST(DictionaryService, LastRequestedLoadWins) {
+    TempDir dir;
+    dir.Put("EN", GraphBytes(Words({"CAT"})));
+    dir.Put("DE", GraphBytes(Words({"HUND"})));
+    DictionaryService service([] { return std::string(); }, dir.path);
+    auto first = service.LoadDictionaryAsync("EN");
+    auto second = service.LoadDictionaryAsync("DE");
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_FALSE(first->Succeeded());
+    FinishLoad(service, second);
+    EXPECT_TRUE(service.CheckIsWordValid(u"HUND"));
+    EXPECT_FALSE(service.CheckIsWordValid(u"CAT"));
+}
+
+TEST(DictionaryService, FailedLoadsLeaveNoGraph) {
+    TempDir dir;
+    dir.Put("EN", GraphBytes(Words({"CAT"})));
+    auto truncated = GraphBytes(Words({"DOG"}));
+    truncated.resize(truncated.size() - 3);
+    dir.Put("DE", truncated);
+    DictionaryService service([] { return std::string("../EN"); }, dir.path);
+    Engine::Debug::Capture capture;
+    for (std::string lang : {"DE", "FR", "../EN", ""}) {
+        auto ok = service.LoadDictionaryAsync("EN");
+        FinishLoad(service, ok);
+        ASSERT_TRUE(service.IsReady());
+        auto task = service.LoadDictionaryAsync(lang);
+        EXPECT_FALSE(service.IsReady());  // the old graph is gone at once
+        FinishLoad(service, task);
+        EXPECT_FALSE(task->Succeeded()) << lang;
+        EXPECT_FALSE(service.IsReady()) << lang;
+        EXPECT_FALSE(service.CheckIsWordValid(u"CAT")) << lang;
+    }
+    int failed = 0;
+    for (const auto& e : capture.Lines()) failed += e.text == "Failed to load DAWG.";
+    EXPECT_EQ(failed, 4);
+}

@@ -1,0 +1,34 @@
+// Read-only files shipped with the game: the data folder (Resources) and its streaming-assets folder.
+//
+// Paths are relative, with '/' between parts. A path without an extension that names no file finds the
+// first file (in name order) of that folder whose name without extension matches, so assets load by name
+// ("OstrelRemoteDefaults" finds "OstrelRemoteDefaults.txt"). Absolute paths, ".." parts, backslashes and
+// empty paths are refused: nothing outside the folder can be read.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Resources {
+public:
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
+    static bool Exists(std::string_view path);
+    // The file a path names inside `root`, if the path is acceptable and the file exists.
+    static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root, std::string_view path);
+};
+
+class StreamingAssets {
+public:
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
+    static bool Exists(std::string_view path);
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+// A clean object world for each test: manual clock, empty frame loop, no scenes, objects or templates.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+namespace Engine::ObjectTesting {
+
+class ObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetAll(); }
+    void TearDown() override { ResetAll(); }
+    void ResetAll() {
+        SceneManager::Reset();
+        Templates::Reset();
+        Routines::Reset();
+        FrameLoop::Reset();
+        Application::Reset();
+        // Pause and quit save the preferences store: keep it out of the user's folders.
+        Application::SetPersistentDataPath(::testing::TempDir() + "lexora-object-tests");
+        Time::Reset();
+        clock = std::make_shared<ManualClock>();
+        Time::UseClock(clock);
+    }
+    void Frame(double seconds = 1.0 / 60) {
+        clock->Tick(seconds);
+        FrameLoop::Instance().Step();
+    }
+
+    std::shared_ptr<ManualClock> clock;
+    std::vector<std::string> log;   // outlives the objects, which the tear-down destroys
+};
+
+// Writes "<tag>:<event>" for each lifecycle call into a shared log.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>* log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+    void Awake() override { Put("awake"); }
+    void OnEnable() override { Put("enable"); }
+    void Start() override { Put("start"); }
+    void Update() override { Put("update"); }
+    void LateUpdate() override { Put("late"); }
+    void OnDisable() override { Put("disable"); }
+    void OnDestroy() override { Put("destroy"); }
+    void OnApplicationPause(bool paused) override { Put(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { Put(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { Put("quit"); }
+
+private:
+    void Put(const char* what) { _log->push_back(_tag + ":" + what); }
+    std::vector<std::string>* _log;
+    std::string _tag;
+};
+
+}  // namespace Engine::ObjectTesting

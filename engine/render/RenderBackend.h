@@ -1,0 +1,83 @@
+// Frame-loop backends that draw: the desktop window (SDL2 with a GL ES 3 context) and the off-screen
+// one for headless runs (EGL surfaceless). Both present through the same Renderer.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/FrameLoop.h"
+
+namespace Engine {
+
+class Renderer;
+
+class RenderBackend : public IFrameBackend {
+public:
+    using DrawCallback = std::function<void(Renderer&)>;
+    ~RenderBackend() override;
+
+    // Null when no GPU context could be made: frames then run without drawing.
+    Renderer* GetRenderer() const { return _renderer.get(); }
+    // Draws the frame at Present (the UI layer submits its draw list here). Without one the screen is
+    // cleared to black.
+    void SetDrawCallback(DrawCallback callback) { _draw = std::move(callback); }
+    // Writes the next presented frame to `path` as PNG; `done` gets whether it was written.
+    void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});
+
+    // Draws, takes a pending screenshot, then swaps (in a window).
+    void Present() override;
+
+protected:
+    RenderBackend() = default;
+    std::unique_ptr<Renderer> _renderer;
+
+private:
+    DrawCallback _draw;
+    std::string _screenshotPath;
+    std::function<void(bool)> _screenshotDone;
+};
+
+// Draws into an off-screen screen of Application's screen size; no events.
+class OffscreenBackend final : public RenderBackend {
+public:
+    // Never fails: without EGL the renderer is null (logged once) and frames draw nothing.
+    static std::shared_ptr<OffscreenBackend> Create();
+    void PollEvents() override;
+    bool Headless() const override { return true; }
+
+private:
+    OffscreenBackend() = default;
+};
+
+struct WindowOptions {
+    std::string title = "Lexora";
+    int width = 540;    // window size in screen coordinates
+    int height = 960;
+    bool resizable = true;
+    bool vsync = true;
+    // SDL falls back to its "offscreen"/"dummy" video drivers when there is no display; those count as
+    // no display unless allowed here (tests) or asked for by SDL_VIDEODRIVER.
+    bool allowVirtualDisplay = false;
+};
+
+// An SDL2 window. Events become Application notifications (resize: screen size, orientation and safe
+// area; close: quit; minimise/restore: pause; focus) and Input events (mouse, touch, keys, text).
+class WindowBackend final : public RenderBackend {
+public:
+    // Null with `error` filled when there is no display or no GL ES 3 context.
+    static std::shared_ptr<WindowBackend> Create(const WindowOptions& options = {}, std::string* error = nullptr);
+    ~WindowBackend() override;
+    void PollEvents() override;
+    bool Headless() const override { return false; }
+
+    // Applies one SDL event (a `const SDL_Event*`); PollEvents feeds each polled event through it.
+    void HandleEvent(const void* sdlEvent);
+
+private:
+    WindowBackend() = default;
+    struct Sdl;
+    std::unique_ptr<Sdl> _sdl;
+};
+
+}  // namespace Engine

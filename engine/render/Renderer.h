@@ -1,0 +1,102 @@
+// The OpenGL ES 3 renderer shared by the desktop window and headless off-screen runs: shaders by name,
+// textures, render textures, draw lists in order with scissor/stencil masks, and pixel read-back.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderTypes.h"
+
+namespace Engine {
+
+// A GL ES 3 context the renderer draws with: the window's, or an EGL surfaceless one.
+class IGraphicsContext {
+public:
+    virtual ~IGraphicsContext() = default;
+    virtual bool MakeCurrent() = 0;
+    // Whether framebuffer 0 is a real surface (a window); headless contexts draw the screen into an FBO.
+    virtual bool HasDefaultFramebuffer() const = 0;
+    // The window's drawable size in pixels; ignored without a default framebuffer.
+    virtual Vector2Int DrawableSize() const { return {0, 0}; }
+    virtual void SwapBuffers() {}
+    virtual std::string Description() const = 0;
+};
+
+// An EGL context on Mesa's surfaceless platform (no display needed). Null with `error` filled when
+// EGL, the platform or a GL ES 3 context is unavailable.
+std::unique_ptr<IGraphicsContext> CreateSurfacelessContext(std::string* error = nullptr);
+
+// A shader's GLSL ES 3.00 bodies without the #version line. The renderer prepends "#version 300 es",
+// default precision and one "#define KEYWORD 1" per enabled material keyword.
+// Attributes: a_Position (vec3), a_Color (vec4, 0..1), a_TexCoord0 … a_TexCoord3 (vec4).
+// Uniforms set on every draw where declared: u_MVP (mat4), u_Alpha (float, the batch alpha), _Color,
+// _MainTex (unit 0) and _MainTex_ST; then every material property by its own name (floats, vectors,
+// colours, and textures on the following units).
+struct ShaderSource {
+    std::string vertex;
+    std::string fragment;
+};
+
+class Renderer {
+public:
+    // Takes the context over; null with `error` filled when it cannot be made current or lacks GL ES 3.
+    static std::unique_ptr<Renderer> Create(std::unique_ptr<IGraphicsContext> context, int screenWidth,
+                                            int screenHeight, std::string* error = nullptr);
+    // Surfaceless EGL with an off-screen screen of the given size.
+    static std::unique_ptr<Renderer> CreateHeadless(int screenWidth, int screenHeight, std::string* error = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer the game draws its screen with, if any (set by whoever creates it).
+    static Renderer* Main();
+    static void SetMain(Renderer* renderer);
+
+    // "UI/Default" is built in. A name registered again replaces the shader. Compile errors are
+    // reported on first use (logged once; the batch then draws with "UI/Default").
+    void RegisterShader(const std::string& name, ShaderSource source);
+    bool HasShader(const std::string& name) const;
+    // Compiles the shader with these keywords now; false with `error` filled on failure.
+    bool CompileShader(const std::string& name, const std::vector<std::string>& keywords, std::string* error = nullptr);
+
+    // The screen: the window's drawable, or the off-screen framebuffer of a headless run.
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+    void SetScreenSize(int width, int height);
+
+    // Draws into `target`, or the screen when null.
+    void Draw(const DrawList& list, RenderTexture* target = nullptr);
+    // Renders meshes once with a view-projection matrix into a render texture, depth-tested when the
+    // target has depth (the camera render-once path for 3D content).
+    void RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjection, const std::vector<DrawBatch>& items,
+                      std::optional<Color> clearColor = Color::Clear());
+
+    // Pixels of a rectangle (bottom-left origin), bottom row first; clamped to the target.
+    std::vector<Color32> ReadPixels(int x, int y, int width, int height, RenderTexture* target = nullptr);
+    // A readable copy of the whole screen or target.
+    std::shared_ptr<Texture> ReadTexture(RenderTexture* target = nullptr);
+    // PNG bytes / file of the screen (or target).
+    std::vector<std::uint8_t> CaptureScreenPng(RenderTexture* target = nullptr);
+    bool SaveScreenshot(const std::string& path, RenderTexture* target = nullptr);
+
+    // Swaps the window's buffers (no-op headless).
+    void Present();
+
+    // Draw calls of the last Draw / RenderMeshes, and since the last ResetStats.
+    int LastDrawCalls() const;
+    long long TotalDrawCalls() const;
+    void ResetStats();
+    std::string GpuVendor() const;
+    std::string GpuRenderer() const;
+    std::string GlVersion() const;
+    const IGraphicsContext& Context() const;
+
+private:
+    Renderer();
+    struct State;
+    std::unique_ptr<State> _s;
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Math.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+
+using namespace Engine;
+
+namespace {
+
+class BackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::Reset();
+        FrameLoop::Reset();
+        Input::Reset();
+    }
+    void TearDown() override {
+        FrameLoop::Reset();
+        Application::Reset();
+        Input::Reset();
+    }
+};
+
+}  // namespace
+
+TEST_F(BackendTest, OffscreenFramesDrawAndTheScreenshotIsTheLastFrame) {
+    Application::SetScreenSize(40, 30);
+    auto backend = OffscreenBackend::Create();
+    if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless)";
+    EXPECT_EQ(Renderer::Main(), backend->GetRenderer());
+    int frame = 0;
+    backend->SetDrawCallback([&](Renderer& r) {
+        DrawList list;
+        list.clearColor = frame < 3 ? Color::Red() : Color::Green();
+        r.Draw(list);
+    });
+    FrameLoop::Instance().SetBackend(backend);
+    FrameLoop::Instance().AddHook(FramePhase::Update, 0, [&] { ++frame; });
+    auto path = std::filesystem::temp_directory_path() / "lexora_backend_shot.png";
+    FrameLoop::Instance().Run(2);
+    bool written = false;
+    backend->RequestScreenshot(path.string(), [&](bool ok) { written = ok; });
+    FrameLoop::Instance().Run(1);
+    ASSERT_TRUE(written);
+    auto png = Texture::LoadPng(path.string());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Width(), 40);
+    EXPECT_EQ(png->Height(), 30);
+    EXPECT_EQ(png->GetPixel(20, 15), Color32(0, 255, 0, 255));
+    std::filesystem::remove(path);
+
+    // A screen-size change reaches the off-screen screen on the next frame.
+    Application::SetScreenSize(20, 10);
+    FrameLoop::Instance().Step();
+    EXPECT_EQ(backend->GetRenderer()->ScreenWidth(), 20);
+}
+
+// Runs on SDL's offscreen video driver where there is no display.
+TEST_F(BackendTest, WindowEventsBecomeApplicationAndInputEvents) {
+    std::string error;
+    auto window = WindowBackend::Create(WindowOptions{"test", 200, 100, true, false, true}, &error);
+    if (!window) GTEST_SKIP() << "no window: " << error;
+    ASSERT_NE(window->GetRenderer(), nullptr);
+    EXPECT_EQ(Application::ScreenWidth(), window->GetRenderer()->ScreenWidth());
+    EXPECT_EQ(Application::Orientation(), ScreenOrientation::LandscapeLeft);
+    window->SetDrawCallback([](Renderer& r) {
+        DrawList list;
+        list.clearColor = Color::Green();
+        r.Draw(list);
+        auto px = r.ReadPixels(5, 5, 1, 1);
+        ASSERT_EQ(px.size(), 1u);
+        EXPECT_EQ(px[0], Color32(0, 255, 0, 255));
+    });
+    window->Present();
+    std::vector<std::string> seen;
+    Application::AddPauseListener([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
+    auto send = [&](SDL_Event e) { window->HandleEvent(&e); };
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    send(e);
+    send(e);   // a second minimise does not pause twice
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    send(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume"}));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    send(key);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 10;
+    click.button.y = 0;   // top row of the window
+    send(click);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition().y, static_cast<float>(Application::ScreenHeight() - 1));
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    send(close);
+    EXPECT_TRUE(Application::QuitRequested());
+}

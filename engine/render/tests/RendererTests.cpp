@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Renderer.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int W = 64, H = 48;
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_renderer = Renderer::CreateHeadless(W, H, &s_error).release();
+    }
+    static void TearDownTestSuite() {
+        delete s_renderer;
+        s_renderer = nullptr;
+    }
+    void SetUp() override {
+        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
+        r = s_renderer;
+        r->SetScreenSize(W, H);
+    }
+
+    static std::shared_ptr<Mesh> Quad(Rect rect, Color32 color, Rect uv = Rect(0, 0, 1, 1)) {
+        auto m = std::make_shared<Mesh>();
+        m->AddRect(rect, color, uv);
+        return m;
+    }
+    Color32 At(int x, int y, RenderTexture* target = nullptr) {
+        auto px = r->ReadPixels(x, y, 1, 1, target);
+        return px.empty() ? Color32() : px[0];
+    }
+    static bool Near(Color32 a, Color32 b, int tol = 2) {
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol &&
+               std::abs(a.a - b.a) <= tol;
+    }
+
+    Renderer* r = nullptr;
+    static inline Renderer* s_renderer = nullptr;
+    static inline std::string s_error;
+};
+
+const Color32 kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kWhite(255, 255, 255, 255);
+
+#define EXPECT_NEAR_COLOR(actual, expected)                                                                  \
+    do {                                                                                                     \
+        Color32 a_ = (actual), e_ = (expected);                                                              \
+        EXPECT_TRUE(Near(a_, e_)) << "got (" << int(a_.r) << "," << int(a_.g) << "," << int(a_.b) << ","    \
+                                  << int(a_.a) << ") want (" << int(e_.r) << "," << int(e_.g) << ","      \
+                                  << int(e_.b) << "," << int(e_.a) << ")";                                \
+    } while (0)
+
+}  // namespace
+
+TEST_F(RendererTest, TexturedQuadSamplesBottomLeftOrigin) {
+    // 2x2 texture: bottom row red, green; top row blue, white.
+    auto tex = Texture::Create(2, 2);
+    tex->SetPixel(0, 0, kRed);
+    tex->SetPixel(1, 0, kGreen);
+    tex->SetPixel(0, 1, kBlue);
+    tex->SetPixel(1, 1, kWhite);
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    DrawList list;
+    list.clearColor = Color::Black();
+    DrawBatch b;
+    b.mesh = Quad(Rect(0, 0, 40, 40), kWhite);
+    b.texture = tex;
+    list.Add(b);
+    r->Draw(list);
+    EXPECT_NEAR_COLOR(At(5, 5), kRed);
+    EXPECT_NEAR_COLOR(At(35, 5), kGreen);
+    EXPECT_NEAR_COLOR(At(5, 35), kBlue);
+    EXPECT_NEAR_COLOR(At(35, 35), kWhite);
+    EXPECT_NEAR_COLOR(At(50, 20), Color32(0, 0, 0, 255));
+
+    // Changed pixels reach the GPU after Apply.
+    tex->SetPixel(0, 0, kGreen);
+    tex->Apply();
+    r->Draw(list);
+    EXPECT_NEAR_COLOR(At(5, 5), kGreen);
+}
+
+TEST_F(RendererTest, ScissorAlphaAndOrder) {
+    DrawList list;
+    list.clearColor = Color::Blue();
+    DrawBatch clipped;
+    clipped.mesh = Quad(Rect(0, 0, W, H), kGreen);
+    clipped.clipRect = Rect(10, 10, 10, 10);
+    list.Add(clipped);
+    DrawBatch half;
+    half.mesh = Quad(Rect(40, 0, 24, 24), kRed);
+    half.alpha = 0.5f;
+    list.Add(half);
+    // Added first but sorted last: red covers the top-left corner over a later-added white.
+    DrawBatch top;
+    top.mesh = Quad(Rect(0, 30, 10, 10), kRed);
+    top.sortKey = 5;
+    list.batches.insert(list.batches.begin(), top);
+    DrawBatch under;
+    under.mesh = Quad(Rect(0, 30, 10, 10), kWhite);
+    list.Add(under);
+    r->Draw(list);
+
+    EXPECT_NEAR_COLOR(At(15, 15), kGreen);
+    EXPECT_NEAR_COLOR(At(5, 5), kBlue);      // outside the clip rect
+    EXPECT_NEAR_COLOR(At(25, 15), kBlue);
+    EXPECT_NEAR_COLOR(At(50, 10), Color32(128, 0, 127, 255));
+    EXPECT_NEAR_COLOR(At(5, 35), kRed);
+}
+
+TEST_F(RendererTest, StencilMaskLimitsChildrenToTheMaskShape) {
+    DrawList list;
+    list.clearColor = Color::Black();
+    auto maskMesh = Quad(Rect(10, 10, 20, 20), kWhite);
+    DrawBatch push;
+    push.mesh = maskMesh;
+    push.stencil = StencilOp::Push;
+    push.stencilRef = 1;
+    push.colorWrite = false;
+    list.Add(push);
+    DrawBatch child;
+    child.mesh = Quad(Rect(0, 0, W, H), kRed);
+    child.stencil = StencilOp::Test;
+    child.stencilRef = 1;
+    list.Add(child);
+    DrawBatch pop = push;
+    pop.stencil = StencilOp::Pop;
+    list.Add(pop);
+    // After the pop, an unmasked sibling tested at depth 1 draws nowhere.
+    DrawBatch after = child;
+    after.mesh = Quad(Rect(0, 0, W, H), kGreen);
+    list.Add(after);
+    r->Draw(list);
+    EXPECT_NEAR_COLOR(At(20, 20), kRed);
+    EXPECT_NEAR_COLOR(At(5, 5), Color32(0, 0, 0, 255));
+    EXPECT_NEAR_COLOR(At(40, 40), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RendererTest, CustomShaderKeywordsAndFallback) {
+    r->RegisterShader("Test/Tint", ShaderSource{
+                                       R"(
+in vec3 a_Position;
+uniform mat4 u_MVP;
+void main() { gl_Position = u_MVP * vec4(a_Position, 1.0); }
+)",
+                                       R"(
+uniform vec4 _Tint;
+out vec4 fragColor;
+void main() {
+#ifdef MAKE_GREEN
+    fragColor = vec4(0.0, 1.0, 0.0, 1.0);
+#else
+    fragColor = _Tint;
+#endif
+}
+)"});
+    r->RegisterShader("Test/Broken", ShaderSource{"void main() { nonsense }", "void main() {}"});
+    std::string err;
+    EXPECT_TRUE(r->CompileShader("Test/Tint", {"MAKE_GREEN"}, &err)) << err;
+    EXPECT_FALSE(r->CompileShader("Test/Broken", {}, &err));
+    EXPECT_FALSE(err.empty());
+
+    auto tint = std::make_shared<Material>("Test/Tint");
+    tint->SetColor("_Tint", Color(1, 0, 0, 1));
+    auto green = std::make_shared<Material>(*tint);
+    green->EnableKeyword("MAKE_GREEN");
+    auto broken = std::make_shared<Material>("Test/Broken");
+
+    DrawList list;
+    list.clearColor = Color::Black();
+    list.Add(DrawBatch{Quad(Rect(0, 0, 10, 10), kWhite), tint});
+    list.Add(DrawBatch{Quad(Rect(10, 0, 10, 10), kWhite), green});
+    list.Add(DrawBatch{Quad(Rect(20, 0, 10, 10), kBlue), broken});
+    Debug::Capture log;
+    r->Draw(list);
+    EXPECT_NEAR_COLOR(At(5, 5), kRed);
+    EXPECT_NEAR_COLOR(At(15, 5), kGreen);
+    EXPECT_NEAR_COLOR(At(25, 5), kBlue);   // drawn with the default shader
+    EXPECT_TRUE(log.Contains(LogType::Error, "Test/Broken"));
+}
+
+TEST_F(RendererTest, RenderTextureReadBackAndDrawnAsTexture) {
+    for (int aa : {1, 4}) {
+        SCOPED_TRACE(aa);
+        auto rt = RenderTexture::Create(16, 8, 24, aa);
+        DrawList into;
+        into.clearColor = Color::Green();
+        into.Add(DrawBatch{Quad(Rect(0, 0, 8, 8), kRed)});
+        r->Draw(into, rt.get());
+        EXPECT_NEAR_COLOR(At(2, 2, rt.get()), kRed);
+        EXPECT_NEAR_COLOR(At(12, 2, rt.get()), kGreen);
+        auto copy = r->ReadTexture(rt.get());
+        ASSERT_EQ(copy->Width(), 16);
+        EXPECT_NEAR_COLOR(copy->GetPixel(12, 6), kGreen);
+
+        DrawList screen;
+        screen.clearColor = Color::Black();
+        DrawBatch show;
+        show.mesh = Quad(Rect(0, 0, 32, 16), kWhite);
+        show.texture = rt->ColorTexture();
+        screen.Add(show);
+        r->Draw(screen);
+        EXPECT_NEAR_COLOR(At(4, 4), kRed);
+        EXPECT_NEAR_COLOR(At(28, 12), kGreen);
+    }
+}
+
+TEST_F(RendererTest, RenderMeshesDepthTestsIntoTarget) {
+    auto rt = RenderTexture::Create(8, 8, 24, 1);
+    auto near = std::make_shared<Mesh>();
+    near->AddRect(Rect(-1, -1, 2, 2), kRed);
+    for (auto& v : near->vertices) v.position.z = -0.5f;
+    auto far = std::make_shared<Mesh>();
+    far->AddRect(Rect(-1, -1, 2, 2), kGreen);
+    for (auto& v : far->vertices) v.position.z = 0.5f;
+    // Near first, far second: the far one must not overwrite it.
+    r->RenderMeshes(*rt, Matrix4x4::Identity(), {DrawBatch{near}, DrawBatch{far}});
+    EXPECT_NEAR_COLOR(At(4, 4, rt.get()), kRed);
+}
+
+TEST_F(RendererTest, ScreenshotWritesAReadablePng) {
+    DrawList list;
+    list.clearColor = Color::Red();
+    list.Add(DrawBatch{Quad(Rect(0, H - 8, 8, 8), kGreen)});
+    r->Draw(list);
+    auto path = std::filesystem::temp_directory_path() / "lexora_render_test" / "shot.png";
+    ASSERT_TRUE(r->SaveScreenshot(path.string()));
+    auto back = Texture::LoadPng(path.string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), W);
+    EXPECT_EQ(back->Height(), H);
+    EXPECT_NEAR_COLOR(back->GetPixel(2, H - 2), kGreen);
+    EXPECT_NEAR_COLOR(back->GetPixel(W - 2, 2), kRed);
+    std::filesystem::remove_all(path.parent_path());
+}

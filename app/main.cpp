@@ -1,0 +1,83 @@
+// The game's executable: starts the engine and runs the frame loop until quit.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
+
+struct Options {
+    bool headless = true;   // the only mode until a window backend exists
+    std::optional<int> frames;
+};
+
+void PrintUsage(std::FILE* out) {
+    std::fputs("usage: lexora [--headless] [--frames N]\n"
+               "  --headless   run without a window\n"
+               "  --frames N   stop after N frames\n",
+               out);
+}
+
+// Returns false (after printing why) when the arguments are unusable.
+bool ParseArguments(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (i + 1 >= argc) {
+                std::fputs("lexora: --frames needs a number\n", stderr);
+                return false;
+            }
+            char* end = nullptr;
+            long n = std::strtol(argv[++i], &end, 10);
+            if (*argv[i] == '\0' || *end != '\0' || n < 0 || n > 1'000'000'000) {
+                std::fprintf(stderr, "lexora: bad frame count '%s'\n", argv[i]);
+                return false;
+            }
+            options.frames = static_cast<int>(n);
+        } else if (arg == "--help" || arg == "-h") {
+            PrintUsage(stdout);
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "lexora: unknown option '%s'\n", argv[i]);
+            PrintUsage(stderr);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseArguments(argc, argv, options)) return 2;
+
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+
+    using namespace Engine;
+    auto& loop = FrameLoop::Instance();
+    // Signals only set a flag; the quit itself happens on the main thread at the start of a frame.
+    loop.AddHook(FramePhase::Input, -1000, [] {
+        if (g_quitSignal) Application::Quit();
+    });
+
+    Debug::Log(Application::ProductName() + " " + Application::Version() + " on " + Application::Platform() +
+               (options.headless ? " (headless)" : ""));
+    int frames = loop.Run(options.frames);
+    Application::NotifyQuit();
+    Debug::Log("Stopped after " + std::to_string(frames) + " frames");
+    return 0;
+}

@@ -1,0 +1,40 @@
+// Runs the registered benchmarks and prints, for each (subject, baseline) pair, subject / baseline.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace LexoraBench {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+// Use as main: return LexoraBench::RunWithRatios(argc, argv, {{"BM_Subject", "BM_Baseline"}});
+inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [subject, baseline] : pairs) {
+        auto s = reporter.times.find(subject);
+        auto b = reporter.times.find(baseline);
+        if (s == reporter.times.end() || b == reporter.times.end() || b->second <= 0) continue;
+        std::printf("ratio %s / %s = %.2f\n", subject.c_str(), baseline.c_str(), s->second / b->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace LexoraBench

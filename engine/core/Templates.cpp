@@ -64,7 +64,8 @@ void Templates::Register(std::string name, Builder build) {
 
 bool Templates::Exists(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
-GameObject* Templates::Copy(const std::string& name, const std::vector<std::size_t>& path, GameObject* parent) {
+GameObject* Templates::Copy(const std::string& name, const std::vector<std::size_t>& path, GameObject* parent,
+                            const Placement* placement) {
     auto& r = Registry();
     auto it = r.find(name);
     if (it == r.end()) {
@@ -90,11 +91,20 @@ GameObject* Templates::Copy(const std::string& name, const std::vector<std::size
         result->SetParent(parent, false);
         DestroyImmediate(root);
     }
+    if (placement) {
+        result->SetPosition(placement->position);
+        result->SetRotation(placement->rotation);
+    }
     return result;
 }
 
 GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
     return Copy(std::string(name), {}, parent);
+}
+
+GameObject* Templates::Instantiate(std::string_view name, Vector3 position, Quaternion rotation, GameObject* parent) {
+    const Placement placement{position, rotation};
+    return Copy(std::string(name), {}, parent, &placement);
 }
 
 GameObject* Templates::Instantiate(const GameObject* original, GameObject* parent) {

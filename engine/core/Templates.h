@@ -28,6 +28,9 @@ public:
     // A new copy under `parent` (at the top of the active scene when null); null (with an error line)
     // for an unknown name.
     static GameObject* Instantiate(std::string_view name, GameObject* parent = nullptr);
+    // The same, placed at a world position and rotation before its Awake.
+    static GameObject* Instantiate(std::string_view name, Vector3 position, Quaternion rotation,
+                                   GameObject* parent = nullptr);
     // A copy of a template's original. A scene object cannot be copied: null with an error line.
     static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
     // A copy of the original that holds `component`; returns the matching component of the copy.
@@ -52,7 +55,12 @@ private:
     friend class SceneManager;
     static Component* InstantiateComponent(const Component* component, GameObject* parent);
     // A copy of the template's tree, or of the part of it at `path` (child indices from the root).
-    static GameObject* Copy(const std::string& name, const std::vector<std::size_t>& path, GameObject* parent);
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    static GameObject* Copy(const std::string& name, const std::vector<std::size_t>& path, GameObject* parent,
+                            const Placement* placement = nullptr);
     // Destroys the originals (they are built again on the next Get).
     static void DestroyOriginals();
 };

@@ -102,6 +102,12 @@ TEST_F(TemplateTest, InstantiatesUnderAParentWithAwakeAfterTheBuild) {
     EXPECT_EQ(panel->GetComponent<ChildCounter>()->seen, 2);
     EXPECT_FALSE(Templates::IsTemplate(panel));
     EXPECT_EQ(Templates::NameOf(panel), "");
+
+    canvas->SetLocalPosition({5, 0, 0});
+    GameObject* placed = Templates::Instantiate("Panel", Vector3(7, 1, 0), Quaternion::Identity(), canvas);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->LocalPosition(), Vector3(2, 1, 0));
+    EXPECT_EQ(canvas->ChildCount(), 2u);
 }
 
 TEST_F(TemplateTest, OriginalsAreTemplatesWithoutLifecycle) {

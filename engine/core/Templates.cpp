@@ -108,13 +108,23 @@ GameObject* Templates::Instantiate(std::string_view name, Vector3 position, Quat
 }
 
 GameObject* Templates::Instantiate(const GameObject* original, GameObject* parent) {
+    return CopyOf(original, parent, nullptr);
+}
+
+GameObject* Templates::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                                   GameObject* parent) {
+    const Placement placement{position, rotation};
+    return CopyOf(original, parent, &placement);
+}
+
+GameObject* Templates::CopyOf(const GameObject* original, GameObject* parent, const Placement* placement) {
     if (!IsTemplate(original)) {
         Debug::LogError("Only a template's original can be instantiated.");
         return nullptr;
     }
     std::vector<std::size_t> path;
     const GameObject* root = OriginalRoot(original, &path);
-    return Copy(root->_templateName, path, parent);
+    return Copy(root->_templateName, path, parent, placement);
 }
 
 Component* Templates::InstantiateComponent(const Component* component, GameObject* parent) {

@@ -33,6 +33,8 @@ public:
                                    GameObject* parent = nullptr);
     // A copy of a template's original. A scene object cannot be copied: null with an error line.
     static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+    static GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                                   GameObject* parent = nullptr);
     // A copy of the original that holds `component`; returns the matching component of the copy.
     template <class T>
         requires std::is_base_of_v<Component, T>
@@ -61,6 +63,7 @@ private:
     };
     static GameObject* Copy(const std::string& name, const std::vector<std::size_t>& path, GameObject* parent,
                             const Placement* placement = nullptr);
+    static GameObject* CopyOf(const GameObject* original, GameObject* parent, const Placement* placement);
     // Destroys the originals (they are built again on the next Get).
     static void DestroyOriginals();
 };

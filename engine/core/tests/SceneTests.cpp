@@ -124,8 +124,9 @@ TEST_F(TemplateTest, OriginalsAreTemplatesWithoutLifecycle) {
     Frame();
     EXPECT_TRUE(log.empty());
 
-    GameObject* copy = Templates::Instantiate(original);
+    GameObject* copy = Templates::Instantiate(original, Vector3(0, 3, 0), Quaternion::Identity());
     ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Position(), Vector3(0, 3, 0));
     EXPECT_EQ(copy->Scene(), &SceneManager::ActiveScene());
     EXPECT_EQ(log, (Log{"item:awake", "item:enable"}));
 

@@ -1,0 +1,251 @@
+#include <charconv>
+
+#include "framework/core/OstrelJson.h"
+#include "framework/core/OstrelJsonText.h"
+#include "framework/core/Utf16Text.h"
+
+namespace Quenor::Ostrel {
+
+namespace {
+
+// The lenient tokenising parser: one character of look-ahead, malformed input reads as none.
+class SafeParser {
+public:
+    enum class Token { None = 0, CurlyOpen, CurlyClose, SquaredOpen, SquaredClose, Colon, Comma, String, Number, True, False, Null };
+
+    explicit SafeParser(std::string_view text) : _s(text) {}
+
+    JsonObject ParseValue(int depth) { return ParseByToken(NextToken(), depth); }
+
+private:
+    bool AtEnd() const { return _pos >= _s.size(); }
+
+    bool IsWordBreak(std::size_t pos) const {
+        switch (_s[pos]) {
+            case '{': case '}': case '[': case ']': case ',': case ':': case '"': return true;
+            default: return JsonText::WhiteSpaceAt(_s, pos) != 0;
+        }
+    }
+
+    std::string_view NextWord() {
+        std::size_t start = _pos;
+        while (!AtEnd() && !IsWordBreak(_pos)) ++_pos;
+        return _s.substr(start, _pos - start);
+    }
+
+    // Looking at the end of the text without white space before it is an error, as is a cut-off container.
+    Token NextToken() {
+        if (AtEnd()) throw JsonException("Unexpected end of JSON text.");
+        for (std::size_t w; (w = JsonText::WhiteSpaceAt(_s, _pos)) != 0;) {
+            _pos += w;
+            if (AtEnd()) return Token::None;
+        }
+        switch (_s[_pos]) {
+            case '"': return Token::String;
+            case '{': return Token::CurlyOpen;
+            case '[': return Token::SquaredOpen;
+            case ':': return Token::Colon;
+            case '}': ++_pos; return Token::CurlyClose;
+            case ']': ++_pos; return Token::SquaredClose;
+            case ',': ++_pos; return Token::Comma;
+            case '-': case '0': case '1': case '2': case '3': case '4':
+            case '5': case '6': case '7': case '8': case '9': return Token::Number;
+            default: break;
+        }
+        std::string_view word = NextWord();
+        if (word == "false" || word == "False") return Token::False;
+        if (word == "true" || word == "True") return Token::True;
+        if (word == "null" || word == "Null") return Token::Null;
+        return Token::None;
+    }
+
+    JsonObject ParseByToken(Token token, int depth) {
+        switch (token) {
+            case Token::String: return JsonObject(ParseString());
+            case Token::Number: return ParseNumber();
+            case Token::CurlyOpen: return ParseObject(depth + 1);
+            case Token::SquaredOpen: return ParseArray(depth + 1);
+            case Token::True: return JsonObject(true);
+            case Token::False: return JsonObject(false);
+            default: return JsonObject();
+        }
+    }
+
+    static void CheckDepth(int depth) {
+        if (depth > OstrelJson::MAX_DEPTH) throw JsonException("JSON nesting is deeper than the limit.");
+    }
+
+    JsonObject ParseObject(int depth) {
+        CheckDepth(depth);
+        ++_pos;   // the left brace
+        auto dict = std::make_shared<JsonDict>();
+        for (;;) {
+            switch (NextToken()) {
+                case Token::None: return JsonObject();
+                case Token::Comma: continue;
+                case Token::CurlyClose: return JsonObject(std::move(dict));
+                default: break;
+            }
+            std::string name = ParseString();
+            if (NextToken() != Token::Colon) return JsonObject();
+            ++_pos;
+            dict->Set(std::move(name), ParseValue(depth));
+        }
+    }
+
+    JsonObject ParseArray(int depth) {
+        CheckDepth(depth);
+        ++_pos;   // the left square bracket
+        auto array = std::make_shared<JsonArray>();
+        for (;;) {
+            Token token = NextToken();
+            switch (token) {
+                case Token::None: return JsonObject();
+                case Token::Comma: continue;
+                case Token::SquaredClose: return JsonObject(std::move(array));
+                case Token::Colon:
+                    // Not consumed by the tokeniser: taken here, and the array is malformed.
+                    ++_pos;
+                    return JsonObject();
+                default: array->push_back(ParseByToken(token, depth)); break;
+            }
+        }
+    }
+
+    // The character under the cursor is taken as the opening quote, whatever it is.
+    std::string ParseString() {
+        if (!AtEnd()) ++_pos;
+        std::string out;
+        char16_t pendingHigh = 0;   // a \u high surrogate waiting for its low half
+        auto flush = [&] {
+            if (pendingHigh) Tools::AppendUtf8(pendingHigh, out);
+            pendingHigh = 0;
+        };
+        for (;;) {
+            std::size_t run = _pos;
+            while (run < _s.size() && _s[run] != '"' && _s[run] != '\\') ++run;
+            if (run > _pos) {
+                flush();
+                out.append(_s.data() + _pos, run - _pos);
+                _pos = run;
+            }
+            if (AtEnd()) break;
+            char c = _s[_pos++];
+            if (c == '"') break;
+            // A backslash.
+            if (AtEnd()) break;
+            char e = _s[_pos++];
+            if (e == 'u') {
+                if (_s.size() - _pos < 4) throw JsonException("Unexpected end of JSON text inside a \\u escape.");
+                unsigned unit = 0;
+                auto res = std::from_chars(_s.data() + _pos, _s.data() + _pos + 4, unit, 16);
+                if (res.ptr != _s.data() + _pos + 4 || _s[_pos] == '-' || _s[_pos] == '+')
+                    throw JsonException("A \\u escape is not followed by four hexadecimal digits.");
+                _pos += 4;
+                if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh) {
+                    Tools::AppendUtf8(0x10000 + ((pendingHigh - 0xD800u) << 10) + (unit - 0xDC00u), out);
+                    pendingHigh = 0;
+                } else {
+                    flush();
+                    if (unit >= 0xD800 && unit <= 0xDBFF) pendingHigh = static_cast<char16_t>(unit);
+                    else Tools::AppendUtf8(unit, out);
+                }
+                continue;
+            }
+            flush();
+            switch (e) {
+                case '"': case '\\': case '/': out += e; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                default: break;   // any other escaped character is dropped with its backslash
+            }
+        }
+        flush();
+        return out;
+    }
+
+    JsonObject ParseNumber() {
+        std::string_view word = NextWord();
+        bool floating = word.find_first_of(".eE") != std::string_view::npos;
+        if (!floating) {
+            // Plain digits: the common case.
+            std::size_t i = word[0] == '-' ? 1 : 0;
+            if (word.size() > i && word.size() - i <= 18 && word.find_first_not_of("0123456789", i) == std::string_view::npos) {
+                std::int64_t v = 0;
+                for (std::size_t k = i; k < word.size(); ++k) v = v * 10 + (word[k] - '0');
+                return JsonObject(i ? -v : v);
+            }
+            return JsonObject(JsonText::ParseInt64(word, JsonText::Any).value_or(0));
+        }
+        if (word.find_first_not_of("0123456789.eE+-") == std::string_view::npos && word[0] != '+') {
+            double d = 0;
+            auto res = std::from_chars(word.data(), word.data() + word.size(), d);
+            if (res.ec == std::errc() && res.ptr == word.data() + word.size()) return JsonObject(d);
+        }
+        return JsonObject(JsonText::ParseDouble(word, JsonText::Any).value_or(0.0));
+    }
+
+    std::string_view _s;
+    std::size_t _pos = 0;
+};
+
+}  // namespace
+
+JsonObject OstrelJson::Deserialize(std::string_view json) {
+    if (json.empty()) return JsonObject();
+    SafeParser parser(json);
+    return parser.ParseValue(0);
+}
+
+std::string OstrelJson::Prettify(std::string_view json) {
+    std::string out;
+    out.reserve(json.size() * 2);
+    bool inString = false;
+    int level = 0;
+    std::size_t backslashes = 0;
+    for (char c : json) {
+        if (c == '"') {
+            out += c;
+            if (backslashes % 2 == 0) inString = !inString;
+        } else if (inString) {
+            out += c;
+        } else if (c == '{' || c == '[') {
+            out += c;
+            out += '\n';
+            out.append(static_cast<std::size_t>(level + 1), '\t');
+            ++level;
+        } else if (c == ',') {
+            out += c;
+            out += '\n';
+            if (level > 0) out.append(static_cast<std::size_t>(level), '\t');
+        } else if (c == '}' || c == ']') {
+            out += '\n';
+            --level;
+            if (level > 0) out.append(static_cast<std::size_t>(level), '\t');
+            out += c;
+        } else if (c == ':') {
+            out += ": ";
+        } else {
+            out += c;
+        }
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+    }
+    return out;
+}
+
+std::string OstrelJson::Uglify(std::string_view json) {
+    std::string out;
+    out.reserve(json.size());
+    bool inString = false;
+    for (char c : json) {
+        if (c == '"') inString = !inString;
+        if (!inString && (c == ' ' || c == '\t' || c == '\n')) continue;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace Quenor::Ostrel

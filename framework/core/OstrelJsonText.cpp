@@ -1,0 +1,288 @@
+#include "framework/core/OstrelJsonText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace Quenor::Ostrel::JsonText {
+
+namespace {
+
+void AppendGeneral(double value, int precision, std::string& out) {
+    if (std::isnan(value)) { out += "NaN"; return; }
+    if (std::isinf(value)) { out += value < 0 ? "-Infinity" : "Infinity"; return; }
+    if (value == 0) { out += '0'; return; }
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+    std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+    bool negative = s[0] == '-';
+    if (negative) s.remove_prefix(1);
+    std::size_t ePos = s.find('e');
+    char digits[32];
+    std::size_t nd = 0;
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (s[i] != '.') digits[nd++] = s[i];
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    int exponent = 0;
+    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    if (negative) out += '-';
+    if (exponent >= -5 + 1 && exponent < precision) {
+        if (exponent >= 0) {
+            auto intDigits = static_cast<std::size_t>(exponent) + 1;
+            for (std::size_t i = 0; i < intDigits; ++i) out += i < nd ? digits[i] : '0';
+            if (nd > intDigits) {
+                out += '.';
+                out.append(digits + intDigits, nd - intDigits);
+            }
+        } else {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits, nd);
+        }
+    } else {
+        out += digits[0];
+        if (nd > 1) {
+            out += '.';
+            out.append(digits + 1, nd - 1);
+        }
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        int a = exponent < 0 ? -exponent : exponent;
+        if (a < 10) out += '0';
+        out += std::to_string(a);
+    }
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr std::string_view kCurrency = "\xC2\xA4";   // the invariant culture's currency sign
+
+struct Scanned {
+    bool negative = false;
+    std::string_view intDigits;   // may hold group separators
+    std::string_view fracDigits;
+    long exponent = 0;
+};
+
+bool Scan(std::string_view s, unsigned style, Scanned& out) {
+    std::size_t i = 0, n = s.size();
+    auto skipWhite = [&] { while (i < n && IsNumberWhite(s[i])) ++i; };
+    auto tryCurrency = [&](bool& seen) {
+        if ((style & Currency) && !seen && s.substr(i, kCurrency.size()) == kCurrency) {
+            i += kCurrency.size();
+            seen = true;
+            return true;
+        }
+        return false;
+    };
+    if (style & LeadingWhite) skipWhite();
+    bool sign = false, paren = false, currency = false;
+    for (;;) {
+        if (i < n && (style & LeadingSign) && !sign && !paren && (s[i] == '+' || s[i] == '-')) {
+            sign = true;
+            out.negative = s[i] == '-';
+            ++i;
+        } else if (i < n && (style & Parentheses) && !paren && !sign && s[i] == '(') {
+            paren = true;
+            out.negative = true;
+            ++i;
+        } else if (!tryCurrency(currency)) {
+            break;
+        }
+    }
+    std::size_t start = i;
+    while (i < n && (IsDigit(s[i]) || ((style & Thousands) && s[i] == ',' && i > start))) ++i;
+    out.intDigits = s.substr(start, i - start);
+    if (i < n && (style & DecimalPoint) && s[i] == '.') {
+        std::size_t f = ++i;
+        while (i < n && IsDigit(s[i])) ++i;
+        out.fracDigits = s.substr(f, i - f);
+    }
+    if (out.intDigits.find_first_of("0123456789") == std::string_view::npos && out.fracDigits.empty()) return false;
+    if (i < n && (style & Exponent) && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t save = i++;
+        bool expNegative = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
+        if (i < n && IsDigit(s[i])) {
+            long e = 0;
+            while (i < n && IsDigit(s[i])) {
+                if (e < 100000) e = e * 10 + (s[i] - '0');
+                ++i;
+            }
+            out.exponent = expNegative ? -e : e;
+        } else {
+            i = save;
+        }
+    }
+    for (;;) {
+        if (i < n && (style & TrailingSign) && !sign && !paren && (s[i] == '+' || s[i] == '-')) {
+            sign = true;
+            out.negative = s[i] == '-';
+            ++i;
+        } else if (!tryCurrency(currency)) {
+            break;
+        }
+    }
+    if (paren) {
+        if (i < n && s[i] == ')') ++i;
+        else return false;
+    }
+    if (style & TrailingWhite) skipWhite();
+    return i == n;
+}
+
+}  // namespace
+
+void AppendSingle(float value, std::string& out) { AppendGeneral(static_cast<double>(value), 7, out); }
+void AppendDouble(double value, std::string& out) { AppendGeneral(value, 15, out); }
+std::string FormatSingle(float value) { std::string s; AppendSingle(value, s); return s; }
+std::string FormatDouble(double value) { std::string s; AppendDouble(value, s); return s; }
+
+std::optional<std::int64_t> ParseInt64(std::string_view text, unsigned style) {
+    Scanned sc;
+    if (!Scan(text, style, sc)) return std::nullopt;
+    if (sc.exponent <= 0 && sc.fracDigits.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    std::uint64_t value = 0;
+    const std::uint64_t limit = sc.negative ? 9223372036854775808ULL : 9223372036854775807ULL;
+    std::string digits;
+    for (char c : sc.intDigits)
+        if (c != ',') digits += c;
+    if (sc.exponent < 0) {
+        // Digits shifted out must be zeros.
+        auto drop = static_cast<std::size_t>(-sc.exponent);
+        std::string_view all = digits;
+        std::size_t keep = drop >= all.size() ? 0 : all.size() - drop;
+        if (all.substr(keep).find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+        digits.resize(keep);
+    } else if (sc.exponent > 0) {
+        // Fraction digits move into the integer part; missing ones are zeros.
+        auto shift = static_cast<std::size_t>(sc.exponent);
+        std::string_view frac = sc.fracDigits;
+        if (frac.size() > shift && frac.substr(shift).find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+        if (shift > 40) {
+            if (digits.find_first_not_of('0') != std::string::npos || frac.find_first_not_of('0') != std::string_view::npos)
+                return std::nullopt;
+            digits.clear();
+        } else {
+            std::size_t take = std::min(frac.size(), shift);
+            digits += frac.substr(0, take);
+            digits.append(shift - take, '0');
+        }
+    }
+    for (char c : digits) {
+        auto d = static_cast<std::uint64_t>(c - '0');
+        if (value > (limit - d) / 10) return std::nullopt;
+        value = value * 10 + d;
+    }
+    if (sc.negative) return value == 9223372036854775808ULL ? INT64_MIN : -static_cast<std::int64_t>(value);
+    return static_cast<std::int64_t>(value);
+}
+
+std::optional<double> ParseDouble(std::string_view text, unsigned style) {
+    std::string_view trimmed = text;
+    while (!trimmed.empty() && IsNumberWhite(trimmed.front()) && (style & LeadingWhite)) trimmed.remove_prefix(1);
+    while (!trimmed.empty() && IsNumberWhite(trimmed.back()) && (style & TrailingWhite)) trimmed.remove_suffix(1);
+    if (trimmed == "NaN") return std::nan("");
+    if (trimmed == "Infinity" || trimmed == "+Infinity") return HUGE_VAL;
+    if (trimmed == "-Infinity") return -HUGE_VAL;
+    Scanned sc;
+    if (!Scan(text, style, sc)) return std::nullopt;
+    std::string normal;
+    normal.reserve(sc.intDigits.size() + sc.fracDigits.size() + 16);
+    for (char c : sc.intDigits)
+        if (c != ',') normal += c;
+    if (normal.empty()) normal += '0';
+    if (!sc.fracDigits.empty()) {
+        normal += '.';
+        normal += sc.fracDigits;
+    }
+    if (sc.exponent != 0) {
+        normal += 'e';
+        normal += std::to_string(sc.exponent);
+    }
+    double value = 0;
+    auto res = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero; overflow does not parse.
+        std::size_t firstDigit = normal.find_first_of("123456789");
+        std::size_t dot = normal.find('.');
+        bool tiny = sc.exponent < 0 || (firstDigit != std::string::npos && dot != std::string::npos && firstDigit > dot);
+        if (!tiny) return std::nullopt;
+        value = 0;
+    } else if (res.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return sc.negative ? -value : value;
+}
+
+std::size_t WhiteSpaceAt(std::string_view s, std::size_t pos) {
+    auto c = static_cast<unsigned char>(s[pos]);
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    if (c < 0xC2) return 0;
+    auto at = [&](std::size_t k) { return pos + k < s.size() ? static_cast<unsigned char>(s[pos + k]) : 0u; };
+    if (c == 0xC2) return (at(1) == 0x85 || at(1) == 0xA0) ? 2 : 0;
+    if (c == 0xE1) return (at(1) == 0x9A && at(2) == 0x80) ? 3 : 0;
+    if (c == 0xE2) {
+        unsigned b = at(1), d = at(2);
+        if (b == 0x80 && ((d >= 0x80 && d <= 0x8A) || d == 0xA8 || d == 0xA9 || d == 0xAF)) return 3;
+        if (b == 0x81 && d == 0x9F) return 3;
+        return 0;
+    }
+    if (c == 0xE3) return (at(1) == 0x80 && at(2) == 0x80) ? 3 : 0;
+    return 0;
+}
+
+void AppendQuoted(std::string_view s, std::string& out) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    auto unit = [&](std::uint32_t u) {
+        char e[6] = {'\\', 'u', kHex[(u >> 12) & 15], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15], kHex[u & 15]};
+        out.append(e, 6);
+    };
+    out += '"';
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t n = s.size(), i = 0;
+    while (i < n) {
+        std::size_t run = i;
+        while (run < n && p[run] >= 32 && p[run] <= 126 && p[run] != '"' && p[run] != '\\') ++run;
+        if (run > i) {
+            out.append(s.data() + i, run - i);
+            i = run;
+            if (i == n) break;
+        }
+        unsigned char c = p[i];
+        switch (c) {
+            case '"': out += "\\\""; ++i; continue;
+            case '\\': out += "\\\\"; ++i; continue;
+            case '\b': out += "\\b"; ++i; continue;
+            case '\t': out += "\\t"; ++i; continue;
+            case '\n': out += "\\n"; ++i; continue;
+            case '\f': out += "\\f"; ++i; continue;
+            case '\r': out += "\\r"; ++i; continue;
+            default: break;
+        }
+        if (c < 0x80) { unit(c); ++i; continue; }
+        // One UTF-8 sequence (a lone surrogate's three bytes included) as its UTF-16 units.
+        std::uint32_t cp = 0;
+        std::size_t len = 0, min = 0;
+        if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1Fu; min = 0x80; }
+        else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0Fu; min = 0x800; }
+        else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07u; min = 0x10000; }
+        bool ok = len != 0 && i + len <= n;
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (p[i + k] & 0x3Fu);
+        }
+        if (!ok || cp < min || cp > 0x10FFFF) { unit(0xFFFD); ++i; continue; }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unit(0xD800 + (cp >> 10));
+            unit(0xDC00 + (cp & 0x3FF));
+        } else {
+            unit(cp);
+        }
+        i += len;
+    }
+    out += '"';
+}
+
+}  // namespace Quenor::Ostrel::JsonText

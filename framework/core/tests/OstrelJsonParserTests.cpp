@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/core/OstrelJson.h"
+#include "framework/core/OstrelJsonText.h"
+
+using namespace Quenor::Ostrel;
+
+namespace {
+
+std::string Compact(const JsonObject& node) {
+    std::string out;
+    JsonText::AppendNode(node, out);
+    return out;
+}
+
+}  // namespace
+
+TEST(OstrelJsonParser, ValidLenientAndBrokenInput) {
+    struct Case {
+        std::string text;
+        JsonKind kind;
+        std::string compact;   // the node written back
+    };
+    const Case cases[] = {
+        {"", JsonKind::None, "null"},
+        {"   ", JsonKind::None, "null"},
+        {"42", JsonKind::Integer, "42"},
+        {"-7.5e1", JsonKind::Floating, "-75"},
+        {"1e3", JsonKind::Floating, "1000"},
+        {"0.1", JsonKind::Floating, "0.1"},
+        {"99999999999999999999", JsonKind::Integer, "0"},
+        {"-9223372036854775808", JsonKind::Integer, "-9223372036854775808"},
+        {"12abc", JsonKind::Integer, "0"},
+        {"-", JsonKind::Integer, "0"},
+        {"1.2.3", JsonKind::Floating, "0"},
+        {"true", JsonKind::Boolean, "True"},
+        {"True", JsonKind::Boolean, "True"},
+        {"False", JsonKind::Boolean, "False"},
+        {"Null", JsonKind::None, "null"},
+        {"TRUE", JsonKind::None, "null"},
+        {"nul", JsonKind::None, "null"},
+        {"\xC2\xA0\t 7", JsonKind::Integer, "7"},
+        {"{}", JsonKind::Object, "{}"},
+        {"[]", JsonKind::Array, "[]"},
+        {"{\"a\":1,\"a\":2}", JsonKind::Object, "{\"a\":2}"},
+        {"{\"b\":0,\"a\":1,\"b\":2}", JsonKind::Object, "{\"b\":2,\"a\":1}"},
+        {"{\"a\":1,,\"b\":2}", JsonKind::Object, "{\"a\":1,\"b\":2}"},
+        {"{\"a\":1 \"b\":2}", JsonKind::Object, "{\"a\":1,\"b\":2}"},
+        {"{\"a\" 1}", JsonKind::None, "null"},
+        {"{ ", JsonKind::None, "null"},
+        {"[1,2 ", JsonKind::None, "null"},
+        {"[1, null, [2, {\"x\": \"y\"}]]", JsonKind::Array, "[1,null,[2,{\"x\":\"y\"}]]"},
+        {"[1,2]trailing", JsonKind::Array, "[1,2]"},
+        {"[1,}]", JsonKind::Array, "[1,null]"},
+        {"[1:2]", JsonKind::None, "null"},
+        {"{\"a\":[1:2],\"b\":3} ", JsonKind::None, "null"},
+        {"\"\\q\"", JsonKind::Text, "\"\""},
+        {"\"\\u0041\\/\\\\\\\"\"", JsonKind::Text, "\"A/\\\\\\\"\""},
+        {"\"\\b\\f\\n\\r\\t\"", JsonKind::Text, "\"\\b\\f\\n\\r\\t\""},
+        {"\"\\ud83d\\ude00\"", JsonKind::Text, "\"\\ud83d\\ude00\""},
+        {"\"\\ud800x\"", JsonKind::Text, "\"\\ud800x\""},
+        {"\"caf\xC3\xA9\"", JsonKind::Text, "\"caf\\u00e9\""},
+        {"\"open", JsonKind::Text, "\"open\""},
+        {"\"ends in \\", JsonKind::Text, "\"ends in \""},
+    };
+    for (const auto& c : cases) {
+        JsonObject node = OstrelJson::Deserialize(c.text);
+        EXPECT_EQ(node.Kind(), c.kind) << c.text;
+        EXPECT_EQ(Compact(node), c.compact) << c.text;
+    }
+}
+
+TEST(OstrelJsonParser, CutOffInputAndBadEscapesFail) {
+    for (std::string text : {"[1,2", "[1,", "{\"a\":1", "{\"a\"", "{\"a\":", "[", "{", "\"\\u00\"", "\"\\u004", "\"\\u00zz\"", "\"\\u-001\""})
+        EXPECT_THROW(OstrelJson::Deserialize(text), JsonException) << text;
+}
+
+TEST(OstrelJsonParser, NestingIsBounded) {
+    std::string ok(100, '[');
+    EXPECT_EQ(OstrelJson::Deserialize(ok + "1" + std::string(100, ']')).Kind(), JsonKind::Array);
+    std::string deep(100000, '[');
+    EXPECT_THROW(OstrelJson::Deserialize(deep), JsonException);
+    std::string objects;
+    for (int i = 0; i < 5000; ++i) objects += "{\"a\":";
+    EXPECT_THROW(OstrelJson::Deserialize(objects), JsonException);
+}
+
+TEST(JsonObject, ViewsNeverFail) {
+    struct Case {
+        JsonObject node;
+        std::optional<std::string> text;
+        std::int64_t asLong;
+        std::int32_t asInt;
+        double asDouble;
+        bool asBool;
+    };
+    auto dict = std::make_shared<JsonDict>();
+    dict->Set("x", JsonObject(JsonArray{JsonObject(1), JsonObject(2)}));
+    const Case cases[] = {
+        {JsonObject(), std::nullopt, 0, 0, 0.0, false},
+        {JsonObject("4294967297"), "4294967297", 4294967297LL, 1, 4294967297.0, false},
+        {JsonObject(" -12 "), " -12 ", -12, -12, -12.0, false},
+        {JsonObject("12.5"), "12.5", 0, 0, 12.5, false},
+        {JsonObject("(1,250.5)"), "(1,250.5)", 0, 0, -1250.5, false},
+        {JsonObject("True"), "True", 0, 0, 0.0, false},
+        {JsonObject("true"), "true", 0, 0, 0.0, true},
+        {JsonObject("on"), "on", 0, 0, 0.0, true},
+        {JsonObject("1"), "1", 1, 1, 1.0, true},
+        {JsonObject(" true"), " true", 0, 0, 0.0, false},
+        {JsonObject(2), "2", 2, 2, 2.0, false},
+        {JsonObject(1), "1", 1, 1, 1.0, true},
+        {JsonObject(-2.9), "-2.9", -2, -2, -2.9, false},
+        {JsonObject(1.0), "1", 1, 1, 1.0, true},
+        {JsonObject(true), "True", 1, 1, 1.0, true},
+        {JsonObject(false), "False", 0, 0, 0.0, false},
+        {JsonObject(dict), "{\"x\":[1,2]}", 0, 0, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.value_or("<none>"));
+        EXPECT_EQ(c.node.StringValue(), c.text);
+        EXPECT_EQ(c.node.LongValue(), c.asLong);
+        EXPECT_EQ(c.node.IntValue(), c.asInt);
+        EXPECT_DOUBLE_EQ(c.node.DoubleValue(), c.asDouble);
+        EXPECT_FLOAT_EQ(c.node.FloatValue(), static_cast<float>(c.asDouble));
+        EXPECT_EQ(c.node.BoolValue(), c.asBool);
+    }
+}
+
+TEST(JsonObject, ContainerViewsShareHeldContainersOnly) {
+    JsonObject node = OstrelJson::Deserialize("{\"a\":[1]}");
+    node.DictValue()->Set("b", JsonObject(2));
+    EXPECT_EQ(node.DictValue()->Count(), 2u);
+    node.DictValue()->Find("a")->ArrayValue()->push_back(JsonObject(3));
+    EXPECT_EQ(node.ToString(), "{\"a\":[1,3],\"b\":2}");
+
+    JsonObject text("x");
+    text.DictValue()->Set("k", JsonObject(1));
+    EXPECT_TRUE(text.DictValue()->Empty());
+    EXPECT_TRUE(text.ArrayValue()->empty());
+}
+
+TEST(JsonDict, KeepsOrderAndFindsInLargeMaps) {
+    JsonDict d;
+    for (int i = 0; i < 100; ++i) d.Set("k" + std::to_string(i), JsonObject(i));
+    d.Set("k5", JsonObject(-5));
+    EXPECT_EQ(d.Count(), 100u);
+    EXPECT_EQ(d.Entries()[5].second.LongValue(), -5);
+    for (int i = 0; i < 100; ++i) ASSERT_NE(d.Find("k" + std::to_string(i)), nullptr);
+    EXPECT_TRUE(d.Remove("k0"));
+    EXPECT_EQ(d.Find("k0"), nullptr);
+    EXPECT_EQ(d.Find("k99")->LongValue(), 99);
+    EXPECT_EQ(d.Entries().front().first, "k1");
+}
+
+TEST(OstrelJsonText, PrettifyAndUglify) {
+    EXPECT_EQ(OstrelJson::Prettify("{\"a\":[1,2]}"), "{\n\t\"a\": [\n\t\t1,\n\t\t2\n\t]\n}");
+    EXPECT_EQ(OstrelJson::Prettify("{}"), "{\n\t\n}");
+    // An escaped quote does not end the string: its comma and colon stay as they are.
+    EXPECT_EQ(OstrelJson::Prettify("[\"a\\\",:b\"]"), "[\n\t\"a\\\",:b\"\n]");
+    EXPECT_EQ(OstrelJson::Uglify("{ \"a b\" :\t[1,\n 2]\r}"), "{\"a b\":[1,2]\r}");
+    // Uglify does not look at backslashes.
+    EXPECT_EQ(OstrelJson::Uglify("{ \"k\" : \"a \\\" b c\" }"), "{\"k\":\"a \\\"bc\" }");
+    EXPECT_EQ(OstrelJson::Serialize(JsonObject(JsonArray{JsonObject(1)}), OstrelJson::BINDING_FLAGS, true), "[\n\t1\n]");
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "framework/core/OstrelJsonText.h"
+
+using namespace Quenor::Ostrel;
+
+TEST(OstrelJsonText, DoubleForms) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0"}, {-0.0, "0"}, {1.0, "1"}, {-1.5, "-1.5"}, {0.1, "0.1"}, {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"}, {2.0 / 3.0, "0.666666666666667"},
+        {1e14, "100000000000000"}, {123456789012345.0, "123456789012345"}, {1e15, "1E+15"},
+        {1234567890123456.0, "1.23456789012346E+15"}, {1e100, "1E+100"}, {-2.5e-300, "-2.5E-300"},
+        {0.0001, "0.0001"}, {0.00001, "1E-05"}, {1.5e-7, "1.5E-07"}, {12.5, "12.5"},
+        // Ties go to the even neighbour.
+        {100000000000000.5, "100000000000000"}, {100000000000001.5, "100000000000002"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"}, {HUGE_VAL, "Infinity"}, {-HUGE_VAL, "-Infinity"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(JsonText::FormatDouble(value), text) << text;
+}
+
+TEST(OstrelJsonText, SingleForms) {
+    const std::pair<float, const char*> cases[] = {
+        {0.5f, "0.5"}, {0.1f, "0.1"}, {3.14159274f, "3.141593"}, {1234567.0f, "1234567"},
+        {1e7f, "1E+07"}, {12345678.0f, "1.234568E+07"}, {16777216.0f, "1.677722E+07"}, {1e-5f, "1E-05"},
+        {0.0001f, "0.0001"}, {-42.25f, "-42.25"},
+        {1234567.5f, "1234568"}, {1234568.5f, "1234568"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(JsonText::FormatSingle(value), text) << text;
+}
+
+TEST(OstrelJsonText, StringEscapesCountUtf16Units) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "\"plain\""},
+        {"a\"b\\c/d", "\"a\\\"b\\\\c/d\""},
+        {"\b\t\n\f\r", "\"\\b\\t\\n\\f\\r\""},
+        {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\\u007f\""},
+        {std::string("\0", 1), "\"\\u0000\""},
+        {"\xC3\xA9", "\"\\u00e9\""},
+        {"\xE2\x82\xAC", "\"\\u20ac\""},
+        {"\xF0\x9F\x98\x80", "\"\\ud83d\\ude00\""},
+        {"\xED\xA0\x80", "\"\\ud800\""},
+        {"\xFF", "\"\\ufffd\""},
+        {"\xC3", "\"\\ufffd\""},
+    };
+    for (const auto& [text, quoted] : cases) {
+        std::string out;
+        JsonText::AppendQuoted(text, out);
+        EXPECT_EQ(out, quoted);
+    }
+}
+
+TEST(OstrelJsonText, NumberStyles) {
+    using JsonText::ParseInt64;
+    using JsonText::ParseDouble;
+    struct IntCase { const char* text; unsigned style; std::optional<std::int64_t> value; };
+    const IntCase ints[] = {
+        {" 42 ", JsonText::Integer, 42}, {"+7", JsonText::Integer, 7}, {"-0", JsonText::Integer, 0},
+        {"4 2", JsonText::Integer, std::nullopt}, {"", JsonText::Integer, std::nullopt}, {"-", JsonText::Integer, std::nullopt},
+        {"1,000", JsonText::Integer, std::nullopt}, {"1,000", JsonText::Any, 1000}, {"(5)", JsonText::Any, -5},
+        {"5-", JsonText::Any, -5}, {"\xC2\xA4" "5", JsonText::Any, 5}, {"3.0", JsonText::Any, 3},
+        {"3.5", JsonText::Any, std::nullopt}, {"3.5", JsonText::Integer, std::nullopt}, {"2e3", JsonText::Any, 2000},
+        {"9223372036854775807", JsonText::Integer, INT64_MAX}, {"9223372036854775808", JsonText::Integer, std::nullopt},
+        {"-9223372036854775808", JsonText::Integer, INT64_MIN}, {"(5", JsonText::Any, std::nullopt},
+    };
+    for (const auto& c : ints) EXPECT_EQ(ParseInt64(c.text, c.style), c.value) << c.text;
+    struct DoubleCase { const char* text; unsigned style; std::optional<double> value; };
+    const DoubleCase doubles[] = {
+        {"1e3", JsonText::Float, 1000.0}, {" -2.5 ", JsonText::Float, -2.5}, {".5", JsonText::Float, 0.5},
+        {"5.", JsonText::Float, 5.0}, {"1,5", JsonText::Float, std::nullopt}, {"1,250.5", JsonText::FloatThousands, 1250.5},
+        {"1e400", JsonText::Float, std::nullopt}, {"1e-400", JsonText::Float, 0.0}, {"1e", JsonText::Float, std::nullopt},
+        {"abc", JsonText::Any, std::nullopt}, {"(2)", JsonText::Any, -2.0}, {"Infinity", JsonText::Float, HUGE_VAL},
+    };
+    for (const auto& c : doubles) EXPECT_EQ(ParseDouble(c.text, c.style), c.value) << c.text;
+}

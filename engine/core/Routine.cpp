@@ -192,6 +192,10 @@ void Routines::Reset() {
     auto all = std::move(S().states);
     S().states.clear();
     for (auto& s : all) {
+        if (s->running) {   // reset from inside a routine: it ends at its next wait
+            s->stopRequested = true;
+            continue;
+        }
         if (!s->finished) {
             s->finished = true;
             s->stopped = true;

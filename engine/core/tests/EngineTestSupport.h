@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
@@ -41,6 +46,31 @@ protected:
     }
 
     std::shared_ptr<ManualClock> clock;
+};
+
+// Points the persistent-data folder (and so the preferences store) at a fresh temporary folder
+// while it lives, so that tests never touch the user's files.
+class TemporaryPersistentData {
+public:
+    TemporaryPersistentData() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexora-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        _path = pattern;
+        Application::SetPersistentDataPath(_path.string());
+        PlayerPrefs::Reload();
+    }
+    ~TemporaryPersistentData() {
+        Application::SetPersistentDataPath("");
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+        PlayerPrefs::Reload();   // forget the values; the next use reads the default folder
+    }
+    TemporaryPersistentData(const TemporaryPersistentData&) = delete;
+    TemporaryPersistentData& operator=(const TemporaryPersistentData&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
 };
 
 }  // namespace Engine::Testing

@@ -18,17 +18,12 @@ class PlayerPrefsTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        char pattern[] = "/tmp/lexora-prefs-XXXXXX";
-        dir = mkdtemp(pattern);
-        Application::SetPersistentDataPath(dir.string());
-        PlayerPrefs::Reload();
+        data = std::make_unique<Testing::TemporaryPersistentData>();
+        dir = data->Path();
     }
     void TearDown() override {
-        PlayerPrefs::DeleteAll();
-        Application::SetPersistentDataPath("");
-        fs::remove_all(dir);
+        data.reset();
         EngineTest::TearDown();
-        PlayerPrefs::Reload();   // forget the values, point back at the default folder
     }
     fs::path File() const { return dir / PlayerPrefs::FileName; }
     void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
@@ -44,6 +39,7 @@ protected:
         ASSERT_TRUE(PlayerPrefs::Save());
     }
 
+    std::unique_ptr<Testing::TemporaryPersistentData> data;
     fs::path dir;
 };
 

@@ -387,6 +387,21 @@ TEST_F(RoutineTest, ResetDestroysWaitingRoutines) {
     EXPECT_TRUE(h.IsDone());
 }
 
+TEST_F(RoutineTest, ResetFromInsideARoutineEndsItAtItsNextWait) {
+    auto r = [&]() -> Routine {
+        co_await NextFrame{};
+        Routines::Reset();
+        log.push_back("goes on");
+        co_await NextFrame{};
+        log.push_back("never");
+    };
+    auto h = Routines::Start(r());
+    Routines::Start(Counter("other", 5));
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"other0", "goes on"}));
+    EXPECT_TRUE(h.IsDone());
+}
+
 TEST_F(RoutineTest, UnstartedRoutineDoesNothing) {
     bool ran = false;
     {

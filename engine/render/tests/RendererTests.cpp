@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMesh.h"
 
 using namespace Engine;
 
@@ -239,4 +241,74 @@ TEST_F(RendererTest, ScreenshotWritesAReadablePng) {
     EXPECT_NEAR_COLOR(back->GetPixel(2, H - 2), kGreen);
     EXPECT_NEAR_COLOR(back->GetPixel(W - 2, 2), kRed);
     std::filesystem::remove_all(path.parent_path());
+}
+
+// A small scene: a 9-sliced image, a filled and a radial image, a masked child, text, and a
+// half-transparent group over the sliced image.
+TEST_F(RendererTest, SceneOfImagesTextMaskAndGroupAlpha) {
+    r->SetScreenSize(100, 60);
+    auto tex = Texture::Create(6, 6, kRed);
+    for (int y = 2; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) tex->SetPixel(x, y, kGreen);
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    auto sliced = Sprite::Create(tex, Rect(0, 0, 6, 6), {0.5f, 0.5f}, 100, Vector4(2, 2, 2, 2));
+
+    DrawList list;
+    list.clearColor = Color::Black();
+    auto add = [&](std::shared_ptr<Mesh> mesh, std::shared_ptr<Texture> t = nullptr) -> DrawBatch& {
+        DrawBatch b;
+        b.mesh = std::move(mesh);
+        b.texture = std::move(t);
+        return list.Add(b);
+    };
+    auto m = std::make_shared<Mesh>();
+    SpriteMesh::AppendSliced(*m, Rect(0, 0, 60, 30), *sliced, kWhite);
+    add(m, tex);
+    m = std::make_shared<Mesh>();
+    SpriteMesh::AppendFilled(*m, Rect(60, 0, 40, 30), nullptr, kWhite, {SpriteMesh::FillMethod::Horizontal, 0, 0.5f});
+    add(m);
+    m = std::make_shared<Mesh>();
+    SpriteMesh::AppendFilled(*m, Rect(60, 30, 40, 30), nullptr, kWhite, {SpriteMesh::FillMethod::Radial360, 2, 0.25f, true});
+    add(m);
+    // Mask (0,30)-(30,60) hiding its own graphic; its child is wider than it.
+    DrawBatch& mask = add(Quad(Rect(0, 30, 30, 30), kWhite));
+    mask.stencil = StencilOp::Push;
+    mask.stencilRef = 1;
+    mask.colorWrite = false;
+    DrawBatch& child = add(Quad(Rect(0, 30, 60, 30), kBlue));
+    child.stencil = StencilOp::Test;
+    child.stencilRef = 1;
+    DrawBatch pop = mask;
+    pop.stencil = StencilOp::Pop;
+    list.Add(pop);
+    // Group alpha 0.5 over the sliced image's centre.
+    DrawBatch& group = add(Quad(Rect(20, 10, 20, 10), kRed));
+    group.alpha = 0.5f;
+
+    std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (font) {
+        auto text = std::make_shared<Mesh>();
+        font->AppendText(*text, "I", Vector2(40, 34), 24, kWhite);
+        add(text, font->Atlas());
+    }
+    r->Draw(list);
+
+    EXPECT_NEAR_COLOR(At(1, 1), kRed);          // corner
+    EXPECT_NEAR_COLOR(At(30, 29), kRed);        // top edge, 2 px
+    EXPECT_NEAR_COLOR(At(59, 15), kRed);        // right edge
+    EXPECT_NEAR_COLOR(At(30, 27), kGreen);      // centre stretched
+    EXPECT_NEAR_COLOR(At(5, 5), kGreen);
+    EXPECT_NEAR_COLOR(At(30, 15), Color32(128, 127, 0, 255));   // half-transparent red over green
+    EXPECT_NEAR_COLOR(At(70, 15), kWhite);      // horizontal fill, left half
+    EXPECT_NEAR_COLOR(At(90, 15), Color32(0, 0, 0, 255));
+    EXPECT_NEAR_COLOR(At(90, 55), kWhite);      // radial quarter from the top, clockwise
+    EXPECT_NEAR_COLOR(At(70, 55), Color32(0, 0, 0, 255));
+    EXPECT_NEAR_COLOR(At(90, 35), Color32(0, 0, 0, 255));
+    EXPECT_NEAR_COLOR(At(10, 45), kBlue);       // masked child inside the mask
+    EXPECT_NEAR_COLOR(At(35, 50), Color32(0, 0, 0, 255));   // and clipped outside it
+    if (font) {
+        const GlyphInfo& g = font->GetGlyph('I', 24);
+        EXPECT_GT(At(static_cast<int>(40 + g.bearing.x + g.bitmapSize.x / 2), 40).r, 200);
+    }
 }

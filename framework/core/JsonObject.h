@@ -26,18 +26,18 @@ public:
                               std::shared_ptr<JsonArray>>;
 
     JsonObject() = default;
-    JsonObject(bool value) : _value(value) {}
+    explicit JsonObject(bool value) : _value(value) {}
     template <std::integral T>
         requires(!std::same_as<T, bool>)
-    JsonObject(T value) : _value(static_cast<std::int64_t>(value)) {}
-    JsonObject(double value) : _value(value) {}
-    JsonObject(std::string value) : _value(std::move(value)) {}
-    JsonObject(const char* value) : _value(std::string(value)) {}
-    JsonObject(std::string_view value) : _value(std::string(value)) {}
-    JsonObject(JsonArray value);
-    JsonObject(JsonDict value);
-    JsonObject(std::shared_ptr<JsonArray> value);
-    JsonObject(std::shared_ptr<JsonDict> value);
+    explicit JsonObject(T value) : _value(static_cast<std::int64_t>(value)) {}
+    explicit JsonObject(double value) : _value(value) {}
+    explicit JsonObject(std::string value) : _value(std::move(value)) {}
+    explicit JsonObject(const char* value) : _value(std::string(value)) {}
+    explicit JsonObject(std::string_view value) : _value(std::string(value)) {}
+    explicit JsonObject(JsonArray value);
+    explicit JsonObject(JsonDict value);
+    explicit JsonObject(std::shared_ptr<JsonArray> value);
+    explicit JsonObject(std::shared_ptr<JsonDict> value);
 
     const Node& Value() const { return _value; }
     JsonKind Kind() const { return static_cast<JsonKind>(_value.index()); }
@@ -61,6 +61,9 @@ public:
 
     // StringValue, with no text as "".
     std::string ToString() const { return StringValue().value_or(std::string()); }
+
+    // Same kind and value; objects and arrays only when they are the same shared container.
+    bool operator==(const JsonObject&) const = default;
 
 private:
     Node _value;

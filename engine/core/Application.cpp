@@ -24,13 +24,14 @@ namespace Engine {
 
 namespace {
 
-enum class ListenerKind { Pause, Focus, Quit };
+enum class ListenerKind { Pause, Focus, Quit, DeepLink };
 
 struct Listener {
     Application::ListenerId id;
     ListenerKind kind;
     std::function<void(bool)> withFlag;
     std::function<void()> plain;
+    std::function<void(const std::string&)> withText;
 };
 
 struct AppState {
@@ -42,7 +43,7 @@ struct AppState {
     bool debug = true;
 #endif
     std::string version = LEXORA_VERSION;
-    std::string persistentPath, cachePath, dataPath, streamingPath, locale;
+    std::string persistentPath, cachePath, dataPath, streamingPath, locale, absoluteUrl;
 
     std::optional<NetworkReachability> reachability;
     long long probedFrame = -1;
@@ -131,7 +132,7 @@ NetworkReachability ProbeRoutes() {
     return NetworkReachability::NotReachable;
 }
 
-void Notify(ListenerKind kind, bool flag) {
+void Notify(ListenerKind kind, bool flag, const std::string& text = {}) {
     std::vector<Listener> copy;
     for (auto& l : S().listeners)
         if (l.kind == kind) copy.push_back(l);
@@ -142,6 +143,7 @@ void Notify(ListenerKind kind, bool flag) {
         try {
             if (l.withFlag) l.withFlag(flag);
             else if (l.plain) l.plain();
+            else if (l.withText) l.withText(text);
         } catch (const std::exception& e) {
             Debug::LogException(e);
         } catch (...) {
@@ -311,6 +313,23 @@ Application::ListenerId Application::AddQuitListener(std::function<void()> liste
     return s.nextId++;
 }
 
+Application::ListenerId Application::AddDeepLinkListener(std::function<void(const std::string&)> listener) {
+    auto& s = S();
+    s.listeners.push_back({s.nextId, ListenerKind::DeepLink, {}, {}, std::move(listener)});
+    return s.nextId++;
+}
+
+std::string Application::AbsoluteUrl() { return Get(&AppState::absoluteUrl); }
+
+void Application::NotifyDeepLink(std::string url) {
+    {
+        auto& s = S();
+        std::lock_guard lock(s.mutex);
+        s.absoluteUrl = url;
+    }
+    Notify(ListenerKind::DeepLink, false, url);
+}
+
 void Application::RemoveListener(ListenerId id) {
     std::erase_if(S().listeners, [id](const Listener& l) { return l.id == id; });
 }
@@ -347,6 +366,7 @@ void Application::Reset() {
     s.dataPath.clear();
     s.streamingPath.clear();
     s.locale.clear();
+    s.absoluteUrl.clear();
     s.reachability.reset();
     s.probedFrame = -1;
     s.targetFrameRate = 60;

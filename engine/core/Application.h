@@ -91,12 +91,18 @@ public:
     static ListenerId AddPauseListener(std::function<void(bool paused)> listener);
     static ListenerId AddFocusListener(std::function<void(bool focused)> listener);
     static ListenerId AddQuitListener(std::function<void()> listener);
+    static ListenerId AddDeepLinkListener(std::function<void(const std::string& url)> listener);
     static void RemoveListener(ListenerId id);
+
+    // The link the application was last opened by; "" when none.
+    static std::string AbsoluteUrl();
 
     // Raised by the backend (and tests). Pausing and quitting save the preferences store after the listeners.
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
     static void NotifyQuit();
+    // The application was opened by a link (at launch or while running): stores it, then tells the listeners.
+    static void NotifyDeepLink(std::string url);
 
     static void Reset();
 };

@@ -100,5 +100,14 @@ TEST_F(ApplicationTest, ListenersHearPauseFocusAndQuitEachGuarded) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(ApplicationTest, DeepLinkIsKeptAndAnnounced) {
+    EXPECT_EQ(Application::AbsoluteUrl(), "");
+    std::string heard;
+    Application::AddDeepLinkListener([&](const std::string& url) { heard = url; });
+    Application::NotifyDeepLink("lexora://level?id=12");
+    EXPECT_EQ(heard, "lexora://level?id=12");
+    EXPECT_EQ(Application::AbsoluteUrl(), "lexora://level?id=12");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -311,6 +312,19 @@ TEST_F(RoutineTest, TaskResultReachesAnAwaitingRoutine) {
     EXPECT_EQ(got, 0);
     Frame();   // the task ended in the last pass after the waiter's turn
     EXPECT_EQ(got, 5);
+}
+
+TEST_F(RoutineTest, TaskResultMayBeMoveOnly) {
+    auto make = []() -> Task<std::unique_ptr<int>> {
+        co_await NextFrame{};
+        co_return std::make_unique<int>(7);
+    };
+    std::unique_ptr<int> got;
+    auto r = [&]() -> Routine { got = co_await make(); };
+    Routines::Start(r());
+    Frames(2);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, 7);
 }
 
 TEST_F(RoutineTest, TaskCanBePolledAndCompletesSynchronouslyWithoutWaits) {

@@ -17,6 +17,8 @@
 //   its next wait) or from another routine during a pass.
 // - An exception that leaves a Routine is written with Debug::LogException and ends only that
 //   routine; one that leaves a Task is kept in the task and rethrown to whoever awaits it.
+//   Stopping a task (Routines::Stop(task.Handle())) fails it with std::runtime_error("Task stopped").
+// - Timed waits count a time within a microsecond of their end as reached (0.1f is a hair above 0.1).
 #pragma once
 
 #include <coroutine>

@@ -215,7 +215,7 @@ std::string OstrelJson::Prettify(std::string_view json) {
         } else if (c == '{' || c == '[') {
             out += c;
             out += '\n';
-            out.append(static_cast<std::size_t>(level + 1), '\t');
+            if (level + 1 > 0) out.append(static_cast<std::size_t>(level + 1), '\t');   // unbalanced text may go below 0
             ++level;
         } else if (c == ',') {
             out += c;

@@ -159,6 +159,8 @@ TEST(OstrelJsonText, PrettifyAndUglify) {
     EXPECT_EQ(OstrelJson::Prettify("{}"), "{\n\t\n}");
     // An escaped quote does not end the string: its comma and colon stay as they are.
     EXPECT_EQ(OstrelJson::Prettify("[\"a\\\",:b\"]"), "[\n\t\"a\\\",:b\"\n]");
+    // Unbalanced text never indents below zero.
+    EXPECT_EQ(OstrelJson::Prettify("]]}{["), "\n]\n]\n}{\n[\n");
     EXPECT_EQ(OstrelJson::Uglify("{ \"a b\" :\t[1,\n 2]\r}"), "{\"a b\":[1,2]\r}");
     // Uglify does not look at backslashes.
     EXPECT_EQ(OstrelJson::Uglify("{ \"k\" : \"a \\\" b c\" }"), "{\"k\":\"a \\\"bc\" }");

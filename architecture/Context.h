@@ -1,0 +1,172 @@
+// A node of the service tree: runs its installers, makes, injects and initialises its services,
+// refreshes them every frame and dismisses them when it is destroyed.
+//
+// Lifecycle: Register(parent) links the context and runs its installers (class, component, template,
+// data-asset installers, then the viewer; then registrations close), then registers its declared
+// children depth first. Initialize() makes the eager services in registration order, then initialises
+// the children; event sending stays paused for the whole process. A key is resolved in the context
+// itself (including keys its children expose), then up through the parents.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "architecture/Delegate.h"
+#include "architecture/Installer.h"
+#include "architecture/ServiceInitializers.h"
+#include "architecture/ServiceLocator.h"
+#include "architecture/ServiceObject.h"
+#include "architecture/ServiceType.h"
+#include "engine/core/Component.h"
+
+namespace Quenor::Kelvar {
+
+class Event;
+class EventBus;
+class Stream;
+class StreamBus;
+class Timer;
+class TimerBus;
+
+class Context : public Engine::Component {
+    LEXORA_REFLECT(Context)
+
+public:
+    Context();
+    ~Context() override;
+
+    // ---- Set-up, before Register (what a scene or template gives the context) ----
+    void AddInstaller(ClassTypeReference installer) { _installers.push_back(std::move(installer)); }
+    void AddMonoInstaller(MonoInstaller* installer) { _monoInstallers.push_back(installer); }
+    // An installer on a template's original; a copy is made under the context's object at registration.
+    void AddPrefabInstaller(const MonoInstaller* installerTemplate) { _prefabInstallers.push_back(installerTemplate); }
+    void AddDataAssetInstaller(std::shared_ptr<DataAssetInstaller> installer) {
+        _dataAssetInstallers.push_back(std::move(installer));
+    }
+    void SetHasViewer(bool hasViewer) { _hasViewer = hasViewer; }
+    bool HasViewer() const { return _hasViewer; }
+    // Registers a context's own viewer (set by the view module); run when the context has a viewer.
+    static void SetViewerInstaller(std::function<void(Context&)> install);
+
+    // ---- Lifecycle (library-internal) ----
+    void Register(Context* parent = nullptr);
+    void Initialize();
+    // Takes a context made at run time as a child, registers and initialises it.
+    void LateRegisterContext(Context* context);
+    // Root contexts: keeps the top-level children across scene loads.
+    void CheckPersistence();
+    // The per-frame pass: each refreshable service (guarded, in the order made), then the timers.
+    void Refresh();
+    void CheckRefresh(const ServiceObject& service);
+    // Injects the object from this context, registers its admin members, calls its Initialize.
+    template <class T> void FulfillDependencies(T* object) { FulfillDependencies(ServiceObject::Of<T>(object)); }
+    void FulfillDependencies(const ServiceObject& object);
+    void FulfillAdminDependencies(const ServiceObject& object);
+
+    // ---- Registration ----
+    template <class TService>
+    IncompleteServiceInitializer<TService>& Register(ServiceId id = ServiceType::DEFAULT_ID) {
+        return AddRegistration(std::make_shared<IncompleteServiceInitializer<TService>>(),
+                               ServiceType::Of<TService>(std::move(id)));
+    }
+    // The shared path of every service, factory and pool registration: guard, then the tables.
+    template <class TInit>
+    TInit& AddRegistration(std::shared_ptr<TInit> initializer, const ServiceType& key) {
+        return _serviceLocator->Add(std::move(initializer), key);
+    }
+    // Declares a child context; the installer completes it with FromInstance or FromPrefab.
+    IncompleteContextInitializer& RegisterContext();
+
+    // ---- Resolution (from here, then up through the parents) ----
+    template <class TService>
+    std::shared_ptr<TService> Resolve(const Engine::TypeInfo* resolverType = nullptr, ServiceId id = ServiceType::DEFAULT_ID,
+                                      bool throwIfNotFound = true) {
+        return std::static_pointer_cast<TService>(
+            Resolve(ServiceType::Of<TService>(std::move(id)), resolverType, throwIfNotFound));
+    }
+    // The object as the key's type, or null (ServiceResolutionException with throwIfNotFound).
+    std::shared_ptr<void> Resolve(const ServiceType& key, const Engine::TypeInfo* resolverType, bool throwIfNotFound);
+
+    // ---- State ----
+    const std::string& ObjectName() const { return objectName; }
+    Context* ParentContext() const { return _parentContext; }
+    bool HasParent() const { return _hasParent; }
+    const std::vector<Context*>& ChildContexts() const { return _childContexts; }
+    bool IsRegistered() const { return _serviceLocator != nullptr; }
+    bool IsInitialized() const { return _serviceLocator && _serviceLocator->IsInitialized(); }
+    ServiceLocator* Locator() const { return _serviceLocator.get(); }
+    const std::shared_ptr<ServiceLocator>& SharedLocator() const { return _serviceLocator; }
+
+    // ---- Process-wide ----
+    // Raised when a context is destroyed and when a context has registered an object's admin members.
+    static Delegate<Context*>& OnContextChange();
+    // The contexts that have registered and are not destroyed, in the order they registered.
+    static const std::vector<Context*>& ActiveContexts();
+    // Objects whose Initialize a context is running now, mapped to that context.
+    static std::unordered_map<const void*, Context*>& TempDependentObjects();
+    // The context owning the object as a service instance, else the one initialising it now;
+    // ServiceNotFoundException otherwise. Looked up in an index, not by scanning the contexts.
+    template <class T> static Context* GetContextForObject(const T* object) {
+        const Engine::TypeInfo* type = &Engine::TypeOf<std::remove_cv_t<T>>();
+        if constexpr (std::is_polymorphic_v<T>)
+            if (object)
+                if (auto* dyn = Engine::TypeRegistry::Find(std::type_index(typeid(*object)))) type = dyn;
+        return GetContextForObject(IdentityOf(object), type);
+    }
+    static Context* GetContextForObject(const void* identity, const Engine::TypeInfo* type);
+    // Registers the admin members of the components of every active context.
+    static void AdjustAllAdminAttributes();
+    // Depth of context initialisations running now (event sending is paused while it is above zero).
+    static int InitializationDepth();
+
+    // Engine hooks.
+    void Update() override;
+    void OnDestroy() override;
+
+    // ==== Buses: engineer "buses" owns this block (bus members and the context's bus operations) ====
+    // Made in Register (Context.cpp) once their headers exist; null until then.
+    EventBus* GetEventBus() const { return _eventBus.get(); }
+    StreamBus* GetStreamBus() const { return _streamBus.get(); }
+    TimerBus* GetTimerBus() const { return _timerBus.get(); }
+
+private:
+    std::unique_ptr<EventBus> _eventBus;
+    std::unique_ptr<StreamBus> _streamBus;
+    std::unique_ptr<TimerBus> _timerBus;
+    void CreateBuses();
+    // ==== end of the buses block ====
+
+private:
+    friend class ServiceLocator;
+    void RegisterItems();
+    void RegisterContexts();
+    void InitializeTree();
+    void Dismantle();
+    // The instance index behind GetContextForObject.
+    static void IndexInstance(const void* identity, Context* owner);
+    static void UnindexInstances(Context* owner, const std::unordered_set<const void*>& identities);
+
+    std::shared_ptr<ServiceLocator> _serviceLocator;
+    std::vector<ClassTypeReference> _installers;
+    std::vector<MonoInstaller*> _monoInstallers;
+    std::vector<const MonoInstaller*> _prefabInstallers;
+    std::vector<std::shared_ptr<DataAssetInstaller>> _dataAssetInstallers;
+    bool _hasViewer = false;
+    Delegate<> _refreshActions;
+    Context* _parentContext = nullptr;
+    std::vector<Context*> _childContexts;
+    ContextInitializerList _contextInitializers;
+    std::string objectName;
+    bool _hasParent = false;
+    bool _dismantled = false;
+};
+
+LEXORA_TYPE(Context, "Quenor.Kelvar.Context") { t.Base<Engine::Component>(); }
+
+}  // namespace Quenor::Kelvar

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdlib.h>
 
 #include "engine/core/Application.h"
 
@@ -15,8 +16,10 @@ namespace fs = std::filesystem;
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(::testing::TempDir()) / "lexora-resources-test";
-        fs::remove_all(root);
+        // Each test runs in its own process, in parallel: every test needs its own folder.
+        std::string pattern = (fs::temp_directory_path() / "lexora-resources-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
         Write(root / "secret.txt", "outside");
         Write(root / "data" / "texts" / "Hello.txt", "hello");
         Write(root / "data" / "texts" / "Hello.zzz", "later by name order");
@@ -27,7 +30,8 @@ protected:
     }
     void TearDown() override {
         Application::Reset();
-        fs::remove_all(root);
+        std::error_code ec;
+        fs::remove_all(root, ec);
     }
     static void Write(const fs::path& p, const std::string& text) {
         fs::create_directories(p.parent_path());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/FrameLoop.h"
@@ -29,7 +31,8 @@ protected:
         FrameLoop::Reset();
         Application::Reset();
         // Pause and quit save the preferences store: keep it out of the user's folders.
-        Application::SetPersistentDataPath(::testing::TempDir() + "lexora-object-tests");
+        // One folder per process: tests run in parallel processes.
+        Application::SetPersistentDataPath(::testing::TempDir() + "lexora-object-tests-" + std::to_string(getpid()));
         Time::Reset();
         clock = std::make_shared<ManualClock>();
         Time::UseClock(clock);

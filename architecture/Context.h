@@ -17,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "architecture/Bus.h"
 #include "architecture/Delegate.h"
 #include "architecture/Installer.h"
 #include "architecture/ServiceInitializers.h"
@@ -130,15 +131,97 @@ public:
     void OnDestroy() override;
 
     // ==== Buses: engineer "buses" owns this block (bus members and the context's bus operations) ====
-    // Made in Register (Context.cpp) once their headers exist; null until then.
+    // Made in Register (CreateBuses); null until then.
     EventBus* GetEventBus() const { return _eventBus.get(); }
     StreamBus* GetStreamBus() const { return _streamBus.get(); }
     TimerBus* GetTimerBus() const { return _timerBus.get(); }
 
+    // Registration on this context's own buses (no walk up); a second registration of a type throws
+    // BusAlreadyRegisteredException.
+    template <class T> void RegisterEvent(bool includeInterfaces = false) { RegisterEvent(Engine::TypeOf<T>(), includeInterfaces); }
+    template <class T> void RegisterStream(bool includeInterfaces = false) { RegisterStream(Engine::TypeOf<T>(), includeInterfaces); }
+    template <class T> void RegisterTimer(bool includeInterfaces = false) { RegisterTimer(Engine::TypeOf<T>(), includeInterfaces); }
+    void RegisterEvent(const Engine::TypeInfo& type, bool includeInterfaces = false);
+    void RegisterStream(const Engine::TypeInfo& type, bool includeInterfaces = false);
+    void RegisterTimer(const Engine::TypeInfo& type, bool includeInterfaces = false);
+
+    // Each operation runs on the nearest bus, from this context up, that registered (or links) the type;
+    // none raises Event-, Stream- or TimerResolutionException naming the resolver type and this context.
+    template <class T> void SendEvent(std::shared_ptr<T> eventData, const Engine::TypeInfo* resolverType) {
+        static_assert(std::is_base_of_v<Event, T>, "not an event type");
+        SendEvent(Engine::TypeOf<T>(), std::shared_ptr<Event>(std::move(eventData)), resolverType);
+    }
+    template <class T, class... A>
+    void FollowEvent(const BasicCallback<void(A...)>& callback, const Engine::TypeInfo* resolverType, std::int32_t invocationOrder = 0) {
+        FollowEvent(Engine::TypeOf<T>(), Follower<Event>::From<T>(callback), resolverType, invocationOrder);
+    }
+    template <class T, class... A>
+    void UnfollowEvent(const BasicCallback<void(A...)>& callback, const Engine::TypeInfo* resolverType) {
+        UnfollowEvent(Engine::TypeOf<T>(), Follower<Event>::From<T>(callback), resolverType);
+    }
+
+    template <class T> void PlayStream(std::shared_ptr<T> streamData, const Engine::TypeInfo* resolverType) {
+        static_assert(std::is_base_of_v<Stream, T>, "not a stream type");
+        PlayStream(Engine::TypeOf<T>(), std::shared_ptr<Stream>(std::move(streamData)), resolverType);
+    }
+    template <class T> void StopStream(const Engine::TypeInfo* resolverType) { StopStream(Engine::TypeOf<T>(), resolverType); }
+    template <class T> void PauseStream(const Engine::TypeInfo* resolverType) { PauseStream(Engine::TypeOf<T>(), resolverType); }
+    template <class T> void UnpauseStream(const Engine::TypeInfo* resolverType) { UnpauseStream(Engine::TypeOf<T>(), resolverType); }
+    template <class T, class A>
+    void FollowStream(const BasicCallback<void(A)>& callback, const Engine::TypeInfo* resolverType, std::int32_t invocationOrder = 0) {
+        FollowStream(Engine::TypeOf<T>(), Follower<Stream>::From<T>(callback), resolverType, invocationOrder);
+    }
+    template <class T, class A>
+    void UnfollowStream(const BasicCallback<void(A)>& callback, const Engine::TypeInfo* resolverType) {
+        UnfollowStream(Engine::TypeOf<T>(), Follower<Stream>::From<T>(callback), resolverType);
+    }
+
+    template <class T> void StartTimer(std::shared_ptr<T> timerData, const Engine::TypeInfo* resolverType) {
+        static_assert(std::is_base_of_v<Timer, T>, "not a timer type");
+        StartTimer(Engine::TypeOf<T>(), std::shared_ptr<Timer>(std::move(timerData)), resolverType);
+    }
+    template <class T> void StopTimer(const Engine::TypeInfo* resolverType) { StopTimer(Engine::TypeOf<T>(), resolverType); }
+    template <class T> void PauseTimer(const Engine::TypeInfo* resolverType) { PauseTimer(Engine::TypeOf<T>(), resolverType); }
+    template <class T> void UnpauseTimer(const Engine::TypeInfo* resolverType) { UnpauseTimer(Engine::TypeOf<T>(), resolverType); }
+    template <class T, class... A>
+    void FollowTimer(const BasicCallback<void(A...)>& callback, const Engine::TypeInfo* resolverType, std::int32_t invocationOrder = 0) {
+        FollowTimer(Engine::TypeOf<T>(), Follower<Timer>::From<T>(callback), resolverType, invocationOrder);
+    }
+    template <class T, class... A>
+    void UnfollowTimer(const BasicCallback<void(A...)>& callback, const Engine::TypeInfo* resolverType) {
+        UnfollowTimer(Engine::TypeOf<T>(), Follower<Timer>::From<T>(callback), resolverType);
+    }
+
+    // The untyped forms behind the templates.
+    void SendEvent(const Engine::TypeInfo& type, std::shared_ptr<Event> eventData, const Engine::TypeInfo* resolverType);
+    void FollowEvent(const Engine::TypeInfo& type, const Follower<Event>& follower, const Engine::TypeInfo* resolverType,
+                     std::int32_t invocationOrder = 0);
+    void UnfollowEvent(const Engine::TypeInfo& type, const Follower<Event>& follower, const Engine::TypeInfo* resolverType);
+    void PlayStream(const Engine::TypeInfo& type, std::shared_ptr<Stream> streamData, const Engine::TypeInfo* resolverType);
+    void StopStream(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType);
+    void PauseStream(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType);
+    void UnpauseStream(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType);
+    void FollowStream(const Engine::TypeInfo& type, const Follower<Stream>& follower, const Engine::TypeInfo* resolverType,
+                      std::int32_t invocationOrder = 0);
+    void UnfollowStream(const Engine::TypeInfo& type, const Follower<Stream>& follower, const Engine::TypeInfo* resolverType);
+    void StartTimer(const Engine::TypeInfo& type, std::shared_ptr<Timer> timerData, const Engine::TypeInfo* resolverType);
+    void StopTimer(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType);
+    void PauseTimer(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType);
+    void UnpauseTimer(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType);
+    void FollowTimer(const Engine::TypeInfo& type, const Follower<Timer>& follower, const Engine::TypeInfo* resolverType,
+                     std::int32_t invocationOrder = 0);
+    void UnfollowTimer(const Engine::TypeInfo& type, const Follower<Timer>& follower, const Engine::TypeInfo* resolverType);
+
 private:
+    // The nearest bus of the kind, from this context up, that knows the type (ContextBuses.cpp).
+    EventBus& FindEventBus(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType) const;
+    StreamBus& FindStreamBus(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType) const;
+    TimerBus& FindTimerBus(const Engine::TypeInfo& type, const Engine::TypeInfo* resolverType) const;
+
     std::unique_ptr<EventBus> _eventBus;
     std::unique_ptr<StreamBus> _streamBus;
     std::unique_ptr<TimerBus> _timerBus;
+    // Made by Register before the installers run; the timer bus asks this context for an ITimerProvider.
     void CreateBuses();
     // ==== end of the buses block ====
 

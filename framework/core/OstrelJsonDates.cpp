@@ -71,12 +71,12 @@ bool Lit(std::string_view f, std::size_t& i, std::string& literal) {
     if (c == '\'' || c == '"') {
         std::size_t end = f.find(c, i + 1);
         if (end == std::string_view::npos) end = f.size();
-        literal.assign(f.substr(i + 1, end - i - 1));
+        literal = std::string(f.data() + i + 1, end - i - 1);
         i = end < f.size() ? end + 1 : end;
         return true;
     }
     if (c == '\\') {
-        literal.assign(i + 1 < f.size() ? f.substr(i + 1, 1) : std::string_view());
+        literal = i + 1 < f.size() ? std::string(1, f[i + 1]) : std::string();
         i += 2;
         return true;
     }

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/net/Http.h"
+#include "engine/net/tests/LoopbackServer.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using NetTesting::LoopbackServer;
+using NetTesting::ReceivedRequest;
+using NetTesting::Reply;
+
+HttpResponse Finish(const std::shared_ptr<HttpOperation>& op) {
+    EXPECT_TRUE(op->Wait(10s));
+    return op->Response();
+}
+
+TEST(HttpTest, RepliesByStatus) {
+    LoopbackServer server([](const ReceivedRequest& q) -> std::optional<Reply> {
+        if (q.path == "/ok") return Reply{200, "hello"};
+        if (q.path == "/empty") return Reply{204, ""};
+        return Reply{404, "not here"};
+    });
+    struct Case {
+        const char* path;
+        HttpResult result;
+        long status;
+        const char* body;
+    } cases[] = {
+        {"/ok", HttpResult::Success, 200, "hello"},
+        {"/empty", HttpResult::Success, 204, ""},
+        {"/missing", HttpResult::ProtocolError, 404, "not here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpResponse r = Finish(Http::Get(server.Url(c.path), 5));
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.body, c.body);
+    }
+}
+
+TEST(HttpTest, PostSendsHeadersAndRawBody) {
+    ReceivedRequest seen;
+    LoopbackServer server([&](const ReceivedRequest& q) -> std::optional<Reply> {
+        seen = q;
+        return Reply{201, "made"};
+    });
+    std::string body("a\0b{}", 5);
+    HttpResponse r = Finish(Http::Post(server.Url("/items"), body, "application/octet-stream", 5, {{"X-Key", "k1"}}));
+    EXPECT_EQ(r.result, HttpResult::Success);
+    EXPECT_EQ(r.status, 201);
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.path, "/items");
+    EXPECT_EQ(seen.body, body);
+    EXPECT_EQ(seen.headers["x-key"], "k1");
+    EXPECT_EQ(seen.headers["content-type"], "application/octet-stream");
+    bool sawLength = false;
+    for (auto& [name, value] : r.headers) sawLength |= (name == "Content-Length" && value == "4");
+    EXPECT_TRUE(sawLength);
+}
+
+TEST(HttpTest, UnreachableAndForeignAddressesFail) {
+    int port;
+    {
+        LoopbackServer server([](const ReceivedRequest&) { return std::optional<Reply>(Reply{}); });
+        port = server.Port();
+    }
+    // Nothing listens on the port any more.
+    HttpResponse refused = Finish(Http::Get("http://127.0.0.1:" + std::to_string(port) + "/", 5));
+    EXPECT_EQ(refused.result, HttpResult::ConnectionError);
+    EXPECT_EQ(refused.status, 0);
+    // Only http and https are spoken.
+    HttpResponse file = Finish(Http::Get("file:///etc/hostname", 5));
+    EXPECT_EQ(file.result, HttpResult::ConnectionError);
+    EXPECT_TRUE(file.body.empty());
+    EXPECT_TRUE(Http::WaitIdle(10s));
+    EXPECT_EQ(Http::InFlight(), 0u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -31,13 +31,24 @@ bool DictionaryService::DawgSearcher::WordSearchSingle(std::u16string_view patte
 
 bool DictionaryService::DawgSearcher::RecursiveWordSearchSingle(uint32_t node, std::u16string_view pattern,
                                                                size_t index) const {
+    if (pattern.find(u'*', index) == std::u16string_view::npos) return Search(node, pattern, index, nullptr);
+    std::unordered_set<uint64_t> failed;
+    return Search(node, pattern, index, &failed);
+}
+
+bool DictionaryService::DawgSearcher::Search(uint32_t node, std::u16string_view pattern, size_t index,
+                                             std::unordered_set<uint64_t>* failed) const {
     const DawgGraph& g = *_root;
     // Walk plain letters iteratively; branch only at '*'.
     while (index < pattern.size()) {
         char16_t c = pattern[index];
         if (c == u'*') {
+            // A (node, position) that failed once fails again: shared subgraphs are searched once.
+            uint64_t state = (static_cast<uint64_t>(node) << 24) ^ index;
+            if (failed->count(state)) return false;
             for (uint32_t e = g.firstEdge[node]; e < g.firstEdge[node + 1]; ++e)
-                if (RecursiveWordSearchSingle(g.targets[e], pattern, index + 1)) return true;
+                if (Search(g.targets[e], pattern, index + 1, failed)) return true;
+            failed->insert(state);
             return false;
         }
         int64_t child = g.Child(node, c);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@ public:
         void Dispose() { _root.reset(); }
 
     private:
+        bool Search(uint32_t node, std::u16string_view pattern, size_t index, std::unordered_set<uint64_t>* failed) const;
         std::shared_ptr<const DawgGraph> _root;
     };
 

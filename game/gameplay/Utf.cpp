@@ -105,6 +105,15 @@ char16_t ToUpperInvariant(char16_t c) {
     return up <= 0xFFFF ? static_cast<char16_t>(up) : c;
 }
 
+char16_t ToLowerInvariant(char16_t c) {
+    if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    if (c >= 0xD800 && c <= 0xDFFF) return c;
+    locale_t loc = UnicodeLocale();
+    if (loc == static_cast<locale_t>(0)) return c;
+    wint_t low = towlower_l(static_cast<wint_t>(c), loc);
+    return low <= 0xFFFF ? static_cast<char16_t>(low) : c;
+}
+
 std::u16string ToUpperInvariant(std::u16string_view s) {
     std::u16string out(s);
     for (auto& c : out) c = ToUpperInvariant(c);

@@ -12,6 +12,7 @@ std::string ToUtf8(std::u16string_view utf16);
 // Simple (one to one) Unicode upper-case mapping, independent of any language's rules.
 char16_t ToUpperInvariant(char16_t c);
 std::u16string ToUpperInvariant(std::u16string_view s);
+char16_t ToLowerInvariant(char16_t c);
 // True when the text holds a code point outside the Basic Multilingual Plane.
 bool HasSupplementary(std::string_view utf8);
 }  // namespace Utf

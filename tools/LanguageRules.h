@@ -1,0 +1,23 @@
+// Per-language letter rules of the data builders: alphabet, upper-casing and the tutorial word.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct LanguageRules {
+    std::string id;
+    std::u16string alphabet;      // the upper-case letters a word may use
+    bool keepsCapitalised = false;  // nouns are written capitalised (German): keep them
+    std::u16string tutorialWord;  // a short common word for the first level
+    std::string category;         // the daily category title pattern: "{}" stands for the letter
+
+    // The source word upper-cased by the language's rules, or nothing when it is not a plain word
+    // of the alphabet (proper noun, abbreviation, hyphen, apostrophe, digit, foreign letter).
+    std::optional<std::u16string> Normalise(std::u16string_view source) const;
+    bool InAlphabet(char16_t c) const { return alphabet.find(c) != std::u16string::npos; }
+
+    static const LanguageRules* Find(std::string_view id);
+    static const std::vector<LanguageRules>& All();
+};

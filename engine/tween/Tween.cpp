@@ -414,6 +414,8 @@ struct Manager {
     int capacity = 200 + 50;
     bool warnedCapacity = false;
     int hookId = -1;
+    std::weak_ptr<void> hookToken;   // expires when the frame loop drops the hook (FrameLoop::Reset)
+    bool manualDrive = false;        // detached: only explicit Update calls move the tweens
 
     std::vector<double>& Scratch(int depth) {
         if (int(scratch.size()) <= depth) scratch.resize(depth + 1);
@@ -426,8 +428,19 @@ Manager& M() {
     return m;
 }
 
+void EnsureHook() {
+    Manager& m = M();
+    if (m.manualDrive || !m.hookToken.expired()) return;
+    auto token = std::make_shared<int>(0);
+    m.hookToken = token;
+    m.hookId = FrameLoop::Instance().AddHook(FramePhase::Update, 1000, [token] {
+        TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    });
+}
+
 template <class N>
 N* Spawn() {
+    EnsureHook();
     Manager& m = M();
     int kind = KindOf<N>();
     if (int(m.free.size()) <= kind) m.free.resize(kind + 1);
@@ -1303,17 +1316,16 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::AttachToFrameLoop() {
-    Manager& m = M();
-    if (m.hookId >= 0) return;
-    m.hookId = FrameLoop::Instance().AddHook(FramePhase::Update, 1000, [] {
-        TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
-    });
+    M().manualDrive = false;
+    EnsureHook();
 }
 
 void TweenManager::DetachFromFrameLoop() {
     Manager& m = M();
-    if (m.hookId < 0) return;
+    m.manualDrive = true;
+    if (m.hookToken.expired()) return;
     FrameLoop::Instance().RemoveHook(m.hookId);
+    m.hookToken.reset();
     m.hookId = -1;
 }
 
@@ -1370,6 +1382,7 @@ void TweenManager::Reset() {
     m.rng.seed(12345);
     m.capacity = 250;
     m.warnedCapacity = false;
+    m.manualDrive = false;
 }
 
 }  // namespace Engine

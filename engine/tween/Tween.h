@@ -252,14 +252,16 @@ int KillAll(bool complete = false);
 
 }  // namespace Tweens
 
-// Drives the tweens. The frame loop updates them once a frame (Update phase, after the components);
-// tests and loop-less programs call Update themselves.
+// Drives the tweens. The first tween made hooks the manager into the frame loop, which then updates
+// them once a frame (Update phase, after the components' Update) with the frame's scaled and unscaled
+// delta; the hook comes back after a FrameLoop::Reset. Loop-less programs call Update themselves.
 class TweenManager {
 public:
     // Advances every playing tween by `deltaTime` (or `unscaledDeltaTime` for unscaled ones).
     static void Update(float deltaTime, float unscaledDeltaTime);
-    // Hooks the manager into the frame loop (idempotent); the engine's start-up does it.
+    // Hooks into the frame loop now (idempotent) and again whenever a tween is made.
     static void AttachToFrameLoop();
+    // Unhooks; until AttachToFrameLoop or Reset only Update calls move the tweens.
     static void DetachFromFrameLoop();
     // Pre-sizes the pools: no allocation while the counts stay within them.
     static void SetCapacity(int tweeners, int sequences);

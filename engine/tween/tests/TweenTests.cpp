@@ -393,8 +393,7 @@ TEST_F(Tweening, ShortcutsTargetTheObjectAndStopWhenItIsGone) {
 TEST_F(Tweening, FrameLoopDrivesTheTweensOnTheEngineClock) {
     auto clock = std::make_shared<ManualClock>();
     Time::UseClock(clock);
-    FrameLoop::Reset();
-    TweenManager::AttachToFrameLoop();
+    FrameLoop::Reset();   // drops the hook: the next tween puts it back
     Box b;
     MoveX(b, 10, 1).SetEase(Ease::Linear);
     FrameLoop::Instance().Step();   // first frame: no time has passed
@@ -405,6 +404,9 @@ TEST_F(Tweening, FrameLoopDrivesTheTweensOnTheEngineClock) {
     FrameLoop::Instance().Step();
     EXPECT_FLOAT_EQ(b.x, 7.5f);
     TweenManager::DetachFromFrameLoop();
+    clock->Tick(0.25);
+    FrameLoop::Instance().Step();
+    EXPECT_FLOAT_EQ(b.x, 7.5f);
     FrameLoop::Reset();
     Time::Reset();
 }

@@ -101,7 +101,10 @@ private:
         if (clip.Path().empty()) return nullptr;
         auto it = _chunks.find(clip.Path());
         if (it != _chunks.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(clip.Path().c_str());
+        // Our own stream, closed here: Mix_LoadWAV leaks its stream when the file is not a sound.
+        SDL_RWops* rw = SDL_RWFromFile(clip.Path().c_str(), "rb");
+        Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
         if (!c) Debug::LogWarning("Audio: cannot load " + clip.Path() + ": " + Mix_GetError());
         _chunks[clip.Path()] = c;
         return c;

@@ -66,6 +66,9 @@ TEST_F(BackendTest, OffscreenFramesDrawAndTheScreenshotIsTheLastFrame) {
 
 // Runs on SDL's offscreen video driver where there is no display.
 TEST_F(BackendTest, WindowEventsBecomeApplicationAndInputEvents) {
+    // A display of our own keeps Mesa's driver loaded after SDL terminates its display, so the leak
+    // checker still sees the driver's static allocations at exit.
+    static std::unique_ptr<IGraphicsContext> keepDriver = CreateSurfacelessContext();
     std::string error;
     auto window = WindowBackend::Create(WindowOptions{"test", 200, 100, true, false, true}, &error);
     if (!window) GTEST_SKIP() << "no window: " << error;

@@ -256,11 +256,11 @@ TEST_F(RendererTest, SceneOfImagesTextMaskAndGroupAlpha) {
 
     DrawList list;
     list.clearColor = Color::Black();
-    auto add = [&](std::shared_ptr<Mesh> mesh, std::shared_ptr<Texture> t = nullptr) -> DrawBatch& {
+    auto add = [&](std::shared_ptr<Mesh> mesh, std::shared_ptr<Texture> t = nullptr) {
         DrawBatch b;
         b.mesh = std::move(mesh);
         b.texture = std::move(t);
-        return list.Add(b);
+        list.Add(b);
     };
     auto m = std::make_shared<Mesh>();
     SpriteMesh::AppendSliced(*m, Rect(0, 0, 60, 30), *sliced, kWhite);
@@ -272,19 +272,24 @@ TEST_F(RendererTest, SceneOfImagesTextMaskAndGroupAlpha) {
     SpriteMesh::AppendFilled(*m, Rect(60, 30, 40, 30), nullptr, kWhite, {SpriteMesh::FillMethod::Radial360, 2, 0.25f, true});
     add(m);
     // Mask (0,30)-(30,60) hiding its own graphic; its child is wider than it.
-    DrawBatch& mask = add(Quad(Rect(0, 30, 30, 30), kWhite));
+    DrawBatch mask;
+    mask.mesh = Quad(Rect(0, 30, 30, 30), kWhite);
     mask.stencil = StencilOp::Push;
     mask.stencilRef = 1;
     mask.colorWrite = false;
-    DrawBatch& child = add(Quad(Rect(0, 30, 60, 30), kBlue));
+    list.Add(mask);
+    DrawBatch child;
+    child.mesh = Quad(Rect(0, 30, 60, 30), kBlue);
     child.stencil = StencilOp::Test;
     child.stencilRef = 1;
-    DrawBatch pop = mask;
-    pop.stencil = StencilOp::Pop;
-    list.Add(pop);
+    list.Add(child);
+    mask.stencil = StencilOp::Pop;
+    list.Add(mask);
     // Group alpha 0.5 over the sliced image's centre.
-    DrawBatch& group = add(Quad(Rect(20, 10, 20, 10), kRed));
+    DrawBatch group;
+    group.mesh = Quad(Rect(20, 10, 20, 10), kRed);
     group.alpha = 0.5f;
+    list.Add(group);
 
     std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     if (font) {

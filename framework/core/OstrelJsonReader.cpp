@@ -174,9 +174,10 @@ bool ConvertPrimitive(const JsonObject& node, const TypeInfo& t, void* target) {
     }
 }
 
-class Converter {
+// One typed read: the binding flags and how deep the read has gone.
+class UnsafeConverter {
 public:
-    explicit Converter(int flags) : _flags(flags) {}
+    explicit UnsafeConverter(int flags) : _flags(flags) {}
 
     // *target holds a constructed value of t; `fill` says its current content is the object to fill.
     void Read(const JsonObject& node, const TypeInfo& t, void* target, bool fill, const JsonDate* date = nullptr) {
@@ -230,7 +231,7 @@ public:
                 for (const JsonObject& item : *items) {
                     TempValue element(e);
                     if (!element.Get()) return;   // an element type that cannot be made
-                    Read(item, e, element.Get(), false);
+                    ReadChild(item, e, element.Get(), false);
                     ops->add(target, element.Get());
                 }
                 return;
@@ -245,12 +246,12 @@ public:
                 const TypeInfo& e = *t.Element();
                 for (const auto& [key, item] : *members) {
                     if (void* existing = ops->find(target, key)) {
-                        Read(item, e, existing, true);
+                        ReadChild(item, e, existing, true);
                         continue;
                     }
                     TempValue element(e);
                     if (!element.Get()) return;
-                    Read(item, e, element.Get(), false);
+                    ReadChild(item, e, element.Get(), false);
                     ops->insert(target, key, element.Get());
                 }
                 return;
@@ -265,6 +266,13 @@ public:
     }
 
 private:
+    // A member or element one level down; a node graph built by hand may hold a cycle.
+    void ReadChild(const JsonObject& node, const TypeInfo& t, void* target, bool fill, const JsonDate* date = nullptr) {
+        if (++_depth > OstrelJson::MAX_DEPTH + 1) throw JsonException("JSON nesting is deeper than the limit.");
+        Read(node, t, target, fill, date);
+        --_depth;
+    }
+
     void ReadEnum(const JsonObject& node, const TypeInfo& t, void* target) {
         std::string text = node.ToString();
         std::string_view s = Trim(text);
@@ -428,7 +436,7 @@ private:
 
     void FillFields(const JsonDict& members, const TypeInfo& t, const RecordPlan& plan, void* record) {
         ForEachMember(members, plan, [&](const PlanField& f, const JsonObject& member) {
-            Read(member, *f.type, f.Address(t, record), true, f.date);
+            ReadChild(member, *f.type, f.Address(t, record), true, f.date);
         });
     }
 
@@ -444,7 +452,7 @@ private:
             auto value = std::make_unique<TempValue>(*f.type);
             if (!value->Get()) return;
             if (existing) f.type->Copy(value->Get(), f.Address(t, existing));
-            Read(member, *f.type, value->Get(), existing != nullptr, f.date);
+            ReadChild(member, *f.type, value->Get(), existing != nullptr, f.date);
             collected.push_back({&f, std::move(value)});
         });
         std::shared_ptr<void> made;
@@ -463,12 +471,13 @@ private:
     }
 
     int _flags;
+    int _depth = 0;
 };
 
 }  // namespace
 
 void OstrelJson::Read(const JsonObject& node, const TypeInfo& type, void* target, bool fill, int flags) {
-    Converter c(flags);
+    UnsafeConverter c(flags);
     c.Read(node, type, target, fill);
 }
 

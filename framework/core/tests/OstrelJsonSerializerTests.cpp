@@ -175,6 +175,11 @@ struct Unmarked {
 };
 LEXORA_TYPE(Unmarked, "JsonTest.Unmarked") { LEXORA_FIELD(a); }
 
+struct Tree {
+    std::vector<std::shared_ptr<Tree>> kids;
+};
+LEXORA_TYPE(Tree, "JsonTest.Tree") { t.Mark(JsonSerializable{}); LEXORA_FIELD(kids); }
+
 }  // namespace JsonTest
 
 using namespace JsonTest;
@@ -429,4 +434,18 @@ TEST(OstrelJsonReader, ConvertTo) {
     EXPECT_EQ(OstrelJson::ConvertTo<int>(std::string("6")), 6);
     EXPECT_EQ(OstrelJson::ConvertTo<Basic>(b).a, 12);
     EXPECT_THROW(OstrelJson::ConvertTo<Basic>(std::shared_ptr<Basic>()), JsonException);
+}
+
+TEST(OstrelJson, CyclesBuiltByHandAreErrorsNotOverflows) {
+    auto dict = std::make_shared<JsonDict>();
+    JsonObject node(dict);
+    dict->Set("kids", JsonObject(JsonArray{node}));
+    EXPECT_THROW(OstrelJson::Serialize(node), JsonException);
+    EXPECT_THROW(OstrelJson::Deserialize<Tree>(node), JsonException);
+    dict->Clear();   // break the cycle
+
+    auto tree = std::make_shared<Tree>();
+    tree->kids.push_back(tree);
+    EXPECT_THROW(OstrelJson::Serialize(tree), JsonException);
+    tree->kids.clear();
 }

@@ -49,10 +49,12 @@ void RenderBackend::Present() {
 
 // ---- OffscreenBackend ----
 
-std::shared_ptr<OffscreenBackend> OffscreenBackend::Create() {
+std::shared_ptr<OffscreenBackend> OffscreenBackend::Create(ContextFactory makeContext) {
     std::shared_ptr<OffscreenBackend> b(new OffscreenBackend());
     std::string error;
-    b->_renderer = Renderer::CreateHeadless(Application::ScreenWidth(), Application::ScreenHeight(), &error);
+    auto context = makeContext ? makeContext(&error) : CreateSurfacelessContext(&error);
+    if (context)
+        b->_renderer = Renderer::Create(std::move(context), Application::ScreenWidth(), Application::ScreenHeight(), &error);
     if (b->_renderer)
         Renderer::SetMain(b->_renderer.get());
     else

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class IGraphicsContext;
 class Renderer;
 
 class RenderBackend : public IFrameBackend {
@@ -41,8 +42,10 @@ private:
 // Draws into an off-screen screen of Application's screen size; no events.
 class OffscreenBackend final : public RenderBackend {
 public:
-    // Never fails: without EGL the renderer is null (logged once) and frames draw nothing.
-    static std::shared_ptr<OffscreenBackend> Create();
+    using ContextFactory = std::function<std::unique_ptr<IGraphicsContext>(std::string* error)>;
+    // Never fails: without a GPU context the renderer is null (logged once) and frames draw nothing.
+    // The context comes from EGL surfaceless unless another factory is given.
+    static std::shared_ptr<OffscreenBackend> Create(ContextFactory makeContext = nullptr);
     void PollEvents() override;
     bool Headless() const override { return true; }
 

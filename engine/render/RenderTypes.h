@@ -206,6 +206,8 @@ public:
     const std::shared_ptr<Texture>& ColorTexture() const { return _color; }
 
     std::string name;
+    // Rebuilds the colour texture's mipmaps after each pass drawn into it.
+    bool useMipMap = false;
     // Renderer bookkeeping: framebuffer objects, freed through the renderer's deleter.
     std::shared_ptr<void> gpuHandle;
 

@@ -348,11 +348,21 @@ struct Renderer::State {
         if (!target && screen) target = screen.get();
         if (!target) return;
         GlTarget* t = EnsureTarget(*target);
-        if (!t->msaaFbo) return;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, t->msaaFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t->fbo);
-        glBlitFramebuffer(0, 0, t->width, t->height, 0, 0, t->width, t->height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        if (t->msaaFbo) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, t->msaaFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t->fbo);
+            glBlitFramebuffer(0, 0, t->width, t->height, 0, 0, t->width, t->height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        }
+        if (target->useMipMap) {
+            Texture& color = *target->ColorTexture();
+            auto* h = static_cast<GlTexture*>(color.gpuHandle.get());
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, h->id);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            h->mipmaps = true;
+            h->filter = static_cast<FilterMode>(-1);   // sampler state again on next bind
+        }
     }
 
     void DrawBatches(const std::vector<const DrawBatch*>& order, const Matrix4x4& projection, Vector2Int size,
@@ -490,6 +500,10 @@ void Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, co
         glUniform4f(prog->Uniform("_Color"), c.r, c.g, c.b, c.a);
         Vector4 st = mat.HasProperty("_MainTex_ST") ? mat.GetVector("_MainTex_ST") : Vector4(1, 1, 0, 0);
         glUniform4f(prog->Uniform("_MainTex_ST"), st.x, st.y, st.z, st.w);
+        std::shared_ptr<Texture> main = b.texture ? b.texture : mat.mainTexture();
+        Texture& mainTex = main ? *main : *white;
+        float tw = static_cast<float>(std::max(1, mainTex.Width())), th = static_cast<float>(std::max(1, mainTex.Height()));
+        glUniform4f(prog->Uniform("_MainTex_TexelSize"), 1 / tw, 1 / th, tw, th);
         for (const auto& [name, v] : mat.Floats()) glUniform1f(prog->Uniform(name), v);
         for (const auto& [name, v] : mat.Vectors())
             if (name != "_MainTex_ST") glUniform4f(prog->Uniform(name), v.x, v.y, v.z, v.w);
@@ -497,8 +511,7 @@ void Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, co
             if (name != "_Color") glUniform4f(prog->Uniform(name), v.r, v.g, v.b, v.a);
 
         glActiveTexture(GL_TEXTURE0);
-        std::shared_ptr<Texture> main = b.texture ? b.texture : mat.mainTexture();
-        BindTexture(main ? *main : *white);
+        BindTexture(mainTex);
         glUniform1i(prog->Uniform("_MainTex"), 0);
         int unit = 1;
         for (const auto& [name, tex] : mat.Textures()) {
@@ -720,6 +733,26 @@ void Renderer::RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjecti
                      [](const DrawBatch* a, const DrawBatch* b) { return a->sortKey < b->sortKey; });
     s.DrawBatches(order, viewProjection, size, target.DepthBits() > 0);
     s.ResolveTarget(&target);
+}
+
+void Renderer::Blit(const std::shared_ptr<Texture>& source, RenderTexture* target,
+                    std::shared_ptr<const Material> material) {
+    if (!source || (target && source == target->ColorTexture())) {
+        Debug::LogError("Renderer: Blit needs a source other than its target");
+        return;
+    }
+    Vector2Int size = target ? Vector2Int(target->Width(), target->Height()) : Vector2Int(_s->screenW, _s->screenH);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddRect(Rect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y)), Color32(255, 255, 255, 255));
+    DrawList list;
+    list.clearColor = Color::Clear();
+    DrawBatch b;
+    b.mesh = std::move(mesh);
+    b.material = std::move(material);
+    b.texture = source;
+    b.blend = BlendMode::Opaque;
+    list.Add(std::move(b));
+    Draw(list, target);
 }
 
 std::vector<Color32> Renderer::ReadPixels(int x, int y, int width, int height, RenderTexture* target) {

@@ -32,8 +32,8 @@ std::unique_ptr<IGraphicsContext> CreateSurfacelessContext(std::string* error = 
 // default precision and one "#define KEYWORD 1" per enabled material keyword.
 // Attributes: a_Position (vec3), a_Color (vec4, 0..1), a_TexCoord0 … a_TexCoord3 (vec4).
 // Uniforms set on every draw where declared: u_MVP (mat4), u_Alpha (float, the batch alpha), _Color,
-// _MainTex (unit 0) and _MainTex_ST; then every material property by its own name (floats, vectors,
-// colours, and textures on the following units).
+// _MainTex (unit 0), _MainTex_ST and _MainTex_TexelSize (1/width, 1/height, width, height); then every
+// material property by its own name (floats, vectors, colours, and textures on the following units).
 struct ShaderSource {
     std::string vertex;
     std::string fragment;
@@ -72,6 +72,11 @@ public:
     // target has depth (the camera render-once path for 3D content).
     void RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjection, const std::vector<DrawBatch>& items,
                       std::optional<Color> clearColor = Color::Clear());
+
+    // Copies `source` stretched over the whole target (or screen), through `material` when given
+    // (a post-process shader), without blending.
+    void Blit(const std::shared_ptr<Texture>& source, RenderTexture* target,
+              std::shared_ptr<const Material> material = nullptr);
 
     // Pixels of a rectangle (bottom-left origin), bottom row first; clamped to the target.
     std::vector<Color32> ReadPixels(int x, int y, int width, int height, RenderTexture* target = nullptr);

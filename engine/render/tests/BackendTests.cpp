@@ -64,6 +64,25 @@ TEST_F(BackendTest, OffscreenFramesDrawAndTheScreenshotIsTheLastFrame) {
     EXPECT_EQ(backend->GetRenderer()->ScreenWidth(), 20);
 }
 
+TEST_F(BackendTest, WithoutAGpuFramesRunAndScreenshotsFail) {
+    Debug::Capture log;
+    auto backend = OffscreenBackend::Create([](std::string* error) -> std::unique_ptr<IGraphicsContext> {
+        *error = "no EGL here";
+        return nullptr;
+    });
+    EXPECT_EQ(backend->GetRenderer(), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "no EGL here"));
+    bool called = false, written = true;
+    backend->RequestScreenshot("/tmp/never.png", [&](bool ok) {
+        called = true;
+        written = ok;
+    });
+    FrameLoop::Instance().SetBackend(backend);
+    EXPECT_EQ(FrameLoop::Instance().Run(3), 3);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(written);
+}
+
 // Runs on SDL's offscreen video driver where there is no display.
 TEST_F(BackendTest, WindowEventsBecomeApplicationAndInputEvents) {
     // A display of our own keeps Mesa's driver loaded after SDL terminates its display, so the leak

@@ -317,3 +317,33 @@ TEST_F(RendererTest, SceneOfImagesTextMaskAndGroupAlpha) {
         EXPECT_GT(At(static_cast<int>(40 + g.bearing.x + g.bitmapSize.x / 2), 40).r, 200);
     }
 }
+
+TEST_F(RendererTest, BlitStretchesAndMipmappedTargetsAverage) {
+    auto tex = Texture::Create(2, 1);
+    tex->SetPixel(0, 0, kRed);
+    tex->SetPixel(1, 0, kGreen);
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    auto rt = RenderTexture::Create(8, 8, 0);
+    rt->useMipMap = true;
+    r->Blit(tex, rt.get());
+    EXPECT_NEAR_COLOR(At(1, 6, rt.get()), kRed);
+    EXPECT_NEAR_COLOR(At(6, 1, rt.get()), kGreen);
+
+    // Drawn at 1x1 with trilinear filtering, the smallest mip level is the average.
+    rt->ColorTexture()->filterMode = FilterMode::Trilinear;
+    DrawList list;
+    list.clearColor = Color::Black();
+    DrawBatch b;
+    b.mesh = Quad(Rect(0, 0, 1, 1), kWhite);
+    b.texture = rt->ColorTexture();
+    list.Add(b);
+    r->Draw(list);
+    Color32 avg = At(0, 0);
+    EXPECT_NEAR(avg.r, 128, 3);
+    EXPECT_NEAR(avg.g, 128, 3);
+
+    Debug::Capture log;
+    r->Blit(rt->ColorTexture(), rt.get());   // onto itself: refused
+    EXPECT_TRUE(log.Contains(LogType::Error, "Blit"));
+}

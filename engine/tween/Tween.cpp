@@ -216,7 +216,7 @@ public:
     bool fromSet = false;   // start fixed by From: the getter is not read at startup
 
     void Startup() override {
-        if (fromSet) return;
+        if (fromSet || GuardGone()) return;
         start = getter();
         end = relative ? Traits<T>::Add(start, given) : given;
     }
@@ -268,7 +268,9 @@ public:
     std::vector<float> durations;
     Vector3 start;
 
-    void Startup() override { start = getter(); }
+    void Startup() override {
+        if (!GuardGone()) start = getter();
+    }
     void ApplyCycle(Ctx&, double, double to, bool) override {
         if (GuardGone() || !setter || offsets.empty()) return;
         double t = to;
@@ -311,7 +313,7 @@ public:
     }
     std::size_t Segments() const { return points.size() / 3; }
     void Startup() override {
-        start = getter();
+        if (!GuardGone()) start = getter();
         lengths.clear();
         lengths.push_back(0);
         float total = 0;
@@ -1269,10 +1271,11 @@ int Play(const void* target) {
         if (!n.complete) n.playing = true;
     });
 }
-bool IsTweening(const void* target) {
+bool IsTweening(const void* target, bool alsoCheckIfPlaying) {
     if (!target) return false;
     for (Node* n : M().roots) {
-        if (n->active && !n->parent && n->target == target && n->playing && !n->complete) return true;
+        if (!n->active || n->parent || n->target != target) continue;
+        if (!alsoCheckIfPlaying || (n->playing && !n->complete)) return true;
     }
     return false;
 }

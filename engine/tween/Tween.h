@@ -19,7 +19,8 @@
 // OnUpdate and OnComplete. A sequence cannot be changed once it has started playing.
 //
 // End notifications: a tween that completes fires OnComplete; with auto-kill it is then killed, which
-// fires OnKill as well. A kill (by hand, by target or by a destroyed link) fires OnKill only.
+// fires OnKill as well. A kill (by hand, by target or by a destroyed link) fires OnKill only; the
+// children of a killed sequence are not told.
 // Complete(false) runs none of the callbacks inside a sequence, only the tween's own OnUpdate,
 // OnComplete (and OnKill with auto-kill).
 //
@@ -247,7 +248,8 @@ int Kill(const void* target, bool complete = false);
 int Complete(const void* target, bool withCallbacks = true);
 int Pause(const void* target);
 int Play(const void* target);
-bool IsTweening(const void* target);
+// Whether the target has an active tween (a playing one, when asked).
+bool IsTweening(const void* target, bool alsoCheckIfPlaying = false);
 int KillAll(bool complete = false);
 
 }  // namespace Tweens

@@ -258,3 +258,18 @@ TEST_F(Sequences, RewindPutsTheChildrenBackAndRestartReplaysCallbacks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sequences, CallbacksOfOverlappingNestedSequencesFireInTimeOrder) {
+    Sequence a = Tweens::Sequence();
+    a.InsertCallback(0.1f, Note("a 0.1")).InsertCallback(0.5f, Note("a 0.5"));
+    Sequence b = Tweens::Sequence();
+    b.InsertCallback(0.2f, Note("b 0.3")).InsertCallback(0.3f, Note("b 0.4"));
+    Sequence outer = Tweens::Sequence();
+    outer.Insert(0, a).Insert(0.1f, b).InsertCallback(0.35f, Note("outer 0.35"));
+    Step(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a 0.1", "b 0.3", "outer 0.35", "b 0.4", "a 0.5"}));
+}
+
+}  // namespace

@@ -390,6 +390,18 @@ TEST_F(Tweening, ShortcutsTargetTheObjectAndStopWhenItIsGone) {
     EXPECT_EQ(log, (std::vector<std::string>{"kill"}));
 }
 
+TEST_F(Tweening, SequenceSkipsAChildWhoseObjectIsGone) {
+    auto gone = std::make_shared<FakeRect>();
+    Box b;
+    Sequence s = Tweens::Sequence();
+    s.Append(MoveX(b, 10, 0.5f)).Append(DOAnchorPosX(*gone, 10, 0.5f)).AppendCallback(Note("end"));
+    gone.reset();   // destroyed before its step starts: never read nor written
+    Step(1);
+    EXPECT_FLOAT_EQ(b.x, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"end"}));
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(Tweening, FrameLoopDrivesTheTweensOnTheEngineClock) {
     auto clock = std::make_shared<ManualClock>();
     Time::UseClock(clock);

@@ -313,4 +313,13 @@ void WindowBackend::HandleEvent(const void* sdlEvent) {
     }
 }
 
+std::shared_ptr<RenderBackend> CreateRenderBackend(bool headless, const WindowOptions& options) {
+    if (!headless) {
+        std::string error;
+        if (auto window = WindowBackend::Create(options, &error)) return window;
+        Debug::Log("No window (" + error + "); running headless");
+    }
+    return OffscreenBackend::Create();
+}
+
 }  // namespace Engine

@@ -83,4 +83,8 @@ private:
     std::unique_ptr<Sdl> _sdl;
 };
 
+// The game's backend: a window unless `headless`; where no window can be opened (no display) the
+// off-screen backend, with a log line saying why.
+std::shared_ptr<RenderBackend> CreateRenderBackend(bool headless, const WindowOptions& options = {});
+
 }  // namespace Engine

@@ -34,7 +34,9 @@ protected:
 
 TEST_F(BackendTest, OffscreenFramesDrawAndTheScreenshotIsTheLastFrame) {
     Application::SetScreenSize(40, 30);
-    auto backend = OffscreenBackend::Create();
+    auto chosen = CreateRenderBackend(true);
+    ASSERT_TRUE(chosen->Headless());
+    auto backend = std::static_pointer_cast<OffscreenBackend>(chosen);
     if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless)";
     EXPECT_EQ(Renderer::Main(), backend->GetRenderer());
     int frame = 0;

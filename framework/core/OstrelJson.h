@@ -79,10 +79,10 @@ public:
     // The value itself when it is a T; its JSON text when T is text; otherwise the value written and read back
     // as T (a JsonObject is read directly, a text parsed). Throws JsonException for a none value.
     template <class T, class U> static T ConvertTo(const U& value, int flags = BINDING_FLAGS) {
+        if (IsNone(&value, Engine::TypeOf<U>())) throw JsonException("Value cannot be null.");
         if constexpr (std::is_same_v<T, U>) {
             return value;
         } else {
-            if (IsNone(&value, Engine::TypeOf<U>())) throw JsonException("Value cannot be null.");
             if constexpr (std::is_same_v<T, std::string>) {
                 return Serialize(value, flags);
             } else if constexpr (std::is_same_v<U, JsonObject>) {

@@ -393,7 +393,8 @@ void Serializer::WriteRecord(const void* v, const TypeInfo& t, const TypeInfo* a
         if (!first) _out += ',';
         first = false;
         _out += f.quotedName;
-        if (f.type->Kind() == TypeKind::DateTime) Write(value, *f.type, {nullptr, f.date});
+        if (f.type->Kind() == TypeKind::DateTime || (f.date && f.type->Kind() == TypeKind::Optional))
+            Write(value, *f.type, {nullptr, f.date});
         else if (Engine::IsNumberKind(f.type->Kind())) Write(value, *f.type);
         else WriteDeclared(value, *f.type);
     }

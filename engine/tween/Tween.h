@@ -265,14 +265,15 @@ public:
     static void AttachToFrameLoop();
     // Unhooks; until AttachToFrameLoop or Reset only Update calls move the tweens.
     static void DetachFromFrameLoop();
-    // Pre-sizes the pools: no allocation while the counts stay within them.
+    // Reserves room for that many tweens and makes the sequences now. Killed tweens go back to the pool
+    // and are reused by the next tween of their kind, so updates never allocate.
     static void SetCapacity(int tweeners, int sequences);
     // Tweens that are active (not killed), not counting children of sequences.
     static int ActiveCount();
     static int PlayingCount();
     // Seeds the shakes' random generator.
     static void Seed(std::uint32_t seed);
-    // Kills everything without callbacks and empties the pools; for tests.
+    // Kills everything without callbacks and empties the pools; for tests, never from a tween callback.
     static void Reset();
 };
 

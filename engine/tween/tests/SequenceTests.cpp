@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/tween/tests/TweenTestSupport.h"
 
 using namespace Engine;
@@ -47,11 +49,16 @@ struct Sample {
     std::vector<std::string> events;   // fired during the update that reaches `time`
 };
 
-TEST_F(HandTimeline, SampledEveryQuarterSecond) {
+// Driven by the frame loop on the manual clock, a frame every quarter second.
+TEST_F(HandTimeline, SampledEveryQuarterSecondOnTheManualClock) {
+    auto clock = std::make_shared<ManualClock>();
+    Time::UseClock(clock);
+    FrameLoop::Reset();
     Sequence s = Build();
     EXPECT_FLOAT_EQ(s.Duration(), 2.75f);
     const std::vector<Sample> table = {
-        {0.25f, 2.5f, 0, {"S start", "A start", "C0"}},
+        {0.00f, 0, 0, {"S start", "A start"}},
+        {0.25f, 2.5f, 0, {"C0"}},
         {0.50f, 5, 0, {}},
         {0.75f, 7.5f, 0, {}},
         {1.00f, 10, 0, {"A done", "C1"}},
@@ -64,14 +71,19 @@ TEST_F(HandTimeline, SampledEveryQuarterSecond) {
         {2.75f, 0, 4, {"D done", "S done", "S kill"}},
         {3.00f, 0, 4, {}},
     };
+    double now = 0;
     for (const Sample& row : table) {
         log.clear();
-        Step(0.25f);
+        clock->Tick(row.time - now);
+        now = row.time;
+        FrameLoop::Instance().Step();
         EXPECT_FLOAT_EQ(p.x, row.x) << "at " << row.time;
         EXPECT_FLOAT_EQ(p.y, row.y) << "at " << row.time;
         EXPECT_EQ(log, row.events) << "at " << row.time;
     }
     EXPECT_FALSE(s.IsActive());
+    FrameLoop::Reset();
+    Time::Reset();
 }
 
 TEST_F(HandTimeline, OneLongStepFiresEverythingInTimeOrder) {

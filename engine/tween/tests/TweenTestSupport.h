@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 
 namespace TweenTest {
@@ -13,7 +15,11 @@ namespace TweenTest {
 class TweenFixture : public ::testing::Test {
 protected:
     void SetUp() override { Engine::TweenManager::Reset(); }
-    void TearDown() override { Engine::TweenManager::Reset(); }
+    void TearDown() override {
+        Engine::TweenManager::Reset();
+        Engine::FrameLoop::Reset();
+        Engine::Time::Reset();
+    }
 
     // Updates in equal steps of scaled and unscaled time.
     static void Run(float seconds, float step = 0.25f) {

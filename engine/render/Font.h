@@ -68,9 +68,9 @@ private:
     void Grow();
 
     struct Face;
+    std::vector<std::uint8_t> _bytes;   // FreeType reads the face from here: declared first, freed last
     std::unique_ptr<Face> _face;
     std::string _name;
-    std::vector<std::uint8_t> _bytes;   // FreeType reads the face from here
     std::map<std::pair<std::uint32_t, int>, GlyphInfo> _glyphs;
     std::shared_ptr<Texture> _atlas;
     int _atlasVersion = 0;

@@ -111,7 +111,8 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, std::vector<Color32>
     png_read_info(png, info);
     w = png_get_image_width(png, info);
     h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) png_error(png, "PNG size out of range");
+    // Bounded so a hostile header cannot ask for gigabytes.
+    if (w == 0 || h == 0 || w > 8192 || h > 8192) png_error(png, "PNG size out of range");
     int colorType = png_get_color_type(png, info);
     int bitDepth = png_get_bit_depth(png, info);
     if (bitDepth == 16) png_set_strip_16(png);

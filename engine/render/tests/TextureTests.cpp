@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 
@@ -87,11 +88,23 @@ TEST(TexturePng, BadInputGivesAnErrorNotACrash) {
     auto corrupt = good;
     corrupt[40] ^= 0xFF;   // inside the image data: CRC fails
     cases.push_back({"corrupt", corrupt});
+    // A valid header asking for 100000 x 4 pixels (bytes 16..19 are the width; the CRC follows the chunk).
+    auto huge = good;
+    huge[16] = 0x00;
+    huge[17] = 0x01;
+    huge[18] = 0x86;
+    huge[19] = 0xA0;
+    std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, huge.data() + 12, 17));
+    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    cases.push_back({"huge", huge});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string err;
         EXPECT_EQ(Texture::DecodePng(c.bytes.data(), c.bytes.size(), &err), nullptr);
         EXPECT_FALSE(err.empty());
+        if (std::string(c.name) == "huge") {
+            EXPECT_NE(err.find("size"), std::string::npos) << err;
+        }
     }
     std::string err;
     EXPECT_EQ(Texture::LoadPng("/nonexistent/file.png", &err), nullptr);

@@ -1,6 +1,7 @@
 #include "game/gameplay/DictionaryService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Routine.h"
 #include "game/gameplay/LanguageIds.h"
 #include "game/gameplay/Utf.h"
 
@@ -411,6 +412,22 @@ void DictionaryService::DawgSerializer::Dispose() {
 
 // ---- service ----
 
+namespace {
+// Looks once per frame whether the latest load's bytes are in; ends with its task.
+Engine::Routine PumpLoad(DictionaryService* service, std::weak_ptr<DictionaryService::LoadTask> weak) {
+    for (;;) {
+        {
+            auto task = weak.lock();
+            if (!task || task->IsDone()) co_return;
+            service->Update();
+            if (task->IsDone()) co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+}  // namespace
+
 DictionaryService::DictionaryService(std::function<std::string()> storedLanguage, std::filesystem::path streamingAssets)
     : _storedLanguage(std::move(storedLanguage)), _streamingAssets(std::move(streamingAssets)) {}
 
@@ -435,6 +452,7 @@ std::shared_ptr<DictionaryService::LoadTask> DictionaryService::LoadDictionaryAs
         std::promise<std::optional<std::vector<uint8_t>>> none;
         none.set_value(std::nullopt);
         task->_bytes = none.get_future();
+        StartRoutine(task);
         return task;
     }
     auto path = DawgLoader::PathFor(_streamingAssets, languageID);
@@ -450,7 +468,13 @@ std::shared_ptr<DictionaryService::LoadTask> DictionaryService::LoadDictionaryAs
         promise.set_value(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
     }).detach();
     task->_error = "Cannot open " + path.string();
+    StartRoutine(task);
     return task;
+}
+
+void DictionaryService::StartRoutine(const std::shared_ptr<LoadTask>& task) {
+    Engine::RoutineHandle handle = Engine::Routines::Start(PumpLoad(this, task), task);
+    task->_stopRoutine = [handle] { Engine::Routines::Stop(handle); };
 }
 
 void DictionaryService::Update() {
@@ -489,8 +513,7 @@ bool DictionaryService::CheckIsWordValid(std::string_view utf8Word) const {
 void DictionaryService::ClearDictionary() {
     if (_searcher) _searcher->Dispose();
     _searcher.reset();
-    if (_loader) _loader->_done = true;  // a superseded load never installs its graph
-    _loader.reset();
+    EndLoad();  // a superseded load never installs its graph
 }
 
 uint64_t DictionaryService::GetCurrentMemoryUsage() const {
@@ -506,6 +529,12 @@ void DictionaryService::Dismiss() {
 void DictionaryService::Dispose() {
     if (_searcher) _searcher->Dispose();
     _searcher.reset();
-    if (_loader) _loader->_done = true;
+    EndLoad();
+}
+
+void DictionaryService::EndLoad() {
+    if (!_loader) return;
+    _loader->_done = true;
+    if (auto stop = std::move(_loader->_stopRoutine)) stop();
     _loader.reset();
 }

@@ -108,6 +108,7 @@ public:
         std::string _languageID;
         std::future<std::optional<std::vector<uint8_t>>> _bytes;
         std::string _error;
+        std::function<void()> _stopRoutine;
         bool _done = false;
         bool _succeeded = false;
     };
@@ -122,9 +123,10 @@ public:
     // The hook the context wiring calls on LoadDictionarySignal.
     void OnLoadDictionarySignal() { LoadDictionary(); }
     void LoadDictionary();
-    // Starts reading in the background; Update() finishes it on a later frame. The load requested last wins.
+    // Starts reading in the background and a routine that finishes the load on a later frame, on the
+    // main thread. The load requested last wins.
     std::shared_ptr<LoadTask> LoadDictionaryAsync(const std::string& languageID);
-    // Once per frame on the main thread: installs the graph of the latest load when its bytes are in.
+    // The load routine's step, once per frame: installs the graph of the latest load when its bytes are in.
     void Update();
     bool IsReady() const;
     bool CheckIsWordValid(std::u16string_view word) const;
@@ -137,6 +139,9 @@ public:
     const DawgSearcher* Searcher() const { return _searcher.get(); }
 
 private:
+    void StartRoutine(const std::shared_ptr<LoadTask>& task);
+    void EndLoad();
+
     std::function<std::string()> _storedLanguage;
     std::filesystem::path _streamingAssets;
     std::unique_ptr<DawgSearcher> _searcher;

@@ -1,4 +1,5 @@
 #include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/Utf.h"
 
@@ -43,10 +44,10 @@ struct TempDir {
     }
 };
 
-// Drives the service's frame step until the load ends (the read runs on another thread).
-void FinishLoad(DictionaryService& service, const std::shared_ptr<DictionaryService::LoadTask>& task) {
-    for (int frame = 0; frame < 100000 && !task->IsDone(); ++frame) {
-        service.Update();
+// Steps frames until the load ends (the file is read on another thread; the routine finishes it).
+void FinishLoad(DictionaryService&, const std::shared_ptr<DictionaryService::LoadTask>& task) {
+    for (int frame = 0; frame < 1000000 && !task->IsDone(); ++frame) {
+        Engine::FrameLoop::Instance().Step();
         if (!task->IsDone()) std::this_thread::yield();
     }
 }

@@ -1,4 +1,5 @@
 #include "game/gameplay/LanguageIds.h"
+#include "game/gameplay/LevelPaths.h"
 #include "game/gameplay/LevelModel.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +59,13 @@ TEST(LanguageIds, OnlyKnownIdsAndStrictSuffixes) {
         EXPECT_TRUE(LanguageIds::IsValidFolderSuffix(good)) << good;
     for (const char* bad : {"", "_", "v2", "_v2/..", "_../x", "_v-2", "_123456789012345678901234567890123", "_ä"})
         EXPECT_FALSE(LanguageIds::IsValidFolderSuffix(bad)) << bad;
+}
+
+TEST(LevelPaths, BuiltOnlyFromSafeParts) {
+    EXPECT_EQ(LevelResourcePath("EN", "", 12), "spgamedata/EN/12");
+    EXPECT_EQ(LevelResourcePath("EN", "_v2", 12), "spgamedata/EN/_v2/12");
+    EXPECT_EQ(LevelResourcePath("EN", "_daily", 305), "spgamedata/EN/_daily/305");
+    EXPECT_FALSE(LevelResourcePath("../EN", "", 1));
+    EXPECT_FALSE(LevelResourcePath("EN", "_x/../../etc", 1));
+    EXPECT_FALSE(LevelResourcePath("EN", "v2", 1));
 }

@@ -6,6 +6,7 @@
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/Utf.h"
 
+#include <malloc.h>
 #include <marisa.h>
 
 #include <cstdio>
@@ -151,29 +152,34 @@ void BM_CheckMarisa(benchmark::State& state) {
 BENCHMARK(BM_CheckMarisa)->Unit(benchmark::kMillisecond);
 
 long ResidentKb() {
+    malloc_trim(0);  // hand freed build-time memory back first, so only what stays is counted
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * 4;
 }
 
-// Resident memory each structure adds, measured once before the timed runs.
+long HeapKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
+
+// Resident and heap memory each structure keeps, measured once before the timed runs.
 void PrintMemory() {
     if (Words().empty()) return;
     Queries();
-    long base = ResidentKb();
+    long rss = ResidentKb(), heap = HeapKb();
     auto graph = DictionaryService::DawgLoader::Parse(FileBytes());
-    long graphKb = ResidentKb() - base;
-    base = ResidentKb();
+    long graphRss = ResidentKb() - rss, graphHeap = HeapKb() - heap;
+    rss = ResidentKb(), heap = HeapKb();
     auto set = MakeSet();
-    long setKb = ResidentKb() - base;
-    base = ResidentKb();
+    long setRss = ResidentKb() - rss, setHeap = HeapKb() - heap;
+    rss = ResidentKb(), heap = HeapKb();
     auto trie = MakeTrie();
-    long trieKb = ResidentKb() - base;
-    std::printf("resident memory (KiB): word graph %ld, unordered_set %ld, marisa %ld (marisa's own size %zu)\n", graphKb,
-                setKb, trieKb, trie->io_size() / 1024);
-    if (setKb > 0) std::printf("ratio memory word graph / unordered_set = %.2f\n", double(graphKb) / double(setKb));
-    if (trieKb > 0) std::printf("ratio memory word graph / marisa = %.2f\n", double(graphKb) / double(trieKb));
+    long trieRss = ResidentKb() - rss, trieHeap = HeapKb() - heap;
+    std::printf("%zu words; resident KiB: word graph %ld, unordered_set %ld, marisa %ld; heap KiB: %ld, %ld, %ld\n",
+                Words().size(), graphRss, setRss, trieRss, graphHeap, setHeap, trieHeap);
+    if (setHeap > 0) std::printf("ratio heap word graph / unordered_set = %.3f\n", double(graphHeap) / double(setHeap));
+    if (trieHeap > 0) std::printf("ratio heap word graph / marisa = %.3f\n", double(graphHeap) / double(trieHeap));
+    if (setRss > 0) std::printf("ratio resident word graph / unordered_set = %.3f\n", double(graphRss) / double(setRss));
+    if (trieRss > 0) std::printf("ratio resident word graph / marisa = %.3f\n", double(graphRss) / double(trieRss));
 }
 
 }  // namespace

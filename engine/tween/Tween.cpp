@@ -583,19 +583,17 @@ void CompleteRoot(Node& n, bool withCallbacks) {
     Flush();
 }
 
-// Splits a position into a loop and a time inside it; a position on a loop boundary belongs to the loop
-// it ends (forward) or to the loop it starts (backward).
-void SplitForward(double pos, double d, long long& k, double& local) {
+// Splits a position into a loop and a time inside it. A loop boundary is the start of the next loop,
+// except at the very end, which is the end of the last loop.
+void Split(double pos, double d, int loops, long long& k, double& local) {
     if (pos <= 0) { k = 0; local = 0; return; }
-    k = (long long)std::ceil(pos / d) - 1;
-    if (k < 0) k = 0;
-    local = std::min(d, pos - double(k) * d);
-}
-void SplitBackward(double pos, double d, int loops, long long& k, double& local) {
     k = (long long)std::floor(pos / d);
-    if (loops > 0 && k >= loops) k = loops - 1;
-    if (k < 0) k = 0;
-    local = std::clamp(pos - double(k) * d, 0.0, d);
+    local = pos - double(k) * d;
+    if (loops > 0 && k >= loops) {
+        k = loops - 1;
+        local = d;
+    }
+    local = std::clamp(local, 0.0, d);
 }
 
 void Cycle(Node& n, Ctx& c, long long k, double a, double b, bool fresh) {
@@ -628,9 +626,8 @@ void MoveTo(Node& n, double target, Ctx& c) {
     } else if (target >= old) {
         long long k0, kN;
         double l0, lN;
-        SplitForward(old, d, k0, l0);
-        SplitForward(target, d, kN, lN);
-        if (fresh) { k0 = 0; l0 = 0; }
+        Split(old, d, n.loops, k0, l0);
+        Split(target, d, n.loops, kN, lN);
         if (k0 == kN) {
             Cycle(n, c, k0, l0, lN, fresh);
         } else {
@@ -642,8 +639,8 @@ void MoveTo(Node& n, double target, Ctx& c) {
     } else {
         long long k0, kN;
         double l0, lN;
-        SplitForward(old, d, k0, l0);
-        SplitBackward(target, d, n.loops, kN, lN);
+        Split(old, d, n.loops, k0, l0);
+        Split(target, d, n.loops, kN, lN);
         if (k0 == kN) {
             Cycle(n, c, k0, l0, lN, false);
         } else {
@@ -881,7 +878,7 @@ float TweenBase::Elapsed(bool includeLoops) const {
     if (includeLoops || n->duration <= 0) return float(n->position);
     long long k;
     double local;
-    SplitForward(n->position, n->duration, k, local);
+    Split(n->position, n->duration, n->loops, k, local);
     return float(local);
 }
 int TweenBase::Loops() const {

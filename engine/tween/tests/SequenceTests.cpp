@@ -285,3 +285,21 @@ TEST_F(Sequences, CallbacksOfOverlappingNestedSequencesFireInTimeOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// An endless repeat of (action, wait): the action of each new loop fires on the frame that reaches it.
+TEST_F(Sequences, EndlessRepeatFiresEachLoopStartOnTime) {
+    int calls = 0;
+    Sequence s = Tweens::Sequence();
+    s.AppendCallback([&] { ++calls; }).AppendInterval(0.5f).SetLoops(-1, LoopType::Restart);
+    const std::vector<std::pair<float, int>> table = {{0.25f, 1}, {0.5f, 2}, {0.75f, 2}, {1.0f, 3}, {2.0f, 5}};
+    float now = 0;
+    for (auto [time, expected] : table) {
+        Run(time - now);
+        now = time;
+        EXPECT_EQ(calls, expected) << "at " << time;
+    }
+}
+
+}  // namespace

@@ -74,10 +74,7 @@ struct FollowerHash {
 };
 
 namespace Detail {
-// Calls one follower under the library's guard: a failure is logged and reported (rethrown in debug builds).
-void GuardedCall(const std::function<void()>& call, const void* target, const std::type_info* targetType,
-                 const char* method);
-// Logs and reports a failure caught elsewhere, as GuardedCall would (rethrows it in debug builds).
+// Logs and reports a follower's failure under the library's guard (rethrows it in debug builds).
 void ReportFailure(std::exception_ptr error, const void* target, const std::type_info* targetType, const char* method);
 [[noreturn]] void ThrowBusAlreadyRegistered(const Engine::TypeInfo& type);
 // Every interface of `type` (through its bases and the interfaces' own bases), each once.
@@ -89,6 +86,7 @@ class Bus {
 public:
     using FollowerType = Follower<TBase>;
     using CallbackMap = Map<std::int64_t, FollowerType, std::hash<std::int64_t>, FollowerHash>;
+    using SortedList = std::vector<std::pair<std::int64_t, FollowerType>>;
     using Type = const Engine::TypeInfo*;
 
     static constexpr std::int64_t GAP_FACTOR = 2147483649LL;   // 2^31 + 1
@@ -126,72 +124,94 @@ public:
     // For a link type: follows every concrete type linked so far. An unknown type: nothing.
     void Follow(const Engine::TypeInfo& type, const FollowerType& follower, std::int32_t invocationOrder = 0) {
         if (!follower) return;
-        if (auto* map = GetCallbackMap(type)) {
-            AddFollower(*map, follower, invocationOrder);
+        if (_state->maps.count(&type)) {
+            AddFollower(type, follower, invocationOrder);
             return;
         }
         auto link = _state->links.find(&type);
         if (link == _state->links.end()) return;
-        for (Type concrete : std::vector<Type>(link->second))
-            if (auto* map = GetCallbackMap(*concrete)) AddFollower(*map, follower, invocationOrder);
+        for (Type concrete : std::vector<Type>(link->second)) AddFollower(*concrete, follower, invocationOrder);
     }
 
     void Unfollow(const Engine::TypeInfo& type, const FollowerType& follower) {
-        if (auto* map = GetCallbackMap(type)) {
-            map->RemoveValue(follower);
+        if (_state->maps.count(&type)) {
+            RemoveFollower(type, follower);
             return;
         }
         auto link = _state->links.find(&type);
         if (link == _state->links.end()) return;
-        for (Type concrete : link->second)
-            if (auto* map = GetCallbackMap(*concrete)) map->RemoveValue(follower);
+        for (Type concrete : link->second) RemoveFollower(*concrete, follower);
     }
 
     void RemoveAllListeners(const Engine::TypeInfo& type) {
-        if (auto* map = GetCallbackMap(type)) map->Clear();
+        auto it = _state->maps.find(&type);
+        if (it == _state->maps.end()) return;
+        it->second.Clear();
+        _state->sorted.erase(&type);
     }
 
     // Forgets every registration, link and follower.
     void Reset() {
         _state->maps.clear();
         _state->links.clear();
+        _state->sorted.clear();
     }
 
     // Null when the type is not registered as a concrete type.
-    CallbackMap* GetCallbackMap(const Engine::TypeInfo& type) const {
+    const CallbackMap* GetCallbackMap(const Engine::TypeInfo& type) const {
         auto it = _state->maps.find(&type);
         return it == _state->maps.end() ? nullptr : &it->second;
     }
 
-    // The followers of a concrete type as they stand now, by ascending key.
-    std::vector<std::pair<std::int64_t, FollowerType>> SortedFollowers(const Engine::TypeInfo& type) const {
-        return Sorted(GetCallbackMap(type));
+    // The followers of a concrete type as they stand now, by ascending key. The list never changes:
+    // following or unfollowing makes a new one, so a delivery holding it works on its own copy.
+    std::shared_ptr<const SortedList> SortedFollowers(const Engine::TypeInfo& type) const {
+        return Snapshot(*_state, type);
     }
 
 protected:
     struct State {
         std::unordered_map<Type, CallbackMap> maps;         // _typeDelegateMapDict
         std::unordered_map<Type, std::vector<Type>> links;  // _typeLinkDict
+        // Sorted copies of the follower maps, made on first delivery and dropped on every change.
+        std::unordered_map<Type, std::shared_ptr<const SortedList>> sorted;
     };
 
-    static std::vector<std::pair<std::int64_t, FollowerType>> Sorted(const CallbackMap* map) {
-        std::vector<std::pair<std::int64_t, FollowerType>> out;
-        if (!map) return out;
-        out.reserve(map->Count());
-        for (const auto& entry : *map) out.emplace_back(entry.first, entry.second);
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        return out;
+    static std::shared_ptr<const SortedList> Snapshot(State& state, const Engine::TypeInfo& type) {
+        auto cached = state.sorted.find(&type);
+        if (cached != state.sorted.end()) return cached->second;
+        auto it = state.maps.find(&type);
+        if (it == state.maps.end()) return std::make_shared<const SortedList>();
+        auto out = std::make_shared<SortedList>();
+        out->reserve(it->second.Count());
+        for (const auto& entry : it->second) out->emplace_back(entry.first, entry.second);
+        std::sort(out->begin(), out->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::shared_ptr<const SortedList> list = std::move(out);
+        state.sorted.emplace(&type, list);
+        return list;
     }
 
-    static void AddFollower(CallbackMap& map, const FollowerType& follower, std::int32_t invocationOrder) {
+    void AddFollower(const Engine::TypeInfo& type, const FollowerType& follower, std::int32_t invocationOrder) {
+        auto it = _state->maps.find(&type);
+        if (it == _state->maps.end()) return;
+        CallbackMap& map = it->second;
         std::int64_t key = FirstKey(invocationOrder);
         while (map.ContainsKey(key)) ++key;
         map.Add(key, follower);
+        _state->sorted.erase(&type);
+    }
+    void RemoveFollower(const Engine::TypeInfo& type, const FollowerType& follower) {
+        auto it = _state->maps.find(&type);
+        if (it != _state->maps.end() && it->second.RemoveValue(follower)) _state->sorted.erase(&type);
     }
 
     // Calls a follower under the guard, with the item or without it.
     static void Call(const FollowerType& follower, TBase& item) {
-        Detail::GuardedCall([&] { follower(item); }, follower.Target(), follower.TargetType(), follower.MethodName());
+        try {
+            follower(item);
+        } catch (...) {
+            Detail::ReportFailure(std::current_exception(), follower.Target(), follower.TargetType(), follower.MethodName());
+        }
     }
 
     // Shared so that queued work can keep the followers alive after the bus object is gone.

@@ -10,15 +10,6 @@ namespace Quenor::Kelvar {
 
 namespace Detail {
 
-void GuardedCall(const std::function<void()>& call, const void* target, const std::type_info* targetType,
-                 const char* method) {
-    try {
-        call();
-    } catch (...) {
-        ReportFailure(std::current_exception(), target, targetType, method);
-    }
-}
-
 void ReportFailure(std::exception_ptr error, const void* target, const std::type_info* targetType, const char* method) {
     SafeListenerExtensions::OnCatch(error, target, targetType, method);
 }

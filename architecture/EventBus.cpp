@@ -49,10 +49,11 @@ void EventBus::TrySend(const Engine::TypeInfo& type, std::shared_ptr<Event> payl
     InvokeQueuedEvents();
 }
 
-void EventBus::Deliver(const State& state, const Engine::TypeInfo& type, Event& payload) {
-    auto it = state.maps.find(&type);
-    if (it == state.maps.end()) return;
-    for (const auto& [key, follower] : Sorted(&it->second)) Call(follower, payload);
+void EventBus::Deliver(State& state, const Engine::TypeInfo& type, Event& payload) {
+    if (!state.maps.count(&type)) return;
+    // The list as it stands now: followers joining or leaving meanwhile do not change this delivery.
+    const auto followers = Snapshot(state, type);
+    for (const auto& [key, follower] : *followers) Call(follower, payload);
 }
 
 void EventBus::PauseSending() { ++Sending().pauseCounter; }

@@ -51,7 +51,7 @@ public:
     static void ResetSendState();
 
 private:
-    static void Deliver(const State& state, const Engine::TypeInfo& type, Event& payload);
+    static void Deliver(State& state, const Engine::TypeInfo& type, Event& payload);
 };
 
 }  // namespace Quenor::Kelvar

@@ -42,7 +42,8 @@ void TimerBus::Refresh() {
     for (const auto& [type, timer] : pass) {
         if (GetActiveTimer(*type) != timer) continue;
         if (!timer->IsPaused() && timer->IsReady()) {
-            timer->Invoke(SortedFollowers(*type));
+            const auto followers = SortedFollowers(*type);
+            timer->Invoke(*followers);
             if (alive.expired()) return;   // a follower tore the bus down
         }
         if (timer->IsCompleted() && GetActiveTimer(*type) == timer) Stop(*type);

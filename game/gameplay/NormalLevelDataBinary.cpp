@@ -71,7 +71,7 @@ std::vector<uint8_t> NormalLevelDataBinary::Serialize() const {
     if (version < 0 || version > 255) throw LevelDataError(StrCat("version ", version, " does not fit into 8 bits"));
     if (requiredPoints < 0 || requiredPoints > 511)
         throw LevelDataError(StrCat("required points ", requiredPoints, " do not fit into 9 bits"));
-    if (tiles.size() > 30) throw LevelDataError(StrCat(tiles.size(), " tiles do not fit on the board"));
+    if (tiles.size() > 31) throw LevelDataError(StrCat(tiles.size(), " tiles do not fit into 5 bits"));
     if (version == 2) {
         if (levelDifficulty < 0 || levelDifficulty > 2)
             throw LevelDataError(StrCat("difficulty ", levelDifficulty, " is out of range"));

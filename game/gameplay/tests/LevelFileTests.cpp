@@ -210,7 +210,7 @@ TEST(NormalLevelFile, WriterRefusesWhatDoesNotFit) {
         {"points", [](NormalLevelDataBinary& l) { l.requiredPoints = 512; }},
         {"difficulty", [](NormalLevelDataBinary& l) { l.levelDifficulty = 3; }},
         {"duration", [](NormalLevelDataBinary& l) { (*l.durationsForSegmentation)[1] = 1024; }},
-        {"tiles", [](NormalLevelDataBinary& l) { l.tiles.assign(31, {u'A', C(0, 0), false}); }},
+        {"tiles", [](NormalLevelDataBinary& l) { l.tiles.assign(32, {u'A', C(0, 0), false}); }},
         {"one cell", [](NormalLevelDataBinary& l) { l.placedWords[0].letterCoords.pop_back(); }},
         {"not neighbours", [](NormalLevelDataBinary& l) { l.placedWords[0].letterCoords[1] = C(0, 2); }},
         {"no words", [](NormalLevelDataBinary& l) { l.placedWords.clear(); }},

@@ -9,6 +9,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderBackend.h"
 
 namespace {
 
@@ -17,14 +20,16 @@ volatile std::sig_atomic_t g_quitSignal = 0;
 extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
 
 struct Options {
-    bool headless = true;   // the only mode until a window backend exists
+    bool headless = false;
     std::optional<int> frames;
+    std::string screenshot;
 };
 
 void PrintUsage(std::FILE* out) {
-    std::fputs("usage: lexora [--headless] [--frames N]\n"
-               "  --headless   run without a window\n"
-               "  --frames N   stop after N frames\n",
+    std::fputs("usage: lexora [--headless] [--frames N] [--screenshot FILE]\n"
+               "  --headless         run without a window\n"
+               "  --frames N         stop after N frames\n"
+               "  --screenshot FILE  write the last frame as PNG (with --frames)\n",
                out);
 }
 
@@ -46,6 +51,12 @@ bool ParseArguments(int argc, char** argv, Options& options) {
                 return false;
             }
             options.frames = static_cast<int>(n);
+        } else if (arg == "--screenshot") {
+            if (i + 1 >= argc) {
+                std::fputs("lexora: --screenshot needs a file\n", stderr);
+                return false;
+            }
+            options.screenshot = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             std::exit(0);
@@ -54,6 +65,10 @@ bool ParseArguments(int argc, char** argv, Options& options) {
             PrintUsage(stderr);
             return false;
         }
+    }
+    if (!options.screenshot.empty() && (!options.frames || *options.frames < 1)) {
+        std::fputs("lexora: --screenshot needs --frames N (N >= 1)\n", stderr);
+        return false;
     }
     return true;
 }
@@ -74,10 +89,25 @@ int main(int argc, char** argv) {
         if (g_quitSignal) Application::Quit();
     });
 
+    auto backend = CreateRenderBackend(options.headless);
+    loop.SetBackend(backend);
+    Input::InstallFrameHook();
+    Audio::Init();
+    bool shotOk = options.screenshot.empty();
+    if (!options.screenshot.empty()) {
+        // Asked during the last frame, taken when that frame is presented.
+        int last = *options.frames, frame = 0;
+        loop.AddHook(FramePhase::EndOfFrame, 1000, [&, last]() mutable {
+            if (++frame == last) backend->RequestScreenshot(options.screenshot, [&](bool ok) { shotOk = ok; });
+        });
+    }
+
     Debug::Log(Application::ProductName() + " " + Application::Version() + " on " + Application::Platform() +
-               (options.headless ? " (headless)" : ""));
+               (backend->Headless() ? " (headless)" : ""));
     int frames = loop.Run(options.frames);
     Application::NotifyQuit();
     Debug::Log("Stopped after " + std::to_string(frames) + " frames");
-    return 0;
+    Audio::Shutdown();
+    loop.SetBackend(nullptr);
+    return shotOk ? 0 : 1;
 }

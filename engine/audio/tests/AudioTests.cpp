@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,7 +25,8 @@ protected:
 
 // A short 16-bit mono WAV of silence.
 std::string WriteWav(const std::string& name) {
-    std::string path = testing::TempDir() + name;
+    // Tests run as parallel processes: one file name per process.
+    std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -122,7 +124,7 @@ TEST(AudioMixerTest, PlaysOnTheDummyDeviceWithoutCrashing) {
     music.Stop();
     EXPECT_FALSE(music.IsPlaying());
     // A clip whose file is not a sound: a warning, no crash.
-    std::string bad = testing::TempDir() + "lexora_not_sound.wav";
+    std::string bad = testing::TempDir() + std::to_string(getpid()) + "_lexora_not_sound.wav";
     std::ofstream(bad) << "not a sound";
     auto badClip = AudioClip::Load(bad);
     ASSERT_TRUE(badClip);

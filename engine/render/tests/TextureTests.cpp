@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -121,11 +123,14 @@ TEST(TexturePng, UnreadableTextureEncodesNothing) {
 
 TEST(TexturePng, WriteFileThenLoadByPath) {
     auto tex = Texture::Create(2, 1, Color32(10, 20, 30, 255));
-    auto path = std::string(testing::TempDir()) + "lexora_tex.png";
+    auto dir = std::string(testing::TempDir()) + "lexora-" + std::to_string(getpid());
+    mkdir(dir.c_str(), 0700);
+    auto path = dir + "/lexora_tex.png";
     ASSERT_TRUE(Texture::WriteFile(path, tex->EncodePng()));
     auto back = Texture::LoadPng(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->name, "lexora_tex");
     EXPECT_EQ(back->GetPixel(1, 0), Color32(10, 20, 30, 255));
     std::remove(path.c_str());
+    rmdir(dir.c_str());
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -1033,6 +1034,9 @@ void TweenBase::DoSetLink(std::weak_ptr<void> owner) {
         n->link = std::move(owner);
         n->hasLink = true;
     }
+}
+void TweenBase::DoSetLinkObject(GameObject* owner) {
+    if (owner) DoSetLink(WeakOf(owner));
 }
 void TweenBase::DoSetGuard(std::weak_ptr<void> owner) {
     if (Node* n = Resolve(_id)) {

@@ -53,6 +53,7 @@ using TweenCallbackId = std::uint32_t;
 
 class Tween;
 class Sequence;
+class GameObject;
 
 namespace TweenDetail {
 struct Id {
@@ -115,6 +116,7 @@ protected:
     void DoSetUnscaled(bool unscaled);
     void DoSetTarget(const void* target);
     void DoSetLink(std::weak_ptr<void> owner);
+    void DoSetLinkObject(GameObject* owner);
     void DoSetGuard(std::weak_ptr<void> owner);
 
     TweenDetail::Id _id;
@@ -141,6 +143,11 @@ public:
     template <class T>
     Self& SetLink(const std::weak_ptr<T>& owner, LinkBehaviour = LinkBehaviour::KillOnDestroy) {
         DoSetLink(std::weak_ptr<void>(owner));
+        return Me();
+    }
+    // The same for a scene object; null ties nothing.
+    Self& SetLink(GameObject* owner, LinkBehaviour = LinkBehaviour::KillOnDestroy) {
+        DoSetLinkObject(owner);
         return Me();
     }
     Self& OnStart(TweenCallback cb) { AddCallback(TweenEvent::Start, std::move(cb)); return Me(); }

@@ -6,6 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/tests/TweenTestSupport.h"
@@ -169,6 +171,20 @@ TEST_F(Tweening, DestroyedLinkKillsOnTheNextUpdateEvenWhenPaused) {
     EXPECT_FALSE(paused.IsActive());
     EXPECT_FLOAT_EQ(b.x, reached);
     EXPECT_EQ(log, (std::vector<std::string>{"kill", "paused kill"}));
+}
+
+TEST_F(Tweening, LinkToASceneObjectKillsWhenTheObjectIsDestroyed) {
+    SceneManager::Reset();
+    GameObject* go = GameObject::Create("Panel");
+    Sequence s = Tweens::Sequence();
+    s.Append(DOLocalMoveY(*go, 10, 1)).SetLink(go).OnKill(Note("kill"));
+    Step(0.5f);
+    EXPECT_GT(go->LocalPosition().y, 0);
+    DestroyImmediate(go);
+    Step(0.25f);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(log, (std::vector<std::string>{"kill"}));
+    SceneManager::Reset();
 }
 
 TEST_F(Tweening, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {

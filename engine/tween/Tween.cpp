@@ -949,6 +949,12 @@ void TweenBase::Rewind(bool includeDelay) {
         Ctx c{n, false};
         MoveTo(*n, 0, c);
     });
+    if (n->active && n->duration <= 0) {
+        // Nothing to move back through: the next play shows it again from the start.
+        n->applied = false;
+        n->freshNext = true;
+        n->complete = false;
+    }
     Flush();
 }
 void TweenBase::Restart(bool includeDelay) {

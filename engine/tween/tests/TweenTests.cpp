@@ -300,6 +300,16 @@ TEST_F(Tweening, UnscaledTweensIgnoreTheTimeScale) {
     EXPECT_FLOAT_EQ(unscaled.x, 5);
 }
 
+TEST_F(Tweening, ZeroLengthSequenceCanBeRestarted) {
+    Sequence s = Tweens::Sequence();
+    s.AppendCallback(Note("cue")).SetAutoKill(false);
+    Step(0.1f);
+    EXPECT_TRUE(s.IsComplete());
+    s.Restart();
+    Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"cue", "cue"}));
+}
+
 TEST_F(Tweening, DelayedCallRunsOnceAfterItsDelay) {
     int calls = 0;
     Tweens::DelayedCall(0.5f, [&] { ++calls; });

@@ -1,0 +1,149 @@
+// The platform services' base classes and their no-op placeholders, chosen by ReflectionHelper.
+//
+// Most services only hold their place here; each one's own subsystem fills in its operations.
+// The kernel's probes (auto-rotation, battery and CPU telemetry) and the native data the kernel
+// reads are given in full.
+#pragma once
+
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/Store.h"
+
+namespace Quenor::Ostrel {
+
+#define OSTREL_PLATFORM_SERVICE(Name)                                                                      \
+    class Base##Name {                                                                                     \
+    public:                                                                                                \
+        virtual ~Base##Name() = default;                                                                   \
+    };                                                                                                     \
+    class Name##Placeholder : public Base##Name {};                                                        \
+    LEXORA_TYPE(Base##Name, "Quenor.Ostrel.Core.Base" #Name) { t.Module("Quenor.Ostrel"); }               \
+    LEXORA_TYPE(Name##Placeholder, "Quenor.Ostrel.Core." #Name "Placeholder") {                           \
+        t.Module("Quenor.Ostrel").Base<Base##Name>();                                                      \
+    }
+
+OSTREL_PLATFORM_SERVICE(NativeConsent)
+OSTREL_PLATFORM_SERVICE(CountryTierTracker)
+OSTREL_PLATFORM_SERVICE(InAppRating)
+OSTREL_PLATFORM_SERVICE(MailSender)
+OSTREL_PLATFORM_SERVICE(NativeConsentBeggar)
+OSTREL_PLATFORM_SERVICE(NativePopup)
+OSTREL_PLATFORM_SERVICE(DeviceClassifier)
+OSTREL_PLATFORM_SERVICE(NotificationManager)
+OSTREL_PLATFORM_SERVICE(GdprManager)
+OSTREL_PLATFORM_SERVICE(BottomAreaBlocker)
+OSTREL_PLATFORM_SERVICE(UserIdentification)
+OSTREL_PLATFORM_SERVICE(UserDataSynchronizer)
+OSTREL_PLATFORM_SERVICE(NativeGallery)
+OSTREL_PLATFORM_SERVICE(PreciseLocale)
+OSTREL_PLATFORM_SERVICE(SocialMediaManager)
+OSTREL_PLATFORM_SERVICE(CrossPromotionManager)
+OSTREL_PLATFORM_SERVICE(GameCenterManager)
+OSTREL_PLATFORM_SERVICE(QuickActionManager)
+
+#undef OSTREL_PLATFORM_SERVICE
+
+// Device and app facts from the platform, as far as the kernel reads them.
+class BaseNativeData {
+public:
+    virtual ~BaseNativeData() = default;
+    // The store that installed the application; Unknown when none of the known stores did.
+    virtual Store InstallSource() = 0;
+    virtual std::string PersistentDataPath() = 0;
+};
+class NativeDataPlaceholder : public BaseNativeData {
+public:
+    Store InstallSource() override { return Store::Unknown; }
+    std::string PersistentDataPath() override;
+};
+
+// The static facade over the platform's native data; the instance is asked of the registry once.
+class NativeData {
+public:
+    static Store InstallSource();
+    // Asked of the platform once and kept for the run.
+    static std::string PersistentDataPath();
+    static void Reset();   // tests
+};
+
+class BaseAutoRotationDetector {
+public:
+    virtual ~BaseAutoRotationDetector() = default;
+    // Whether the system setting lets the screen rotate with the device.
+    virtual bool AutoRotationEnabled() const = 0;
+};
+class AutoRotationDetectorPlaceholder : public BaseAutoRotationDetector {
+public:
+    bool AutoRotationEnabled() const override { return true; }
+};
+
+enum class DevelopmentMonitoringPowerMode {
+    Unavailable = 0, EditorUnavailable = 1, Charging = 2, Discharging = 3,
+    LiveReading = 4, LiveReadingCharging = 5, LiveReadingDischarging = 6,
+};
+enum class DevelopmentMonitoringThermalMode { Unavailable = 0, EditorUnavailable = 1, DeviceTemperature = 2, IosState = 3 };
+
+struct DevelopmentMonitoringPowerSnapshot {
+    DevelopmentMonitoringPowerMode Mode = DevelopmentMonitoringPowerMode::Unavailable;
+    float Watts = 0;
+    bool HasCurrentMilliAmps = false;
+    float CurrentMilliAmps = 0;
+};
+struct DevelopmentMonitoringThermalSnapshot {
+    DevelopmentMonitoringThermalMode Mode = DevelopmentMonitoringThermalMode::Unavailable;
+    float CpuTemperatureCelsius = 0;
+    float GpuTemperatureCelsius = 0;
+    int IosThermalState = 0;
+    bool IsLowPowerModeEnabled = false;
+};
+
+class BaseBatteryTelemetryProvider {
+public:
+    virtual ~BaseBatteryTelemetryProvider() = default;
+    virtual void Refresh() = 0;
+    virtual DevelopmentMonitoringPowerSnapshot GetPowerSnapshot() = 0;
+    virtual DevelopmentMonitoringThermalSnapshot GetThermalSnapshot() = 0;
+    virtual void Dispose() {}
+};
+class BatteryTelemetryProviderPlaceholder : public BaseBatteryTelemetryProvider {
+public:
+    void Refresh() override {}
+    DevelopmentMonitoringPowerSnapshot GetPowerSnapshot() override;
+    DevelopmentMonitoringThermalSnapshot GetThermalSnapshot() override;
+};
+
+class BaseCpuUtilizationProvider {
+public:
+    virtual ~BaseCpuUtilizationProvider() = default;
+    // Starts a new measuring interval.
+    virtual void Reset() = 0;
+    // Whether a value is available; `percent` is set either way.
+    virtual bool TryGetCpuUtilization(float& percent) = 0;
+    virtual void Dispose() {}
+};
+class CpuUtilizationProviderPlaceholder : public BaseCpuUtilizationProvider {
+public:
+    void Reset() override {}
+    bool TryGetCpuUtilization(float& percent) override {
+        percent = 0;
+        return false;
+    }
+};
+
+LEXORA_TYPE(BaseNativeData, "Quenor.Ostrel.Core.BaseNativeData") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativeDataPlaceholder, "Quenor.Ostrel.Core.NativeDataPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
+LEXORA_TYPE(BaseAutoRotationDetector, "Quenor.Ostrel.Core.BaseAutoRotationDetector") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(AutoRotationDetectorPlaceholder, "Quenor.Ostrel.Core.AutoRotationDetectorPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseAutoRotationDetector>();
+}
+LEXORA_TYPE(BaseBatteryTelemetryProvider, "Quenor.Ostrel.Core.BaseBatteryTelemetryProvider") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(BatteryTelemetryProviderPlaceholder, "Quenor.Ostrel.Core.BatteryTelemetryProviderPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseBatteryTelemetryProvider>();
+}
+LEXORA_TYPE(BaseCpuUtilizationProvider, "Quenor.Ostrel.Core.BaseCpuUtilizationProvider") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(CpuUtilizationProviderPlaceholder, "Quenor.Ostrel.Core.CpuUtilizationProviderPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseCpuUtilizationProvider>();
+}
+
+}  // namespace Quenor::Ostrel

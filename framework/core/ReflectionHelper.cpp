@@ -1,0 +1,169 @@
+#include "framework/core/ReflectionHelper.h"
+
+#include <optional>
+
+#include "engine/core/Application.h"
+#include "framework/core/EngineHub.h"
+#include "framework/core/Log.h"
+#include "framework/core/PlatformServices.h"
+
+namespace Quenor::Ostrel {
+
+using Engine::TypeInfo;
+using Engine::TypeOf;
+
+BaseAssemblyLocator::~BaseAssemblyLocator() = default;
+
+const TypeInfo& BaseAssemblyLocator::NativeConsent() const { return TypeOf<NativeConsentPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::AutoRotationDetector() const { return TypeOf<AutoRotationDetectorPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::CountryTierTracker() const { return TypeOf<CountryTierTrackerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::InAppRating() const { return TypeOf<InAppRatingPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::Log() const { return TypeOf<LogPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::MailSender() const { return TypeOf<MailSenderPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::EngineHub() const { return TypeOf<EngineHubPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::NativeData() const { return TypeOf<NativeDataPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::NativeConsentBeggar() const { return TypeOf<NativeConsentBeggarPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::NativePopup() const { return TypeOf<NativePopupPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::DeviceClassifier() const { return TypeOf<DeviceClassifierPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::NotificationManager() const { return TypeOf<NotificationManagerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::GdprManager() const { return TypeOf<GdprManagerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::BottomAreaBlocker() const { return TypeOf<BottomAreaBlockerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::BaseUserIdentification() const { return TypeOf<UserIdentificationPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::BaseUserDataSynchronizer() const { return TypeOf<UserDataSynchronizerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::NativeGallery() const { return TypeOf<NativeGalleryPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::PreciseLocale() const { return TypeOf<PreciseLocalePlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::SocialMediaManager() const { return TypeOf<SocialMediaManagerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::CrossPromotionManager() const { return TypeOf<CrossPromotionManagerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::GameCenterManager() const { return TypeOf<GameCenterManagerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::QuickActionManager() const { return TypeOf<QuickActionManagerPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::BatteryTelemetryProvider() const { return TypeOf<BatteryTelemetryProviderPlaceholder>(); }
+const TypeInfo& BaseAssemblyLocator::CpuUtilizationProvider() const { return TypeOf<CpuUtilizationProviderPlaceholder>(); }
+
+void BaseAssemblyLocator::Init() {
+    serviceTypes = {
+        {&TypeOf<BaseNativeConsent>(), &NativeConsent()},
+        {&TypeOf<BaseAutoRotationDetector>(), &AutoRotationDetector()},
+        {&TypeOf<BaseCountryTierTracker>(), &CountryTierTracker()},
+        {&TypeOf<BaseInAppRating>(), &InAppRating()},
+        {&TypeOf<BaseLog>(), &Log()},
+        {&TypeOf<BaseMailSender>(), &MailSender()},
+        {&TypeOf<BaseEngineHub>(), &EngineHub()},
+        {&TypeOf<BaseNativeData>(), &NativeData()},
+        {&TypeOf<BaseNativeConsentBeggar>(), &NativeConsentBeggar()},
+        {&TypeOf<BaseNativePopup>(), &NativePopup()},
+        {&TypeOf<BaseDeviceClassifier>(), &DeviceClassifier()},
+        {&TypeOf<BaseNotificationManager>(), &NotificationManager()},
+        {&TypeOf<BaseGdprManager>(), &GdprManager()},
+        {&TypeOf<BaseBottomAreaBlocker>(), &BottomAreaBlocker()},
+        {&TypeOf<Ostrel::BaseUserIdentification>(), &BaseUserIdentification()},
+        {&TypeOf<Ostrel::BaseUserDataSynchronizer>(), &BaseUserDataSynchronizer()},
+        {&TypeOf<BaseNativeGallery>(), &NativeGallery()},
+        {&TypeOf<BasePreciseLocale>(), &PreciseLocale()},
+        {&TypeOf<BaseSocialMediaManager>(), &SocialMediaManager()},
+        {&TypeOf<BaseCrossPromotionManager>(), &CrossPromotionManager()},
+        {&TypeOf<BaseGameCenterManager>(), &GameCenterManager()},
+        {&TypeOf<BaseQuickActionManager>(), &QuickActionManager()},
+        {&TypeOf<BaseBatteryTelemetryProvider>(), &BatteryTelemetryProvider()},
+        {&TypeOf<BaseCpuUtilizationProvider>(), &CpuUtilizationProvider()},
+    };
+}
+
+const TypeInfo& BaseAssemblyLocator::GetServiceType(const TypeInfo& base) const {
+    auto it = serviceTypes.find(&base);
+    if (it == serviceTypes.end())
+        throw std::out_of_range("The given key '" + base.FullName() + "' was not present in the dictionary.");
+    return *it->second;
+}
+
+namespace {
+
+struct Registry {
+    bool chosen = false;
+    std::shared_ptr<BaseAssemblyLocator> locator;
+    std::string failure;
+};
+
+Registry& State() {
+    static Registry r;
+    return r;
+}
+
+BaseAssemblyLocator& Locator() {
+    Registry& r = State();
+    if (!r.chosen) {
+        r.chosen = true;
+        std::string name = std::string(ReflectionHelper::LOCATOR_PREFIX) + ReflectionHelper::PlatformWord();
+        const TypeInfo* type = Engine::TypeRegistry::FindByName(name);
+        std::shared_ptr<void> made = type ? type->Create() : nullptr;
+        void* base = made ? type->Upcast(made.get(), TypeOf<BaseAssemblyLocator>()) : nullptr;
+        if (base) {
+            r.locator = std::shared_ptr<BaseAssemblyLocator>(made, static_cast<BaseAssemblyLocator*>(base));
+            r.locator->Init();
+        } else {
+            r.failure = "No platform-service locator " + name;
+        }
+    }
+    if (!r.locator) throw std::runtime_error(r.failure);
+    return *r.locator;
+}
+
+}  // namespace
+
+std::string ReflectionHelper::PlatformWord() {
+    if (Engine::Application::IsEditor()) return "Editor";
+    std::string platform = Engine::Application::Platform();
+    if (platform == "Android") return "Android";
+    if (platform == "iOS" || platform == "IOS") return "IOS";
+    return "Placeholder";
+}
+
+const TypeInfo& ReflectionHelper::GetServiceType(const TypeInfo& base) { return Locator().GetServiceType(base); }
+
+void ReflectionHelper::Reset() { State() = Registry{}; }
+
+// Native data: the facade keeps the first instance the registry gives it.
+
+namespace {
+struct NativeState {
+    std::shared_ptr<BaseNativeData> instance;
+    std::optional<std::string> persistentDataPath;
+};
+NativeState& Native() {
+    static NativeState s;
+    return s;
+}
+BaseNativeData& NativeInstance() {
+    auto& s = Native();
+    if (!s.instance) s.instance = ReflectionHelper::GetServiceInstance<BaseNativeData>();
+    if (!s.instance) throw std::runtime_error("No native data service");
+    return *s.instance;
+}
+}  // namespace
+
+std::string NativeDataPlaceholder::PersistentDataPath() { return Engine::Application::PersistentDataPath(); }
+
+Store NativeData::InstallSource() { return NativeInstance().InstallSource(); }
+
+std::string NativeData::PersistentDataPath() {
+    auto& s = Native();
+    if (!s.persistentDataPath) s.persistentDataPath = NativeInstance().PersistentDataPath();
+    return *s.persistentDataPath;
+}
+
+void NativeData::Reset() { Native() = NativeState{}; }
+
+DevelopmentMonitoringPowerSnapshot BatteryTelemetryProviderPlaceholder::GetPowerSnapshot() {
+    DevelopmentMonitoringPowerSnapshot s;
+    s.Mode = Engine::Application::IsEditor() ? DevelopmentMonitoringPowerMode::EditorUnavailable
+                                             : DevelopmentMonitoringPowerMode::Unavailable;
+    return s;
+}
+
+DevelopmentMonitoringThermalSnapshot BatteryTelemetryProviderPlaceholder::GetThermalSnapshot() {
+    DevelopmentMonitoringThermalSnapshot s;
+    s.Mode = Engine::Application::IsEditor() ? DevelopmentMonitoringThermalMode::EditorUnavailable
+                                             : DevelopmentMonitoringThermalMode::Unavailable;
+    return s;
+}
+
+}  // namespace Quenor::Ostrel

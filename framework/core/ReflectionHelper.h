@@ -1,0 +1,90 @@
+// The platform-service registry: which concrete class serves each platform service's Base class.
+//
+// The locator is chosen once, by the platform word ("Editor", "Android", "IOS", else "Placeholder"):
+// the class "Quenor.Ostrel.Core.Internal.AssemblyLocator" + word, found in the type registry. Only
+// the placeholder locator is part of the kernel; a platform library adds its own.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Quenor::Ostrel {
+
+class BaseAssemblyLocator {
+public:
+    virtual ~BaseAssemblyLocator() = 0;
+    // Builds the map from the entries below (an override in a platform's locator wins).
+    void Init();
+    // Throws std::out_of_range for a class that is not one of the services.
+    const Engine::TypeInfo& GetServiceType(const Engine::TypeInfo& base) const;
+
+    // One entry per service; each returns the class that serves it (here: its placeholder).
+    virtual const Engine::TypeInfo& NativeConsent() const;
+    virtual const Engine::TypeInfo& AutoRotationDetector() const;
+    virtual const Engine::TypeInfo& CountryTierTracker() const;
+    virtual const Engine::TypeInfo& InAppRating() const;
+    virtual const Engine::TypeInfo& Log() const;
+    virtual const Engine::TypeInfo& MailSender() const;
+    virtual const Engine::TypeInfo& EngineHub() const;
+    virtual const Engine::TypeInfo& NativeData() const;
+    virtual const Engine::TypeInfo& NativeConsentBeggar() const;
+    virtual const Engine::TypeInfo& NativePopup() const;
+    virtual const Engine::TypeInfo& DeviceClassifier() const;
+    virtual const Engine::TypeInfo& NotificationManager() const;
+    virtual const Engine::TypeInfo& GdprManager() const;
+    virtual const Engine::TypeInfo& BottomAreaBlocker() const;
+    virtual const Engine::TypeInfo& BaseUserIdentification() const;
+    virtual const Engine::TypeInfo& BaseUserDataSynchronizer() const;
+    virtual const Engine::TypeInfo& NativeGallery() const;
+    virtual const Engine::TypeInfo& PreciseLocale() const;
+    virtual const Engine::TypeInfo& SocialMediaManager() const;
+    virtual const Engine::TypeInfo& CrossPromotionManager() const;
+    virtual const Engine::TypeInfo& GameCenterManager() const;
+    virtual const Engine::TypeInfo& QuickActionManager() const;
+    virtual const Engine::TypeInfo& BatteryTelemetryProvider() const;
+    virtual const Engine::TypeInfo& CpuUtilizationProvider() const;
+
+private:
+    std::map<const Engine::TypeInfo*, const Engine::TypeInfo*> serviceTypes;
+};
+
+// The locator of every platform without a library of its own: placeholders throughout.
+class AssemblyLocatorPlaceholder : public BaseAssemblyLocator {};
+
+class ReflectionHelper {
+public:
+    static constexpr const char* LOCATOR_PREFIX = "Quenor.Ostrel.Core.Internal.AssemblyLocator";
+
+    // "Editor", "Android", "IOS" or "Placeholder", from the running platform.
+    static std::string PlatformWord();
+    // Throws std::runtime_error when the platform has no locator, std::out_of_range for an unknown base.
+    static const Engine::TypeInfo& GetServiceType(const Engine::TypeInfo& base);
+    template <class T> static const Engine::TypeInfo& GetServiceType() { return GetServiceType(Engine::TypeOf<T>()); }
+
+    // A new instance of the class serving T (each call makes another); null when it cannot be made.
+    template <class T> static std::shared_ptr<T> GetServiceInstance() {
+        const Engine::TypeInfo& type = GetServiceType<T>();
+        Engine::Debug::Log("Instance created: " + type.Name());
+        std::shared_ptr<void> object = type.Create();
+        if (!object) return nullptr;
+        void* base = type.Upcast(object.get(), Engine::TypeOf<T>());
+        if (!base) throw std::bad_cast();
+        return std::shared_ptr<T>(object, static_cast<T*>(base));
+    }
+
+    // Tests: choose the locator again at the next use (after changing the platform).
+    static void Reset();
+};
+
+LEXORA_TYPE(BaseAssemblyLocator, "Quenor.Ostrel.Core.Internal.BaseAssemblyLocator") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(AssemblyLocatorPlaceholder, "Quenor.Ostrel.Core.Internal.AssemblyLocatorPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
+}
+
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "framework/core/EngineHub.h"
+#include "framework/core/Log.h"
+#include "framework/core/PlatformServices.h"
+#include "framework/core/ReflectionHelper.h"
+#include "framework/core/tests/KernelTestSupport.h"
+
+// A platform library's locator, as the Android library supplies one.
+namespace RegistryTest {
+class NativeDataAndroid : public Quenor::Ostrel::BaseNativeData {
+public:
+    Quenor::Ostrel::Store InstallSource() override { return Quenor::Ostrel::Store::PlayStore; }
+    std::string PersistentDataPath() override { return "/data/app"; }
+};
+LEXORA_TYPE(NativeDataAndroid, "RegistryTest.NativeDataAndroid") { t.Base<Quenor::Ostrel::BaseNativeData>(); }
+
+class AssemblyLocatorAndroid : public Quenor::Ostrel::BaseAssemblyLocator {
+public:
+    const Engine::TypeInfo& NativeData() const override { return Engine::TypeOf<NativeDataAndroid>(); }
+};
+LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {
+    t.Base<Quenor::Ostrel::BaseAssemblyLocator>();
+}
+}  // namespace RegistryTest
+
+namespace Quenor::Ostrel {
+namespace {
+
+class RegistryTestFixture : public Testing::KernelTest {};
+
+TEST_F(RegistryTestFixture, DesktopGetsEveryPlaceholder) {
+    const char* services[] = {
+        "NativeConsent", "AutoRotationDetector", "CountryTierTracker", "InAppRating", "Log", "MailSender",
+        "EngineHub", "NativeData", "NativeConsentBeggar", "NativePopup", "DeviceClassifier",
+        "NotificationManager", "GdprManager", "BottomAreaBlocker", "UserIdentification", "UserDataSynchronizer",
+        "NativeGallery", "PreciseLocale", "SocialMediaManager", "CrossPromotionManager", "GameCenterManager",
+        "QuickActionManager", "BatteryTelemetryProvider", "CpuUtilizationProvider",
+    };
+    EXPECT_EQ(ReflectionHelper::PlatformWord(), "Placeholder");
+    for (const char* service : services) {
+        SCOPED_TRACE(service);
+        const Engine::TypeInfo* base = Engine::TypeRegistry::FindByName(std::string("Quenor.Ostrel.Core.Base") + service);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(ReflectionHelper::GetServiceType(*base).FullName(),
+                  std::string("Quenor.Ostrel.Core.") + service + "Placeholder");
+    }
+    EXPECT_THROW(ReflectionHelper::GetServiceType<ReflectionHelper>(), std::out_of_range);
+}
+
+TEST_F(RegistryTestFixture, PlatformLocatorOverridesItsOwnEntriesOnly) {
+    Engine::Application::SetPlatform("Android");
+    ReflectionHelper::Reset();
+    EXPECT_EQ(ReflectionHelper::GetServiceType<BaseNativeData>().FullName(), "RegistryTest.NativeDataAndroid");
+    EXPECT_EQ(&ReflectionHelper::GetServiceType<BaseLog>(), &Engine::TypeOf<LogPlaceholder>());
+    EXPECT_EQ(&ReflectionHelper::GetServiceType<BaseEngineHub>(), &Engine::TypeOf<EngineHubPlaceholder>());
+    EXPECT_EQ(NativeData::InstallSource(), Store::PlayStore);
+}
+
+TEST_F(RegistryTestFixture, PlatformWithoutLocatorFailsEveryRequest) {
+    Engine::Application::SetPlatform("iOS");
+    ReflectionHelper::Reset();
+    EXPECT_EQ(ReflectionHelper::PlatformWord(), "IOS");
+    EXPECT_THROW(ReflectionHelper::GetServiceType<BaseLog>(), std::runtime_error);
+    EXPECT_THROW(ReflectionHelper::GetServiceType<BaseNativeData>(), std::runtime_error);
+}
+
+TEST_F(RegistryTestFixture, EachInstanceRequestMakesANewOne) {
+    Engine::Debug::Capture capture;
+    auto a = ReflectionHelper::GetServiceInstance<BaseCpuUtilizationProvider>();
+    auto b = ReflectionHelper::GetServiceInstance<BaseCpuUtilizationProvider>();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.get(), b.get());
+    auto lines = capture.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Instance created: CpuUtilizationProviderPlaceholder");
+    EXPECT_EQ(lines[1].text, lines[0].text);
+}
+
+TEST_F(RegistryTestFixture, KernelProbePlaceholders) {
+    float percent = 50;
+    EXPECT_FALSE(ReflectionHelper::GetServiceInstance<BaseCpuUtilizationProvider>()->TryGetCpuUtilization(percent));
+    EXPECT_EQ(percent, 0.0f);
+    EXPECT_TRUE(ReflectionHelper::GetServiceInstance<BaseAutoRotationDetector>()->AutoRotationEnabled());
+    auto battery = ReflectionHelper::GetServiceInstance<BaseBatteryTelemetryProvider>();
+    EXPECT_EQ(battery->GetPowerSnapshot().Mode, DevelopmentMonitoringPowerMode::Unavailable);
+    EXPECT_FALSE(battery->GetPowerSnapshot().HasCurrentMilliAmps);
+    EXPECT_EQ(battery->GetThermalSnapshot().Mode, DevelopmentMonitoringThermalMode::Unavailable);
+    EXPECT_EQ(NativeData::InstallSource(), Store::Unknown);
+}
+
+}  // namespace
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,182 @@
+// Text laid out from real glyph metrics (FreeType): wrapping, overflow, alignment, auto-size, rich
+// text tags, and the per-character and per-line results the game reads (visibility, quads, extents).
+//
+// Rich text tags: <b>…</b>, <i>…</i>, <color=#RRGGBB[AA]> or <color=red> or <color="red">…</color>,
+// <size=34> / <size=66%> / <size=+2> / <size=1.5em>…</size>, <sprite index=N> (or <sprite=N>,
+// <sprite name="x">), <br>. Anything else in angle brackets is shown as it is.
+// Positions are in the rectangle's local space; glyph metrics are taken at one sampling size and
+// scaled, so layout is the same at every size and does not depend on a renderer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class Font;
+
+struct FontAsset {
+    std::string name;
+    std::shared_ptr<Font> regular;
+    std::shared_ptr<Font> bold;   // null: bold draws with the regular face
+};
+
+// The game's font slots. Slot 0 defaults to the shipped DejaVu Sans (data/fonts); an empty slot
+// falls back to slot 0.
+class FontSlots {
+public:
+    static constexpr int Count = 8;
+    static void Set(int slot, FontAsset asset);
+    // Loads from files under Application::DataPath(); false (slot unchanged) when a file is missing.
+    static bool Load(int slot, const std::string& regularPath, const std::string& boldPath = "");
+    // Null when neither the slot nor slot 0 has a font.
+    static const FontAsset* Get(int slot);
+    static void Reset();
+};
+
+enum class HorizontalAlignment { Left = 0, Center = 1, Right = 2, Justified = 3 };
+enum class VerticalAlignment { Top = 0, Middle = 1, Bottom = 2 };
+enum class TextOverflowMode { Overflow = 0, Ellipsis = 1, Truncate = 2, Masking = 3 };
+
+enum class TextElementType { Character = 0, Sprite = 1 };
+
+struct TextCharacterInfo {
+    std::uint32_t character = 0;
+    int index = 0;                 // byte offset of the character (or the sprite tag) in the source text
+    TextElementType elementType = TextElementType::Character;
+    int spriteIndex = -1;
+    bool isVisible = false;        // drawn: has ink, not whitespace, not truncated
+    int lineNumber = 0;
+    float pointSize = 0;
+    bool bold = false;
+    bool italic = false;
+    Engine::Color32 color;
+    float origin = 0;              // pen x before the character
+    float xAdvance = 0;            // pen x after it
+    float baseLine = 0;
+    float ascender = 0, descender = 0;
+    // The quad: bottom-left, top-left, top-right, bottom-right.
+    Vector3 bottomLeft, topLeft, topRight, bottomRight;
+};
+
+struct TextLineInfo {
+    int firstCharacterIndex = 0;
+    int lastCharacterIndex = -1;
+    int characterCount = 0;
+    int visibleCharacterCount = 0;
+    float length = 0;              // width of the line's characters, trailing spaces left out
+    float width = 0;               // the width the line was laid out in
+    float ascender = 0, descender = 0, baseline = 0, lineHeight = 0;
+    Vector2 lineExtentsMin, lineExtentsMax;
+};
+
+struct TextInfo {
+    int characterCount = 0;
+    int lineCount = 0;
+    std::vector<TextCharacterInfo> characterInfo;
+    std::vector<TextLineInfo> lineInfo;
+};
+
+class Text : public MaskableGraphic, public ILayoutElement {
+public:
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    int FontSlot() const { return _fontSlot; }
+    void SetFontSlot(int slot);
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size);
+    bool EnableAutoSizing() const { return _autoSize; }
+    void SetEnableAutoSizing(bool v);
+    float FontSizeMin() const { return _sizeMin; }
+    float FontSizeMax() const { return _sizeMax; }
+    void SetFontSizeMin(float v);
+    void SetFontSizeMax(float v);
+    // The size used by the last layout (the auto-sized one when auto-sizing).
+    float FontSizeUsed();
+    HorizontalAlignment GetHorizontalAlignment() const { return _hAlign; }
+    VerticalAlignment GetVerticalAlignment() const { return _vAlign; }
+    void SetAlignment(HorizontalAlignment h, VerticalAlignment v);
+    bool EnableWordWrapping() const { return _wrap; }
+    void SetEnableWordWrapping(bool v);
+    TextOverflowMode OverflowMode() const { return _overflow; }
+    void SetOverflowMode(TextOverflowMode m);
+    bool RichText() const { return _rich; }
+    void SetRichText(bool v);
+    // Baseline-to-baseline distance as a multiple of the font's.
+    float LineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float v);
+    // Left, top, right, bottom insets from the rectangle.
+    Vector4 Margins() const { return _margins; }
+    void SetMargins(Vector4 m);
+    // Sprites for <sprite index=N>.
+    const std::vector<std::shared_ptr<Sprite>>& SpriteAsset() const { return _sprites; }
+    void SetSpriteAsset(std::vector<std::shared_ptr<Sprite>> sprites);
+
+    // Lays out now (if needed) and answers the result.
+    const Engine::TextInfo& GetTextInfo();
+    void ForceMeshUpdate();
+    bool IsTextTruncated();
+    bool IsTextOverflowing();
+    // The size the text wants: unwrapped width, height when wrapped in `width` (0: the rectangle's).
+    Vector2 GetPreferredValues(const std::string& text, float width = 0);
+
+    std::shared_ptr<Texture> MainTexture() const override;
+    std::vector<SubMesh> SubMeshes() override;
+
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() const override { return 0; }
+    float PreferredWidth() const override;
+    float FlexibleWidth() const override { return -1; }
+    float MinHeight() const override { return 0; }
+    float PreferredHeight() const override;
+    float FlexibleHeight() const override { return -1; }
+    int LayoutPriority() const override { return 0; }
+
+    void OnRectTransformDimensionsChange() override;
+
+    // Metrics are read at this pixel size and scaled.
+    static constexpr int SamplingSize = 64;
+
+    struct Layout;
+
+protected:
+    void OnPopulateMesh(Mesh& mesh) override;
+    bool MeshStale() const override;
+
+private:
+    void Changed();
+    void EnsureLayout();
+
+    std::string _text;
+    int _fontSlot = 0;
+    float _fontSize = 36;
+    bool _autoSize = false;
+    float _sizeMin = 18, _sizeMax = 72;
+    HorizontalAlignment _hAlign = HorizontalAlignment::Left;
+    VerticalAlignment _vAlign = VerticalAlignment::Top;
+    bool _wrap = true;
+    TextOverflowMode _overflow = TextOverflowMode::Overflow;
+    bool _rich = true;
+    float _lineSpacing = 1;
+    Vector4 _margins;
+    std::vector<std::shared_ptr<Sprite>> _sprites;
+
+    bool _layoutDirty = true;
+    Engine::TextInfo _info;
+    float _sizeUsed = 36;
+    bool _truncated = false, _overflowing = false;
+    Engine::Rect _layoutRect;
+    std::shared_ptr<Mesh> _boldMesh;
+    std::vector<SubMesh> _spriteMeshes;
+    int _atlasVersions[2] = {-1, -1};
+};
+
+LEXORA_TYPE(Text, "Engine.Text") { t.Module("Engine").Base<Component>(); }
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+// Turns the UI tree into the renderer's draw batches: canvases by sorting order, each canvas's
+// graphics in hierarchy order (a parent before its children), with canvas-group alpha, rect-mask
+// scissors and nested stencil masks.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/RenderTypes.h"
+
+namespace Engine {
+
+class Canvas;
+
+namespace UIRenderer {
+// The batches of one root canvas (nested canvases included), in drawing order.
+std::vector<DrawBatch> CollectBatches(Canvas& rootCanvas);
+// Updates the canvases (scalers, layout) and appends the batches of every enabled root canvas,
+// stable-sorted by sorting order.
+void BuildDrawList(DrawList& list);
+}  // namespace UIRenderer
+
+}  // namespace Engine

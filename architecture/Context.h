@@ -19,6 +19,7 @@
 
 #include "architecture/Bus.h"
 #include "architecture/Delegate.h"
+#include "architecture/FactoryPoolInitializers.h"
 #include "architecture/Installer.h"
 #include "architecture/ServiceInitializers.h"
 #include "architecture/ServiceLocator.h"
@@ -144,6 +145,65 @@ public:
     void RegisterEvent(const Engine::TypeInfo& type, bool includeInterfaces = false);
     void RegisterStream(const Engine::TypeInfo& type, bool includeInterfaces = false);
     void RegisterTimer(const Engine::TypeInfo& type, bool includeInterfaces = false);
+
+    // Factories and pools, registered under (factory or pool type, id) like any service and made
+    // with their build record: this context as owner, the template getter, the pool's settings.
+    template <class TFactory>
+    NoArgFactoryInitializer<TFactory>& RegisterFactory(ServiceId id = ServiceType::DEFAULT_ID) {
+        auto init = std::make_shared<NoArgFactoryInitializer<TFactory>>();
+        init->ownerContext = this;
+        return AddRegistration(std::move(init), ServiceType::Of<TFactory>(std::move(id)));
+    }
+    // A template factory (a context factory when its items are contexts), from a template getter.
+    template <class TFactory>
+    auto& RegisterFactory(std::function<typename TFactory::Item*()> prefabGetter, ServiceId id = ServiceType::DEFAULT_ID) {
+        using TItem = typename TFactory::Item;
+        using TInit = std::conditional_t<std::is_base_of_v<Context, TItem>, ContextFactoryInitializer<TFactory>,
+                                         ObjectFactoryInitializer<TItem, TFactory>>;
+        auto init = std::make_shared<TInit>();
+        init->ownerContext = this;
+        init->prefabGetter = std::move(prefabGetter);
+        return AddRegistration(std::move(init), ServiceType::Of<TFactory>(std::move(id)));
+    }
+    template <class TFactory>
+    auto& RegisterFactory(typename TFactory::Item* prefab, ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterFactory<TFactory>(std::function<typename TFactory::Item*()>([prefab] { return prefab; }), std::move(id));
+    }
+
+    template <class TPool>
+        requires(!requires { typename TPool::ArgumentModel; })
+    ClassPoolInitializer<typename TPool::Item, TPool>& RegisterPool(ServiceId id = ServiceType::DEFAULT_ID) {
+        auto init = std::make_shared<ClassPoolInitializer<typename TPool::Item, TPool>>();
+        init->ownerContext = this;
+        return AddRegistration(std::move(init), ServiceType::Of<TPool>(std::move(id)));
+    }
+    // A pool whose items are made for a model; the default model makes the minimum count.
+    template <class TPool>
+        requires(requires { typename TPool::ArgumentModel; } &&
+                 !std::is_same_v<typename TPool::Model, ObjectPoolModel<typename TPool::Item>>)
+    auto& RegisterPool(typename TPool::ArgumentModel defaultModel, ServiceId id = ServiceType::DEFAULT_ID) {
+        auto init = std::make_shared<ArgumentClassPoolInitializer<typename TPool::Item, typename TPool::ArgumentModel, TPool>>();
+        init->ownerContext = this;
+        init->defaultModel = std::move(defaultModel);
+        return AddRegistration(std::move(init), ServiceType::Of<TPool>(std::move(id)));
+    }
+    // A template pool; its items wait under this context's object unless WithParent says otherwise.
+    template <class TPool>
+        requires std::is_same_v<typename TPool::Model, ObjectPoolModel<typename TPool::Item>>
+    ObjectPoolInitializer<typename TPool::Item, TPool>& RegisterPool(std::function<typename TPool::Item*()> prefabGetter,
+                                                                     ServiceId id = ServiceType::DEFAULT_ID) {
+        auto init = std::make_shared<ObjectPoolInitializer<typename TPool::Item, TPool>>();
+        init->ownerContext = this;
+        init->prefabGetter = std::move(prefabGetter);
+        init->parentTransform = GameObject();
+        return AddRegistration(std::move(init), ServiceType::Of<TPool>(std::move(id)));
+    }
+    template <class TPool>
+        requires std::is_same_v<typename TPool::Model, ObjectPoolModel<typename TPool::Item>>
+    ObjectPoolInitializer<typename TPool::Item, TPool>& RegisterPool(typename TPool::Item* prefab,
+                                                                     ServiceId id = ServiceType::DEFAULT_ID) {
+        return RegisterPool<TPool>(std::function<typename TPool::Item*()>([prefab] { return prefab; }), std::move(id));
+    }
 
     // Each operation runs on the nearest bus, from this context up, that registered (or links) the type;
     // none raises Event-, Stream- or TimerResolutionException naming the resolver type and this context.

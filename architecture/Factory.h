@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "architecture/BuildModels.h"
 #include "architecture/Context.h"
 #include "architecture/Pool.h"
 #include "architecture/ServiceType.h"
@@ -20,16 +21,6 @@
 #include "engine/core/Templates.h"
 
 namespace Quenor::Kelvar {
-
-// Build records, filled by the factory registrations and read once by Build.
-struct FactoryModel {
-    virtual ~FactoryModel() = default;
-    Context* OwnerContext = nullptr;
-};
-struct NoArgFactoryModel : FactoryModel {};
-template <class TObject> struct ObjectFactoryModel : FactoryModel {
-    std::function<TObject*()> PrefabGetter;
-};
 
 template <class TFactoryModel>
 class FactoryBase {
@@ -54,6 +45,7 @@ protected:
 template <class TItem, class TFactoryModel, class THandle = std::shared_ptr<TItem>>
 class Factory : public FactoryBase<TFactoryModel> {
 public:
+    using Item = TItem;
     // A new item, injected; failures of either step reach the caller (the item stays made).
     THandle Spawn() {
         THandle item = CreateInternal();
@@ -69,6 +61,7 @@ protected:
 template <class TItem, class TModel, class TFactoryModel, class THandle = std::shared_ptr<TItem>>
 class ArgumentFactory : public FactoryBase<TFactoryModel> {
 public:
+    using Item = TItem;
     virtual THandle Spawn(const TModel& model) {
         THandle item = CreateInternal(model);
         this->Inject(Detail::RawOf(item));

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "architecture/BuildModels.h"
 #include "architecture/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -36,22 +37,6 @@ class IDespawnable {
 public:
     virtual ~IDespawnable() = default;
     virtual void OnDespawn() = 0;
-};
-
-// Build records, filled by the pool registrations and read once by Build.
-struct CollectorModel {
-    virtual ~CollectorModel() = default;
-    int MinimumCount = 0;
-    int AutoShrinkPeriod = 60;
-    Context* OwnerContext = nullptr;
-};
-struct ClassPoolModel : CollectorModel {};
-template <class TModel> struct ArgumentClassPoolModel : CollectorModel {
-    TModel DefaultModel{};
-};
-template <class TObject> struct ObjectPoolModel : CollectorModel {
-    std::function<TObject*()> PrefabGetter;
-    Engine::GameObject* ParentTransform = nullptr;
 };
 
 namespace Detail {
@@ -106,7 +91,9 @@ private:
 template <class TItem, class TCollectorModel, class THandle = std::shared_ptr<TItem>>
 class Collector {
 public:
+    using Item = TItem;
     using Handle = THandle;
+    using Model = TCollectorModel;
 
     virtual ~Collector() = default;
 
@@ -258,6 +245,7 @@ protected:
 template <class TItem, class TModel, class TPoolModel, class THandle = std::shared_ptr<TItem>>
 class ArgumentPool : public Collector<TItem, TPoolModel, THandle> {
 public:
+    using ArgumentModel = TModel;
     THandle Spawn(const TModel& model) {
         THandle item;
         if (this->TakeWaiting(item)) {

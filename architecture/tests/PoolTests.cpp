@@ -248,3 +248,83 @@ TEST_F(ObjectPoolTest, AThrowingGetterIsReportedAndTriedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Marker : IInitializable {
+    int initialized = 0;
+    void Initialize() override { ++initialized; }
+};
+LEXORA_TYPE(Marker, "Tests.Marker") { t.Interface<IInitializable>(); }
+struct MarkerPool : ClassPool<Marker> {
+    std::shared_ptr<Marker> CreateInstance() override { return std::make_shared<Marker>(); }
+    void ResetInstance(const std::shared_ptr<Marker>&) override {}
+};
+struct SizedMarkerPool : ArgumentClassPool<Marker, int> {
+    std::vector<int> sizes;
+    std::shared_ptr<Marker> CreateInstance(const int& size) override {
+        sizes.push_back(size);
+        return std::make_shared<Marker>();
+    }
+    void ResetInstance(const std::shared_ptr<Marker>&, const int&) override {}
+};
+struct MarkerFactory : ClassFactory<Marker> {
+    std::shared_ptr<Marker> CreateInstance() override { return std::make_shared<Marker>(); }
+};
+
+using RegistrationTest = ContextTest;
+
+TEST_F(RegistrationTest, PoolsAreMadeWithTheirSettingsAndPrespawnTheirMinimum) {
+    Context* c = MakeContext("Owner", nullptr, [](Context& ctx) {
+        ctx.RegisterPool<MarkerPool>().WithMinimumCount(5).WithShrinkPeriod(30).NonLazy();
+        ctx.RegisterPool<MarkerPool>("plain");
+        ctx.RegisterPool<SizedMarkerPool>(3).WithMinimumCount(2);
+    });
+    auto pool = c->Resolve<MarkerPool>();
+    EXPECT_EQ(pool->InactiveCount(), 5u);
+    EXPECT_EQ(pool->AutoShrinkPeriod(), 30);
+    EXPECT_EQ(pool->OwnerContext(), c);
+    for (const auto& m : pool->InactiveItems()) EXPECT_EQ(m->initialized, 1);
+    EXPECT_EQ(c->Resolve<MarkerPool>(nullptr, std::string("plain"))->InactiveCount(), 0u);
+    EXPECT_EQ(c->Resolve<SizedMarkerPool>()->sizes, (std::vector<int>{3, 3}));
+}
+
+TEST_F(RegistrationTest, TemplatePoolItemsWaitUnderTheContextObject) {
+    Engine::Templates::Register("TileView", [](Engine::GameObject& root) { root.AddComponent<TileView>(); });
+    Context* c = MakeContext("Owner", nullptr, [](Context& ctx) {
+        ctx.RegisterPool<ObjectPool<TileView>>(Engine::Templates::Get("TileView")->GetComponent<TileView>())
+            .WithMinimumCount(3)
+            .NonLazy();
+    });
+    EXPECT_EQ(c->GameObject()->ChildCount(), 3u);
+    EXPECT_NE(c->Resolve<ObjectPool<TileView>>()->Spawn(nullptr), nullptr);
+}
+
+TEST_F(RegistrationTest, FactoriesInjectThroughTheirOwner) {
+    Context* c = MakeContext("Owner", nullptr, [](Context& ctx) { ctx.RegisterFactory<MarkerFactory>(); });
+    auto factory = c->Resolve<MarkerFactory>();
+    EXPECT_EQ(factory->OwnerContext(), c);
+    EXPECT_EQ(factory->Spawn()->initialized, 1);
+}
+
+TEST_F(RegistrationTest, AContextFactoryAddsAnInitialisedChild) {
+    Engine::Templates::Register("Sub", [](Engine::GameObject& root) {
+        auto* sub = root.AddComponent<Context>();
+        sub->AddDataAssetInstaller(std::make_shared<BusTesting::LambdaInstaller>(
+            [](Context& ctx) { ctx.Register<Marker>().FromNew().NonLazy(); }));
+    });
+    Context* c = MakeContext("Owner", nullptr, [](Context& ctx) {
+        ctx.RegisterFactory<ContextFactory>(Engine::Templates::Get("Sub")->GetComponent<Context>())
+            .Expose<Marker>()
+            .Expose<Marker>();
+    });
+    auto factory = c->Resolve<ContextFactory>();
+    EXPECT_EQ(factory->ExposedTypes().size(), 1u);
+    EXPECT_EQ(factory->Spawn(nullptr), nullptr);
+    ASSERT_EQ(c->ChildContexts().size(), 1u);
+    Context* child = c->ChildContexts().front();
+    EXPECT_TRUE(child->IsInitialized());
+    EXPECT_EQ(child->Resolve<Marker>()->initialized, 1);
+}
+
+}  // namespace

@@ -83,6 +83,8 @@ public:
     int firing = 0;
     float elapsedDelay = 0;
     double position = 0;
+    long long loop = 0;       // `position` split into a loop and a time inside it
+    double local = 0;
     std::vector<CallbackEntry> callbacks[4];
     std::vector<std::pair<int, CallbackEntry>> pendingAdds;
 
@@ -101,7 +103,7 @@ public:
         link.reset(); hasLink = false; guard.reset(); hasGuard = false;
         parent = nullptr; active = false; playing = true; started = applied = complete = false; freshNext = true;
         delayComplete = pendingComplete = false; pendingCompleteCallbacks = true; busy = firing = 0;
-        elapsedDelay = 0; position = 0;
+        elapsedDelay = 0; position = 0; loop = 0; local = 0;
         for (auto& list : callbacks) list.clear();
         pendingAdds.clear();
     }
@@ -622,13 +624,21 @@ void MoveTo(Node& n, double target, Ctx& c) {
     bool fresh = n.freshNext && old == 0;
     n.applied = true;
     double d = n.duration;
+    long long k0 = n.loop, kN = 0;
+    double l0 = n.local, lN = 0;
+    if (d > 0) {
+        // Most moves stay inside the current loop: no division needed.
+        double rel = target - double(k0) * d;
+        if (rel >= 0 && rel < d) {
+            kN = k0;
+            lN = rel;
+        } else {
+            Split(target, d, n.loops, kN, lN);
+        }
+    }
     if (d <= 0) {
         n.ApplyCycle(c, 0, 0, fresh);
     } else if (target >= old) {
-        long long k0, kN;
-        double l0, lN;
-        Split(old, d, n.loops, k0, l0);
-        Split(target, d, n.loops, kN, lN);
         if (k0 == kN) {
             Cycle(n, c, k0, l0, lN, fresh);
         } else {
@@ -638,10 +648,6 @@ void MoveTo(Node& n, double target, Ctx& c) {
             if (!Aborted(c)) Cycle(n, c, kN, 0, lN, true);
         }
     } else {
-        long long k0, kN;
-        double l0, lN;
-        Split(old, d, n.loops, k0, l0);
-        Split(target, d, n.loops, kN, lN);
         if (k0 == kN) {
             Cycle(n, c, k0, l0, lN, false);
         } else {
@@ -652,6 +658,8 @@ void MoveTo(Node& n, double target, Ctx& c) {
     if (Aborted(c)) return;
     n.freshNext = target < old && target == 0;
     n.position = target;
+    n.loop = kN;
+    n.local = lN;
     if (fire) Fire(n, TweenEvent::Update);
     if (Aborted(c)) return;
     if (target < full) {

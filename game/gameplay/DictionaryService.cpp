@@ -1,5 +1,6 @@
 #include "game/gameplay/DictionaryService.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Routine.h"
 #include "game/gameplay/LanguageIds.h"
@@ -413,16 +414,16 @@ void DictionaryService::DawgSerializer::Dispose() {
 // ---- service ----
 
 namespace {
-// Looks once per frame whether the latest load's bytes are in; ends with its task.
+// Looks once per frame, from the next frame on, whether the latest load's bytes are in; ends with its task.
 Engine::Routine PumpLoad(DictionaryService* service, std::weak_ptr<DictionaryService::LoadTask> weak) {
     for (;;) {
+        co_await Engine::NextFrame{};
         {
             auto task = weak.lock();
             if (!task || task->IsDone()) co_return;
             service->Update();
             if (task->IsDone()) co_return;
         }
-        co_await Engine::NextFrame{};
     }
 }
 
@@ -455,7 +456,8 @@ std::shared_ptr<DictionaryService::LoadTask> DictionaryService::LoadDictionaryAs
         StartRoutine(task);
         return task;
     }
-    auto path = DawgLoader::PathFor(_streamingAssets, languageID);
+    auto root = _streamingAssets.empty() ? std::filesystem::path(Engine::Application::StreamingAssetsPath()) : _streamingAssets;
+    auto path = DawgLoader::PathFor(root, languageID);
     // A detached reader: dropping a superseded load never waits for its thread.
     std::promise<std::optional<std::vector<uint8_t>>> promise;
     task->_bytes = promise.get_future();

@@ -113,8 +113,9 @@ public:
         bool _succeeded = false;
     };
 
-    // storedLanguage reads the stored "Language"; streamingAssets is where <lang>/dawg_data.bin lie.
-    DictionaryService(std::function<std::string()> storedLanguage, std::filesystem::path streamingAssets);
+    // storedLanguage reads the stored "Language"; streamingAssets is where <lang>/dawg_data.bin lie
+    // (the engine's streaming-assets folder when empty).
+    explicit DictionaryService(std::function<std::string()> storedLanguage, std::filesystem::path streamingAssets = {});
     ~DictionaryService();
     DictionaryService(const DictionaryService&) = delete;
     DictionaryService& operator=(const DictionaryService&) = delete;

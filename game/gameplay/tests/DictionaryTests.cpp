@@ -206,3 +206,18 @@ TEST(DictionaryService, FailedLoadsLeaveNoGraph) {
     for (const auto& e : capture.Lines()) failed += e.text == "Failed to load DAWG.";
     EXPECT_EQ(failed, 4);
 }
+
+TEST(DictionaryService, ShippedGraphsLoadFromTheStreamingAssets) {
+    // Every language's graph as the game reads it, from the engine's streaming-assets folder.
+    const std::pair<const char*, const char16_t*> words[] = {{"EN", u"CAT"}, {"TR", u"KUŞ"}, {"GR", u"ΓΑΤΑ"}, {"RU", u"КОТ"}};
+    for (const auto& [lang, word] : words) {
+        std::string id = lang;
+        DictionaryService service([id] { return id; });
+        service.Initialize();
+        auto task = service.LoadDictionaryAsync(id);
+        FinishLoad(service, task);
+        ASSERT_TRUE(task->Succeeded()) << lang;
+        EXPECT_TRUE(service.CheckIsWordValid(word)) << lang;
+        EXPECT_FALSE(service.CheckIsWordValid(u"QQQQ")) << lang;
+    }
+}

@@ -125,6 +125,16 @@ TEST(WordGraph, ReaderErrors) {
         EXPECT_FALSE(DictionaryService::DawgLoader::Parse(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut))))
             << cut;
 
+    // A label outside the Basic Multilingual Plane (a four-byte sequence) makes the file unusable.
+    std::vector<uint8_t> astral;
+    PutInt(astral, 0);
+    PutInt(astral, 1);
+    astral.push_back(0);
+    PutInt(astral, 1);
+    for (uint8_t b : {0xF0, 0x9F, 0x98, 0x80}) astral.push_back(b);
+    PutInt(astral, 0);
+    EXPECT_FALSE(DictionaryService::DawgLoader::Parse(astral));
+
     // An edge to id == node count is dropped and logged; the rest loads.
     std::vector<uint8_t> bad;
     PutInt(bad, 0);

@@ -12,9 +12,9 @@
 // is a from-tween, whose start is applied when From is called) and fires OnStart.
 //
 // Sequences are timelines of children at start times: Append puts a child at the current end, Join at
-// the start of the previous Append/Join/Insert, Insert at a time; a child's delay (negative allowed)
-// moves its start and is then dropped, a start before 0 counts as 0; endless loops inside a sequence
-// count as one. Moving a sequence from one position to the next fires the callbacks between the two in
+// the start of the previous item (tween, callback or interval), Insert at a time; a child's delay
+// (negative allowed) moves its start and is then dropped, a start before 0 counts as 0; endless loops
+// inside a sequence count as one. Moving a sequence from one position to the next fires the callbacks between the two in
 // time order (equal times in insertion order): inserted callbacks and the children's own OnStart,
 // OnUpdate and OnComplete. A sequence cannot be changed once it has started playing.
 //

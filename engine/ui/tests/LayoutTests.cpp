@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/tests/UITestSupport.h"
+
+namespace Engine::UITesting {
+namespace {
+
+class LayoutTest : public UITest {
+protected:
+    // Children with preferred sizes; answers their rectangles.
+    std::vector<RectTransform*> Kids(RectTransform* parent, const std::vector<Vector2>& preferred) {
+        std::vector<RectTransform*> out;
+        for (std::size_t i = 0; i < preferred.size(); ++i) {
+            auto* r = Rect("Kid" + std::to_string(i), parent->GameObject(), {10, 10});
+            auto* e = r->GameObject()->AddComponent<LayoutElement>();
+            e->SetPreferredWidth(preferred[i].x);
+            e->SetPreferredHeight(preferred[i].y);
+            out.push_back(r);
+        }
+        return out;
+    }
+    // Left and top edges of a child relative to the parent's top-left corner.
+    static Vector2 TopLeft(RectTransform* parent, RectTransform* child) {
+        auto pc = parent->GetWorldCorners();
+        auto cc = child->GetWorldCorners();
+        return {cc[1].x - pc[1].x, pc[1].y - cc[1].y};
+    }
+};
+
+TEST_F(LayoutTest, HorizontalGroupPlacesPreferredSizesWithSpacingPaddingAndAlignment) {
+    auto* row = Rect("Row", nullptr, {400, 100});
+    auto* g = row->GameObject()->AddComponent<HorizontalLayoutGroup>();
+    g->SetChildForceExpandWidth(false);
+    g->SetChildForceExpandHeight(false);
+    g->SetSpacing(10);
+    g->SetPadding({5, 5, 8, 0});
+    g->SetChildAlignment(TextAnchor::UpperCenter);
+    auto kids = Kids(row, {{50, 20}, {60, 30}, {70, 40}});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    // Content: 50 + 60 + 70 + 2 × 10 = 200; padding 10; surplus 190 centred → starts at 5 + 95.
+    EXPECT_NEAR(TopLeft(row, kids[0]).x, 100, 1e-3f);
+    EXPECT_NEAR(TopLeft(row, kids[1]).x, 160, 1e-3f);
+    EXPECT_NEAR(TopLeft(row, kids[2]).x, 230, 1e-3f);
+    for (auto* k : kids) EXPECT_NEAR(TopLeft(row, k).y, 8, 1e-3f);
+    EXPECT_NEAR(kids[2]->GetRect().width, 70, 1e-3f);
+    EXPECT_NEAR(kids[2]->GetRect().height, 40, 1e-3f);
+    EXPECT_NEAR(g->PreferredWidth(), 210, 1e-3f);
+}
+
+TEST_F(LayoutTest, VerticalGroupShareSurplusAmongFlexibleChildren) {
+    auto* col = Rect("Col", nullptr, {100, 300});
+    auto* g = col->GameObject()->AddComponent<VerticalLayoutGroup>();
+    g->SetChildForceExpandHeight(false);
+    auto kids = Kids(col, {{0, 50}, {0, 50}});
+    kids[1]->GameObject()->GetComponent<LayoutElement>()->SetFlexibleHeight(1);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(col);
+    EXPECT_NEAR(kids[0]->GetRect().height, 50, 1e-3f);
+    EXPECT_NEAR(kids[1]->GetRect().height, 250, 1e-3f);
+    EXPECT_NEAR(TopLeft(col, kids[1]).y, 50, 1e-3f);
+    EXPECT_NEAR(kids[0]->GetRect().width, 100, 1e-3f);   // force-expanded across
+}
+
+TEST_F(LayoutTest, InactiveAndIgnoringChildrenTakeNoPlace) {
+    auto* row = Rect("Row", nullptr, {400, 100});
+    auto* g = row->GameObject()->AddComponent<HorizontalLayoutGroup>();
+    g->SetChildForceExpandWidth(false);
+    auto kids = Kids(row, {{50, 10}, {60, 10}, {70, 10}});
+    kids[0]->GameObject()->SetActive(false);
+    kids[1]->GameObject()->GetComponent<LayoutElement>()->SetIgnoreLayout(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_NEAR(TopLeft(row, kids[2]).x, 0, 1e-3f);
+}
+
+TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
+    auto* grid = Rect("Grid", nullptr, {400, 400});
+    auto* g = grid->GameObject()->AddComponent<GridLayoutGroup>();
+    g->SetCellSize({100, 50});
+    g->SetSpacing({10, 5});
+    g->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    g->SetConstraintCount(3);
+    g->SetStartCorner(GridLayoutGroup::Corner::UpperRight);
+    auto kids = Kids(grid, {{}, {}, {}, {}, {}});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    // Three columns from the right: x 220, 110, 0; the second row holds two.
+    EXPECT_NEAR(TopLeft(grid, kids[0]).x, 220, 1e-3f);
+    EXPECT_NEAR(TopLeft(grid, kids[2]).x, 0, 1e-3f);
+    EXPECT_NEAR(TopLeft(grid, kids[3]).x, 220, 1e-3f);
+    EXPECT_NEAR(TopLeft(grid, kids[3]).y, 55, 1e-3f);
+    EXPECT_NEAR(kids[4]->GetRect().width, 100, 1e-3f);
+    EXPECT_NEAR(g->PreferredHeight(), 105, 1e-3f);
+}
+
+TEST_F(LayoutTest, ContentSizeFitterTakesThePreferredSizeOnTheNextCanvasUpdate) {
+    auto* col = Rect("Col", nullptr, {100, 10}, {}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    auto* g = col->GameObject()->AddComponent<VerticalLayoutGroup>();
+    g->SetSpacing(4);
+    col->GameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Kids(col, {{0, 30}, {0, 40}});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(col->GetRect().height, 74, 1e-3f);
+    // A new child marks the layout; the frame's canvas update applies it.
+    Kids(col, {{0, 26}});
+    Frame();
+    EXPECT_NEAR(col->GetRect().height, 104, 1e-3f);
+}
+
+TEST_F(LayoutTest, AspectRatioFitterModes) {
+    auto* parent = Rect("Parent", nullptr, {400, 200});
+    auto* r = Rect("R", parent->GameObject(), {100, 100});
+    auto* f = r->GameObject()->AddComponent<AspectRatioFitter>();
+    f->SetAspectRatio(2);
+    f->SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
+    EXPECT_NEAR(r->GetRect().height, 50, 1e-3f);
+    f->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);
+    f->SetAspectRatio(1);
+    EXPECT_NEAR(r->GetRect().width, 200, 1e-3f);
+    EXPECT_NEAR(r->GetRect().height, 200, 1e-3f);
+    f->SetAspectMode(AspectRatioFitter::AspectMode::EnvelopeParent);
+    EXPECT_NEAR(r->GetRect().width, 400, 1e-3f);
+    EXPECT_NEAR(r->GetRect().height, 400, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Engine::UITesting

@@ -286,6 +286,25 @@ void Context::FulfillDependencies(const ServiceObject& object) {
     }
 }
 
+void Context::ReleaseInjections(const ServiceObject& object) {
+    if (!object.concrete || !object.concreteType) return;
+    const Engine::TypeInfo& type = *object.concreteType;
+    auto models = TypeInfoExtensions::GetResolutionModels(type);
+    if (!models) return;
+    for (const ResolutionModel& model : *models) {
+        const Engine::FieldInfo& field = *model.fieldInfo;
+        if (field.isStatic) continue;   // shared by every object of the type
+        void* owner = type.Upcast(object.concrete, *field.declaringType);
+        if (!owner) continue;
+        void* address = field.Address(owner);
+        const Engine::TypeInfo& fieldType = *field.type;
+        if (fieldType.IsA(Engine::TypeOf<Lazy<void>>()))
+            static_cast<Lazy<void>*>(fieldType.Upcast(address, Engine::TypeOf<Lazy<void>>()))->Bind(nullptr, &type, model.id);
+        else if (fieldType.Kind() == Engine::TypeKind::Pointer)
+            fieldType.Pointer()->reset(address);
+    }
+}
+
 void Context::FulfillAdminDependencies(const ServiceObject& object) {
     if (!object.concrete || !object.concreteType) return;
     const Engine::TypeInfo& type = *object.concreteType;

@@ -70,6 +70,9 @@ public:
     template <class T> void FulfillDependencies(T* object) { FulfillDependencies(ServiceObject::Of<T>(object)); }
     void FulfillDependencies(const ServiceObject& object);
     void FulfillAdminDependencies(const ServiceObject& object);
+    // Empties the object's injected references (and lazy handles), so services that inject each other
+    // do not keep each other alive once their context is gone.
+    void ReleaseInjections(const ServiceObject& object);
 
     // ---- Registration ----
     template <class TService>

@@ -101,6 +101,10 @@ void ServiceLocator::ResetServices() {
         ServiceLocator* self;
         ~Forget() {
             Context::UnindexInstances(self->_ownerContext, self->_serviceInstances);
+            std::unordered_set<const void*> released;
+            for (auto& [key, entry] : self->_services)
+                if (entry.service && released.insert(entry.service->identity).second)
+                    self->_ownerContext->ReleaseInjections(*entry.service);
             self->_serviceInitializers.Clear();
             self->_serviceTargetInitializers.Clear();
             self->_services.Clear();

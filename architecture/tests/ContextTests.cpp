@@ -397,6 +397,10 @@ TEST_F(ContextLifecycle, InjectionCyclesResolveAndTheInnerInitialisesFirst) {
     EXPECT_EQ(Trace(), (std::vector<std::string>{"init B, A initialised: no", "init A"}));
     EXPECT_EQ(c->Resolve<CycleA>()->_b, c->Resolve<CycleB>());
     EXPECT_EQ(c->Resolve<CycleB>()->_a, c->Resolve<CycleA>());
+    // Once their context is gone they do not keep each other alive.
+    std::weak_ptr<CycleA> a = c->Resolve<CycleA>();
+    Engine::DestroyImmediate(c->GameObject());
+    EXPECT_TRUE(a.expired());
 }
 
 TEST_F(ContextLifecycle, DismissalRunsOncePerKeyInEntryOrderAndSurvivesFailures) {
@@ -543,4 +547,87 @@ TEST_F(ContextLifecycle, SceneContextsBindToTheirRootAndPersistenceIsChecked) {
         EXPECT_NE(std::string(e.what()).find("'Stray'"), std::string::npos);
     }
     EXPECT_EQ(top->GameObject()->Scene()->Name(), Engine::SceneManager::KeptSceneName);
+}
+
+namespace CtxTesting {
+struct Ping : Event {};
+struct Sender : IInitializable {
+    Context* context = nullptr;
+    void Initialize() override { context->SendEvent(std::make_shared<Ping>(), &Engine::TypeOf<Sender>()); }
+};
+struct Receiver : IInitializable {
+    Context* context = nullptr;
+    int received = 0;
+    void Initialize() override {
+        context->FollowEvent<Ping>(Callback<>([this] { ++received; }), &Engine::TypeOf<Receiver>());
+    }
+};
+
+class AdminPanelHost : public Engine::Component {
+    LEXORA_REFLECT(AdminPanelHost)
+public:
+    int _level = 3;
+    int Refill() { return 0; }   // (the type registry cannot describe a method returning void yet)
+};
+LEXORA_TYPE(AdminPanelHost, "Tests.Ctx.AdminPanelHost") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(_level).Mark(AdminValueAttribute{"Debug/Level"});
+    LEXORA_METHOD(Refill).Mark(AdminMethodAttribute{"Debug/Refill"}).Mark(AdminMethodAttribute{"Debug/Refill twice", {2}});
+}
+
+struct SwitchableSuperUser : Ostrel::SuperUserPlaceholder {
+    bool active = false;
+    Delegate<> activated;
+    bool IsActive() override { return active; }
+    void AddAdminActivatedListener(Callback<> l) override { activated += l; }
+};
+}  // namespace CtxTesting
+
+TEST_F(ContextLifecycle, EventsSentDuringTheTreeInitialisationWaitForTheWholeTree) {
+    auto sender = std::make_shared<Sender>();
+    auto receiver = std::make_shared<Receiver>();
+    Context* root = MakeContext("Bootstrap");
+    Context* child = MakeContext("Child", root->GameObject());
+    sender->context = root;
+    receiver->context = child;
+    WithInstaller(root, [&](Context& c) {
+        c.RegisterEvent<Ping>();
+        c.Register<Sender>().FromInstance(sender).NonLazy();
+        c.RegisterContext().FromInstance(child);
+    });
+    WithInstaller(child, [&](Context& c) { c.Register<Receiver>().FromInstance(receiver).NonLazy(); });
+    root->Register();
+    root->Initialize();
+    EXPECT_EQ(receiver->received, 1);
+}
+
+TEST_F(ContextLifecycle, AdminMembersRegisterInAdminModeOrWhenItTurnsOn) {
+    auto superUser = std::make_shared<SwitchableSuperUser>();
+    Ostrel::SuperUser::Set(superUser);
+    int changes = 0;
+    Callback<Context*> onChange([&](Context*) { ++changes; });
+    Context::OnContextChange() += onChange;
+
+    // Admin mode off: nothing recorded, the late registration is armed once.
+    Context* c = MakeContext("Ctx");
+    auto* host = c->GameObject()->AddComponent<AdminPanelHost>();
+    WithInstaller(c, [&](Context& ctx) { ctx.Register<AdminPanelHost>().FromInstance(host).NonLazy(); });
+    c->Register();
+    c->Initialize();
+    EXPECT_TRUE(AdminValueRegistry::Entries().empty());
+    EXPECT_EQ(superUser->activated.Count(), 1u);
+
+    superUser->active = true;
+    superUser->activated();
+    ASSERT_EQ(AdminValueRegistry::Entries().size(), 1u);
+    EXPECT_EQ(AdminValueRegistry::Entries()[0].path, "Debug/Level");
+    EXPECT_EQ(AdminValueRegistry::Entries()[0].context, c);
+    ASSERT_EQ(AdminMethodRegistry::Entries().size(), 2u);
+    EXPECT_EQ(AdminMethodRegistry::Entries()[1].path, "Debug/Refill twice");
+    EXPECT_EQ(changes, 2);   // at injection (marks found, nothing recorded) and when admin mode turned on
+
+    Engine::DestroyImmediate(c->GameObject());
+    EXPECT_TRUE(AdminValueRegistry::Entries().empty());
+    EXPECT_TRUE(AdminMethodRegistry::Entries().empty());
+    Context::OnContextChange() -= onChange;
 }

@@ -34,6 +34,9 @@ struct RecordPlan {
 const RecordPlan& PlanFor(const Engine::TypeInfo& type, int flags);
 
 bool IsJsonSerializable(const Engine::TypeInfo& type);
+// The value inside an engaged std::optional of type `optionalType`.
+const void* OptionalValue(const Engine::TypeInfo& optionalType, const void* optional);
+void* OptionalValue(const Engine::TypeInfo& optionalType, void* optional);
 const Engine::TypeInfo& JsonObjectType();
 
 }  // namespace Quenor::Ostrel::Detail

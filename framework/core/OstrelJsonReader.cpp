@@ -217,8 +217,7 @@ public:
             case TypeKind::Pointer: ReadPointer(node, t, target, fill); return;
             case TypeKind::Optional: {
                 bool had = t.OptionalHasValue(target);
-                // std::optional<T> keeps its value at its start in every library we build with.
-                void* inner = had ? target : t.OptionalEmplace(target);
+                void* inner = had ? Detail::OptionalValue(t, target) : t.OptionalEmplace(target);
                 Read(node, *t.Element(), inner, fill && had, date);
                 return;
             }

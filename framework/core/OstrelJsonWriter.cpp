@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <shared_mutex>
 #include <unordered_map>
 
@@ -32,6 +34,33 @@ const TypeInfo& JsonObjectType() {
 
 bool IsJsonSerializable(const TypeInfo& type) {
     return type.Kind() == TypeKind::Record && OstrelJson::Attributes().Get<JsonSerializable>(type) != nullptr;
+}
+
+// Measured once per optional type: where emplace puts the value, relative to the optional.
+std::ptrdiff_t OptionalValueOffset(const TypeInfo& t) {
+    static std::shared_mutex mutex;
+    static auto* offsets = new std::unordered_map<const TypeInfo*, std::ptrdiff_t>();
+    {
+        std::shared_lock lock(mutex);
+        auto it = offsets->find(&t);
+        if (it != offsets->end()) return it->second;
+    }
+    void* memory = ::operator new(std::max<std::size_t>(t.Size(), 1), std::align_val_t{alignof(std::max_align_t)});
+    t.Construct(memory);
+    auto offset = static_cast<std::byte*>(t.OptionalEmplace(memory)) - static_cast<std::byte*>(memory);
+    t.Destroy(memory);
+    ::operator delete(memory, std::align_val_t{alignof(std::max_align_t)});
+    std::unique_lock lock(mutex);
+    offsets->emplace(&t, offset);
+    return offset;
+}
+
+void* OptionalValue(const TypeInfo& t, void* optional) {
+    return static_cast<std::byte*>(optional) + OptionalValueOffset(t);
+}
+
+const void* OptionalValue(const TypeInfo& t, const void* optional) {
+    return static_cast<const std::byte*>(optional) + OptionalValueOffset(t);
 }
 
 void* PlanField::Address(const TypeInfo& recordType, void* record) const {
@@ -126,7 +155,7 @@ public:
             }
             case TypeKind::Optional:
                 if (!t.OptionalHasValue(v)) { _out += "null"; return; }
-                Write(OptionalValue(v, t), *t.Element(), s);
+                Write(Detail::OptionalValue(t, v), *t.Element(), s);
                 return;
             case TypeKind::List: case TypeKind::Set: {
                 Enter();
@@ -174,7 +203,7 @@ public:
     void WriteDeclared(const void* v, const TypeInfo& t) {
         if (t.Kind() == TypeKind::Optional) {
             if (!t.OptionalHasValue(v)) { _out += "null"; return; }
-            WriteDeclared(OptionalValue(v, t), *t.Element());
+            WriteDeclared(Detail::OptionalValue(t, v), *t.Element());
             return;
         }
         if (t.Kind() != TypeKind::Pointer) { Write(v, t); return; }
@@ -224,9 +253,6 @@ public:
     }
 
 private:
-    // std::optional<T> keeps its value at its start in every library we build with.
-    static const void* OptionalValue(const void* v, const TypeInfo&) { return v; }
-
     void Enter() {
         if (++_depth > OstrelJson::MAX_DEPTH) throw JsonException("JSON nesting is deeper than the limit (a reference cycle?).");
     }

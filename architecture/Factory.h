@@ -9,11 +9,13 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_set>
 #include <vector>
 
 #include "architecture/BuildModels.h"
 #include "architecture/Context.h"
+#include "architecture/ContextProxy.h"
 #include "architecture/Pool.h"
 #include "architecture/ServiceType.h"
 #include "engine/core/GameObject.h"
@@ -144,6 +146,15 @@ public:
     Context* Spawn(Engine::GameObject* const& parent) override {
         Context* context = CreateInternal(parent);   // not injected: the context registers itself
         ownerContext->LateRegisterContext(context);
+        return nullptr;
+    }
+    // The same; `proxy` receives a handle through which only the exposed keys of the new context resolve.
+    Context* Spawn(Engine::GameObject* const& parent, std::shared_ptr<ContextProxy>& proxy) {
+        Context* context = CreateInternal(parent);
+        ownerContext->LateRegisterContext(context);
+        const Engine::TypeInfo* self = Engine::TypeRegistry::Find(std::type_index(typeid(*this)));
+        proxy = std::make_shared<ContextProxy>(context, std::vector<ServiceType>(_exposedTypes.begin(), _exposedTypes.end()),
+                                               self ? self : &Engine::TypeOf<ContextFactory>());
         return nullptr;
     }
     // Replaces the keys a proxy of a spawned context exposes (duplicates collapse).

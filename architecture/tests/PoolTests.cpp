@@ -7,6 +7,7 @@
 
 #include "BusTestSupport.h"
 #include "architecture/Factory.h"
+#include "architecture/Exceptions.h"
 #include "architecture/Pool.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
@@ -325,6 +326,13 @@ TEST_F(RegistrationTest, AContextFactoryAddsAnInitialisedChild) {
     Context* child = c->ChildContexts().front();
     EXPECT_TRUE(child->IsInitialized());
     EXPECT_EQ(child->Resolve<Marker>()->initialized, 1);
+
+    std::shared_ptr<ContextProxy> proxy;
+    factory->Spawn(nullptr, proxy);
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(c->ChildContexts().size(), 2u);
+    EXPECT_NE(proxy->Resolve<Marker>(), nullptr);
+    EXPECT_THROW(proxy->Resolve<MarkerPool>(), ServiceNotExposedException);
 }
 
 }  // namespace

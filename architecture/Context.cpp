@@ -130,6 +130,8 @@ int Context::InitializationDepth() { return World().initializationDepth; }
 // ---- Registration of the tree ----
 
 void Context::Register(Context* parent) {
+    // A second registration would run the installers again over the same tables.
+    if (_serviceLocator) throw std::logic_error("Context '" + objectName + "' is already registered.");
     _serviceLocator = std::make_shared<ServiceLocator>(this);
     CreateBuses();
     World().active.push_back(this);

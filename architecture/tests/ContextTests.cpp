@@ -631,3 +631,19 @@ TEST_F(ContextLifecycle, AdminMembersRegisterInAdminModeOrWhenItTurnsOn) {
     EXPECT_TRUE(AdminMethodRegistry::Entries().empty());
     Context::OnContextChange() -= onChange;
 }
+
+TEST_F(ContextLifecycle, SceneCreatorsRefuseSceneObjectsAndContextsRegisterOnce) {
+    Engine::GameObject* sceneObject = Engine::GameObject::Create("NotATemplate");
+    sceneObject->AddComponent<Context>();
+    Engine::GameObject* holder = Engine::GameObject::Create("Creator");
+    holder->SetActive(false);
+    holder->AddComponent<SceneContextCreator>()->contextPrefab = sceneObject;
+    Engine::Debug::Capture capture;
+    holder->SetActive(true);   // Awake raises; the engine logs it
+    EXPECT_TRUE(capture.Contains("SceneContextCreator can only be used with templates"));
+
+    Context* c = MakeContext("Once");
+    c->Register();
+    EXPECT_THROW(c->Register(), std::logic_error);
+    EXPECT_EQ(std::count(Context::ActiveContexts().begin(), Context::ActiveContexts().end(), c), 1);
+}

@@ -310,30 +310,19 @@ void Context::ReleaseInjections(const ServiceObject& object) {
 void Context::FulfillAdminDependencies(const ServiceObject& object) {
     if (!object.concrete || !object.concreteType) return;
     const Engine::TypeInfo& type = *object.concreteType;
-    bool any = false;
-    auto chain = TypeInfoExtensions::InjectableChain(type);
-    for (const Engine::TypeInfo* t : chain) {
-        void* part = type.Upcast(object.concrete, *t);
-        for (const auto& field : t->Fields())
-            if (const auto* mark = field.GetMark<AdminValueAttribute>()) {
-                AdminValueRegistry::RegisterMember(AdminMember{&field, nullptr}, mark->Path, mark->Choices, part, this);
-                any = true;
-            }
-        for (const auto& method : t->Methods())
-            if (const auto* mark = method.GetMark<AdminValueAttribute>()) {
-                AdminValueRegistry::RegisterMember(AdminMember{nullptr, &method}, mark->Path, mark->Choices, part, this);
-                any = true;
-            }
+    auto values = TypeInfoExtensions::GetAdminValueMembers(type);
+    auto methods = TypeInfoExtensions::GetAdminMethods(type);
+    if (!values || !methods) return;
+    for (const AdminMember& member : *values) {
+        const Engine::TypeInfo* declaring = member.field ? member.field->declaringType : member.method->declaringType;
+        const auto* mark = member.field ? member.field->GetMark<AdminValueAttribute>() : member.method->GetMark<AdminValueAttribute>();
+        AdminValueRegistry::RegisterMember(member, mark->Path, mark->Choices, type.Upcast(object.concrete, *declaring), this);
     }
-    for (const Engine::TypeInfo* t : chain) {
-        void* part = type.Upcast(object.concrete, *t);
-        for (const auto& method : t->Methods())
-            for (const auto* mark : method.GetMarks<AdminMethodAttribute>()) {
-                AdminMethodRegistry::RegisterMethod(part, &method, mark->Path, this, mark->Arguments);
-                any = true;
-            }
-    }
-    if (any) SafeListenerExtensions::SafeInvoke(OnContextChange(), this);
+    for (const Engine::MethodInfo* method : *methods)
+        for (const auto* mark : method->GetMarks<AdminMethodAttribute>())
+            AdminMethodRegistry::RegisterMethod(type.Upcast(object.concrete, *method->declaringType), method, mark->Path, this,
+                                                mark->Arguments);
+    if (!values->empty() || !methods->empty()) SafeListenerExtensions::SafeInvoke(OnContextChange(), this);
 }
 
 void Context::AdjustAllAdminAttributes() {

@@ -38,4 +38,25 @@ std::optional<std::vector<ResolutionModel>> TypeInfoExtensions::GetResolutionMod
     return models;
 }
 
+std::optional<std::vector<AdminMember>> TypeInfoExtensions::GetAdminValueMembers(const Engine::TypeInfo& type) {
+    if (!IsKelvarReferencingAssembly(type.Module())) return std::nullopt;
+    std::vector<AdminMember> members;
+    for (const Engine::TypeInfo* t : InjectableChain(type)) {
+        for (const auto& field : t->Fields())
+            if (field.HasMark<AdminValueAttribute>()) members.push_back(AdminMember{&field, nullptr});
+        for (const auto& method : t->Methods())
+            if (method.GetMark<AdminValueAttribute>()) members.push_back(AdminMember{nullptr, &method});
+    }
+    return members;
+}
+
+std::optional<std::vector<const Engine::MethodInfo*>> TypeInfoExtensions::GetAdminMethods(const Engine::TypeInfo& type) {
+    if (!IsKelvarReferencingAssembly(type.Module())) return std::nullopt;
+    std::vector<const Engine::MethodInfo*> methods;
+    for (const Engine::TypeInfo* t : InjectableChain(type))
+        for (const auto& method : t->Methods())
+            if (method.GetMark<AdminMethodAttribute>()) methods.push_back(&method);
+    return methods;
+}
+
 }  // namespace Quenor::Kelvar

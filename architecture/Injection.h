@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "architecture/Admin.h"
 #include "architecture/ServiceType.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -138,6 +139,10 @@ public:
     // The fields to inject, most derived type first, each type's in declaration order; none for a type
     // outside the library's world (the engine's own types).
     static std::optional<std::vector<ResolutionModel>> GetResolutionModels(const Engine::TypeInfo& type);
+    // Members marked AdminValueAttribute (fields and getter methods) and methods marked
+    // AdminMethodAttribute, walked like the injected fields; none outside the library's world.
+    static std::optional<std::vector<AdminMember>> GetAdminValueMembers(const Engine::TypeInfo& type);
+    static std::optional<std::vector<const Engine::MethodInfo*>> GetAdminMethods(const Engine::TypeInfo& type);
     // True for every module but the engine's: described game, framework and library types take part.
     static bool IsKelvarReferencingAssembly(const std::string& module);
     // The walk used by injection and the admin marks: the type, then its bases inside the library's world.

@@ -14,30 +14,9 @@
 #include "engine/core/Templates.h"
 
 // ==== Buses: engineer "buses" owns this block ====
-// Until a bus header exists its type stays an empty stand-in and the context's pointer stays null.
-#if __has_include("architecture/EventBus.h")
 #include "architecture/EventBus.h"
-#define KELVAR_HAS_EVENT_BUS 1
-#else
-namespace Quenor::Kelvar {
-class EventBus {};
-}
-#endif
-#if __has_include("architecture/StreamBus.h")
 #include "architecture/StreamBus.h"
-#else
-namespace Quenor::Kelvar {
-class StreamBus {};
-}
-#endif
-#if __has_include("architecture/TimerBus.h")
 #include "architecture/TimerBus.h"
-#define KELVAR_HAS_TIMER_BUS 1
-#else
-namespace Quenor::Kelvar {
-class TimerBus {};
-}
-#endif
 
 namespace Quenor::Kelvar {
 
@@ -76,29 +55,23 @@ class SendingPause {
 public:
     SendingPause() {
         ++World().initializationDepth;
-#ifdef KELVAR_HAS_EVENT_BUS
         EventBus::PauseSending();
-#endif
     }
     // The normal way out: queued events may be delivered now, and their failures reach the caller.
     void Release() {
         _released = true;
         --World().initializationDepth;
-#ifdef KELVAR_HAS_EVENT_BUS
         EventBus::UnpauseSending();
-#endif
     }
     ~SendingPause() {
         if (_released) return;
         --World().initializationDepth;
-#ifdef KELVAR_HAS_EVENT_BUS
         try {
             EventBus::UnpauseSending();
         } catch (...) {
             // An initialisation failure is already on its way out; this one can only be logged.
             Engine::Debug::LogException(std::current_exception());
         }
-#endif
     }
     SendingPause(const SendingPause&) = delete;
     SendingPause& operator=(const SendingPause&) = delete;
@@ -227,9 +200,7 @@ void Context::CheckRefresh(const ServiceObject& service) {
 
 void Context::Refresh() {
     SafeListenerExtensions::SafeInvoke(_refreshActions);
-#ifdef KELVAR_HAS_TIMER_BUS
     if (_timerBus) _timerBus->Refresh();
-#endif
 }
 
 void Context::Update() { Refresh(); }

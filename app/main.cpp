@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     bool shotOk = options.screenshot.empty();
     if (!options.screenshot.empty()) {
         // Asked during the last frame, taken when that frame is presented.
-        int last = *options.frames, frame = 0;
-        loop.AddHook(FramePhase::EndOfFrame, 1000, [&, last]() mutable {
+        int last = *options.frames;
+        loop.AddHook(FramePhase::EndOfFrame, 1000, [&, last, frame = 0]() mutable {
             if (++frame == last) backend->RequestScreenshot(options.screenshot, [&](bool ok) { shotOk = ok; });
         });
     }

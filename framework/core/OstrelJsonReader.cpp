@@ -377,7 +377,6 @@ private:
             ops->set(target, obj, &declared);
             return;
         }
-        if (!Detail::IsJsonSerializable(declared)) { ops->reset(target); return; }
         static const JsonDict kEmpty;
         const JsonDict* members = node.AsDict();
         if (!members) members = &kEmpty;
@@ -393,6 +392,8 @@ private:
             if (found && found->Kind() == TypeKind::Record && found->IsA(declared) && Detail::IsJsonSerializable(*found))
                 chosen = found;
         }
+        // An interface carries no mark itself: an announced serialisable type that implements it still reads.
+        if (!Detail::IsJsonSerializable(*chosen)) { ops->reset(target); return; }
         const RecordPlan& plan = Detail::PlanFor(*chosen, _flags);
 
         void* existing = nullptr;

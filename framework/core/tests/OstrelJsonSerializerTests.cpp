@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
+#include <thread>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,6 +176,22 @@ struct Unmarked {
     int a = 0;
 };
 LEXORA_TYPE(Unmarked, "JsonTest.Unmarked") { LEXORA_FIELD(a); }
+
+class IShape {
+public:
+    virtual ~IShape() = default;
+};
+LEXORA_TYPE(IShape, "JsonTest.IShape") {}
+
+struct Square : IShape {
+    int side = 1;
+};
+LEXORA_TYPE(Square, "JsonTest.Square") { t.Interface<IShape>().Mark(JsonSerializable{}); LEXORA_FIELD(side); }
+
+struct Drawing {
+    std::vector<std::shared_ptr<IShape>> shapes;
+};
+LEXORA_TYPE(Drawing, "JsonTest.Drawing") { t.Mark(JsonSerializable{}); LEXORA_FIELD(shapes); }
 
 struct Tree {
     std::vector<std::shared_ptr<Tree>> kids;
@@ -448,4 +466,40 @@ TEST(OstrelJson, CyclesBuiltByHandAreErrorsNotOverflows) {
     tree->kids.push_back(tree);
     EXPECT_THROW(OstrelJson::Serialize(tree), JsonException);
     tree->kids.clear();
+}
+
+TEST(OstrelJsonReader, InterfaceElementsReadBackThroughTheirAnnouncedType) {
+    Drawing d;
+    auto square = std::make_shared<Square>();
+    square->side = 4;
+    d.shapes.push_back(square);
+    d.shapes.push_back(nullptr);
+    std::string text = OstrelJson::Serialize(d);
+    EXPECT_EQ(text, "{\"shapes\":[{\"__type\":{\"n\":\"JsonTest.Square\"},\"side\":4},null]}");
+    auto back = OstrelJson::Deserialize<Drawing>(text);
+    ASSERT_EQ(back.shapes.size(), 2u);
+    auto* read = dynamic_cast<Square*>(back.shapes[0].get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->side, 4);
+    EXPECT_EQ(back.shapes[1], nullptr);
+    // Without an announced type there is nothing to make.
+    EXPECT_EQ(OstrelJson::Deserialize<Drawing>("{\"shapes\":[{\"side\":4}]}").shapes[0], nullptr);
+}
+
+TEST(OstrelJson, WritesAndReadsOnManyThreadsAtOnce) {
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&, i] {
+            for (int k = 0; k < 200; ++k) {
+                Containers c;
+                c.list = {i, k};
+                c.byName["n"].a = k;
+                std::string text = OstrelJson::Serialize(c);
+                auto back = OstrelJson::Deserialize<Containers>(text);
+                if (back.list != c.list || back.byName["n"].a != k || OstrelJson::Serialize(back) != text) ++mismatches;
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }

@@ -65,6 +65,12 @@ TEST_F(ContextBusTest, SendersAndFollowersMeetOnTheNearestRegisteringContext) {
     island->Resolve<PingSender>()->Send("island");
     EXPECT_EQ(listener->heard.size(), 1u);
     EXPECT_THROW(root->RegisterEvent<Ping>(), BusAlreadyRegisteredException);
+
+    // An equal callback (same object and method) unfollows; services resolve through their own context.
+    listener->Stop();
+    scene->Resolve<PingSender>()->Send("after stop");
+    EXPECT_EQ(listener->heard.size(), 1u);
+    EXPECT_EQ(ContextExtensions::Resolve<PingListener>(scene->Resolve<PingSender>().get()), listener);
 }
 
 TEST_F(ContextBusTest, AnUnregisteredTypeNamesTheEventTheResolverAndTheContext) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Routine.h"
+#include "engine/core/FrameLoop.h"
 #include "game/gameplay/LanguageIds.h"
 #include "game/gameplay/Utf.h"
 
@@ -413,21 +413,6 @@ void DictionaryService::DawgSerializer::Dispose() {
 
 // ---- service ----
 
-namespace {
-// Looks once per frame, from the next frame on, whether the latest load's bytes are in; ends with its task.
-Engine::Routine PumpLoad(DictionaryService* service, std::weak_ptr<DictionaryService::LoadTask> weak) {
-    for (;;) {
-        co_await Engine::NextFrame{};
-        {
-            auto task = weak.lock();
-            if (!task || task->IsDone()) co_return;
-            service->Update();
-            if (task->IsDone()) co_return;
-        }
-    }
-}
-
-}  // namespace
 
 DictionaryService::DictionaryService(std::function<std::string()> storedLanguage, std::filesystem::path streamingAssets)
     : _storedLanguage(std::move(storedLanguage)), _streamingAssets(std::move(streamingAssets)) {}
@@ -453,7 +438,7 @@ std::shared_ptr<DictionaryService::LoadTask> DictionaryService::LoadDictionaryAs
         std::promise<std::optional<std::vector<uint8_t>>> none;
         none.set_value(std::nullopt);
         task->_bytes = none.get_future();
-        StartRoutine(task);
+        WatchLoad(task);
         return task;
     }
     auto root = _streamingAssets.empty() ? std::filesystem::path(Engine::Application::StreamingAssetsPath()) : _streamingAssets;
@@ -470,13 +455,23 @@ std::shared_ptr<DictionaryService::LoadTask> DictionaryService::LoadDictionaryAs
         promise.set_value(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
     }).detach();
     task->_error = "Cannot open " + path.string();
-    StartRoutine(task);
+    WatchLoad(task);
     return task;
 }
 
-void DictionaryService::StartRoutine(const std::shared_ptr<LoadTask>& task) {
-    Engine::RoutineHandle handle = Engine::Routines::Start(PumpLoad(this, task), task);
-    task->_stopRoutine = [handle] { Engine::Routines::Stop(handle); };
+void DictionaryService::WatchLoad(const std::shared_ptr<LoadTask>&) {
+    // A frame-loop step looks, from the next frame on, whether the latest load's bytes are in.
+    if (_frameHook) return;
+    _frameHook = Engine::FrameLoop::Instance().AddHook(Engine::FramePhase::Routines, 0, [this] {
+        Update();
+        if (!_loader || _loader->_done) StopFrameHook();
+    });
+}
+
+void DictionaryService::StopFrameHook() {
+    if (!_frameHook) return;
+    Engine::FrameLoop::Instance().RemoveHook(*_frameHook);
+    _frameHook.reset();
 }
 
 void DictionaryService::Update() {
@@ -529,6 +524,7 @@ void DictionaryService::Dismiss() {
 }
 
 void DictionaryService::Dispose() {
+    StopFrameHook();
     if (_searcher) _searcher->Dispose();
     _searcher.reset();
     EndLoad();
@@ -537,6 +533,5 @@ void DictionaryService::Dispose() {
 void DictionaryService::EndLoad() {
     if (!_loader) return;
     _loader->_done = true;
-    if (auto stop = std::move(_loader->_stopRoutine)) stop();
     _loader.reset();
 }

@@ -108,7 +108,6 @@ public:
         std::string _languageID;
         std::future<std::optional<std::vector<uint8_t>>> _bytes;
         std::string _error;
-        std::function<void()> _stopRoutine;
         bool _done = false;
         bool _succeeded = false;
     };
@@ -124,10 +123,10 @@ public:
     // The hook the context wiring calls on LoadDictionarySignal.
     void OnLoadDictionarySignal() { LoadDictionary(); }
     void LoadDictionary();
-    // Starts reading in the background and a routine that finishes the load on a later frame, on the
+    // Starts reading in the background; a frame-loop step finishes the load on a later frame, on the
     // main thread. The load requested last wins.
     std::shared_ptr<LoadTask> LoadDictionaryAsync(const std::string& languageID);
-    // The load routine's step, once per frame: installs the graph of the latest load when its bytes are in.
+    // The frame step: installs the graph of the latest load when its bytes are in.
     void Update();
     bool IsReady() const;
     bool CheckIsWordValid(std::u16string_view word) const;
@@ -140,7 +139,8 @@ public:
     const DawgSearcher* Searcher() const { return _searcher.get(); }
 
 private:
-    void StartRoutine(const std::shared_ptr<LoadTask>& task);
+    void WatchLoad(const std::shared_ptr<LoadTask>& task);
+    void StopFrameHook();
     void EndLoad();
 
     std::function<std::string()> _storedLanguage;
@@ -148,6 +148,7 @@ private:
     std::unique_ptr<DawgSearcher> _searcher;
     std::shared_ptr<LoadTask> _loader;
     bool _following = false;
+    std::optional<int> _frameHook;
 };
 
 // The memory estimate of a graph by the builder's rule.

@@ -176,6 +176,8 @@ template <class... Args> std::vector<const Engine::TypeInfo*> ArgumentTypes() {
     }())...};
 }
 
+// FromNew's creation: a component is added to the one scene object given; anything else is constructed
+// with the given arguments, where a constructor takes them.
 template <class TService>
 struct ConstructorMaker {
     template <class... Args>

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 #include <map>
 #include <memory>
@@ -502,4 +504,35 @@ TEST(OstrelJson, WritesAndReadsOnManyThreadsAtOnce) {
         });
     for (auto& t : threads) t.join();
     EXPECT_EQ(mismatches.load(), 0);
+}
+
+TEST(OstrelJsonWriter, PackedDateForms) {
+    // A fixed zone two hours east of UTC, without daylight saving.
+    const char* oldZone = std::getenv("TZ");
+    std::string saved = oldZone ? oldZone : "";
+    setenv("TZ", "XYZ-2", 1);
+    tzset();
+    using Engine::DateTime;
+    using Engine::DateTimeKind;
+    struct Case { DateTime value; const char* text; };
+    const Case cases[] = {
+        {DateTime(2000, 1, 1), "630822816000000000"},
+        {DateTime(2000, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), "5242508834427387904"},
+        {DateTime(), "0"},
+        {DateTime::MaxValue(), "3155378975999999999"},
+        {DateTime(DateTime::MaxTicks, DateTimeKind::Utc), "7767064994427387903"},
+        {DateTime(2000, 1, 1, 2, 0, 0, 0, DateTimeKind::Local), "-8592549220854775808"},
+        {DateTime(1, 1, 1, 1, 0, 0, 0, DateTimeKind::Local), "-4611686054427387904"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OstrelJson::Serialize(c.value), std::string("\"") + c.text + "\"") << c.text;
+        auto back = OstrelJson::Deserialize<DateTime>(std::string_view(std::string("\"") + c.text + "\""));
+        EXPECT_EQ(back.Ticks(), c.value.Ticks()) << c.text;
+        EXPECT_EQ(back.Kind(), c.value.Kind()) << c.text;
+    }
+    // A stamp outside the calendar reads as the first day.
+    EXPECT_EQ(OstrelJson::Deserialize<DateTime>(std::string_view("\"4611686018427387903\"")).Ticks(), 0);
+    if (oldZone) setenv("TZ", saved.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
 }

@@ -162,6 +162,24 @@ private:
     bool _ignoreReversed = true;
 };
 
+// A camera that draws camera and world canvases. Headless geometry treats camera canvases like
+// overlays (screen pixels are world units); the camera is kept for the renderer.
+class Camera : public Component {
+public:
+    bool Orthographic() const { return _orthographic; }
+    void SetOrthographic(bool v) { _orthographic = v; }
+    float OrthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float v) { _orthographicSize = v; }
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float v) { _fieldOfView = v; }
+
+private:
+    bool _orthographic = true;
+    float _orthographicSize = 5;
+    float _fieldOfView = 60;
+};
+
+LEXORA_TYPE(Camera, "Engine.Camera") { t.Module("Engine").Base<Component>(); }
 LEXORA_TYPE(Canvas, "Engine.Canvas") { t.Module("Engine").Base<Component>(); }
 LEXORA_TYPE(CanvasScaler, "Engine.CanvasScaler") { t.Module("Engine").Base<Component>(); }
 LEXORA_TYPE(CanvasGroup, "Engine.CanvasGroup") { t.Module("Engine").Base<Component>(); }

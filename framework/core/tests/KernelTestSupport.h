@@ -2,13 +2,22 @@
 // registry, hub, timers, dispatcher and pause state, and a temporary persistent-data folder.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/tests/EngineTestSupport.h"
 #include "engine/core/tests/ObjectTestSupport.h"
 #include "framework/core/AppPauseTracker.h"
+#include "framework/core/DeveloperData.h"
+#include "framework/core/Localization.h"
+#include "framework/core/OstrelData.h"
+#include "framework/core/ResourceData.h"
+#include "framework/core/ScreenShotData.h"
+#include "framework/core/UIElements.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
@@ -29,7 +38,41 @@ inline void ResetKernel() {
     AppPauseTracker::Reset();
     MainThreadDispatcher::Reset();
     Engine::WallClock::Reset();
+    OstrelData::Reset();
+    ResourceData::Reset();
+    DeveloperData::Reset();
+    ScreenShotData::Reset();
+    Localization::Reset();
+    InternalLocalization::Reset();
+    UIElements::Reset();
 }
+
+// A data folder of the test's own files while it lives (the shipped one again afterwards).
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexora-data-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        _path = pattern;
+        Engine::Application::SetDataPath(_path.string());
+    }
+    ~TemporaryDataFolder() {
+        Engine::Application::SetDataPath("");
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+
+    void Write(const std::string& relativePath, const std::string& text) const {
+        auto file = _path / relativePath;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path _path;
+};
 
 class KernelTest : public Engine::ObjectTesting::ObjectTest {
 protected:

@@ -1,0 +1,79 @@
+// The framework's own build settings: version, UI templates, the build's store, available services.
+//
+// Loaded by name ("ResourceData"). Templates are names of Engine::Templates entries; textures and
+// icons are resource paths.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/OstrelJsonMarkers.h"
+#include "framework/core/Store.h"
+
+namespace Quenor::Ostrel {
+
+enum class ProjectEnvironment { Dev = 0, PreProd = 1, Prod = 2 };
+
+// Icons by name (resource paths of images).
+struct AppIconData {
+    std::map<std::string, std::string> Icons;
+};
+
+class ResourceData {
+public:
+    int OstrelVersion = 0;
+    int OstrelEdition = 0;
+    std::string EngineVersion;
+    ProjectEnvironment Environment = ProjectEnvironment::Dev;
+    std::string AdminPanel, AdminPanelButton, ScreenShotButton, SafeArea, BannerArea, HeaderArea, Canvas;
+    std::string ForceUpdateImmediate, PrivacyPanel, FaqPanel, PrivacyPopup;
+    std::vector<std::string> PreATTPopups;
+    std::string LoadingBlocker;
+    std::string SamsungPurchaseComponent, XiaomiPurchaseComponent, RuStorePurchaseComponent;
+    std::string QuickActionComponent;
+    std::string ArcadePromotionPopup;
+    Store BuildStore = Store::Unknown;
+    bool IAPAvailable = true;
+    bool AdsAvailable = true;
+    bool AnalyticsAvailable = true;
+    // Language member name to the resource path of that language's internal text table.
+    std::map<std::string, std::string> InternalLocalizationData;
+    Quenor::Ostrel::AppIconData AppIconData;
+    std::string White, Dark;
+
+    static std::shared_ptr<ResourceData> Instance();
+    static void Reset();   // tests
+
+    // BuildStore, or the platform's install source when it is Unknown.
+    static Store GetStore();
+    static bool IsAdsAvailable();
+    static bool IsIAPAvailable();
+    static bool IsAnalyticsAvailable();
+    static ProjectEnvironment GetEnvironment();
+    // The asset; throws MissingAssetException when it is missing.
+    static const ResourceData& Require();
+};
+
+LEXORA_TYPE(ProjectEnvironment, "Quenor.Ostrel.ProjectEnvironment") {
+    t.Module("Quenor.Ostrel").Value("Dev", ProjectEnvironment::Dev).Value("PreProd", ProjectEnvironment::PreProd).Value("Prod", ProjectEnvironment::Prod);
+}
+LEXORA_TYPE(AppIconData, "Quenor.Ostrel.AppIconData") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(Icons);
+}
+LEXORA_TYPE(ResourceData, "Quenor.Ostrel.ResourceData") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(OstrelVersion); LEXORA_FIELD(OstrelEdition); LEXORA_FIELD(EngineVersion); LEXORA_FIELD(Environment);
+    LEXORA_FIELD(AdminPanel); LEXORA_FIELD(AdminPanelButton); LEXORA_FIELD(ScreenShotButton); LEXORA_FIELD(SafeArea);
+    LEXORA_FIELD(BannerArea); LEXORA_FIELD(HeaderArea); LEXORA_FIELD(Canvas); LEXORA_FIELD(ForceUpdateImmediate);
+    LEXORA_FIELD(PrivacyPanel); LEXORA_FIELD(FaqPanel); LEXORA_FIELD(PrivacyPopup); LEXORA_FIELD(PreATTPopups);
+    LEXORA_FIELD(LoadingBlocker); LEXORA_FIELD(SamsungPurchaseComponent); LEXORA_FIELD(XiaomiPurchaseComponent);
+    LEXORA_FIELD(RuStorePurchaseComponent); LEXORA_FIELD(QuickActionComponent); LEXORA_FIELD(ArcadePromotionPopup);
+    LEXORA_FIELD(BuildStore); LEXORA_FIELD(IAPAvailable); LEXORA_FIELD(AdsAvailable); LEXORA_FIELD(AnalyticsAvailable);
+    LEXORA_FIELD(InternalLocalizationData); LEXORA_FIELD(AppIconData); LEXORA_FIELD(White); LEXORA_FIELD(Dark);
+}
+
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,104 @@
+#include "framework/core/OstrelConditionedParam.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "framework/core/OstrelJson.h"
+#include "framework/core/RemoteConfigSeams.h"
+
+namespace Quenor::Ostrel {
+
+namespace {
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+    return t;
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+double Number(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        throw std::invalid_argument("Not a number: " + std::string(text));
+    return value;
+}
+
+int Integer(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        throw std::invalid_argument("Not a decimal integer: " + std::string(text));
+    return value;
+}
+
+bool AlternativeHolds(std::string_view property, std::string_view alternative) {
+    if (std::size_t lt = alternative.find('<'); lt != std::string_view::npos)
+        return Number(property) < Number(alternative.substr(lt + 1));
+    if (std::size_t gt = alternative.find('>'); gt != std::string_view::npos)
+        return Number(property) > Number(alternative.substr(gt + 1));
+    return property == Trim(alternative);
+}
+
+}  // namespace
+
+bool VariantParam::CheckOstrelVersionCondition(std::string_view alternative) {
+    auto parts = Split(alternative, "/");
+    bool holds = RemoteConfigSeams::OstrelVersion() >= Integer(parts[0]);
+    if (parts.size() > 1) holds = holds && RemoteConfigSeams::OstrelEdition() >= Integer(parts[1]);
+    return holds;
+}
+
+bool VariantParam::CheckConditions() const {
+    for (const auto& [property, alternativesText] : conditions) {
+        auto alternatives = Split(alternativesText, "||");
+        if (property == "ostrel_version") {
+            bool any = false;
+            for (std::string_view a : alternatives) any = CheckOstrelVersionCondition(Trim(a)) || any;
+            if (!any) return false;
+        }
+        auto value = RemoteConfigSeams::GetUserProperty(property);
+        if (!value) return false;
+        bool any = false;
+        for (std::string_view a : alternatives) {
+            if (AlternativeHolds(*value, a)) {
+                any = true;
+                break;
+            }
+        }
+        if (!any) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> OstrelConditionedParam::GetConditionedVariant() const {
+    if (!variants) return defaultValue;
+    for (const VariantParam& v : *variants)
+        if (v.CheckConditions()) return v.value.StringValue();
+    return defaultValue;
+}
+
+OstrelConditionedParam OstrelConditionedParam::Read(std::string_view text, int flags) {
+    JsonObject node = OstrelJson::Deserialize(text);
+    if (node.Kind() != JsonKind::Object) throw JsonException("Not a variant object: " + std::string(text));
+    return OstrelJson::Deserialize<OstrelConditionedParam>(node, flags);
+}
+
+}  // namespace Quenor::Ostrel

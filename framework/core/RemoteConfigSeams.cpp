@@ -1,0 +1,61 @@
+#include "framework/core/RemoteConfigSeams.h"
+
+#include <map>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+
+namespace Quenor::Ostrel::RemoteConfigSeams {
+
+namespace {
+struct State {
+    std::optional<std::string> appId;
+    std::map<std::string, std::string, std::less<>> userProperties;
+    std::optional<std::string> country;
+    int version = 0;
+    int edition = 0;
+    Record record;
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+std::optional<std::string> GetAppId() { return S().appId; }
+void SetAppId(std::optional<std::string> appId) { S().appId = std::move(appId); }
+
+std::optional<std::string> GetUserProperty(std::string_view name) {
+    auto it = S().userProperties.find(name);
+    if (it == S().userProperties.end()) return std::nullopt;
+    return it->second;
+}
+void SetUserProperty(std::string name, std::optional<std::string> value) {
+    if (value) S().userProperties[std::move(name)] = std::move(*value);
+    else S().userProperties.erase(name);
+}
+
+void CrashReportLog(std::string_view message) {
+    if (S().record.crashLog) S().record.crashLog(message);
+    else Engine::Debug::Log(std::string(message));
+}
+void SetCustomKey(std::string_view key, std::string_view value) {
+    if (S().record.customKey) S().record.customKey(key, value);
+}
+
+std::optional<std::string> ConfidentLocationCountry() { return S().country; }
+void SetConfidentLocationCountry(std::optional<std::string> country) { S().country = std::move(country); }
+std::string Region() { return Engine::Application::Region(); }
+
+int OstrelVersion() { return S().version; }
+int OstrelEdition() { return S().edition; }
+void SetOstrelVersion(int version, int edition) {
+    S().version = version;
+    S().edition = edition;
+}
+
+void SetRecord(Record record) { S().record = std::move(record); }
+
+void Reset() { S() = State{}; }
+
+}  // namespace Quenor::Ostrel::RemoteConfigSeams

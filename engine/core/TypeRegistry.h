@@ -466,8 +466,12 @@ const TypeInfo* TypeRegistry::GetOrBuild() {
     if (!mustDescribe) return info;
     info->_index = std::type_index(typeid(T));
     Detail::FillValueOps<T>(*info);
-    TypeBuilder<T> builder(*info);
-    if constexpr (Detail::Described<T>) LexoraDescribeType(builder);
+    if constexpr (!std::is_void_v<T>) {
+        if constexpr (Detail::Described<T>) {
+            TypeBuilder<T> builder(*info);
+            LexoraDescribeType(builder);
+        }
+    }
     Publish(info);
     return info;
 }
@@ -488,6 +492,11 @@ namespace Detail {
 
 template <class T>
 void FillValueOps(TypeInfo& info) {
+    if constexpr (std::is_void_v<T>) {
+        info._kind = TypeKind::Void;
+        info._fullName = "System.Void";
+        return;
+    } else {
     info._size = sizeof(T);
     info._isAbstract = std::is_abstract_v<T>;
     info._isPolymorphic = std::is_polymorphic_v<T>;
@@ -601,6 +610,7 @@ void FillValueOps(TypeInfo& info) {
             };
             info._container.erase = [](void* c, const std::string& k) { return static_cast<T*>(c)->erase(k) > 0; };
         }
+    }
     }
 }
 

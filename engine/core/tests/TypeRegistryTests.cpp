@@ -142,3 +142,19 @@ TEST(TypeRegistry, EnumsKnowTheirMembers) {
     t.EnumSet(&c, 5);
     EXPECT_EQ(c, Colour::Blue);
 }
+
+namespace RegistryTest {
+struct Counter {
+    int hits = 0;
+    void Hit() { ++hits; }
+};
+LEXORA_TYPE(Counter, "Lexora.Tests.Counter") { LEXORA_METHOD(Hit); }
+}  // namespace RegistryTest
+
+TEST(TypeRegistry, MethodsReturningNothing) {
+    RegistryTest::Counter c;
+    const auto& m = TypeOf<RegistryTest::Counter>().Methods().at(0);
+    EXPECT_EQ(m.returnType->Kind(), TypeKind::Void);
+    EXPECT_FALSE(m.invoke(&c, {}).has_value());
+    EXPECT_EQ(c.hits, 1);
+}

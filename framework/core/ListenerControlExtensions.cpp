@@ -24,7 +24,7 @@ std::exception_ptr ListenerControlExtensions::Innermost(std::exception_ptr excep
 }
 
 void ListenerControlExtensions::OnCatch(std::exception_ptr exception, std::string_view methodName) {
-    Log::Error("EXEC", std::string(methodName) + " method is broken.");
+    if (Log::CompareLevel(LogLevel::Error)) Log::Error("EXEC", std::string(methodName) + " method is broken.");
     if (Initializer::IsDebug) std::rethrow_exception(exception);
     std::exception_ptr inner = Innermost(exception);
     Engine::Debug::LogException(inner);

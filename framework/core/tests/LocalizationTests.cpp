@@ -10,7 +10,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Text.h"
+#include "framework/core/LocalizedTexts.h"
 #include "framework/core/Localization.h"
+#include "framework/core/OstrelData.h"
 #include "framework/core/tests/KernelTestSupport.h"
 
 namespace Quenor::Ostrel {
@@ -139,6 +142,62 @@ TEST_F(LocalizationTest, InternalTextsFollowTheDeviceOnly) {
     }
     Engine::Application::SetLocale("en_US");
     EXPECT_EQ(InternalLocalization::GetText("PrivacyTitle"), "Gizliliğin");   // chosen once per run
+}
+
+}  // namespace
+}  // namespace Quenor::Ostrel
+
+namespace Quenor::Ostrel {
+namespace {
+
+class InternalTextTest : public Testing::KernelTest {};
+
+TEST_F(InternalTextTest, OneShotComponentsSetTheirTextAndLeave) {
+    Engine::Application::SetLocale("en_US");
+    struct Case {
+        const char* kind;
+        const char* key;
+        std::string shown;
+    } cases[] = {
+        {"plain", "PrivacyTitle", "Your privacy"},
+        {"plain", "Nope", "%@"},
+        {"privacy", "PrivacyMessage",
+         "We and our partners use data from your device to show ads, measure them and improve the game."},
+        {"privacy", "Nope", ""},
+        {"publisher", "AttPopupMessage",
+         OstrelData::Instance()->PublisherName + " uses your device's advertising identifier to show you ads that suit you better."},
+        {"publisher", "Nope", OstrelData::Instance()->PublisherName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.key);
+        std::string kind = c.kind, key = c.key;
+        Engine::Templates::Register("Label", [kind, key](Engine::GameObject& root) {
+            auto* text = root.AddComponent<Engine::Text>();
+            InternalLocalizedText* local;
+            if (kind == "plain") local = root.AddComponent<InternalLocalizedText>();
+            else if (kind == "privacy") local = root.AddComponent<InternalPrivacyLocalizedText>();
+            else local = root.AddComponent<InternalPubLocalizedText>();
+            local->_text = text;
+            local->_key = key;
+        });
+        Engine::GameObject* label = Engine::Templates::Instantiate("Label");
+        EXPECT_EQ(label->GetComponent<Engine::Text>()->GetText(), c.shown);
+        Frame();
+        EXPECT_EQ(label->GetComponent<InternalLocalizedText>(), nullptr);
+    }
+}
+
+TEST_F(InternalTextTest, KeyedTextWritesItsTextComponent) {
+    Engine::Application::SetLocale("tr_TR");
+    Engine::Templates::Register("Label", [](Engine::GameObject& root) {
+        auto* local = root.AddComponent<LocalizedText<Engine::Text>>();
+        local->text = root.AddComponent<Engine::Text>();
+        local->key = "Ok";
+    });
+    Engine::GameObject* label = Engine::Templates::Instantiate("Label");
+    EXPECT_EQ(label->GetComponent<Engine::Text>()->GetText(), "Tamam");
+    Localization::SetLanguage(GameData::Language::English);
+    EXPECT_EQ(label->GetComponent<LocalizedText<Engine::Text>>()->GetText(), "OK");
 }
 
 }  // namespace

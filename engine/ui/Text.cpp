@@ -387,6 +387,7 @@ void RunLayout(Text::Layout& L, const std::vector<Elem>& elems, const Settings& 
 
 void Text::Changed() {
     _layoutDirty = true;
+    _prefValid = false;
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -449,15 +450,23 @@ bool Text::MeshStale() const {
 Vector2 Text::GetPreferredValues(const std::string& text, float width) {
     const FontAsset* fa = FontSlots::Get(_fontSlot);
     if (!fa) return {};
+    if (width <= 0) width = Rect()->GetRect().width;
+    const bool own = &text == &_text;
+    if (own && _prefValid && _prefWidth == width) return _pref;
     const float size = _autoSize ? _sizeMax : _fontSize;
     const auto elems = Parse(text, _rich, size, Color32(Color()), _sprites);
     Layout wide;
     RunLayout(wide, elems, Settings{fa, 0, false, _lineSpacing, size});
-    if (width <= 0) width = Rect()->GetRect().width;
     const float inner = width - _margins.x - _margins.z;
     Layout wrapped;
-    RunLayout(wrapped, elems, Settings{fa, inner, _wrap, _lineSpacing, size});
-    return {wide.maxLength + _margins.x + _margins.z, wrapped.totalHeight + _margins.y + _margins.w};
+    if (_wrap) RunLayout(wrapped, elems, Settings{fa, inner, _wrap, _lineSpacing, size});
+    const Vector2 result{wide.maxLength + _margins.x + _margins.z, (_wrap ? wrapped : wide).totalHeight + _margins.y + _margins.w};
+    if (own) {
+        _prefValid = true;
+        _prefWidth = width;
+        _pref = result;
+    }
+    return result;
 }
 
 float Text::PreferredWidth() const { return const_cast<Text*>(this)->GetPreferredValues(_text).x; }

@@ -175,6 +175,10 @@ private:
     std::shared_ptr<Mesh> _boldMesh;
     std::vector<SubMesh> _spriteMeshes;
     int _atlasVersions[2] = {-1, -1};
+    // Layout asks for preferred sizes many times per rebuild: the last answer, until anything changes.
+    bool _prefValid = false;
+    float _prefWidth = 0;
+    Vector2 _pref;
 };
 
 LEXORA_TYPE(Text, "Engine.Text") { t.Module("Engine").Base<Component>(); }

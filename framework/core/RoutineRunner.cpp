@@ -22,7 +22,8 @@ Engine::Routine AfterSecondsRealtime(std::function<void()> action, float seconds
 }
 
 Engine::Routine AfterConnection(std::function<void()> action) {
-    co_await Engine::WaitUntil([] { return ConnectionListener::Reachable(); });
+    Engine::WaitUntil reachable([] { return ConnectionListener::Reachable(); });
+    co_await reachable;
     if (action) action();
 }
 
@@ -32,17 +33,25 @@ Engine::Routine AfterFrames(std::function<void()> action, int frameCount) {
 }
 
 // Ends the transfer when the routine is stopped before the reply came.
-struct AbortUnlessDone {
-    std::shared_ptr<Engine::HttpOperation> op;
+class AbortUnlessDone {
+public:
+    explicit AbortUnlessDone(std::shared_ptr<Engine::HttpOperation> op) : _op(std::move(op)) {}
+    AbortUnlessDone(const AbortUnlessDone&) = delete;
+    AbortUnlessDone& operator=(const AbortUnlessDone&) = delete;
     ~AbortUnlessDone() {
-        if (op && !op->IsDone()) op->Abort();
+        if (_op && !_op->IsDone()) _op->Abort();
     }
+
+private:
+    std::shared_ptr<Engine::HttpOperation> _op;
 };
 
 Engine::Routine WebRequest(std::string url, Listener<std::string> callback, int timeoutSeconds) {
-    AbortUnlessDone request{Engine::Http::Get(std::move(url), timeoutSeconds)};
-    auto op = request.op;
-    co_await Engine::WaitUntil([op] { return op->IsDone(); });
+    auto op = Engine::Http::Get(std::move(url), timeoutSeconds);
+    AbortUnlessDone guard(op);
+    // A named wait: GCC 12 destroys a temporary owning a capture twice inside co_await.
+    Engine::WaitUntil done([op] { return op->IsDone(); });
+    co_await done;
     Engine::HttpResponse reply = op->Response();
     std::string text = reply.Succeeded() ? std::move(reply.body) : std::string();
     ListenerControlExtensions::SafeInvoke(callback, text);

@@ -72,6 +72,8 @@ public:
     // The back-end, chosen and made on first use: the service's when its client is configured,
     // otherwise the placeholder.
     static BaseRemoteConfigManager& Instance();
+    // Tests: serve from this back-end.
+    static void UseInstance(std::shared_ptr<BaseRemoteConfigManager> backend) { _instance = std::move(backend); }
     // Tests: forget the back-end, the tables, the listeners and the overrides.
     static void Reset();
 

@@ -1,9 +1,11 @@
 #include "framework/core/RemoteConfigSeams.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "framework/core/ResourceData.h"
 
 namespace Quenor::Ostrel::RemoteConfigSeams {
 
@@ -12,8 +14,7 @@ struct State {
     std::optional<std::string> appId;
     std::map<std::string, std::string, std::less<>> userProperties;
     std::optional<std::string> country;
-    int version = 0;
-    int edition = 0;
+    std::optional<std::pair<int, int>> version;   // set by a test
     Record record;
 };
 State& S() {
@@ -47,12 +48,17 @@ std::optional<std::string> ConfidentLocationCountry() { return S().country; }
 void SetConfidentLocationCountry(std::optional<std::string> country) { S().country = std::move(country); }
 std::string Region() { return Engine::Application::Region(); }
 
-int OstrelVersion() { return S().version; }
-int OstrelEdition() { return S().edition; }
-void SetOstrelVersion(int version, int edition) {
-    S().version = version;
-    S().edition = edition;
+int OstrelVersion() {
+    if (S().version) return S().version->first;
+    auto data = ResourceData::Instance();
+    return data ? data->OstrelVersion : 0;
 }
+int OstrelEdition() {
+    if (S().version) return S().version->second;
+    auto data = ResourceData::Instance();
+    return data ? data->OstrelEdition : 0;
+}
+void SetOstrelVersion(int version, int edition) { S().version = std::make_pair(version, edition); }
 
 void SetRecord(Record record) { S().record = std::move(record); }
 

@@ -27,7 +27,7 @@ void SetConfidentLocationCountry(std::optional<std::string> country);
 // The device's region code.
 std::string Region();
 
-// The framework's version and edition.
+// The framework's version and edition (the ResourceData asset's unless a test set them).
 int OstrelVersion();
 int OstrelEdition();
 void SetOstrelVersion(int version, int edition);

@@ -212,6 +212,8 @@ public:
     bool OptionalHasValue(const void* o) const { return _optHas(o); }
     void OptionalReset(void* o) const { _optReset(o); }
     void* OptionalEmplace(void* o) const { return _optEmplace(o); }
+    // The held value (null when empty).
+    const void* OptionalValue(const void* o) const { return _optValue(o); }
 
     // Enumerations.
     const std::vector<EnumMember>& EnumMembers() const { return _enumMembers; }
@@ -255,6 +257,7 @@ private:
     bool (*_optHas)(const void*) = nullptr;
     void (*_optReset)(void*) = nullptr;
     void* (*_optEmplace)(void*) = nullptr;
+    const void* (*_optValue)(const void*) = nullptr;
     std::vector<EnumMember> _enumMembers;
     const TypeInfo* _underlying = nullptr;
     std::int64_t (*_enumGet)(const void*) = nullptr;
@@ -310,7 +313,23 @@ template <class T> struct MapTraits : std::false_type {};
 template <class K, class V, class C, class A> struct MapTraits<std::map<K, V, C, A>> : std::true_type { using Key = K; using Value = V; };
 template <class K, class V, class H, class E, class A> struct MapTraits<std::unordered_map<K, V, H, E, A>> : std::true_type { using Key = K; using Value = V; };
 
-template <class T> concept EqualityComparable = requires(const T& a, const T& b) { { a == b } -> std::convertible_to<bool>; };
+template <class T> concept ShallowEqualityComparable = requires(const T& a, const T& b) { { a == b } -> std::convertible_to<bool>; };
+
+// Containers declare operator== whatever their elements are: look inside them.
+template <class T> struct DeepEquality : std::bool_constant<ShallowEqualityComparable<T>> {};
+template <class U, class A> struct DeepEquality<std::vector<U, A>> : DeepEquality<U> {};
+template <class U, class A> struct DeepEquality<std::list<U, A>> : DeepEquality<U> {};
+template <class U, class A> struct DeepEquality<std::deque<U, A>> : DeepEquality<U> {};
+template <class U, class C, class A> struct DeepEquality<std::set<U, C, A>> : DeepEquality<U> {};
+template <class U, class H, class E, class A> struct DeepEquality<std::unordered_set<U, H, E, A>> : DeepEquality<U> {};
+template <class K, class V, class C, class A>
+struct DeepEquality<std::map<K, V, C, A>> : std::bool_constant<DeepEquality<K>::value && DeepEquality<V>::value> {};
+template <class K, class V, class H, class E, class A>
+struct DeepEquality<std::unordered_map<K, V, H, E, A>> : std::bool_constant<DeepEquality<K>::value && DeepEquality<V>::value> {};
+template <class U> struct DeepEquality<std::optional<U>> : DeepEquality<U> {};
+template <class A, class B> struct DeepEquality<std::pair<A, B>> : std::bool_constant<DeepEquality<A>::value && DeepEquality<B>::value> {};
+
+template <class T> concept EqualityComparable = DeepEquality<T>::value;
 
 template <class T> concept Described = requires(TypeBuilder<T>& t) { LexoraDescribeType(t); };
 
@@ -573,6 +592,10 @@ void FillValueOps(TypeInfo& info) {
         info._optHas = [](const void* o) { return static_cast<const T*>(o)->has_value(); };
         info._optReset = [](void* o) { static_cast<T*>(o)->reset(); };
         info._optEmplace = [](void* o) -> void* { return &static_cast<T*>(o)->emplace(); };
+        info._optValue = [](const void* o) -> const void* {
+            auto* opt = static_cast<const T*>(o);
+            return opt->has_value() ? &**opt : nullptr;
+        };
     } else if constexpr (IsFunction<Plain>::value) {
         info._kind = TypeKind::Function;
     } else if constexpr (ListTraits<Plain>::value || SetTraits<Plain>::value) {
@@ -582,7 +605,14 @@ void FillValueOps(TypeInfo& info) {
         info._container.size = [](const void* c) { return static_cast<const T*>(c)->size(); };
         info._container.clear = [](void* c) { static_cast<T*>(c)->clear(); };
         info._container.forEach = [](const void* c, const std::function<void(const void*)>& fn) {
-            for (const auto& e : *static_cast<const T*>(c)) fn(&e);
+            for (const auto& e : *static_cast<const T*>(c)) {
+                if constexpr (std::is_same_v<E, bool>) {
+                    bool copy = e;   // std::vector<bool> hands out proxies, not bools
+                    fn(&copy);
+                } else {
+                    fn(&e);
+                }
+            }
         };
         info._container.add = [](void* c, void* e) {
             if constexpr (ListTraits<Plain>::value) static_cast<T*>(c)->push_back(std::move(*static_cast<E*>(e)));

@@ -158,3 +158,23 @@ TEST(TypeRegistry, MethodsReturningNothing) {
     EXPECT_FALSE(m.invoke(&c, {}).has_value());
     EXPECT_EQ(c.hits, 1);
 }
+
+namespace RegistryTest {
+struct NoEquals {
+    int v = 0;
+};
+}  // namespace RegistryTest
+
+TEST(TypeRegistry, ContainerEqualityLooksAtElementsAndBoolListsReadValues) {
+    EXPECT_FALSE((TypeOf<std::vector<RegistryTest::NoEquals>>().HasEquals()));
+    EXPECT_FALSE((TypeOf<std::map<std::string, RegistryTest::NoEquals>>().HasEquals()));
+    EXPECT_TRUE((TypeOf<std::vector<int>>().HasEquals()));
+    std::vector<bool> flags{true, false, true};
+    std::vector<bool> seen;
+    TypeOf<std::vector<bool>>().Container()->forEach(&flags, [&](const void* e) { seen.push_back(*static_cast<const bool*>(e)); });
+    EXPECT_EQ(seen, flags);
+    std::optional<int> some = 4, none;
+    const auto& optT = TypeOf<std::optional<int>>();
+    EXPECT_EQ(*static_cast<const int*>(optT.OptionalValue(&some)), 4);
+    EXPECT_EQ(optT.OptionalValue(&none), nullptr);
+}

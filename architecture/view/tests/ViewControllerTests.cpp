@@ -232,14 +232,14 @@ TEST_F(ViewControllerTest, ClosingGivesTheViewBackAndForgetsItsPieces) {
     EXPECT_NEAR(p->topSafeAreaHeight(), 812 * (1 - 2304.0f / 2436), 1e-2f);
     EXPECT_NEAR(p->bottomSafeAreaHeight(), 812 * (102.0f / 2436), 1e-2f);
     PopupView* view = p->view;
-    Engine::GameObject* safeObject = p->safeAreaRect->GameObject();
+    std::weak_ptr<Engine::GameObject> safeObject = p->safeAreaRect->GameObject()->WeakHandle();
     p->Close();
     EXPECT_EQ(p->view, nullptr);
     EXPECT_EQ(p->viewOperator(), nullptr);
     EXPECT_EQ(p->safeAreaRect, nullptr);
     EXPECT_EQ(source->returned, (std::vector<PopupView*>{view}));
     Frame();
-    EXPECT_FALSE(Engine::IsAlive(safeObject) && safeObject->Scene());
+    EXPECT_TRUE(safeObject.expired());   // destroyed with the frame
 }
 
 struct ReferenceCase {

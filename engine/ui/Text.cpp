@@ -439,6 +439,12 @@ std::shared_ptr<Texture> Text::MainTexture() const {
     return fa ? fa->regular->Atlas() : nullptr;
 }
 
+std::shared_ptr<const Material> Text::MaterialForRendering() const {
+    if (GetMaterial()) return GetMaterial();
+    const FontAsset* fa = FontSlots::Get(_fontSlot);
+    return fa ? fa->material : nullptr;
+}
+
 bool Text::MeshStale() const {
     const FontAsset* fa = FontSlots::Get(_fontSlot);
     if (!fa) return false;

@@ -24,6 +24,7 @@ struct FontAsset {
     std::string name;
     std::shared_ptr<Font> regular;
     std::shared_ptr<Font> bold;   // null: bold draws with the regular face
+    std::shared_ptr<Material> material;   // what the slot's texts draw with unless they have their own
 };
 
 // The game's font slots. Slot 0 defaults to the shipped DejaVu Sans (data/fonts); an empty slot
@@ -126,6 +127,7 @@ public:
     Vector2 GetPreferredValues(const std::string& text, float width = 0);
 
     std::shared_ptr<Texture> MainTexture() const override;
+    std::shared_ptr<const Material> MaterialForRendering() const override;
     std::vector<SubMesh> SubMeshes() override;
 
     void CalculateLayoutInputHorizontal() override {}

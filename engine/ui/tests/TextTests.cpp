@@ -198,3 +198,24 @@ TEST_F(TextTest, PreferredSizeFeedsLayout) {
 
 }  // namespace
 }  // namespace Engine::UITesting
+
+namespace Engine::UITesting {
+namespace {
+
+TEST_F(TextTest, SlotsCarryTheirMaterialAndEmptySlotsFallBackToTheFirst) {
+    auto mat = std::make_shared<Material>("UI/TextGreek");
+    FontSlots::Set(2, FontAsset{"greek", font->regular, nullptr, mat});
+    auto* t = MakeText("Ωμέγα", {400, 100});
+    t->SetFontSlot(2);
+    EXPECT_EQ(t->MaterialForRendering(), mat);
+    auto own = std::make_shared<Material>("UI/Custom");
+    t->SetMaterial(own);
+    EXPECT_EQ(t->MaterialForRendering(), own);
+    t->SetFontSlot(5);   // empty: slot 0's font
+    EXPECT_EQ(t->MainTexture(), font->regular->Atlas());
+    EXPECT_EQ(t->GetTextInfo().lineCount, 1);
+    FontSlots::Set(2, FontAsset{});
+}
+
+}  // namespace
+}  // namespace Engine::UITesting

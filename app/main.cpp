@@ -9,9 +9,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
+#include "app/Scenes.h"
+#include "app/UiFrame.h"
 
 namespace {
 
@@ -23,14 +26,18 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;
     std::string screenshot;
+    std::string scene;
 };
 
 void PrintUsage(std::FILE* out) {
-    std::fputs("usage: lexora [--headless] [--frames N] [--screenshot FILE]\n"
+    std::fputs("usage: lexora [--headless] [--frames N] [--screenshot FILE] [--scene NAME]\n"
                "  --headless         run without a window\n"
                "  --frames N         stop after N frames\n"
-               "  --screenshot FILE  write the last frame as PNG (with --frames)\n",
+               "  --screenshot FILE  write the last frame as PNG (with --frames)\n"
+               "  --scene NAME       start with the named scene:",
                out);
+    for (const auto& name : Lexora::App::SceneNames()) std::fprintf(out, " %s", name.c_str());
+    std::fputs("\n", out);
 }
 
 // Returns false (after printing why) when the arguments are unusable.
@@ -57,6 +64,12 @@ bool ParseArguments(int argc, char** argv, Options& options) {
                 return false;
             }
             options.screenshot = argv[++i];
+        } else if (arg == "--scene") {
+            if (i + 1 >= argc) {
+                std::fputs("lexora: --scene needs a name\n", stderr);
+                return false;
+            }
+            options.scene = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             std::exit(0);
@@ -79,6 +92,13 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseArguments(argc, argv, options)) return 2;
 
+    Lexora::App::RegisterScenes();
+    if (!options.scene.empty() && !Engine::SceneManager::Exists(options.scene)) {
+        std::fprintf(stderr, "lexora: unknown scene '%s'\n", options.scene.c_str());
+        PrintUsage(stderr);
+        return 2;
+    }
+
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
@@ -91,7 +111,9 @@ int main(int argc, char** argv) {
 
     auto backend = CreateRenderBackend(options.headless);
     loop.SetBackend(backend);
+    Lexora::App::AttachUi(*backend);
     Input::InstallFrameHook();
+    Lexora::App::EnsureEventSystem();
     Audio::Init();
     bool shotOk = options.screenshot.empty();
     if (!options.screenshot.empty()) {
@@ -104,6 +126,8 @@ int main(int argc, char** argv) {
 
     Debug::Log(Application::ProductName() + " " + Application::Version() + " on " + Application::Platform() +
                (backend->Headless() ? " (headless)" : ""));
+    // Loads during the first frame, like any scene load.
+    if (!options.scene.empty()) SceneManager::LoadScene(options.scene);
     int frames = loop.Run(options.frames);
     Application::NotifyQuit();
     Debug::Log("Stopped after " + std::to_string(frames) + " frames");

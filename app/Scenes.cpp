@@ -1,0 +1,122 @@
+#include "app/Scenes.h"
+
+#include <memory>
+
+#include "app/example/ExampleScene.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Lexora::App {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+// A rectangle placed by its bottom-left corner and size, in the parent's reference units.
+Engine::RectTransform* Place(GameObject* go, Vector2 bottomLeft, Vector2 size) {
+    auto* rt = Engine::RectTransform::Ensure(go);
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(bottomLeft);
+    return rt;
+}
+
+GameObject* Canvas(const char* name, int sortingOrder) {
+    auto* go = GameObject::Create(name);
+    auto* canvas = go->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    auto* scaler = go->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({400, 300});
+    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    go->AddComponent<Engine::GraphicRaycaster>();
+    return go;
+}
+
+Engine::Image* Box(const char* name, GameObject* parent, Vector2 bottomLeft, Vector2 size, Color color) {
+    auto* go = GameObject::Create(name, parent);
+    Place(go, bottomLeft, size);
+    auto* image = go->AddComponent<Engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+// The panel sprite: 16 x 16 pixels, a 4-pixel red border around a green centre.
+std::shared_ptr<Engine::Sprite> PanelSprite() {
+    std::string error;
+    std::shared_ptr<Engine::Texture> texture;
+    if (auto bytes = Engine::Resources::LoadBytes("ui/demo_panel.png"))
+        texture = Engine::Texture::DecodePng(bytes->data(), bytes->size(), &error);
+    else
+        error = "ui/demo_panel.png is missing";
+    if (!texture) {
+        Engine::Debug::LogWarning("UiDemo: " + error + "; drawing the panel plain");
+        return nullptr;
+    }
+    texture->filterMode = Engine::FilterMode::Point;
+    const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+    return Engine::Sprite::Create(texture, Engine::Rect(0, 0, w, h), {0.5f, 0.5f}, 100.0f, {4, 4, 4, 4});
+}
+
+}  // namespace
+
+GameObject* BuildUiDemo() {
+    // Made first but drawn last: sorting order, not creation order, decides.
+    GameObject* top = Canvas("TopCanvas", 5);
+    Box("Badge", top, {360, 20}, {20, 20}, Color(0, 1, 1, 1));
+
+    GameObject* main = Canvas("MainCanvas", 0);
+    auto* background = GameObject::Create("Background", main);
+    auto* bgRect = Engine::RectTransform::Ensure(background);
+    bgRect->SetAnchors({0, 0}, {1, 1});
+    bgRect->SetSizeDelta({0, 0});
+    background->AddComponent<Engine::Image>()->SetColor(Color(0.2f, 0.2f, 0.2f, 1));
+
+    auto* panel = Box("Panel", main, {20, 20}, {160, 100}, Color::White());
+    if (auto sprite = PanelSprite()) {
+        panel->SetSprite(sprite);
+        panel->SetType(Engine::Image::Type::Sliced);
+    }
+
+    auto* titleObject = GameObject::Create("Title", main);
+    Place(titleObject, {200, 200}, {180, 80});
+    auto* title = titleObject->AddComponent<Engine::Text>();
+    title->SetText("Lexora");
+    title->SetFontSize(40);
+    title->SetColor(Color::White());
+    title->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+
+    // A mask that hides its own graphic and shows only the part of the big picture inside it.
+    auto* window = Box("MaskWindow", main, {220, 20}, {80, 80}, Color::White());
+    window->GameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    Box("MaskedPicture", window->GameObject(), {-60, -60}, {200, 200}, Color(0, 0, 1, 1));
+
+    auto* faded = GameObject::Create("FadedGroup", main);
+    Place(faded, {20, 180}, {160, 80});
+    faded->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.5f);
+    Box("FadedFill", faded, {0, 0}, {160, 80}, Color::White());
+
+    // Sorted below the main canvas, whose background covers it.
+    GameObject* under = Canvas("UnderCanvas", -1);
+    Box("Hidden", under, {330, 230}, {40, 40}, Color(1, 1, 0, 1));
+    return main;
+}
+
+void RegisterScenes() {
+    Engine::SceneManager::Register(UiDemoSceneName, 1, [](Engine::Scene&) { BuildUiDemo(); });
+    Engine::SceneManager::Register(ExampleSceneName, 2, [](Engine::Scene&) { Example::BuildExampleScene(); });
+}
+
+std::vector<std::string> SceneNames() { return {UiDemoSceneName, ExampleSceneName}; }
+
+}  // namespace Lexora::App

@@ -1,0 +1,59 @@
+// A clean engine and UI world for the app's tests: manual clock with a fixed wall time that moves
+// along with it, no scenes, templates, canvases, input or contexts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "architecture/EventBus.h"
+#include "architecture/RootContextCreator.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/tests/ObjectTestSupport.h"
+#include "engine/render/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace Lexora::AppTesting {
+
+class AppTest : public Engine::ObjectTesting::ObjectTest {
+protected:
+    void SetUp() override {
+        ObjectTest::SetUp();
+        ResetWorld();
+        Engine::Input::InstallFrameHook();
+        Engine::WallClock::Set(Engine::DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local));
+    }
+    void TearDown() override {
+        ObjectTest::TearDown();
+        ResetWorld();
+    }
+    // One frame `seconds` after the previous one, on the frame clock and the wall clock.
+    void Step(double seconds = 0.1) {
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(seconds));
+        Frame(seconds);
+    }
+    void StepFor(double seconds, double frame = 0.1) {
+        for (double t = 0; t < seconds - 1e-9; t += frame) Step(frame);
+    }
+    // A key pressed in one frame and released in the next.
+    void Tap(Engine::KeyCode key) {
+        Engine::Input::QueueKey(key, true);
+        Step();
+        Engine::Input::QueueKey(key, false);
+        Step();
+    }
+
+private:
+    static void ResetWorld() {
+        Engine::Canvas::ResetAll();
+        Engine::LayoutRebuilder::Reset();
+        Engine::Input::Reset();
+        Engine::WallClock::Reset();
+        Quenor::Kelvar::RootContextCreator::Reset();
+        Quenor::Kelvar::EventBus::ResetSendState();
+    }
+};
+
+}  // namespace Lexora::AppTesting

@@ -19,7 +19,7 @@ void Graphic::SetColor(Engine::Color c) {
 }
 
 Canvas* Graphic::GetCanvas() const { return GameObject() ? GameObject()->GetComponentInParent<Canvas>() : nullptr; }
-RectTransform* Graphic::Rect() const { return RectTransform::Ensure(GameObject()); }
+RectTransform* Graphic::Rect() const { return RectTransform::Ensure(GameObject(), _rectCache); }
 
 void Graphic::SetVerticesDirty() { _verticesDirty = true; }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -78,6 +79,7 @@ private:
     std::shared_ptr<Material> _material;
     std::shared_ptr<Mesh> _mesh;
     int _fadeToken = 0;
+    mutable RectTransform::Cache _rectCache;
 };
 
 // A graphic that masks and rect masks can hide.

@@ -143,7 +143,7 @@ void LayoutElement::Dirty() { LayoutRebuilder::MarkLayoutForRebuild(RectTransfor
 
 // ---- LayoutGroup ----
 
-RectTransform* LayoutGroup::Rect() const { return RectTransform::Ensure(GameObject()); }
+RectTransform* LayoutGroup::Rect() const { return RectTransform::Ensure(GameObject(), _rectCache); }
 
 void LayoutGroup::SetDirty() {
     if (GameObject()) LayoutRebuilder::MarkLayoutForRebuild(Rect());

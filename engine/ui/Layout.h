@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -148,6 +149,7 @@ protected:
 
 private:
     std::vector<RectTransform*> _children;
+    mutable RectTransform::Cache _rectCache;
     float _totalMin[2] = {0, 0}, _totalPreferred[2] = {0, 0}, _totalFlexible[2] = {0, 0};
 };
 

@@ -14,11 +14,31 @@ RectTransform* RectTransform::Ensure(Engine::GameObject* go) {
     return go->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::Ensure(Engine::GameObject* go, Cache& cache) {
+    if (cache.raw && cache.raw->GameObject() == go) {
+        auto sp = cache.handle.lock();
+        if (sp && !sp->IsDestroyed()) return cache.raw;
+    }
+    cache.raw = Ensure(go);
+    cache.handle = cache.raw ? cache.raw->WeakHandle() : std::weak_ptr<Component>();
+    return cache.raw;
+}
+
 void RectTransform::Awake() { Apply(); }
 
 RectTransform* RectTransform::ParentRect() const {
     auto* go = GameObject();
-    return go ? Of(go->Parent()) : nullptr;
+    if (!go) return nullptr;
+    const Engine::GameObject* parent = go->Parent();
+    if (parent && parent == _cachedParent && _cachedParentRectRaw) {
+        auto sp = _cachedParentRect.lock();
+        if (sp && !sp->IsDestroyed()) return _cachedParentRectRaw;
+    }
+    RectTransform* r = Of(parent);
+    _cachedParent = parent;
+    _cachedParentRectRaw = r;
+    _cachedParentRect = r ? r->WeakHandle() : std::weak_ptr<Component>();
+    return r;
 }
 
 Rect RectTransform::ParentRectValue() const {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -25,6 +26,12 @@ public:
     static RectTransform* Of(const Engine::GameObject* go);
     // The object's rectangle, added when missing.
     static RectTransform* Ensure(Engine::GameObject* go);
+    // Ensure, remembered by the caller between calls (lookups by type are slow across libraries).
+    struct Cache {
+        std::weak_ptr<Component> handle;
+        RectTransform* raw = nullptr;
+    };
+    static RectTransform* Ensure(Engine::GameObject* go, Cache& cache);
 
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
@@ -93,6 +100,10 @@ private:
     Vector2 _sizeDelta{100, 100};
     Rect _lastRect{-50, -50, 100, 100};
     bool _applying = false;
+    // The parent's rectangle, looked up again when the parent changes or its rectangle goes.
+    mutable const Engine::GameObject* _cachedParent = nullptr;
+    mutable std::weak_ptr<Component> _cachedParentRect;
+    mutable RectTransform* _cachedParentRectRaw = nullptr;
 };
 
 LEXORA_TYPE(RectTransform, "Engine.RectTransform") { t.Module("Engine").Base<Component>(); }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +38,9 @@ public:
     using Handler = std::function<std::optional<Reply>(const ReceivedRequest&)>;
 
     explicit LoopbackServer(Handler handler) : _handler(std::move(handler)) {
+        // A proxy from the environment must not stand between the client and this server.
+        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         _listen = ::socket(AF_INET, SOCK_STREAM, 0);
         if (_listen < 0) throw std::runtime_error("socket failed");
         sockaddr_in addr{};

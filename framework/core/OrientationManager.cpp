@@ -171,6 +171,10 @@ void OrientationManager::OnRectTransformDimensionsChange() {
     s.listeners.Invoke(orientation, size);
 }
 
+void OrientationManager::UseAutoRotationDetector(std::shared_ptr<BaseAutoRotationDetector> detector) {
+    S().detector = std::move(detector);
+}
+
 void OrientationManager::Reset() {
     State& s = S();
     StopLockChecker();

@@ -4,12 +4,16 @@
 // A component on the framework canvas (so it hears the canvas's size changes); its state is static.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "framework/core/ListenerControlExtensions.h"
 
 namespace Quenor::Ostrel {
+
+class BaseAutoRotationDetector;
 
 class OrientationManager : public Engine::Component {
 public:
@@ -40,6 +44,8 @@ public:
 
     void OnRectTransformDimensionsChange() override;
 
+    // Tests: a probe in place of the registry's.
+    static void UseAutoRotationDetector(std::shared_ptr<BaseAutoRotationDetector> detector);
     static void Reset();   // tests
 };
 

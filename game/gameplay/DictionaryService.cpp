@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
 #include <unordered_set>
 
 using Graph = DictionaryService::DawgGraph;
@@ -443,17 +442,18 @@ std::shared_ptr<DictionaryService::LoadTask> DictionaryService::LoadDictionaryAs
     }
     auto root = _streamingAssets.empty() ? std::filesystem::path(Engine::Application::StreamingAssetsPath()) : _streamingAssets;
     auto path = DawgLoader::PathFor(root, languageID);
-    // A detached reader: dropping a superseded load never waits for its thread.
+    // The read runs on a worker the service keeps: a superseded load is never waited for here, only on Dispose.
+    ReapReads();
     std::promise<std::optional<std::vector<uint8_t>>> promise;
     task->_bytes = promise.get_future();
-    std::thread([path, promise = std::move(promise)]() mutable {
+    _reads.push_back(std::async(std::launch::async, [path, promise = std::move(promise)]() mutable {
         std::ifstream file(path, std::ios::binary);
         if (!file) {
             promise.set_value(std::nullopt);
             return;
         }
         promise.set_value(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-    }).detach();
+    }));
     task->_error = "Cannot open " + path.string();
     WatchLoad(task);
     return task;
@@ -474,7 +474,12 @@ void DictionaryService::StopFrameHook() {
     _frameHook.reset();
 }
 
+void DictionaryService::ReapReads() {
+    std::erase_if(_reads, [](const std::future<void>& r) { return r.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+}
+
 void DictionaryService::Update() {
+    ReapReads();
     if (!_loader || _loader->_done) return;
     auto& future = _loader->_bytes;
     if (!future.valid() || future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
@@ -528,6 +533,9 @@ void DictionaryService::Dispose() {
     if (_searcher) _searcher->Dispose();
     _searcher.reset();
     EndLoad();
+    // A local file read ends on its own; waiting here keeps no thread running past the service.
+    for (auto& r : _reads) r.wait();
+    _reads.clear();
 }
 
 void DictionaryService::EndLoad() {

@@ -102,6 +102,10 @@ public:
     public:
         bool IsDone() const { return _done; }
         bool Succeeded() const { return _succeeded; }
+        // Blocks until the file has been read (tools and tests); the graph still goes in on the next frame step.
+        void WaitUntilRead() const {
+            if (_bytes.valid()) _bytes.wait();
+        }
 
     private:
         friend class DictionaryService;
@@ -137,11 +141,14 @@ public:
     void Dispose();
 
     const DawgSearcher* Searcher() const { return _searcher.get(); }
+    // The latest load (done once it has ended); empty before any load and after a clear.
+    std::shared_ptr<LoadTask> CurrentLoad() const { return _loader; }
 
 private:
     void WatchLoad(const std::shared_ptr<LoadTask>& task);
     void StopFrameHook();
     void EndLoad();
+    void ReapReads();
 
     std::function<std::string()> _storedLanguage;
     std::filesystem::path _streamingAssets;
@@ -149,6 +156,8 @@ private:
     std::shared_ptr<LoadTask> _loader;
     bool _following = false;
     std::optional<int> _frameHook;
+    // File reads in flight, superseded ones included; waited for on Dispose so none outlives the service.
+    std::vector<std::future<void>> _reads;
 };
 
 // The memory estimate of a graph by the builder's rule.

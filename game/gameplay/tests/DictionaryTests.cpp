@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace {
 std::vector<std::u16string> Words(std::initializer_list<const char*> list) {
@@ -44,12 +43,11 @@ struct TempDir {
     }
 };
 
-// Steps frames until the load ends (the file is read on another thread; the routine finishes it).
+// Waits for the file read, then runs the one frame in which the load finishes.
 void FinishLoad(DictionaryService&, const std::shared_ptr<DictionaryService::LoadTask>& task) {
-    for (int frame = 0; frame < 1000000 && !task->IsDone(); ++frame) {
-        Engine::FrameLoop::Instance().Step();
-        if (!task->IsDone()) std::this_thread::yield();
-    }
+    task->WaitUntilRead();
+    Engine::FrameLoop::Instance().Step();
+    ASSERT_TRUE(task->IsDone());
 }
 }  // namespace
 
@@ -162,7 +160,13 @@ TEST(DictionaryService, LoadsAcrossFramesAndChecksWords) {
     DictionaryService service([&] { return language; }, dir.path);
     EXPECT_FALSE(service.CheckIsWordValid(u"CAT"));
     service.Initialize();
+    // The bytes are in, but the graph goes in only on a frame step.
+    ASSERT_TRUE(service.CurrentLoad());
+    service.CurrentLoad()->WaitUntilRead();
     EXPECT_FALSE(service.IsReady());
+    EXPECT_FALSE(service.CheckIsWordValid(u"CAT"));
+    Engine::FrameLoop::Instance().Step();
+    EXPECT_TRUE(service.IsReady());
     service.OnLoadDictionarySignal();
     auto task = service.LoadDictionaryAsync("EN");
     FinishLoad(service, task);

@@ -178,8 +178,8 @@ void Context::Initialize() {
 
 void Context::InitializeTree() {
     _serviceLocator->Initialize();
-    for (Context* child : std::vector<Context*>(_childContexts))
-        if (child->_serviceLocator) child->InitializeTree();
+    // Each child pauses on its own: when its pause ends, later events go to the front of the queue.
+    for (Context* child : std::vector<Context*>(_childContexts)) child->Initialize();
 }
 
 void Context::CheckPersistence() {

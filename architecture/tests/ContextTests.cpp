@@ -601,6 +601,51 @@ TEST_F(ContextLifecycle, EventsSentDuringTheTreeInitialisationWaitForTheWholeTre
     EXPECT_EQ(receiver->received, 1);
 }
 
+namespace CtxTesting {
+struct Said : Event {
+    std::string word;
+};
+// Sends its word from its Initialize.
+struct Sayer : IInitializable {
+    Context* context = nullptr;
+    std::string word;
+    void Initialize() override {
+        auto said = std::make_shared<Said>();
+        said->word = word;
+        context->SendEvent(said, &Engine::TypeOf<Sayer>());
+    }
+};
+}  // namespace CtxTesting
+
+TEST_F(ContextLifecycle, EachChildInitialisationNestsItsOwnSendingPause) {
+    // A child's pause ending moves the insertion point to the queue's front, so a later sibling's
+    // event is delivered before those queued earlier.
+    Context* p = MakeContext("P");
+    Context* a = MakeContext("A", p->GameObject());
+    Context* b = MakeContext("B", p->GameObject());
+    auto sayer = [](Context* c, std::string word) {
+        auto s = std::make_shared<Sayer>();
+        s->context = c;
+        s->word = std::move(word);
+        WithInstaller(c, [s](Context& ctx) { ctx.Register<Sayer>().FromInstance(s).NonLazy(); });
+    };
+    std::vector<std::string> heard;
+    Callback<Said&> hear([&](Said& said) { heard.push_back(said.word); });
+    WithInstaller(p, [&](Context& ctx) {
+        ctx.RegisterEvent<Said>();
+        ctx.RegisterContext().FromInstance(a);
+        ctx.RegisterContext().FromInstance(b);
+    });
+    sayer(p, "E1");
+    sayer(a, "E2");
+    sayer(b, "E3");
+    p->Register();
+    p->FollowEvent<Said>(hear, nullptr);
+    p->Initialize();
+    EXPECT_EQ(heard, (std::vector<std::string>{"E3", "E1", "E2"}));
+    EXPECT_EQ(EventBus::PauseDepth(), 0);
+}
+
 TEST_F(ContextLifecycle, AdminMembersRegisterInAdminModeOrWhenItTurnsOn) {
     auto superUser = std::make_shared<SwitchableSuperUser>();
     Ostrel::SuperUser::Set(superUser);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "architecture/Context.h"
+#include "architecture/Exceptions.h"
 #include "architecture/Installer.h"
 #include "architecture/view/ViewController.h"
 #include "architecture/view/tests/ViewTestSupport.h"
@@ -264,6 +266,67 @@ TEST(ViewerPropertiesTest, ReferenceResolution) {
         p.makeReferenceEven = c.even;
         EXPECT_EQ(p.ReferenceResolution(), c.expected) << c.manual.x << "x" << c.manual.y;
     }
+}
+
+}  // namespace
+}  // namespace ViewTesting
+
+namespace ViewTesting {
+namespace {
+
+// A source whose first spawn fails.
+struct FailingOnceSource : RecordingSource {
+    bool failed = false;
+    PopupView* Spawn(Engine::RectTransform* parent) override {
+        if (!failed) {
+            failed = true;
+            throw std::runtime_error("no view");
+        }
+        return RecordingSource::Spawn(parent);
+    }
+};
+
+class ViewFailureTest : public ViewTest {
+protected:
+    Context* MakeContext(bool withSource, std::shared_ptr<RecordingSource> src, bool camera = false) {
+        auto* go = Engine::GameObject::Create("Ctx");
+        auto* ctx = go->AddComponent<Context>();
+        ctx->SetHasViewer(true);
+        if (!camera) go->AddComponent<ViewerSettings>()->properties->renderSpace = RenderSpace::Overlay;
+        Engine::Camera* cam = camera ? Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>() : nullptr;
+        ctx->AddDataAssetInstaller(std::make_shared<FnInstaller>([withSource, src, cam](Context& c) {
+            if (withSource) c.Register<IViewSource<PopupView>>().FromInstance(std::shared_ptr<IViewSource<PopupView>>(src));
+            if (cam) c.Register<Engine::Camera>().FromInstance(cam);
+            c.Register<Popup<1>>().FromNew();
+        }));
+        ctx->Register();
+        ctx->Initialize();
+        return ctx;
+    }
+};
+
+TEST_F(ViewFailureTest, ControllerWithoutAViewSourceCannotBeMade) {
+    Context* ctx = MakeContext(false, nullptr);
+    EXPECT_THROW(ctx->Resolve<Popup<1>>(), ServiceResolutionException);
+}
+
+TEST_F(ViewFailureTest, AFailedSpawnLeavesTheControllerClosedAndTheNextOpenStartsAfresh) {
+    auto src = std::make_shared<FailingOnceSource>();
+    Context* ctx = MakeContext(true, src);
+    auto p = ctx->Resolve<Popup<1>>();
+    EXPECT_THROW(p->Open(true, 0), std::runtime_error);
+    ASSERT_NE(p->viewOperator(), nullptr);
+    EXPECT_FALSE(p->isOpen());
+    p->Open(true, 0);
+    EXPECT_TRUE(p->isOpen());
+    EXPECT_EQ(src->spawned, 1);
+}
+
+TEST_F(ViewFailureTest, CameraCanvasTakesTheContextsCamera) {
+    Context* ctx = MakeContext(true, std::make_shared<RecordingSource>(), true);
+    auto viewer = ctx->Resolve<Viewer>();
+    EXPECT_EQ(viewer->GetCanvas()->GetRenderMode(), Engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_NE(viewer->GetCanvas()->WorldCamera(), nullptr);
 }
 
 }  // namespace

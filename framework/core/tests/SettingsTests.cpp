@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/DeveloperData.h"
 #include "framework/core/OstrelData.h"
@@ -17,6 +18,7 @@
 #include "framework/core/ResourceData.h"
 #include "framework/core/ScreenShotData.h"
 #include "framework/core/SettingsAsset.h"
+#include "framework/core/TextureDecompressor.h"
 #include "framework/core/UIElements.h"
 #include "framework/core/tests/KernelTestSupport.h"
 
@@ -214,6 +216,28 @@ TEST_F(UIElementsTest, CustomLoadingBlockerWithItsOwnCanvasStandsAlone) {
     EXPECT_EQ(blocker->Parent(), nullptr);
     EXPECT_EQ(blocker->Scene(), &Engine::SceneManager::ActiveScene());
     EXPECT_THROW(UIElements::HeaderArea(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Quenor::Ostrel
+
+namespace Quenor::Ostrel {
+namespace {
+
+TEST(TextureDecompressorTest, CopiesPixelsIntoANewTexture) {
+    auto source = Engine::Texture::Create(3, 2, Engine::Color32(10, 20, 30, 255));
+    source->SetPixel(2, 1, Engine::Color32(1, 2, 3, 4));
+    source->name = "icon";
+    auto copy = TextureDecompressor::DecompressTexture(source);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(copy->Width(), 3);
+    EXPECT_EQ(copy->Height(), 2);
+    EXPECT_EQ(copy->GetPixels32(), source->GetPixels32());
+    EXPECT_EQ(copy->name, "icon");
+    source->SetPixel(0, 0, Engine::Color32());
+    EXPECT_NE(copy->GetPixel(0, 0), source->GetPixel(0, 0));
+    EXPECT_EQ(TextureDecompressor::DecompressTexture(nullptr), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,10 @@
 namespace Quenor::Ostrel {
 
 using StrStrDict = std::map<std::string, std::string>;
+using IntStrDict = std::map<int, std::string>;
+
+// Marks a settings field that editing tools show read-only; no effect at run time.
+struct ReadOnlyAttribute : Engine::Attribute {};
 
 // One language's table of the application's texts.
 class Localization {

@@ -32,7 +32,10 @@ public:
     // A throwing listener is logged; the others still run.
     void Invoke(A... args) const {
         auto items = _items;
-        for (auto& [id, f] : items) Guard([&] { f(args...); });
+        for (auto& item : items) {
+            auto& f = item.second;   // not a structured binding: clang 14 cannot capture those
+            Guard([&] { f(args...); });
+        }
     }
 
 private:

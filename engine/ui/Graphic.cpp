@@ -1,6 +1,9 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -200,29 +203,106 @@ void Image::GenerateSliced(Mesh& mesh, const Engine::Rect& r) {
         }
 }
 
+namespace {
+// The part of `r` swept from `p` by the angle range [start, start + sweep] (degrees, counter-clockwise
+// positive), as a fan around `p`, with UVs mapped from positions.
+void AddSector(Mesh& mesh, const Engine::Rect& r, const Engine::Rect& uv, Vector2 p, float start, float sweep, Color32 color) {
+    auto boundary = [&](float deg) {
+        const float a = deg * Mathf::Deg2Rad;
+        const Vector2 d(std::cos(a), std::sin(a));
+        float t = 1e30f;
+        if (d.x > 1e-6f) t = std::min(t, (r.xMax() - p.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, (r.xMin() - p.x) / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (r.yMax() - p.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, (r.yMin() - p.y) / d.y);
+        if (t > 1e29f) t = 0;
+        return Vector2(p.x + d.x * t, p.y + d.y * t);
+    };
+    const float dir = sweep < 0 ? -1.0f : 1.0f;
+    const float span = std::fabs(sweep);
+    std::vector<std::pair<float, Vector2>> pts;   // (distance along the sweep, point)
+    pts.push_back({0, boundary(start)});
+    const Vector2 corners[4] = {r.Min(), {r.xMax(), r.yMin()}, r.Max(), {r.xMin(), r.yMax()}};
+    for (const Vector2& c : corners) {
+        const Vector2 v = c - p;
+        if (v.SqrMagnitude() < 1e-8f) continue;
+        float a = std::atan2(v.y, v.x) * Mathf::Rad2Deg;
+        float along = std::fmod((a - start) * dir, 360.0f);
+        if (along < 0) along += 360;
+        if (along > 1e-4f && along < span - 1e-4f) pts.push_back({along, c});
+    }
+    pts.push_back({span, boundary(start + sweep)});
+    std::sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto vertex = [&](Vector2 q) {
+        UIVertex v;
+        v.position = Vector3(q.x, q.y, 0);
+        v.color = color;
+        const float u = r.width != 0 ? (q.x - r.x) / r.width : 0, w = r.height != 0 ? (q.y - r.y) / r.height : 0;
+        v.uv0 = Vector4(uv.x + u * uv.width, uv.y + w * uv.height, 0, 0);
+        return v;
+    };
+    const std::uint32_t centre = mesh.AddVertex(vertex(p));
+    std::uint32_t prev = mesh.AddVertex(vertex(pts[0].second));
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        const std::uint32_t cur = mesh.AddVertex(vertex(pts[i].second));
+        mesh.AddTriangle(centre, prev, cur);
+        prev = cur;
+    }
+}
+}  // namespace
+
 void Image::GenerateFilled(Mesh& mesh, Engine::Rect r, Engine::Rect uv) {
     if (_fillAmount < 0.001f) return;
-    // Radial fills are drawn as a horizontal fill from the left.
-    const bool vertical = _fillMethod == FillMethod::Vertical;
-    const bool fromEnd = (_fillMethod == FillMethod::Horizontal || vertical) && _fillOrigin == 1;
-    if (!vertical) {
-        const float w = r.width * _fillAmount, uw = uv.width * _fillAmount;
-        if (fromEnd) {
-            r.x = r.xMax() - w;
-            uv.x = uv.xMax() - uw;
+    if (_fillMethod == FillMethod::Horizontal || _fillMethod == FillMethod::Vertical) {
+        const bool vertical = _fillMethod == FillMethod::Vertical;
+        const bool fromEnd = _fillOrigin == 1;
+        if (!vertical) {
+            const float w = r.width * _fillAmount, uw = uv.width * _fillAmount;
+            if (fromEnd) {
+                r.x = r.xMax() - w;
+                uv.x = uv.xMax() - uw;
+            }
+            r.width = w;
+            uv.width = uw;
+        } else {
+            const float h = r.height * _fillAmount, uh = uv.height * _fillAmount;
+            if (fromEnd) {
+                r.y = r.yMax() - h;
+                uv.y = uv.yMax() - uh;
+            }
+            r.height = h;
+            uv.height = uh;
         }
-        r.width = w;
-        uv.width = uw;
-    } else {
-        const float h = r.height * _fillAmount, uh = uv.height * _fillAmount;
-        if (fromEnd) {
-            r.y = r.yMax() - h;
-            uv.y = uv.yMax() - uh;
-        }
-        r.height = h;
-        uv.height = uh;
+        mesh.AddRect(r, VertexColor(), uv);
+        return;
     }
-    mesh.AddRect(r, VertexColor(), uv);
+    // Radial fills sweep clockwise (or not) from the origin; the angles are measured counter-clockwise.
+    const int o = ((_fillOrigin % 4) + 4) % 4;
+    const float cw = _fillClockwise ? -1.0f : 1.0f;
+    Vector2 p;
+    float start = 0, total = 0;
+    if (_fillMethod == FillMethod::Radial90) {
+        // Origins: bottom-left, top-left, top-right, bottom-right; the sweep covers the quarter into the rectangle.
+        const Vector2 cornerPts[4] = {r.Min(), {r.xMin(), r.yMax()}, r.Max(), {r.xMax(), r.yMin()}};
+        const float into[4] = {45, -45, -135, 135};
+        p = cornerPts[o];
+        total = 90;
+        start = into[o] - cw * 45;
+    } else if (_fillMethod == FillMethod::Radial180) {
+        // Origins: bottom, left, top, right edge centres.
+        const Vector2 mids[4] = {{r.Center().x, r.yMin()}, {r.xMin(), r.Center().y}, {r.Center().x, r.yMax()}, {r.xMax(), r.Center().y}};
+        const float into[4] = {90, 0, -90, 180};
+        p = mids[o];
+        total = 180;
+        start = into[o] - cw * 90;
+    } else {
+        // Origins: bottom, right, top, left.
+        const float dirs[4] = {-90, 0, 90, 180};
+        p = r.Center();
+        total = 360;
+        start = dirs[o];
+    }
+    AddSector(mesh, r, uv, p, start, cw * total * _fillAmount, VertexColor());
 }
 
 // ---- RawImage ----

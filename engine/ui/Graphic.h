@@ -96,7 +96,9 @@ class Image : public MaskableGraphic, public ILayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
-    // Fill origins by method: horizontal Left 0 / Right 1; vertical Bottom 0 / Top 1.
+    // Fill origins by method: horizontal Left 0 / Right 1; vertical Bottom 0 / Top 1; radial 90 the
+    // corners bottom-left 0, top-left 1, top-right 2, bottom-right 3; radial 180 the edges bottom 0,
+    // left 1, top 2, right 3; radial 360 bottom 0, right 1, top 2, left 3.
     enum OriginHorizontal { Left = 0, Right = 1 };
     enum OriginVertical { Bottom = 0, Top = 1 };
 

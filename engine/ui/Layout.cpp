@@ -182,16 +182,24 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
     return (axis == 0 ? _padding.left : _padding.top) + surplus * AlignmentOnAxis(axis);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
-    SetChildAlongAxis(child, axis, pos, child->SizeDelta()[axis]);
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float scale) {
+    // Positions only: the size stays the child's own.
+    if (!child) return;
+    Vector2 amin = child->AnchorMin(), amax = child->AnchorMax();
+    amin[axis] = amax[axis] = axis == 0 ? 0.0f : 1.0f;
+    const float size = child->SizeDelta()[axis];
+    Vector2 ap = child->AnchoredPosition();
+    ap[axis] = axis == 0 ? pos + size * child->Pivot()[axis] * scale : -pos - size * (1 - child->Pivot()[axis]) * scale;
+    child->_anchorMin = amin;
+    child->_anchorMax = amax;
+    child->SetAnchoredPosition(ap);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale) {
     if (!child) return;
     // Children hang from the group's top-left corner: x grows right, y grows down.
     Vector2 amin = child->AnchorMin(), amax = child->AnchorMax();
     amin[axis] = amax[axis] = axis == 0 ? 0.0f : 1.0f;
-    const float scale = 1.0f;
     Vector2 sd = child->SizeDelta();
     sd[axis] = size;
     Vector2 ap = child->AnchoredPosition();
@@ -262,8 +270,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             const float s = _scale[axis] ? child->LocalScale()[axis] : 1.0f;
             const float required = std::clamp(inner, min, std::max(min, flexible > 0 ? size : preferred));
             const float start = GetStartOffset(axis, required * s);
-            if (_control[axis]) SetChildAlongAxis(child, axis, start, required);
-            else SetChildAlongAxis(child, axis, start + (required - child->SizeDelta()[axis]) * AlignmentOnAxis(axis));
+            if (_control[axis]) SetChildAlongAxis(child, axis, start, required, s);
+            else SetChildAlongAxis(child, axis, start + (required - child->SizeDelta()[axis]) * AlignmentOnAxis(axis), s);
         }
         return;
     }
@@ -285,8 +293,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         GetChildSizes(child, axis, _control[axis], _forceExpand[axis], min, preferred, flexible);
         const float s = _scale[axis] ? child->LocalScale()[axis] : 1.0f;
         float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * flexMultiplier;
-        if (_control[axis]) SetChildAlongAxis(child, axis, pos, childSize);
-        else SetChildAlongAxis(child, axis, pos + (childSize - child->SizeDelta()[axis]) * AlignmentOnAxis(axis));
+        if (_control[axis]) SetChildAlongAxis(child, axis, pos, childSize, s);
+        else SetChildAlongAxis(child, axis, pos + (childSize - child->SizeDelta()[axis]) * AlignmentOnAxis(axis), s);
         pos += childSize * s + _spacing;
     }
 }
@@ -392,8 +400,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         else { px = i / perMainAxis; py = i % perMainAxis; }
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(kids[i], 0, start.x + (_cellSize.x + _spacing.x) * px, _cellSize.x);
-        SetChildAlongAxis(kids[i], 1, start.y + (_cellSize.y + _spacing.y) * py, _cellSize.y);
+        SetChildAlongAxis(kids[i], 0, start.x + (_cellSize.x + _spacing.x) * px, _cellSize.x, 1);
+        SetChildAlongAxis(kids[i], 1, start.y + (_cellSize.y + _spacing.y) * py, _cellSize.y, 1);
     }
 }
 

@@ -138,8 +138,9 @@ protected:
     // Where a child of `requiredSpace` starts along the axis within the padding, by the alignment.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;
-    void SetChildAlongAxis(RectTransform* child, int axis, float pos);
-    void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
+    // `scale`: the child's own scale along the axis, when the group lays children out by their scaled size.
+    void SetChildAlongAxis(RectTransform* child, int axis, float pos, float scale = 1);
+    void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale);
     float TotalMin(int axis) const { return _totalMin[axis]; }
     float TotalPreferred(int axis) const { return _totalPreferred[axis]; }
     float TotalFlexible(int axis) const { return _totalFlexible[axis]; }

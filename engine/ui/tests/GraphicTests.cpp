@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/ui/UIRenderer.h"
@@ -132,6 +133,63 @@ TEST_F(GraphicTest, MeshIsRebuiltOnlyWhenSomethingChanged) {
     EXPECT_EQ(img->GetMesh(), first);
     img->Rect()->SetSizeDelta({20, 10});
     EXPECT_NE(img->GetMesh(), first);
+}
+
+}  // namespace
+}  // namespace Engine::UITesting
+
+namespace Engine::UITesting {
+namespace {
+
+float MeshArea(const Mesh& m) {
+    float a = 0;
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vector3 p = m.vertices[m.indices[i]].position, q = m.vertices[m.indices[i + 1]].position,
+                      r = m.vertices[m.indices[i + 2]].position;
+        a += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+    }
+    return a;
+}
+
+struct RadialCase {
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    Vector2 size;
+    float areaShare;      // of the whole rectangle
+    Vector2 inside;       // a point the fill covers
+};
+
+TEST_F(GraphicTest, RadialFillsCoverTheSweptShareFromTheirOrigin) {
+    const RadialCase cases[] = {
+        {Image::FillMethod::Radial360, 2, true, 0.25f, {100, 100}, 0.25f, {20, 20}},    // from the top, clockwise: top right
+        {Image::FillMethod::Radial360, 2, false, 0.25f, {100, 100}, 0.25f, {-20, 20}},  // counter-clockwise: top left
+        {Image::FillMethod::Radial360, 0, true, 0.625f, {100, 100}, 0.625f, {-20, 20}},
+        {Image::FillMethod::Radial360, 0, true, 1, {100, 100}, 1, {40, -40}},
+        {Image::FillMethod::Radial90, 0, true, 0.5f, {100, 100}, 0.5f, {-40, 30}},      // from bottom-left, upper half
+        {Image::FillMethod::Radial180, 0, true, 0.5f, {200, 100}, 0.5f, {-50, 20}},     // from the bottom edge, left half
+    };
+    for (const auto& c : cases) {
+        auto* img = MakeImage(c.size);
+        img->SetType(Image::Type::Filled);
+        img->SetFillMethod(c.method);
+        img->SetFillOrigin(c.origin);
+        img->SetFillClockwise(c.clockwise);
+        img->SetFillAmount(c.amount);
+        auto mesh = img->GetMesh();
+        EXPECT_NEAR(MeshArea(*mesh), c.areaShare * c.size.x * c.size.y, 0.5f) << int(c.method) << " " << c.amount;
+        bool covered = false;
+        for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            const Vector3 a = mesh->vertices[mesh->indices[i]].position, b = mesh->vertices[mesh->indices[i + 1]].position,
+                          d = mesh->vertices[mesh->indices[i + 2]].position;
+            auto side = [&](Vector3 u, Vector3 v) { return (v.x - u.x) * (c.inside.y - u.y) - (v.y - u.y) * (c.inside.x - u.x); };
+            const float s1 = side(a, b), s2 = side(b, d), s3 = side(d, a);
+            if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) covered = true;
+        }
+        EXPECT_TRUE(covered) << int(c.method) << " " << c.amount;
+        DestroyImmediate(img->GameObject());
+    }
 }
 
 }  // namespace

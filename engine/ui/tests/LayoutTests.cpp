@@ -73,6 +73,19 @@ TEST_F(LayoutTest, InactiveAndIgnoringChildrenTakeNoPlace) {
     EXPECT_NEAR(TopLeft(row, kids[2]).x, 0, 1e-3f);
 }
 
+TEST_F(LayoutTest, ScaledChildrenTakeTheirScaledSize) {
+    auto* row = Rect("Row", nullptr, {400, 100});
+    auto* g = row->GameObject()->AddComponent<HorizontalLayoutGroup>();
+    g->SetChildForceExpandWidth(false);
+    g->SetChildScaleWidth(true);
+    auto kids = Kids(row, {{100, 10}, {100, 10}});
+    kids[0]->SetLocalScale({0.5f, 0.5f, 1});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_NEAR(kids[0]->GetWorldCorners()[2].x - kids[0]->GetWorldCorners()[0].x, 50, 1e-3f);
+    EXPECT_NEAR(TopLeft(row, kids[1]).x, 50, 1e-3f);
+    EXPECT_NEAR(g->PreferredWidth(), 150, 1e-3f);
+}
+
 TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     auto* grid = Rect("Grid", nullptr, {400, 400});
     auto* g = grid->GameObject()->AddComponent<GridLayoutGroup>();

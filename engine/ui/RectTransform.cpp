@@ -61,6 +61,7 @@ void RectTransform::Apply() {
     auto* go = GameObject();
     if (!go || _applying) return;
     _applying = true;
+    _hasChanged = true;
     const Vector2 ref = AnchorReference(ParentRectValue());
     Vector3 lp = go->LocalPosition();
     go->SetLocalPosition({ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, lp.z});
@@ -128,9 +129,15 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     Apply();
 }
 Quaternion RectTransform::LocalRotation() const { return GameObject() ? GameObject()->LocalRotation() : Quaternion(); }
-void RectTransform::SetLocalRotation(Quaternion q) { if (GameObject()) GameObject()->SetLocalRotation(q); }
+void RectTransform::SetLocalRotation(Quaternion q) {
+    if (GameObject()) GameObject()->SetLocalRotation(q);
+    _hasChanged = true;
+}
 Vector3 RectTransform::LocalScale() const { return GameObject() ? GameObject()->LocalScale() : Vector3::One(); }
-void RectTransform::SetLocalScale(Vector3 s) { if (GameObject()) GameObject()->SetLocalScale(s); }
+void RectTransform::SetLocalScale(Vector3 s) {
+    if (GameObject()) GameObject()->SetLocalScale(s);
+    _hasChanged = true;
+}
 Vector3 RectTransform::Position() const { return GameObject() ? GameObject()->Position() : Vector3(); }
 void RectTransform::SetPosition(Vector3 p) {
     auto* go = GameObject();

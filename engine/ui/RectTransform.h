@@ -76,6 +76,10 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
     std::array<Vector3, 4> GetLocalCorners() const;
 
+    // Set by every change of the rectangle or its placement (also through a parent); readers clear it.
+    bool HasChanged() const { return _hasChanged; }
+    void SetHasChanged(bool v) { _hasChanged = v; }
+
     RectTransform* ParentRect() const;
     // Re-reads the object's placement after a change of parent (or a direct write to the object).
     void RefreshFromObject();
@@ -100,6 +104,7 @@ private:
     Vector2 _sizeDelta{100, 100};
     Rect _lastRect{-50, -50, 100, 100};
     bool _applying = false;
+    bool _hasChanged = true;
     // The parent's rectangle, looked up again when the parent changes or its rectangle goes.
     mutable const Engine::GameObject* _cachedParent = nullptr;
     mutable std::weak_ptr<Component> _cachedParentRect;

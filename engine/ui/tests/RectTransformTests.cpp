@@ -91,6 +91,9 @@ TEST_F(RectGeometry, ParentResizeReachesStretchedChildrenOnlyAndMovesAnchoredOne
     EXPECT_EQ(cw->count, 0);
     EXPECT_NEAR(stretched->GetRect().width, 300, 1e-4f);
     EXPECT_NEAR(corner->LocalPosition().x, 150, 1e-4f);   // stays on the right edge
+    corner->SetHasChanged(false);
+    parent->SetSizeDelta({320, 100});
+    EXPECT_TRUE(corner->HasChanged());   // moved with the parent's edge
 }
 
 TEST_F(RectGeometry, NewParentKeepsTheWorldPlaceAndDerivesTheAnchoredPosition) {

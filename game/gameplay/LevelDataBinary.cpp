@@ -315,8 +315,14 @@ LevelDataBinary::LevelDataBinary(const LevelData* data) {
     if (!data) throw LevelDataError("levelData must not be null!");
     bool daily = !data->category.empty();
     boardData = daily ? DefaultDailyBoardData : DefaultNormalBoardData;
-    if (daily) category = data->category;
-    else requiredPoints = static_cast<uint16_t>(data->requiredPoints);
+    if (daily) {
+        category = data->category;
+    } else {
+        // Refuse what the 16-bit field cannot hold instead of cutting it.
+        if (data->requiredPoints < 0 || data->requiredPoints > 0xFFFF)
+            throw LevelDataError(StrCat("required points ", data->requiredPoints, " do not fit into 16 bits"));
+        requiredPoints = static_cast<uint16_t>(data->requiredPoints);
+    }
     std::vector<char16_t> letters(boardData.ElementsCount(), IBoardLetterData::EMPTY_TILE);
     LevelDataToBinaryConverter::Grid grid(boardData.width, std::vector<TileData>(boardData.height));
     if (!data->lettersDatas.empty())
@@ -324,6 +330,7 @@ LevelDataBinary::LevelDataBinary(const LevelData* data) {
             int index = boardData.GetIndex(l.x, l.y);
             std::u16string text = Utf::ToUtf16(l.letter);
             char16_t c = text.empty() ? IBoardLetterData::EMPTY_TILE : text[0];
+            if (c >= 0xD800 && c <= 0xDFFF) throw LevelDataError("Letters outside the Basic Multilingual Plane are not supported");
             letters[index] = c;
             grid[l.x][l.y] = {c, {static_cast<uint8_t>(l.x), static_cast<uint8_t>(l.y)}, false};
         }

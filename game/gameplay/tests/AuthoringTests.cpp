@@ -116,6 +116,17 @@ TEST(LevelDataBinaryFormat, BadInput) {
     EXPECT_THROW(level.Deserialize({0x0C, 0, 0}), LevelDataError);  // encoding 3
     EXPECT_ANY_THROW(level.Deserialize({0x00, 1}));
     EXPECT_THROW(LevelDataBinary::LevelVersion(false, false, 4), LevelDataError);
-    LevelData off = Level({{"A", 9, 0, 0}}, "A");
-    EXPECT_THROW(LevelDataBinary{&off}, LevelDataError);
+    // Level data the format cannot hold is refused, not cut.
+    struct Case {
+        const char* name;
+        LevelData data;
+    };
+    LevelData points = Level({{"A", 0, 0, 0}, {"B", 0, 1, 0}}, "AB");
+    points.requiredPoints = 70000;
+    const Case refused[] = {
+        {"letter off the board", Level({{"A", 9, 0, 0}}, "A")},
+        {"required points above 16 bits", points},
+        {"letter outside the Basic Multilingual Plane", Level({{"\U0001D49C", 0, 0, 0}, {"B", 0, 1, 0}}, "B")},
+    };
+    for (const auto& c : refused) EXPECT_THROW(LevelDataBinary{&c.data}, LevelDataError) << c.name;
 }

@@ -14,8 +14,7 @@ class Context;
 
 class ContextProxy {
 public:
-    ContextProxy(Context* context, const std::vector<ServiceType>& exposedTypes, const Engine::TypeInfo* resolverType)
-        : _context(context), _exposedTypes(exposedTypes.begin(), exposedTypes.end()), _resolverType(resolverType) {}
+    ContextProxy(Context* context, const std::vector<ServiceType>& exposedTypes, const Engine::TypeInfo* resolverType);
 
     template <class T> std::shared_ptr<T> Resolve(bool throwIfNotFound = true) {
         return std::static_pointer_cast<T>(Resolve(ServiceType::Of<T>(), throwIfNotFound));
@@ -35,6 +34,10 @@ private:
     Context* _context;
     std::unordered_set<ServiceType> _exposedTypes;
     const Engine::TypeInfo* _resolverType;
+    // The proxy may outlive its context: it then resolves nothing.
+    std::weak_ptr<void> _contextAlive;
+    bool _contextTracked = false;
+    std::string _contextName;
 };
 
 }  // namespace Quenor::Kelvar

@@ -2,13 +2,24 @@
 
 #include "architecture/Context.h"
 #include "architecture/Exceptions.h"
+#include "engine/core/Object.h"
 
 namespace Quenor::Kelvar {
 
+void Lazy<void>::Bind(Context* caller, const Engine::TypeInfo* resolver, ServiceId key) {
+    callerContext = caller;
+    resolverType = resolver;
+    id = std::move(key);
+    _callerAlive = caller ? std::weak_ptr<void>(Engine::WeakOfComponent(caller)) : std::weak_ptr<void>();
+    _callerTracked = caller && !_callerAlive.expired();
+    _callerName = caller ? caller->ObjectName() : std::string();
+    Forget();
+}
+
 std::shared_ptr<void> Lazy<void>::ResolveFromCaller(const Engine::TypeInfo& type, bool throwIfNotFound) const {
     ServiceType key(&type, id);
-    if (!callerContext) {
-        if (throwIfNotFound) throw ServiceResolutionException::Create(key, resolverType, std::string());
+    if (!callerContext || (_callerTracked && _callerAlive.expired())) {
+        if (throwIfNotFound) throw ServiceResolutionException::Create(key, resolverType, _callerName);
         return nullptr;
     }
     return callerContext->Resolve(key, resolverType, throwIfNotFound);

@@ -63,12 +63,12 @@ protected:
 
 private:
     friend class Context;
-    void Bind(Context* caller, const Engine::TypeInfo* resolver, ServiceId key) {
-        callerContext = caller;
-        resolverType = resolver;
-        id = std::move(key);
-        Forget();
-    }
+    void Bind(Context* caller, const Engine::TypeInfo* resolver, ServiceId key);
+
+    // The handle may outlive its context (an object a factory made): it then resolves nothing.
+    std::weak_ptr<void> _callerAlive;
+    bool _callerTracked = false;
+    std::string _callerName;
 };
 
 template <class TService>

@@ -403,6 +403,40 @@ TEST_F(ContextLifecycle, InjectionCyclesResolveAndTheInnerInitialisesFirst) {
     EXPECT_TRUE(a.expired());
 }
 
+namespace CtxTesting {
+// An object a factory made and injected: no service, so nothing empties its handle later.
+class LazyHolder {
+    LEXORA_REFLECT(LazyHolder)
+public:
+    Lazy<Dep<7>> _later;
+};
+LEXORA_TYPE(LazyHolder, "Tests.Ctx.LazyHolder") { LEXORA_FIELD(_later).Mark(ResolveAttribute{}); }
+}  // namespace CtxTesting
+
+TEST_F(ContextLifecycle, HandlesOnADestroyedContextResolveNothing) {
+    Context* c = WithInstaller(MakeContext("Gone"), [](Context& ctx) {
+        ctx.Register<Dep<7>>().FromNew();
+        ctx.Register<Service>().FromNew().To<INamed>();
+    });
+    c->Register();
+    c->Initialize();
+    LazyHolder holder;
+    c->FulfillDependencies(&holder);
+    ContextProxy proxy(c, {ServiceType::Of<INamed>()}, &Engine::TypeOf<int>());
+    Engine::DestroyImmediate(c->GameObject());
+
+    try {
+        holder._later.Value();
+        FAIL();
+    } catch (const ServiceResolutionException& e) {
+        EXPECT_NE(std::string(e.what()).find("located in context 'Gone'"), std::string::npos);
+    }
+    EXPECT_EQ(holder._later.GetValue(false), nullptr);
+    EXPECT_EQ(proxy.Resolve<INamed>(false), nullptr);
+    EXPECT_THROW(proxy.Resolve<INamed>(), ServiceResolutionException);
+    EXPECT_THROW(proxy.Resolve<Tagged<1>>(), ServiceNotExposedException);
+}
+
 TEST_F(ContextLifecycle, DismissalRunsOncePerKeyInEntryOrderAndSurvivesFailures) {
     Context* c = WithInstaller(MakeContext("Ctx"), [](Context& ctx) {
         ctx.Register<Service>().FromNew().To<INamed>().ToSelf().NonLazy();

@@ -17,8 +17,9 @@ class RootContextCreator {
 public:
     // App start-up calls this once, before the first scene loads: makes, registers and initialises the
     // bootstrap context, and hands the framework a loader-hold listener that makes the project context
-    // (child of the bootstrap context) when the loading hold ends, or at once when it already has ended
-    // or no framework bridge is linked in. Later calls make nothing and hand no second listener.
+    // (its parent is the bootstrap context, which does not hold it as a child) when the loading hold
+    // ends, or at once when it has already ended or no framework bridge is linked in. Later calls make
+    // nothing and hand no second listener.
     static void LoadContexts();
     // Each makes its context when it is missing.
     static Context* BootstrapContext();

@@ -2,6 +2,10 @@
 
 set(LEXORA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 set(LEXORA_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang 14's function-type check emits relocations it cannot assemble for inline functions.
+  list(APPEND LEXORA_SAN_FLAGS -fno-sanitize=function)
+endif()
 
 function(lexora_apply_flags target)
   target_compile_options(${target} PRIVATE ${LEXORA_WARNINGS})

@@ -51,6 +51,11 @@ void Graphic::Rebuild() {
     _materialDirty = false;
 }
 
+Mesh* Graphic::EditableMesh() {
+    if (!_mesh) Rebuild();
+    return _mesh.get();
+}
+
 void Graphic::OnPopulateMesh(Mesh& mesh) { mesh.AddRect(Rect()->GetRect(), VertexColor()); }
 
 bool Graphic::Raycast(Vector2) const { return true; }

@@ -68,6 +68,8 @@ protected:
     virtual void OnPopulateMesh(Mesh& mesh);
     // True when the mesh is out of date for reasons outside the graphic's own setters.
     virtual bool MeshStale() const { return false; }
+    // The current mesh for editing in place (built first when missing).
+    Mesh* EditableMesh();
     // Vertex colour of this graphic.
     Color32 VertexColor() const { return Color32(_color); }
 

@@ -695,7 +695,8 @@ void Text::OnPopulateMesh(Mesh& mesh) {
     _atlasVersions[1] = fa->bold ? fa->bold->AtlasVersion() : -1;
     std::vector<std::shared_ptr<Mesh>> spriteMeshes(_sprites.size());
     const Color32 tint(Color());
-    for (const auto& c : _info.characterInfo) {
+    for (auto& c : _info.characterInfo) {
+        c.meshIndex = c.vertexIndex = -1;
         if (!c.isVisible) continue;
         Color32 col = c.color;
         col.a = static_cast<std::uint8_t>(col.a * tint.a / 255);
@@ -708,11 +709,14 @@ void Text::OnPopulateMesh(Mesh& mesh) {
             uv = sp->UVRect();
             if (!spriteMeshes[c.spriteIndex]) spriteMeshes[c.spriteIndex] = std::make_shared<Mesh>();
             target = spriteMeshes[c.spriteIndex].get();
+            c.meshIndex = 2 + c.spriteIndex;
         } else {
             Font* font = (c.bold && fa->bold) ? fa->bold.get() : fa->regular.get();
             uv = font->GlyphUV(font->GetGlyph(c.character, SamplingSize));
             if (font != fa->regular.get()) target = _boldMesh.get();
+            c.meshIndex = target == &mesh ? 0 : 1;
         }
+        c.vertexIndex = static_cast<int>(target->vertices.size());
         const float us[4] = {uv.xMin(), uv.xMin(), uv.xMax(), uv.xMax()};
         const float vs[4] = {uv.yMin(), uv.yMax(), uv.yMax(), uv.yMin()};
         for (int q = 0; q < 4; ++q) {
@@ -722,8 +726,18 @@ void Text::OnPopulateMesh(Mesh& mesh) {
         }
         target->AddQuad(v[0], v[1], v[2], v[3]);
     }
+    _spriteMeshByIndex = spriteMeshes;
     for (std::size_t k = 0; k < spriteMeshes.size(); ++k)
         if (spriteMeshes[k]) _spriteMeshes.push_back({spriteMeshes[k], _sprites[k]->texture});
+}
+
+std::vector<UIVertex>* Text::EditableVertices(int meshIndex) {
+    GetMesh();
+    if (meshIndex == 0) return &EditableMesh()->vertices;
+    if (meshIndex == 1) return _boldMesh ? &_boldMesh->vertices : nullptr;
+    const int k = meshIndex - 2;
+    if (k < 0 || k >= static_cast<int>(_spriteMeshByIndex.size()) || !_spriteMeshByIndex[k]) return nullptr;
+    return &_spriteMeshByIndex[k]->vertices;
 }
 
 std::vector<Graphic::SubMesh> Text::SubMeshes() {

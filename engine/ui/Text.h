@@ -63,6 +63,10 @@ struct TextCharacterInfo {
     float ascender = 0, descender = 0;
     // The quad: bottom-left, top-left, top-right, bottom-right.
     Vector3 bottomLeft, topLeft, topRight, bottomRight;
+    // Where its four vertices are once the mesh is built: the mesh (0 regular glyphs, 1 bold glyphs,
+    // 2 + k sprite k) and the first vertex; -1 when it draws nothing.
+    int meshIndex = -1;
+    int vertexIndex = -1;
 };
 
 struct TextLineInfo {
@@ -120,7 +124,11 @@ public:
 
     // Lays out now (if needed) and answers the result.
     const Engine::TextInfo& GetTextInfo();
+    // Lays out and rebuilds the meshes now (the vertex indices of the character info are then valid).
     void ForceMeshUpdate();
+    // The vertices of one of the text's meshes (see TextCharacterInfo::meshIndex), to move or recolour
+    // characters; the edits are drawn until the text next rebuilds. Null for a mesh that does not exist.
+    std::vector<UIVertex>* EditableVertices(int meshIndex);
     bool IsTextTruncated();
     bool IsTextOverflowing();
     // The size the text wants: unwrapped width, height when wrapped in `width` (0: the rectangle's).
@@ -176,6 +184,7 @@ private:
     Engine::Rect _layoutRect;
     std::shared_ptr<Mesh> _boldMesh;
     std::vector<SubMesh> _spriteMeshes;
+    std::vector<std::shared_ptr<Mesh>> _spriteMeshByIndex;
     int _atlasVersions[2] = {-1, -1};
     // Layout asks for preferred sizes many times per rebuild: the last answer, until anything changes.
     bool _prefValid = false;

@@ -219,3 +219,26 @@ TEST_F(TextTest, SlotsCarryTheirMaterialAndEmptySlotsFallBackToTheFirst) {
 
 }  // namespace
 }  // namespace Engine::UITesting
+
+namespace Engine::UITesting {
+namespace {
+
+TEST_F(TextTest, CharacterVerticesCanBeEditedInPlace) {
+    auto* t = MakeText("ab <b>c</b>", {400, 100});
+    t->ForceMeshUpdate();
+    const TextInfo& info = t->GetTextInfo();
+    ASSERT_EQ(info.characterInfo[0].meshIndex, 0);
+    EXPECT_EQ(info.characterInfo[1].vertexIndex, 4);
+    EXPECT_EQ(info.characterInfo[2].meshIndex, -1);   // the space draws nothing
+    EXPECT_EQ(info.characterInfo[3].meshIndex, 1);    // bold glyphs have their own mesh
+    auto* verts = t->EditableVertices(0);
+    ASSERT_NE(verts, nullptr);
+    for (int q = 0; q < 4; ++q) (*verts)[info.characterInfo[1].vertexIndex + q].color.a = 0;
+    EXPECT_EQ(t->GetMesh()->vertices[4].color.a, 0);   // drawn as edited
+    EXPECT_EQ(t->GetMesh()->vertices[0].color.a, 255);
+    t->SetText("ab");
+    EXPECT_EQ(t->GetMesh()->vertices[4].color.a, 255);   // a rebuild starts afresh
+}
+
+}  // namespace
+}  // namespace Engine::UITesting

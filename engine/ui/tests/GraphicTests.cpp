@@ -194,3 +194,25 @@ TEST_F(GraphicTest, RadialFillsCoverTheSweptShareFromTheirOrigin) {
 
 }  // namespace
 }  // namespace Engine::UITesting
+
+namespace Engine::UITesting {
+namespace {
+
+TEST_F(GraphicTest, RawImageDrawsItsTextureThroughItsUVRect) {
+    auto* raw = Rect("Raw", nullptr, {10, 10})->GameObject()->AddComponent<RawImage>();
+    raw->SetTexture(tex);
+    raw->SetUVRect(Engine::Rect(0.5f, 0, 0.5f, 1));
+    raw->SetNativeSize();
+    EXPECT_EQ(raw->Rect()->SizeDelta(), Vector2(32, 32));
+    auto mesh = raw->GetMesh();
+    float minU = 1;
+    for (auto& v : mesh->vertices) minU = std::min(minU, v.uv0.x);
+    EXPECT_FLOAT_EQ(minU, 0.5f);
+    DrawList list;
+    UIRenderer::BuildDrawList(list);
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].texture, tex);
+}
+
+}  // namespace
+}  // namespace Engine::UITesting

@@ -116,6 +116,12 @@ public:
             return;
         }
         if (it->second) return;
+        if (!IsUsable(item)) {
+            // Its scene object is gone (destroyed with a parent, say): nothing to take back.
+            allObjects.erase(it);
+            Dispose(item);
+            return;
+        }
         it->second = true;
         inactiveItems.Push(item);
         Deactivate(item);

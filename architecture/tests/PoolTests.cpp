@@ -208,6 +208,16 @@ TEST_F(ObjectPoolTest, AForeignObjectHandedBackIsDestroyed) {
     Engine::Time::Reset();
 }
 
+TEST_F(ObjectPoolTest, AnItemWhoseObjectIsGoneIsForgottenWhenHandedBack) {
+    Build(0);
+    TileView* v = pool.Spawn(nullptr);
+    Engine::DestroyImmediate(v->GameObject());   // went with its board, say
+    pool.Despawn(v);
+    EXPECT_EQ(pool.InactiveCount(), 0u);
+    EXPECT_EQ(pool.AllCount(), 0u);
+    EXPECT_NE(pool.Spawn(nullptr), nullptr);
+}
+
 TEST_F(ObjectPoolTest, ATemplateFactoryFetchesOnceAndInjectsEachCopy) {
     ObjectFactory<TileView> factory;
     ObjectFactoryModel<TileView> model;

@@ -13,6 +13,8 @@ public:
     void WriteBytes(std::span<const uint8_t> bytes);
     void CloseWriter();
     const std::vector<uint8_t>& GetBytes() const;
+    // Bits written since the writer was made or last closed.
+    size_t BitCount() const { return _buffer.size() * 8 + static_cast<size_t>(_bitPosition); }
 
 private:
     std::vector<uint8_t> _buffer;

@@ -73,8 +73,9 @@ std::vector<uint8_t> NormalLevelDataBinary::Serialize() const {
         throw LevelDataError(StrCat("required points ", requiredPoints, " do not fit into 9 bits"));
     if (tiles.size() > 31) throw LevelDataError(StrCat(tiles.size(), " tiles do not fit into 5 bits"));
     if (version == 2) {
-        if (levelDifficulty < 0 || levelDifficulty > 2)
-            throw LevelDataError(StrCat("difficulty ", levelDifficulty, " is out of range"));
+        // Readers take any 3-bit value (above 2 counts as Normal), so every file read writes back.
+        if (levelDifficulty < 0 || levelDifficulty > 7)
+            throw LevelDataError(StrCat("difficulty ", levelDifficulty, " does not fit into 3 bits"));
         if (!durationsForSegmentation || durationsForSegmentation->size() != 2)
             throw LevelDataError("a version 2 level needs two segmentation durations");
         for (int d : *durationsForSegmentation)
@@ -113,6 +114,9 @@ std::vector<uint8_t> NormalLevelDataBinary::Serialize() const {
             writer.WriteBits(static_cast<uint32_t>(id), TILE_OFFSET_BIT_COUNT);
         }
     }
+    // Readers start a word only while more than 12 bits remain: a last two-cell word (12 bits) that ends
+    // on a byte boundary would be lost, so one zero byte follows it. Readers ignore it.
+    if (placedWords.back().letterCoords.size() == 2 && writer.BitCount() % 8 == 0) writer.WriteByte(0);
     writer.CloseWriter();
     return writer.GetBytes();
 }

@@ -201,14 +201,27 @@ TEST(NormalLevelFile, WriterRefusesWhatDoesNotFit) {
         l.placedWords = {{"AB", {C(0, 0), C(0, 1)}}};
         return l;
     };
-    EXPECT_NO_THROW(base().Serialize());
+    // base() ends with a two-cell word exactly at bit 88: it must still be read back.
+    auto bytes = base().Serialize();
+    EXPECT_EQ(bytes.size(), 12u);
+    NormalLevelDataBinary read;
+    read.Deserialize(bytes);
+    ASSERT_EQ(read.placedWords.size(), 1u);
+    EXPECT_EQ(read.placedWords[0].word, "AB");
+    // A 3-bit difficulty above 2 is a valid file: it reads and writes back unchanged.
+    auto high = base();
+    high.levelDifficulty = 5;
+    read.Deserialize(high.Serialize());
+    EXPECT_EQ(read.levelDifficulty, 5);
+    EXPECT_EQ(read.Serialize(), high.Serialize());
     struct Case {
         const char* name;
         void (*change)(NormalLevelDataBinary&);
     };
     const Case cases[] = {
         {"points", [](NormalLevelDataBinary& l) { l.requiredPoints = 512; }},
-        {"difficulty", [](NormalLevelDataBinary& l) { l.levelDifficulty = 3; }},
+        {"difficulty", [](NormalLevelDataBinary& l) { l.levelDifficulty = 8; }},
+        {"no difficulty in version 2", [](NormalLevelDataBinary& l) { l.levelDifficulty = -1; }},
         {"duration", [](NormalLevelDataBinary& l) { (*l.durationsForSegmentation)[1] = 1024; }},
         {"tiles", [](NormalLevelDataBinary& l) { l.tiles.assign(32, {u'A', C(0, 0), false}); }},
         {"one cell", [](NormalLevelDataBinary& l) { l.placedWords[0].letterCoords.pop_back(); }},

@@ -157,6 +157,23 @@ void CanvasScaler::Handle() {
 
 // ---- CanvasGroup ----
 
+void CanvasGroup::SetInteractable(bool v) {
+    if (_interactable == v) return;
+    _interactable = v;
+    NotifyListeners();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool v) {
+    if (_ignoreParentGroups == v) return;
+    _ignoreParentGroups = v;
+    NotifyListeners();
+}
+
+void CanvasGroup::NotifyListeners() {
+    if (!GameObject()) return;
+    for (auto* l : GameObject()->GetComponentsInChildren<ICanvasGroupListener>()) l->OnCanvasGroupChanged();
+}
+
 namespace {
 template <class F> void WalkGroups(const Engine::GameObject* go, F&& f) {
     for (auto* o = go; o; o = o->Parent()) {

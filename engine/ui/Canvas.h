@@ -128,16 +128,26 @@ private:
     float _spriteDpi = 96;
 };
 
+// Told when a canvas group above (or on) the object changed what it allows.
+class ICanvasGroupListener {
+public:
+    virtual ~ICanvasGroupListener() = default;
+    virtual void OnCanvasGroupChanged() = 0;
+};
+
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float a) { _alpha = Mathf::Clamp01(a); }
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool v) { _interactable = v; }
+    void SetInteractable(bool v);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
+    void SetIgnoreParentGroups(bool v);
+
+    void OnEnable() override { NotifyListeners(); }
+    void OnDisable() override { NotifyListeners(); }
 
     // Over the object and its ancestors, up to (and with) the first group that ignores its parents;
     // disabled groups do not count.
@@ -146,6 +156,7 @@ public:
     static bool EffectiveBlocksRaycasts(const Engine::GameObject* go);
 
 private:
+    void NotifyListeners();
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;

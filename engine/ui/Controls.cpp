@@ -96,7 +96,15 @@ void Selectable::OnDeselect(BaseEventData&) {
     EvaluateAndTransitionToSelectionState();
 }
 
+void Selectable::OnCanvasGroupChanged() {
+    const bool allow = CanvasGroup::EffectiveInteractable(GameObject());
+    if (allow == _groupsAllow) return;
+    _groupsAllow = allow;
+    if (IsActiveAndEnabled()) DoStateTransition(CurrentSelectionState(), false);
+}
+
 void Selectable::OnEnable() {
+    _groupsAllow = CanvasGroup::EffectiveInteractable(GameObject());
     auto* es = EventSystem::Current();
     _hasSelection = es && es->CurrentSelectedGameObject() == GameObject();
     _pointerDown = false;

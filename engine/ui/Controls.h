@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
@@ -48,7 +49,8 @@ template <class... A> void UIEvent<A...>::Guard(const std::function<void()>& f) 
 
 class Selectable : public Component,
                    public IPointerDownHandler, public IPointerUpHandler, public IPointerEnterHandler,
-                   public IPointerExitHandler, public ISelectHandler, public IDeselectHandler {
+                   public IPointerExitHandler, public ISelectHandler, public IDeselectHandler,
+                   public ICanvasGroupListener {
 public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2 };
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
@@ -94,6 +96,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // A group above changed: shows the disabled look (or leaves it) when the interactability changed.
+    void OnCanvasGroupChanged() override;
 
 protected:
     // Shows the state's look (colour tint or sprite), at once or with the fade.
@@ -108,6 +112,7 @@ private:
     std::weak_ptr<Component> _target;
     Graphic* _targetRaw = nullptr;
     bool _pointerInside = false, _pointerDown = false, _hasSelection = false;
+    bool _groupsAllow = true;
 };
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {

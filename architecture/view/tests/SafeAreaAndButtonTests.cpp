@@ -198,3 +198,18 @@ TEST_F(ButtonTest, AThrowingSubscriberIsLoggedAndTheOthersRun) {
 
 }  // namespace
 }  // namespace ViewTesting
+
+namespace ViewTesting {
+namespace {
+
+TEST_F(ButtonTest, AGroupTurningNonInteractableShowsTheDisabledState) {
+    auto* group = button->GameObject()->Parent()->AddComponent<Engine::CanvasGroup>();
+    states.clear();
+    group->SetInteractable(false);
+    EXPECT_EQ(states, (std::vector<Button::State>{Button::State::Disabled}));
+    group->SetInteractable(true);
+    EXPECT_EQ(states, (std::vector<Button::State>{Button::State::Disabled, Button::State::Normal}));
+}
+
+}  // namespace
+}  // namespace ViewTesting

@@ -150,6 +150,9 @@ TEST_F(RemoteConfigValues, JsonValues) {
     auto dict = RemoteConfigManager::GetJsonDictionary<std::vector<int>>("k");
     ASSERT_TRUE(dict.has_value());
     EXPECT_EQ(dict->at("a"), (std::vector<int>{1, 2}));
+    auto loose = RemoteConfigManager::GetJsonDictionary("k");
+    ASSERT_TRUE(loose.has_value());
+    EXPECT_EQ(loose->at("b").Kind(), JsonKind::Array);
     auto array = RemoteConfigManager::GetJsonArray("k2", std::optional<std::vector<JsonObject>>());
     EXPECT_FALSE(array.has_value());
 

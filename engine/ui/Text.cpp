@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -17,6 +18,12 @@ namespace Engine {
 // ---- Font slots ----
 
 namespace {
+// Per font (fonts change only through the slots, which clear it).
+std::unordered_map<const Font*, std::unordered_map<std::uint64_t, float>>& KerningCache() {
+    static std::unordered_map<const Font*, std::unordered_map<std::uint64_t, float>> cache;
+    return cache;
+}
+
 struct SlotTable {
     FontAsset slots[FontSlots::Count];
     bool defaultsTried = false;
@@ -38,6 +45,7 @@ std::shared_ptr<Font> LoadFontFile(const std::string& path) {
 
 void FontSlots::Set(int slot, FontAsset asset) {
     if (slot < 0 || slot >= Count) return;
+    KerningCache().clear();
     Slots().slots[slot] = std::move(asset);
 }
 
@@ -47,6 +55,7 @@ bool FontSlots::Load(int slot, const std::string& regularPath, const std::string
     if (!regular) return false;
     auto bold = boldPath.empty() ? nullptr : LoadFontFile(boldPath);
     if (!boldPath.empty() && !bold) return false;
+    KerningCache().clear();
     Slots().slots[slot] = FontAsset{regular->Name(), regular, bold};
     return true;
 }
@@ -61,7 +70,10 @@ const FontAsset* FontSlots::Get(int slot) {
     return t.slots[0].regular ? &t.slots[0] : nullptr;
 }
 
-void FontSlots::Reset() { Slots() = SlotTable{}; }
+void FontSlots::Reset() {
+    KerningCache().clear();
+    Slots() = SlotTable{};
+}
 
 // ---- Parsing ----
 
@@ -266,7 +278,12 @@ struct Settings {
 
 float Kern(const Measured& a, const Measured& b) {
     if (a.font != b.font || a.e.size != b.e.size || a.e.sprite >= 0 || b.e.sprite >= 0 || !a.font) return 0;
-    return a.font->Kerning(a.e.cp, b.e.cp, Text::SamplingSize) * (b.e.size / Text::SamplingSize);
+    // Kerning at the sampling size, asked of FreeType once per pair.
+    auto& cache = KerningCache()[a.font];
+    const std::uint64_t key = (static_cast<std::uint64_t>(a.e.cp) << 32) | b.e.cp;
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, a.font->Kerning(a.e.cp, b.e.cp, Text::SamplingSize)).first;
+    return it->second * (b.e.size / Text::SamplingSize);
 }
 
 void Measure(std::vector<Measured>& out, const std::vector<Elem>& elems, const FontAsset& fa) {

@@ -71,7 +71,7 @@ TEST(WordGraph, PatternsWithStar) {
 }
 
 TEST(WordGraph, FileIsMinimalWithBreadthFirstIds) {
-    // CAT and BAT share the "AT" suffix: root, C, B, A, T -> 5 records.
+    // CAT and BAT share all but their first letter: the root, then one node each after C/B, A and T.
     auto bytes = GraphBytes(Words({"CAT", "BAT"}));
     std::vector<uint8_t> expected;
     PutInt(expected, 7);

@@ -230,6 +230,7 @@ std::vector<Elem> Parse(const std::string& text, bool rich, float baseSize, Colo
         }
         Elem e;
         e.cp = DecodeAt(text, i);
+        if (e.cp == '\r') continue;   // line breaks are "\n"; a carriage return before one adds nothing
         e.index = at;
         e.color = st.colors.back();
         e.size = st.sizes.back();

@@ -76,6 +76,7 @@ TEST_F(TextTest, LineCountFollowsTheBoxWidthAndNewlines) {
         {"WWWW WWWW WWWW", 2 * w + space + 1, 2},
         {"WWWW WWWW WWWW", 3 * w + 2 * space + 1, 1},
         {"WWWW\nWWWW", 1000, 2},
+        {"WWWW\r\nWWWW", 1000, 2},
         {"WWWWWWWW", w + 1, 2},   // a word longer than the line breaks inside
         {"", 100, 0},
     };

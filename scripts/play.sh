@@ -7,4 +7,5 @@ bash scripts/setup.sh
 export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXORA_TESTS=OFF -DLEXORA_BENCH=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" --target lexora
+export LEXORA_DATA_DIR="${LEXORA_DATA_DIR:-$root/data}"
 exec build/release/app/lexora "$@"

@@ -89,7 +89,8 @@ std::string FindDataFolder() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     for (auto dir = ec ? std::filesystem::current_path(ec) : exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "data", ec)) return (dir / "data").string();
+        // The shipped folder, not any "data" folder (a build tree may have one).
+        if (std::filesystem::is_directory(dir / "data" / "streaming", ec)) return (dir / "data").string();
         if (dir == dir.root_path()) break;
     }
     return "data";

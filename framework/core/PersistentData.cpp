@@ -1,0 +1,787 @@
+#include "framework/core/PersistentData.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <charconv>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "framework/core/Analytics.h"
+#include "framework/core/AppPauseTracker.h"
+#include "framework/core/EngineHub.h"
+#include "framework/core/JsonObject.h"
+#include "framework/core/Log.h"
+#include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/OstrelEncryption.h"
+#include "framework/core/OstrelJsonText.h"
+#include "framework/core/PersistentDataDomain.h"
+#include "framework/core/PlatformServices.h"
+
+namespace fs = std::filesystem;
+
+namespace Quenor::Ostrel {
+
+using Domain = PersistentData::PersistentDataDomain;
+
+namespace {
+
+constexpr double SaveDelaySeconds = 0.1;
+constexpr int SaveAttempts = 3;
+constexpr std::size_t MaxFileNameLength = 100;
+constexpr std::size_t WriteChunk = 64 * 1024;
+
+class OperationCanceled : public std::runtime_error {
+public:
+    OperationCanceled() : std::runtime_error("The operation was canceled.") {}
+};
+
+struct Store {
+    std::mutex lock;
+    std::map<std::string, std::shared_ptr<Domain>, std::less<>> data;
+    std::optional<std::string> suffixOverride;
+    std::optional<std::string> suffixSetting;
+    bool initialized = false;
+};
+
+Store& TheStore() {
+    // Never freed: save workers may still finish while the program exits.
+    static auto* store = new Store();
+    return *store;
+}
+
+// Running save workers, so quitting and tests can wait for them.
+struct Workers {
+    std::mutex lock;
+    std::condition_variable idle;
+    int running = 0;
+};
+
+Workers& TheWorkers() {
+    static auto* workers = new Workers();
+    return *workers;
+}
+
+void StartWorker(std::function<void()> job) {
+    auto& w = TheWorkers();
+    {
+        std::lock_guard guard(w.lock);
+        ++w.running;
+    }
+    std::thread([job = std::move(job)] {
+        job();
+        auto& workers = TheWorkers();
+        std::lock_guard guard(workers.lock);
+        if (--workers.running == 0) workers.idle.notify_all();
+    }).detach();
+}
+
+std::string DomainName(std::string_view domain) { return domain.empty() ? std::string(PersistentData::DEFAULT_DOMAIN) : std::string(domain); }
+
+std::string Format(std::string text, std::initializer_list<std::string> args) {
+    std::size_t i = 0;
+    for (const auto& a : args) {
+        std::string token = "{" + std::to_string(i++) + "}";
+        auto at = text.find(token);
+        if (at != std::string::npos) text.replace(at, token.size(), a);
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::system_error(errno, std::generic_category(), "Could not open '" + path + "'");
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw std::system_error(errno, std::generic_category(), "Could not read '" + path + "'");
+    return bytes;
+}
+
+// Created or emptied, written, flushed to the device and closed. With a token, a cancellation between
+// chunks abandons the write.
+void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, const SaveCancellation* token) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "Could not open '" + path + "'");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        if (token && token->IsCancellationRequested()) {
+            ::close(fd);
+            throw OperationCanceled();
+        }
+        std::size_t n = std::min(WriteChunk, bytes.size() - done);
+        ssize_t w = ::write(fd, bytes.data() + done, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            throw std::system_error(e, std::generic_category(), "Could not write '" + path + "'");
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    if (::fsync(fd) != 0) {
+        int e = errno;
+        ::close(fd);
+        throw std::system_error(e, std::generic_category(), "Could not flush '" + path + "'");
+    }
+    if (::close(fd) != 0) throw std::system_error(errno, std::generic_category(), "Could not close '" + path + "'");
+}
+
+// The JSON writer's text of a stored value; a text is itself.
+std::string TextOf(const PersistentValue& value) {
+    std::string out;
+    std::visit(
+        [&out](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>) out = v;
+            else if constexpr (std::is_same_v<V, bool>) out = v ? "True" : "False";
+            else if constexpr (std::is_same_v<V, float>) JsonText::AppendSingle(v, out);
+            else if constexpr (std::is_same_v<V, double>) JsonText::AppendDouble(v, out);
+            else out = std::to_string(v);
+        },
+        value);
+    return out;
+}
+
+void AppendJsonValue(const PersistentValue& value, std::string& out) {
+    if (auto* text = std::get_if<std::string>(&value)) JsonText::AppendQuoted(*text, out);
+    else out += TextOf(value);
+}
+
+std::optional<PersistentValue> FromNode(const JsonObject& node) {
+    switch (node.Kind()) {
+        case JsonKind::Text: return PersistentValue(std::get<std::string>(node.Value()));
+        case JsonKind::Integer: return PersistentValue(std::get<std::int64_t>(node.Value()));
+        case JsonKind::Floating: return PersistentValue(std::get<double>(node.Value()));
+        case JsonKind::Boolean: return PersistentValue(std::get<bool>(node.Value()));
+        case JsonKind::Object:
+        case JsonKind::Array: {
+            std::string text;
+            JsonText::AppendNode(node, text);
+            return PersistentValue(std::move(text));
+        }
+        case JsonKind::None: break;
+    }
+    return std::nullopt;   // a member that reads as none holds no value: dropped
+}
+
+// Loads the key suffix setting once: the environment first, then the data folder's settings file.
+std::string LoadKeySuffixSetting() {
+    if (const char* env = std::getenv("LEXORA_PersistentDataKeySuffix"); env && *env) return env;
+    if (auto text = Engine::Resources::LoadText("PersistentDataSettings")) {
+        JsonObject root = OstrelJson::Deserialize(*text);
+        if (auto* dict = root.AsDict())
+            if (auto* suffix = dict->Find("KeySuffix"); suffix && suffix->Kind() == JsonKind::Text)
+                return suffix->ToString();
+    }
+    Log::Error("DATA", "PersistentData key suffix setting is missing; domain files cannot be read back elsewhere");
+    return {};
+}
+
+Engine::Routine WaitBeforeSave(double start, std::shared_ptr<SaveCancellation> token, std::function<void()> launch) {
+    co_await Engine::WaitUntil([start, token] {
+        return token->IsCancellationRequested() || Engine::Time::RealtimeSinceStartup() - start >= SaveDelaySeconds;
+    });
+    launch();
+}
+
+}  // namespace
+
+// --- Cancellation ---
+
+void SaveCancellation::Cancel() {
+    std::function<void()> action;
+    {
+        std::lock_guard guard(_lock);
+        if (_cancelled.exchange(true)) return;
+        action = std::move(_action);
+        _action = nullptr;
+    }
+    if (action) action();
+}
+
+void SaveCancellation::OnCancel(std::function<void()> action) {
+    {
+        std::lock_guard guard(_lock);
+        if (!_cancelled.load()) {
+            _action = std::move(action);
+            return;
+        }
+    }
+    if (action) action();
+}
+
+// --- Domain ---
+
+Domain::PersistentDataDomain(std::string name, const std::string& keySuffix)
+    : _name(std::move(name)), _delayCts(std::make_shared<SaveCancellation>()) {
+    std::string keyText = _name + keySuffix;
+    _key = OstrelEncryption::ToBase64(std::span(reinterpret_cast<const std::uint8_t*>(keyText.data()), keyText.size()));
+    std::string file = PersistentData::FormatFileName(_name);
+    if (file == "." || file == "..") throw std::invalid_argument("Invalid persistent data domain name: '" + _name + "'");
+    _filePath = (fs::path(PersistentData::FolderPath()) / file).string();
+    _tmpFilePath = _filePath + ".tmp";
+}
+
+std::shared_ptr<Domain> Domain::Create(std::string name) {
+    std::shared_ptr<Domain> domain(new Domain(std::move(name), PersistentData::KeySuffix()));
+    domain->Load();
+    return domain;
+}
+
+void Domain::Load() {
+    std::string folder = PersistentData::FolderPath();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        LogException("Failed to create directory '" + folder + "' for loading domain '" + _name + "': " + ec.message());
+        return;
+    }
+    std::optional<Values> loaded;
+    if (fs::exists(_tmpFilePath, ec)) {
+        loaded = TryLoadFile(_tmpFilePath);
+        if (loaded) {
+            Log::Warning("DATA", "Recovered PersistentData domain from tmp file: " + _name);
+            fs::rename(_tmpFilePath, _filePath, ec);   // replaces the domain file in one step
+            if (ec)
+                LogException("Failed to finalize recovery (tmp: '" + _tmpFilePath + "', target: '" + _filePath +
+                             "'): " + ec.message());
+        } else {
+            BackupCorruptedFile(_tmpFilePath);
+        }
+    }
+    if (!loaded) {
+        loaded = TryLoadFile(_filePath);
+        if (!loaded) BackupCorruptedFile(_filePath);
+    }
+    if (loaded) _values = std::move(*loaded);
+}
+
+std::optional<Domain::Values> Domain::TryLoadFile(const std::string& path) const {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    try {
+        auto bytes = ReadAllBytes(path);
+        auto plain = OstrelEncryption::Decrypt(bytes, _key);
+        JsonObject root = OstrelJson::Deserialize(Decompress(plain));
+        const JsonDict* dict = root.AsDict();
+        if (!dict) return std::nullopt;
+        Values values;
+        for (const auto& [key, node] : *dict)
+            if (auto value = FromNode(node)) values.insert_or_assign(key, std::move(*value));
+        return values;
+    } catch (const std::exception& e) {
+        LogException("Failed to load PersistentData file '" + path + "': " + e.what());
+        return std::nullopt;
+    }
+}
+
+void Domain::BackupCorruptedFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return;
+    fs::rename(path, path + ".corrupted", ec);
+    if (ec) LogException("Failed to backup corrupted file '" + path + "': " + ec.message());
+}
+
+void Domain::LogException(const std::string& message) {
+    try {
+        throw PersistentData::OSQPDException(message);
+    } catch (...) {
+        Analytics::LogException(std::current_exception());
+    }
+}
+
+void Domain::Set(std::string_view key, PersistentValue value) {
+    std::lock_guard values(_valuesLock);
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second == value) return;
+    if (it == _values.end()) _values.emplace(std::string(key), std::move(value));
+    else it->second = std::move(value);
+    ScheduleSave();
+}
+
+std::optional<PersistentValue> Domain::Get(std::string_view key) const {
+    std::lock_guard values(_valuesLock);
+    auto it = _values.find(key);
+    if (it == _values.end()) return std::nullopt;
+    return it->second;
+}
+
+bool Domain::Has(std::string_view key) const {
+    std::lock_guard values(_valuesLock);
+    return _values.find(key) != _values.end();
+}
+
+void Domain::Delete(std::string_view key) {
+    bool removed = false;
+    {
+        std::lock_guard values(_valuesLock);
+        auto it = _values.find(key);
+        if (it != _values.end()) {
+            _values.erase(it);
+            removed = true;
+        }
+    }
+    if (removed) ScheduleSave();
+}
+
+void Domain::Clear() {
+    bool had = false;
+    {
+        std::lock_guard values(_valuesLock);
+        had = !_values.empty();
+        _values.clear();
+    }
+    if (had) ScheduleSave();
+}
+
+Domain::Values Domain::Snapshot() const {
+    std::lock_guard values(_valuesLock);
+    return _values;
+}
+
+Domain::WriteStatus Domain::Status() const {
+    std::lock_guard status(_writeStatusLock);
+    return _writeStatus;
+}
+
+void Domain::ScheduleSave() {
+    bool start = false;
+    {
+        std::lock_guard status(_writeStatusLock);
+        switch (_writeStatus) {
+            case WriteStatus::Idle: _writeStatus = WriteStatus::Collecting; start = true; break;
+            case WriteStatus::Writing: _writeStatus = WriteStatus::Pending; break;
+            case WriteStatus::Collecting:
+            case WriteStatus::Pending: break;
+        }
+    }
+    if (start) SaveContentAsync();
+}
+
+void Domain::SaveImmediate() {
+    std::shared_ptr<SaveCancellation> cts;
+    bool retry = false;
+    {
+        std::lock_guard status(_writeStatusLock);
+        if (_writeStatus == WriteStatus::Idle) {
+            if (!_dirty) return;
+            // The last save failed: this opportunity writes the values again.
+            _writeStatus = WriteStatus::Collecting;
+            retry = true;
+        }
+        cts = _delayCts;
+    }
+    if (retry) SaveContentAsync();
+    try {
+        cts->Cancel();
+    } catch (...) {
+    }
+}
+
+void Domain::SaveContentAsync() {
+    std::shared_ptr<SaveCancellation> token;
+    {
+        std::lock_guard status(_writeStatusLock);
+        token = _delayCts;
+    }
+    auto self = shared_from_this();
+    auto launched = std::make_shared<std::atomic<bool>>(false);
+    auto launch = [self, token, launched] {
+        if (!launched->exchange(true)) StartWorker([self, token] { self->RunSave(token); });
+    };
+    token->OnCancel(launch);
+    if (!launched->load()) Engine::Routines::Start(WaitBeforeSave(Engine::Time::RealtimeSinceStartup(), token, launch));
+}
+
+void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
+    try {
+        std::optional<std::string> json;
+        {
+            std::lock_guard values(_valuesLock);
+            {
+                std::lock_guard status(_writeStatusLock);
+                _writeStatus = WriteStatus::Writing;
+                _dirty = false;
+            }
+            if (!_values.empty()) json = ToJson(_values);
+        }
+        std::error_code ec;
+        if (!json) {
+            // Nothing to keep: no file. The folder is not made just to delete files in it.
+            bool ok = true;
+            try {
+                fs::remove(_filePath);
+                fs::remove(_tmpFilePath);
+            } catch (const std::exception& e) {
+                ok = false;
+                LogException(std::string("Failed to delete files in empty content case: ") + e.what());
+            }
+            EndSave(token, ok);
+            return;
+        }
+        std::string folder = fs::path(_filePath).parent_path().string();
+        fs::create_directories(folder, ec);
+        if (ec) {
+            LogException("Failed to create directory '" + folder + "' for saving PersistentData: " + ec.message());
+            EndSave(token, false);
+            return;
+        }
+        auto bytes = OstrelEncryption::Encrypt(CompressAsync(*json), _key);
+        bool saved = WriteAndValidate(bytes, *token);
+        if (saved) {
+            fs::rename(_tmpFilePath, _filePath, ec);   // replaces the domain file in one step
+            if (ec) {
+                saved = false;
+                LogException("Failed to finalize save (tmp: '" + _tmpFilePath + "', target: '" + _filePath +
+                             "'): " + ec.message());
+            }
+        } else {
+            LogException("All 3 save attempts failed, keeping original file: " + _filePath);
+            fs::remove(_tmpFilePath, ec);
+        }
+        EndSave(token, saved);
+    } catch (...) {
+        auto error = std::current_exception();
+        {
+            std::lock_guard status(_writeStatusLock);
+            _writeStatus = WriteStatus::Idle;
+            _dirty = true;
+            if (token->IsCancellationRequested() && _delayCts == token) _delayCts = std::make_shared<SaveCancellation>();
+        }
+        try {
+            std::rethrow_exception(error);
+        } catch (const OperationCanceled&) {
+        } catch (...) {
+            Analytics::LogException(error);
+        }
+    }
+}
+
+bool Domain::WriteAndValidate(const std::vector<std::uint8_t>& bytes, const SaveCancellation& token) {
+    for (int attempt = 1; attempt <= SaveAttempts; ++attempt) {
+        bool sync = token.IsCancellationRequested();
+        try {
+            WriteAllBytes(_tmpFilePath, bytes, sync ? nullptr : &token);
+        } catch (const std::exception& e) {
+            LogException(Format(sync ? "Failed to write temp file '{0}' (attempt {1}): {2}"
+                                     : "Failed to write temp file async '{0}' (attempt {1}): {2}",
+                                {_tmpFilePath, std::to_string(attempt), e.what()}));
+            continue;
+        }
+        try {
+            auto back = OstrelEncryption::Decrypt(ReadAllBytes(_tmpFilePath), _key);
+            JsonObject root = OstrelJson::Deserialize(Decompress(back));
+            if (!root.AsDict()) {
+                LogException(Format("Temp file validation failed (attempt {0}): {1}", {std::to_string(attempt), _tmpFilePath}));
+                continue;
+            }
+        } catch (const std::exception& e) {
+            LogException(Format("Temp file validation threw (attempt {0}): {1}", {std::to_string(attempt), e.what()}));
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+void Domain::EndSave(const std::shared_ptr<SaveCancellation>& token, bool saved) {
+    bool wasPending = false;
+    std::shared_ptr<SaveCancellation> replaced;
+    {
+        std::lock_guard status(_writeStatusLock);
+        wasPending = _writeStatus == WriteStatus::Pending;
+        _writeStatus = WriteStatus::Idle;
+        if (!saved) _dirty = true;
+        if (token->IsCancellationRequested() && _delayCts == token) {
+            replaced = _delayCts;
+            _delayCts = std::make_shared<SaveCancellation>();
+        }
+    }
+    if (saved) ++_completedSaves;
+    if (wasPending) {
+        std::weak_ptr<Domain> weak = weak_from_this();
+        MainThreadDispatcher::Enqueue([weak] {
+            if (auto domain = weak.lock()) domain->ScheduleSave();
+        });
+    }
+}
+
+std::string Domain::ToJson(const Values& values) {
+    std::string out;
+    out.reserve(values.size() * 24 + 2);
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        if (!first) out += ',';
+        first = false;
+        JsonText::AppendQuoted(key, out);
+        out += ':';
+        AppendJsonValue(value, out);
+    }
+    out += '}';
+    return out;
+}
+
+std::vector<std::uint8_t> Domain::Encode(const Values& values) const {
+    return OstrelEncryption::Encrypt(CompressAsync(ToJson(values)), _key);
+}
+
+std::vector<std::uint8_t> Domain::CompressAsync(std::string_view text) {
+    std::vector<std::uint8_t> out;
+    z_stream z{};
+    int rc = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    if (rc == Z_OK) {
+        out.resize(deflateBound(&z, static_cast<uLong>(text.size())) + 32);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+        z.avail_in = static_cast<uInt>(text.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        rc = deflate(&z, Z_FINISH);
+        out.resize(z.total_out);
+        const char* msg = z.msg;
+        deflateEnd(&z);
+        if (rc == Z_STREAM_END) return out;
+        Log::Warning("DATA", std::string("GZip compression failed, saving uncompressed: ") + (msg ? msg : zError(rc)));
+    } else {
+        Log::Warning("DATA", std::string("GZip compression failed, saving uncompressed: ") + zError(rc));
+    }
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+bool Domain::IsGZip(std::span<const std::uint8_t> bytes) { return bytes.size() >= 2 && bytes[0] == 0x1F && bytes[1] == 0x8B; }
+
+std::string Domain::Decompress(std::span<const std::uint8_t> bytes) {
+    auto raw = [&] { return std::string(bytes.begin(), bytes.end()); };
+    if (!IsGZip(bytes)) return raw();
+    z_stream z{};
+    int rc = inflateInit2(&z, 15 + 16);
+    if (rc != Z_OK) {
+        Log::Warning("DATA", std::string("GZip decompression failed, reading as raw: ") + zError(rc));
+        return raw();
+    }
+    std::string out;
+    z.next_in = const_cast<Bytef*>(bytes.data());
+    z.avail_in = static_cast<uInt>(bytes.size());
+    char buffer[16384];
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
+        out.append(buffer, sizeof buffer - z.avail_out);
+    } while (rc != Z_STREAM_END && (z.avail_in > 0 || z.avail_out == 0));
+    std::string message = z.msg ? z.msg : (rc == Z_OK || rc == Z_BUF_ERROR ? "unexpected end of stream" : zError(rc));
+    inflateEnd(&z);
+    if (rc == Z_STREAM_END) return out;
+    Log::Warning("DATA", "GZip decompression failed, reading as raw: " + message);
+    return raw();
+}
+
+// --- Store ---
+
+void PersistentData::Init() {
+    auto& s = TheStore();
+    {
+        std::lock_guard guard(s.lock);
+        if (s.initialized) return;
+        s.initialized = true;
+    }
+    // Until the pause tracker keeps listeners of its own, the engine's pause through the hub.
+    BaseEngineHub::AddPauseListener(Listener<bool>(
+        [](bool paused) {
+            if (paused) SaveAll();
+        },
+        "OnPauseStateChanged"));
+    // Quitting may not pause first; the saves must land before the process ends.
+    BaseEngineHub::AddQuitListener(Listener<>(
+        [] {
+            SaveAll();
+            WaitForSaves();
+        },
+        "OnQuit"));
+}
+
+std::shared_ptr<Domain> PersistentData::GetDomainData(std::string_view domain) {
+    auto& s = TheStore();
+    std::string name = DomainName(domain);
+    {
+        std::lock_guard guard(s.lock);
+        auto it = s.data.find(name);
+        if (it != s.data.end()) return it->second;
+    }
+    std::string suffix = KeySuffix();
+    std::lock_guard guard(s.lock);
+    auto it = s.data.find(name);
+    if (it != s.data.end()) return it->second;
+    std::shared_ptr<Domain> created(new Domain(name, suffix));
+    created->Load();
+    s.data.emplace(std::move(name), created);
+    return created;
+}
+
+void PersistentData::SetValue(std::string_view key, PersistentValue value, std::string_view domain) {
+    GetDomainData(domain)->Set(key, std::move(value));
+}
+
+std::optional<PersistentValue> PersistentData::GetRaw(std::string_view key, std::string_view domain) {
+    return GetDomainData(domain)->Get(key);
+}
+
+bool PersistentData::Has(std::string_view key, std::string_view domain) { return GetDomainData(domain)->Has(key); }
+
+void PersistentData::Delete(std::string_view key, std::string_view domain) { GetDomainData(domain)->Delete(key); }
+
+void PersistentData::DeleteDomain(std::string_view domain) {
+    auto d = GetDomainData(domain);
+    d->Clear();
+    d->SaveImmediate();
+    auto& s = TheStore();
+    std::lock_guard guard(s.lock);
+    auto it = s.data.find(DomainName(domain));
+    if (it != s.data.end() && it->second == d) s.data.erase(it);
+}
+
+void PersistentData::DeleteAll() {
+    auto& s = TheStore();
+    std::map<std::string, std::shared_ptr<Domain>, std::less<>> snapshot;
+    {
+        std::lock_guard guard(s.lock);
+        snapshot = s.data;
+    }
+    for (auto& [name, d] : snapshot) {
+        d->Clear();
+        d->SaveImmediate();
+    }
+    {
+        std::lock_guard guard(s.lock);
+        s.data.clear();
+    }
+    // The saves of the emptied domains delete files in the folder; let them end first.
+    WaitForSaves();
+    std::string folder = FolderPath();
+    std::error_code ec;
+    if (fs::exists(folder, ec)) {
+        fs::remove_all(folder, ec);
+        if (ec) {
+            try {
+                throw OSQPDException("Failed to delete directory '" + folder + "': " + ec.message());
+            } catch (...) {
+                Analytics::LogException(std::current_exception());
+            }
+        }
+    }
+}
+
+void PersistentData::Save(std::string_view domain) { GetDomainData(domain)->SaveImmediate(); }
+
+void PersistentData::SaveAll() {
+    auto& s = TheStore();
+    std::vector<std::shared_ptr<Domain>> snapshot;
+    {
+        std::lock_guard guard(s.lock);
+        for (auto& [name, d] : s.data) snapshot.push_back(d);
+    }
+    for (auto& d : snapshot) d->SaveImmediate();
+}
+
+void PersistentData::ReloadDomain(std::string_view domain) {
+    auto& s = TheStore();
+    {
+        std::lock_guard guard(s.lock);
+        s.data.erase(DomainName(domain));
+    }
+    // A write still running would land after the reload read the files.
+    WaitForSaves();
+    GetDomainData(domain);
+}
+
+std::string PersistentData::FolderPath() { return (fs::path(NativeData::PersistentDataPath()) / FOLDER_NAME).string(); }
+
+std::string PersistentData::FormatFileName(std::string_view domain) {
+    std::string name;
+    for (char c : domain)
+        if (c != '/' && c != '\0') name += c;
+    auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t b = 0, e = name.size();
+    while (b < e && isSpace(name[b])) ++b;
+    while (e > b && isSpace(name[e - 1])) --e;
+    name = name.substr(b, e - b);
+    // At most 100 characters, never cutting a character's UTF-8 sequence.
+    std::size_t count = 0, i = 0;
+    for (; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++count > MaxFileNameLength) break;
+    }
+    name.resize(i);
+    return name.empty() ? std::string(DEFAULT_DOMAIN) : name;
+}
+
+std::string PersistentData::KeySuffix() {
+    auto& s = TheStore();
+    {
+        std::lock_guard guard(s.lock);
+        if (s.suffixOverride) return *s.suffixOverride;
+        if (s.suffixSetting) return *s.suffixSetting;
+    }
+    std::string setting = LoadKeySuffixSetting();
+    std::lock_guard guard(s.lock);
+    if (!s.suffixSetting) s.suffixSetting = setting;
+    return *s.suffixSetting;
+}
+
+void PersistentData::SetKeySuffix(std::optional<std::string> suffix) {
+    auto& s = TheStore();
+    std::lock_guard guard(s.lock);
+    s.suffixOverride = std::move(suffix);
+}
+
+void PersistentData::WaitForSaves() {
+    auto& w = TheWorkers();
+    std::unique_lock guard(w.lock);
+    w.idle.wait(guard, [&w] { return w.running == 0; });
+}
+
+void PersistentData::Reset() {
+    WaitForSaves();
+    auto& s = TheStore();
+    std::lock_guard guard(s.lock);
+    s.data.clear();
+    s.suffixOverride.reset();
+    s.suffixSetting.reset();
+    s.initialized = false;
+}
+
+bool PersistentData::IsPrimitiveOrString(const Engine::TypeInfo& type) {
+    switch (type.Kind()) {
+        case Engine::TypeKind::Bool:
+        case Engine::TypeKind::Int8: case Engine::TypeKind::UInt8:
+        case Engine::TypeKind::Int16: case Engine::TypeKind::UInt16:
+        case Engine::TypeKind::Int32: case Engine::TypeKind::UInt32:
+        case Engine::TypeKind::Int64: case Engine::TypeKind::UInt64:
+        case Engine::TypeKind::Float: case Engine::TypeKind::Double:
+        case Engine::TypeKind::String: return true;
+        default: return false;
+    }
+}
+
+void PersistentData::ConvertTo(const PersistentValue& value, const Engine::TypeInfo& type, void* target) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (type.Kind() == Engine::TypeKind::String) {
+        *static_cast<std::string*>(target) = text ? *text : TextOf(value);
+        return;
+    }
+    // Texts are parsed; other values go through their JSON text, which converts between number types.
+    std::string own = text ? std::string() : TextOf(value);
+    JsonObject node = OstrelJson::Deserialize(text ? std::string_view(*text) : std::string_view(own));
+    OstrelJson::Read(node, type, target, false);
+}
+
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,96 @@
+// One domain of the persistent data store: its values, its files and its save pipeline.
+//
+// Locks: _valuesLock guards the values and the snapshot a save takes; _writeStatusLock guards the
+// save state and the cancellation source. Where both are held, _valuesLock is taken first.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/PersistentData.h"
+
+namespace Quenor::Ostrel {
+
+// Cuts a save's wait short and makes its writes synchronous.
+class SaveCancellation {
+public:
+    bool IsCancellationRequested() const { return _cancelled.load(); }
+    void Cancel();
+    // Called once, on the cancelling thread (at once when already cancelled).
+    void OnCancel(std::function<void()> action);
+
+private:
+    std::atomic<bool> _cancelled{false};
+    std::mutex _lock;
+    std::function<void()> _action;
+};
+
+class PersistentData::PersistentDataDomain : public std::enable_shared_from_this<PersistentDataDomain> {
+public:
+    enum class WriteStatus { Idle = 0, Collecting = 1, Writing = 2, Pending = 3 };
+    using Values = std::map<std::string, PersistentValue, std::less<>>;
+
+    // Builds the key and the paths and loads the files, on the calling thread.
+    static std::shared_ptr<PersistentDataDomain> Create(std::string name);
+
+    void Set(std::string_view key, PersistentValue value);
+    std::optional<PersistentValue> Get(std::string_view key) const;
+    bool Has(std::string_view key) const;
+    void Delete(std::string_view key);
+    void Clear();
+    Values Snapshot() const;
+
+    void ScheduleSave();
+    void SaveImmediate();
+
+    const std::string& Name() const { return _name; }
+    const std::string& Key() const { return _key; }
+    const std::string& FilePath() const { return _filePath; }
+    const std::string& TmpFilePath() const { return _tmpFilePath; }
+    WriteStatus Status() const;
+    // Saves that reached their end with the file replaced or deleted; tests count writes with it.
+    int CompletedSaves() const { return _completedSaves.load(); }
+
+    // The stored file format.
+    static std::string ToJson(const Values& values);
+    static std::vector<std::uint8_t> CompressAsync(std::string_view text);
+    static std::string Decompress(std::span<const std::uint8_t> bytes);
+    static bool IsGZip(std::span<const std::uint8_t> bytes);
+    std::vector<std::uint8_t> Encode(const Values& values) const;
+    // None when the file is missing, unreadable or holds no JSON object (failures are reported).
+    std::optional<Values> TryLoadFile(const std::string& path) const;
+    static void BackupCorruptedFile(const std::string& path);
+    static void LogException(const std::string& message);
+
+private:
+    friend class PersistentData;
+    PersistentDataDomain(std::string name, const std::string& keySuffix);
+    void Load();
+    void SaveContentAsync();
+    void RunSave(std::shared_ptr<SaveCancellation> token);
+    void EndSave(const std::shared_ptr<SaveCancellation>& token, bool saved);
+    bool WriteAndValidate(const std::vector<std::uint8_t>& bytes, const SaveCancellation& token);
+
+    std::string _name;
+    std::string _key;
+    std::string _filePath;
+    std::string _tmpFilePath;
+    Values _values;
+    WriteStatus _writeStatus = WriteStatus::Idle;
+    // A save that failed leaves the values unsaved: the next save opportunity writes them.
+    bool _dirty = false;
+    mutable std::mutex _writeStatusLock;
+    mutable std::mutex _valuesLock;
+    std::shared_ptr<SaveCancellation> _delayCts;
+    std::atomic<int> _completedSaves{0};
+};
+
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "framework/core/OstrelEncryption.h"
+#include "framework/core/PersistentData.h"
+#include "framework/core/PersistentDataDomain.h"
+#include "framework/core/tests/KernelTestSupport.h"
+
+namespace PersistentDataRecords {
+
+struct Profile {
+    bool operator==(const Profile&) const = default;
+    std::string name;
+    int level = 0;
+};
+LEXORA_TYPE(Profile, "PersistentDataTest.Profile") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(name);
+    LEXORA_FIELD(level);
+}
+
+}  // namespace PersistentDataRecords
+
+namespace Quenor::Ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+using Domain = PersistentData::PersistentDataDomain;
+using Status = Domain::WriteStatus;
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class PersistentDataTest : public Testing::KernelTest {
+protected:
+    void SetUp() override {
+        KernelTest::SetUp();
+        PersistentData::Reset();
+        MainThreadDispatcher::Init();
+        Log::SetLogRate(LogLevel::Verbose);
+    }
+    void TearDown() override {
+        PersistentData::Reset();
+        KernelTest::TearDown();
+    }
+    fs::path Folder() const { return PersistentData::FolderPath(); }
+    // Saves now and waits for the write.
+    void Flush(std::string_view domain = {}) {
+        PersistentData::Save(domain);
+        PersistentData::WaitForSaves();
+    }
+};
+
+TEST_F(PersistentDataTest, ValuesComeBackAfterAReloadWithTheFileTypes) {
+    PersistentData::Set("int", 7);
+    PersistentData::Set("text", std::string("héllo \"q\""));
+    PersistentData::Set("flag", true);
+    PersistentData::Set("ratio", 0.25);
+    PersistentData::Set("profile", ::PersistentDataRecords::Profile{"ann", 3});
+    EXPECT_EQ(std::get<std::string>(*PersistentData::GetRaw("profile")), R"({"name":"ann","level":3})");
+    Flush();
+    PersistentData::ReloadDomain();
+
+    EXPECT_TRUE(std::holds_alternative<std::int64_t>(*PersistentData::GetRaw("int")));
+    EXPECT_EQ(PersistentData::Get("int", 0), 7);
+    EXPECT_FLOAT_EQ(PersistentData::Get("int", 0.0f), 7.0f);
+    EXPECT_EQ(PersistentData::Get<std::string>("text", ""), "héllo \"q\"");
+    EXPECT_TRUE(PersistentData::Get("flag", false));
+    EXPECT_EQ(PersistentData::Get("ratio", 0.0), 0.25);
+    EXPECT_EQ(PersistentData::Get("profile", ::PersistentDataRecords::Profile{}), (::PersistentDataRecords::Profile{"ann", 3}));
+    EXPECT_EQ(PersistentData::Get<std::string>("int", ""), "7");
+}
+
+TEST_F(PersistentDataTest, GetDefaultsTryGetAndNullValues) {
+    int calls = 0;
+    std::function<int()> make = [&calls] { return ++calls, 42; };
+    EXPECT_EQ(PersistentData::Get<int>("absent", make), 42);
+    PersistentData::Set("present", 1);
+    EXPECT_EQ(PersistentData::Get<int>("present", make), 1);
+    EXPECT_EQ(calls, 1);
+
+    int out = -1;
+    EXPECT_FALSE(PersistentData::TryGet("absent", out));
+    EXPECT_EQ(out, 0);
+    EXPECT_TRUE(PersistentData::TryGet("present", out));
+    EXPECT_EQ(out, 1);
+
+    PersistentData::Set("present", nullptr);
+    EXPECT_FALSE(PersistentData::Has("present"));
+    PersistentData::Set("opt", std::optional<int>(5));
+    PersistentData::Set("opt", std::optional<int>());
+    EXPECT_FALSE(PersistentData::Has("opt"));
+}
+
+TEST_F(PersistentDataTest, EmptyDomainNameIsTheDefaultDomain) {
+    PersistentData::Set("k", 1, "");
+    EXPECT_EQ(PersistentData::Get("k", 0, "Default"), 1);
+}
+
+TEST_F(PersistentDataTest, FileNamesAreCleaned) {
+    struct Case {
+        std::string domain, file;
+    } cases[] = {
+        {"a/b", "ab"},
+        {"  word  ", "word"},
+        {std::string(150, 'x'), std::string(100, 'x')},
+        {"///", "Default"},
+        {std::string("nu\0ll", 5), "null"},
+        {"OSQPD.CloudSave", "OSQPD.CloudSave"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PersistentData::FormatFileName(c.domain), c.file) << c.domain;
+}
+
+TEST_F(PersistentDataTest, DomainNamesThatNameTheFolderOrItsParentAreRefused) {
+    for (const char* name : {".", "..", "/../", " .. "}) {
+        EXPECT_THROW(PersistentData::Set("k", 1, name), std::invalid_argument) << name;
+    }
+    EXPECT_FALSE(fs::exists(Folder().parent_path() / "..k"));
+}
+
+TEST_F(PersistentDataTest, ChangesWithinTheDelayMakeOneWrite) {
+    auto domain = PersistentData::GetDomainData("Default");
+    for (int i = 0; i < 10; ++i) {
+        PersistentData::Set("k", i);
+        Frame(0.009);
+    }
+    EXPECT_EQ(domain->Status(), Status::Collecting);
+    EXPECT_FALSE(fs::exists(domain->FilePath()));
+    Frame(0.02);   // 109 ms since the first change
+    PersistentData::WaitForSaves();
+    EXPECT_EQ(domain->CompletedSaves(), 1);
+    EXPECT_EQ(domain->Status(), Status::Idle);
+    EXPECT_TRUE(fs::exists(domain->FilePath()));
+    EXPECT_FALSE(fs::exists(domain->TmpFilePath()));
+
+    PersistentData::Set("k", 9);   // equal: nothing scheduled
+    EXPECT_EQ(domain->Status(), Status::Idle);
+    PersistentData::Save();        // idle: nothing to write
+    PersistentData::WaitForSaves();
+    EXPECT_EQ(domain->CompletedSaves(), 1);
+}
+
+TEST_F(PersistentDataTest, SaveCutsTheWaitShortAndReturnsAtOnce) {
+    auto domain = PersistentData::GetDomainData("Default");
+    PersistentData::Set("k", 1);
+    PersistentData::Save();
+    EXPECT_NE(domain->Status(), Status::Idle);   // the write runs on its own
+    PersistentData::WaitForSaves();
+    EXPECT_EQ(domain->CompletedSaves(), 1);
+    EXPECT_EQ(domain->Status(), Status::Idle);
+}
+
+TEST_F(PersistentDataTest, AChangeDuringASaveIsSavedByOneMoreTask) {
+    PersistentData::Set("k", 1);
+    PersistentData::Save();
+    PersistentData::Set("k", 2);   // joins the running task or makes it pending
+    PersistentData::WaitForSaves();
+    Frame();                       // a pending save is queued back to the main thread
+    PersistentData::Save();
+    PersistentData::WaitForSaves();
+    PersistentData::ReloadDomain();
+    EXPECT_EQ(PersistentData::Get("k", 0), 2);
+}
+
+TEST_F(PersistentDataTest, TheLastKeyDeletedDeletesTheFile) {
+    auto domain = PersistentData::GetDomainData("Default");
+    PersistentData::Set("k", 1);
+    Flush();
+    ASSERT_TRUE(fs::exists(domain->FilePath()));
+    PersistentData::Delete("k");
+    Flush();
+    EXPECT_FALSE(fs::exists(domain->FilePath()));
+    EXPECT_FALSE(fs::exists(domain->TmpFilePath()));
+}
+
+TEST_F(PersistentDataTest, DeleteDomainAndDeleteAllRemoveTheFiles) {
+    PersistentData::Set("a", 1, "One");
+    PersistentData::Set("b", 2, "Two");
+    PersistentData::SaveAll();
+    PersistentData::WaitForSaves();
+    ASSERT_TRUE(fs::exists(Folder() / "One"));
+    PersistentData::DeleteDomain("One");
+    PersistentData::WaitForSaves();
+    EXPECT_FALSE(fs::exists(Folder() / "One"));
+    EXPECT_TRUE(fs::exists(Folder() / "Two"));
+    PersistentData::DeleteAll();
+    EXPECT_FALSE(fs::exists(Folder()));
+    EXPECT_FALSE(PersistentData::Has("b", "Two"));
+}
+
+TEST_F(PersistentDataTest, TheFileIsCipherOverGzipOverJson) {
+    auto domain = PersistentData::GetDomainData("Default");
+    PersistentData::Set("b", true);
+    PersistentData::Set("a", 1.5f);
+    Flush();
+    const std::string file = ReadText(domain->FilePath());
+    auto bytes = OstrelEncryption::Decrypt(std::vector<std::uint8_t>(file.begin(), file.end()), domain->Key());
+    ASSERT_TRUE(Domain::IsGZip(bytes));
+    std::string json = Domain::Decompress(bytes);
+    EXPECT_EQ(json, R"({"a":1.5,"b":True})");
+    std::string keyText = "Default" + PersistentData::KeySuffix();
+    EXPECT_EQ(domain->Key(), OstrelEncryption::ToBase64(std::vector<std::uint8_t>(keyText.begin(), keyText.end())));
+    EXPECT_EQ(PersistentData::KeySuffix().size(), 4u);
+}
+
+TEST_F(PersistentDataTest, UncompressedContentIsReadToo) {
+    fs::create_directories(Folder());
+    auto probe = PersistentData::GetDomainData("Plain");   // only for its key
+    std::string json = R"({"k":"v"})";
+    WriteBytes(Folder() / "Plain", OstrelEncryption::Encrypt(std::vector<std::uint8_t>(json.begin(), json.end()), probe->Key()));
+    PersistentData::ReloadDomain("Plain");
+    EXPECT_EQ(PersistentData::Get<std::string>("k", "", "Plain"), "v");
+}
+
+// Broken files are set aside; the rest of the data loads and the game goes on.
+TEST_F(PersistentDataTest, UnreadableFilesAreSetAside) {
+    PersistentData::Set("k", 1, "Broken");
+    PersistentData::Set("k", 2, "Fine");
+    PersistentData::SaveAll();
+    PersistentData::WaitForSaves();
+    const fs::path file = Folder() / "Broken";
+    const std::string good = ReadText(file);
+    struct Case {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"bit flipped", [&] { auto s = good; s[s.size() / 2] ^= 0x10; return s; }()},
+        {"empty", ""},
+        {"no JSON object", [&] {
+             auto probe = PersistentData::GetDomainData("Broken");
+             std::string text = "[1,2]";
+             auto b = OstrelEncryption::Encrypt(std::vector<std::uint8_t>(text.begin(), text.end()), probe->Key());
+             return std::string(b.begin(), b.end());
+         }()},
+    };
+    for (const auto& c : cases) {
+        fs::remove(fs::path(file.string() + ".corrupted"));
+        std::ofstream(file, std::ios::binary) << c.content;
+        PersistentData::ReloadDomain("Broken");
+        PersistentData::ReloadDomain("Fine");
+        EXPECT_FALSE(PersistentData::Has("k", "Broken")) << c.name;
+        EXPECT_FALSE(fs::exists(file)) << c.name;
+        EXPECT_EQ(ReadText(file.string() + ".corrupted"), c.content) << c.name;
+        EXPECT_EQ(PersistentData::Get("k", 0, "Fine"), 2) << c.name;
+    }
+    // The game goes on: the domain saves again.
+    PersistentData::Set("k", 3, "Broken");
+    Flush("Broken");
+    PersistentData::ReloadDomain("Broken");
+    EXPECT_EQ(PersistentData::Get("k", 0, "Broken"), 3);
+}
+
+TEST_F(PersistentDataTest, AFileUnderAnotherKeyIsSetAside) {
+    PersistentData::Set("k", 1);
+    Flush();
+    PersistentData::SetKeySuffix("0000");
+    PersistentData::ReloadDomain();
+    EXPECT_FALSE(PersistentData::Has("k"));
+    EXPECT_TRUE(fs::exists(Folder() / "Default.corrupted"));
+}
+
+TEST_F(PersistentDataTest, ALeftoverTemporaryFileIsRecoveredOrSetAside) {
+    auto domain = PersistentData::GetDomainData("Default");
+    PersistentData::Set("k", 1);
+    Flush();
+    // An interrupted save: the new content in ".tmp", the old file still in place.
+    WriteBytes(domain->TmpFilePath(), domain->Encode({{"k", PersistentValue(std::int64_t{2})}}));
+    {
+        Engine::Debug::Capture capture;
+        PersistentData::ReloadDomain();
+        EXPECT_TRUE(capture.Contains("Recovered PersistentData domain from tmp file: Default"));
+    }
+    EXPECT_EQ(PersistentData::Get("k", 0), 2);
+    EXPECT_FALSE(fs::exists(domain->TmpFilePath()));
+    PersistentData::ReloadDomain();
+    EXPECT_EQ(PersistentData::Get("k", 0), 2);
+
+    std::ofstream(domain->TmpFilePath(), std::ios::binary) << "half a file";
+    PersistentData::ReloadDomain();
+    EXPECT_EQ(PersistentData::Get("k", 0), 2);
+    EXPECT_TRUE(fs::exists(domain->TmpFilePath() + ".corrupted"));
+    EXPECT_FALSE(fs::exists(domain->TmpFilePath()));
+}
+
+TEST_F(PersistentDataTest, AFailedSaveKeepsTheFileAndIsRetriedAtTheNextOpportunity) {
+    auto domain = PersistentData::GetDomainData("Default");
+    PersistentData::Set("k", 1);
+    Flush();
+    const std::string before = ReadText(domain->FilePath());
+    fs::create_directories(domain->TmpFilePath());   // the temporary file cannot be written
+    PersistentData::Set("k", 2);
+    {
+        Engine::Debug::Capture capture;
+        Flush();
+        EXPECT_TRUE(capture.Contains("(attempt 3)"));
+        EXPECT_TRUE(capture.Contains("All 3 save attempts failed, keeping original file: "));
+    }
+    EXPECT_EQ(ReadText(domain->FilePath()), before);
+    fs::remove(domain->TmpFilePath());
+    PersistentData::SaveAll();   // no change since the failure, yet the values are written
+    PersistentData::WaitForSaves();
+    PersistentData::ReloadDomain();
+    EXPECT_EQ(PersistentData::Get("k", 0), 2);
+}
+
+TEST_F(PersistentDataTest, PausingSavesEveryDomain) {
+    PersistentData::Init();
+    PersistentData::Set("k", 1, "One");
+    PersistentData::Set("k", 2, "Two");
+    Frame();
+    Engine::Application::NotifyPause(true);
+    PersistentData::WaitForSaves();
+    EXPECT_TRUE(fs::exists(Folder() / "One"));
+    EXPECT_TRUE(fs::exists(Folder() / "Two"));
+}
+
+// The child saves a domain in a loop and reports each save that ended; it is killed at a random
+// point. The next start must find one whole version: the last reported one or the one after it.
+TEST_F(PersistentDataTest, KilledWhileSavingLeavesOneCompleteVersion) {
+    constexpr int Keys = 200;
+    constexpr int Rounds = 25;
+    std::mt19937 random(12345);
+    int version = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        PersistentData::WaitForSaves();
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            PersistentData::Reset();
+            for (int v = version + 1;; ++v) {
+                for (int i = 0; i < Keys; ++i) PersistentData::Set("key" + std::to_string(i), v, "Kill");
+                PersistentData::Save("Kill");
+                PersistentData::WaitForSaves();
+                if (write(fds[1], &v, sizeof v) != sizeof v) _exit(2);
+            }
+        }
+        close(fds[1]);
+        int reports = 1 + static_cast<int>(random() % 4);
+        int last = version;
+        for (int i = 0; i < reports; ++i) ASSERT_EQ(read(fds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(fds[0]);
+
+        PersistentData::ReloadDomain("Kill");
+        int loaded = PersistentData::Get("key0", -1, "Kill");
+        ASSERT_TRUE(loaded == last || loaded == last + 1) << "round " << round << ": " << loaded << " after " << last;
+        for (int i = 1; i < Keys; ++i) ASSERT_EQ(PersistentData::Get("key" + std::to_string(i), -1, "Kill"), loaded);
+        version = loaded;
+    }
+}
+
+}  // namespace
+}  // namespace Quenor::Ostrel

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "engine/core/PlayerPrefs.h"
@@ -262,6 +263,25 @@ TEST_F(RemoteConfigValues, MissingDefaultsResourceStopsTheLaterLoaders) {
     Engine::Application::SetDataPath(empty.Path().string());
     EXPECT_THROW(RemoteConfigManager::EarlyInit(), std::runtime_error);
     EXPECT_TRUE(BaseRemoteConfigManager::_LastFetched.empty());
+}
+
+TEST_F(RemoteConfigValues, ConditionsResource) {
+    Engine::Testing::TemporaryPersistentData folder;
+    auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(folder.Path() / name) << text;
+    };
+    Engine::Application::SetDataPath(folder.Path().string());
+    write("OstrelRemoteDefaults.txt", "k" + S + R"({"defaultValue":{"value":1},"conditionalValues":{"tr":{"value":2}}})");
+    write("OstrelRemoteConfigConditions.json", R"([{"name":"tr","expression":"app.id == 'TR'"}])");
+    RemoteConfigSeams::SetAppId("TR");
+    RemoteConfigManager::EarlyInit();
+    EXPECT_EQ(RemoteConfigManager::GetIntValue("k"), 2);
+
+    write("OstrelRemoteConfigConditions.json", R"([{"name":"a","expression":""},{"name":"a","expression":""}])");
+    EXPECT_THROW(BaseRemoteConfigManager::LoadConditions(), std::exception);
+    EXPECT_EQ(BaseRemoteConfigManager::_Conditions.size(), 1u);   // read before the repeat: kept
+    write("OstrelRemoteConfigConditions.json", R"([{"name":"a"}])");
+    EXPECT_THROW(BaseRemoteConfigManager::LoadConditions(), std::exception);
 }
 
 TEST_F(RemoteConfigValues, KeyTable) {

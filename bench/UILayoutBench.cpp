@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ BENCHMARK(BM_PlainMeasureAndStack);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The shipped fonts: the data folder of the source tree unless the environment names one.
+    if (!std::getenv("LEXORA_DATA_DIR")) Engine::Application::SetDataPath(LEXORA_SOURCE_DIR "/data");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     LexoraBench::RatioReporter reporter;

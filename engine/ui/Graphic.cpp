@@ -197,8 +197,9 @@ void Image::GenerateSliced(Mesh& mesh, const Engine::Rect& r) {
     }
     const float xs[4] = {r.xMin(), r.xMin() + b.x, r.xMax() - b.z, r.xMax()};
     const float ys[4] = {r.yMin(), r.yMin() + b.y, r.yMax() - b.w, r.yMax()};
-    const float us[4] = {outer.xMin(), uvBorder.x, uvBorder.z, outer.xMax()};
-    const float vs[4] = {outer.yMin(), uvBorder.y, uvBorder.w, outer.yMax()};
+    // The sprite's border widths in texture units, measured in from its outer edges.
+    const float us[4] = {outer.xMin(), outer.xMin() + uvBorder.x, outer.xMax() - uvBorder.z, outer.xMax()};
+    const float vs[4] = {outer.yMin(), outer.yMin() + uvBorder.y, outer.yMax() - uvBorder.w, outer.yMax()};
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) {
             if (!_fillCenter && x == 1 && y == 1) continue;

@@ -34,6 +34,11 @@ TEST_F(GraphicTest, SlicedImageKeepsItsBordersAndShrinksThemWhenTooSmall) {
     auto mesh = img->GetMesh();
     EXPECT_EQ(mesh->vertices.size(), 9u * 4);
     EXPECT_EQ(Xs(*mesh), (std::vector<float>{-100, -92, 92, 100}));
+    // The inner edges sample the texture 8 px in from each side: 8/64 and 56/64 across, 8/32 and 24/32 up.
+    std::set<float> us, vs;
+    for (auto& v : mesh->vertices) { us.insert(v.uv0.x); vs.insert(v.uv0.y); }
+    EXPECT_EQ(std::vector<float>(us.begin(), us.end()), (std::vector<float>{0, 0.125f, 0.875f, 1}));
+    EXPECT_EQ(std::vector<float>(vs.begin(), vs.end()), (std::vector<float>{0, 0.25f, 0.75f, 1}));
     EXPECT_NEAR(img->MinWidth(), 16, 1e-4f);
     // Twice the pixels per unit: borders of 4 units.
     img->SetPixelsPerUnitMultiplier(2);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/Log.h"
 #include "framework/core/PlatformServices.h"
@@ -141,8 +142,32 @@ BaseNativeData& NativeInstance() {
 }  // namespace
 
 std::string NativeDataPlaceholder::PersistentDataPath() { return Engine::Application::PersistentDataPath(); }
+std::string NativeDataPlaceholder::VersionCode() { return Engine::Application::Version(); }
+Engine::Rect NativeDataPlaceholder::SafeArea() { return Engine::Application::SafeArea(); }
+Engine::Vector2Int NativeDataPlaceholder::ScreenSize() {
+    return Engine::Vector2Int(Engine::Application::ScreenWidth(), Engine::Application::ScreenHeight());
+}
+float NativeDataPlaceholder::PlayerPrefsFileSize() { return static_cast<float>(Engine::PlayerPrefs::FileSize()); }
+int NativeDataPlaceholder::PlayerPrefsCount() { return static_cast<int>(Engine::PlayerPrefs::KeyCount()); }
 
 Store NativeData::InstallSource() { return NativeInstance().InstallSource(); }
+std::string NativeData::VersionCode() { return NativeInstance().VersionCode(); }
+std::string NativeData::StoreURL() { return NativeInstance().StoreURL(); }
+bool NativeData::IsTablet() { return NativeInstance().IsTablet(); }
+bool NativeData::IsDarkModeOn() { return NativeInstance().IsDarkModeOn(); }
+int NativeData::FontSize() { return NativeInstance().FontSize(); }
+int NativeData::DisplaySize() { return NativeInstance().DisplaySize(); }
+Engine::Rect NativeData::SafeArea() { return NativeInstance().SafeArea(); }
+Engine::Vector2Int NativeData::ScreenSize() { return NativeInstance().ScreenSize(); }
+float NativeData::PlayerPrefsFileSize() { return NativeInstance().PlayerPrefsFileSize(); }
+float NativeData::AllPlayerPrefsFileSize() { return NativeInstance().AllPlayerPrefsFileSize(); }
+int NativeData::PlayerPrefsCount() { return NativeInstance().PlayerPrefsCount(); }
+float NativeData::AppSize() { return NativeInstance().AppSize(); }
+float NativeData::DataSize() { return NativeInstance().DataSize(); }
+float NativeData::CacheSize() { return NativeInstance().CacheSize(); }
+float NativeData::SubstitutePlayerPrefsFileSize() { return NativeInstance().SubstitutePlayerPrefsFileSize(); }
+int NativeData::SubstitutePlayerPrefsCount() { return NativeInstance().SubstitutePlayerPrefsCount(); }
+void NativeData::InitMuteCheck() { NativeInstance().InitMuteCheck(); }
 
 std::string NativeData::PersistentDataPath() {
     auto& s = Native();

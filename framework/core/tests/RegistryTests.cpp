@@ -12,12 +12,12 @@
 
 // A platform library's locator, as the Android library supplies one.
 namespace RegistryTest {
-class NativeDataAndroid : public Quenor::Ostrel::BaseNativeData {
+class NativeDataAndroid : public Quenor::Ostrel::NativeDataPlaceholder {
 public:
     Quenor::Ostrel::Store InstallSource() override { return Quenor::Ostrel::Store::PlayStore; }
     std::string PersistentDataPath() override { return "/data/app"; }
 };
-LEXORA_TYPE(NativeDataAndroid, "RegistryTest.NativeDataAndroid") { t.Base<Quenor::Ostrel::BaseNativeData>(); }
+LEXORA_TYPE(NativeDataAndroid, "RegistryTest.NativeDataAndroid") { t.Base<Quenor::Ostrel::NativeDataPlaceholder>(); }
 
 class AssemblyLocatorAndroid : public Quenor::Ostrel::BaseAssemblyLocator {
 public:
@@ -91,6 +91,10 @@ TEST_F(RegistryTestFixture, KernelProbePlaceholders) {
     EXPECT_FALSE(battery->GetPowerSnapshot().HasCurrentMilliAmps);
     EXPECT_EQ(battery->GetThermalSnapshot().Mode, DevelopmentMonitoringThermalMode::Unavailable);
     EXPECT_EQ(NativeData::InstallSource(), Store::Unknown);
+    Engine::Application::SetScreenSize(1080, 1920);
+    EXPECT_EQ(NativeData::ScreenSize(), Engine::Vector2Int(1080, 1920));
+    EXPECT_EQ(NativeData::VersionCode(), Engine::Application::Version());
+    EXPECT_FALSE(NativeData::IsTablet());
 }
 
 }  // namespace

@@ -595,8 +595,7 @@ void PersistentData::Init() {
         if (s.initialized) return;
         s.initialized = true;
     }
-    // Until the pause tracker keeps listeners of its own, the engine's pause through the hub.
-    BaseEngineHub::AddPauseListener(Listener<bool>(
+    AppPauseTracker::AddPersistentPauseStateChangedListener(Listener<bool>(
         [](bool paused) {
             if (paused) SaveAll();
         },

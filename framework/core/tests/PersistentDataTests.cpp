@@ -321,11 +321,12 @@ TEST_F(PersistentDataTest, AFailedSaveKeepsTheFileAndIsRetriedAtTheNextOpportuni
 }
 
 TEST_F(PersistentDataTest, PausingSavesEveryDomain) {
+    AppPauseTracker::Init();
     PersistentData::Init();
     PersistentData::Set("k", 1, "One");
     PersistentData::Set("k", 2, "Two");
     Frame();
-    Engine::Application::NotifyPause(true);
+    Engine::Application::NotifyPause(true);   // through the engine hub and the pause tracker
     PersistentData::WaitForSaves();
     EXPECT_TRUE(fs::exists(Folder() / "One"));
     EXPECT_TRUE(fs::exists(Folder() / "Two"));

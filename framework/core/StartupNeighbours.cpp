@@ -1,0 +1,61 @@
+#include "framework/core/StartupNeighbours.h"
+
+#include "framework/core/Initializer.h"
+#include "framework/core/RemoteConfigManager.h"
+#include "framework/core/RoutineRunner.h"
+
+namespace Quenor::Ostrel::StartupNeighbours {
+
+namespace {
+
+bool& FirstRequest() {
+    static bool first = true;
+    return first;
+}
+
+Engine::Routine ConsentFlow() {
+    Engine::NextFrame next;
+    co_await next;
+    Initializer::PostPrivacyInitializeSystems();
+}
+
+}  // namespace
+
+Overrides& Override() {
+    static Overrides overrides;
+    return overrides;
+}
+
+void PrivacyInit() {
+    if (Override().privacyInit) {
+        Override().privacyInit();
+        return;
+    }
+    Initializer::StartLoadingProcess();
+}
+
+bool PrivacyLoaderHoldRequired() { return Override().privacyLoaderHoldRequired ? Override().privacyLoaderHoldRequired() : false; }
+
+bool PrivacyIsFirstRequest() { return FirstRequest(); }
+
+Engine::RoutineHandle PrivacyAskConsentAsync() {
+    FirstRequest() = false;
+    return RoutineRunner::Invoke(ConsentFlow());
+}
+
+void AnalyticsInit() { RemoteConfigManager::Init(); }
+
+bool UserIdentificationIsRequesting() {
+    return Override().userIdentificationIsRequesting ? Override().userIdentificationIsRequesting() : false;
+}
+
+bool UserDataSynchronizerIsRequesting() {
+    return Override().userDataSynchronizerIsRequesting ? Override().userDataSynchronizerIsRequesting() : false;
+}
+
+void Reset() {
+    Override() = Overrides{};
+    FirstRequest() = true;
+}
+
+}  // namespace Quenor::Ostrel::StartupNeighbours

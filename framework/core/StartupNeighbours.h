@@ -1,0 +1,36 @@
+// What start-up asks of neighbouring services that are not part of this program yet: consent,
+// identity, analytics. Each answers as that service's placeholder would, so that a normal boot
+// ends its loading hold as soon as remote configuration has an outcome.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Routine.h"
+
+namespace Quenor::Ostrel::StartupNeighbours {
+
+// The privacy service: no system ad-tracking prompt is needed, so its start starts the hold at once.
+void PrivacyInit();
+bool PrivacyLoaderHoldRequired();
+// True until the first consent flow has started.
+bool PrivacyIsFirstRequest();
+// The first consent flow: ends in the next frame and then runs the post-privacy stage.
+Engine::RoutineHandle PrivacyAskConsentAsync();
+
+// The analytics service's start: its chain starts remote configuration.
+void AnalyticsInit();
+
+bool UserIdentificationIsRequesting();
+bool UserDataSynchronizerIsRequesting();
+
+// Tests: replace an answer (null restores the placeholder's).
+struct Overrides {
+    std::function<void()> privacyInit;
+    std::function<bool()> privacyLoaderHoldRequired;
+    std::function<bool()> userIdentificationIsRequesting;
+    std::function<bool()> userDataSynchronizerIsRequesting;
+};
+Overrides& Override();
+void Reset();
+
+}  // namespace Quenor::Ostrel::StartupNeighbours

@@ -16,7 +16,11 @@ namespace {
 struct Queue {
     std::mutex lock;
     std::deque<std::function<void()>> ExecutionQueue;
+    // What the draining thread itself enqueues while it drains: run in the same drain.
+    std::deque<std::function<void()>> drainTail;
 };
+
+thread_local bool t_draining = false;
 
 Queue& TheQueue() {
     static Queue* q = new Queue();   // workers may still enqueue while the program exits
@@ -33,7 +37,7 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action) {
     if (!action) return;
     Queue& q = TheQueue();
     std::lock_guard guard(q.lock);
-    q.ExecutionQueue.push_back(std::move(action));
+    (t_draining ? q.drainTail : q.ExecutionQueue).push_back(std::move(action));
 }
 
 void MainThreadDispatcher::Enqueue(Engine::Routine routine) {
@@ -67,24 +71,34 @@ AsyncTask MainThreadDispatcher::EnqueueAsync(AsyncTask watched) {
 
 void MainThreadDispatcher::OnUpdate() {
     Queue& q = TheQueue();
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard guard(q.lock);
+        batch.swap(q.ExecutionQueue);
+    }
+    // Other threads' actions that arrive meanwhile wait for the next drain, so a busy producer
+    // cannot keep the main thread here.
+    t_draining = true;
+    struct EndDrain {
+        ~EndDrain() { t_draining = false; }
+    } end;
     for (;;) {
-        std::deque<std::function<void()>> batch;
-        {
+        if (batch.empty()) {
             std::lock_guard guard(q.lock);
-            if (q.ExecutionQueue.empty()) return;
-            batch.swap(q.ExecutionQueue);
+            if (q.drainTail.empty()) return;
+            batch.swap(q.drainTail);
         }
-        while (!batch.empty()) {
-            Listener<> action(std::move(batch.front()), "Invoke");
-            batch.pop_front();
-            try {
-                ListenerControlExtensions::SafeInvoke(action);
-            } catch (...) {
-                // The guard passed the failure on (debug build): keep what is left for the next frame.
-                std::lock_guard guard(q.lock);
-                for (auto it = batch.rbegin(); it != batch.rend(); ++it) q.ExecutionQueue.push_front(std::move(*it));
-                throw;
-            }
+        Listener<> action(std::move(batch.front()), "Invoke");
+        batch.pop_front();
+        try {
+            ListenerControlExtensions::SafeInvoke(action);
+        } catch (...) {
+            // The guard passed the failure on (debug build): what is left waits for the next frame.
+            std::lock_guard guard(q.lock);
+            for (auto& rest : q.drainTail) batch.push_back(std::move(rest));
+            q.drainTail.clear();
+            for (auto it = batch.rbegin(); it != batch.rend(); ++it) q.ExecutionQueue.push_front(std::move(*it));
+            throw;
         }
     }
 }
@@ -92,13 +106,14 @@ void MainThreadDispatcher::OnUpdate() {
 std::size_t MainThreadDispatcher::Pending() {
     Queue& q = TheQueue();
     std::lock_guard guard(q.lock);
-    return q.ExecutionQueue.size();
+    return q.ExecutionQueue.size() + q.drainTail.size();
 }
 
 void MainThreadDispatcher::Reset() {
     Queue& q = TheQueue();
     std::lock_guard guard(q.lock);
     q.ExecutionQueue.clear();
+    q.drainTail.clear();
 }
 
 }  // namespace Quenor::Ostrel

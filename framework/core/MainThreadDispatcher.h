@@ -2,8 +2,9 @@
 // once per frame (from the engine hub's update).
 //
 // The drain takes the queued actions out under the lock and runs them outside it, so producers never
-// wait for actions and an action may block on a worker that enqueues. Actions enqueued while the
-// drain runs (from an action, or from another thread) run in the same drain, after the ones before.
+// wait for actions and an action may block on a worker that enqueues. An action that a running
+// action enqueues runs in the same drain, after the ones before it; what other threads enqueue
+// meanwhile runs in the next drain.
 #pragma once
 
 #include <functional>

@@ -53,6 +53,8 @@ TEST_F(DispatcherTest, AnActionMayWaitForAWorkerThatEnqueues) {
         ran.push_back("joined");
     });
     Frame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"joined"}));   // another thread's action waits for the next drain
+    Frame();
     EXPECT_EQ(ran, (std::vector<std::string>{"joined", "from worker"}));
 }
 
@@ -69,13 +71,17 @@ TEST_F(DispatcherTest, AFailingActionIsLoggedAndTheDrainGoesOn) {
 TEST_F(DispatcherTest, DebugBuildStopsTheDrainAndKeepsTheRest) {
     Initializer::IsDebug = true;
     Engine::Debug::Capture capture;
+    MainThreadDispatcher::Enqueue([this] {
+        ran.push_back("first");
+        MainThreadDispatcher::Enqueue([this] { ran.push_back("tail"); });
+    });
     MainThreadDispatcher::Enqueue([] { throw std::runtime_error("queued failure"); });
     MainThreadDispatcher::Enqueue([this] { ran.push_back("kept"); });
     Frame();   // the failure leaves the hub's update; the engine logs it
-    EXPECT_TRUE(ran.empty());
-    EXPECT_EQ(MainThreadDispatcher::Pending(), 1u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(MainThreadDispatcher::Pending(), 2u);
     Frame();
-    EXPECT_EQ(ran, (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "kept", "tail"}));
 }
 
 TEST_F(DispatcherTest, EnqueueAsyncReportsThroughTheTask) {

@@ -13,6 +13,7 @@
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/OrientationManager.h"
 #include "framework/core/PersistentData.h"
+#include "framework/core/PlatformServices.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/StartupNeighbours.h"
@@ -78,7 +79,7 @@ void BuildSteps() {
     };
     s.steps[static_cast<int>(Stage::Late)] = {
         Absent("ArcadePromotionManager"),
-        Absent("NativeData", "InitMuteCheck"),
+        {"Quenor.Ostrel.NativeData", "InitMuteCheck", &NativeData::InitMuteCheck},
         Absent("AttributionFacade", "EarlyInit"),
         Absent("NotificationManager"),
         Absent("PenaltyManager"),

@@ -358,6 +358,13 @@ std::unique_ptr<RecordPlan> BuildPlan(const TypeInfo& type, int flags) {
     return plan;
 }
 
+// A marker's value equals only values of its own type (0 never equals 0.0); an optional counts as its value's type.
+bool MarkerTypeMatches(const TypeInfo& marker, const TypeInfo& field) {
+    const TypeInfo* t = &field;
+    while (t->Kind() == TypeKind::Optional || t->Kind() == TypeKind::Pointer) t = t->Element();
+    return t == &marker;
+}
+
 // The marker's value as the writer prints it: a field is left out when it prints the same.
 const std::optional<std::string>& DefaultText(const PlanField& f, int flags) {
     auto& store = Plans();
@@ -401,7 +408,7 @@ void Serializer::WriteRecord(const void* v, const TypeInfo& t, const TypeInfo* a
             bool none = IsNoneValue(value, *f.type);
             if (!f.ignoreIfDefault->HasDefaultValue()) {
                 if (none) continue;
-            } else if (!none) {
+            } else if (!none && MarkerTypeMatches(*f.ignoreIfDefault->DefaultValueType(), *f.type)) {
                 const auto& text = DefaultText(f, _flags);
                 if (text) {
                     scratch.clear();

@@ -195,6 +195,25 @@ struct Drawing {
 };
 LEXORA_TYPE(Drawing, "JsonTest.Drawing") { t.Mark(JsonSerializable{}); LEXORA_FIELD(shapes); }
 
+// Markers whose values have another type than their fields.
+struct Defaults {
+    double ratio = 0.0;
+    float scale = 1.0f;
+    std::int64_t count = 0;
+    Suit suit = Suit::Clubs;
+    std::optional<int> level = 0;
+    std::string label = "x";
+};
+LEXORA_TYPE(Defaults, "JsonTest.Defaults") {
+    t.Mark(JsonSerializable{});
+    LEXORA_FIELD(ratio).Mark(JsonIgnoreIfDefaultValue{0});
+    LEXORA_FIELD(scale).Mark(JsonIgnoreIfDefaultValue{1.0f});
+    LEXORA_FIELD(count).Mark(JsonIgnoreIfDefaultValue{0});
+    LEXORA_FIELD(suit).Mark(JsonIgnoreIfDefaultValue{0});
+    LEXORA_FIELD(level).Mark(JsonIgnoreIfDefaultValue{0});
+    LEXORA_FIELD(label).Mark(JsonIgnoreIfDefaultValue{"x"});
+}
+
 struct Tree {
     std::vector<std::shared_ptr<Tree>> kids;
 };
@@ -222,6 +241,17 @@ TEST(OstrelJsonWriter, FieldMarkers) {
     EXPECT_EQ(OstrelJson::Serialize(m),
               "{\"h\":3,\"floor\":5,\"note\":\"n\",\"always\":0,\"suit\":2,\"day\":\"2024-03-09 14:05:06\","
               "\"stamp\":\"5242508834427387904\",\"s_shared\":7}");
+}
+
+TEST(OstrelJsonWriter, DefaultValueEqualsOnlyValuesOfItsOwnType) {
+    // An int marker never equals a double, a long or an enumeration that prints the same digits;
+    // an optional's value counts as its own type.
+    EXPECT_EQ(OstrelJson::Serialize(Defaults{}), "{\"ratio\":0,\"count\":0,\"suit\":0}");
+    Defaults d;
+    d.scale = 2.0f;
+    d.level = 3;
+    d.label = "y";
+    EXPECT_EQ(OstrelJson::Serialize(d), "{\"ratio\":0,\"scale\":2,\"count\":0,\"suit\":0,\"level\":3,\"label\":\"y\"}");
 }
 
 TEST(OstrelJsonWriter, AnnouncesRunTimeTypesOfElementsOnly) {

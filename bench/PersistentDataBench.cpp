@@ -1,0 +1,102 @@
+// Saving a 1,000-key persistent-data domain (JSON, gzip, cipher, write, flush, read back, validate,
+// rename) against zlib compressing the same JSON alone.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <cstdio>
+#include <map>
+#include "engine/core/Application.h"
+#include "framework/core/PersistentData.h"
+#include "framework/core/PersistentDataDomain.h"
+
+namespace {
+
+using Quenor::Ostrel::PersistentData;
+
+constexpr const char* Domain = "Bench";
+
+void Fill() {
+    for (int i = 0; i < 1000; ++i) {
+        std::string key = "Key." + std::to_string(i);
+        switch (i % 4) {
+            case 0: PersistentData::Set(key, i * 7919, Domain); break;
+            case 1: PersistentData::Set(key, i % 2 == 0, Domain); break;
+            case 2: PersistentData::Set(key, i + 0.125, Domain); break;
+            default: PersistentData::Set(key, "level_" + std::to_string(i) + "_done", Domain); break;
+        }
+    }
+}
+
+struct Folder {
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexora-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+        Engine::Application::SetPersistentDataPath(path.string());
+        PersistentData::SetKeySuffix("0000");
+    }
+    ~Folder() {
+        PersistentData::Reset();
+        std::filesystem::remove_all(path);
+    }
+    std::filesystem::path path;
+};
+
+void BM_SaveDomain(benchmark::State& state) {
+    Folder folder;
+    Fill();
+    PersistentData::Save(Domain);
+    PersistentData::WaitForSaves();
+    int n = 0;
+    for (auto _ : state) {
+        PersistentData::Set("Key.0", ++n, Domain);   // a change, so the save has something to write
+        PersistentData::Save(Domain);
+        PersistentData::WaitForSaves();
+    }
+}
+BENCHMARK(BM_SaveDomain)->UseRealTime();
+
+void BM_ZlibCompressJson(benchmark::State& state) {
+    Folder folder;
+    Fill();
+    std::string json = PersistentData::PersistentDataDomain::ToJson(PersistentData::GetDomainData(Domain)->Snapshot());
+    std::vector<Bytef> out(compressBound(static_cast<uLong>(json.size())));
+    for (auto _ : state) {
+        uLongf size = static_cast<uLongf>(out.size());
+        compress2(out.data(), &size, reinterpret_cast<const Bytef*>(json.data()), static_cast<uLong>(json.size()),
+                  Z_DEFAULT_COMPRESSION);
+        benchmark::DoNotOptimize(size);
+    }
+}
+BENCHMARK(BM_ZlibCompressJson)->UseRealTime();
+
+}  // namespace
+
+// The save's work runs on a worker thread and waits for the disk, so the ratio is of real (wall) time.
+class RealTimeReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RealTimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto s = reporter.times.find("BM_SaveDomain/real_time");
+    auto b = reporter.times.find("BM_ZlibCompressJson/real_time");
+    if (s != reporter.times.end() && b != reporter.times.end() && b->second > 0)
+        std::printf("ratio BM_SaveDomain / BM_ZlibCompressJson (real time) = %.2f\n", s->second / b->second);
+    benchmark::Shutdown();
+    return 0;
+}

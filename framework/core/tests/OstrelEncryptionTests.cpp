@@ -28,6 +28,32 @@ TEST(OstrelEncryption, PublishedVectors) {
     }
 }
 
+// Files written by any build: the key text's UTF-8 bytes as little-endian words, the data zero-filled.
+TEST(OstrelEncryption, KeyTextVectors) {
+    struct Case { std::string key, plain, cipherHex; };
+    const Case cases[] = {
+        {"secret key", "Lexora stored data!", "9835ab151cdca4c7fa1f057b3a527743c5c13669"},
+        {"0123456789abcdef", "{\"coins\":120}", "17ce1077d84cd364ba143775f4a147a4"},
+        // Four two-byte characters doubled to sixteen: only the first 16 bytes count.
+        {"\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87", "{\"coins\":120}", "6598fe73b899afab05e8c6347db81dd6"},
+    };
+    for (const auto& c : cases) {
+        Bytes enciphered = OstrelEncryption::Encrypt(Of(c.plain), c.key);
+        std::string hex;
+        for (auto b : enciphered) {
+            hex += "0123456789abcdef"[b >> 4];
+            hex += "0123456789abcdef"[b & 15];
+        }
+        EXPECT_EQ(hex, c.cipherHex) << c.key;
+        Bytes back = OstrelEncryption::Decrypt(enciphered, c.key);
+        EXPECT_EQ(Bytes(back.begin(), back.begin() + static_cast<std::ptrdiff_t>(c.plain.size())), Of(c.plain)) << c.key;
+    }
+    // Sixteen units cut a surrogate pair: the lone half is encoded as U+FFFD.
+    Bytes data = Of("some persistent content");
+    EXPECT_EQ(OstrelEncryption::Encrypt(data, "abcdefghijklmno\xF0\x9F\x98\x80"),
+              OstrelEncryption::Encrypt(data, "abcdefghijklmno\xEF\xBF\xBD"));
+}
+
 TEST(OstrelEncryption, WordsAreLittleEndianAndZeroFilled) {
     Bytes data{0x01, 0x02, 0x03, 0x04, 0xFF};
     EXPECT_EQ(OstrelEncryption::ToLongs(data), (std::vector<std::uint32_t>{0x04030201, 0x000000FF}));

@@ -332,13 +332,19 @@ TEST_F(PersistentDataTest, PausingSavesEveryDomain) {
     EXPECT_TRUE(fs::exists(Folder() / "Two"));
 }
 
-// The child saves a domain in a loop and reports each save that ended; it is killed at a random
-// point. The next start must find one whole version: the last reported one or the one after it.
+// The child saves a domain in a loop and reports the phases of each save: values changed, save asked
+// (the write is under way), save ended. It is killed right after a random report, so the kill lands
+// before, during or after a write. The next start must find one whole version: the last one saved
+// or the one after it.
 TEST_F(PersistentDataTest, KilledWhileSavingLeavesOneCompleteVersion) {
     constexpr int Keys = 200;
-    constexpr int Rounds = 25;
+    constexpr int Rounds = 30;
+    struct Report {
+        int version, phase;
+    };
     std::mt19937 random(12345);
     int version = 0;
+    int recovered = 0;
     for (int round = 0; round < Rounds; ++round) {
         PersistentData::WaitForSaves();
         int fds[2];
@@ -348,28 +354,41 @@ TEST_F(PersistentDataTest, KilledWhileSavingLeavesOneCompleteVersion) {
         if (child == 0) {
             close(fds[0]);
             PersistentData::Reset();
+            auto report = [&](int v, int phase) {
+                Report r{v, phase};
+                if (write(fds[1], &r, sizeof r) != sizeof r) _exit(2);
+            };
             for (int v = version + 1;; ++v) {
                 for (int i = 0; i < Keys; ++i) PersistentData::Set("key" + std::to_string(i), v, "Kill");
+                report(v, 0);
                 PersistentData::Save("Kill");
+                report(v, 1);
                 PersistentData::WaitForSaves();
-                if (write(fds[1], &v, sizeof v) != sizeof v) _exit(2);
+                report(v, 2);
             }
         }
         close(fds[1]);
-        int reports = 1 + static_cast<int>(random() % 4);
-        int last = version;
-        for (int i = 0; i < reports; ++i) ASSERT_EQ(read(fds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+        int reports = 1 + static_cast<int>(random() % 9);
+        int saved = version;
+        Report r{};
+        for (int i = 0; i < reports; ++i) {
+            ASSERT_EQ(read(fds[0], &r, sizeof r), static_cast<ssize_t>(sizeof r));
+            if (r.phase == 2) saved = r.version;
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         close(fds[0]);
 
+        bool leftover = fs::exists(Folder() / "Kill.tmp");
         PersistentData::ReloadDomain("Kill");
         int loaded = PersistentData::Get("key0", -1, "Kill");
-        ASSERT_TRUE(loaded == last || loaded == last + 1) << "round " << round << ": " << loaded << " after " << last;
+        ASSERT_TRUE(loaded == saved || loaded == saved + 1) << "round " << round << ": " << loaded << " after " << saved;
         for (int i = 1; i < Keys; ++i) ASSERT_EQ(PersistentData::Get("key" + std::to_string(i), -1, "Kill"), loaded);
+        recovered += leftover;
         version = loaded;
     }
+    RecordProperty("interrupted_writes", recovered);
 }
 
 }  // namespace

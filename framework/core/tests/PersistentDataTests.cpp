@@ -378,6 +378,9 @@ TEST_F(PersistentDataTest, KilledWhileSavingLeavesOneCompleteVersion) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        // The child may have run ahead of the reports read so far.
+        while (read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r))
+            if (r.phase == 2) saved = r.version;
         close(fds[0]);
 
         bool leftover = fs::exists(Folder() / "Kill.tmp");

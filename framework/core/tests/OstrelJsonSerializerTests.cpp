@@ -201,6 +201,7 @@ struct Defaults {
     float scale = 1.0f;
     std::int64_t count = 0;
     Suit suit = Suit::Clubs;
+    Suit kind = Suit::Hearts;
     std::optional<int> level = 0;
     std::string label = "x";
 };
@@ -210,6 +211,7 @@ LEXORA_TYPE(Defaults, "JsonTest.Defaults") {
     LEXORA_FIELD(scale).Mark(JsonIgnoreIfDefaultValue{1.0f});
     LEXORA_FIELD(count).Mark(JsonIgnoreIfDefaultValue{0});
     LEXORA_FIELD(suit).Mark(JsonIgnoreIfDefaultValue{0});
+    LEXORA_FIELD(kind).Mark(JsonIgnoreIfDefaultValue{Suit::Hearts});
     LEXORA_FIELD(level).Mark(JsonIgnoreIfDefaultValue{0});
     LEXORA_FIELD(label).Mark(JsonIgnoreIfDefaultValue{"x"});
 }
@@ -249,9 +251,10 @@ TEST(OstrelJsonWriter, DefaultValueEqualsOnlyValuesOfItsOwnType) {
     EXPECT_EQ(OstrelJson::Serialize(Defaults{}), "{\"ratio\":0,\"count\":0,\"suit\":0}");
     Defaults d;
     d.scale = 2.0f;
+    d.kind = Suit::Spades;
     d.level = 3;
     d.label = "y";
-    EXPECT_EQ(OstrelJson::Serialize(d), "{\"ratio\":0,\"scale\":2,\"count\":0,\"suit\":0,\"level\":3,\"label\":\"y\"}");
+    EXPECT_EQ(OstrelJson::Serialize(d), "{\"ratio\":0,\"scale\":2,\"count\":0,\"suit\":0,\"kind\":4,\"level\":3,\"label\":\"y\"}");
 }
 
 TEST(OstrelJsonWriter, AnnouncesRunTimeTypesOfElementsOnly) {

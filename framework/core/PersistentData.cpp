@@ -78,8 +78,9 @@ void StartWorker(std::function<void()> job) {
         std::lock_guard guard(w.lock);
         ++w.running;
     }
-    std::thread([job = std::move(job)] {
+    std::thread([job = std::move(job)]() mutable {
         job();
+        job = nullptr;   // what the job holds goes before waiters are told it ended
         auto& workers = TheWorkers();
         std::lock_guard guard(workers.lock);
         if (--workers.running == 0) workers.idle.notify_all();
@@ -186,11 +187,24 @@ std::string LoadKeySuffixSetting() {
     return {};
 }
 
-Engine::Routine WaitBeforeSave(double start, std::shared_ptr<SaveCancellation> token, std::function<void()> launch) {
-    co_await Engine::WaitUntil([start, token] {
+}  // namespace
+
+// One save task while it waits: started by its routine after the delay, or at once by a cancellation.
+struct WaitingSave {
+    std::shared_ptr<Domain> domain;   // cleared once started, which ends the domain's hold on it
+    std::shared_ptr<SaveCancellation> token;
+    double start = 0;
+    std::atomic<bool> launched{false};
+};
+
+namespace {
+
+Engine::Routine WaitBeforeSave(std::weak_ptr<WaitingSave> weak, std::shared_ptr<SaveCancellation> token, double start) {
+    Engine::WaitUntil delay([token, start] {
         return token->IsCancellationRequested() || Engine::Time::RealtimeSinceStartup() - start >= SaveDelaySeconds;
     });
-    launch();
+    co_await delay;
+    if (auto task = weak.lock()) Domain::LaunchSave(task);
 }
 
 }  // namespace
@@ -348,6 +362,12 @@ Domain::Values Domain::Snapshot() const {
     return _values;
 }
 
+void Domain::ForgetWaitingSave() {
+    std::lock_guard status(_writeStatusLock);
+    if (_waitingSave) _waitingSave->domain.reset();
+    _waitingSave.reset();
+}
+
 Domain::WriteStatus Domain::Status() const {
     std::lock_guard status(_writeStatusLock);
     return _writeStatus;
@@ -388,18 +408,31 @@ void Domain::SaveImmediate() {
 }
 
 void Domain::SaveContentAsync() {
-    std::shared_ptr<SaveCancellation> token;
+    auto task = std::make_shared<WaitingSave>();
+    task->domain = shared_from_this();
+    task->start = Engine::Time::RealtimeSinceStartup();
     {
         std::lock_guard status(_writeStatusLock);
-        token = _delayCts;
+        task->token = _delayCts;
+        _waitingSave = task;   // kept here, so the task outlives its routine
     }
-    auto self = shared_from_this();
-    auto launched = std::make_shared<std::atomic<bool>>(false);
-    auto launch = [self, token, launched] {
-        if (!launched->exchange(true)) StartWorker([self, token] { self->RunSave(token); });
-    };
-    token->OnCancel(launch);
-    if (!launched->load()) Engine::Routines::Start(WaitBeforeSave(Engine::Time::RealtimeSinceStartup(), token, launch));
+    std::weak_ptr<WaitingSave> weak = task;
+    task->token->OnCancel([weak] {
+        if (auto t = weak.lock()) LaunchSave(t);
+    });
+    if (!task->launched.load()) Engine::Routines::Start(WaitBeforeSave(weak, task->token, task->start));
+}
+
+void Domain::LaunchSave(const std::shared_ptr<WaitingSave>& task) {
+    if (task->launched.exchange(true)) return;
+    std::shared_ptr<Domain> domain = std::move(task->domain);
+    if (!domain) return;
+    std::shared_ptr<SaveCancellation> token = task->token;
+    {
+        std::lock_guard status(domain->_writeStatusLock);
+        if (domain->_waitingSave == task) domain->_waitingSave.reset();
+    }
+    StartWorker([domain, token] { domain->RunSave(token); });
 }
 
 void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
@@ -752,6 +785,7 @@ void PersistentData::Reset() {
     WaitForSaves();
     auto& s = TheStore();
     std::lock_guard guard(s.lock);
+    for (auto& [name, domain] : s.data) domain->ForgetWaitingSave();
     s.data.clear();
     s.suffixOverride.reset();
     s.suffixSetting.reset();

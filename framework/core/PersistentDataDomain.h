@@ -33,6 +33,8 @@ private:
     std::function<void()> _action;
 };
 
+struct WaitingSave;
+
 class PersistentData::PersistentDataDomain : public std::enable_shared_from_this<PersistentDataDomain> {
 public:
     enum class WriteStatus { Idle = 0, Collecting = 1, Writing = 2, Pending = 3 };
@@ -50,6 +52,10 @@ public:
 
     void ScheduleSave();
     void SaveImmediate();
+    // Starts a waiting save's writing on a worker thread, once.
+    static void LaunchSave(const std::shared_ptr<WaitingSave>& task);
+    // Tests: a save that never started lets go of the domain.
+    void ForgetWaitingSave();
 
     const std::string& Name() const { return _name; }
     const std::string& Key() const { return _key; }
@@ -90,6 +96,7 @@ private:
     mutable std::mutex _writeStatusLock;
     mutable std::mutex _valuesLock;
     std::shared_ptr<SaveCancellation> _delayCts;
+    std::shared_ptr<WaitingSave> _waitingSave;
     std::atomic<int> _completedSaves{0};
 };
 

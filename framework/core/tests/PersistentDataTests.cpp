@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "framework/core/AsyncFileWriter.h"
 #include "framework/core/OstrelEncryption.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/PersistentDataDomain.h"
@@ -330,6 +331,17 @@ TEST_F(PersistentDataTest, PausingSavesEveryDomain) {
     PersistentData::WaitForSaves();
     EXPECT_TRUE(fs::exists(Folder() / "One"));
     EXPECT_TRUE(fs::exists(Folder() / "Two"));
+}
+
+TEST_F(PersistentDataTest, TheAsyncFileWriterWritesAWholeFileOrFails) {
+    auto path = (prefs->Path() / "written.bin").string();
+    auto ok = AsyncFileWriter::WriteAllBytesAsync(path, {1, 2, 3});
+    ASSERT_TRUE(ok.Wait(std::chrono::seconds(10)));
+    EXPECT_TRUE(ok.Result());
+    EXPECT_EQ(ReadText(path), std::string("\x01\x02\x03"));
+    auto failed = AsyncFileWriter::WriteAllBytesAsync((prefs->Path() / "missing" / "x").string(), {1});
+    ASSERT_TRUE(failed.Wait(std::chrono::seconds(10)));
+    EXPECT_TRUE(failed.IsFaulted());
 }
 
 // The child saves a domain in a loop and reports the phases of each save: values changed, save asked

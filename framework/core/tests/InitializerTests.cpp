@@ -177,6 +177,15 @@ TEST_F(InitializerTest, AListenerAddedWhileTheListenersRunIsStillCalled) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
 }
 
+TEST_F(InitializerTest, AFailingListenerInADebugBuildStillEndsTheHold) {
+    Initializer::AddLoaderHoldCompletedListener(Listener<>([] { throw std::runtime_error("listener broke"); }));
+    Boot();
+    Initializer::IsDebug = true;   // the guard rethrows
+    Engine::Debug::Capture capture;
+    EXPECT_GT(FramesUntilHoldEnds(1.0 / 60, 10), 0);
+    EXPECT_TRUE(capture.Contains("listener broke"));
+}
+
 TEST_F(InitializerTest, TheHoldStartsOnceAndPostPrivacyRunsOnce) {
     int postPrivacy = 0;
     Initializer::Steps(Initializer::Stage::PostPrivacy).front().action = [&] { ++postPrivacy; };

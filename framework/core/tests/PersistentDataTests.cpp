@@ -333,6 +333,14 @@ TEST_F(PersistentDataTest, PausingSavesEveryDomain) {
     EXPECT_TRUE(fs::exists(Folder() / "Two"));
 }
 
+TEST_F(PersistentDataTest, QuittingSavesAndWaitsForTheWrites) {
+    PersistentData::Init();
+    PersistentData::Set("k", 1);
+    Frame();
+    Engine::Application::NotifyQuit();
+    EXPECT_TRUE(fs::exists(Folder() / "Default"));   // no wait here: the quit waited
+}
+
 TEST_F(PersistentDataTest, TheAsyncFileWriterWritesAWholeFileOrFails) {
     auto path = (prefs->Path() / "written.bin").string();
     auto ok = AsyncFileWriter::WriteAllBytesAsync(path, {1, 2, 3});

@@ -147,6 +147,8 @@ public:
 // Awaitables. Each may be kept and awaited again (one wait object reused across a loop).
 // They have constructors on purpose: GCC 12 destroys an aggregate temporary in a co_await
 // expression twice, so never co_await a braced aggregate with members that own anything.
+// The same bug hits a temporary wait built from a lambda that captures something it owns
+// (`co_await WaitUntil([op] { ... })`): make the wait a named variable first, then co_await it.
 class NextFrame : public Detail::Awaiter<NextFrame> {
 public:
     NextFrame() {}

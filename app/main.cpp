@@ -15,6 +15,8 @@
 #include "engine/render/RenderBackend.h"
 #include "app/Scenes.h"
 #include "app/UiFrame.h"
+#include "architecture/RootContextCreator.h"
+#include "framework/core/Initializer.h"
 
 namespace {
 
@@ -126,6 +128,25 @@ int main(int argc, char** argv) {
 
     Debug::Log(Application::ProductName() + " " + Application::Version() + " on " + Application::Platform() +
                (backend->Headless() ? " (headless)" : ""));
+
+    // The engine's load-time entry points: the splash stage, then the early stage and the bootstrap
+    // context before the first scene, then the late stage once the first scene has loaded (or after
+    // the first frame when no scene is asked for).
+    using Quenor::Ostrel::Initializer;
+    Initializer::SplashInitializeSystems();
+    Initializer::EarlyInitializeSystems();
+    Quenor::Kelvar::RootContextCreator::LoadContexts();
+    bool lateDone = false;
+    auto runLateStage = [&lateDone] {
+        if (lateDone) return;
+        lateDone = true;
+        Initializer::LateInitializeSystems();
+    };
+    if (!options.scene.empty()) {
+        SceneManager::AddSceneLoadedListener([runLateStage](const std::string&, int) mutable { runLateStage(); });
+    } else {
+        loop.AddHook(FramePhase::EndOfFrame, 0, [runLateStage]() mutable { runLateStage(); });
+    }
     // Loads during the first frame, like any scene load.
     if (!options.scene.empty()) SceneManager::LoadScene(options.scene);
     int frames = loop.Run(options.frames);

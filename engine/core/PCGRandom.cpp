@@ -1,9 +1,9 @@
-#include "framework/core/PCGRandom.h"
+#include "engine/core/PCGRandom.h"
 
 #include <atomic>
 #include <random>
 
-namespace Quenor::Ostrel::Tools {
+namespace Engine {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::uint64_t PCGRandom::GuidBasedSeed() {
     return upper | lower;
 }
 
-}  // namespace Quenor::Ostrel::Tools
+}  // namespace Engine

@@ -1,6 +1,6 @@
-#include "framework/core/Utf16Text.h"
+#include "engine/core/Utf16.h"
 
-namespace Quenor::Ostrel::Tools {
+namespace Engine {
 
 void AppendUtf8(std::uint32_t cp, std::string& out) {
     if (cp < 0x80) {
@@ -83,4 +83,4 @@ std::string SanitizeUtf8(std::string_view bytes) {
     return ToUtf8(ToUtf16(bytes));
 }
 
-}  // namespace Quenor::Ostrel::Tools
+}  // namespace Engine

@@ -8,7 +8,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/SpriteMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -52,23 +51,6 @@ Engine::Image* Box(const char* name, GameObject* parent, Vector2 bottomLeft, Vec
     return image;
 }
 
-// A sliced image drawn with the renderer's slicing. Image's own sliced mesh puts the inner UV edges at
-// the border widths instead of inset from the far sides, so its right and top borders come out thin.
-class PanelImage : public Engine::Image {
-protected:
-    void OnPopulateMesh(Engine::Mesh& mesh) override {
-        const auto& sprite = OverrideSprite();
-        if (GetType() != Type::Sliced || !sprite) {
-            Image::OnPopulateMesh(mesh);
-            return;
-        }
-        mesh.Clear();
-        auto* canvas = GetCanvas();
-        Engine::SpriteMesh::AppendSliced(mesh, Rect()->GetRect(), *sprite, VertexColor(), PixelsPerUnitMultiplier(),
-                                         FillCenter(), canvas ? canvas->ReferencePixelsPerUnit() : 100.0f);
-    }
-};
-
 // The panel sprite: 16 x 16 pixels, a 4-pixel red border around a green centre.
 std::shared_ptr<Engine::Sprite> PanelSprite() {
     std::string error;
@@ -102,7 +84,7 @@ GameObject* BuildUiDemo() {
 
     auto* panelObject = GameObject::Create("Panel", main);
     Place(panelObject, {20, 20}, {160, 100});
-    auto* panel = panelObject->AddComponent<PanelImage>();
+    auto* panel = panelObject->AddComponent<Engine::Image>();
     if (auto sprite = PanelSprite()) {
         panel->SetSprite(sprite);
         panel->SetType(Engine::Image::Type::Sliced);

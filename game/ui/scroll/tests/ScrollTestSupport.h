@@ -71,21 +71,25 @@ protected:
         Engine::GameObject* interceptor;
     };
     static Scroller MakeScroller(Engine::GameObject* parent, QuenorScroll::Axis axis, Engine::Vector2 bottomLeft,
-                                 Engine::Vector2 viewportSize, Engine::Vector2 contentSize) {
+                                 Engine::Vector2 viewportSize, Engine::Vector2 contentSize, bool withInterceptor = true) {
         auto* viewport = Rect("Viewport", parent, bottomLeft, viewportSize);
         auto* content = Engine::RectTransform::Ensure(Engine::GameObject::Create("Content", viewport->GameObject()));
         content->SetAnchors({0, 1}, {0, 1});
         content->SetPivot({0, 1});
         content->SetSizeDelta(contentSize);
         content->SetAnchoredPosition({0, 0});
-        auto* interceptor = Rect("TouchInterceptor", viewport->GameObject(), {0, 0}, viewportSize);
-        Picture(interceptor)->SetColor(Engine::Color(1, 1, 1, 0));
+        Engine::RectTransform* interceptor = nullptr;
+        if (withInterceptor) {
+            interceptor = Rect("TouchInterceptor", viewport->GameObject(), {0, 0}, viewportSize);
+            Picture(interceptor)->SetColor(Engine::Color(1, 1, 1, 0));
+        }
         auto* scroll = viewport->GameObject()->AddComponent<QuenorScroll>();
         scroll->SetAxis(axis);
         scroll->SetViewport(viewport);
         scroll->SetContent(content);
-        scroll->SetInterceptor(interceptor->GameObject());
-        return {scroll, viewport, content, interceptor->GameObject()};
+        Engine::GameObject* interceptorObject = interceptor ? interceptor->GameObject() : nullptr;
+        scroll->SetInterceptor(interceptorObject);
+        return {scroll, viewport, content, interceptorObject};
     }
 
     static Engine::PointerEventData Pointer(Engine::Vector2 position, Engine::Vector2 delta = {}) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/scroll/ScrollPrototypeScene.h"
 
 namespace Lexora::App {
 
@@ -117,8 +118,9 @@ GameObject* BuildUiDemo() {
 void RegisterScenes() {
     Engine::SceneManager::Register(UiDemoSceneName, 1, [](Engine::Scene&) { BuildUiDemo(); });
     Engine::SceneManager::Register(ExampleSceneName, 2, [](Engine::Scene&) { Example::BuildExampleScene(); });
+    Engine::SceneManager::Register(ScrollPrototypeScene::Name, 3, [](Engine::Scene&) { ScrollPrototypeScene::Build(); });
 }
 
-std::vector<std::string> SceneNames() { return {UiDemoSceneName, ExampleSceneName}; }
+std::vector<std::string> SceneNames() { return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name}; }
 
 }  // namespace Lexora::App

@@ -14,6 +14,7 @@
 #include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "app/Scenes.h"
+#include "game/ui/scroll/MultiTouchScope.h"
 #include "app/UiFrame.h"
 #include "architecture/RootContextCreator.h"
 #include "framework/core/Initializer.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     // context before the first scene, then the late stage once the first scene has loaded (or after
     // the first frame when no scene is asked for).
     using Quenor::Ostrel::Initializer;
+    MultiTouchScope::ResetState();   // the earliest phase: before the splash stage and the first scene
     Initializer::SplashInitializeSystems();
     Initializer::EarlyInitializeSystems();
     Quenor::Kelvar::RootContextCreator::LoadContexts();

@@ -68,8 +68,9 @@ void RectTransform::Apply() {
     const Rect r = GetRect();
     const bool sizeChanged = !(r == _lastRect);
     _lastRect = r;
-    for (auto* child : go->Children())
-        if (auto* cr = Of(child)) cr->Apply();
+    // By index: copying the child list would allocate on every move (a scroll moves its content each frame).
+    for (std::size_t i = 0; i < go->ChildCount(); ++i)
+        if (auto* cr = Of(go->GetChild(i))) cr->Apply();
     _applying = false;
     if (sizeChanged) go->SendRectTransformDimensionsChange();
 }

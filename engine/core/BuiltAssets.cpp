@@ -18,7 +18,9 @@ fs::path Search() {
     std::error_code ec;
     auto exe = fs::read_symlink("/proc/self/exe", ec);
     for (auto dir = ec ? fs::current_path(ec) : exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
+        // The built folder, not any "assets" folder (the build tree of tools/assets is one).
+        if (fs::is_directory(dir / "assets" / "art", ec) || fs::is_directory(dir / "assets" / "audio", ec))
+            return dir / "assets";
         if (dir == dir.root_path()) break;
     }
     return "assets";

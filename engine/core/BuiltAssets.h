@@ -1,8 +1,8 @@
 // The folder of assets the build makes from the project's sources (sprite atlases, sounds): these are
 // build outputs, so they live in the build tree, not in the shipped data folder.
 //
-// Found as $LEXORA_ASSETS_DIR, else the first `assets` folder beside or above the executable (the build
-// tree's <build>/assets), else "assets". Names are looked up by Resolve, which refuses anything path-like.
+// Found as $LEXORA_ASSETS_DIR, else the first `assets` folder with `art` or `audio` in it beside or above the
+// executable (the build tree's <build>/assets), else "assets". Names are looked up by Resolve, which refuses anything path-like.
 #pragma once
 
 #include <filesystem>

@@ -211,6 +211,17 @@ std::vector<std::string> Sprites::AtlasNames() {
     return out;
 }
 
+std::vector<std::string> Sprites::Names(std::string_view atlas) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    LoadAtlases(s);
+    std::vector<std::string> out;
+    for (const auto& a : s.atlases)
+        if (atlas.empty() || a->Name() == atlas)
+            for (auto& name : a->Names()) out.push_back(std::move(name));
+    return out;
+}
+
 void Sprites::Reset() {
     auto& s = State();
     std::lock_guard lock(s.mutex);

@@ -43,6 +43,8 @@ public:
     static std::shared_ptr<Sprite> Placeholder();
     // The atlases read (by name), for tools and tests.
     static std::vector<std::string> AtlasNames();
+    // The sprites of one atlas in name order (of all atlases, atlas by atlas, when `atlas` is empty).
+    static std::vector<std::string> Names(std::string_view atlas = {});
     // Forget the atlases (they are read again from BuiltAssets::Path() on next use).
     static void Reset();
 };

@@ -55,9 +55,9 @@ TEST_F(FontFacesTest, TheShippedMapFillsEverySlotWithRegularAndBold) {
 TEST_F(FontFacesTest, TheLatinGreekAndCyrillicSlotsDrawEveryCharacterOfEveryTextTable) {
     ASSERT_EQ(FontFaces::Load(), FontSlots::Count);
     std::set<std::uint32_t> used;
-    const fs::path tables = fs::path(Application::DataPath()) / "Localization";
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(tables)) {
+    for (const char* folder : {"Localization", "InternalLocalization"})
+    for (const auto& entry : fs::directory_iterator(fs::path(Application::DataPath()) / folder)) {
         if (entry.path().extension() != ".json") continue;
         ++files;
         std::ifstream in(entry.path());
@@ -67,7 +67,7 @@ TEST_F(FontFacesTest, TheLatinGreekAndCyrillicSlotsDrawEveryCharacterOfEveryText
             used.insert(cps.begin(), cps.end());
         }
     }
-    EXPECT_EQ(files, 20);
+    EXPECT_EQ(files, 40) << "twenty languages, game and framework texts";
     // The full Greek and Cyrillic alphabets too, whatever the texts use today.
     for (std::uint32_t cp = 0x0391; cp <= 0x03CE; ++cp)
         if (cp != 0x03A2) used.insert(cp);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "framework/core/Localization.h"
 #include "framework/core/tests/KernelTestSupport.h"
@@ -19,14 +20,17 @@ using GameData::Language;
 struct GameLanguage {
     const char* id;   // the game's language id (its level folder)
     Language language;
+    const char* locale;   // a device set to it
 };
 
 const GameLanguage kGameLanguages[] = {
-    {"TR", Language::Turkish},   {"EN", Language::English},    {"FI", Language::Finnish},    {"HU", Language::Hungarian},
-    {"ES", Language::Spanish},   {"RU", Language::Russian},    {"DE", Language::German},     {"BR", Language::Portuguese},
-    {"FR", Language::French},    {"IT", Language::Italian},    {"NL", Language::Dutch},      {"PL", Language::Polish},
-    {"UK", Language::Ukrainian}, {"BU", Language::Bulgarian},  {"CS", Language::Czech},      {"GR", Language::Greek},
-    {"ID", Language::Indonesian}, {"RO", Language::Romanian},  {"SE", Language::Swedish},    {"SK", Language::Slovak},
+    {"TR", Language::Turkish, "tr_TR"},     {"EN", Language::English, "en_US"},   {"FI", Language::Finnish, "fi_FI"},
+    {"HU", Language::Hungarian, "hu_HU"},   {"ES", Language::Spanish, "es_ES"},   {"RU", Language::Russian, "ru_RU"},
+    {"DE", Language::German, "de_DE"},      {"BR", Language::Portuguese, "pt_BR"}, {"FR", Language::French, "fr_FR"},
+    {"IT", Language::Italian, "it_IT"},     {"NL", Language::Dutch, "nl_NL"},     {"PL", Language::Polish, "pl_PL"},
+    {"UK", Language::Ukrainian, "uk_UA"},   {"BU", Language::Bulgarian, "bg_BG"}, {"CS", Language::Czech, "cs_CZ"},
+    {"GR", Language::Greek, "el_GR"},       {"ID", Language::Indonesian, "id_ID"}, {"RO", Language::Romanian, "ro_RO"},
+    {"SE", Language::Swedish, "sv_SE"},     {"SK", Language::Slovak, "sk_SK"},
 };
 
 // The texts the game's screens read.
@@ -86,6 +90,30 @@ TEST_F(LocalizationDataTest, EveryGameLanguageHasEveryEnglishTextWithItsPlacehol
         for (const auto& entry : table->TextDict)
             EXPECT_TRUE(english->TextDict.count(entry.first)) << "a key English does not have: " << entry.first;
     }
+}
+
+// The framework's own texts (privacy, tracking prompt) follow the device: every game language has them.
+TEST_F(LocalizationDataTest, TheFrameworksOwnTextsExistInEveryGameLanguage) {
+    Engine::Application::SetLocale("en_US");
+    InternalLocalization::Reset();
+    auto english = InternalLocalization::Instance();
+    ASSERT_TRUE(english);
+    const StrStrDict englishTexts = english->TextDict;
+    for (const auto& g : kGameLanguages) {
+        SCOPED_TRACE(g.id);
+        Engine::Application::SetLocale(g.locale);
+        InternalLocalization::Reset();
+        auto table = InternalLocalization::Instance();
+        ASSERT_TRUE(table);
+        if (g.language != Language::English)
+            EXPECT_NE(table->TextDict.at("PrivacyTitle"), englishTexts.at("PrivacyTitle")) << "fell back to English";
+        for (const auto& [key, text] : englishTexts) {
+            auto it = table->TextDict.find(key);
+            ASSERT_NE(it, table->TextDict.end()) << key;
+            EXPECT_EQ(Markers(it->second), Markers(text)) << key;
+        }
+    }
+    InternalLocalization::Reset();
 }
 
 TEST_F(LocalizationDataTest, LevelOneTutorialHighlightsTheTutorialWordOfEachLanguage) {

@@ -132,7 +132,7 @@ TEST_F(LocalizationTest, InternalTextsFollowTheDeviceOnly) {
     struct Case {
         const char* locale;
         const char* title;
-    } cases[] = {{"de_DE", "Deine Privatsphäre"}, {"fr_FR", "Your privacy"}, {"tr_TR", "Gizliliğin"}};
+    } cases[] = {{"de_DE", "Deine Privatsphäre"}, {"ja_JP", "Your privacy"}, {"tr_TR", "Gizliliğin"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         InternalLocalization::Reset();

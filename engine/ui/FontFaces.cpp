@@ -1,8 +1,12 @@
 #include "engine/ui/FontFaces.h"
 
+#include <map>
+#include <memory>
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Font.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 
@@ -14,6 +18,16 @@ int FontFaces::Load(const std::string& mapPath) {
         Debug::LogError("Fonts: no face map " + mapPath);
         return 0;
     }
+    // A face named by several slots is read once and shared (its glyph atlas too).
+    std::map<std::string, std::shared_ptr<Font>> faces;
+    auto face = [&](const std::string& path) -> std::shared_ptr<Font> {
+        if (auto it = faces.find(path); it != faces.end()) return it->second;
+        const std::string full = path.front() == '/' ? path : Application::DataPath() + "/" + path;
+        std::string error;
+        auto f = Font::Load(full, &error);
+        if (!f) Debug::LogError("Font not loaded: " + full + (error.empty() ? "" : " (" + error + ")"));
+        return faces[path] = f;
+    };
     std::istringstream lines(*text);
     std::string line;
     int lineNo = 0, filled = 0;
@@ -29,8 +43,11 @@ int FontFaces::Load(const std::string& mapPath) {
             Debug::LogError(mapPath + ":" + std::to_string(lineNo) + ": expected <slot 0-7> <regular> [<bold>]");
             continue;
         }
-        // FontSlots::Load logs the face it cannot read.
-        if (FontSlots::Load(slot, regular, bold)) ++filled;
+        auto regularFace = face(regular);
+        auto boldFace = bold.empty() ? nullptr : face(bold);
+        if (!regularFace || (!bold.empty() && !boldFace)) continue;
+        FontSlots::Set(slot, FontAsset{regularFace->Name(), regularFace, boldFace, nullptr});
+        ++filled;
     }
     return filled;
 }

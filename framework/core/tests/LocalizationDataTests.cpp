@@ -105,8 +105,9 @@ TEST_F(LocalizationDataTest, TheFrameworksOwnTextsExistInEveryGameLanguage) {
         InternalLocalization::Reset();
         auto table = InternalLocalization::Instance();
         ASSERT_TRUE(table);
-        if (g.language != Language::English)
+        if (g.language != Language::English) {
             EXPECT_NE(table->TextDict.at("PrivacyTitle"), englishTexts.at("PrivacyTitle")) << "fell back to English";
+        }
         for (const auto& [key, text] : englishTexts) {
             auto it = table->TextDict.find(key);
             ASSERT_NE(it, table->TextDict.end()) << key;

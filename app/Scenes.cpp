@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ArtGallery.h"
 #include "app/example/ExampleScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -119,8 +120,11 @@ void RegisterScenes() {
     Engine::SceneManager::Register(UiDemoSceneName, 1, [](Engine::Scene&) { BuildUiDemo(); });
     Engine::SceneManager::Register(ExampleSceneName, 2, [](Engine::Scene&) { Example::BuildExampleScene(); });
     Engine::SceneManager::Register(ScrollPrototypeScene::Name, 3, [](Engine::Scene&) { ScrollPrototypeScene::Build(); });
+    Engine::SceneManager::Register(ArtGallerySceneName, 4, [](Engine::Scene&) { BuildArtGallery(); });
 }
 
-std::vector<std::string> SceneNames() { return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name}; }
+std::vector<std::string> SceneNames() {
+    return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName};
+}
 
 }  // namespace Lexora::App

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/FontFaces.h"
 #include "app/Scenes.h"
 #include "game/ui/scroll/MultiTouchScope.h"
 #include "app/UiFrame.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     Input::InstallFrameHook();
     Lexora::App::EnsureEventSystem();
     Audio::Init();
+    FontFaces::Load();
     bool shotOk = options.screenshot.empty();
     if (!options.screenshot.empty()) {
         // Asked during the last frame, taken when that frame is presented.

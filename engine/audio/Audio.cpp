@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/BuiltAssets.h"
 #include "engine/core/Debug.h"
 
 namespace Engine {
@@ -132,6 +133,21 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     auto c = std::make_shared<AudioClip>();
     c->_path = path;
     c->_name = std::filesystem::path(path).stem().string();
+    return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadByName(const std::string& name) {
+    if (!BuiltAssets::IsPlainName(name)) {
+        Debug::LogError("Audio: refused sound name '" + name + "'");
+        return nullptr;
+    }
+    auto file = BuiltAssets::Resolve("audio", name, ".wav");
+    if (!file) {
+        Debug::LogError("Audio: no sound named '" + name + "' in " + (BuiltAssets::Path() / "audio").string());
+        return nullptr;
+    }
+    auto c = Load(file->string());
+    if (c) c->_name = name;
     return c;
 }
 

@@ -13,6 +13,9 @@ class AudioClip {
 public:
     // Null when the file does not exist.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // A built sound by name ("sfx_tap" is <assets>/audio/sfx_tap.wav). Null, with one error line, when
+    // there is no such sound or the name is path-like (a separator, "..", anything but a plain name).
+    static std::shared_ptr<AudioClip> LoadByName(const std::string& name);
     // A clip without a file (plays as silence; for tests and placeholders).
     static std::shared_ptr<AudioClip> Create(std::string name);
 

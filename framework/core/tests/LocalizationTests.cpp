@@ -31,13 +31,13 @@ TEST_F(LocalizationTest, LanguageFallsBackFromStoredToDeviceToEnglish) {
         bool keyKept;
     } cases[] = {
         {std::nullopt, "tr_TR.UTF-8", Language::Turkish, false},
-        {std::nullopt, "fr_FR", Language::English, false},      // no French table
+        {std::nullopt, "ja_JP", Language::English, false},      // no Japanese table
         {std::nullopt, "zz", Language::English, false},         // no such language
         {"German", "tr_TR", Language::German, true},
         {"15", "tr_TR", Language::German, true},                // a member's number
         {"german", "tr_TR", Language::Turkish, false},          // letter case counts
         {"Klingon", "en_US", Language::English, false},
-        {"French", "de_DE", Language::German, false},           // a choice whose table is gone
+        {"Japanese", "de_DE", Language::German, false},         // a choice whose table is gone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " / " + c.stored.value_or("<none>"));
@@ -54,7 +54,7 @@ TEST_F(LocalizationTest, MissingTextsReadAsThePlaceholder) {
     EXPECT_EQ(Localization::GetText("Cancel"), "Abbrechen");
     EXPECT_EQ(Localization::GetText("Cancel", Language::English), "Cancel");
     EXPECT_EQ(Localization::GetText("NoSuchKey"), "%@");
-    EXPECT_EQ(Localization::GetText("Cancel", Language::French), "%@");
+    EXPECT_EQ(Localization::GetText("Cancel", Language::Japanese), "%@");
     auto languages = Localization::GetAvailableLanguages();
     EXPECT_NE(std::find(languages.begin(), languages.end(), Language::English), languages.end());
 }
@@ -74,8 +74,8 @@ TEST_F(LocalizationTest, SetLanguageStoresItAndUpdatesTheTexts) {
     Engine::Debug::Capture capture;
     Localization::SetLanguage(Language::English);
     EXPECT_TRUE(capture.Contains(Engine::LogType::Warning, "OSTREL/LOCAL: English is already selected"));
-    Localization::SetLanguage(Language::French);
-    EXPECT_TRUE(capture.Contains(Engine::LogType::Warning, "OSTREL/LOCAL: French data can not be found"));
+    Localization::SetLanguage(Language::Japanese);
+    EXPECT_TRUE(capture.Contains(Engine::LogType::Warning, "OSTREL/LOCAL: Japanese data can not be found"));
     EXPECT_TRUE(first.empty());
 
     Localization::SetLanguage(Language::Turkish);
@@ -132,7 +132,7 @@ TEST_F(LocalizationTest, InternalTextsFollowTheDeviceOnly) {
     struct Case {
         const char* locale;
         const char* title;
-    } cases[] = {{"de_DE", "Deine Privatsphäre"}, {"fr_FR", "Your privacy"}, {"tr_TR", "Gizliliğin"}};
+    } cases[] = {{"de_DE", "Deine Privatsphäre"}, {"ja_JP", "Your privacy"}, {"tr_TR", "Gizliliğin"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         InternalLocalization::Reset();

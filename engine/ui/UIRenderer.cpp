@@ -37,6 +37,7 @@ void Emit(std::vector<DrawBatch>& out, Graphic& g, const WalkState& st, StencilO
     b.colorWrite = colorWrite;
     b.model = g.GameObject()->LocalToWorldMatrix();
     b.sortKey = st.sortKey;
+    b.keywords = g.ShaderKeywords();
     const bool main = op != StencilOp::Pop;
     if (mesh && !mesh->vertices.empty()) out.push_back(b);
     if (!main) return;

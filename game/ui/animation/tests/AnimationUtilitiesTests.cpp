@@ -77,7 +77,7 @@ TEST_F(AnimationUtilitiesTest, EndlessIntervalsAndMultipleActions) {
 
 TEST_F(AnimationUtilitiesTest, HapticsFollowThePlayersSetting) {
     // On (the default): DOVibrate(0.3, 0.12) pulses at 0, 0.12, 0.24.
-    auto s = AnimationUtilities::DOVibrate(0.3f, 0.12f, VibrationPreset::LightImpact);
+    AnimationUtilities::DOVibrate(0.3f, 0.12f, VibrationPreset::LightImpact);
     Advance(0.5);
     EXPECT_EQ(VibrationManager::PlayedPulses().size(), 3u);
     EXPECT_TRUE(AnimationUtilities::Vibrate(VibrationPreset::Soft));

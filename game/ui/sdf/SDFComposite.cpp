@@ -383,6 +383,8 @@ void SDFCompositeRenderer::FindCompositeElementsChildren() {
 }
 
 void SDFCompositeRenderer::SetCompositeShader(std::shared_ptr<SDFCompositeShaderAsset> asset) {
+    // The per-object data follows the asset's stated size: a new one is made for the next build.
+    _compositePerObjectDataUploader = SDFCompositePerObjectDataUploader();
     if (asset && asset->IsCompatible(_compositeData)) {
         _compositeShader = asset;
         if (!_compositeMaterial || _compositeMaterial->shader != asset->Shader()) _compositeMaterial = asset->Material();

@@ -81,8 +81,8 @@ vec4 sdfShade(float d, vec4 fill) {
     vec4 color = vec4(surface.rgb, surface.a * sdfCoverage(d, aa));
 #ifdef OUTER_SHADOW_ON
     if (_OuterShadowRadius > 0.0) {
-        float t = 1.0 - clamp(d / _OuterShadowRadius, 0.0, 1.0);
-        vec4 shadow = vec4(_OuterShadowColor.rgb, _OuterShadowColor.a * fill.a * t * t * (1.0 - sdfCoverage(d, aa)));
+        float t = 1.0 - smoothstep(0.0, _OuterShadowRadius, d);
+        vec4 shadow = vec4(_OuterShadowColor.rgb, _OuterShadowColor.a * fill.a * t * (1.0 - sdfCoverage(d, aa)));
         color = sdfOver(color, shadow);
     }
 #endif

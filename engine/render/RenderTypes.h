@@ -247,6 +247,8 @@ struct DrawBatch {
     Matrix4x4 model;
     // Batches draw in ascending key; equal keys keep the order they were added in.
     std::int64_t sortKey = 0;
+    // Shader keywords added to the material's for this draw (a graphic's own variant of a shared material).
+    std::shared_ptr<const std::vector<std::string>> keywords;
 };
 
 // What one frame (or one render-texture pass) draws.

@@ -48,6 +48,12 @@ void main() {
 const char* kAttribNames[] = {"a_Position", "a_Color", "a_TexCoord0", "a_TexCoord1", "a_TexCoord2", "a_TexCoord3"};
 
 Renderer* g_main = nullptr;
+
+// Shaders every renderer knows, registered by the libraries that supply them.
+std::map<std::string, ShaderSource>& SharedShaders() {
+    static std::map<std::string, ShaderSource> shaders;
+    return shaders;
+}
 std::uint64_t g_nextGeneration = 1;
 
 // GL objects whose owners died; deleted the next time the renderer's context is current.
@@ -284,6 +290,10 @@ struct Renderer::State {
     Program* GetProgram(const std::string& shader, const std::set<std::string>& keywords, std::string* error) {
         auto src = shaders.find(shader);
         if (src == shaders.end()) {
+            auto shared = SharedShaders().find(shader);
+            if (shared != SharedShaders().end()) src = shaders.emplace(shader, shared->second).first;
+        }
+        if (src == shaders.end()) {
             if (error) *error = "unknown shader " + shader;
             return nullptr;
         }
@@ -423,6 +433,7 @@ bool SameState(const DrawBatch& a, const DrawBatch& b) {
         return x.has_value() == y.has_value() && (!x || *x == *y);
     };
     if (a.material != b.material || a.texture != b.texture || a.alpha != b.alpha || a.blend != b.blend ||
+        a.keywords != b.keywords ||
         a.stencil != b.stencil || a.stencilRef != b.stencilRef || a.colorWrite != b.colorWrite ||
         !sameRect(a.clipRect, b.clipRect))
         return false;
@@ -485,9 +496,16 @@ void Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, co
 
         const Material& mat = b.material ? *b.material : kDefaultMaterial;
         std::string err;
-        Program* prog = GetProgram(mat.shader, mat.Keywords(), &err);
+        const std::set<std::string>* keywords = &mat.Keywords();
+        std::set<std::string> merged;
+        if (b.keywords && !b.keywords->empty()) {
+            merged = mat.Keywords();
+            merged.insert(b.keywords->begin(), b.keywords->end());
+            keywords = &merged;
+        }
+        Program* prog = GetProgram(mat.shader, *keywords, &err);
         if (!prog) {
-            if (reportedFailures.insert(KeywordKey(mat.shader, mat.Keywords())).second)
+            if (reportedFailures.insert(KeywordKey(mat.shader, *keywords)).second)
                 Debug::LogError("Renderer: " + err + "; drawing with UI/Default");
             prog = GetProgram("UI/Default", {}, nullptr);
             if (!prog) continue;
@@ -656,7 +674,16 @@ void Renderer::RegisterShader(const std::string& name, ShaderSource source) {
     }
 }
 
-bool Renderer::HasShader(const std::string& name) const { return _s->shaders.count(name) != 0; }
+bool Renderer::HasShader(const std::string& name) const {
+    return _s->shaders.count(name) != 0 || SharedShaders().count(name) != 0;
+}
+
+void Renderer::RegisterSharedShader(const std::string& name, ShaderSource source) {
+    SharedShaders()[name] = source;
+    // Renderers that compiled an older source keep it; shared sources are registered before first use.
+}
+
+bool Renderer::HasSharedShader(const std::string& name) { return SharedShaders().count(name) != 0; }
 
 bool Renderer::CompileShader(const std::string& name, const std::vector<std::string>& keywords, std::string* error) {
     _s->context->MakeCurrent();

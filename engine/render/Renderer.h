@@ -58,6 +58,9 @@ public:
     // reported on first use (logged once; the batch then draws with "UI/Default").
     void RegisterShader(const std::string& name, ShaderSource source);
     bool HasShader(const std::string& name) const;
+    // A shader for every renderer, now and later (a renderer's own registration of the name wins).
+    static void RegisterSharedShader(const std::string& name, ShaderSource source);
+    static bool HasSharedShader(const std::string& name);
     // Compiles the shader with these keywords now; false with `error` filled on failure.
     bool CompileShader(const std::string& name, const std::vector<std::string>& keywords, std::string* error = nullptr);
 

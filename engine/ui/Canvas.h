@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine {
 
@@ -184,10 +186,31 @@ public:
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float v) { _fieldOfView = v; }
 
+    // The part of the screen (or target) drawn into, normalised 0..1; (0, 0, 1, 1) by default.
+    Rect ViewportRect() const { return _rect; }
+    void SetViewportRect(Rect r) { _rect = r; }
+    // The viewport's size in pixels of the screen, or of the target texture when set.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> t) { _target = std::move(t); }
+    // Headless geometry: world units are screen pixels.
+    Vector3 WorldToScreenPoint(Vector3 world) const { return world; }
+    // Screen pixels over the screen's size (z kept).
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    // Every setting of another camera (the target texture included).
+    void CopyFrom(const Camera& other);
+    // Draws, once, the enabled root camera and world canvases whose camera this is: the viewport's
+    // part of the screen stretched over the target (or the screen's viewport). False without a
+    // renderer (Renderer::Main).
+    bool Render();
+
 private:
     bool _orthographic = true;
     float _orthographicSize = 5;
     float _fieldOfView = 60;
+    Rect _rect{0, 0, 1, 1};
+    std::shared_ptr<RenderTexture> _target;
 };
 
 LEXORA_TYPE(Camera, "Engine.Camera") { t.Module("Engine").Base<Component>(); }

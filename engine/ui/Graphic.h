@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,6 +51,8 @@ public:
         std::shared_ptr<Texture> texture;
     };
     virtual std::vector<SubMesh> SubMeshes() { return {}; }
+    // Keywords this graphic adds to its material's when drawn (null: none).
+    virtual std::shared_ptr<const std::vector<std::string>> ShaderKeywords() const { return nullptr; }
 
     // Beyond the rectangle test: whether this point (screen pixels) hits; true by default.
     virtual bool Raycast(Vector2 screenPoint) const;

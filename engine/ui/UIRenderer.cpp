@@ -37,6 +37,7 @@ void Emit(std::vector<DrawBatch>& out, Graphic& g, const WalkState& st, StencilO
     b.colorWrite = colorWrite;
     b.model = g.GameObject()->LocalToWorldMatrix();
     b.sortKey = st.sortKey;
+    b.keywords = g.ShaderKeywords();
     const bool main = op != StencilOp::Pop;
     if (mesh && !mesh->vertices.empty()) out.push_back(b);
     if (!main) return;
@@ -104,6 +105,61 @@ void UIRenderer::BuildDrawList(DrawList& list) {
     }
     std::stable_sort(all.begin(), all.end(), [](const DrawBatch& a, const DrawBatch& b) { return a.sortKey < b.sortKey; });
     for (auto& b : all) list.Add(std::move(b));
+}
+
+}  // namespace Engine
+
+// ---- Camera rendering (here, beside the canvas walk it uses) ----
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+int Camera::PixelWidth() const {
+    const int w = _target ? _target->Width() : Application::ScreenWidth();
+    return static_cast<int>(std::nearbyint(_rect.width * static_cast<float>(w)));
+}
+
+int Camera::PixelHeight() const {
+    const int h = _target ? _target->Height() : Application::ScreenHeight();
+    return static_cast<int>(std::nearbyint(_rect.height * static_cast<float>(h)));
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const float w = static_cast<float>(std::max(1, Application::ScreenWidth()));
+    const float h = static_cast<float>(std::max(1, Application::ScreenHeight()));
+    return {world.x / w, world.y / h, world.z};
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    _orthographic = other._orthographic;
+    _orthographicSize = other._orthographicSize;
+    _fieldOfView = other._fieldOfView;
+    _rect = other._rect;
+    _target = other._target;
+}
+
+bool Camera::Render() {
+    Renderer* renderer = Renderer::Main();
+    if (!renderer) return false;
+    Canvas::ForceUpdateCanvases();
+    std::vector<Canvas*> roots;
+    for (auto* c : Canvas::AllCanvases())
+        if (c->IsRootCanvas() && c->GetRenderMode() != RenderMode::ScreenSpaceOverlay && c->WorldCamera() == this)
+            roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    DrawList list;
+    list.clearColor = Color::Clear();
+    for (auto* c : roots)
+        for (auto& b : UIRenderer::CollectBatches(*c)) list.Add(std::move(b));
+    const float sw = static_cast<float>(Application::ScreenWidth()), sh = static_cast<float>(Application::ScreenHeight());
+    const float x0 = _rect.x * sw, y0 = _rect.y * sh;
+    list.projection = Matrix4x4::Ortho(x0, x0 + _rect.width * sw, y0, y0 + _rect.height * sh, -10000, 10000);
+    renderer->Draw(list, _target.get());
+    return true;
 }
 
 }  // namespace Engine

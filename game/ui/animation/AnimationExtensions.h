@@ -1,0 +1,24 @@
+// Small colour and vector operations used by the animators.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+class Graphic;
+}
+
+class AnimationExtensions {
+public:
+    // An HTML colour ("#RRGGBB" …); opaque black when it does not parse.
+    static Engine::Color HexToColor(const std::string& hexString);
+    static Engine::Vector3 ToVector3(float value) { return {value, value, value}; }
+    static Engine::Vector2 ToVector2(float value) { return {value, value}; }
+    static void SetAlpha(Engine::Graphic& graphic, float alpha);
+    static Engine::Color SetAlpha(Engine::Color color, float alpha) {
+        color.a = alpha;
+        return color;
+    }
+    static void SetColorWithoutAlpha(Engine::Graphic& graphic, Engine::Color color);
+};

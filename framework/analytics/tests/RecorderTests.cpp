@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/net/Http.h"
+
 namespace Quenor::Ostrel::Testing {
 
 class RecorderTest : public AnalyticsTest {
@@ -55,6 +57,19 @@ TEST_F(RecorderTest, FileIsRotatedAndBounded) {
     EXPECT_TRUE(std::filesystem::exists(path + ".1"));
     EXPECT_FALSE(std::filesystem::exists(path + ".2"));
     EXPECT_TRUE(Has(Lines(path), "\"e39\""));
+    AnalyticsServiceSettings::Reset();
+}
+
+TEST_F(RecorderTest, CollectorKeepsAFailedBatchForTheNextSend) {
+    TemporaryDataFolder data;
+    data.Write("AnalyticsService.json", R"({"CollectorUrl":"http://127.0.0.1:9/collect","CollectorBatchSize":2})");
+    AnalyticsServiceSettings::Reset();
+    AnalyticsRecorder::Record("analytics", "event", "\"name\":\"a\"");
+    AnalyticsRecorder::Record("analytics", "event", "\"name\":\"b\"");   // a batch of two goes out
+    ASSERT_TRUE(Engine::Http::WaitIdle(std::chrono::seconds(10)));         // refused: nothing listens there
+    AnalyticsRecorder::Record("analytics", "event", "\"name\":\"c\"");
+    EXPECT_EQ(AnalyticsRecorder::PendingLines(), 3u);   // the failed batch is sent again, nothing lost
+    Engine::Http::WaitIdle(std::chrono::seconds(10));
     AnalyticsServiceSettings::Reset();
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/scroll/MultiTouchScope.h"
 #include "app/UiFrame.h"
 #include "architecture/RootContextCreator.h"
+#include "framework/analytics/EventParam.h"
 #include "framework/core/Initializer.h"
 
 namespace {
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     // the first frame when no scene is asked for).
     using Quenor::Ostrel::Initializer;
     MultiTouchScope::ResetState();   // the earliest phase: before the splash stage and the first scene
+    Quenor::Ostrel::LoadTimer::Start();
     Initializer::SplashInitializeSystems();
     Initializer::EarlyInitializeSystems();
     Quenor::Kelvar::RootContextCreator::LoadContexts();
@@ -144,6 +146,7 @@ int main(int argc, char** argv) {
     auto runLateStage = [&lateDone] {
         if (lateDone) return;
         lateDone = true;
+        Quenor::Ostrel::LoadTimer::Stop();
         Initializer::LateInitializeSystems();
     };
     if (!options.scene.empty()) {

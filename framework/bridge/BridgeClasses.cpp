@@ -1,7 +1,7 @@
 #include "framework/bridge/BridgeClasses.h"
 
 #include "framework/bridge/BridgeNeighbours.h"
-#include "framework/core/Analytics.h"
+#include "framework/core/AnalyticsReport.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
 #include "framework/core/PlatformServices.h"
@@ -26,7 +26,7 @@ void LogWrapper::CriticalError(std::string_view tag, std::string_view message) {
 }
 void LogWrapper::Exception(std::string_view tag, const std::exception& exception) { Framework::Log::Exception(tag, exception); }
 
-void AnalyticsWrapper::LogException(std::exception_ptr exception) { Framework::Analytics::LogException(std::move(exception)); }
+void AnalyticsWrapper::LogException(std::exception_ptr exception) { Framework::AnalyticsReport::LogException(std::move(exception)); }
 
 bool SuperUserWrapper::IsActive() { return Framework::SuperUser::IsActive(); }
 void SuperUserWrapper::AddAdminActivatedListener(Callback<> listener) {

@@ -1,11 +1,12 @@
 #include "framework/core/Initializer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "framework/core/Analytics.h"
+#include "framework/core/AnalyticsReport.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/ConnectionListener.h"
 #include "framework/core/ConnectionTracker.h"
@@ -39,6 +40,17 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+// Actions provided by modules, by "<class>.<method>"; kept across Reset.
+std::map<std::string, std::function<void()>>& Provided() {
+    static std::map<std::string, std::function<void()>> provided;
+    return provided;
+}
+
+void ApplyProvided(Initializer::Step& step) {
+    auto it = Provided().find(step.className + "." + step.methodName);
+    if (it != Provided().end()) step.action = it->second;
 }
 
 // A step of a service that is not part of this program yet: its placeholder does nothing.
@@ -97,6 +109,8 @@ void BuildSteps() {
         Absent("Ads"),
         Absent("NativeConsentBeggar"),
     };
+    for (auto& list : s.steps)
+        for (auto& step : list) ApplyProvided(step);
     s.stepsBuilt = true;
 }
 
@@ -122,6 +136,13 @@ void EndHold() {
 
 }  // namespace
 
+void Initializer::Provide(const std::string& className, const std::string& methodName, std::function<void()> action) {
+    Provided()[className + "." + methodName] = std::move(action);
+    if (!S().stepsBuilt) return;
+    for (auto& list : S().steps)
+        for (auto& step : list) ApplyProvided(step);
+}
+
 std::vector<Initializer::Step>& Initializer::Steps(Stage stage) {
     if (!S().stepsBuilt) BuildSteps();
     return S().steps[static_cast<int>(stage)];
@@ -133,7 +154,7 @@ void Initializer::Try(const std::string& className, const std::string& methodNam
     } catch (...) {
         auto error = std::current_exception();
         Log::Error("DATA", className + "." + methodName + " method is broken:\n" + Engine::Debug::Describe(error));
-        Analytics::LogException(error);
+        AnalyticsReport::LogException(error);
     }
 }
 

@@ -53,6 +53,10 @@ public:
     static bool PostPrivacySystemsInitialized();
     static void SetPostPrivacySystemsInitialized(bool value);
 
+    // A module gives the step of that class and method its action (its own Init, usually); later
+    // builds of the step lists keep it. Steps nobody provides keep their placeholder.
+    static void Provide(const std::string& className, const std::string& methodName, std::function<void()> action);
+
     // The guarded steps of a stage, in order; tests may change them.
     static std::vector<Step>& Steps(Stage stage);
 

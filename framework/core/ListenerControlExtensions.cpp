@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "framework/core/Analytics.h"
+#include "framework/core/AnalyticsReport.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
 
@@ -28,7 +28,7 @@ void ListenerControlExtensions::OnCatch(std::exception_ptr exception, std::strin
     if (Initializer::IsDebug) std::rethrow_exception(exception);
     std::exception_ptr inner = Innermost(exception);
     Engine::Debug::LogException(inner);
-    Analytics::LogException(inner);
+    AnalyticsReport::LogException(inner);
 }
 
 }  // namespace Quenor::Ostrel

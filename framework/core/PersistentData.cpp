@@ -17,7 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "framework/core/Analytics.h"
+#include "framework/core/AnalyticsReport.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/JsonObject.h"
@@ -309,7 +309,7 @@ void Domain::LogException(const std::string& message) {
     try {
         throw PersistentData::OSQPDException(message);
     } catch (...) {
-        Analytics::LogException(std::current_exception());
+        AnalyticsReport::LogException(std::current_exception());
     }
 }
 
@@ -494,7 +494,7 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
             std::rethrow_exception(error);
         } catch (const OperationCanceled&) {
         } catch (...) {
-            Analytics::LogException(error);
+            AnalyticsReport::LogException(error);
         }
     }
 }
@@ -707,7 +707,7 @@ void PersistentData::DeleteAll() {
             try {
                 throw OSQPDException("Failed to delete directory '" + folder + "': " + ec.message());
             } catch (...) {
-                Analytics::LogException(std::current_exception());
+                AnalyticsReport::LogException(std::current_exception());
             }
         }
     }

@@ -1,4 +1,4 @@
-// What remote configuration asks of services that are not built yet: the analytics back-end's
+// What remote configuration asks of neighbouring services: the analytics back-end's
 // application id, user properties, crash-report log and custom keys, the device's location and the
 // framework's version. Each answer forwards to the platform's default until a test sets it.
 #pragma once

@@ -1,0 +1,36 @@
+// Installs the analytics services into the kernel when this library is part of the program: the
+// kernel's reports reach the analytics back-end, and start-up runs the services' Init steps.
+#include "framework/analytics/Analytics.h"
+#include "framework/analytics/AppsFlyer.h"
+#include "framework/analytics/EventRate.h"
+#include "framework/analytics/FacebookSDK.h"
+#include "framework/core/AnalyticsReport.h"
+#include "framework/core/Initializer.h"
+
+namespace Quenor::Ostrel {
+
+namespace {
+
+void InstallReports() {
+    AnalyticsReport::Hooks hooks;
+    hooks.logException = [](std::exception_ptr e) { Analytics::LogException(e); };
+    hooks.setCustomKey = [](std::string_view key, std::string_view value) { Analytics::SetCustomKey(std::string(key), std::string(value)); };
+    hooks.crashLog = [](std::string_view message) { Analytics::CrashlyticsLog(std::string(message)); };
+    hooks.getAppId = [] { return Analytics::GetAppId(); };
+    hooks.getUserProperty = [](std::string_view name) { return Analytics::GetUserProperty(std::string(name)); };
+    AnalyticsReport::Install(std::move(hooks));
+}
+
+const bool registered = [] {
+    InstallReports();
+    Initializer::Provide("Quenor.Ostrel.Analytics", "Init", &Analytics::Init);
+    Initializer::Provide("Quenor.Ostrel.EventRate", "Init", &EventRate::Init);
+    Initializer::Provide("Quenor.Ostrel.AttributionFacade", "EarlyInit", &AppsFlyer::EarlyInit);
+    Initializer::Provide("Quenor.Ostrel.AttributionFacade", "Init", [] { AppsFlyer::Init(); });
+    Initializer::Provide("Quenor.Ostrel.SocialSdkFacade", "Init", [] { FacebookSDK::Init(); });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace Quenor::Ostrel

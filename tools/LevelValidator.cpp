@@ -1,13 +1,17 @@
-// Checks every generated level file against the generator's promises; exits non-zero on the first broken file.
+// Checks every level of the built packs against the generator's promises; exits non-zero on the first broken
+// level. Placed words must be dictionary words, among the language's common words and not offensive.
 //
-//   lexora_level_validator <data-dir> [LANG...]      validate
-//   lexora_level_validator --dump <file> [daily]     print one level
+//   lexora_level_validator <data-dir> <lists-dir> [LANG...]   validate data/spgamedata/<LANG>.pack
+//   lexora_level_validator --dump <file> [daily]              print one level file
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/LevelDataError.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/Utf.h"
 #include "tools/LanguageRules.h"
 #include "tools/LevelRules.h"
+#include "tools/WordLists.h"
+
+#include "engine/core/ResourcePack.h"
 
 #include <algorithm>
 #include <atomic>
@@ -50,8 +54,16 @@ void CheckWordPath(const std::vector<TileCoordinate>& cells, std::string_view wh
     }
 }
 
-void ValidateNormal(const DictionaryService::DawgGraph& g, const LanguageRules& rules, const std::vector<uint8_t>& bytes,
-                    int level, const std::u16string& tutorialWord) {
+void CheckPlaceable(const DictionaryService::DawgGraph& g, const WordLists& lists, const std::u16string& word,
+                    const std::string& text) {
+    Check(word.size() >= 3, text + ": shorter than 3 letters");
+    Check(HasWord(g, word), text + ": not in the dictionary");
+    Check(lists.common.count(word) != 0, text + ": not a common word");
+    Check(lists.offensive.count(word) == 0, text + ": an offensive word");
+}
+
+void ValidateNormal(const DictionaryService::DawgGraph& g, const LanguageRules& rules, const WordLists& lists,
+                    const std::vector<uint8_t>& bytes, int level, const std::u16string& tutorialWord) {
     NormalLevelDataBinary file;
     file.Deserialize(bytes);
     Check(file.Serialize() == bytes, "does not write back to the same bytes");
@@ -71,8 +83,7 @@ void ValidateNormal(const DictionaryService::DawgGraph& g, const LanguageRules& 
     std::set<std::string> distinct;
     for (const auto& w : file.placedWords) {
         std::u16string word = Utf::ToUtf16(w.word);
-        Check(word.size() >= 3, w.word + ": shorter than 3 letters");
-        Check(HasWord(g, word), w.word + ": not in the dictionary");
+        CheckPlaceable(g, lists, word, w.word);
         Check(distinct.insert(w.word).second, w.word + ": placed twice");
         CheckWordPath(w.letterCoords, w.word);
         points += Score(word.size());
@@ -82,7 +93,8 @@ void ValidateNormal(const DictionaryService::DawgGraph& g, const LanguageRules& 
     if (level == 1) Check(Utf::ToUtf16(file.placedWords[0].word) == tutorialWord, "the first level does not hold the tutorial word");
 }
 
-void ValidateDaily(const DictionaryService::DawgGraph& g, const LanguageRules& rules, const std::vector<uint8_t>& bytes) {
+void ValidateDaily(const DictionaryService::DawgGraph& g, const LanguageRules& rules, const WordLists& lists,
+                   const std::vector<uint8_t>& bytes) {
     DailyLevelDataBinary file;
     file.Deserialize(bytes);
     Check(file.Serialize() == bytes, "does not write back to the same bytes");
@@ -102,7 +114,7 @@ void ValidateDaily(const DictionaryService::DawgGraph& g, const LanguageRules& r
         }
         CheckWordPath(cells, w.word);
         std::u16string word = Utf::ToUtf16(w.word);
-        Check(word.size() >= 3 && HasWord(g, word), w.word + ": not a dictionary word");
+        CheckPlaceable(g, lists, word, w.word);
         points += Score(word.size());
     }
     for (const auto& w : file.words) Check(CountPaths(board, Utf::ToUtf16(w.word), 2) == 1, w.word + ": more than one path");
@@ -131,13 +143,14 @@ int Dump(const fs::path& file, bool daily) {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--dump") return Dump(argv[2], argc >= 4);
-    if (argc < 2) {
-        std::cerr << "usage: lexora_level_validator <data-dir> [LANG...]\n";
+    if (argc < 3) {
+        std::cerr << "usage: lexora_level_validator <data-dir> <lists-dir> [LANG...]\n";
         return 2;
     }
     fs::path data = argv[1];
+    fs::path listDir = argv[2];
     std::vector<const LanguageRules*> langs;
-    for (int i = 2; i < argc; ++i)
+    for (int i = 3; i < argc; ++i)
         if (const auto* r = LanguageRules::Find(argv[i])) langs.push_back(r);
         else {
             std::cerr << "unknown language " << argv[i] << "\n";
@@ -152,29 +165,38 @@ int main(int argc, char** argv) {
     std::mutex lock;
     std::string failure;
     auto validate = [&](const LanguageRules* rules) {
-        fs::path current;
+        std::string current;
         try {
-            current = data / "streaming" / rules->id / "dawg_data.bin";
+            current = (data / "streaming" / rules->id / "dawg_data.bin").string();
             auto graph = LoadGraph(current);
             Check(graph != nullptr, "no word graph");
-            fs::path dir = data / "spgamedata" / rules->id;
-            current = dir / kTutorialWordFile;
-            std::ifstream wordFile(current);
-            std::string tutorial;
-            Check(static_cast<bool>(std::getline(wordFile, tutorial)), "missing");
+            WordLists lists = WordLists::Load(listDir, *rules);
+            current = (data / "spgamedata" / (rules->id + ".pack")).string();
+            std::string error;
+            auto pack = Engine::ResourcePack::Open(current, &error);
+            Check(pack != nullptr, error);
+            Check(pack->Entries().size() == static_cast<size_t>(normalCount + kDailyLevelCount + 1),
+                  "holds " + std::to_string(pack->Entries().size()) + " entries");
+            auto read = [&](const std::string& name) {
+                current = (data / "spgamedata" / rules->id / name).string();
+                auto bytes = pack->Read(name);
+                Check(bytes.has_value(), "missing");
+                return *bytes;
+            };
+            auto word = read(kTutorialWordFile);
+            std::string tutorial(word.begin(), word.end());
+            Check(!tutorial.empty() && tutorial.back() == '\n', "no line");
+            tutorial.pop_back();
             std::u16string tutorialWord = Utf::ToUtf16(tutorial);
-            Check(HasWord(*graph, tutorialWord), "the tutorial word is not in the dictionary");
-            for (int n = 1; n <= normalCount; ++n, ++checked) {
-                current = dir / std::to_string(n);
-                ValidateNormal(*graph, *rules, Read(current), n, tutorialWord);
-            }
-            for (int n = 1; n <= kDailyLevelCount; ++n, ++checked) {
-                current = dir / "_daily" / std::to_string(n);
-                ValidateDaily(*graph, *rules, Read(current));
-            }
+            CheckPlaceable(*graph, lists, tutorialWord, tutorial);
+            Check(tutorialWord == lists.tutorialWord, "not the pinned tutorial word");
+            for (int n = 1; n <= normalCount; ++n, ++checked)
+                ValidateNormal(*graph, *rules, lists, read(std::to_string(n)), n, tutorialWord);
+            for (int n = 1; n <= kDailyLevelCount; ++n, ++checked)
+                ValidateDaily(*graph, *rules, lists, read("_daily/" + std::to_string(n)));
         } catch (const std::exception& e) {
             std::lock_guard guard(lock);
-            if (failure.empty()) failure = current.string() + ": " + e.what();
+            if (failure.empty()) failure = current + ": " + e.what();
         }
     };
     auto work = [&] {
@@ -182,12 +204,13 @@ int main(int argc, char** argv) {
     };
     std::vector<std::thread> pool;
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    if (const char* t = std::getenv("LEXORA_DATA_THREADS")) threads = static_cast<unsigned>(std::clamp(std::atoi(t), 1, 64));
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
     for (auto& t : pool) t.join();
     if (!failure.empty()) {
         std::cerr << failure << "\n";
         return 1;
     }
-    std::cout << "level files valid: " << checked.load() << "\n";
+    std::cout << "levels valid: " << checked.load() << "\n";
     return 0;
 }

@@ -12,7 +12,7 @@ force=0
 if [ "${1:-}" = --force ]; then force=1; shift; fi
 langs=("$@")
 [ ${#langs[@]} -gt 0 ] || langs=(EN PL ES TR BU BR DE NL ID SE SK CS IT RU HU GR FR FI UK RO)
-jobs="$(nproc)"
+jobs="${LEXORA_JOBS:-$(nproc)}"
 
 mapfile -t wanted < <(grep -v '^\s*#' scripts/data-packages.txt | tr -s ' \t' '\n' | sed '/^$/d')
 missing=()

@@ -1,5 +1,8 @@
 #include "game/gameplay/Utf.h"
+#include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/NormalLevelDataBinary.h"
 #include "tools/LanguageRules.h"
+#include "tools/LevelChecks.h"
 #include "tools/WordLists.h"
 #include "tools/WordSources.h"
 
@@ -139,6 +142,65 @@ TEST_F(DataToolsTest, PlacedWordsAreCommonAndNeverOffensive) {
     EXPECT_FALSE(lists.IsPlaceable(u"CAPLET"));
     EXPECT_EQ(Utf::ToUtf8(lists.tutorialWord), "CAT");
     EXPECT_THROW(WordLists::Load(dir, *LanguageRules::Find("DE")), std::runtime_error);  // no lists for DE
+}
+
+// The validator refuses a level whose placed word is not in the dictionary, not common or offensive.
+TEST(LevelChecks, PlacedWordsMustBeDictionaryWordsCommonAndInoffensive) {
+    const char* rows[] = {"CATSQ", "DOGSQ", "SUNSQ", "BEDSQ"};
+    std::vector<std::u16string> placed;
+    NormalLevelDataBinary level;
+    level.version = 2;
+    level.requiredPoints = 5;
+    level.levelDifficulty = 0;
+    level.durationsForSegmentation = std::vector<int>{30, 60};
+    for (uint8_t y = 0; y < 4; ++y) {
+        for (uint8_t x = 0; x < 5; ++x) level.tiles.push_back({static_cast<char16_t>(rows[y][x]), {x, y}, false});
+        for (uint8_t length : {3, 4}) {
+            NormalLevelDataBinary::WordData w{std::string(rows[y], length), {}};
+            for (uint8_t x = 0; x < length; ++x) w.letterCoords.push_back({x, y});
+            placed.push_back(Utf::ToUtf16(w.word));
+            level.placedWords.push_back(std::move(w));
+        }
+    }
+    const auto bytes = level.Serialize();
+    auto graphOf = [](std::vector<std::u16string> words) {
+        std::sort(words.begin(), words.end());
+        DictionaryService::DawgBuilder builder;
+        uint32_t root = builder.BuildSorted(words);
+        DictionaryService::DawgSerializer serializer;
+        return DictionaryService::DawgLoader::Parse(serializer.SerializeToBytes(builder, root, 1));
+    };
+    WordLists lists;
+    lists.common.insert(placed.begin(), placed.end());
+    const LanguageRules& en = *LanguageRules::Find("EN");
+    struct Case {
+        const char* what;
+        std::u16string notInDictionary, notCommon, offensive;
+        const char* error;  // "" when the level is valid
+    };
+    const Case cases[] = {
+        {"valid", u"", u"", u"", ""},
+        {"not in the dictionary", u"SUNS", u"", u"", "SUNS: not in the dictionary"},
+        {"rare", u"", u"BEDS", u"", "BEDS: not a common word"},
+        {"offensive", u"", u"", u"DOGS", "DOGS: an offensive word"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::u16string> words;
+        for (const auto& w : placed)
+            if (w != c.notInDictionary) words.push_back(w);
+        auto graph = graphOf(words);
+        ASSERT_TRUE(graph) << c.what;
+        WordLists l = lists;
+        l.common.erase(c.notCommon);
+        if (!c.offensive.empty()) l.offensive.insert(c.offensive);
+        std::string error;
+        try {
+            LevelChecks::ValidateNormal(*graph, en, l, bytes, 2, u"CAT");
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error) << c.what;
+    }
 }
 
 // The pinned lists the build reads: every language has them and its tutorial word is placeable.

@@ -4,6 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash scripts/setup.sh
+bash scripts/build-data.sh
 jobs="$(nproc)"
 export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
 export CTEST_OUTPUT_ON_FAILURE=1

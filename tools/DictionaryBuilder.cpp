@@ -1,31 +1,28 @@
-// Builds <out>/<LANG>/dawg_data.bin from word lists: keeps the language's plain words, upper-cased by its rules.
+// Builds <out>/<LANG>/dawg_data.bin from word lists: keeps the language's plain words, upper-cased by its
+// rules, less the words of any --exclude list (slurs). Every source is read in its own encoding; a line that
+// does not decode stops the build.
 //
-//   lexora_dictionary_builder <LANG> <out-dir> <source>...
-//   source: words:<file>            one word per line (UTF-8)
-//           hunspell-num:<dic>:<aff> a dictionary whose numbered flags each append one suffix
-//           dictindex:<file>        a dictd index: the headword before the first tab
+//   lexora_dictionary_builder <LANG> <out-dir> [--exclude <file>]... <source>...
+//   source: words:<file>[:<encoding>]      one word per line (UTF-8 unless named)
+//           hunspell:<dic>:<aff>[:max=<n>][:single]
+//                                          every form of a hunspell dictionary (encoding from its SET line)
+//                                          up to n letters (the played board's cells), with "single" one
+//                                          affix at a time (Hungarian: its combined forms run to tens of millions)
+//           dictindex:<file>[:<encoding>]  a dictd index: the headword before the first tab
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/Utf.h"
 #include "tools/LanguageRules.h"
+#include "tools/LevelRules.h"
+#include "tools/WordSources.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <map>
+#include <set>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
-void ForEachLine(const std::string& path, const auto& f) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        f(line);
-    }
-}
-
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> out;
     std::stringstream in(s);
@@ -33,37 +30,11 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     while (std::getline(in, part, sep)) out.push_back(part);
     return out;
 }
-
-// Suffix-only affix files whose every rule strips nothing and has no condition.
-void ExpandHunspellNum(const std::string& dic, const std::string& aff, const auto& emit) {
-    std::map<std::string, std::vector<std::string>> suffixes;
-    ForEachLine(aff, [&](const std::string& line) {
-        std::istringstream in(line);
-        std::string kind, flag, strip, add, cond;
-        if (!(in >> kind >> flag >> strip >> add >> cond) || kind != "SFX") return;
-        if (strip != "0" || cond != ".") throw std::runtime_error("unsupported affix rule: " + line);
-        suffixes[flag].push_back(add == "0" ? std::string() : add.substr(0, add.find('/')));
-    });
-    bool first = true;
-    ForEachLine(dic, [&](const std::string& line) {
-        if (first) {  // the entry count
-            first = false;
-            return;
-        }
-        size_t slash = line.find('/');
-        std::string stem = line.substr(0, slash);
-        emit(stem);
-        if (slash == std::string::npos) return;
-        for (const auto& flag : Split(line.substr(slash + 1), ','))
-            if (auto it = suffixes.find(flag); it != suffixes.end())
-                for (const auto& s : it->second) emit(stem + s);
-    });
-}
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: lexora_dictionary_builder <LANG> <out-dir> <source>...\n";
+        std::cerr << "usage: lexora_dictionary_builder <LANG> <out-dir> [--exclude <file>]... <source>...\n";
         return 2;
     }
     const LanguageRules* rules = LanguageRules::Find(argv[1]);
@@ -72,34 +43,56 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::vector<std::u16string> words;
-        size_t seen = 0;
-        auto emit = [&](const std::string& raw) {
+        std::unordered_set<std::u16string> words;
+        std::set<std::u16string> excluded;
+        size_t seen = 0, removed = 0;
+        auto emit = [&](const std::u16string& raw) {
             ++seen;
-            if (Utf::HasSupplementary(raw)) return;
-            if (auto w = rules->Normalise(Utf::ToUtf16(raw))) words.push_back(std::move(*w));
+            if (auto w = rules->Normalise(raw)) words.insert(std::move(*w));
         };
+        std::string hunspellNote;
         for (int i = 3; i < argc; ++i) {
             std::string spec = argv[i];
+            if (spec == "--exclude" && i + 1 < argc) {
+                WordSources::ReadWordList(argv[++i], "UTF-8", [&](const std::u16string& w) {
+                    if (auto n = rules->Normalise(w)) excluded.insert(*n);
+                });
+                continue;
+            }
             auto parts = Split(spec, ':');
-            if (parts.size() == 2 && parts[0] == "words") ForEachLine(parts[1], emit);
-            else if (parts.size() == 2 && parts[0] == "dictindex")
-                ForEachLine(parts[1], [&](const std::string& line) { emit(line.substr(0, line.find('\t'))); });
-            else if (parts.size() == 3 && parts[0] == "hunspell-num") ExpandHunspellNum(parts[1], parts[2], emit);
+            std::string encoding = parts.size() == 3 ? parts[2] : "UTF-8";
+            if (parts.size() >= 3 && parts[0] == "hunspell") {
+                WordSources::HunspellOptions options;
+                options.maxLength = LevelRules::kMaxTraceableLength;
+                for (size_t k = 3; k < parts.size(); ++k) {
+                    if (parts[k] == "single") options.combine = false;
+                    else if (parts[k].rfind("max=", 0) == 0) options.maxLength = std::stoul(parts[k].substr(4));
+                    else throw std::runtime_error("unknown hunspell option " + parts[k]);
+                }
+                auto stats = WordSources::ExpandHunspell(parts[1], parts[2], options, emit);
+                hunspellNote = " (" + std::to_string(stats.stems) + " stems)";
+                continue;
+            }
+            if (parts.size() >= 2 && parts[0] == "words") WordSources::ReadWordList(parts[1], encoding, emit);
+            else if (parts.size() >= 2 && parts[0] == "dictindex") WordSources::ReadDictIndex(parts[1], encoding, emit);
             else throw std::runtime_error("unknown source " + spec);
         }
-        std::sort(words.begin(), words.end());
-        words.erase(std::unique(words.begin(), words.end()), words.end());
-        if (words.empty()) throw std::runtime_error("no words left for " + rules->id);
+        for (const auto& w : excluded) removed += words.erase(w);
+        std::vector<std::u16string> sorted(words.begin(), words.end());
+        words.clear();
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted.empty()) throw std::runtime_error("no words left for " + rules->id);
         DictionaryService::DawgBuilder builder;
-        uint32_t root = builder.BuildSorted(words);
+        uint32_t root = builder.BuildSorted(sorted);
         auto dir = std::filesystem::path(argv[2]) / rules->id;
         std::filesystem::create_directories(dir);
         DictionaryService::DawgSerializer serializer;
-        serializer.Serialize(builder, root, dir / "dawg_data.bin", 1);
-        std::cout << rules->id << ": " << seen << " source words, " << words.size() << " kept, "
-                  << serializer.nodesList.size() << " nodes, " << std::filesystem::file_size(dir / "dawg_data.bin")
-                  << " bytes\n";
+        auto temp = dir / "dawg_data.bin.tmp";
+        serializer.Serialize(builder, root, temp, 1);
+        std::filesystem::rename(temp, dir / "dawg_data.bin");
+        std::cout << rules->id << ": " << seen << " source words" << hunspellNote << ", " << sorted.size() << " kept, "
+                  << removed << " excluded, " << serializer.nodesList.size() << " nodes, "
+                  << std::filesystem::file_size(dir / "dawg_data.bin") << " bytes\n";
     } catch (const std::exception& e) {
         std::cerr << rules->id << ": " << e.what() << "\n";
         return 1;

@@ -1,4 +1,4 @@
-// Per-language letter rules of the data builders: alphabet, upper-casing and the tutorial word.
+// Per-language letter rules of the data builders: alphabet, upper-casing and the daily category title.
 #pragma once
 
 #include <optional>
@@ -10,12 +10,15 @@ struct LanguageRules {
     std::string id;
     std::u16string alphabet;      // the upper-case letters a word may use
     bool keepsCapitalised = false;  // nouns are written capitalised (German): keep them
-    std::u16string tutorialWord;  // a short common word for the first level
+    bool writesMarksPlain = false;  // a marked letter outside the alphabet is written as its base letter
     std::string category;         // the daily category title pattern: "{}" stands for the letter
 
     // The source word upper-cased by the language's rules, or nothing when it is not a plain word
     // of the alphabet (proper noun, abbreviation, hyphen, apostrophe, digit, foreign letter).
     std::optional<std::u16string> Normalise(std::u16string_view source) const;
+    // One source letter as the language writes it in a word (upper case, maybe two letters, maybe outside
+    // the alphabet). Marks come off by canonical decomposition, never by a hand-kept table.
+    std::u16string Letter(char16_t c) const;
     bool InAlphabet(char16_t c) const { return alphabet.find(c) != std::u16string::npos; }
 
     static const LanguageRules* Find(std::string_view id);

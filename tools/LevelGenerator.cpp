@@ -1,14 +1,19 @@
 // Makes every language's levels from its word graph: normal levels 1..9000, daily levels 1..366 and the
-// first level's tutorial word. Deterministic: each level's random generator is seeded by language and number.
+// first level's tutorial word, into one pack per language. Deterministic: each level's random generator is
+// seeded by language and number. Placed words are common, inoffensive dictionary words (tools/WordLists.h).
 //
-//   lexora_level_generator <data-dir> [LANG...]
-// reads <data-dir>/streaming/<LANG>/dawg_data.bin, writes <data-dir>/spgamedata/<LANG>/...
+//   lexora_level_generator <data-dir> <lists-dir> [LANG...]
+// reads <data-dir>/streaming/<LANG>/dawg_data.bin and the lists, writes <data-dir>/spgamedata/<LANG>.pack
+// (entries "1" … "9000", "_daily/1" … "_daily/366", "tutorial_word"). LEXORA_DATA_THREADS caps the threads.
 #include "game/gameplay/BoardData.h"
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/Utf.h"
 #include "tools/LanguageRules.h"
 #include "tools/LevelRules.h"
+#include "tools/WordLists.h"
+
+#include "engine/core/ResourcePack.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,7 +48,9 @@ uint64_t Seed(const std::string& lang, int kind, int level) {
 struct Language {
     const LanguageRules* rules;
     std::shared_ptr<const DictionaryService::DawgGraph> graph;
+    WordLists lists;
     std::vector<std::vector<std::u16string>> byLength;  // words of each length up to 10
+    std::vector<std::vector<std::u16string>> placeable;  // those that may be placed, by length
     std::vector<std::pair<char16_t, double>> letterWeights;  // cumulative
     std::u16string tutorialWord;
 };
@@ -58,24 +65,27 @@ void Collect(const DictionaryService::DawgGraph& g, uint32_t node, std::u16strin
     }
 }
 
-Language Load(const fs::path& data, const LanguageRules& rules) {
-    Language lang{&rules, LoadGraph(data / "streaming" / rules.id / "dawg_data.bin"), {}, {}, {}};
+Language Load(const fs::path& data, const fs::path& listDir, const LanguageRules& rules) {
+    Language lang{&rules, LoadGraph(data / "streaming" / rules.id / "dawg_data.bin"), WordLists::Load(listDir, rules), {}, {}, {}, {}};
     if (!lang.graph) throw std::runtime_error("no word graph for " + rules.id);
     lang.byLength.resize(11);
+    lang.placeable.resize(11);
     std::u16string word;
     Collect(*lang.graph, 0, word, lang);
+    for (size_t len = 3; len <= 10; ++len)
+        for (const auto& w : lang.byLength[len])
+            if (lang.lists.IsPlaceable(w)) lang.placeable[len].push_back(w);
     std::map<char16_t, double> counts;
     for (size_t len = 3; len <= 8; ++len)
         for (const auto& w : lang.byLength[len])
             for (char16_t c : w) counts[c] += 1;
     double total = 0;
     for (const auto& [c, n] : counts) lang.letterWeights.emplace_back(c, total += n);
-    lang.tutorialWord = rules.tutorialWord;
-    if (!HasWord(*lang.graph, lang.tutorialWord)) {
-        // The chosen word is missing from this word list: take the first three-letter word instead.
-        std::cerr << rules.id << ": tutorial word not in the dictionary, using another\n";
-        lang.tutorialWord = lang.byLength[3].at(0);
-    }
+    lang.tutorialWord = lang.lists.tutorialWord;
+    if (!HasWord(*lang.graph, lang.tutorialWord) || !lang.lists.IsPlaceable(lang.tutorialWord) ||
+        lang.tutorialWord.size() > static_cast<size_t>(kNormalWidth))
+        throw std::runtime_error("the tutorial word " + Utf::ToUtf8(lang.tutorialWord) +
+                                 " is not a common, inoffensive dictionary word of at most five letters");
     return lang;
 }
 
@@ -122,7 +132,7 @@ bool PlaceWord(Board& b, const std::u16string& word, Rng& rng, bool share, std::
 }
 
 const std::u16string& RandomWord(const Language& lang, size_t length, Rng& rng) {
-    const auto& list = lang.byLength[length];
+    const auto& list = lang.placeable[length];
     return list[rng.Below(static_cast<int>(list.size()))];
 }
 
@@ -138,14 +148,16 @@ std::vector<uint8_t> MakeNormal(const Language& lang, int level) {
         int seeds = 2 + rng.Below(3);
         for (int s = 0; s < seeds; ++s) {
             size_t length = 4 + static_cast<size_t>(rng.Below(4));
-            if (!lang.byLength[length].empty()) PlaceWord(b, RandomWord(lang, length, rng), rng, true, nullptr);
+            if (!lang.placeable[length].empty()) PlaceWord(b, RandomWord(lang, length, rng), rng, true, nullptr);
         }
         for (auto& c : b.cells)
             if (c == 0) c = RandomLetter(lang, rng);
         auto words = FindAllWords(*lang.graph, b, 16);
+        words.erase(std::remove_if(words.begin(), words.end(), [&](const auto& w) { return !lang.lists.IsPlaceable(w); }),
+                    words.end());
         size_t longest = 0;
         for (const auto& w : words) longest = std::max(longest, w.size());
-        if (words.size() < 10 || longest < 5) continue;
+        if (words.size() < kMinPlacedWords || longest < 5) continue;
         std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& c) { return a.size() > c.size(); });
         std::vector<std::u16string> placed;
         if (level == 1) placed.push_back(lang.tutorialWord);
@@ -196,7 +208,7 @@ std::vector<uint8_t> MakeDaily(const Language& lang, int level) {
     char16_t letter = byUse[static_cast<size_t>(level) % std::min<size_t>(10, byUse.size())].second;
     std::vector<std::u16string> candidates;
     for (size_t len = 4; len <= 8; ++len)
-        for (const auto& w : lang.byLength[len])
+        for (const auto& w : lang.placeable[len])
             if (w.find(letter) != std::u16string::npos) candidates.push_back(w);
     if (candidates.size() < 20) throw std::runtime_error("too few daily words for " + lang.rules->id);
     for (int attempt = 0;; ++attempt) {
@@ -235,26 +247,17 @@ std::vector<uint8_t> MakeDaily(const Language& lang, int level) {
     }
 }
 
-void Write(const fs::path& file, const std::vector<uint8_t>& bytes) {
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    fs::rename(temp, file);
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: lexora_level_generator <data-dir> [LANG...]\n";
+    if (argc < 3) {
+        std::cerr << "usage: lexora_level_generator <data-dir> <lists-dir> [LANG...]\n";
         return 2;
     }
     fs::path data = argv[1];
+    fs::path listDir = argv[2];
     std::vector<const LanguageRules*> langs;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
         const LanguageRules* r = LanguageRules::Find(argv[i]);
         if (!r) {
             std::cerr << "unknown language " << argv[i] << "\n";
@@ -268,22 +271,20 @@ int main(int argc, char** argv) {
     if (const char* n = std::getenv("LEXORA_LEVEL_COUNT")) normalCount = std::max(1, std::atoi(n));
     try {
         for (const auto* rules : langs) {
-            Language lang = Load(data, *rules);
-            fs::path dir = data / "spgamedata" / rules->id;
-            fs::create_directories(dir / "_daily");
-            {
-                std::ofstream word(dir / kTutorialWordFile, std::ios::binary | std::ios::trunc);
-                word << Utf::ToUtf8(lang.tutorialWord) << "\n";
-            }
+            Language lang = Load(data, listDir, *rules);
+            const int total = normalCount + kDailyLevelCount;
+            std::vector<std::pair<std::string, std::vector<uint8_t>>> files(static_cast<size_t>(total) + 1);
+            std::string word = Utf::ToUtf8(lang.tutorialWord) + "\n";
+            files[0] = {kTutorialWordFile, {word.begin(), word.end()}};
             std::atomic<int> next{1};
             std::mutex errorLock;
             std::string error;
-            const int total = normalCount + kDailyLevelCount;
             auto work = [&] {
                 try {
                     for (int job; (job = next++) <= total && error.empty();) {
-                        if (job <= normalCount) Write(dir / std::to_string(job), MakeNormal(lang, job));
-                        else Write(dir / "_daily" / std::to_string(job - normalCount), MakeDaily(lang, job - normalCount));
+                        auto& slot = files[static_cast<size_t>(job)];
+                        if (job <= normalCount) slot = {std::to_string(job), MakeNormal(lang, job)};
+                        else slot = {"_daily/" + std::to_string(job - normalCount), MakeDaily(lang, job - normalCount)};
                     }
                 } catch (const std::exception& e) {
                     std::lock_guard lock(errorLock);
@@ -291,11 +292,17 @@ int main(int argc, char** argv) {
                 }
             };
             unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+            if (const char* t = std::getenv("LEXORA_DATA_THREADS")) threads = static_cast<unsigned>(std::clamp(std::atoi(t), 1, 64));
             std::vector<std::thread> pool;
             for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
             for (auto& t : pool) t.join();
             if (!error.empty()) throw std::runtime_error(rules->id + ": " + error);
-            std::cout << rules->id << ": " << normalCount << " levels, " << kDailyLevelCount << " daily levels\n";
+            fs::create_directories(data / "spgamedata");
+            fs::path pack = data / "spgamedata" / (rules->id + ".pack");
+            std::string packError;
+            if (!Engine::ResourcePack::Write(pack, std::move(files), &packError)) throw std::runtime_error(rules->id + ": " + packError);
+            std::cout << rules->id << ": " << normalCount << " levels, " << kDailyLevelCount << " daily levels, "
+                      << fs::file_size(pack) << " bytes\n";
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

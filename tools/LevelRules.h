@@ -17,6 +17,9 @@ inline constexpr int kNormalRows = 4;            // the rows of the board the ga
 inline constexpr int kDailyWidth = 7;
 inline constexpr int kDailyHeight = 8;
 inline constexpr int kMaxPlacedWords = 16;
+inline constexpr size_t kMinPlacedWords = 8;
+// The longest word a player can trace: one letter per cell of the played board.
+inline constexpr size_t kMaxTraceableLength = static_cast<size_t>(kNormalWidth * kNormalRows);
 inline constexpr double kPointsMargin = 0.8;     // required points are at most this share of the placed words' points
 inline constexpr const char* kTutorialWordFile = "tutorial_word";
 

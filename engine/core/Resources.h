@@ -3,7 +3,9 @@
 // Paths are relative, with '/' between parts. A path without an extension that names no file finds the
 // first file (in name order) of that folder whose name without extension matches, so assets load by name
 // ("OstrelRemoteDefaults" finds "OstrelRemoteDefaults.txt"). Absolute paths, ".." parts, backslashes and
-// empty paths are refused: nothing outside the folder can be read.
+// empty paths are refused: nothing outside the folder can be read. A path that names no loose file is
+// looked up in the pack of its nearest folder that has one (engine/core/ResourcePack.h): "spgamedata/EN/12"
+// is entry "12" of spgamedata/EN.pack. A refused pack is logged once and its files read as missing.
 #pragma once
 
 #include <cstdint>

@@ -31,7 +31,6 @@ TEST(LanguageRules, UpperCasesByTheLanguagesRules) {
 TEST(LanguageRules, EveryLanguageHasRules) {
     EXPECT_EQ(LanguageRules::All().size(), 20u);
     for (const auto& r : LanguageRules::All()) {
-        for (char16_t c : r.tutorialWord) EXPECT_TRUE(r.InAlphabet(c)) << r.id;
         EXPECT_NE(r.category.find("{}"), std::string::npos) << r.id;
     }
 }

@@ -1,0 +1,216 @@
+#include "game/gameplay/Utf.h"
+#include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/NormalLevelDataBinary.h"
+#include "tools/LanguageRules.h"
+#include "tools/LevelChecks.h"
+#include "tools/WordLists.h"
+#include "tools/WordSources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+class DataToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "lexora-tools-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        fs::path p = dir / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
+    fs::path dir;
+};
+
+// Every marked letter the sources of the languages that write marks plain contain (the Debian lists and
+// hunspell files the build reads), with its base letter by canonical decomposition.
+TEST(LanguageRules, MarksComeOffByDecomposition) {
+    struct Case {
+        const char* lang;
+        char16_t letter;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"EN", u'á', u"A"}, {"EN", u'â', u"A"}, {"EN", u'ä', u"A"}, {"EN", u'å', u"A"},
+        {"EN", u'ç', u"C"}, {"EN", u'è', u"E"}, {"EN", u'é', u"E"}, {"EN", u'ê', u"E"},
+        {"EN", u'í', u"I"}, {"EN", u'ñ', u"N"}, {"EN", u'ó', u"O"}, {"EN", u'ô', u"O"},
+        {"EN", u'ö', u"O"}, {"EN", u'û', u"U"}, {"EN", u'ü', u"U"}, {"ES", u'á', u"A"},
+        {"ES", u'é', u"E"}, {"ES", u'í', u"I"}, {"ES", u'ó', u"O"}, {"ES", u'ú', u"U"},
+        {"ES", u'ü', u"U"}, {"BR", u'à', u"A"}, {"BR", u'á', u"A"}, {"BR", u'â', u"A"},
+        {"BR", u'ã', u"A"}, {"BR", u'ç', u"C"}, {"BR", u'é', u"E"}, {"BR", u'ê', u"E"},
+        {"BR", u'í', u"I"}, {"BR", u'ó', u"O"}, {"BR", u'ô', u"O"}, {"BR", u'õ', u"O"},
+        {"BR", u'ú', u"U"}, {"BR", u'ü', u"U"}, {"FR", u'à', u"A"}, {"FR", u'â', u"A"},
+        {"FR", u'ç', u"C"}, {"FR", u'è', u"E"}, {"FR", u'é', u"E"}, {"FR", u'ê', u"E"},
+        {"FR", u'ë', u"E"}, {"FR", u'î', u"I"}, {"FR", u'ï', u"I"}, {"FR", u'ô', u"O"},
+        {"FR", u'ö', u"O"}, {"FR", u'ù', u"U"}, {"FR", u'ú', u"U"}, {"FR", u'û', u"U"},
+        {"FR", u'ü', u"U"}, {"IT", u'à', u"A"}, {"IT", u'è', u"E"}, {"IT", u'é', u"E"},
+        {"IT", u'ì', u"I"}, {"IT", u'ò', u"O"}, {"IT", u'ù', u"U"}, {"NL", u'à', u"A"},
+        {"NL", u'á', u"A"}, {"NL", u'â', u"A"}, {"NL", u'ä', u"A"}, {"NL", u'å', u"A"},
+        {"NL", u'ç', u"C"}, {"NL", u'è', u"E"}, {"NL", u'é', u"E"}, {"NL", u'ê', u"E"},
+        {"NL", u'ë', u"E"}, {"NL", u'í', u"I"}, {"NL", u'î', u"I"}, {"NL", u'ï', u"I"},
+        {"NL", u'ñ', u"N"}, {"NL", u'ó', u"O"}, {"NL", u'ô', u"O"}, {"NL", u'ö', u"O"},
+        {"NL", u'ú', u"U"}, {"NL", u'û', u"U"}, {"NL", u'ü', u"U"}, {"GR", u'ΐ', u"Ι"},
+        {"GR", u'ά', u"Α"}, {"GR", u'έ', u"Ε"}, {"GR", u'ή', u"Η"}, {"GR", u'ί', u"Ι"},
+        {"GR", u'ΰ', u"Υ"}, {"GR", u'ϊ', u"Ι"}, {"GR", u'ϋ', u"Υ"}, {"GR", u'ό', u"Ο"},
+        {"GR", u'ύ', u"Υ"}, {"GR", u'ώ', u"Ω"}, {"RU", u'ё', u"Е"},
+    };
+    for (const auto& c : cases) {
+        const LanguageRules* rules = LanguageRules::Find(c.lang);
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(Utf::ToUtf8(rules->Letter(c.letter)), Utf::ToUtf8(c.expected))
+            << c.lang << " " << Utf::ToUtf8(std::u16string(1, c.letter));
+    }
+    // Letters of a language's own alphabet keep their marks; a language that does not write marks plain
+    // drops a word with a foreign letter.
+    EXPECT_EQ(Utf::ToUtf8(LanguageRules::Find("ES")->Letter(u'ñ')), "Ñ");
+    EXPECT_EQ(Utf::ToUtf8(LanguageRules::Find("RU")->Letter(u'й')), "Й");
+    EXPECT_EQ(Utf::ToUtf8(LanguageRules::Find("FR")->Normalise(u"tuèrent").value_or(u"")), "TUERENT");
+    EXPECT_EQ(Utf::ToUtf8(LanguageRules::Find("IT")->Normalise(u"tuonerò").value_or(u"")), "TUONERO");
+    EXPECT_FALSE(LanguageRules::Find("DE")->Normalise(u"café").has_value());
+}
+
+TEST_F(DataToolsTest, SourcesAreReadInTheirOwnEncodingAndABadLineStopsTheBuild) {
+    EXPECT_EQ(Utf::ToUtf8(WordSources::Decode("f\xF6r", "ISO-8859-1")), "för");
+    EXPECT_EQ(Utf::ToUtf8(WordSources::Decode("\xE3\xDC\xF4\xE1", "ISO8859-7")), "γάτα");
+    std::vector<std::string> words;
+    auto collect = [&](const std::u16string& w) { words.push_back(Utf::ToUtf8(w)); };
+    WordSources::ReadWordList(Write("se.txt", "h\xE4r\n\xE5r\n"), "ISO-8859-1", collect);
+    EXPECT_EQ(words, (std::vector<std::string>{"här", "år"}));
+    std::string bad = Write("bad.txt", "ok\nh\xE4r\n");
+    try {
+        WordSources::ReadWordList(bad, "UTF-8", collect);
+        FAIL() << "a line that does not decode was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("bad.txt:2"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(WordSources::Decode("x", "no-such-encoding"), std::runtime_error);
+}
+
+// Flag aliases, a stem with a morphological field, strip and condition, a twofold suffix, prefix and
+// suffix together, a stem that needs an affix, a forbidden word and the length bound.
+TEST_F(DataToolsTest, HunspellExpansion) {
+    std::string aff = Write("t.aff",
+                            "# a comment in another encoding: \xE1\n"
+                            "SET UTF-8\nNEEDAFFIX u\nFORBIDDENWORD w\n"
+                            "AF 3\nAF AB # 1\nAF w # 2\nAF u # 3\n"
+                            "SFX A Y 2\nSFX A 0 ok/2 [^k]\nSFX A 0 ek k\n"
+                            "SFX B N 1\nSFX B y ies [^aeiou]y\n");
+    std::string dic = Write("t.dic", "4\nház/1\t881\nbaby/1\nkék/1 po:adj\npart/3\n");
+    std::set<std::string> forms;
+    WordSources::HunspellOptions options;
+    WordSources::ExpandHunspell(dic, aff, options, [&](const std::u16string& w) { forms.insert(Utf::ToUtf8(w)); });
+    EXPECT_EQ(forms, (std::set<std::string>{"ház", "baby", "babies", "kék", "kékek"}));
+
+    std::string aff2 = Write("u.aff",
+                             "SET ISO8859-1\nNEEDAFFIX u\n"
+                             "SFX A Y 1\nSFX A 0 s/B .\nSFX B Y 1\nSFX B 0 ek .\n"
+                             "PFX P Y 1\nPFX P 0 re .\n");
+    std::string dic2 = Write("u.dic", "3\nwalk/AP\nstem/uA\nlongword/A\n");
+    forms.clear();
+    options.maxLength = 8;
+    WordSources::ExpandHunspell(dic2, aff2, options, [&](const std::u16string& w) { forms.insert(Utf::ToUtf8(w)); });
+    EXPECT_EQ(forms, (std::set<std::string>{"walk", "walks", "walksek", "rewalk", "rewalks", "stems", "stemsek",
+                                            "longword"}));
+    forms.clear();
+    options.combine = false;
+    WordSources::ExpandHunspell(dic2, aff2, options, [&](const std::u16string& w) { forms.insert(Utf::ToUtf8(w)); });
+    EXPECT_EQ(forms, (std::set<std::string>{"walk", "walks", "rewalk", "stems", "longword"}));
+}
+
+TEST_F(DataToolsTest, PlacedWordsAreCommonAndNeverOffensive) {
+    Write("common/EN.txt", "The\ncat\ndog\ncrap\nzyx\n");
+    Write("offensive/EN.txt", "crap\n");
+    Write("tutorial_words.txt", "# first words\nDE HAUS\nEN CAT\n");
+    auto lists = WordLists::Load(dir, *LanguageRules::Find("EN"));
+    EXPECT_TRUE(lists.IsPlaceable(u"CAT"));
+    EXPECT_TRUE(lists.IsPlaceable(u"THE"));  // capitalised at a sentence's start
+    EXPECT_FALSE(lists.IsPlaceable(u"CRAP"));
+    EXPECT_FALSE(lists.IsPlaceable(u"CAPLET"));
+    EXPECT_EQ(Utf::ToUtf8(lists.tutorialWord), "CAT");
+    EXPECT_THROW(WordLists::Load(dir, *LanguageRules::Find("DE")), std::runtime_error);  // no lists for DE
+}
+
+// The validator refuses a level whose placed word is not in the dictionary, not common or offensive.
+TEST(LevelChecks, PlacedWordsMustBeDictionaryWordsCommonAndInoffensive) {
+    const char* rows[] = {"CATSQ", "DOGSQ", "SUNSQ", "BEDSQ"};
+    std::vector<std::u16string> placed;
+    NormalLevelDataBinary level;
+    level.version = 2;
+    level.requiredPoints = 5;
+    level.levelDifficulty = 0;
+    level.durationsForSegmentation = std::vector<int>{30, 60};
+    for (uint8_t y = 0; y < 4; ++y) {
+        for (uint8_t x = 0; x < 5; ++x) level.tiles.push_back({static_cast<char16_t>(rows[y][x]), {x, y}, false});
+        for (uint8_t length : {3, 4}) {
+            NormalLevelDataBinary::WordData w{std::string(rows[y], length), {}};
+            for (uint8_t x = 0; x < length; ++x) w.letterCoords.push_back({x, y});
+            placed.push_back(Utf::ToUtf16(w.word));
+            level.placedWords.push_back(std::move(w));
+        }
+    }
+    const auto bytes = level.Serialize();
+    auto graphOf = [](std::vector<std::u16string> words) {
+        std::sort(words.begin(), words.end());
+        DictionaryService::DawgBuilder builder;
+        uint32_t root = builder.BuildSorted(words);
+        DictionaryService::DawgSerializer serializer;
+        return DictionaryService::DawgLoader::Parse(serializer.SerializeToBytes(builder, root, 1));
+    };
+    WordLists lists;
+    lists.common.insert(placed.begin(), placed.end());
+    const LanguageRules& en = *LanguageRules::Find("EN");
+    struct Case {
+        const char* what;
+        std::u16string notInDictionary, notCommon, offensive;
+        const char* error;  // "" when the level is valid
+    };
+    const Case cases[] = {
+        {"valid", u"", u"", u"", ""},
+        {"not in the dictionary", u"SUNS", u"", u"", "SUNS: not in the dictionary"},
+        {"rare", u"", u"BEDS", u"", "BEDS: not a common word"},
+        {"offensive", u"", u"", u"DOGS", "DOGS: an offensive word"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::u16string> words;
+        for (const auto& w : placed)
+            if (w != c.notInDictionary) words.push_back(w);
+        auto graph = graphOf(words);
+        ASSERT_TRUE(graph) << c.what;
+        WordLists l = lists;
+        l.common.erase(c.notCommon);
+        if (!c.offensive.empty()) l.offensive.insert(c.offensive);
+        std::string error;
+        try {
+            LevelChecks::ValidateNormal(*graph, en, l, bytes, 2, u"CAT");
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+}
+
+// The pinned lists the build reads: every language has them and its tutorial word is placeable.
+TEST(PinnedWordLists, EveryLanguageHasItsLists) {
+    for (const auto& r : LanguageRules::All()) {
+        auto lists = WordLists::Load(fs::path(LEXORA_SOURCE_DIR) / "tools" / "data", r);
+        EXPECT_GT(lists.common.size(), 3000u) << r.id;
+        EXPECT_FALSE(lists.offensive.empty()) << r.id;
+        EXPECT_TRUE(lists.IsPlaceable(lists.tutorialWord)) << r.id;
+        EXPECT_TRUE(fs::is_regular_file(fs::path(LEXORA_SOURCE_DIR) / "tools" / "data" / "slurs" / (r.id + ".txt"))) << r.id;
+    }
+}
+}  // namespace

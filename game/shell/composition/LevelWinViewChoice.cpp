@@ -1,7 +1,9 @@
 #include "game/shell/composition/LevelWinViewChoice.h"
 
-// Until the remote-config records exist the unfound-words configuration reads as absent.
+#include "game/shell/data/PersistentDataService.h"
+#include "game/shell/data/RCService.h"
+
 LevelWinView* ChooseLevelWinView(LevelWinView* normal, LevelWinView* unfoundWords) {
-    (void)unfoundWords;
-    return normal;
+    int level = PersistentDataService::GetInt("CurrentLevel");
+    return RCService::GetLevelEndUnfoundWordsConfig()->IsActive(level) ? unfoundWords : normal;
 }

@@ -19,6 +19,8 @@
 #include "framework/core/tests/KernelTestSupport.h"
 #include "game/shell/composition/GameContextTemplates.h"
 #include "game/shell/flow/FlowNeighbours.h"
+#include "game/shell/flow/SoundManager.h"
+#include "engine/tween/Tween.h"
 
 namespace ShellTesting {
 
@@ -47,6 +49,15 @@ protected:
         Quenor::Kelvar::KelvarAdminLateRegistry::Reset();
         FlowNeighbours::Reset();
         Engine::Audio::Reset();
+        Engine::TweenManager::Reset();
+        // Sounds by name without the built files: silent clips that the recording backend names.
+        SetSoundClipSource([](const std::string& name) { return Engine::AudioClip::Create(name); });
+    }
+    // What the recording backend was asked, one line per call, and forgets it.
+    static std::vector<std::string> TakeAudioCalls() {
+        auto lines = Engine::Audio::Silent()->CallLines();
+        Engine::Audio::Silent()->ClearCalls();
+        return lines;
     }
     static Quenor::Kelvar::Context* Bootstrap() { return Quenor::Kelvar::RootContextCreator::BootstrapContext(); }
     static Quenor::Kelvar::Context* Project() {

@@ -105,8 +105,9 @@ TEST_F(GameFlowTest, TheNextGameplayLoadPlaysTheAdvancedLevelAndADailyLoadItsMod
     EXPECT_EQ(started[0].displayLevelNumber, 41);
     EXPECT_EQ(started[0].gameMode, GameMode::DailyPuzzle);
     EXPECT_EQ(PersistentDataService::GetInt("GameMode"), 0);
-    EXPECT_EQ(bootstrap->Resolve<SoundManager>()->LastMusic(), "music_daily");
-    EXPECT_EQ(bootstrap->Resolve<SoundManager>()->LastMusicDelay(), 0.0f);
+    auto calls = TakeAudioCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_NE(calls.back().find("music_daily"), std::string::npos) << calls.back();
 
     // A daily win leaves the level where it was and completes with difficulty Normal.
     LoadLevel();
@@ -181,9 +182,15 @@ TEST_F(GameFlowTest, TheMenuArrivalRunsItsStreamAndOpensTheQueuedPopupsInTurn) {
     scenes->LoadMenu(true);
     Frame();
     EXPECT_EQ(heard.size(), 2u);
+    TakeAudioCalls();
     scenes->LoadGameplay();
-    EXPECT_EQ(bootstrap->Resolve<SoundManager>()->LastMusic(), "music_gameplay");
-    EXPECT_FLOAT_EQ(bootstrap->Resolve<SoundManager>()->LastMusicDelay(), 1.7f);
+    EXPECT_TRUE(TakeAudioCalls().empty());
+    for (int i = 0; i < 10; ++i) Frame(0.16);
+    EXPECT_TRUE(TakeAudioCalls().empty());
+    Frame(0.16);
+    auto calls = TakeAudioCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_NE(calls.back().find("music_gameplay"), std::string::npos) << calls.back();
 }
 
 }  // namespace

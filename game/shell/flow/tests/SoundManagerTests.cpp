@@ -1,6 +1,10 @@
 // The sound manager's decisions, recorded through the audio layer's recording backend.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,7 +141,7 @@ TEST_F(SoundManagerTest, SwitchingMusicOffPausesAndOnRestartsTheScenesTrack) {
     EXPECT_TRUE(TakeAudioCalls().empty());
 }
 
-TEST(SoundManagerClipsTest, EveryShippedClipNameIsAPlainSoundName) {
+TEST(SoundManagerClipsTest, EveryShippedClipNameIsASoundOfTheRecipes) {
     SoundManagerClips asset;
     auto text = Engine::Resources::LoadText("assets/shell/SoundManagerClips");
     ASSERT_TRUE(text);
@@ -145,11 +149,23 @@ TEST(SoundManagerClipsTest, EveryShippedClipNameIsAPlainSoundName) {
     ASSERT_TRUE(asset.music && asset.effects && asset.swipeStepsSet);
     EXPECT_EQ(asset.music->size(), 6u);
     EXPECT_EQ(asset.swipeStepsSet->size(), 6u);
+    // Every name is a sound some recipe makes.
+    std::set<std::string> made;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(LEXORA_SOURCE_DIR) / "data/audio")) {
+        std::ifstream in(file.path());
+        std::string kind, name;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            if (words >> kind >> name && (kind == "effect" || kind == "music")) made.insert(name.substr(0, name.find(':')));
+        }
+    }
+    auto check = [&](const std::string& name) { EXPECT_TRUE(made.count(name)) << name << " is made by no recipe"; };
     for (const auto* table : {&*asset.music, &*asset.effects})
         for (const auto& [field, name] : *table) {
             EXPECT_EQ(field.front(), '_') << field;
-            EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos) << name;
+            check(name);
         }
+    for (const auto& name : *asset.swipeStepsSet) check(name);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <string_view>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "framework/core/JsonObject.h"
+#include "framework/core/OstrelJson.h"
+#include "framework/core/PersistentData.h"
 
 class PersistentDataService {
 public:
@@ -24,6 +28,25 @@ public:
     // "yyyyMMddHHmmss"; an absent, empty or malformed text reads as the minimum date-time.
     static void SetTime(std::string_view key, const Engine::DateTime& time);
     static Engine::DateTime GetTime(std::string_view key);
+
+    // A feature's record stored as JSON under its key in its own domain. Only the record's described
+    // public fields are read; an absent or empty text, or one that is no JSON object, leaves the value
+    // as it was (logged when the text is broken).
+    template <class T> static void GetSerializableObject(std::string_view key, T& value, std::string_view domain) {
+        std::string text = Quenor::Ostrel::PersistentData::Get<std::string>(key, std::string(), domain);
+        if (text.empty()) return;
+        try {
+            Quenor::Ostrel::JsonObject node = Quenor::Ostrel::OstrelJson::Deserialize(std::string_view(text));
+            if (node.Kind() != Quenor::Ostrel::JsonKind::Object) throw std::runtime_error("not a JSON object");
+            value = Quenor::Ostrel::OstrelJson::Deserialize<T>(node, RecordFields);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning("Stored record " + std::string(key) + " unreadable, kept as it was: " + e.what());
+        }
+    }
+    template <class T> static void SetSerializableObject(std::string_view key, const T& value, std::string_view domain) {
+        Quenor::Ostrel::PersistentData::Set(key, Quenor::Ostrel::OstrelJson::Serialize(value, RecordFields, false), domain);
+    }
+    static constexpr int RecordFields = 4 + 16;   // instance and public
 
     // Word statistics; the length counts UTF-16 units.
     static void RecordWord(std::string_view word);

@@ -12,6 +12,8 @@ using Quenor::Ostrel::RemoteConfigManager;
 
 namespace {
 
+// Records are filled through their described public instance fields only.
+constexpr int kRecordFields = 4 + 16;
 constexpr const char* kLevelShareSite = "https://lexora.example/level";
 
 // One slot per key (two keys may share a record type).
@@ -29,7 +31,7 @@ std::vector<std::function<void()>>& Resetters() {
 template <class T> std::shared_ptr<T> Cached(const char* key) {
     auto& slot = SlotOf<T>(key);
     if (slot) return slot;
-    auto value = RemoteConfigManager::GetJsonClass<T>(key);
+    auto value = RemoteConfigManager::GetJsonClass<T>(key, nullptr, kRecordFields);
     if (!value) return std::make_shared<T>();
     Resetters().push_back([key] { SlotOf<T>(key).reset(); });
     slot = value;
@@ -78,7 +80,7 @@ bool RCService::IsAllowedLevelShareAddress(const std::string& url) {
 }
 
 std::shared_ptr<LevelShareConfig> RCService::GetLevelShareConfig() {
-    auto config = RemoteConfigManager::GetJsonClass<LevelShareConfig>("level_share_parameters");
+    auto config = RemoteConfigManager::GetJsonClass<LevelShareConfig>("level_share_parameters", nullptr, kRecordFields);
     if (!config) config = std::make_shared<LevelShareConfig>();
     // A remote address elsewhere than the game's own https site is not used.
     if (!IsAllowedLevelShareAddress(config->baseURL)) config->baseURL = LevelShareSiteAddress();
@@ -86,7 +88,7 @@ std::shared_ptr<LevelShareConfig> RCService::GetLevelShareConfig() {
 }
 
 std::shared_ptr<LevelLoopConfig> RCService::GetLevelLoopConfig() {
-    auto config = RemoteConfigManager::GetJsonClass<LevelLoopConfig>("level_loop_parameters");
+    auto config = RemoteConfigManager::GetJsonClass<LevelLoopConfig>("level_loop_parameters", nullptr, kRecordFields);
     return config ? config : std::make_shared<LevelLoopConfig>();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
+#include "framework/core/OstrelJsonMarkers.h"
 #include "framework/core/PersistentData.h"
 #include "game/shell/composition/tests/ShellTestSupport.h"
 #include "game/shell/data/Constants.h"
@@ -107,6 +108,46 @@ TEST(ConstantsTest, ScoresMonthsAndTableSizes) {
     EXPECT_EQ(Constants::PersistentDataDefaultValues::BoolDictionary().size(), 48u);
     EXPECT_EQ(Constants::PersistentDataDefaultValues::StringDictionary().size(), 13u);
     EXPECT_EQ(Constants::PersistentDataDefaultValues::FloatDictionary().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+struct StoredQuest {
+    int step = 0;
+    std::string name;
+    int Secret() const { return _secret; }
+    int _secret = 3;   // private state: not described, never read or written
+};
+
+LEXORA_TYPE(StoredQuest, "StoredQuest") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(step);
+    LEXORA_FIELD(name);
+}
+
+TEST_F(PersistentDataServiceTest, RecordsRoundTripInTheirDomainAndBrokenTextKeepsTheValue) {
+    StoredQuest quest;
+    quest.step = 4;
+    quest.name = "find";
+    PersistentDataService::SetSerializableObject("DailyQuestData", quest, "DailyQuest");
+    EXPECT_FALSE(PersistentData::Has("DailyQuestData"));
+    StoredQuest read;
+    PersistentDataService::GetSerializableObject("DailyQuestData", read, "DailyQuest");
+    EXPECT_EQ(read.step, 4);
+    EXPECT_EQ(read.name, "find");
+    for (const char* stored : {"", "{\"step\":", "[1,2]", "7"}) {
+        PersistentData::Set("DailyQuestData", std::string(stored), "DailyQuest");
+        StoredQuest kept = read;
+        PersistentDataService::GetSerializableObject("DailyQuestData", kept, "DailyQuest");
+        EXPECT_EQ(kept.step, 4) << stored;
+    }
+    PersistentData::Set("DailyQuestData", std::string(R"({"step":"two","_secret":99,"extra":1})"), "DailyQuest");
+    StoredQuest typed;
+    PersistentDataService::GetSerializableObject("DailyQuestData", typed, "DailyQuest");
+    EXPECT_EQ(typed.step, 0);
+    EXPECT_EQ(typed.Secret(), 3);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@
 #include "game/shell/composition/InfoBoxLargeStandIn.h"
 #include "game/shell/composition/InfoBoxSmallStandIn.h"
 #include "game/shell/composition/InfoBoxTinyStandIn.h"
-#include "game/shell/composition/QuenorScrollAdminTunerStandIn.h"
+#include "game/ui/scroll/QuenorScrollAdminTuner.h"
 #include "game/shell/composition/RewardElementStandIn.h"
 #include "game/shell/flow/AnimationComponentHelper.h"
 #include "game/shell/flow/ApplicationConfigurationManager.h"

@@ -66,7 +66,7 @@
 #include "game/shell/composition/InfoBoxLargeStandIn.h"
 #include "game/shell/composition/InfoBoxSmallStandIn.h"
 #include "game/shell/composition/InfoBoxTinyStandIn.h"
-#include "game/shell/composition/QuenorScrollAdminTunerStandIn.h"
+#include "game/ui/scroll/QuenorScrollAdminTuner.h"
 #include "game/shell/composition/RewardElementStandIn.h"
 #include "game/shell/composition/tests/ShellTestSupport.h"
 #include "game/shell/flow/AnimationComponentHelper.h"

@@ -1,19 +1,20 @@
-// What the game flow asks of the user-data and analytics subsystems, as replaceable hooks.
-// Stand-in: the subsystems "User identity, cloud sync and sessions" and "Analytics, attribution and revenue tracking" replace it.
+// What the game flow asks of the user-data and analytics subsystems, as hooks that tests replace.
+// The progress and the analytics event go to the framework; the cloud sync is a stand-in until the
+// subsystem "User identity, cloud sync and sessions" brings UserDataSynchronizer.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "framework/analytics/EventParam.h"
 
 struct FlowNeighbours {
     // UserData::SetProgress(level).
     static std::function<void(int)>& SetProgress();
-    // UserDataSynchronizer::SyncUserData(forced).
+    // UserDataSynchronizer::SyncUserData(forced); does nothing until the synchroniser exists.
     static std::function<void(bool)>& SyncUserData();
-    // Analytics::LogEvent(name, parameters): parameters as (name, text) pairs.
-    static std::function<void(const std::string&, const std::vector<std::pair<std::string, std::string>>&)>& LogEvent();
-    // Tests: back to the do-nothing hooks.
+    // Analytics::LogEvent(name, parameters).
+    static std::function<void(const std::string&, const Quenor::Ostrel::EventParams&)>& LogEvent();
+    // Back to the framework's services.
     static void Reset();
 };

@@ -21,7 +21,8 @@ void LevelProgressionManager::AdvanceToNextLevel() {
     PersistentDataService::SetInt("CurrentLevel", next);
     FlowNeighbours::SetProgress()(next);
     if (next == Constants::LevelInfo::LevelCount + 1)
-        FlowNeighbours::LogEvent()("last_level_reached", {{Constants::Analytics::ExtraEventParamKeys::LastLevelReached, "true"}});
+        FlowNeighbours::LogEvent()("last_level_reached",
+                                   {Quenor::Ostrel::EventParam(Constants::Analytics::ExtraEventParamKeys::LastLevelReached, true)});
 }
 
 void LevelProgressionManager::SetLevel(int level) {

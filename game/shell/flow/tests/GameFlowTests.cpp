@@ -32,7 +32,10 @@ protected:
         scenes = project->Resolve<ISceneManager>();
         FlowNeighbours::SetProgress() = [this](int level) { trace.push_back("progress " + std::to_string(level)); };
         FlowNeighbours::SyncUserData() = [this](bool forced) { trace.push_back(forced ? "sync forced" : "sync"); };
-        FlowNeighbours::LogEvent() = [this](const std::string& name, const auto&) { trace.push_back("analytics " + name); };
+        FlowNeighbours::LogEvent() = [this](const std::string& name, const Quenor::Ostrel::EventParams& parameters) {
+            trace.push_back("analytics " + name);
+            for (const auto& p : parameters) trace.push_back("  " + p.Key() + " " + p.ValueJson());
+        };
         bootstrap->FollowEvent<LevelCompletedSignal>(Callback<LevelCompletedSignal&>([this](LevelCompletedSignal& e) {
                                                          trace.push_back("completed level " +
                                                                          std::to_string(PersistentDataService::GetInt("CurrentLevel")) +
@@ -124,7 +127,8 @@ TEST_F(GameFlowTest, AnAdminWinBeforeAnyLevelCountsAsANormalLevelAndLevel9000IsR
     EXPECT_TRUE(EngineLogHas("no level model"));
     // Sent from inside the admin event's delivery, the completion is queued behind it: its followers
     // hear it after the level end, with "CurrentLevel" already raised.
-    EXPECT_EQ(trace, (std::vector<std::string>{"progress 9001", "analytics last_level_reached", "win screen", "sync",
+    EXPECT_EQ(trace, (std::vector<std::string>{"progress 9001", "analytics last_level_reached",
+                                               "  last_level_reached true", "win screen", "sync",
                                                "completed level 9001 difficulty 0"}));
     trace.clear();
     bootstrap->SendEvent(std::make_shared<WinLevelFromAdminSignal>(), nullptr);

@@ -197,4 +197,30 @@ TEST_F(GameFlowTest, TheMenuArrivalRunsItsStreamAndOpensTheQueuedPopupsInTurn) {
     EXPECT_NE(calls.back().find("music_gameplay"), std::string::npos) << calls.back();
 }
 
+TEST_F(GameFlowTest, TheAdminReloadOfTheMenuDropsTheOpenSessionAndStartsANewOne) {
+    int runs = 0, completions = 0;
+    bootstrap->FollowStream<MenuStartStream>(Callback<MenuStartStream&>([&](MenuStartStream& s) {
+                                                 ++runs;
+                                                 s.queueCoordinator->EnqueuePopup(std::make_shared<MenuPopupCommand>(
+                                                     "RateUs", 7, [] {}, [&completions] { ++completions; }));
+                                                 s.End();
+                                             }),
+                                             nullptr, 5);
+    scenes->LoadMenu(false);
+    Frame();
+    ASSERT_EQ(runs, 1);
+    auto queue = bootstrap->Resolve<MenuPopupQueueCoordinator>();
+    EXPECT_TRUE(queue->IsProcessing());
+    scenes->LoadMenuFromAdminPanel();
+    EXPECT_FALSE(queue->IsProcessing());
+    Frame();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(queue->IsProcessing());
+    auto closed = std::make_shared<MenuPopupClosedSignal>();
+    closed->popupId = "RateUs";
+    bootstrap->SendEvent(closed, nullptr);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(queue->IsProcessing());
+}
+
 }  // namespace

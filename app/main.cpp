@@ -20,6 +20,7 @@
 #include "architecture/RootContextCreator.h"
 #include "framework/analytics/EventParam.h"
 #include "framework/core/Initializer.h"
+#include "game/shell/composition/GameContextTemplates.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     Quenor::Ostrel::LoadTimer::Start();
     Initializer::SplashInitializeSystems();
     Initializer::EarlyInitializeSystems();
+    // The root contexts are copies of the game's context templates.
+    GameContextTemplates::Register();
     Quenor::Kelvar::RootContextCreator::LoadContexts();
     bool lateDone = false;
     auto runLateStage = [&lateDone] {

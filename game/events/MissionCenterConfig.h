@@ -1,0 +1,15 @@
+// The remote configuration record of its feature. Stand-in: the subsystem "Weekly events" replaces it with the feature's own fields.
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/OstrelJsonMarkers.h"
+
+class MissionCenterConfig {
+public:
+    bool isActive = false;
+};
+
+LEXORA_TYPE(MissionCenterConfig, "MissionCenterConfig") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(isActive);
+}

@@ -1,0 +1,17 @@
+// The remote configuration record of its feature. Stand-in: the subsystem "Weekly events" replaces it with the feature's own fields.
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/OstrelJsonMarkers.h"
+
+class ProgressiveMissionConfig {
+public:
+    bool isActive = false;
+    int minLevel = 0;
+};
+
+LEXORA_TYPE(ProgressiveMissionConfig, "ProgressiveMissionConfig") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(isActive);
+    LEXORA_FIELD(minLevel);
+}

@@ -1,0 +1,16 @@
+// Starts a cloud synchronisation of the user data after every won level, as the level end's last step.
+#pragma once
+
+#include "architecture/Lifecycle.h"
+#include "engine/core/TypeRegistry.h"
+
+class LevelEndStream;
+
+class CloudUserDataSynchronizer : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
+public:
+    void Initialize() override;
+    void Dismiss() override;
+    void Sync(LevelEndStream& stream);
+};
+
+LEXORA_TYPE(CloudUserDataSynchronizer, "CloudUserDataSynchronizer") {}

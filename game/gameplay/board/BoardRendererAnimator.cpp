@@ -17,7 +17,9 @@ void StyleView(HexagonTileController* tile, SubmitState state) {
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 }  // namespace
 
-BoardRendererAnimator::~BoardRendererAnimator() {
+BoardRendererAnimator::~BoardRendererAnimator() { StopAll(); }
+
+void BoardRendererAnimator::StopAll() {
     _touchSphereSequence.Kill();
     _hintSequence.Kill();
     _touchSphereSyncAnimation.Kill();

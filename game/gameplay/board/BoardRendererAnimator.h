@@ -49,6 +49,8 @@ public:
     void KillHintAnimation(bool completePrevious);
     void KillTouchSyncAnimation();
     void KillAllAnimations();
+    // Kills every tween of the animator without running what remains (the board is going away).
+    void StopAll();
 
     bool TouchAnimated() const { return _touchAnimated; }
     bool TouchInputSynced() const { return _touchInputSynced; }

@@ -51,7 +51,8 @@ void GameplayBoardDriver::Start() {
     if (model) BuildBoard(*model);
 }
 
-void GameplayBoardDriver::OnDestroy() { Clear(); }
+// The board's objects go with the scene; only the tweens that point into them are stopped.
+void GameplayBoardDriver::OnDestroy() { _animator.StopAll(); }
 
 HexagonTileController* GameplayBoardDriver::TileAt(int x, int y) const {
     for (const auto& t : _tiles)

@@ -150,7 +150,12 @@ TEST_F(BoardAnimatorTest, DragsAreIgnoredWhileAnimatedThenCatchUpThenFollow) {
     Advance(0.25f);
     EXPECT_TRUE(animator.TouchInputSynced());
     EXPECT_NEAR(manager->TouchSphere()->position.y, -36.81f + 16.22f, 0.02f);
+    // Following the finger writes the sphere only: no mesh is rebuilt for it.
+    for (BaseBoardRenderer* r : {static_cast<BaseBoardRenderer*>(manager->NormalRenderer()), static_cast<BaseBoardRenderer*>(Selected())})
+        r->GetMesh();
     animator.SetTouchPosition({0, -36.81f + 10});
+    EXPECT_FALSE(manager->NormalRenderer()->VerticesDirty());
+    EXPECT_FALSE(Selected()->VerticesDirty());
     EXPECT_NEAR(manager->TouchSphere()->position.y, -36.81f + 1.54f, 0.02f);
     EXPECT_NEAR(Sphere().y, -36.81f + 1.54f, 0.02f);
 }

@@ -95,6 +95,7 @@ uniform vec4 _InnerShadowColor;
 uniform vec4 _TriangleCenter;
 uniform vec4 _TriangleData;
 uniform vec4 _TriangleInverseTransform;
+uniform vec4 _FaceColor;
 float triangleDistance(vec2 p, float halfWidth, float height, float r) {
     vec2 q = vec2(halfWidth, height);
     p.x = abs(p.x);
@@ -115,8 +116,12 @@ void main() {
     if (dot(v_UV1.zw, v_UV1.zw) > 1.0) d = smoothUnion(d, segmentDistance(p, v_UV1.zw, bridge), 6.0);
     float fill = t < -0.5 ? clamp(f, 0.0, 1.0) : clamp((t + 1.3 * clamp(f, 0.0, 1.0) - 1.0) / 0.3, 0.0, 1.0);
 #ifdef BOARD_HINTED
+    // The hinted tiles keep their plain faces; the outline grows over them.
+    float face = hexDistance(p, apothem, 7.0);
+    float innerFace = 1.0 - clamp(-face / 9.0, 0.0, 1.0);
+    vec3 faceRgb = mix(_FaceColor.rgb, _InnerShadowColor.rgb, _InnerShadowColor.a * innerFace * innerFace);
     float ring = abs(d + 2.0) - 2.2;
-    vec4 col = vec4(v_Color.rgb, v_Color.a * coverage(ring) * fill);
+    vec4 col = over(vec4(v_Color.rgb, v_Color.a * coverage(ring) * fill), vec4(faceRgb, _FaceColor.a * coverage(face)));
     if (_TriangleData.z > -50.0) {
         vec2 q = v_Local - _TriangleCenter.xy;
         q = vec2(dot(_TriangleInverseTransform.xy, q), dot(_TriangleInverseTransform.zw, q));

@@ -62,6 +62,8 @@ BoardView* BuildView(GameObject* boardObject, GameObject* previewParent) {
     auto* hinted = Child("HintedTiles", managerRect->GameObject())->GameObject()->AddComponent<BoardConnectedRenderer>();
     auto hintedMaterial = TilesMaterial(BoardShaders::ConnectedTiles);
     hintedMaterial->EnableKeyword(BoardShaders::Keyword_HINTED);
+    hintedMaterial->SetColor("_FaceColor", BoardLook::Hex("#F6F1E7"));
+    hintedMaterial->SetColor("_InnerShadowColor", Engine::Color(0.80f, 0.74f, 0.63f, 0.55f));
     hinted->SetMaterial(hintedMaterial);
     hinted->SetColor(BoardLook::Hex("#2F7F86"));
     hinted->vacantVertsPushAmount = 3;

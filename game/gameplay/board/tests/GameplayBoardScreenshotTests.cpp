@@ -136,4 +136,30 @@ TEST_F(GameplayBoardScreenshot, LevelOneWithATracedWord) {
     EXPECT_EQ(boardView->GetBoardRenderingManager()->NormalRenderer()->RenderedTilesCount(), static_cast<int>(driver->Tiles().size()));
 }
 
+TEST_F(GameplayBoardScreenshot, OutlineHintWithItsPointer) {
+    Frame();
+    ASSERT_FALSE(driver->Tiles().empty());
+    HexagonTileController *a = nullptr, *b = nullptr;
+    for (const auto& t : driver->Tiles()) {
+        const auto p = t->Coordinate();
+        if (driver->TileAt(p.x, p.y + 1) && driver->TileAt(p.x, p.y + 2)) {
+            a = t.get();
+            b = driver->TileAt(p.x, p.y + 1);
+            break;
+        }
+    }
+    ASSERT_NE(b, nullptr);
+    driver->Animator().AnimateHintedTiles({{a, b}, HexNeighbourDirection::Top});
+    for (int i = 0; i < 60; ++i) Frame();
+    Engine::Canvas::ForceUpdateCanvases();
+    Draw();
+    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/gameplay-board-hint.png");
+    // The outline runs just inside the hinted tiles' shape; their faces stay ivory.
+    const float apothem = (42.5f * 0.8660254f - 2.5f) * 1.3f;
+    Expect("outline below the first hinted tile", CentreOf(a) + Vector2(0, -apothem + 4), "#2F7F86", 30);
+    Expect("hinted face", CentreOf(a) + Vector2(24, -14), "#F6F1E7", 18);
+    // The pointer sits 32 units above the last hinted tile's centre, pointing on.
+    Expect("hint pointer", CentreOf(b) + Vector2(0, 32 * 1.3f), "#2F7F86", 40);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/board/GameplayScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 
 namespace Lexora::App {
@@ -121,10 +122,11 @@ void RegisterScenes() {
     Engine::SceneManager::Register(ExampleSceneName, 2, [](Engine::Scene&) { Example::BuildExampleScene(); });
     Engine::SceneManager::Register(ScrollPrototypeScene::Name, 3, [](Engine::Scene&) { ScrollPrototypeScene::Build(); });
     Engine::SceneManager::Register(ArtGallerySceneName, 4, [](Engine::Scene&) { BuildArtGallery(); });
+    Engine::SceneManager::Register(GameplayScene::Name, 5, [](Engine::Scene&) { GameplayScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
-    return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName};
+    return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name};
 }
 
 }  // namespace Lexora::App

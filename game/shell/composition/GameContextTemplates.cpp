@@ -16,6 +16,7 @@
 #include "game/events/ProgressiveMissionIconInfos.h"
 #include "game/gameplay/GameplayInstaller.h"
 #include "game/gameplay/IBoardController.h"
+#include "game/gameplay/board/BoardViewTemplate.h"
 #include "game/hud/DailyLevelWinView.h"
 #include "game/hud/LevelWinView.h"
 #include "game/meta/MetaAssetLoader.h"
@@ -117,6 +118,7 @@ void Register() {
         BareContext(name);
     Templates::Register("Gameplay/BoardContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<BoardInstaller>());
+        BoardViewTemplate::Build(root);
     });
     ComponentTemplate<ProgressiveMissionAnimatableItem>("Shell/ProgressiveMissionAnimatableItem");
     ComponentTemplate<PreviewPointTrail>("Shell/PreviewPointTrail");

@@ -1,0 +1,114 @@
+// The on-screen board: turns the finger into tile-entered, drag and release reports, and carries
+// the word preview above the board.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/SubmitState.h"
+#include "game/gameplay/board/BoardRenderingManager.h"
+#include "game/gameplay/board/BoardStyles.h"
+#include "game/gameplay/board/PreviewRenderer.h"
+#include "game/shell/flow/InteractionManager.h"
+
+class HexagonTileController;
+
+struct TileSelectParameters {
+    float defaultSelectionRadius = 30;
+    float extendedSelectionRadius = 65;
+    bool useBorderSelection = false;
+};
+
+class PreviewPoint : public Engine::Component {
+public:
+    Engine::RectTransform* _rectTransform = nullptr;
+    Engine::Text* _text = nullptr;
+
+    void SetScore(int score);
+    Engine::Text* Text() const { return _text; }
+    Engine::RectTransform* RectTransform() const { return _rectTransform; }
+};
+
+class BoardPreview : public Engine::Component {
+public:
+    Engine::RectTransform* _rectTransform = nullptr;
+    Engine::Graphic* _background = nullptr;
+    Engine::CanvasGroup* _canvasGroup = nullptr;
+    PreviewRenderer* _previewRenderer = nullptr;
+    Engine::Text* _previewText = nullptr;
+    PreviewPoint* _point = nullptr;
+    SubmitStateStyles<PreviewStateStyle> _stateStyle;
+    Engine::RectTransform* _singlePreviewParent = nullptr;
+    Engine::RectTransform* _hintedPreviewParent = nullptr;
+    // Horizontal room around the word inside the box.
+    float textPadding = 26;
+
+    void SetTargetParent(bool hintVisible);
+    std::string GetText() const;
+    // Sets the word and fits the box to it; answers the box's size from before.
+    Engine::Vector2 SetText(const std::string& text);
+    void SetScore(int score) { if (_point) _point->SetScore(score); }
+    const PreviewStateStyle& GetStyle(SubmitState state) const { return _stateStyle.GetStateStyle(state); }
+    void SetStyle(SubmitState state);
+
+    PreviewRenderer* Renderer() const { return _previewRenderer; }
+    Engine::CanvasGroup* CanvasGroup() const { return _canvasGroup; }
+    Engine::RectTransform* RectTransform() const { return _rectTransform; }
+    Engine::Graphic* Background() const { return _background; }
+    PreviewPoint* Point() const { return _point; }
+};
+
+class BoardView : public Engine::Component, public IClickable {
+public:
+    Engine::RectTransform* _rectTransform = nullptr;
+    ::BoardRenderingManager* _boardRenderingManager = nullptr;
+    BoardPreview* _preview = nullptr;
+    Engine::CanvasGroup* _canvasGroup = nullptr;
+
+    std::function<void()> OnPointerUpCell;
+    std::function<void(Engine::Vector2)> OnPointerDrag;
+    std::function<void(HexagonTileController*)> OnPointerEnterCell;
+
+    // `camera` maps screen points for camera canvases; overlay canvases need none.
+    void Setup(Engine::Component* camera, std::vector<HexagonTileController*> tiles, TileSelectParameters parameters);
+    HexagonTileController* GetClosestTile(Engine::Vector2 localPoint, float& distance) const;
+    static bool IsTileInteractable(const HexagonTileController* tile);
+    void CheckTouchUpdates();
+    void Update() override { CheckTouchUpdates(); }
+
+    bool IsInteractable() const override { return _isInteractable; }
+    void SetIsInteractable(bool value) override { _isInteractable = value; }
+    InteractionManager* GetInteractionManager() const override { return _interactionManager; }
+    void SetInteractionManager(InteractionManager* manager) override { _interactionManager = manager; }
+    ClickCategory Category() const override { return _category; }
+    void SetCategory(ClickCategory category) override { _category = category; }
+    void SetInteractable(bool value) override { _isInteractable = value; }
+    void OnInteractionChanged(bool interactable) override;
+
+    Engine::RectTransform* RectTransform() const { return _rectTransform; }
+    ::BoardRenderingManager* GetBoardRenderingManager() const { return _boardRenderingManager; }
+    BoardPreview* Preview() const { return _preview; }
+    bool IsDragging() const { return _isDragging; }
+
+private:
+    bool _isDragging = false;
+    Engine::Component* _camera = nullptr;
+    std::vector<HexagonTileController*> _tiles;
+    HexagonTileController* _lastSelectedTile = nullptr;
+    TileSelectParameters _tileSelectParameters;
+    bool _isInteractable = true;
+    Engine::Vector2 _previousTouchPosition;
+    InteractionManager* _interactionManager = nullptr;
+    ClickCategory _category = ClickCategory::Board;
+};
+
+LEXORA_TYPE(PreviewPoint, "PreviewPoint") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardPreview, "BoardPreview") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardView, "BoardView") { t.Base<Engine::Component>(); }

@@ -1,0 +1,165 @@
+// Level 1 of the shipped data drawn headless with a word traced by a finger: probed at tile centres,
+// on the joined edge between two traced tiles and in the preview bubble.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/board/tests/BoardTestSupport.h"
+
+namespace {
+
+using Engine::Color32;
+using Engine::Vector2;
+
+constexpr int W = 540, H = 960;
+
+class GameplayBoardScreenshot : public BoardTesting::BoardTest {
+protected:
+    static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
+    static void TearDownTestSuite() {
+        delete s_renderer;
+        s_renderer = nullptr;
+    }
+    void SetUp() override {
+        BoardTest::SetUp();
+        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
+        s_renderer->SetScreenSize(W, H);
+        Engine::Application::SetScreenSize(W, H);
+        Engine::Input::InstallFrameHook();
+        Engine::Destroy(canvasObject);
+        root = Engine::GameObject::Create("BoardContext");
+        boardView = BoardViewTemplate::Build(*root);
+        driver = root->GetComponent<GameplayBoardDriver>();
+    }
+    Color32 At(Vector2 p) {
+        auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
+        return px.empty() ? Color32() : px[0];
+    }
+    void Expect(const char* what, Vector2 p, const char* hex, int tol = 14) {
+        const Color32 got = At(p), want(BoardLook::Hex(hex));
+        EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+            << what << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
+            << " instead of " << hex;
+    }
+    // A board-local point on the screen (the overlay canvas's world units are pixels).
+    Vector2 Screen(Vector2 local) {
+        const Engine::Vector3 p = boardView->GameObject()->TransformPoint({local.x, local.y, 0});
+        return {p.x, p.y};
+    }
+    Vector2 CentreOf(HexagonTileController* t) {
+        return Screen(BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *boardView->GetBoardRenderingManager()->boardRenderingData));
+    }
+    void Draw() {
+        Engine::DrawList list;
+        list.clearColor = BoardLook::Hex("#1E2A3A");
+        Engine::UIRenderer::BuildDrawList(list);
+        s_renderer->Draw(list);
+    }
+
+    static Engine::Renderer* s_renderer;
+    static std::string s_error;
+    Engine::GameObject* root = nullptr;
+    BoardView* boardView = nullptr;
+    GameplayBoardDriver* driver = nullptr;
+};
+
+Engine::Renderer* GameplayBoardScreenshot::s_renderer = nullptr;
+std::string GameplayBoardScreenshot::s_error;
+
+TEST_F(GameplayBoardScreenshot, LevelOneWithATracedWord) {
+    Frame();   // Start: the driver reads level 1 and builds the board
+    ASSERT_FALSE(driver->Tiles().empty()) << "level 1 of EN did not load";
+    // A path of three tiles going up one column, and a tile beside it that stays plain.
+    HexagonTileController *a = nullptr, *b = nullptr, *c = nullptr;
+    for (const auto& t : driver->Tiles()) {
+        const auto p = t->Coordinate();
+        if (driver->TileAt(p.x, p.y + 1) && driver->TileAt(p.x, p.y + 2)) {
+            a = t.get();
+            b = driver->TileAt(p.x, p.y + 1);
+            c = driver->TileAt(p.x, p.y + 2);
+            break;
+        }
+    }
+    ASSERT_NE(c, nullptr);
+    HexagonTileController* plain = nullptr;
+    for (const auto& t : driver->Tiles())
+        if (t.get() != a && t.get() != b && t.get() != c) plain = t.get();
+
+    Engine::Input::QueueMouseButton(0, true, CentreOf(a));
+    Frame();
+    for (HexagonTileController* t : {b, c}) {
+        Engine::Input::QueueMouseMove(CentreOf(t));
+        Frame();
+        Frame();
+    }
+    for (int i = 0; i < 30; ++i) Frame();
+    const std::u16string word{a->Letter(), b->Letter(), c->Letter()};
+    EXPECT_EQ(driver->Selection().CurrentWord(), word);
+    EXPECT_EQ(boardView->GetBoardRenderingManager()->SelectedRenderer()->RenderedTileIndices().size(), 3u);
+    Engine::Canvas::ForceUpdateCanvases();
+    Draw();
+    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/gameplay-board.png");
+    const std::string path = (std::filesystem::temp_directory_path() / ("lexora-board-" + std::to_string(getpid()) + ".png")).string();
+    EXPECT_TRUE(s_renderer->SaveScreenshot(path));
+    std::filesystem::remove(path);
+
+    // Beside the letters, inside the faces: the traced tiles gold, a plain tile ivory.
+    const Vector2 aside(24, -14);
+    Expect("first traced tile", CentreOf(a) + aside, "#D9A441");
+    Expect("second traced tile", CentreOf(b) + aside, "#D9A441");
+    Expect("plain tile", CentreOf(plain) + aside, "#F6F1E7", 18);
+    // The joined edge between the first two traced tiles is filled, not the gap between plain tiles.
+    const Vector2 edge = (CentreOf(a) + CentreOf(b)) * 0.5f;
+    Expect("joined edge", edge, "#D9A441", 18);
+    Expect("backdrop", {6, 6}, "#1E2A3A", 4);
+    // The preview above the board: the bubble's panel and its gold point badge.
+    const auto* preview = boardView->Preview()->RectTransform();
+    const float halfWidth = preview->SizeDelta().x * 0.5f;
+    EXPECT_GT(halfWidth, 40);
+    const Engine::Vector3 middle = preview->GameObject()->TransformPoint({0, 0, 0});
+    Expect("preview bubble", {middle.x - halfWidth + 10, middle.y}, "#FFFDF8", 10);
+    Expect("preview badge", {middle.x + halfWidth + 10, middle.y + 17}, "#F2C14E", 20);
+    Expect("above the preview", {middle.x, middle.y + 50}, "#1E2A3A", 4);
+    Expect("between the preview and the board", {middle.x, middle.y - 45}, "#1E2A3A", 4);
+
+    // The release returns the path to the board.
+    Engine::Input::QueueMouseButton(0, false, CentreOf(c));
+    Frame();
+    Frame();
+    EXPECT_TRUE(driver->Selection().SelectedTiles().empty());
+    EXPECT_EQ(boardView->GetBoardRenderingManager()->NormalRenderer()->RenderedTilesCount(), static_cast<int>(driver->Tiles().size()));
+}
+
+TEST_F(GameplayBoardScreenshot, OutlineHintWithItsPointer) {
+    Frame();
+    ASSERT_FALSE(driver->Tiles().empty());
+    HexagonTileController *a = nullptr, *b = nullptr;
+    for (const auto& t : driver->Tiles()) {
+        const auto p = t->Coordinate();
+        if (driver->TileAt(p.x, p.y + 1) && driver->TileAt(p.x, p.y + 2)) {
+            a = t.get();
+            b = driver->TileAt(p.x, p.y + 1);
+            break;
+        }
+    }
+    ASSERT_NE(b, nullptr);
+    driver->Animator().AnimateHintedTiles({{a, b}, HexNeighbourDirection::Top});
+    for (int i = 0; i < 60; ++i) Frame();
+    Engine::Canvas::ForceUpdateCanvases();
+    Draw();
+    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/gameplay-board-hint.png");
+    // The outline runs just inside the hinted tiles' shape; their faces stay ivory.
+    const float apothem = (42.5f * 0.8660254f - 2.5f) * 1.3f;
+    Expect("outline below the first hinted tile", CentreOf(a) + Vector2(0, -apothem + 4), "#2F7F86", 30);
+    Expect("hinted face", CentreOf(a) + Vector2(24, -14), "#F6F1E7", 18);
+    // The pointer sits 32 units above the last hinted tile's centre, pointing on.
+    Expect("hint pointer", CentreOf(b) + Vector2(0, 32 * 1.3f), "#2F7F86", 40);
+}
+
+}  // namespace

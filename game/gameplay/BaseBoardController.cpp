@@ -55,6 +55,17 @@ HexagonTileController* BaseBoardController::TileAt(int x, int y) const {
 
 void BaseBoardController::CreateCells(const LevelModel& levelModel) {
     Send<LevelStartedSignal>();
+    BuildCells(levelModel);
+}
+
+void BaseBoardController::BuildBoard(std::shared_ptr<LevelModel> model, std::shared_ptr<IGameModeStrategy> strategy) {
+    _strategy = std::move(strategy);
+    _levelModel = std::move(model);
+    BuildCells(*_levelModel);
+    FillScoreCache(false);
+}
+
+void BaseBoardController::BuildCells(const LevelModel& levelModel) {
     board.clear();
     board.resize(std::max(0, levelModel.width));
     for (auto& column : board) column.resize(std::max(0, levelModel.height));

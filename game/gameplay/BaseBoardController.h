@@ -48,6 +48,9 @@ public:
     // The best placed word not found yet: highest cached score, then longest, then placed order.
     std::optional<std::string> GetPossibleHintedWord();
 
+    // The board step of a level start without its events: cells, grid, letter grid and score cache.
+    void BuildBoard(std::shared_ptr<LevelModel> model, std::shared_ptr<IGameModeStrategy> strategy);
+
     // A word's score by its length: the table up to 20 letters, the same rule beyond.
     static int ScoreOfLength(int length);
 
@@ -67,6 +70,7 @@ protected:
     // Takes the stream's model; false (logged) when the level start carries none.
     bool TakeLevelModel(LevelStartStream& stream);
     void CreateCells(const LevelModel& levelModel);
+    void BuildCells(const LevelModel& levelModel);
     void FillScoreCache(bool laterWins);
     void SendLogEntry(const std::string& word, const std::vector<HexagonTileController*>& tiles, int entryType);
     void HandLevelEnd(LevelEndStream& stream, std::shared_ptr<LevelModel> finished);

@@ -21,6 +21,8 @@
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/GameDictionaryService.h"
+#include "game/shell/composition/GameSignals.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/gameplay/LevelService.h"
@@ -424,6 +426,24 @@ TEST_F(BoardLoopTest, ADailyFileWithASharedCellAndAMissingFileBuildNoBoard) {
     EXPECT_FALSE(board->LiveLevelModel());
     EXPECT_TRUE(EngineLogHas("used by two words"));
     EXPECT_TRUE(EngineLogHas("[BoardController] Level start without a level model"));
+}
+
+TEST_F(BoardLoopTest, TheProjectDictionaryFollowsLoadDictionarySignal) {
+    auto dictionary = project->Resolve<DictionaryService>();
+    fs::create_directories(dir / "graph" / "DE");
+    {
+        auto bytes = GraphBytes({"HAUS"});
+        std::ofstream out(dir / "graph" / "DE" / "dawg_data.bin", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Engine::Application::SetStreamingAssetsPath((dir / "graph").string());
+    PersistentDataService::SetString("Language", "DE");
+    bootstrap->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
+    ASSERT_TRUE(dictionary->CurrentLoad());
+    dictionary->CurrentLoad()->WaitUntilRead();
+    Engine::FrameLoop::Instance().Step();
+    EXPECT_TRUE(dictionary->CheckIsWordValid("HAUS"));
+    Engine::Application::SetStreamingAssetsPath("");
 }
 
 TEST_F(PlayLoopTest, LevelLoopMapsAndCaps) {

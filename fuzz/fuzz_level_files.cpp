@@ -31,7 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         authoring.GetModel();
     } catch (const std::exception&) {
     }
-    LevelModel model;
-    LevelModel::FromJson(std::string(bytes.begin(), bytes.end()), model);
     return 0;
 }

@@ -6,6 +6,8 @@
 class DailyPuzzleService {
 public:
     virtual ~DailyPuzzleService() = default;
+    // Without the calendar the first daily puzzle is the one to play.
+    virtual int GetCurrentOrSelectedPuzzleLevel() const { return 1; }
 };
 
 LEXORA_TYPE(DailyPuzzleService, "DailyPuzzleService") {}

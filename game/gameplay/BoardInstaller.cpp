@@ -1,6 +1,12 @@
 #include "architecture/Context.h"
+#include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/IBoardController.h"
+#include "game/gameplay/NormalGameBoardController.h"
+#include "game/shell/data/PersistentDataService.h"
 
 void BoardInstaller::Install(Quenor::Kelvar::Context& context) {
-    context.Register<BoardControllerStandIn>().FromNew().To<IBoardController>().NonLazy();
+    if (PersistentDataService::GetInt("GameMode") == 1)
+        context.Register<DailyPuzzleGameBoardController>().FromNew().To<IBoardController>().NonLazy();
+    else
+        context.Register<NormalGameBoardController>().FromNew().To<IBoardController>().NonLazy();
 }

@@ -1,23 +1,36 @@
-// The current game mode. Stand-in: the issue "Gameplay: game modes and level loop, level service, board controller and play loop, normal and daily board controllers" replaces it.
+// The current game mode and the strategies that differ between normal levels and the daily puzzle.
 #pragma once
 
+#include <memory>
+
+#include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/gameplay/GameModeStrategy.h"
+#include "game/gameplay/LevelLoadingStrategy.h"
 #include "game/gameplay/LevelModel.h"
 
 class IGameModeManager {
 public:
     virtual ~IGameModeManager() = default;
+    virtual ILevelLoadingStrategy* GetLevelLoadingStrategy() = 0;
     virtual GameMode CurrentGameMode() const = 0;
     virtual void SetGameMode(GameMode mode) = 0;
+    // A new strategy on every call.
+    virtual std::shared_ptr<IGameModeStrategy> GetGameModeStrategy() const = 0;
 };
 
-class GameModeManager : public IGameModeManager {
+class GameModeManager : public IGameModeManager, public Quenor::Kelvar::IInitializable {
 public:
-    GameMode CurrentGameMode() const override { return _mode; }
-    void SetGameMode(GameMode mode) override { _mode = mode; }
+    void Initialize() override;
+    ILevelLoadingStrategy* GetLevelLoadingStrategy() override;
+    GameMode CurrentGameMode() const override { return _currentGameMode; }
+    void SetGameMode(GameMode mode) override { _currentGameMode = mode; }
+    std::shared_ptr<IGameModeStrategy> GetGameModeStrategy() const override;
 
 private:
-    GameMode _mode = GameMode::Normal;
+    std::unique_ptr<ILevelLoadingStrategy> _normalLevelLoadingStrategy;
+    std::unique_ptr<ILevelLoadingStrategy> _dailyPuzzleLevelLoadingStrategy;
+    GameMode _currentGameMode = GameMode::Normal;
 };
 
 LEXORA_TYPE(IGameModeManager, "IGameModeManager") { t.NoFactory(); }

@@ -1,23 +1,35 @@
-// The gameplay scene's board controller, exposed from the board's context. Stand-in: the issue "Gameplay: game modes and level loop, level service, board controller and play loop, normal and daily board controllers" replaces it.
+// The gameplay scene's board controller, exposed from the board's context: what the board view, the HUD
+// and the win screens read and drive.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "architecture/Installer.h"
 #include "engine/core/TypeRegistry.h"
 
+class HexagonTileController;
+
 class IBoardController {
 public:
     virtual ~IBoardController() = default;
+    virtual const std::vector<std::string>& FoundWords() const = 0;
+    virtual float GetCompletionPercent() const = 0;
+    virtual void CleanupBoardForReload() = 0;
+    // The live tiles in the level model's order (the board view lays them out and hit-tests them).
+    virtual const std::vector<HexagonTileController*>& FilledTiles() const = 0;
+    // The view's pointer reports: the finger entered a tile; the finger was lifted.
+    virtual void OnHexTileClicked(HexagonTileController* tile) = 0;
+    virtual void SubmitWord() = 0;
+    virtual bool IsBoardInteractable() const = 0;
+    virtual void SetBoardInteractable(bool value) = 0;
 };
 
-// Stands in for the board controllers until they exist.
-class BoardControllerStandIn : public IBoardController {};
-
-// The board context's installer: registers the board controller as IBoardController.
+// The board context's installer: the daily controller when the stored "GameMode" is 1, else the normal one.
 class BoardInstaller : public Quenor::Kelvar::Installer {
 public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
 LEXORA_TYPE(IBoardController, "IBoardController") { t.NoFactory(); }
-LEXORA_TYPE(BoardControllerStandIn, "BoardControllerStandIn") { t.Interface<IBoardController>(); }
 LEXORA_TYPE(BoardInstaller, "BoardInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -1,4 +1,5 @@
-// The level number to load for a stored level. Stand-in: the issue "Gameplay: game modes and level loop, level service, board controller and play loop, normal and daily board controllers" replaces it.
+// Maps the player's level counter onto a level file: past the last file a configured number of levels
+// replays a range of earlier files, and beyond that the levels are finished.
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
@@ -7,14 +8,15 @@ class ILevelLoopMapper {
 public:
     virtual ~ILevelLoopMapper() = default;
     virtual int GetPlayableLevelNumber(int currentLevel) const = 0;
-    virtual bool IsCapReached(int level) const = 0;
+    virtual bool IsCapReached(int currentLevel) const = 0;
+    virtual bool IsLoopActive(int currentLevel) const = 0;
 };
 
-// Without the level loop every level is its own playable level; beyond 9000 the cap is reached.
 class LevelLoopMapper : public ILevelLoopMapper {
 public:
-    int GetPlayableLevelNumber(int currentLevel) const override { return currentLevel; }
-    bool IsCapReached(int level) const override { return level > 9000; }
+    int GetPlayableLevelNumber(int currentLevel) const override;
+    bool IsCapReached(int currentLevel) const override;
+    bool IsLoopActive(int currentLevel) const override;
 };
 
 LEXORA_TYPE(ILevelLoopMapper, "ILevelLoopMapper") { t.NoFactory(); }

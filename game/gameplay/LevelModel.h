@@ -1,4 +1,4 @@
-// The level in play and its saved form.
+// The level in play (its saved form is game/gameplay/SavedLevel.h).
 #pragma once
 
 #include <cstdint>
@@ -52,11 +52,6 @@ public:
     RewardedHintVariant rewardedHintVariant = RewardedHintVariant::OutlineWord;
 
     bool operator==(const LevelModel&) const = default;
-
-    // The saved form: one JSON object, one member per field.
-    std::string ToJson() const;
-    // Fills a model from its saved form; false (model untouched) on broken or mistyped JSON.
-    static bool FromJson(const std::string& json, LevelModel& out);
 };
 
 // Where a model of each game mode is kept between runs.

@@ -6,6 +6,8 @@
 class PlayerSegmentationService {
 public:
     virtual ~PlayerSegmentationService() = default;
+    // No segment applies yet: required points stay as the level file has them.
+    virtual float GetDifficultyMultiplier() const { return 1.0f; }
 };
 
 LEXORA_TYPE(PlayerSegmentationService, "PlayerSegmentationService") {}

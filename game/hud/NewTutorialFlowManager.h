@@ -3,14 +3,13 @@
 
 #include "engine/core/TypeRegistry.h"
 
-// Without the tutorial flow no level runs in it.
+// Follows "tutorial_flow_parameters" and the decision stored at the first start of level 1.
 class NewTutorialFlowManager {
 public:
     virtual ~NewTutorialFlowManager() = default;
-    virtual bool ShouldUseNewFlow(int level) const {
-        (void)level;
-        return false;
-    }
+    virtual bool ShouldUseNewFlow(int currentLevel) const;
+    // Fixes the decision from the configuration when none is stored yet.
+    virtual void RecordConfigFetchStatus();
 };
 
 LEXORA_TYPE(NewTutorialFlowManager, "NewTutorialFlowManager") {}

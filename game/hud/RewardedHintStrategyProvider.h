@@ -2,15 +2,32 @@
 #pragma once
 
 #include "engine/core/TypeRegistry.h"
+#include "game/gameplay/LevelModel.h"
+
+// Removes or shows the traces of a rewarded hint on a level.
+class IRewardedHintRevealStrategy {
+public:
+    virtual ~IRewardedHintRevealStrategy() = default;
+    virtual void Scrub(LevelModel& model) = 0;
+};
 
 class IRewardedHintStrategyProvider {
 public:
     virtual ~IRewardedHintStrategyProvider() = default;
+    virtual IRewardedHintRevealStrategy* Get(RewardedHintVariant variant) = 0;
 };
 
+// Without the rewarded hint there are no traces to scrub.
 class RewardedHintStrategyProvider : public IRewardedHintStrategyProvider {
 public:
-    virtual ~RewardedHintStrategyProvider() = default;
+    IRewardedHintRevealStrategy* Get(RewardedHintVariant) override { return &_none; }
+
+private:
+    class NoScrub : public IRewardedHintRevealStrategy {
+    public:
+        void Scrub(LevelModel&) override {}
+    };
+    NoScrub _none;
 };
 
 LEXORA_TYPE(IRewardedHintStrategyProvider, "IRewardedHintStrategyProvider") { t.NoFactory(); }

@@ -4,48 +4,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(LevelModel, SavedFormReadsBackTheSameModel) {
-    LevelModel m;
-    m.width = 5;
-    m.height = 4;
-    m.tilesModels = {{"Ş", 0, 0, true, 2}, {"A", 1, 0, false, 1}, {"Ж", 4, 3, false, 1}};
-    m.difficulty = Difficulty::VeryHard;
-    m.requiredPoints = 38;
-    m.placedWords = {"ŞA", "AB"};
-    m.tag = "VH";
-    m.p = "40-90";
-    m.savedAtCurrentLevel = 12;
-    m.totalWords = m.placedWords;
-    m.foundWords = {"ŞA"};
-    m.currentPoints = 3;
-    m.hintUsageCount = 2;
-    m.lastHintedWord = "AB";
-    m.hintBoughtAmount = 1;
-    m.rewardedHintWasUsed = true;
-    m.rewardedHintWord = "AB";
-    m.rewardedHintVariant = RewardedHintVariant::RevealLetters;
-
-    LevelModel back;
-    ASSERT_TRUE(LevelModel::FromJson(m.ToJson(), back));
-    EXPECT_EQ(back, m);
-    EXPECT_FALSE(back.category.has_value());
-
-    LevelModel daily;
-    daily.category = "Ζώα";
-    daily.levelId = 305;
-    ASSERT_TRUE(LevelModel::FromJson(daily.ToJson(), back));
-    EXPECT_EQ(back, daily);
-}
-
-TEST(LevelModel, BrokenSavedFormLeavesTheModel) {
-    LevelModel m;
-    m.width = 7;
-    for (const char* text : {"", "{", "[]", R"({"width":"five"})", R"({"tilesModels":[1]})"}) {
-        EXPECT_FALSE(LevelModel::FromJson(text, m)) << text;
-        EXPECT_EQ(m.width, 7);
-    }
-}
-
 TEST(LevelModel, SavedLevelKeys) {
     EXPECT_STREQ(SavedLevelKeys::For(GameMode::Normal).modelKey, "LevelModel");
     EXPECT_STREQ(SavedLevelKeys::For(GameMode::DailyPuzzle).domain, "DailyLevelModel");

@@ -36,6 +36,7 @@
 #include "game/events/ProgressiveMissionNotificationManager.h"
 #include "game/events/ProgressiveMissionService.h"
 #include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/GameDictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/HexagonTilePool.h"
 #include "game/gameplay/IBoardController.h"
@@ -157,12 +158,7 @@ void ProjectContextInstaller::RegisterServices(Context& c) {
     c.Register<RefactoredGameFlowController>().FromNew().To<IGameFlowController>().NonLazy();
     c.Register<TutorialComponentHelper>().FromNew().ToSelf().NonLazy();
     c.Register<ShopService>().FromNew().ToSelf().NonLazy();
-    // The dictionary reads the chosen language from the stored "Language".
-    c.Register<DictionaryService>()
-        .FromNew()
-        .WithArguments(std::function<std::string()>([] { return PersistentDataService::GetString("Language"); }))
-        .ToSelf()
-        .NonLazy();
+    c.Register<GameDictionaryService>().FromNew().To<DictionaryService>().NonLazy();
     c.Register<GameNotificationManager>().FromNew().ToSelf().NonLazy();
     c.Register<NotificationOrchestratorService>().FromNew().ToSelf().NonLazy();
     c.Register<NotificationTapRoutingService>().FromNew().To<INotificationTapRoutingService>().NonLazy();

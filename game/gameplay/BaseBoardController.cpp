@@ -1,0 +1,209 @@
+#include "game/gameplay/BaseBoardController.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "architecture/ContextExtensions.h"
+#include "engine/core/Debug.h"
+#include "game/gameplay/GameModeManager.h"
+#include "game/gameplay/SavedLevel.h"
+#include "game/gameplay/Utf.h"
+#include "game/shell/composition/FeatureSignals.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/composition/GameStreams.h"
+#include "game/shell/data/PersistentDataService.h"
+
+using Quenor::Kelvar::ContextExtensions;
+
+void BaseBoardController::Initialize() {
+    if (!gameModeManager) gameModeManager = ContextExtensions::Resolve<IGameModeManager>(this, false);
+    SetGameModeStrategy();
+    foundWords.clear();
+    board.clear();
+    _wordScoreCache.clear();
+    Send<SetGameplayHintInteractableSignal>(false, false);
+    FollowEvents();
+    _following = true;
+}
+
+void BaseBoardController::Dismiss() {
+    if (!_following) return;
+    _following = false;
+    try {
+        UnfollowEvents();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[BoardController] ") + e.what());
+    }
+}
+
+bool BaseBoardController::TakeLevelModel(LevelStartStream& stream) {
+    if (!stream.levelModel) {
+        // No level file was found: a board without a model would accept nothing and never end.
+        Engine::Debug::LogError("[BoardController] Level start without a level model for level " + std::to_string(stream.levelNumber) +
+                                ": the board is not built");
+        stream.End();
+        return false;
+    }
+    _levelModel = stream.levelModel;
+    return true;
+}
+
+HexagonTileController* BaseBoardController::TileAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= static_cast<int>(board.size()) || y >= static_cast<int>(board[x].size())) return nullptr;
+    return board[x][y].get();
+}
+
+void BaseBoardController::CreateCells(const LevelModel& levelModel) {
+    Send<LevelStartedSignal>();
+    BuildCells(levelModel);
+}
+
+void BaseBoardController::BuildBoard(std::shared_ptr<LevelModel> model, std::shared_ptr<IGameModeStrategy> strategy) {
+    _strategy = std::move(strategy);
+    _levelModel = std::move(model);
+    BuildCells(*_levelModel);
+    FillScoreCache(false);
+}
+
+void BaseBoardController::BuildCells(const LevelModel& levelModel) {
+    board.clear();
+    board.resize(std::max(0, levelModel.width));
+    for (auto& column : board) column.resize(std::max(0, levelModel.height));
+    filledTiles.clear();
+    const bool unfinished = PersistentDataService::GetBool(_strategy->GetLevelStateKey());
+    for (const auto& model : levelModel.tilesModels) {
+        if (model.x < 0 || model.y < 0 || model.x >= levelModel.width || model.y >= levelModel.height || board[model.x][model.y]) {
+            Engine::Debug::LogWarning("[BoardController] Tile " + model.letter + " at (" + std::to_string(model.x) + ", " +
+                                      std::to_string(model.y) + ") is off the board or on a taken cell: skipped");
+            continue;
+        }
+        std::u16string letters = Utf::ToUtf16(model.letter);
+        auto tile = std::make_unique<HexagonTileController>(nullptr, letters.empty() ? u'\0' : letters[0], model.x, model.y);
+        tile->SetMultiplierEnabled(_strategy->AreMultipliersEnabled() && model.multiplier == 2);
+        if (unfinished) tile->SetHinted(model.isHinted);
+        filledTiles.push_back(tile.get());
+        board[model.x][model.y] = std::move(tile);
+    }
+    TileGrid grid(board.size());
+    for (size_t x = 0; x < board.size(); ++x) {
+        grid[x].resize(board[x].size());
+        for (size_t y = 0; y < board[x].size(); ++y) grid[x][y] = board[x][y].get();
+    }
+    _tileSelectionService.SetBoard(std::move(grid));
+    _boardData = BoardData(*_levelModel);
+    wordTilesDictionary.clear();
+}
+
+int BaseBoardController::ScoreOfLength(int length) {
+    if (length < 3) return 0;
+    return 1 + (length - 3) * (length - 2);
+}
+
+void BaseBoardController::FillScoreCache(bool laterWins) {
+    _wordScoreCache.clear();
+    if (!_levelModel) return;
+    for (const auto& word : _levelModel->placedWords) {
+        if (!laterWins && _wordScoreCache.count(word)) continue;
+        const auto& tiles = FindTilesForWord(word);
+        _wordScoreCache[word] = tiles ? ScoreOfLength(static_cast<int>(tiles->size())) : 0;
+    }
+}
+
+const std::optional<std::vector<HexagonTileController*>>& BaseBoardController::FindTilesForWord(const std::string& word) {
+    static const std::optional<std::vector<HexagonTileController*>> none;
+    if (word.empty()) return none;
+    auto it = wordTilesDictionary.find(word);
+    if (it != wordTilesDictionary.end()) return it->second;
+    std::optional<std::vector<HexagonTileController*>> result;
+    if (auto cells = _boardData.FindTilesForWord(Utf::ToUtf16(word))) {
+        std::vector<HexagonTileController*> tiles;
+        for (const auto& cell : *cells)
+            if (auto* tile = TileAt(cell.x, cell.y)) tiles.push_back(tile);
+        if (tiles.size() == cells->size()) result = std::move(tiles);
+    }
+    return wordTilesDictionary.emplace(word, std::move(result)).first->second;
+}
+
+std::optional<std::string> BaseBoardController::GetPossibleHintedWord() {
+    if (!_levelModel) return std::nullopt;
+    std::vector<std::string> open;
+    for (const auto& word : _levelModel->placedWords)
+        if (std::find(foundWords.begin(), foundWords.end(), word) == foundWords.end()) open.push_back(word);
+    std::stable_sort(open.begin(), open.end(), [this](const std::string& a, const std::string& b) {
+        auto sa = _wordScoreCache.count(a) ? _wordScoreCache.at(a) : 0;
+        auto sb = _wordScoreCache.count(b) ? _wordScoreCache.at(b) : 0;
+        if (sa != sb) return sa > sb;
+        return Utf::ToUtf16(a).size() > Utf::ToUtf16(b).size();
+    });
+    if (open.empty()) return std::nullopt;
+    return open.front();
+}
+
+void BaseBoardController::SendLogEntry(const std::string& word, const std::vector<HexagonTileController*>& tiles, int entryType) {
+    std::string coordinates;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (i) coordinates += ", ";
+        auto c = tiles[i]->Coordinate();
+        coordinates += "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    }
+    Send<LogEntrySignal>(word, static_cast<EntryType>(entryType), false, coordinates);
+}
+
+void BaseBoardController::OnSubmitWord(const std::string& word, const std::vector<HexagonTileController*>& tiles, WordSubmitType type) {
+    if (type == WordSubmitType::Invalid) SendLogEntry(word, tiles, static_cast<int>(EntryType::InvalidWord));
+    if (type == WordSubmitType::Correct) {
+        PersistentDataService::RecordWord(word);
+        foundWords.push_back(word);
+        SendLogEntry(word, tiles, static_cast<int>(EntryType::SubmittedWord));
+        SaveLevelData();
+    }
+    bool won = GetLevelCompleted();
+    if (won) SetBoardInteractable(false);
+    auto stream = std::make_shared<WordSubmitStream>();
+    stream->word = word;
+    stream->WordSubmitType = type;
+    stream->isLevelWon = won;
+    stream->gameMode = gameModeManager ? gameModeManager->CurrentGameMode() : GameMode::Normal;
+    ContextExtensions::PlayStream(this, stream);
+    _tileSelectionService.SubmitWord();
+}
+
+void BaseBoardController::WriteModel(LevelModel& model) {
+    model.savedAtCurrentLevel = PersistentDataService::GetInt("CurrentLevel");
+    PersistentDataService::SetBool(_strategy->GetLevelStateKey(), true);
+    SavedLevel::Write(gameModeManager ? gameModeManager->CurrentGameMode() : GameMode::Normal, model);
+}
+
+void BaseBoardController::SaveLevelData() {
+    if (!_levelModel) return;
+    if (!_storedLevelModelCache) {
+        _storedLevelModelCache = SavedLevel::Read(gameModeManager ? gameModeManager->CurrentGameMode() : GameMode::Normal);
+        if (!_storedLevelModelCache) _storedLevelModelCache = std::make_shared<LevelModel>();
+    }
+    SetLevelModel(*_storedLevelModelCache);
+    WriteModel(*_storedLevelModelCache);
+}
+
+void BaseBoardController::SaveLevelDataForSettingsQuit(LevelCompletedSignal& signal) {
+    if (!signal.isSettingsQuit || !_levelModel) return;
+    LevelModel model;
+    SetLevelModel(model);
+    WriteModel(model);
+}
+
+void BaseBoardController::HandLevelEnd(LevelEndStream& stream, std::shared_ptr<LevelModel> finished) {
+    stream.finishedLevel = std::move(finished);
+    stream.End();
+}
+
+void BaseBoardController::CleanupBoardForReload() {
+    _tileSelectionService.SubmitWord();
+    filledTiles.clear();
+    board.clear();
+    _tileSelectionService.SetBoard({});
+    foundWords.clear();
+    _wordScoreCache.clear();
+    wordTilesDictionary.clear();
+    _levelModel.reset();
+    _interactable = false;
+}

@@ -1,0 +1,37 @@
+// The daily puzzle's board: only its placed words count, each once; their tiles leave the board, and the
+// puzzle is won when every word is found.
+#pragma once
+
+#include "game/gameplay/BaseBoardController.h"
+
+class LevelStartStream;
+class LevelEndStream;
+
+class DailyPuzzleGameBoardController : public BaseBoardController {
+public:
+    void CreateBoard(LevelStartStream& stream);
+    void SubmitWord() override;
+    void OnHexTileClicked(HexagonTileController* tile) override;
+    float GetCompletionPercent() const override;
+    void OnLevelEnd(LevelEndStream& stream);
+    void CleanupBoardForReload() override {
+        BaseBoardController::CleanupBoardForReload();
+        _removedTiles.clear();
+    }
+
+protected:
+    void SetGameModeStrategy() override;
+    void FollowEvents() override;
+    void UnfollowEvents() override;
+    void SetLevelModel(LevelModel& model) override;
+    bool GetLevelCompleted() const override;
+    void SubmitCorrectWord(const std::vector<HexagonTileController*>& tiles);
+
+    std::shared_ptr<LevelModel> _persistentLevelModel;
+    // Found tiles, off the board but kept until the reload (their views may still animate).
+    std::vector<std::unique_ptr<HexagonTileController>> _removedTiles;
+};
+
+LEXORA_TYPE(DailyPuzzleGameBoardController, "DailyPuzzleGameBoardController") {
+    t.Base<BaseBoardController>().Interface<IBoardController>();
+}

@@ -1,0 +1,33 @@
+#include "game/gameplay/GameDictionaryService.h"
+
+#include <exception>
+
+#include "architecture/ContextExtensions.h"
+#include "game/shell/composition/KelvarExtensions.h"
+#include "engine/core/Debug.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/data/PersistentDataService.h"
+
+using Quenor::Kelvar::ContextExtensions;
+
+GameDictionaryService::GameDictionaryService() : DictionaryService([] { return PersistentDataService::GetString("Language"); }) {}
+
+void GameDictionaryService::Initialize() {
+    DictionaryService::Initialize();
+    ContextExtensions::FollowEvent<LoadDictionarySignal>(this, KELVAR_BIND(this, Reload));
+    _followingSignal = true;
+}
+
+void GameDictionaryService::Reload() { OnLoadDictionarySignal(); }
+
+void GameDictionaryService::Dismiss() {
+    if (_followingSignal) {
+        _followingSignal = false;
+        try {
+            KelvarExtensions::TryUnfollowEvent<LoadDictionarySignal>(this, KELVAR_BIND(this, Reload));
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("[DictionaryService] ") + e.what());
+        }
+    }
+    DictionaryService::Dismiss();
+}

@@ -1,0 +1,15 @@
+#include "game/gameplay/GameModeStrategy.h"
+
+#include <algorithm>
+
+#include "game/gameplay/DictionaryService.h"
+
+bool NormalModeStrategy::ValidateWord(std::string_view word, const std::vector<std::string>*,
+                                      const DictionaryService* dictionaryService) const {
+    return dictionaryService && dictionaryService->CheckIsWordValid(word);
+}
+
+bool DailyPuzzleModeStrategy::ValidateWord(std::string_view word, const std::vector<std::string>* placedWords,
+                                           const DictionaryService*) const {
+    return placedWords && std::find(placedWords->begin(), placedWords->end(), word) != placedWords->end();
+}

@@ -1,0 +1,166 @@
+#include "game/gameplay/NormalGameBoardController.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "architecture/ContextExtensions.h"
+#include "game/shell/composition/KelvarExtensions.h"
+#include "framework/core/Localization.h"
+#include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/GameModeManager.h"
+#include "game/gameplay/Utf.h"
+#include "game/shell/composition/FeatureSignals.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/composition/GameStreams.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/shell/flow/GameStateManager.h"
+
+using Quenor::Kelvar::ContextExtensions;
+
+void NormalGameBoardController::SetGameModeStrategy() {
+    _strategy = gameModeManager ? gameModeManager->GetGameModeStrategy() : std::make_shared<NormalModeStrategy>();
+    if (!dictionaryService) dictionaryService = ContextExtensions::Resolve<DictionaryService>(this, false);
+    if (!gameStateManager) gameStateManager = ContextExtensions::Resolve<IGameStateManager>(this, false);
+    if (gameStateManager) gameStateManager->SetIsLevelWon(false);
+}
+
+void NormalGameBoardController::FollowEvents() {
+    ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard), 3);
+    ContextExtensions::FollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    ContextExtensions::FollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd), 0);
+}
+
+void NormalGameBoardController::UnfollowEvents() {
+    KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard));
+    KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
+}
+
+void NormalGameBoardController::CreateBoard(LevelStartStream& stream) {
+    if (!TakeLevelModel(stream)) return;
+    if (!PersistentDataService::GetBool("IsLevelUnfinished")) {
+        _levelModel->rewardedHintWasUsed = false;
+        _levelModel->rewardedHintWord.clear();
+    }
+    _maxScore = _levelModel->requiredPoints;
+    _previousScore = _score = _levelModel->currentPoints;
+    foundWords = _levelModel->foundWords;
+    CreateCells(*_levelModel);
+    _hintBoughtAmount = _levelModel->hintBoughtAmount;
+    SetBoardInteractable(false);
+    FillScoreCache(false);
+    EvaluateRewardedHintCondition();
+    StartFirstOpenTutorial();
+    // The level-load animation opens the board once the tiles have appeared; until it exists the board
+    // opens as soon as it is built.
+    SetBoardInteractable(true);
+    stream.End();
+}
+
+void NormalGameBoardController::StartFirstOpenTutorial() {
+    if (PersistentDataService::GetInt("CurrentLevel") != 1 || PersistentDataService::GetBool("FirstTutorialShown")) return;
+    PersistentDataService::SetBool("FirstTutorialShown", true);
+    static const std::regex colored("<color=.*?>(.*?)</color>");
+    std::string text = Quenor::Ostrel::Localization::GetText("MechanicTutorial1");
+    std::smatch match;
+    std::vector<HexagonTileController*> tiles;
+    if (std::regex_search(text, match, colored)) {
+        _firstOpenTutorialWord = match[1].str();
+        if (const auto& found = FindTilesForWord(*_firstOpenTutorialWord)) tiles = *found;
+    }
+    Send<StartFirstOpenTutorialSignal>(_firstOpenTutorialWord.value_or(""), tiles);
+}
+
+int NormalGameBoardController::GetScoreOfWord(const std::string& word) const {
+    if (word.empty()) return 0;
+    int length = static_cast<int>(Utf::ToUtf16(word).size());
+    // A path cannot be longer than the board has tiles.
+    length = std::min(length, static_cast<int>(filledTiles.size()));
+    return ScoreOfLength(length);
+}
+
+void NormalGameBoardController::SubmitWord() {
+    std::string word = Utf::ToUtf8(_tileSelectionService.CurrentWord());
+    if (word.empty() || !_levelModel) return;
+    std::vector<HexagonTileController*> tiles = _tileSelectionService.SelectedTiles();
+    if (_strategy->ValidateWord(word, &_levelModel->placedWords, dictionaryService.get())) {
+        if (std::find(foundWords.begin(), foundWords.end(), word) == foundWords.end()) {
+            SubmitCorrectWord(word);
+            OnSubmitWord(word, tiles, WordSubmitType::Correct);
+            EvaluateRewardedHintCondition();
+            _previousScore = _score;
+        } else {
+            OnSubmitWord(word, tiles, WordSubmitType::AlreadyFound);
+        }
+    } else {
+        OnSubmitWord(word, tiles, WordSubmitType::Invalid);
+    }
+}
+
+void NormalGameBoardController::SubmitCorrectWord(const std::string& word) {
+    _score += GetScoreOfWord(word);
+    if (!GetLevelCompleted() && foundWords.size() == 1 && Utf::ToUtf16(word).size() <= 4) Send<ShowLongerWordsTutorialSignal>();
+}
+
+bool NormalGameBoardController::IsBoardInteractable() const {
+    return BaseBoardController::IsBoardInteractable() && dictionaryService && dictionaryService->IsReady();
+}
+
+void NormalGameBoardController::OnHexTileClicked(HexagonTileController* tile) {
+    if (!_levelModel || GetLevelCompleted() || !IsBoardInteractable()) return;
+    Send<UpdateBoardInteraction>(true);
+    Send<OnBoardTileClicked>(tile);
+    _tileSelectionService.ProcessTileSelection(tile);
+}
+
+float NormalGameBoardController::GetCompletionPercent() const {
+    if (_maxScore <= 0) return _score > 0 ? 1.0f : 0.0f;
+    return std::clamp(static_cast<float>(_score) / static_cast<float>(_maxScore), 0.0f, 1.0f);
+}
+
+void NormalGameBoardController::EvaluateRewardedHintCondition() {
+    auto word = GetPossibleHintedWord();
+    int remaining = std::max(0, _maxScore - _score);
+    bool met = word && _maxScore > _score && _wordScoreCache.count(*word) && _wordScoreCache.at(*word) >= remaining;
+    Send<ChangeRewardedHintButtonStateSignal>(met, remaining, met ? _wordScoreCache.at(*word) : 0, false);
+}
+
+void NormalGameBoardController::SetLevelModel(LevelModel& model) {
+    model.width = _levelModel->width;
+    model.height = _levelModel->height;
+    model.difficulty = _levelModel->difficulty;
+    model.tilesModels.clear();
+    for (const auto& column : board)
+        for (const auto& tile : column)
+            if (tile) {
+                auto c = tile->Coordinate();
+                model.tilesModels.emplace_back(Utf::ToUtf8(std::u16string(1, tile->Letter())), c.x, c.y, tile->IsHinted(),
+                                               tile->IsMultiplierActive() ? 2 : 1);
+            }
+    model.placedWords = _levelModel->placedWords;
+    model.requiredPoints = _maxScore;
+    model.foundWords = foundWords;
+    model.currentPoints = _score;
+    model.totalWords = _levelModel->totalWords;
+    model.hintBoughtAmount = _hintBoughtAmount;
+    model.lastHintedWord = _levelModel->lastHintedWord;
+    model.hintUsageCount = _levelModel->hintUsageCount;
+    model.rewardedHintWasUsed = _levelModel->rewardedHintWasUsed;
+    model.rewardedHintWord = _levelModel->rewardedHintWord;
+    model.rewardedHintVariant = _levelModel->rewardedHintVariant;
+}
+
+void NormalGameBoardController::OnLevelEnd(LevelEndStream& stream) {
+    if (!_levelModel) {
+        stream.End();
+        return;
+    }
+    auto finished = std::make_shared<LevelModel>();
+    SetLevelModel(*finished);
+    HandLevelEnd(stream, finished);
+}
+
+void NormalGameBoardController::CleanupBoardForReload() {
+    _previousScore = _score = _maxScore = 0;
+    BaseBoardController::CleanupBoardForReload();
+}

@@ -1,0 +1,48 @@
+// The board of normal levels: any dictionary word counts once, scored by its length, until the score
+// reaches the level's required points.
+#pragma once
+
+#include "game/gameplay/BaseBoardController.h"
+
+class DictionaryService;
+class IGameStateManager;
+class LevelStartStream;
+class LevelEndStream;
+
+class NormalGameBoardController : public BaseBoardController {
+public:
+    void CreateBoard(LevelStartStream& stream);
+    void SubmitWord() override;
+    void OnHexTileClicked(HexagonTileController* tile) override;
+    float GetCompletionPercent() const override;
+    void CleanupBoardForReload() override;
+    // Closed until the word graph is ready: no word could be checked before.
+    bool IsBoardInteractable() const override;
+    void EvaluateRewardedHintCondition();
+    void OnLevelEnd(LevelEndStream& stream);
+    // 0 for an empty word; the length is counted in letters and capped at the board's tile count.
+    int GetScoreOfWord(const std::string& word) const;
+
+    int Score() const { return _score; }
+    int MaxScore() const { return _maxScore; }
+    const std::optional<std::string>& FirstOpenTutorialWord() const { return _firstOpenTutorialWord; }
+
+    std::shared_ptr<DictionaryService> dictionaryService;
+    std::shared_ptr<IGameStateManager> gameStateManager;
+
+protected:
+    void SetGameModeStrategy() override;
+    void FollowEvents() override;
+    void UnfollowEvents() override;
+    void SetLevelModel(LevelModel& model) override;
+    bool GetLevelCompleted() const override { return _score >= _maxScore; }
+    void SubmitCorrectWord(const std::string& word);
+    void StartFirstOpenTutorial();
+
+    int _previousScore = 0;
+    int _score = 0;
+    int _maxScore = 0;
+    std::optional<std::string> _firstOpenTutorialWord;
+};
+
+LEXORA_TYPE(NormalGameBoardController, "NormalGameBoardController") { t.Base<BaseBoardController>().Interface<IBoardController>(); }

@@ -160,7 +160,14 @@ private:
                 case 'n': out += '\n'; break;
                 case 'r': out += '\r'; break;
                 case 't': out += '\t'; break;
-                default: break;   // any other escaped character is dropped with its backslash
+                default: {
+                    // Any other escaped character is dropped with its backslash: all of its bytes, so a
+                    // multi-byte character leaves no stray continuation bytes behind.
+                    auto lead = static_cast<unsigned char>(e);
+                    std::size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+                    while (more-- && !AtEnd() && (static_cast<unsigned char>(_s[_pos]) & 0xC0) == 0x80) ++_pos;
+                    break;
+                }
             }
         }
         flush();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
@@ -74,11 +75,19 @@ struct Workers {
     std::deque<std::function<void()>> jobs;
     int running = 0;
     int waiting = 0;   // threads waiting for a job
+    const pid_t owner = ::getpid();
 };
 
 Workers& TheWorkers() {
-    static auto* workers = new Workers();
-    return *workers;
+    // Never freed. A forked child (the tests fork) has none of its parent's threads, and its copies of
+    // the locks and waits still count the parent's waiters: it starts with a fresh set of its own.
+    static std::atomic<Workers*> workers{new Workers()};
+    Workers* w = workers.load();
+    if (w->owner != ::getpid()) {
+        w = new Workers();
+        workers.store(w);
+    }
+    return *w;
 }
 
 void WorkerLoop() {

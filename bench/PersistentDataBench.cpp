@@ -1,7 +1,11 @@
 // Saving a 1,000-key persistent-data domain (JSON, gzip, cipher, write, flush, read back, validate,
-// rename) against zlib compressing the same JSON alone.
+// rename, flush the folder) against zlib compressing the same JSON alone, and against the honest floor
+// of a durable save: zlib, write a temporary file, fsync, rename, fsync the folder.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +79,29 @@ void BM_ZlibCompressJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ZlibCompressJson)->UseRealTime();
 
+void BM_DurableFloor(benchmark::State& state) {
+    Folder folder;
+    Fill();
+    std::string json = PersistentData::PersistentDataDomain::ToJson(PersistentData::GetDomainData(Domain)->Snapshot());
+    std::vector<Bytef> out(compressBound(static_cast<uLong>(json.size())));
+    std::string dir = PersistentData::FolderPath();
+    std::filesystem::create_directories(dir);
+    std::string tmp = dir + "/Floor.tmp", file = dir + "/Floor";
+    for (auto _ : state) {
+        uLongf size = static_cast<uLongf>(out.size());
+        compress2(out.data(), &size, reinterpret_cast<const Bytef*>(json.data()), static_cast<uLong>(json.size()),
+                  Z_DEFAULT_COMPRESSION);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, out.data(), size) != static_cast<ssize_t>(size) || ::fsync(fd) != 0) std::abort();
+        ::close(fd);
+        if (std::rename(tmp.c_str(), file.c_str()) != 0) std::abort();
+        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd < 0 || ::fsync(dfd) != 0) std::abort();
+        ::close(dfd);
+    }
+}
+BENCHMARK(BM_DurableFloor)->UseRealTime();
+
 }  // namespace
 
 // The save's work runs on a worker thread and waits for the disk, so the ratio is of real (wall) time.
@@ -95,8 +122,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto s = reporter.times.find("BM_SaveDomain/real_time");
     auto b = reporter.times.find("BM_ZlibCompressJson/real_time");
+    auto f = reporter.times.find("BM_DurableFloor/real_time");
     if (s != reporter.times.end() && b != reporter.times.end() && b->second > 0)
         std::printf("ratio BM_SaveDomain / BM_ZlibCompressJson (real time) = %.2f\n", s->second / b->second);
+    if (s != reporter.times.end() && f != reporter.times.end() && f->second > 0)
+        std::printf("ratio BM_SaveDomain / BM_DurableFloor (real time) = %.2f\n", s->second / f->second);
     benchmark::Shutdown();
     return 0;
 }

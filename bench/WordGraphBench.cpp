@@ -1,5 +1,6 @@
-// The EN word graph against std::unordered_set<std::u16string> and a marisa-trie built from the same words:
-// loading (time; resident memory printed once) and checking 100,000 words, half of them misses.
+// The EN word graph against std::unordered_set<std::u16string> and a marisa-trie of the same words: loading
+// (time; resident memory printed once) and checking 100,000 words, half of them misses. Like our graph, the
+// trie is loaded from a file it saved before (marisa's load, and its mmap).
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
@@ -16,6 +17,8 @@
 #include <iterator>
 #include <memory>
 #include <unordered_set>
+
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +89,23 @@ std::unique_ptr<marisa::Trie> MakeTrie() {
     return trie;
 }
 
+// The trie saved once into a file of this process.
+const std::string& TrieFile() {
+    static const std::string path = [] {
+        std::string p = (std::filesystem::temp_directory_path() / ("lexora-bench-" + std::to_string(getpid()) + ".marisa")).string();
+        MakeTrie()->save(p.c_str());
+        std::atexit([] { std::remove(TrieFile().c_str()); });
+        return p;
+    }();
+    return path;
+}
+
+std::unique_ptr<marisa::Trie> LoadTrie() {
+    auto trie = std::make_unique<marisa::Trie>();
+    trie->load(TrieFile().c_str());
+    return trie;
+}
+
 bool Ready(benchmark::State& state) {
     if (Words().empty()) {
         state.SkipWithError("data/streaming/EN/dawg_data.bin is missing");
@@ -108,9 +128,21 @@ BENCHMARK(BM_LoadUnorderedSet)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMarisa(benchmark::State& state) {
     if (!Ready(state)) return;
-    for (auto _ : state) benchmark::DoNotOptimize(MakeTrie());
+    TrieFile();
+    for (auto _ : state) benchmark::DoNotOptimize(LoadTrie());
 }
 BENCHMARK(BM_LoadMarisa)->Unit(benchmark::kMillisecond);
+
+void BM_MmapMarisa(benchmark::State& state) {
+    if (!Ready(state)) return;
+    TrieFile();
+    for (auto _ : state) {
+        marisa::Trie trie;
+        trie.mmap(TrieFile().c_str());
+        benchmark::DoNotOptimize(trie.num_keys());
+    }
+}
+BENCHMARK(BM_MmapMarisa)->Unit(benchmark::kMillisecond);
 
 void BM_CheckWordGraph(benchmark::State& state) {
     if (!Ready(state)) return;
@@ -136,7 +168,7 @@ BENCHMARK(BM_CheckUnorderedSet)->Unit(benchmark::kMillisecond);
 
 void BM_CheckMarisa(benchmark::State& state) {
     if (!Ready(state)) return;
-    auto trie = MakeTrie();
+    auto trie = LoadTrie();
     std::vector<std::string> utf8;
     for (const auto& q : Queries()) utf8.push_back(Utf::ToUtf8(q));
     for (auto _ : state) {
@@ -171,8 +203,9 @@ void PrintMemory() {
     rss = ResidentKb(), heap = HeapKb();
     auto set = MakeSet();
     long setRss = ResidentKb() - rss, setHeap = HeapKb() - heap;
+    TrieFile();
     rss = ResidentKb(), heap = HeapKb();
-    auto trie = MakeTrie();
+    auto trie = LoadTrie();
     long trieRss = ResidentKb() - rss, trieHeap = HeapKb() - heap;
     std::printf("%zu words; resident KiB: word graph %ld, unordered_set %ld, marisa %ld; heap KiB: %ld, %ld, %ld\n",
                 Words().size(), graphRss, setRss, trieRss, graphHeap, setHeap, trieHeap);
@@ -189,6 +222,7 @@ int main(int argc, char** argv) {
     return LexoraBench::RunWithRatios(argc, argv,
                                       {{"BM_LoadWordGraph", "BM_LoadUnorderedSet"},
                                        {"BM_LoadWordGraph", "BM_LoadMarisa"},
+                                       {"BM_LoadWordGraph", "BM_MmapMarisa"},
                                        {"BM_CheckWordGraph", "BM_CheckUnorderedSet"},
                                        {"BM_CheckWordGraph", "BM_CheckMarisa"}});
 }

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/core/tests/EngineTestSupport.h"
 
 namespace ContextTesting {
 
@@ -46,6 +47,7 @@ protected:
         Engine::Templates::Reset();
         Engine::Application::Reset();
         Engine::Application::SetDebugBuild(false);
+        Engine::Testing::PointPersistentDataAtTestFolder();
         log = std::make_shared<RecordingLog>();
         analytics = std::make_shared<RecordingAnalytics>();
         Quenor::Kelvar::Ostrel::Log::Set(log);
@@ -64,6 +66,7 @@ protected:
         Quenor::Kelvar::AdminMethodRegistry::Reset();
         Quenor::Kelvar::KelvarAdminLateRegistry::Reset();
         Engine::Application::Reset();
+        Engine::Testing::PointPersistentDataAtTestFolder();
     }
 
     // A bare context on a new object.

@@ -43,6 +43,48 @@ template <class F> float LayoutProperty(const RectTransform& rect, F&& property,
 }  // namespace
 
 namespace LayoutUtility {
+Sizes GetSizes(const RectTransform& rect, int axis) {
+    auto* go = rect.GameObject();
+    if (!go) return {};
+    auto elements = go->GetComponents<ILayoutElement>();
+    return GetSizes(elements.data(), elements.size(), axis);
+}
+
+Sizes GetSizes(ILayoutElement* const* elements, std::size_t count, int axis) {
+    // Each property by the same rule as its own getter: the highest priority that sets it wins.
+    struct Best {
+        float value = 0;
+        int priority = INT_MIN;
+        void Offer(float prop, int p) {
+            if (p < priority || prop < 0) return;
+            if (p > priority) {
+                value = prop;
+                priority = p;
+            } else if (prop > value) {
+                value = prop;
+            }
+        }
+    } min, preferred, flexible;
+    Sizes out;
+    for (std::size_t i = 0; i < count; ++i) {
+        ILayoutElement* e = elements[i];
+        if (!Live(dynamic_cast<const Component*>(e))) continue;
+        const int p = e->LayoutPriority();
+        if (axis == 0) {
+            min.Offer(e->MinWidth(), p);
+            preferred.Offer(e->PreferredWidth(), p);
+            flexible.Offer(e->FlexibleWidth(), p);
+        } else {
+            min.Offer(e->MinHeight(), p);
+            preferred.Offer(e->PreferredHeight(), p);
+            flexible.Offer(e->FlexibleHeight(), p);
+        }
+    }
+    out.min = min.value;
+    out.preferred = std::max(min.value, preferred.value);
+    out.flexible = flexible.value;
+    return out;
+}
 float GetMinSize(const RectTransform& rect, int axis) {
     return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
                      : LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
@@ -79,25 +121,54 @@ template <class T> std::vector<T*> LiveComponents(const RectTransform& rect) {
     return out;
 }
 
-void PerformLayoutCalculation(RectTransform* rect, const std::function<void(ILayoutElement&)>& action) {
-    if (!rect || !rect->GameObject()->ActiveInHierarchy()) return;
-    auto elements = LiveComponents<ILayoutElement>(*rect);
-    if (elements.empty() && LiveComponents<ILayoutGroup>(*rect).empty()) return;
-    // Children first: a parent's sizes come from its children's.
-    for (auto* child : rect->GameObject()->Children()) PerformLayoutCalculation(RectTransform::Of(child), action);
-    for (auto* e : elements) action(*e);
+// One rebuild's view of the subtree: each object's live layout components, looked up once (the
+// four passes used to look them up again at every object).
+struct LayoutNode {
+    RectTransform* rect;
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> controllers;   // its own rectangle's controllers first
+    std::vector<int> children;                     // indices of child nodes
+    bool calculated;                               // has elements or groups: visited by the input passes
+};
+
+int Collect(RectTransform* rect, std::vector<LayoutNode>& nodes) {
+    if (!rect || !rect->GameObject()->ActiveInHierarchy()) return -1;
+    const int index = static_cast<int>(nodes.size());
+    nodes.push_back(LayoutNode{rect, {}, {}, {}, false});
+    bool hasGroup = false;
+    std::vector<ILayoutController*> others;
+    for (Component* c : rect->GameObject()->Components()) {
+        if (!Live(c)) continue;
+        if (auto* e = dynamic_cast<ILayoutElement*>(c)) nodes[index].elements.push_back(e);
+        if (auto* controller = dynamic_cast<ILayoutController*>(c)) {
+            if (dynamic_cast<ILayoutGroup*>(c)) hasGroup = true;
+            if (dynamic_cast<ILayoutSelfController*>(c)) nodes[index].controllers.push_back(controller);
+            else others.push_back(controller);
+        }
+    }
+    nodes[index].controllers.insert(nodes[index].controllers.end(), others.begin(), others.end());
+    nodes[index].calculated = !nodes[index].elements.empty() || hasGroup;
+    // Both kinds of pass stop at an object with nothing for them: so does the look-up.
+    if (!nodes[index].calculated && nodes[index].controllers.empty()) return index;
+    for (auto* child : rect->GameObject()->Children()) {
+        const int c = Collect(RectTransform::Of(child), nodes);
+        if (c >= 0) nodes[index].children.push_back(c);
+    }
+    return index;
 }
 
-void PerformLayoutControl(RectTransform* rect, const std::function<void(ILayoutController&)>& action) {
-    if (!rect || !rect->GameObject()->ActiveInHierarchy()) return;
-    auto controllers = LiveComponents<ILayoutController>(*rect);
-    if (controllers.empty()) return;
-    // Parents first; on one object the controllers of its own rectangle before those of its children.
-    for (auto* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c)) action(*c);
-    for (auto* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c)) action(*c);
-    for (auto* child : rect->GameObject()->Children()) PerformLayoutControl(RectTransform::Of(child), action);
+// Children first: a parent's sizes come from its children's.
+template <class F> void Calculate(std::vector<LayoutNode>& nodes, int i, F&& action) {
+    if (!nodes[i].calculated || !nodes[i].rect->GameObject()->ActiveInHierarchy()) return;
+    for (int c : nodes[i].children) Calculate(nodes, c, action);
+    for (auto* e : nodes[i].elements) action(*e);
+}
+
+// Parents first; on one object the controllers of its own rectangle before those of its children.
+template <class F> void Control(std::vector<LayoutNode>& nodes, int i, F&& action) {
+    if (nodes[i].controllers.empty() || !nodes[i].rect->GameObject()->ActiveInHierarchy()) return;
+    for (auto* c : nodes[i].controllers) action(*c);
+    for (int c : nodes[i].children) Control(nodes, c, action);
 }
 
 bool HasLiveGroup(const RectTransform* rect) { return rect && !LiveComponents<ILayoutGroup>(*rect).empty(); }
@@ -106,10 +177,13 @@ bool HasLiveGroup(const RectTransform* rect) { return rect && !LiveComponents<IL
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!rect || !IsAlive(rect)) return;
     ++RS().depth;
-    PerformLayoutCalculation(rect, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    PerformLayoutControl(rect, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    PerformLayoutCalculation(rect, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    PerformLayoutControl(rect, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    std::vector<LayoutNode> nodes;
+    if (Collect(rect, nodes) == 0) {
+        Calculate(nodes, 0, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+        Control(nodes, 0, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+        Calculate(nodes, 0, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+        Control(nodes, 0, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    }
     --RS().depth;
 }
 
@@ -153,15 +227,31 @@ void LayoutGroup::OnRectTransformDimensionsChange() { SetDirty(); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     _children.clear();
+    _childElements.clear();
+    _elementStart.assign(1, 0);
     for (auto* child : GameObject()->Children()) {
         if (!child->ActiveInHierarchy()) continue;
         auto* rt = RectTransform::Of(child);
         if (!rt) continue;
+        // One look at the child's components: whether it ignores layout, and its layout elements.
         bool ignore = false;
-        for (auto* i : child->GetComponents<ILayoutIgnorer>())
-            if (Live(dynamic_cast<const Component*>(i)) && i->IgnoreLayout()) ignore = true;
-        if (!ignore) _children.push_back(rt);
+        const std::size_t mark = _childElements.size();
+        for (Component* c : child->Components()) {
+            if (auto* i = dynamic_cast<ILayoutIgnorer*>(c); i && Live(c) && i->IgnoreLayout()) ignore = true;
+            if (auto* e = dynamic_cast<ILayoutElement*>(c)) _childElements.push_back(e);
+        }
+        if (ignore) {
+            _childElements.resize(mark);
+            continue;
+        }
+        _children.push_back(rt);
+        _elementStart.push_back(static_cast<std::uint32_t>(_childElements.size()));
     }
+}
+
+LayoutUtility::Sizes LayoutGroup::ChildSizes(std::size_t i, int axis) const {
+    if (i + 1 >= _elementStart.size()) return LayoutUtility::GetSizes(*_children[i], axis);
+    return LayoutUtility::GetSizes(_childElements.data() + _elementStart[i], _elementStart[i + 1] - _elementStart[i], axis);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
@@ -212,16 +302,17 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
 
 // ---- Horizontal / vertical ----
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(std::size_t index, int axis, bool controlSize, bool forceExpand,
                                                      float& min, float& preferred, float& flexible) const {
     if (!controlSize) {
-        min = child->SizeDelta()[axis];
+        min = Children()[index]->SizeDelta()[axis];
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(*child, axis);
-        preferred = LayoutUtility::GetPreferredSize(*child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(*child, axis);
+        const LayoutUtility::Sizes sizes = ChildSizes(index, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     }
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }
@@ -230,9 +321,10 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     const float padding = axis == 0 ? _padding.Horizontal() : _padding.Vertical();
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
     const bool alongOther = isVertical ^ (axis == 1);
-    for (auto* child : Children()) {
+    for (std::size_t i = 0; i < Children().size(); ++i) {
+        RectTransform* child = Children()[i];
         float min, preferred, flexible;
-        GetChildSizes(child, axis, _control[axis], _forceExpand[axis], min, preferred, flexible);
+        GetChildSizes(i, axis, _control[axis], _forceExpand[axis], min, preferred, flexible);
         if (_scale[axis]) {
             const float s = child->LocalScale()[axis];
             min *= s; preferred *= s; flexible *= s;
@@ -260,13 +352,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool alongOther = isVertical ^ (axis == 1);
     const auto& kids = Children();
     const int n = static_cast<int>(kids.size());
-    auto childAt = [&](int i) { return kids[_reverse ? n - 1 - i : i]; };
+    auto indexAt = [&](int i) { return static_cast<std::size_t>(_reverse ? n - 1 - i : i); };
+    auto childAt = [&](int i) { return kids[indexAt(i)]; };
     if (alongOther) {
         const float inner = size - (axis == 0 ? _padding.Horizontal() : _padding.Vertical());
         for (int i = 0; i < n; ++i) {
             RectTransform* child = childAt(i);
             float min, preferred, flexible;
-            GetChildSizes(child, axis, _control[axis], _forceExpand[axis], min, preferred, flexible);
+            GetChildSizes(indexAt(i), axis, _control[axis], _forceExpand[axis], min, preferred, flexible);
             const float s = _scale[axis] ? child->LocalScale()[axis] : 1.0f;
             const float required = std::clamp(inner, min, std::max(min, flexible > 0 ? size : preferred));
             const float start = GetStartOffset(axis, required * s);
@@ -290,7 +383,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (int i = 0; i < n; ++i) {
         RectTransform* child = childAt(i);
         float min, preferred, flexible;
-        GetChildSizes(child, axis, _control[axis], _forceExpand[axis], min, preferred, flexible);
+        GetChildSizes(indexAt(i), axis, _control[axis], _forceExpand[axis], min, preferred, flexible);
         const float s = _scale[axis] ? child->LocalScale()[axis] : 1.0f;
         float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * flexMultiplier;
         if (_control[axis]) SetChildAlongAxis(child, axis, pos, childSize, s);

@@ -61,6 +61,13 @@ namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
+// Min, preferred (never below min) and flexible along an axis from one look at the elements.
+struct Sizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
+Sizes GetSizes(const RectTransform& rect, int axis);
+// The same over elements already found (those not active and enabled are passed over).
+Sizes GetSizes(ILayoutElement* const* elements, std::size_t count, int axis);
 inline float GetPreferredWidth(const RectTransform& r) { return GetPreferredSize(r, 0); }
 inline float GetPreferredHeight(const RectTransform& r) { return GetPreferredSize(r, 1); }
 }  // namespace LayoutUtility
@@ -141,6 +148,8 @@ protected:
     // `scale`: the child's own scale along the axis, when the group lays children out by their scaled size.
     void SetChildAlongAxis(RectTransform* child, int axis, float pos, float scale = 1);
     void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale);
+    // Children()[i]'s sizes along an axis, from its layout elements found with the children.
+    LayoutUtility::Sizes ChildSizes(std::size_t i, int axis) const;
     float TotalMin(int axis) const { return _totalMin[axis]; }
     float TotalPreferred(int axis) const { return _totalPreferred[axis]; }
     float TotalFlexible(int axis) const { return _totalFlexible[axis]; }
@@ -150,6 +159,9 @@ protected:
 
 private:
     std::vector<RectTransform*> _children;
+    // Child i's layout elements are _childElements[_elementStart[i] .. _elementStart[i + 1]).
+    std::vector<ILayoutElement*> _childElements;
+    std::vector<std::uint32_t> _elementStart;
     mutable RectTransform::Cache _rectCache;
     float _totalMin[2] = {0, 0}, _totalPreferred[2] = {0, 0}, _totalFlexible[2] = {0, 0};
 };
@@ -178,7 +190,7 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred, float& flexible) const;
+    void GetChildSizes(std::size_t index, int axis, bool controlSize, bool forceExpand, float& min, float& preferred, float& flexible) const;
     float _spacing = 0;
     bool _forceExpand[2] = {true, true};
     bool _control[2] = {true, true};

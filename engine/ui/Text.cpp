@@ -251,6 +251,7 @@ struct Measured {
     GlyphInfo glyph;
     bool space = false;
     bool newline = false;
+    float kern = 0;   // with the element before it, found once when measured
 };
 
 struct LineSpan {
@@ -310,6 +311,7 @@ void Measure(std::vector<Measured>& out, const std::vector<Elem>& elems, const F
             // Fake bold without a bold face: a little wider.
             if (e.bold && !fa.bold) m.advance *= 1.05f;
         }
+        if (!out.empty()) m.kern = Kern(out.back(), m);
         out.push_back(m);
     }
 }
@@ -329,7 +331,7 @@ void BreakLines(Text::Layout& L, const Settings& s) {
             lastBreak = -1;
             continue;
         }
-        const float adv = m[i].advance + (i > start ? Kern(m[i - 1], m[i]) : 0);
+        const float adv = m[i].advance + (i > start ? m[i].kern : 0);
         if (limit && !m[i].space && i > start && x + adv > s.width + 0.001f) {
             if (lastBreak >= start) {
                 L.lines.push_back({start, lastBreak});
@@ -340,7 +342,7 @@ void BreakLines(Text::Layout& L, const Settings& s) {
             }
             lastBreak = -1;
             x = 0;
-            for (int k = start; k < i; ++k) x += m[k].advance + (k > start ? Kern(m[k - 1], m[k]) : 0);
+            for (int k = start; k < i; ++k) x += m[k].advance + (k > start ? m[k].kern : 0);
             i--;   // measure this character again on the new line
             continue;
         }
@@ -354,7 +356,7 @@ float LineLength(const Text::Layout& L, const LineSpan& ln) {
     int last = ln.last;
     while (last >= ln.first && (L.m[last].space || L.m[last].newline)) --last;
     float x = 0;
-    for (int k = ln.first; k <= last; ++k) x += L.m[k].advance + (k > ln.first ? Kern(L.m[k - 1], L.m[k]) : 0);
+    for (int k = ln.first; k <= last; ++k) x += L.m[k].advance + (k > ln.first ? L.m[k].kern : 0);
     return x;
 }
 
@@ -406,6 +408,8 @@ void RunLayout(Text::Layout& L, const std::vector<Elem>& elems, const Settings& 
 void Text::Changed() {
     _layoutDirty = true;
     _prefValid = false;
+    _wideValid = false;
+    _wideLayout.reset();
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -476,15 +480,42 @@ Vector2 Text::GetPreferredValues(const std::string& text, float width) {
     if (!fa) return {};
     if (width <= 0) width = Rect()->GetRect().width;
     const bool own = &text == &_text;
-    if (own && _prefValid && _prefWidth == width) return _pref;
+    if (own && _prefValid && (_prefWidth == width || !_wrap)) return _pref;
     const float size = _autoSize ? _sizeMax : _fontSize;
-    const auto elems = Parse(text, _rich, size, Color32(Color()), _sprites);
-    Layout wide;
-    RunLayout(wide, elems, Settings{fa, 0, false, _lineSpacing, size});
-    const float inner = width - _margins.x - _margins.z;
-    Layout wrapped;
-    if (_wrap) RunLayout(wrapped, elems, Settings{fa, inner, _wrap, _lineSpacing, size});
-    const Vector2 result{wide.maxLength + _margins.x + _margins.z, (_wrap ? wrapped : wide).totalHeight + _margins.y + _margins.w};
+    // Each text is measured once per change: the unwrapped size is kept for every width, and only
+    // wrapped text is measured again at a new width.
+    std::vector<Elem> elems;
+    bool parsed = false;
+    auto elements = [&]() -> const std::vector<Elem>& {
+        if (!parsed) elems = Parse(text, _rich, size, Color32(Color()), _sprites);
+        parsed = true;
+        return elems;
+    };
+    Vector2 wide;
+    if (own && _wideValid) {
+        wide = _wide;
+    } else {
+        auto L = std::make_shared<Layout>();
+        std::vector<float> ascs, descs;
+        RunLayout(*L, elements(), Settings{fa, 0, false, _lineSpacing, size}, &ascs, &descs);
+        wide = {L->maxLength, L->totalHeight};
+        if (own) {
+            _wide = wide;
+            _wideValid = true;
+            _wideLayout = std::move(L);
+            _wideAscs = std::move(ascs);
+            _wideDescs = std::move(descs);
+            _wideColor = Color32(Color());
+            _wideSize = size;
+        }
+    }
+    float height = wide.y;
+    if (_wrap) {
+        Layout wrapped;
+        RunLayout(wrapped, elements(), Settings{fa, width - _margins.x - _margins.z, _wrap, _lineSpacing, size});
+        height = wrapped.totalHeight;
+    }
+    const Vector2 result{wide.x + _margins.x + _margins.z, height + _margins.y + _margins.w};
     if (own) {
         _prefValid = true;
         _prefWidth = width;
@@ -535,10 +566,18 @@ void Text::EnsureLayout() {
     }
     _sizeUsed = size;
 
-    const auto elems = Parse(_text, _rich, size, base, _sprites);
     Layout L;
     std::vector<float> ascs, descs;
-    RunLayout(L, elems, Settings{fa, innerW, _wrap, _lineSpacing, size}, &ascs, &descs);
+    if (!_wrap && _wideLayout && _wideSize == size && _wideColor == base) {
+        // Measured for the layout pass already: the same lines without wrapping, whatever the width.
+        L = std::move(*_wideLayout);
+        ascs = std::move(_wideAscs);
+        descs = std::move(_wideDescs);
+        _wideLayout.reset();
+    } else {
+        _wideLayout.reset();
+        RunLayout(L, Parse(_text, _rich, size, base, _sprites), Settings{fa, innerW, _wrap, _lineSpacing, size}, &ascs, &descs);
+    }
     const FontMetrics rm = fa->regular->Metrics(SamplingSize);
     const float baseLineHeight = rm.lineHeight * size / SamplingSize;
 
@@ -579,7 +618,7 @@ void Text::EnsureLayout() {
             int cut = L.lines[li].last + 1;   // characters from `cut` on are replaced
             auto lengthBefore = [&](int end) {
                 float x = 0;
-                for (int k = L.lines[li].first; k < end; ++k) x += L.m[k].advance + (k > L.lines[li].first ? Kern(L.m[k - 1], L.m[k]) : 0);
+                for (int k = L.lines[li].first; k < end; ++k) x += L.m[k].advance + (k > L.lines[li].first ? L.m[k].kern : 0);
                 return x;
             };
             while (cut > L.lines[li].first && (lengthBefore(cut) + dots.advance > innerW + 0.01f || L.m[cut - 1].space || L.m[cut - 1].newline)) --cut;
@@ -587,6 +626,7 @@ void Text::EnsureLayout() {
                 dots.e.index = L.m[cut].e.index;
                 dots.e.color = L.m[cut].e.color;
                 L.m[cut] = dots;
+                L.m[cut].kern = cut > 0 ? Kern(L.m[cut - 1], L.m[cut]) : 0;
                 ellipsisAt = cut;
                 for (int k = cut + 1; k < n; ++k) hidden[k] = true;
                 L.lines[li].last = cut;
@@ -642,7 +682,7 @@ void Text::EnsureLayout() {
         float minX = std::numeric_limits<float>::max(), maxX = -std::numeric_limits<float>::max();
         for (int k = ln.first; k <= ln.last && k < n; ++k) {
             const Measured& m = L.m[k];
-            if (k > ln.first) pen += Kern(L.m[k - 1], m);
+            if (k > ln.first) pen += m.kern;
             TextCharacterInfo& c = _info.characterInfo[k];
             c.character = m.e.cp;
             c.index = m.e.index;
@@ -713,6 +753,10 @@ void Text::OnPopulateMesh(Mesh& mesh) {
     _atlasVersions[1] = fa->bold ? fa->bold->AtlasVersion() : -1;
     std::vector<std::shared_ptr<Mesh>> spriteMeshes(_sprites.size());
     const Color32 tint(Color());
+    std::size_t visible = 0;
+    for (const auto& c : _info.characterInfo) visible += c.isVisible ? 1 : 0;
+    mesh.vertices.reserve(mesh.vertices.size() + 4 * visible);
+    mesh.indices.reserve(mesh.indices.size() + 6 * visible);
     for (auto& c : _info.characterInfo) {
         c.meshIndex = c.vertexIndex = -1;
         if (!c.isVisible) continue;

@@ -190,6 +190,15 @@ private:
     bool _prefValid = false;
     float _prefWidth = 0;
     Vector2 _pref;
+    // The unwrapped measure does not depend on the width: kept until the text or its settings change.
+    bool _wideValid = false;
+    Vector2 _wide;
+    // That measure's whole layout, taken by the next mesh build of unwrapped text at the same size and
+    // colour instead of laying the text out again.
+    std::shared_ptr<Layout> _wideLayout;
+    std::vector<float> _wideAscs, _wideDescs;
+    Color32 _wideColor;
+    float _wideSize = 0;
 };
 
 LEXORA_TYPE(Text, "Engine.Text") { t.Module("Engine").Base<Component>(); }

@@ -30,10 +30,10 @@ void AnalyticsWrapper::LogException(std::exception_ptr exception) { Framework::A
 
 bool SuperUserWrapper::IsActive() { return Framework::SuperUser::IsActive(); }
 void SuperUserWrapper::AddAdminActivatedListener(Callback<> listener) {
-    Framework::BridgeNeighbours::SuperUser::AddAdminActivatedListener(std::move(listener));
+    Framework::SuperUser::AddAdminActivatedListener(std::move(listener));
 }
 void SuperUserWrapper::RemoveAdminActivatedListener(Callback<> listener) {
-    Framework::BridgeNeighbours::SuperUser::RemoveAdminActivatedListener(listener);
+    Framework::SuperUser::RemoveAdminActivatedListener(listener);
 }
 
 void InitializerWrapper::AddLoaderHoldCompletedListener(Callback<> callback) {

@@ -22,11 +22,6 @@ Area& A() {
     return area;
 }
 
-ListenerDelegate<>& AdminActivated() {
-    static ListenerDelegate<> listeners;
-    return listeners;
-}
-
 void RequireArea() {
     if (!A().exists) throw std::logic_error("The bottom area does not exist");
 }
@@ -70,16 +65,5 @@ void BottomArea::Activate(float relativeSafeHeight, float relativeBannerHeight) 
 void BottomArea::Deactivate() { A().visibility->Invoke(0.0f, 0.0f); }
 
 void BottomArea::Reset() { A() = Area{}; }
-
-void SuperUser::AddAdminActivatedListener(Listener<> listener) { AdminActivated().Add(std::move(listener)); }
-void SuperUser::RemoveAdminActivatedListener(const Listener<>& listener) { AdminActivated().Remove(listener); }
-
-void SuperUser::NotifyAdminActivated() {
-    auto entries = AdminActivated().Snapshot();
-    if (!entries) return;
-    for (const auto& entry : *entries) entry();
-}
-
-void SuperUser::Reset() { AdminActivated().Clear(); }
 
 }  // namespace Quenor::Ostrel::BridgeNeighbours

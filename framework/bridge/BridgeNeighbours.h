@@ -1,5 +1,5 @@
 // The framework services the bridge forwards to that are not part of this program yet: the bottom
-// banner area (made by the ads service) and the super-user mode's activation listeners.
+// banner area (made by the ads service).
 #pragma once
 
 #include "framework/core/ListenerControlExtensions.h"
@@ -26,15 +26,6 @@ public:
     // The ads service showing and hiding the banner area.
     static void Activate(float relativeSafeHeight, float relativeBannerHeight);
     static void Deactivate();
-    static void Reset();   // tests
-};
-
-class SuperUser {
-public:
-    static void AddAdminActivatedListener(Listener<> listener);
-    static void RemoveAdminActivatedListener(const Listener<>& listener);
-    // Called once when the user activates super-user mode, directly (not guarded).
-    static void NotifyAdminActivated();
     static void Reset();   // tests
 };
 

@@ -29,6 +29,8 @@ public:
     std::string LocalizationURL;
     // Language member name to the resource path of that language's text table.
     std::map<std::string, std::string> LocalizationData;
+    // LocalizationData's keys in the order the asset lists them (filled at load; not a field of the file).
+    std::vector<std::string> LocalizationOrder;
     bool AutoLocalization = true;
     bool UseGameCenter = false;
     bool PushNotificationsActive = true;

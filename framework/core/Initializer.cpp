@@ -18,6 +18,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/StartupNeighbours.h"
+#include "framework/core/SuperUser.h"
 
 namespace Quenor::Ostrel {
 
@@ -68,7 +69,7 @@ void BuildSteps() {
         {"Quenor.Ostrel.MainThreadDispatcher", "Init", &MainThreadDispatcher::Init},
         {"Quenor.Ostrel.ConnectionListener", "Init", &ConnectionListener::Init},
         {"Quenor.Ostrel.ConnectionTracker", "Init", &ConnectionTracker::Init},
-        Absent("SuperUser"),
+        {"Quenor.Ostrel.SuperUser", "Init", &SuperUser::Init},
         {"Quenor.Ostrel.AppPauseTracker", "Init", &AppPauseTracker::Init},
         {"Quenor.Ostrel.PersistentData", "Init", &PersistentData::Init},
         Absent("SessionTracker"),

@@ -119,7 +119,7 @@ void Localization::SetLanguage(Language language) {
 
 std::vector<Language> Localization::GetAvailableLanguages() {
     std::vector<Language> out;
-    for (const auto& [name, path] : DeveloperData::Require().LocalizationData)
+    for (const auto& name : DeveloperData::Require().LocalizationOrder)
         if (auto language = GameData::ParseLanguage(name)) out.push_back(*language);
     return out;
 }

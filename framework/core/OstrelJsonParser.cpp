@@ -1,4 +1,7 @@
+#include <array>
 #include <charconv>
+#include <iterator>
+#include <vector>
 
 #include "framework/core/OstrelJson.h"
 #include "framework/core/OstrelJsonText.h"
@@ -7,6 +10,18 @@
 namespace Quenor::Ostrel {
 
 namespace {
+
+// Byte classes for the scanners: most bytes end nothing, and only a few lead bytes can start a
+// non-ASCII white-space character, which the full test then decides.
+enum ByteClass : unsigned char { Plain = 0, Space = 1, MaybeSpace = 2, Break = 3 };
+constexpr std::array<unsigned char, 256> MakeClasses() {
+    std::array<unsigned char, 256> t{};
+    for (unsigned c : {' ', '\t', '\n', '\v', '\f', '\r'}) t[c] = Space;
+    for (unsigned c : {0xC2u, 0xE1u, 0xE2u, 0xE3u}) t[c] = MaybeSpace;
+    for (unsigned c : {'{', '}', '[', ']', ',', ':', '"'}) t[c] = Break;
+    return t;
+}
+constexpr std::array<unsigned char, 256> Classes = MakeClasses();
 
 // The lenient tokenising parser: one character of look-ahead, malformed input reads as none.
 class SafeParser {
@@ -21,9 +36,18 @@ private:
     bool AtEnd() const { return _pos >= _s.size(); }
 
     bool IsWordBreak(std::size_t pos) const {
-        switch (_s[pos]) {
-            case '{': case '}': case '[': case ']': case ',': case ':': case '"': return true;
-            default: return JsonText::WhiteSpaceAt(_s, pos) != 0;
+        switch (Classes[static_cast<unsigned char>(_s[pos])]) {
+            case Plain: return false;
+            case MaybeSpace: return JsonText::WhiteSpaceAt(_s, pos) != 0;
+            default: return true;
+        }
+    }
+
+    std::size_t WhiteSpaceHere() const {
+        switch (Classes[static_cast<unsigned char>(_s[_pos])]) {
+            case Space: return 1;
+            case MaybeSpace: return JsonText::WhiteSpaceAt(_s, _pos);
+            default: return 0;
         }
     }
 
@@ -36,7 +60,7 @@ private:
     // Looking at the end of the text without white space before it is an error, as is a cut-off container.
     Token NextToken() {
         if (AtEnd()) throw JsonException("Unexpected end of JSON text.");
-        for (std::size_t w; (w = JsonText::WhiteSpaceAt(_s, _pos)) != 0;) {
+        for (std::size_t w; (w = WhiteSpaceHere()) != 0;) {
             _pos += w;
             if (AtEnd()) return Token::None;
         }
@@ -75,39 +99,66 @@ private:
         if (depth > OstrelJson::MAX_DEPTH) throw JsonException("JSON nesting is deeper than the limit.");
     }
 
+    // Members and elements gather on the parser's own stacks and each container is made once, at its
+    // full size, when it closes (growing every container on its own cost most of a parse).
     JsonObject ParseObject(int depth) {
         CheckDepth(depth);
         ++_pos;   // the left brace
-        auto dict = std::make_shared<JsonDict>();
+        const std::size_t mark = _members.size();
+        auto fail = [&] {
+            _members.resize(mark);
+            return JsonObject();
+        };
         for (;;) {
             switch (NextToken()) {
-                case Token::None: return JsonObject();
+                case Token::None: return fail();
                 case Token::Comma: continue;
-                case Token::CurlyClose: return JsonObject(std::move(dict));
+                case Token::CurlyClose: {
+                    auto dict = std::make_shared<JsonDict>();
+                    dict->Reserve(_members.size() - mark);
+                    for (std::size_t i = mark; i < _members.size(); ++i)
+                        dict->Set(std::move(_members[i].first), std::move(_members[i].second));
+                    _members.resize(mark);
+                    return JsonObject(std::move(dict));
+                }
                 default: break;
             }
             std::string name = ParseString();
-            if (NextToken() != Token::Colon) return JsonObject();
+            if (NextToken() != Token::Colon) return fail();
             ++_pos;
-            dict->Set(std::move(name), ParseValue(depth));
+            JsonObject value = ParseValue(depth);
+            _members.emplace_back(std::move(name), std::move(value));
         }
     }
 
     JsonObject ParseArray(int depth) {
         CheckDepth(depth);
         ++_pos;   // the left square bracket
-        auto array = std::make_shared<JsonArray>();
+        const std::size_t mark = _elements.size();
+        auto fail = [&] {
+            _elements.resize(mark);
+            return JsonObject();
+        };
         for (;;) {
             Token token = NextToken();
             switch (token) {
-                case Token::None: return JsonObject();
+                case Token::None: return fail();
                 case Token::Comma: continue;
-                case Token::SquaredClose: return JsonObject(std::move(array));
+                case Token::SquaredClose: {
+                    auto array = std::make_shared<JsonArray>(std::make_move_iterator(_elements.begin() + static_cast<std::ptrdiff_t>(mark)),
+                                                             std::make_move_iterator(_elements.end()));
+                    _elements.resize(mark);
+                    return JsonObject(std::move(array));
+                }
                 case Token::Colon:
                     // Not consumed by the tokeniser: taken here, and the array is malformed.
                     ++_pos;
-                    return JsonObject();
-                default: array->push_back(ParseByToken(token, depth)); break;
+                    return fail();
+                default: {
+                    JsonObject value = ParseByToken(token, depth);
+                    _elements.push_back(std::move(value));
+                    break;
+                }
             }
         }
     }
@@ -160,7 +211,14 @@ private:
                 case 'n': out += '\n'; break;
                 case 'r': out += '\r'; break;
                 case 't': out += '\t'; break;
-                default: break;   // any other escaped character is dropped with its backslash
+                default: {
+                    // Any other escaped character is dropped with its backslash: all of its bytes, so a
+                    // multi-byte character leaves no stray continuation bytes behind.
+                    auto lead = static_cast<unsigned char>(e);
+                    std::size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+                    while (more-- && !AtEnd() && (static_cast<unsigned char>(_s[_pos]) & 0xC0) == 0x80) ++_pos;
+                    break;
+                }
             }
         }
         flush();
@@ -168,19 +226,34 @@ private:
     }
 
     JsonObject ParseNumber() {
-        std::string_view word = NextWord();
-        bool floating = word.find_first_of(".eE") != std::string_view::npos;
+        // One pass over the word: its end, whether it is plain digits, whether it is a float's characters.
+        const std::size_t start = _pos;
+        const std::size_t sign = _s[start] == '-' ? 1 : 0;
+        bool digitsOnly = true, floating = false, floatChars = true;
+        std::uint64_t v = 0;   // wraps harmlessly past 19 digits; used only for at most 18
+        std::size_t p = start + sign;
+        for (; p < _s.size(); ++p) {
+            const char c = _s[p];
+            if (c >= '0' && c <= '9') {
+                v = v * 10 + static_cast<unsigned>(c - '0');
+                continue;
+            }
+            if (Classes[static_cast<unsigned char>(c)] != Plain && IsWordBreak(p)) break;
+            digitsOnly = false;
+            if (c == '.' || c == 'e' || c == 'E') floating = true;
+            else if (c != '+' && c != '-') floatChars = false;
+        }
+        _pos = p;
+        const std::string_view word = _s.substr(start, p - start);
         if (!floating) {
             // Plain digits: the common case.
-            std::size_t i = word[0] == '-' ? 1 : 0;
-            if (word.size() > i && word.size() - i <= 18 && word.find_first_not_of("0123456789", i) == std::string_view::npos) {
-                std::int64_t v = 0;
-                for (std::size_t k = i; k < word.size(); ++k) v = v * 10 + (word[k] - '0');
-                return JsonObject(i ? -v : v);
+            if (digitsOnly && word.size() > sign && word.size() - sign <= 18) {
+                const auto value = static_cast<std::int64_t>(v);
+                return JsonObject(sign ? -value : value);
             }
             return JsonObject(JsonText::ParseInt64(word, JsonText::Any).value_or(0));
         }
-        if (word.find_first_not_of("0123456789.eE+-") == std::string_view::npos && word[0] != '+') {
+        if (floatChars) {
             double d = 0;
             auto res = std::from_chars(word.data(), word.data() + word.size(), d);
             if (res.ec == std::errc() && res.ptr == word.data() + word.size()) return JsonObject(d);
@@ -190,6 +263,8 @@ private:
 
     std::string_view _s;
     std::size_t _pos = 0;
+    std::vector<JsonDict::Entry> _members;
+    std::vector<JsonObject> _elements;
 };
 
 }  // namespace

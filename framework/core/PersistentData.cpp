@@ -4,13 +4,16 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <system_error>
 #include <thread>
 
@@ -49,6 +52,8 @@ public:
 struct Store {
     std::mutex lock;
     std::map<std::string, std::shared_ptr<Domain>, std::less<>> data;
+    // Every domain opened in this run by its file name: two names that clean to one file are refused.
+    std::map<std::string, std::string, std::less<>> fileOwners;
     std::optional<std::string> suffixOverride;
     std::optional<std::string> suffixSetting;
     bool initialized = false;
@@ -60,31 +65,73 @@ Store& TheStore() {
     return *store;
 }
 
-// Running save workers, so quitting and tests can wait for them.
+// Running save workers, so quitting and tests can wait for them. Threads are kept for the next save
+// (a thread that has just saved is warm; making one per save cost a good part of a save); a job never
+// waits for an idle thread: with none idle a new one starts.
 struct Workers {
     std::mutex lock;
     std::condition_variable idle;
+    std::condition_variable work;
+    std::deque<std::function<void()>> jobs;
     int running = 0;
+    int waiting = 0;   // threads waiting for a job
+    const pid_t owner = ::getpid();
 };
 
 Workers& TheWorkers() {
-    static auto* workers = new Workers();
-    return *workers;
+    // Never freed. A forked child (the tests fork) has none of its parent's threads, and its copies of
+    // the locks and waits still count the parent's waiters: it starts with a fresh set of its own.
+    static std::atomic<Workers*> workers{new Workers()};
+    Workers* w = workers.load();
+    if (w->owner != ::getpid()) {
+        w = new Workers();
+        workers.store(w);
+    }
+    return *w;
+}
+
+void WorkerLoop() {
+    auto& w = TheWorkers();
+    std::unique_lock guard(w.lock);
+    for (;;) {
+        ++w.waiting;
+        w.work.wait(guard, [&w] { return !w.jobs.empty(); });
+        --w.waiting;
+        std::function<void()> job = std::move(w.jobs.front());
+        w.jobs.pop_front();
+        guard.unlock();
+        job();
+        job = nullptr;   // what the job holds goes before waiters are told it ended
+        guard.lock();
+        if (--w.running == 0) w.idle.notify_all();
+    }
 }
 
 void StartWorker(std::function<void()> job) {
     auto& w = TheWorkers();
+    bool spawn;
     {
         std::lock_guard guard(w.lock);
         ++w.running;
+        w.jobs.push_back(std::move(job));
+        spawn = w.waiting < static_cast<int>(w.jobs.size());
     }
-    std::thread([job = std::move(job)]() mutable {
-        job();
-        job = nullptr;   // what the job holds goes before waiters are told it ended
-        auto& workers = TheWorkers();
-        std::lock_guard guard(workers.lock);
-        if (--workers.running == 0) workers.idle.notify_all();
-    }).detach();
+    if (spawn) std::thread(WorkerLoop).detach();
+    else w.work.notify_one();
+}
+
+// Flushes a folder's entries (a rename in it) to the device.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "Could not open folder '" + folder + "'");
+    int result = ::fsync(fd);
+    int e = errno;
+    ::close(fd);
+    if (result != 0) throw std::system_error(e, std::generic_category(), "Could not flush folder '" + folder + "'");
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 std::string DomainName(std::string_view domain) { return domain.empty() ? std::string(PersistentData::DEFAULT_DOMAIN) : std::string(domain); }
@@ -107,9 +154,9 @@ std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
     return bytes;
 }
 
-// Created or emptied, written, flushed to the device and closed. With a token, a cancellation between
-// chunks abandons the write.
-void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, const SaveCancellation* token) {
+// Created or emptied and written; the open file is returned for its flush. With a token, a
+// cancellation between chunks abandons the write.
+int WriteAllBytesUnflushed(const std::string& path, std::span<const std::uint8_t> bytes, const SaveCancellation* token) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "Could not open '" + path + "'");
     std::size_t done = 0;
@@ -128,6 +175,11 @@ void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
         }
         done += static_cast<std::size_t>(w);
     }
+    return fd;
+}
+
+// Flushed to the device and closed.
+void FlushAndClose(int fd, const std::string& path) {
     if (::fsync(fd) != 0) {
         int e = errno;
         ::close(fd);
@@ -268,6 +320,8 @@ void Domain::Load() {
             if (ec)
                 LogException("Failed to finalize recovery (tmp: '" + _tmpFilePath + "', target: '" + _filePath +
                              "'): " + ec.message());
+            else
+                FlushFolder();
         } else {
             BackupCorruptedFile(_tmpFilePath);
         }
@@ -295,6 +349,14 @@ std::optional<Domain::Values> Domain::TryLoadFile(const std::string& path) const
     } catch (const std::exception& e) {
         LogException("Failed to load PersistentData file '" + path + "': " + e.what());
         return std::nullopt;
+    }
+}
+
+void Domain::FlushFolder() const {
+    try {
+        SyncFolder(fs::path(_filePath).parent_path().string());
+    } catch (const std::exception& e) {
+        LogException(std::string("Failed to flush the folder after the rename: ") + e.what());
     }
 }
 
@@ -476,6 +538,9 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
                 saved = false;
                 LogException("Failed to finalize save (tmp: '" + _tmpFilePath + "', target: '" + _filePath +
                              "'): " + ec.message());
+            } else {
+                // The rename lives in the folder: without this a power cut can still lose the new file.
+                FlushFolder();
             }
         } else {
             LogException("All 3 save attempts failed, keeping original file: " + _filePath);
@@ -502,28 +567,48 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
 bool Domain::WriteAndValidate(const std::vector<std::uint8_t>& bytes, const SaveCancellation& token) {
     for (int attempt = 1; attempt <= SaveAttempts; ++attempt) {
         bool sync = token.IsCancellationRequested();
-        try {
-            WriteAllBytes(_tmpFilePath, bytes, sync ? nullptr : &token);
-        } catch (const std::exception& e) {
+        auto writeFailed = [&](const std::exception& e) {
             LogException(Format(sync ? "Failed to write temp file '{0}' (attempt {1}): {2}"
                                      : "Failed to write temp file async '{0}' (attempt {1}): {2}",
                                 {_tmpFilePath, std::to_string(attempt), e.what()}));
-            continue;
-        }
+        };
+        int fd = -1;
         try {
-            auto back = OstrelEncryption::Decrypt(ReadAllBytes(_tmpFilePath), _key);
-            JsonObject root = OstrelJson::Deserialize(Decompress(back));
-            if (!root.AsDict()) {
-                LogException(Format("Temp file validation failed (attempt {0}): {1}", {std::to_string(attempt), _tmpFilePath}));
-                continue;
-            }
+            fd = WriteAllBytesUnflushed(_tmpFilePath, bytes, sync ? nullptr : &token);
         } catch (const std::exception& e) {
-            LogException(Format("Temp file validation threw (attempt {0}): {1}", {std::to_string(attempt), e.what()}));
+            writeFailed(e);
             continue;
         }
-        return true;
+        // The written file is read back and checked while its flush to the device runs: the check
+        // reads what the flush writes, and the save waits for both before the rename.
+        auto check = std::async(std::launch::async, [this, attempt] { return ValidateTemporaryFile(attempt); });
+        bool flushed = true;
+        try {
+            FlushAndClose(fd, _tmpFilePath);
+        } catch (const std::exception& e) {
+            flushed = false;
+            check.wait();
+            writeFailed(e);
+        }
+        bool valid = check.get();
+        if (flushed && valid) return true;
     }
     return false;
+}
+
+bool Domain::ValidateTemporaryFile(int attempt) const {
+    try {
+        auto back = OstrelEncryption::Decrypt(ReadAllBytes(_tmpFilePath), _key);
+        JsonObject root = OstrelJson::Deserialize(Decompress(back));
+        if (!root.AsDict()) {
+            LogException(Format("Temp file validation failed (attempt {0}): {1}", {std::to_string(attempt), _tmpFilePath}));
+            return false;
+        }
+    } catch (const std::exception& e) {
+        LogException(Format("Temp file validation threw (attempt {0}): {1}", {std::to_string(attempt), e.what()}));
+        return false;
+    }
+    return true;
 }
 
 void Domain::EndSave(const std::shared_ptr<SaveCancellation>& token, bool saved) {
@@ -654,8 +739,18 @@ std::shared_ptr<Domain> PersistentData::GetDomainData(std::string_view domain) {
     std::lock_guard guard(s.lock);
     auto it = s.data.find(name);
     if (it != s.data.end()) return it->second;
+    // Refused before anything is read or written: a domain whose file is another domain's file, or
+    // the temporary or set-aside file of one, would overwrite it and set it aside as unreadable.
+    std::string file = FormatFileName(name);
+    if (EndsWith(file, ".tmp") || EndsWith(file, ".corrupted"))
+        throw std::invalid_argument("Persistent data domain '" + name + "' is refused: its file name '" + file +
+                                    "' ends like a temporary or set-aside domain file");
+    if (auto owner = s.fileOwners.find(file); owner != s.fileOwners.end() && owner->second != name)
+        throw std::invalid_argument("Persistent data domain '" + name + "' is refused: its file '" + file +
+                                    "' is already the file of domain '" + owner->second + "'");
     std::shared_ptr<Domain> created(new Domain(name, suffix));
     created->Load();
+    s.fileOwners.emplace(std::move(file), name);
     s.data.emplace(std::move(name), created);
     return created;
 }
@@ -787,6 +882,7 @@ void PersistentData::Reset() {
     std::lock_guard guard(s.lock);
     for (auto& [name, domain] : s.data) domain->ForgetWaitingSave();
     s.data.clear();
+    s.fileOwners.clear();
     s.suffixOverride.reset();
     s.suffixSetting.reset();
     s.initialized = false;

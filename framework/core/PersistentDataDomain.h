@@ -73,6 +73,8 @@ public:
     std::vector<std::uint8_t> Encode(const Values& values) const;
     // None when the file is missing, unreadable or holds no JSON object (failures are reported).
     std::optional<Values> TryLoadFile(const std::string& path) const;
+    void FlushFolder() const;
+    bool ValidateTemporaryFile(int attempt) const;
     static void BackupCorruptedFile(const std::string& path);
     static void LogException(const std::string& message);
 

@@ -38,7 +38,24 @@ bool ResourceData::IsIAPAvailable() { return Require().IAPAvailable; }
 bool ResourceData::IsAnalyticsAvailable() { return Require().AnalyticsAvailable; }
 ProjectEnvironment ResourceData::GetEnvironment() { return Require().Environment; }
 
-std::shared_ptr<DeveloperData> DeveloperData::Instance() { return Load<DeveloperData>("DeveloperData"); }
+std::shared_ptr<DeveloperData> DeveloperData::Instance() {
+    auto& cached = Cached<DeveloperData>();
+    if (cached) return cached;
+    auto data = LoadSettingsAsset<DeveloperData>("DeveloperData");
+    if (data) {
+        // The map forgets the file's order, which the language list keeps.
+        if (auto text = Engine::Resources::LoadText("DeveloperData")) {
+            const JsonObject root = OstrelJson::Deserialize(*text);
+            if (const JsonDict* members = root.AsDict())
+                if (const JsonObject* table = members->Find("LocalizationData"))
+                    if (const JsonDict* entries = table->AsDict())
+                        for (const auto& entry : *entries)
+                            if (data->LocalizationData.count(entry.first)) data->LocalizationOrder.push_back(entry.first);
+        }
+    }
+    cached = data;
+    return cached;
+}
 void DeveloperData::Reset() { Cached<DeveloperData>().reset(); }
 const DeveloperData& DeveloperData::Require() {
     auto data = Instance();

@@ -1,12 +1,107 @@
 #include "framework/core/SuperUser.h"
 
+#include <exception>
+#include <optional>
+#include <string>
+
 #include "engine/core/Application.h"
 #include "framework/core/Initializer.h"
+#include "framework/core/PersistentData.h"
+#include "framework/core/PlatformServices.h"
+#include "framework/core/RC.h"
+#include "framework/core/RemoteConfigManager.h"
 
 namespace Quenor::Ostrel {
 
-bool SuperUser::IsActive() { return Engine::Application::IsEditor() || Initializer::IsDebug; }
+namespace {
 
-bool SuperUser::VerboseModeActive() { return Engine::Application::ProductName().find("Ostrel") != std::string::npos; }
+struct State {
+    ListenerDelegate<> adminActivated;
+    bool listeningForFetches = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// The log asks while it is being made, and the stores it reads may log: a nested question answers
+// "not stored" instead of going round again.
+thread_local bool asking = false;
+
+template <class F> bool AskStore(F&& question) {
+    if (asking) return false;
+    asking = true;
+    bool answer = false;
+    try {
+        answer = question();
+    } catch (const std::exception&) {
+        answer = false;   // an unreadable store holds no code and no flag
+    }
+    asking = false;
+    return answer;
+}
+
+}  // namespace
+
+bool SuperUser::IsActive() {
+    if (Engine::Application::IsEditor() || Initializer::IsDebug) return true;
+    return AskStore([] {
+        // The store first: without a stored code the remote configuration is not asked at all.
+        std::string code;
+        if (!PersistentData::TryGet(CODE_KEY, code, DOMAIN) || code.empty()) return false;
+        std::optional<std::string> key = RC::DEZ_admin_key.GetStringValue();
+        return key && !key->empty() && *key == code;
+    });
+}
+
+bool SuperUser::VerboseModeActive() {
+    if (AskStore([] { return PersistentData::Get(VERBOSE_KEY, false, DOMAIN); })) return true;
+    return Engine::Application::ProductName().find("Ostrel") != std::string::npos;
+}
+
+void SuperUser::SetLogLevel(LogLevel level) {
+    if (level == LogLevel::Verbose) {
+        Log::SetLogRate(LogLevel::Verbose);
+        PersistentData::Set(VERBOSE_KEY, true, DOMAIN);
+        Log::Verbose(LOG_TAG, "Verbose mode activated");
+        return;
+    }
+    PersistentData::Delete(VERBOSE_KEY, DOMAIN);
+    Log::SetLogRate(IsActive() ? LogLevel::Info : LogLevel::Suppress);
+}
+
+void SuperUser::SetUpAdminComponents() { Log::SetLogRate(VerboseModeActive() ? LogLevel::Verbose : LogLevel::Info); }
+
+void SuperUser::Configure() {
+    // The screen size sizes the tap pattern's regions; the pattern itself belongs to the admin tools,
+    // which will listen for it when the mode is off.
+    (void)NativeData::ScreenSize();
+    if (IsActive()) SetUpAdminComponents();
+}
+
+void SuperUser::Init() {
+    Configure();
+    auto& s = S();
+    if (s.listeningForFetches) return;
+    s.listeningForFetches = true;
+    RemoteConfigManager::AddFetchListener(Listener<>([] { Configure(); }, "SuperUser.Configure"));
+}
+
+void SuperUser::AddAdminActivatedListener(Listener<> listener) { S().adminActivated.Add(std::move(listener)); }
+void SuperUser::RemoveAdminActivatedListener(const Listener<>& listener) { S().adminActivated.Remove(listener); }
+
+void SuperUser::NotifyAdminActivated() {
+    SetUpAdminComponents();
+    auto entries = S().adminActivated.Snapshot();
+    if (!entries) return;
+    for (const auto& entry : *entries) entry();
+}
+
+void SuperUser::Reset() {
+    auto& s = S();
+    s.adminActivated.Clear();
+    s.listeningForFetches = false;
+}
 
 }  // namespace Quenor::Ostrel

@@ -13,16 +13,137 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 using Graph = DictionaryService::DawgGraph;
 
 // ---- graph and search ----
 
-int64_t Graph::Child(uint32_t node, char16_t label) const {
-    for (uint32_t e = firstEdge[node]; e < firstEdge[node + 1]; ++e)
-        if (labels[e] == label) return targets[e];
-    return -1;
+void Graph::BuildTable() {
+    base.clear();
+    slots.clear();
+    codes.clear();
+    pageOf.fill(0);
+    const size_t nodes = NodeCount();
+    if (nodes == 0 || labels.empty()) return;
+    // Codes by falling frequency: the common letters get small codes and pack tightly.
+    std::vector<uint32_t> frequency(0x10000, 0);
+    for (char16_t l : labels) ++frequency[l];
+    constexpr size_t MaxAlphabet = 2048;
+    std::vector<std::pair<uint32_t, char16_t>> byFrequency;
+    for (uint32_t l = 0; l < frequency.size(); ++l)
+        if (frequency[l]) {
+            if (byFrequency.size() == MaxAlphabet) return;
+            byFrequency.emplace_back(frequency[l], static_cast<char16_t>(l));
+        }
+    std::sort(byFrequency.begin(), byFrequency.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    uint16_t code = 0;
+    for (const auto& entry : byFrequency) {
+        char16_t label = entry.second;
+        uint16_t& page = pageOf[label >> 8];
+        if (!page) {
+            codes.resize(codes.size() + 256, 0);
+            page = static_cast<uint16_t>(codes.size() / 256);
+        }
+        codes[(static_cast<size_t>(page) - 1) * 256 + (label & 0xFF)] = ++code;
+    }
+
+    // First fit over a list of the free slots, nodes with the most edges first. A free slot that failed
+    // to fit often is dropped from the list (left unused), so the packing stays linear; the work is also
+    // bounded outright, so a crafted file cannot make the load slow (the edge lists then serve alone).
+    constexpr uint32_t Empty = UINT32_MAX;
+    constexpr uint32_t End = UINT32_MAX;
+    // Counting sort by edge count (a node has at most one edge per code).
+    std::vector<uint32_t> start(byFrequency.size() + 2, 0);
+    for (uint32_t n = 0; n < nodes; ++n) ++start[byFrequency.size() - (firstEdge[n + 1] - firstEdge[n]) + 1];
+    for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    std::vector<uint32_t> order(nodes);
+    for (uint32_t n = 0; n < nodes; ++n) order[start[byFrequency.size() - (firstEdge[n + 1] - firstEdge[n])]++] = n;
+    while (!order.empty() && firstEdge[order.back() + 1] == firstEdge[order.back()]) order.pop_back();
+    base.assign(nodes, 0);
+    std::vector<uint32_t> next, prev;
+    std::vector<uint8_t> failures;
+    uint32_t head = End, tail = End;
+    auto grow = [&](size_t count) {
+        size_t from = slots.size();
+        slots.resize(from + count, Slot{Empty, 0});
+        next.resize(from + count, End);
+        prev.resize(from + count, End);
+        failures.resize(from + count, 0);
+        for (size_t i = from; i < from + count; ++i) {
+            if (i == 0) continue;   // slot 0 is never used: base 0 marks a node without edges
+            prev[i] = tail;
+            if (tail != End) next[tail] = static_cast<uint32_t>(i);
+            else head = static_cast<uint32_t>(i);
+            tail = static_cast<uint32_t>(i);
+        }
+    };
+    auto unlink = [&](uint32_t i) {
+        if (prev[i] != End) next[prev[i]] = next[i];
+        else head = next[i];
+        if (next[i] != End) prev[next[i]] = prev[i];
+        else tail = prev[i];
+        prev[i] = next[i] = End;
+    };
+    grow(labels.size() + labels.size() / 4 + byFrequency.size() + 2);
+    uint64_t budget = 64 * (static_cast<uint64_t>(labels.size()) + nodes) + (1u << 20);
+    std::vector<uint32_t> nodeCodes;
+    for (uint32_t n : order) {
+        nodeCodes.clear();
+        for (uint32_t e = firstEdge[n]; e < firstEdge[n + 1]; ++e) nodeCodes.push_back(Code(labels[e]));
+        std::sort(nodeCodes.begin(), nodeCodes.end());
+        const uint32_t lowest = nodeCodes.front();
+        size_t b = 0;
+        for (uint32_t p = head;;) {
+            if (p == End) {
+                uint32_t last = tail;
+                grow(std::max<size_t>(slots.size() / 4, byFrequency.size() + 1));
+                p = last == End ? head : next[last];
+                continue;
+            }
+            if (budget == 0) {
+                base.clear();
+                slots.clear();
+                return;
+            }
+            --budget;
+            uint32_t following = next[p];
+            if (p > lowest) {
+                size_t candidate = p - lowest;
+                bool fits = true;
+                for (uint32_t c : nodeCodes) {
+                    if (budget > 0) --budget;
+                    size_t at = candidate + c;
+                    if (at < slots.size() && slots[at].check != Empty) {
+                        fits = false;
+                        break;
+                    }
+                }
+                if (fits) {
+                    b = candidate;
+                    break;
+                }
+                if (++failures[p] >= 8) unlink(p);
+            }
+            p = following;
+        }
+        size_t needed = b + nodeCodes.back() + 1;
+        if (needed > slots.size()) grow(std::max(needed - slots.size(), slots.size() / 4));
+        base[n] = static_cast<uint32_t>(b);
+        for (uint32_t e = firstEdge[n]; e < firstEdge[n + 1]; ++e) {
+            uint32_t at = static_cast<uint32_t>(b + Code(labels[e]));
+            slots[at] = Slot{n, targets[e]};
+            if (prev[at] != End || head == at) unlink(at);
+        }
+    }
+    // Trailing free slots past the last used one are never looked at by a hit; keep the table tight.
+    size_t last = slots.size();
+    while (last > 0 && slots[last - 1].check == Empty) --last;
+    slots.resize(last);
+    slots.shrink_to_fit();
 }
 
 bool DictionaryService::DawgSearcher::WordSearchSingle(std::u16string_view pattern) const {
@@ -169,6 +290,7 @@ std::shared_ptr<const Graph> DictionaryService::DawgLoader::Parse(const std::vec
         g->isEndOfWord.resize(count);
         g->firstEdge.reserve(static_cast<size_t>(count) + 1);
         std::vector<std::pair<char16_t, int32_t>> edges;
+        std::unordered_map<char16_t, size_t> labelIndex;
         for (int32_t i = 0; i < count; ++i) {
             g->firstEdge.push_back(static_cast<uint32_t>(g->labels.size()));
             g->isEndOfWord[i] = in.Byte() != 0;
@@ -179,16 +301,26 @@ std::shared_ptr<const Graph> DictionaryService::DawgLoader::Parse(const std::vec
                 int32_t target = in.Int32();
                 edges.emplace_back(label, target);
             }
+            // A repeated label replaces the earlier child in its place. Small nodes are searched
+            // directly; a large one through a map, so a node with many edges stays linear.
+            const size_t begin = g->firstEdge.back();
+            const bool large = edges.size() > 16;
+            if (large) labelIndex.clear();
             for (const auto& [label, target] : edges) {
                 if (target < 0 || target >= count) {
                     Engine::Debug::LogError(StrCat("Invalid targetID ", target, " for edge '", Utf::ToUtf8(std::u16string(1, label)), "' in node ", i));
                     continue;
                 }
-                // A repeated label replaces the earlier child in its place.
-                size_t begin = g->firstEdge.back();
-                auto it = std::find(g->labels.begin() + static_cast<std::ptrdiff_t>(begin), g->labels.end(), label);
-                if (it != g->labels.end()) {
-                    g->targets[static_cast<size_t>(it - g->labels.begin())] = static_cast<uint32_t>(target);
+                size_t at = SIZE_MAX;
+                if (large) {
+                    auto [it, added] = labelIndex.try_emplace(label, g->labels.size());
+                    if (!added) at = it->second;
+                } else {
+                    auto it = std::find(g->labels.begin() + static_cast<std::ptrdiff_t>(begin), g->labels.end(), label);
+                    if (it != g->labels.end()) at = static_cast<size_t>(it - g->labels.begin());
+                }
+                if (at != SIZE_MAX) {
+                    g->targets[at] = static_cast<uint32_t>(target);
                 } else {
                     g->labels.push_back(label);
                     g->targets.push_back(static_cast<uint32_t>(target));
@@ -196,6 +328,7 @@ std::shared_ptr<const Graph> DictionaryService::DawgLoader::Parse(const std::vec
             }
         }
         g->firstEdge.push_back(static_cast<uint32_t>(g->labels.size()));
+        g->BuildTable();
         return g;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(e.what());

@@ -1,6 +1,7 @@
 // The current language's word list as a directed acyclic word graph, and the tools that build and write it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,9 +24,37 @@ public:
         std::vector<char16_t> labels;
         std::vector<uint32_t> targets;
 
+        // A double-array table built at load, for one memory step per letter: node n's child along a
+        // label sits in slots[base[n] + Code(label)] when that slot's check is n. Empty (the edge lists
+        // are scanned instead) when the labels are too many or the packing runs over its work bound.
+        struct Slot {
+            uint32_t check;
+            uint32_t target;
+        };
+        std::vector<uint32_t> base;
+        std::vector<Slot> slots;
+        std::array<uint16_t, 256> pageOf{};   // a label's high byte -> its page of codes + 1, 0 for none
+        std::vector<uint16_t> codes;          // pages of 256 codes; 0: no edge has that label
+
         size_t NodeCount() const { return isEndOfWord.size(); }
+        uint32_t Code(char16_t label) const {
+            uint16_t page = pageOf[label >> 8];
+            return page ? codes[(static_cast<size_t>(page) - 1) * 256 + (label & 0xFF)] : 0;
+        }
         // The child along label, or -1.
-        int64_t Child(uint32_t node, char16_t label) const;
+        int64_t Child(uint32_t node, char16_t label) const {
+            if (!slots.empty()) {
+                uint32_t code = Code(label);
+                if (code == 0) return -1;
+                size_t s = static_cast<size_t>(base[node]) + code;
+                return s < slots.size() && slots[s].check == node ? static_cast<int64_t>(slots[s].target) : -1;
+            }
+            for (uint32_t e = firstEdge[node]; e < firstEdge[node + 1]; ++e)
+                if (labels[e] == label) return targets[e];
+            return -1;
+        }
+        // Fills base/slots/codes from the edge lists (which stay as they are).
+        void BuildTable();
     };
 
     class DawgSearcher {

@@ -60,6 +60,7 @@ protected:
         Quenor::Kelvar::Ostrel::NativeData::Reset();
         Quenor::Kelvar::Ostrel::BottomArea::Reset();
         Engine::Application::Reset();
+        Engine::Testing::PointPersistentDataAtTestFolder();
     }
     // A notched phone: 1125 x 2436 with the safe area (0, 102, 1125, 2202).
     void NotchedPhone() {

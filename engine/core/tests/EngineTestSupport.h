@@ -18,6 +18,33 @@
 
 namespace Engine::Testing {
 
+// One temporary folder per test process, removed at exit: the fixtures point the persistent-data
+// folder here after resetting the application's facts, so no test writes into the user's own folder
+// and parallel test processes never share files.
+inline const std::string& ProcessDataFolder() {
+    static const std::string path = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexora-proc-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        static std::string removeAtExit;
+        removeAtExit = pattern;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(removeAtExit, ec);
+        });
+        return pattern;
+    }();
+    return path;
+}
+
+class TemporaryPersistentData;
+inline TemporaryPersistentData*& ActiveTemporaryPersistentData() {
+    static TemporaryPersistentData* active = nullptr;
+    return active;
+}
+
+// The innermost live TemporaryPersistentData's folder, else the process's own folder.
+inline void PointPersistentDataAtTestFolder();
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,6 +55,7 @@ protected:
         Time::Reset();
         clock = std::make_shared<ManualClock>();
         Time::UseClock(clock);
+        PointPersistentDataAtTestFolder();
     }
     void TearDown() override {
         Routines::Reset();
@@ -35,6 +63,7 @@ protected:
         Application::Reset();
         WallClock::Reset();
         Time::Reset();
+        PointPersistentDataAtTestFolder();
     }
     // One frame `seconds` after the previous one.
     void Frame(double seconds = 1.0 / 60) {
@@ -49,28 +78,43 @@ protected:
 };
 
 // Points the persistent-data folder (and so the preferences store) at a fresh temporary folder
-// while it lives, so that tests never touch the user's files.
+// while it lives, so that tests never touch the user's files. The fixtures re-apply it after their
+// reset of the application's facts; Use() does the same for a fixture that resets later.
 class TemporaryPersistentData {
 public:
-    TemporaryPersistentData() {
+    TemporaryPersistentData() : _previous(ActiveTemporaryPersistentData()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "lexora-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         _path = pattern;
-        Application::SetPersistentDataPath(_path.string());
-        PlayerPrefs::Reload();
+        ActiveTemporaryPersistentData() = this;
+        Use();
     }
     ~TemporaryPersistentData() {
-        Application::SetPersistentDataPath("");
+        if (ActiveTemporaryPersistentData() == this) ActiveTemporaryPersistentData() = _previous;
+        PointPersistentDataAtTestFolder();
         std::error_code ec;
         std::filesystem::remove_all(_path, ec);
-        PlayerPrefs::Reload();   // forget the values; the next use reads the default folder
+        PlayerPrefs::Reload();   // forget the values; the next use reads the outer folder
     }
     TemporaryPersistentData(const TemporaryPersistentData&) = delete;
     TemporaryPersistentData& operator=(const TemporaryPersistentData&) = delete;
     const std::filesystem::path& Path() const { return _path; }
+    // Points the folder (and the preferences store) here again.
+    void Use() const {
+        Application::SetPersistentDataPath(_path.string());
+        PlayerPrefs::Reload();
+    }
 
 private:
+    TemporaryPersistentData* _previous;
     std::filesystem::path _path;
 };
+
+inline void PointPersistentDataAtTestFolder() {
+    if (TemporaryPersistentData* active = ActiveTemporaryPersistentData())
+        Application::SetPersistentDataPath(active->Path().string());
+    else
+        Application::SetPersistentDataPath(ProcessDataFolder());
+}
 
 }  // namespace Engine::Testing

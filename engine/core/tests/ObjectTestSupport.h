@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -17,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/core/tests/EngineTestSupport.h"
 
 namespace Engine::ObjectTesting {
 
@@ -31,8 +31,12 @@ protected:
         FrameLoop::Reset();
         Application::Reset();
         // Pause and quit save the preferences store: keep it out of the user's folders.
-        // One folder per process: tests run in parallel processes.
-        Application::SetPersistentDataPath(::testing::TempDir() + "lexora-object-tests-" + std::to_string(getpid()));
+        Testing::PointPersistentDataAtTestFolder();
+#ifdef LEXORA_SOURCE_DIR
+        // The data of the configured source tree, wherever the build tree and the working folder are
+        // (the environment may name another).
+        if (const char* env = std::getenv("LEXORA_DATA_DIR"); !env || !*env) Application::SetDataPath(LEXORA_SOURCE_DIR "/data");
+#endif
         Time::Reset();
         clock = std::make_shared<ManualClock>();
         Time::UseClock(clock);

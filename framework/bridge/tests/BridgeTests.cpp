@@ -38,7 +38,7 @@ protected:
         Framework::Initializer::Reset();
         Framework::RemoteConfigManager::Reset();
         Framework::BridgeNeighbours::BottomArea::Reset();
-        Framework::BridgeNeighbours::SuperUser::Reset();
+        Framework::SuperUser::Reset();
     }
 };
 
@@ -99,7 +99,7 @@ TEST_F(BridgeTest, SuperUserAndDeviceDataComeFromTheFramework) {
     EXPECT_EQ(SuperUser::IsActive(), Framework::SuperUser::IsActive());
     int activated = 0;
     SuperUser::AddAdminActivatedListener(Callback<>([&] { ++activated; }));
-    Framework::BridgeNeighbours::SuperUser::NotifyAdminActivated();
+    Framework::SuperUser::NotifyAdminActivated();
     EXPECT_EQ(activated, 1);
     EXPECT_EQ(NativeData::VersionCode(), Framework::NativeData::VersionCode());
     EXPECT_EQ(NativeData::ScreenSize(), Framework::NativeData::ScreenSize());

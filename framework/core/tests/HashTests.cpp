@@ -38,5 +38,15 @@ TEST(FrameworkPCGRandom, SameSequenceAsTheLibrarysGenerator) {
     std::vector<int> got;
     for (int i = 0; i < 8; ++i) got.push_back(random.NextInt(0, 100));
     EXPECT_EQ(got, (std::vector<int>{76, 41, 44, 26, 95, 40, 79, 83}));
-    EXPECT_NE(&Tools::PCGRandom::Default(), nullptr);
+}
+
+// The framework's default generator is its own: drawing from it leaves the library's where it was.
+TEST(FrameworkPCGRandom, DefaultInstanceIsSeparateFromTheLibrarys) {
+    Engine::PCGRandom& library = Engine::PCGRandom::Default();
+    Tools::PCGRandom& framework = Tools::PCGRandom::Default();
+    EXPECT_NE(static_cast<Engine::PCGRandom*>(&framework), &library);
+    EXPECT_EQ(&Tools::PCGRandom::Default(), &framework);
+    Engine::PCGRandom before = library;
+    for (int i = 0; i < 4; ++i) framework.NextUInt();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(library.NextUInt(), before.NextUInt());
 }

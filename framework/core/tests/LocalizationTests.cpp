@@ -110,6 +110,13 @@ TEST_F(LocalizationTest, TextComponentsFollowLanguageChangesWhileTheyLive) {
     EXPECT_EQ(a->shown, "Tekrar dene");
 }
 
+TEST_F(LocalizationTest, AvailableLanguagesComeInTheTablesOrder) {
+    Testing::TemporaryDataFolder data;
+    data.Write("DeveloperData.json",
+               R"({"LocalizationData":{"Turkish":"L/Turkish","English":"L/English","NoSuchLanguage":"L/X","German":"L/German"}})");
+    EXPECT_EQ(Localization::GetAvailableLanguages(), (std::vector<Language>{Language::Turkish, Language::English, Language::German}));
+}
+
 TEST_F(LocalizationTest, WithoutAutoLocalizationTheFirstTextStays) {
     Testing::TemporaryDataFolder data;
     data.Write("DeveloperData.json",

@@ -57,6 +57,10 @@ TEST(OstrelJsonParser, ValidLenientAndBrokenInput) {
         {"[1:2]", JsonKind::None, "null"},
         {"{\"a\":[1:2],\"b\":3} ", JsonKind::None, "null"},
         {"\"\\q\"", JsonKind::Text, "\"\""},
+        // An unknown escape drops the whole escaped character, never part of it.
+        {"[\"\\\xF0\x9F\x8C\x80\"]", JsonKind::Array, "[\"\"]"},
+        {"[\"\\\xC3\xA9x\"]", JsonKind::Array, "[\"x\"]"},
+        {"[\"\\\xE2\x82\xAC\xC3\xA9\"]", JsonKind::Array, "[\"\\u00e9\"]"},
         {"\"\\u0041\\/\\\\\\\"\"", JsonKind::Text, "\"A/\\\\\\\"\""},
         {"\"\\b\\f\\n\\r\\t\"", JsonKind::Text, "\"\\b\\f\\n\\r\\t\""},
         {"\"\\ud83d\\ude00\"", JsonKind::Text, "\"\\ud83d\\ude00\""},

@@ -135,6 +135,32 @@ TEST_F(PersistentDataTest, DomainNamesThatNameTheFolderOrItsParentAreRefused) {
     EXPECT_FALSE(fs::exists(Folder().parent_path() / "..k"));
 }
 
+// Names that clean to another domain's file, or to a temporary or set-aside file, are refused before
+// anything is written: the first domain keeps its file and its values.
+TEST_F(PersistentDataTest, DomainsWhoseFilesWouldCollideAreRefused) {
+    PersistentData::Set("k", 1, "Profile");
+    PersistentData::Set("k", 2, "Default");
+    Flush("Profile");
+    Flush("Default");
+    const char* refused[] = {"Profile ", "Pro/file", " Profile", "///", "Profile.tmp", "Other.tmp", "Profile.corrupted", "x.tmp "};
+    for (const char* name : refused) {
+        try {
+            PersistentData::Set("k", 9, name);
+            ADD_FAILURE() << name;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("is refused"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(fs::exists(Folder() / "Profile.tmp.tmp"));
+    EXPECT_FALSE(fs::exists(Folder() / "Other.tmp"));
+    PersistentData::ReloadDomain("Profile");
+    PersistentData::ReloadDomain("Default");
+    EXPECT_EQ(PersistentData::Get("k", 0, "Profile"), 1);
+    EXPECT_EQ(PersistentData::Get("k", 0, ""), 2);
+    EXPECT_FALSE(fs::exists(Folder() / "Profile.corrupted"));
+    EXPECT_FALSE(fs::exists(Folder() / "Default.corrupted"));
+}
+
 TEST_F(PersistentDataTest, ChangesWithinTheDelayMakeOneWrite) {
     auto domain = PersistentData::GetDomainData("Default");
     for (int i = 0; i < 10; ++i) {

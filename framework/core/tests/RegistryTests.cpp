@@ -55,6 +55,7 @@ TEST_F(RegistryTestFixture, DesktopGetsEveryPlaceholder) {
 TEST_F(RegistryTestFixture, PlatformLocatorOverridesItsOwnEntriesOnly) {
     Engine::Application::SetPlatform("Android");
     ReflectionHelper::Reset();
+    NativeData::Reset();   // the log's start (the super-user check reads persistent data) made one already
     EXPECT_EQ(ReflectionHelper::GetServiceType<BaseNativeData>().FullName(), "RegistryTest.NativeDataAndroid");
     EXPECT_EQ(&ReflectionHelper::GetServiceType<BaseLog>(), &Engine::TypeOf<LogPlaceholder>());
     EXPECT_EQ(&ReflectionHelper::GetServiceType<BaseEngineHub>(), &Engine::TypeOf<EngineHubPlaceholder>());

@@ -153,6 +153,53 @@ TEST(WordGraph, ReaderErrors) {
     EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "Invalid targetID 2 for edge 'A' in node 0"));
 }
 
+// A node whose labels repeat: the last edge of a label wins, in the first one's place. With more
+// distinct labels than the lookup table takes, the edge lists answer alone, the same way.
+TEST(WordGraph, RepeatedLabelsInLargeNodes) {
+    for (int distinct : {40, 3000}) {
+        std::vector<uint8_t> bytes;
+        PutInt(bytes, 0);
+        PutInt(bytes, 3);
+        bytes.push_back(0);
+        const int edges = distinct * 3;
+        PutInt(bytes, edges);
+        for (int e = 0; e < edges; ++e) {
+            std::string label = Utf::ToUtf8(std::u16string(1, static_cast<char16_t>(0x100 + e % distinct)));
+            bytes.insert(bytes.end(), label.begin(), label.end());
+            PutInt(bytes, e < edges - distinct ? 1 : 2);   // the last round points at node 2
+        }
+        bytes.push_back(1);
+        PutInt(bytes, 0);
+        bytes.push_back(1);
+        PutInt(bytes, 0);
+        auto graph = DictionaryService::DawgLoader::Parse(bytes);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(graph->labels.size(), static_cast<size_t>(distinct));
+        EXPECT_EQ(graph->slots.empty(), distinct > 2048);
+        for (int l = 0; l < distinct; ++l) {
+            EXPECT_EQ(graph->labels[l], static_cast<char16_t>(0x100 + l));
+            EXPECT_EQ(graph->Child(0, static_cast<char16_t>(0x100 + l)), 2) << l;
+        }
+        EXPECT_EQ(graph->Child(0, u'A'), -1);
+        EXPECT_EQ(graph->Child(2, static_cast<char16_t>(0x100)), -1);
+    }
+}
+
+// The lookup table answers every (node, label) exactly as the edge lists do.
+TEST(WordGraph, LookupTableAgreesWithTheEdgeLists) {
+    auto words = Words({"ABA", "ABAK", "ABC", "B", "BAK", "BC", "ŞAK", "ŞAKA", "ЖУК", "ЖУКИ", "ΛΟΓΟΣ", "CAT", "CATS", "ZZZ"});
+    auto graph = DictionaryService::DawgLoader::Parse(GraphBytes(words));
+    ASSERT_TRUE(graph);
+    ASSERT_FALSE(graph->slots.empty());
+    DictionaryService::DawgGraph lists = *graph;
+    lists.slots.clear();
+    std::vector<char16_t> alphabet(graph->labels.begin(), graph->labels.end());
+    alphabet.push_back(u'Q');
+    alphabet.push_back(0x4E00);
+    for (uint32_t n = 0; n < graph->NodeCount(); ++n)
+        for (char16_t c : alphabet) EXPECT_EQ(graph->Child(n, c), lists.Child(n, c)) << n << " " << int(c);
+}
+
 TEST(DictionaryService, LoadsAcrossFramesAndChecksWords) {
     TempDir dir;
     dir.Put("EN", GraphBytes(Words({"CAT", "AT", "DOGS"})));

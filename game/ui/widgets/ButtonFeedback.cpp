@@ -1,0 +1,29 @@
+#include "game/ui/widgets/ButtonFeedback.h"
+
+#include "game/ui/text/StoredUiSettings.h"
+
+namespace {
+ButtonSounds::Player player;
+std::function<void(ButtonHapticPreset)> vibrator;
+}  // namespace
+
+void ButtonSounds::Install(Player p) { player = std::move(p); }
+void ButtonSounds::Reset() { player = {}; }
+bool ButtonSounds::Installed() { return player.PlayButtonPressSound || player.PlayButtonReleaseSound; }
+
+void ButtonSounds::PlayButtonPressSound() {
+    if (player.PlayButtonPressSound) player.PlayButtonPressSound();
+}
+
+void ButtonSounds::PlayButtonReleaseSound() {
+    if (player.PlayButtonReleaseSound) player.PlayButtonReleaseSound();
+}
+
+void ButtonHaptics::PlayHapticFeedback(ButtonHapticPreset preset) {
+    if (!StoredUiSettings::Vibration()) return;
+    if (vibrator) vibrator(preset);
+}
+
+ButtonHapticPreset ButtonHaptics::SelectForPlatform(ButtonHapticPreset android, ButtonHapticPreset) { return android; }
+
+void ButtonHaptics::SetVibrator(std::function<void(ButtonHapticPreset)> v) { vibrator = std::move(v); }

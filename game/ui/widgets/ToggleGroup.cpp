@@ -19,7 +19,7 @@ Engine::Sequence JoinParts(const std::vector<AnimatableMono*>& parts, bool value
     for (AnimatableMono* part : parts) {
         if (!part) continue;
         Engine::TweenBase t = part->SetValueWithAnimation(value);
-        if (t.IsActive()) s.Join(t);
+        if (t.IsActive()) s.Insert(0, t);   // each part at 0 with its own delay
     }
     return s;
 }

@@ -7,7 +7,7 @@ float Now() { return static_cast<float>(Engine::Time::UnscaledTime()); }
 }  // namespace
 
 EngagedTimer::~EngagedTimer() {
-    if (_listenerId >= 0) _monoActionService.RemoveApplicationPauseListener(_listenerId);
+    if (_running) _monoActionService.RemoveApplicationPauseListener(Handler());
 }
 
 void EngagedTimer::Start() {
@@ -15,7 +15,7 @@ void EngagedTimer::Start() {
     _accumulated = 0;
     if (_running) return;
     _running = true;
-    _listenerId = _monoActionService.AddApplicationPauseListener([this](bool paused) { OnApplicationPause(paused); });
+    _monoActionService.AddApplicationPauseListener(Handler());
 }
 
 void EngagedTimer::OnApplicationPause(bool paused) {
@@ -31,8 +31,7 @@ float EngagedTimer::ElapsedSeconds() const { return _accumulated + (_running ? N
 float EngagedTimer::StopAndTake() {
     _running = false;
     _accumulated += Now() - _enterTime;
-    if (_listenerId >= 0) _monoActionService.RemoveApplicationPauseListener(_listenerId);
-    _listenerId = -1;
+    _monoActionService.RemoveApplicationPauseListener(Handler());
     return _accumulated;
 }
 

@@ -1,15 +1,16 @@
 // A stopwatch of unscaled time that does not count the stretches the application spends paused.
 #pragma once
 
-#include <functional>
+#include "architecture/Delegate.h"
 
-// Where the timer hears of application pauses (true: paused). The engine-callback relay
-// (MonoActionService) is the game's source; tests give their own.
+// Where the timer hears of application pauses (true: paused), with the engine-callback relay's
+// (MonoActionService's) two operations; tests give their own.
 class IApplicationPauseSource {
 public:
+    using PauseAction = Quenor::Kelvar::Callback<bool>;
     virtual ~IApplicationPauseSource() = default;
-    virtual int AddApplicationPauseListener(std::function<void(bool)> listener) = 0;
-    virtual void RemoveApplicationPauseListener(int id) = 0;
+    virtual void AddApplicationPauseListener(const PauseAction& action) = 0;
+    virtual void RemoveApplicationPauseListener(const PauseAction& action) = 0;
 };
 
 class EngagedTimer {
@@ -33,10 +34,12 @@ public:
 
 private:
     float StopAndTake();
+    IApplicationPauseSource::PauseAction Handler() {
+        return IApplicationPauseSource::PauseAction(this, &EngagedTimer::OnApplicationPause, "OnApplicationPause");
+    }
 
     IApplicationPauseSource& _monoActionService;
     float _enterTime = 0;
     float _accumulated = 0;
     bool _running = false;
-    int _listenerId = -1;
 };

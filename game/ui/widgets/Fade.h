@@ -7,7 +7,6 @@
 #include "architecture/view/Button.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/flow/IClickable.h"
 #include "game/shell/flow/InteractionManager.h"
 
 namespace Engine {

@@ -150,22 +150,11 @@ TEST_F(Formatting, TheCurrentCultureFollowsTheFrameworkLanguage) {
 
 class PauseSource : public IApplicationPauseSource {
 public:
-    int AddApplicationPauseListener(std::function<void(bool)> l) override {
-        listeners.push_back(std::move(l));
-        return static_cast<int>(listeners.size()) - 1;
-    }
-    void RemoveApplicationPauseListener(int id) override { listeners.at(id) = nullptr; ++removed; }
-    void Raise(bool paused) {
-        for (auto& l : listeners)
-            if (l) l(paused);
-    }
-    int Live() const {
-        int n = 0;
-        for (auto& l : listeners) n += l ? 1 : 0;
-        return n;
-    }
-    std::vector<std::function<void(bool)>> listeners;
-    int removed = 0;
+    void AddApplicationPauseListener(const PauseAction& action) override { listeners += action; }
+    void RemoveApplicationPauseListener(const PauseAction& action) override { listeners -= action; }
+    void Raise(bool paused) { listeners(paused); }
+    int Live() const { return static_cast<int>(listeners.Count()); }
+    Quenor::Kelvar::Delegate<bool> listeners;
 };
 
 TEST_F(Formatting, EngagedTimerLeavesOutPausedTime) {

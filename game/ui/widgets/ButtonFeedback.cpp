@@ -4,7 +4,6 @@
 
 namespace {
 ButtonSounds::Player player;
-std::function<void(ButtonHapticPreset)> vibrator;
 }  // namespace
 
 void ButtonSounds::Install(Player p) { player = std::move(p); }
@@ -21,9 +20,7 @@ void ButtonSounds::PlayButtonReleaseSound() {
 
 void ButtonHaptics::PlayHapticFeedback(ButtonHapticPreset preset) {
     if (!StoredUiSettings::Vibration()) return;
-    if (vibrator) vibrator(preset);
+    Quenor::Ostrel::VibrationManager::VibratePreset("", preset);
 }
 
 ButtonHapticPreset ButtonHaptics::SelectForPlatform(ButtonHapticPreset android, ButtonHapticPreset) { return android; }
-
-void ButtonHaptics::SetVibrator(std::function<void(ButtonHapticPreset)> v) { vibrator = std::move(v); }

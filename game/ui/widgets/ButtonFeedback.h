@@ -1,11 +1,12 @@
-// The sounds and haptics buttons play, behind two small seams: the sound manager installs its
-// player into ButtonSounds (silent until then), and ButtonHaptics hands presets to the haptics facade.
+// The sounds and haptics buttons play: the sound manager installs its player into ButtonSounds
+// (silent until then); ButtonHaptics plays presets through the haptics facade.
 #pragma once
 
 #include <functional>
 
-// The haptic presets the buttons use.
-enum class ButtonHapticPreset { Selection = 0, LightSelection = 1 };
+#include "framework/core/VibrationManager.h"
+
+using ButtonHapticPreset = Quenor::Ostrel::VibrationPreset;
 
 class ButtonSounds {
 public:
@@ -26,7 +27,4 @@ public:
     static void PlayHapticFeedback(ButtonHapticPreset preset);
     // The Android preset on this platform (the game runs on Android and its desktop build).
     static ButtonHapticPreset SelectForPlatform(ButtonHapticPreset android, ButtonHapticPreset ios);
-    // Stand-in for the haptics facade (VibrationManager::VibratePreset with an empty name): whoever
-    // plays presets installs itself here; none plays nothing.
-    static void SetVibrator(std::function<void(ButtonHapticPreset)> vibrator);
 };

@@ -32,18 +32,24 @@ protected:
     void SetUp() override {
         UiWidgetTest::SetUp();
         ButtonSounds::Install({[this] { Put("pressClip"); }, [this] { Put("releaseClip"); }});
-        ButtonHaptics::SetVibrator([this](ButtonHapticPreset p) {
-            Put(p == ButtonHapticPreset::LightSelection ? "haptic" : "haptic?");
-        });
     }
     std::string Now() {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.2f", Engine::Time::UnscaledTime() - start);
         return buf;
     }
+    // Haptic pulses land in the facade's record; each is logged where it happened.
     void Put(std::string s) {
+        TakePulses();
         if (!events.empty()) events += ",";
         events += s;
+    }
+    void TakePulses() {
+        for (auto p : Quenor::Ostrel::VibrationManager::PlayedPulses()) {
+            if (!events.empty()) events += ",";
+            events += p == ButtonHapticPreset::LightSelection ? "haptic" : "haptic?";
+        }
+        Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
     }
     struct Made {
         GameObject* go;
@@ -121,6 +127,7 @@ TEST_F(Buttons, EventsGiveActionsSoundsAndHaptics) {
             }
         }
         Advance(0.1);
+        TakePulses();
         EXPECT_EQ(events, c.expected) << c.name;
         EXPECT_EQ(b.control->Interactable(), *c.steps != 'N' && std::string(c.steps).find('N') == std::string::npos)
             << c.name;   // blocking never changes the control's own flag
@@ -136,6 +143,7 @@ TEST_F(Buttons, ReleaseClipNeverStartsBeforeTheMinimumDelay) {
     b.control->PointerDownEvent();
     Frame(0.03);
     b.control->ButtonClickEvent();
+    TakePulses();
     events.clear();
     Frame(0.045);   // 0.075 s after the press
     EXPECT_EQ(events, "");
@@ -167,6 +175,7 @@ TEST_F(Buttons, HapticsFollowTheStoredSetting) {
     BaseButtonModel model = Model();
     b.view->InitializeButton(model);
     b.control->PointerDownEvent();
+    TakePulses();
     EXPECT_EQ(events.find("haptic"), std::string::npos);
 }
 
@@ -180,8 +189,10 @@ TEST_F(Buttons, ActionsRunScreenFirstAndInitialisingTwiceAppendsTwice) {
     EXPECT_EQ(b.control->ButtonClickEvent.Count(), 1u);   // the view listens once
     b.view->SubscribeOnClick(Callback<>([this] { Put("extra"); }));
     b.control->PointerDownEvent();
+    TakePulses();
     events.clear();
     b.control->ButtonClickEvent();
+    TakePulses();
     EXPECT_EQ(events, "click,haptic,haptic,extra");
 }
 

@@ -47,7 +47,7 @@ private:
         Quenor::Ostrel::PersistentData::Reset();
         FontController::ResetInstance();
         ButtonSounds::Reset();
-        ButtonHaptics::SetVibrator({});
+        Quenor::Ostrel::VibrationManager::Reset();
         Cultures::SetCurrentForTests(std::nullopt);
         ProductPrices::Reset();
     }

@@ -97,10 +97,10 @@ TEST_F(TextComponent, ControllerFillsTheSlotsFromItsAssetAndStaysSingle) {
     EXPECT_EQ(Engine::FontSlots::Get(7)->name, "Gameplay Greek");
 
     FontController* second = MakeController();
-    GameObject* secondObject = second->GameObject();
+    std::weak_ptr<GameObject> secondObject = Engine::WeakOf(second->GameObject());
     Frame();   // the duplicate's object is destroyed at the end of the frame
     EXPECT_EQ(FontController::Instance(), first);
-    EXPECT_FALSE(Engine::IsAlive(secondObject));
+    EXPECT_TRUE(secondObject.expired());
 }
 
 TEST_F(TextComponent, LocalizedCompanions) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/FontFaces.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
@@ -84,17 +85,13 @@ TEST_F(TextComponent, SetFontTakesAssetAndMaterialOfTheIndex) {
     EXPECT_EQ(AssetOf(text), 4);
 }
 
-TEST_F(TextComponent, ControllerFillsTheSlotsFromItsAssetAndStaysSingle) {
+TEST_F(TextComponent, ControllerStaysSingleOverTheFaceMapsSlots) {
     EnterScene("MainMenu");
+    ASSERT_EQ(Engine::FontFaces::Load(), FontController::Count);
     FontController* first = MakeController();
     ASSERT_EQ(FontController::Instance(), first);
-    for (int slot = 0; slot < FontController::Count; ++slot) {
-        const auto* asset = Engine::FontSlots::Get(slot);
-        ASSERT_NE(asset, nullptr) << slot;
-        EXPECT_NE(asset->regular, nullptr) << slot;
-    }
-    EXPECT_EQ(Engine::FontSlots::Get(2)->name, "Title");
-    EXPECT_EQ(Engine::FontSlots::Get(7)->name, "Gameplay Greek");
+    for (int n = 1; n <= FontController::Count; ++n) EXPECT_EQ(first->FontAsset(n), n - 1);
+    ASSERT_NE(Engine::FontSlots::Get(first->FontAsset(4)), nullptr);
 
     FontController* second = MakeController();
     std::weak_ptr<GameObject> secondObject = Engine::WeakOf(second->GameObject());

@@ -165,8 +165,8 @@ TEST_F(LayoutUtilities, RemainingTimeTexts) {
     EXPECT_EQ(UIExtensions::FormatRemainingTime(TimeSpan::FromSeconds(-5)), "00:00");
     EXPECT_EQ(UIExtensions::FormatRemainingTime(TimeSpan::FromSeconds(59)), "00:59");
     EXPECT_EQ(UIExtensions::FormatRemainingTime(TimeSpan::FromSeconds(3723)), "01:02:03");
-    // No "DayHour" text in the tables yet: the missing-text mark "%@" carries the days.
-    EXPECT_EQ(UIExtensions::FormatRemainingTime(TimeSpan::FromHours(29)), "1");
+    // English "DayHour" is "%@d %#h".
+    EXPECT_EQ(UIExtensions::FormatRemainingTime(TimeSpan::FromHours(29)), "1d 5h");
 }
 
 TEST_F(LayoutUtilities, TransformChangesAreReported) {

@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontFaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
@@ -123,6 +124,7 @@ protected:
 };
 
 TEST_F(WidgetScreenshot, PopupWithAButtonOverTheDimmedMenu) {
+    Engine::FontFaces::Load();
     GameObject::Create("Fonts")->AddComponent<FontController>();
     GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     auto* canvasObject = GameObject::Create("Canvas");
@@ -151,7 +153,7 @@ TEST_F(WidgetScreenshot, PopupWithAButtonOverTheDimmedMenu) {
     auto* panelRect = Place(panel->GameObject(), {0, 0}, {240, 180});
     auto* content = panel->GameObject()->AddComponent<Engine::CanvasGroup>();
     auto* title = Label("Title", Place(GameObject::Create("TitleBox", panel->GameObject()), {0, 55}, {220, 40})->GameObject(),
-                        "Daily gift", 26, Hex(0x2B2B2B), 2);
+                        "Daily gift", 26, Hex(0x2B2B2B), 3);
     Label("Body", Place(GameObject::Create("BodyBox", panel->GameObject()), {0, 10}, {220, 30})->GameObject(),
           "50 coins are waiting", 15, Hex(0x2B2B2B), 0);
 
@@ -166,7 +168,7 @@ TEST_F(WidgetScreenshot, PopupWithAButtonOverTheDimmedMenu) {
     view->selfRectTransform = buttonRect;
     feel->targetRectTransform = buttonRect;
     view->_buttonAnimationBehaviors = {feel};
-    view->buttonText = Label("Label", gold->GameObject(), "", 18, Hex(0x2B2B2B), 1);
+    view->buttonText = Label("Label", gold->GameObject(), "", 18, Hex(0x2B2B2B), 2);
     int clicks = 0;
     BaseButtonModel model(Quenor::Kelvar::Callback<>([&] { ++clicks; }), "Collect");
     view->InitializeButton(model);

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/animation/AnimationExtensions.h"
 
 using Engine::Ease;
 
@@ -48,10 +49,7 @@ Engine::TweenBase AnimatableAlpha::GetAnimator(const float& value, float duratio
 }
 
 void AnimatableGraphicAlpha::SetTargetsValue(const float& value) {
-    if (!target) return;
-    Engine::Color c = target->Color();
-    c.a = value;
-    target->SetColor(c);
+    if (target) AnimationExtensions::SetAlpha(*target, value);
 }
 
 Engine::TweenBase AnimatableGraphicAlpha::GetAnimator(const float& value, float duration, float delay) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Shortcuts.h"
+#include "game/ui/animation/AnimationUtilities.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/widgets/Fade.h"
@@ -27,7 +28,7 @@ Engine::Sequence& PopupAnimator::GetAnimation() {
 void PopupAnimator::OpenAnimation() {
     Engine::Sequence& s = GetAnimation();
     if (fade) fade->SetInteractable(false);
-    if (fade && fade->canvasGroup) s.Insert(0, PopupFades::FadeInFromZero(*fade->canvasGroup, 0.4f));
+    if (fade && fade->canvasGroup) s.Insert(0, AnimationUtilities::DOFadeIn(*fade->canvasGroup, 0.4f, FadeInType::ForceToOneFromZero));
     s.Insert(0, GetPanelOpenAnimation().SetDelay(0.2f));
     // A destroyed animator is not called back.
     std::weak_ptr<PopupAnimator> self = Engine::WeakOf(this);
@@ -40,7 +41,7 @@ void PopupAnimator::OpenAnimation() {
 void PopupAnimator::CloseAnimation(std::function<void()> onAnimationEnd) {
     Engine::Sequence& s = GetAnimation();
     s.Insert(0, GetPanelCloseAnimation());
-    if (fade && fade->canvasGroup) s.Insert(0, PopupFades::FadeOutFromSelf(*fade->canvasGroup, 0.2f).SetDelay(0.1f));
+    if (fade && fade->canvasGroup) s.Insert(0, AnimationUtilities::DOFadeOut(*fade->canvasGroup, 0.2f, FadeOutType::FromSelf).SetDelay(0.1f));
     std::weak_ptr<PopupAnimator> self = Engine::WeakOf(this);
     s.OnComplete([onAnimationEnd = std::move(onAnimationEnd)] {
         if (onAnimationEnd) onAnimationEnd();
@@ -56,7 +57,7 @@ void PopupAnimator::CompleteAnimation() {
 
 Engine::Sequence PopupAnimator::GetPanelOpenAnimation() {
     Engine::Sequence s = Engine::Tweens::Sequence();
-    if (contentCanvasGroup) s.Join(PopupFades::FadeInFromZero(*contentCanvasGroup, 0.4f));
+    if (contentCanvasGroup) s.Join(AnimationUtilities::DOFadeIn(*contentCanvasGroup, 0.4f, FadeInType::ForceToOneFromZero));
     if (panel) {
         const float rest = RestY();
         panel->SetAnchoredPosition(Engine::Vector2(panel->AnchoredPosition().x, rest - 25));
@@ -70,7 +71,7 @@ Engine::Sequence PopupAnimator::GetPanelOpenAnimation() {
 Engine::Sequence PopupAnimator::GetPanelCloseAnimation() {
     Engine::Sequence s = Engine::Tweens::Sequence();
     if (panel) s.Join(Engine::DOAnchorPosY(*panel, RestY() + 15, 0.3f).SetEase(Ease::InQuart));
-    if (contentCanvasGroup) s.Insert(0, PopupFades::FadeOutFromSelf(*contentCanvasGroup, 0.2f).SetDelay(0.1f));
+    if (contentCanvasGroup) s.Insert(0, AnimationUtilities::DOFadeOut(*contentCanvasGroup, 0.2f, FadeOutType::FromSelf).SetDelay(0.1f));
     std::weak_ptr<PopupAnimator> self = Engine::WeakOf(this);
     s.OnComplete([self] {
         if (auto a = self.lock(); a && !a->IsDestroyed()) a->ResetPanelPosition();

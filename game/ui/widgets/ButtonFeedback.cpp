@@ -1,5 +1,6 @@
 #include "game/ui/widgets/ButtonFeedback.h"
 
+#include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/StoredUiSettings.h"
 
 namespace {
@@ -23,4 +24,6 @@ void ButtonHaptics::PlayHapticFeedback(ButtonHapticPreset preset) {
     Quenor::Ostrel::VibrationManager::VibratePreset("", preset);
 }
 
-ButtonHapticPreset ButtonHaptics::SelectForPlatform(ButtonHapticPreset android, ButtonHapticPreset) { return android; }
+ButtonHapticPreset ButtonHaptics::SelectForPlatform(ButtonHapticPreset android, ButtonHapticPreset ios) {
+    return AnimationUtilities::SelectForPlatform(android, ios);
+}

@@ -60,11 +60,5 @@ public:
     void CloseAnimation(std::function<void()> onAnimationEnd) override;
 };
 
-// The fades popups use: in from 0 (set at once) to 1 easing in; out from the current opacity easing out.
-namespace PopupFades {
-Engine::Tween FadeInFromZero(Engine::CanvasGroup& group, float duration);
-Engine::Tween FadeOutFromSelf(Engine::CanvasGroup& group, float duration);
-}  // namespace PopupFades
-
 LEXORA_TYPE(Fade, "Fade") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(BasePopup, "BasePopup") { t.Base<Engine::Component>().NoFactory(); }

@@ -148,8 +148,3 @@ void TransformChangeCallback::Update() {
     rect->SetHasChanged(false);
     Raise();
 }
-
-void RewardElement::Initialize(std::shared_ptr<Engine::Sprite> stepRewardIcon, const std::string& stepRewardText) {
-    if (_rewardImage) _rewardImage->SetSprite(std::move(stepRewardIcon));
-    if (_countText) _countText->SetText(stepRewardText);
-}

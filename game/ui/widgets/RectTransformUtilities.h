@@ -1,6 +1,5 @@
 // Rectangle helpers many screens share: layout rebuilds, per-element canvases, anchor and pivot
-// changes that keep an element in place, world bounds; a remaining-time text; a transform-change
-// event; and the reward icon with a count used by reward-collection animations.
+// changes that keep an element in place, world bounds; a remaining-time text; a transform-change event.
 #pragma once
 
 #include <array>
@@ -8,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "architecture/Pool.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
@@ -67,21 +65,4 @@ private:
     }
 };
 
-class RewardElement : public Engine::Component {
-public:
-    Engine::Image* _rewardImage = nullptr;
-    QuenorTMP* _countText = nullptr;
-    Engine::CanvasGroup* _canvasGroup = nullptr;
-    Engine::RectTransform* _rectTransform = nullptr;
-
-    Engine::Image* RewardImage() const { return _rewardImage; }
-    QuenorTMP* CountText() const { return _countText; }
-    Engine::CanvasGroup* CanvasGroup() const { return _canvasGroup; }
-    Engine::RectTransform* RectTransform() const { return _rectTransform; }
-    void Initialize(std::shared_ptr<Engine::Sprite> stepRewardIcon, const std::string& stepRewardText);
-};
-
-class RewardElementPool : public Quenor::Kelvar::ObjectPool<RewardElement> {};
-
 LEXORA_TYPE(TransformChangeCallback, "TransformChangeCallback") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(RewardElement, "RewardElement") { t.Base<Engine::Component>(); }

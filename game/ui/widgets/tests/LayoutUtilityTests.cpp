@@ -12,6 +12,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/AnimatedLayoutElement.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "game/ui/widgets/RewardElement.h"
 #include "game/ui/widgets/tests/UiWidgetTestSupport.h"
 
 namespace {

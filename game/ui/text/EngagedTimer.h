@@ -1,21 +1,11 @@
 // A stopwatch of unscaled time that does not count the stretches the application spends paused.
 #pragma once
 
-#include "architecture/Delegate.h"
-
-// Where the timer hears of application pauses (true: paused), with the engine-callback relay's
-// (MonoActionService's) two operations; tests give their own.
-class IApplicationPauseSource {
-public:
-    using PauseAction = Quenor::Kelvar::Callback<bool>;
-    virtual ~IApplicationPauseSource() = default;
-    virtual void AddApplicationPauseListener(const PauseAction& action) = 0;
-    virtual void RemoveApplicationPauseListener(const PauseAction& action) = 0;
-};
+#include "game/shell/flow/MonoActionService.h"
 
 class EngagedTimer {
 public:
-    explicit EngagedTimer(IApplicationPauseSource& monoActionService) : _monoActionService(monoActionService) {}
+    explicit EngagedTimer(MonoActionService& monoActionService) : _monoActionService(monoActionService) {}
     ~EngagedTimer();
     EngagedTimer(const EngagedTimer&) = delete;
     EngagedTimer& operator=(const EngagedTimer&) = delete;
@@ -34,11 +24,11 @@ public:
 
 private:
     float StopAndTake();
-    IApplicationPauseSource::PauseAction Handler() {
-        return IApplicationPauseSource::PauseAction(this, &EngagedTimer::OnApplicationPause, "OnApplicationPause");
+    MonoActionService::PauseAction Handler() {
+        return MonoActionService::PauseAction(this, &EngagedTimer::OnApplicationPause, "OnApplicationPause");
     }
 
-    IApplicationPauseSource& _monoActionService;
+    MonoActionService& _monoActionService;
     float _enterTime = 0;
     float _accumulated = 0;
     bool _running = false;

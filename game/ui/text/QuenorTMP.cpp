@@ -8,10 +8,10 @@
 #include "framework/core/Localization.h"
 #include "game/ui/text/FontController.h"
 #include "game/ui/text/Cultures.h"
-#include "game/ui/text/StoredUiSettings.h"
+#include "game/shell/data/PersistentDataService.h"
 
 void QuenorTMP::ApplyGreekFontSwap() {
-    const std::string language = StoredUiSettings::Language();
+    const std::string language = PersistentDataService::GetString("Language");
     const std::string& scene = Engine::SceneManager::ActiveScene().Name();
     if (scene == "Loader") return;
     const bool greek = Cultures::EqualsIgnoreCase(language, "GR");

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/ButtonFeedback.h"
 
 #include "game/ui/animation/AnimationUtilities.h"
-#include "game/ui/text/StoredUiSettings.h"
+#include "game/shell/data/PersistentDataService.h"
 
 namespace {
 ButtonSounds::Player player;
@@ -20,7 +20,7 @@ void ButtonSounds::PlayButtonReleaseSound() {
 }
 
 void ButtonHaptics::PlayHapticFeedback(ButtonHapticPreset preset) {
-    if (!StoredUiSettings::Vibration()) return;
+    if (!PersistentDataService::GetBool("Vibration")) return;
     Quenor::Ostrel::VibrationManager::VibratePreset("", preset);
 }
 

@@ -11,6 +11,7 @@
 #include "game/ui/text/Counter.h"
 #include "game/ui/text/Cultures.h"
 #include "game/ui/text/DateFormatProvider.h"
+#include "engine/core/GameObject.h"
 #include "game/ui/text/EngagedTimer.h"
 #include "game/ui/text/NumberHelper.h"
 #include "game/ui/widgets/tests/UiWidgetTestSupport.h"
@@ -148,30 +149,23 @@ TEST_F(Formatting, TheCurrentCultureFollowsTheFrameworkLanguage) {
     EXPECT_EQ(Cultures::ForLanguage(Language::Afrikaans), "en-US");
 }
 
-class PauseSource : public IApplicationPauseSource {
-public:
-    void AddApplicationPauseListener(const PauseAction& action) override { listeners += action; }
-    void RemoveApplicationPauseListener(const PauseAction& action) override { listeners -= action; }
-    void Raise(bool paused) { listeners(paused); }
-    int Live() const { return static_cast<int>(listeners.Count()); }
-    Quenor::Kelvar::Delegate<bool> listeners;
-};
-
 TEST_F(Formatting, EngagedTimerLeavesOutPausedTime) {
-    PauseSource source;
-    EngagedTimer timer(source);
+    auto* relay = Engine::GameObject::Create("Relay")->AddComponent<MonoActionService>();
+    EngagedTimer timer(*relay);
+    int heard = 0;
+    relay->AddApplicationPauseListener(MonoActionService::PauseAction([&](bool) { ++heard; }));
     EXPECT_EQ(timer.Stop(), 0);
     timer.Start();
     timer.Start();   // a restart does not subscribe twice
-    EXPECT_EQ(source.Live(), 1);
     Frame(10);
-    source.Raise(true);
+    relay->OnApplicationPause(true);
     Frame(60);
-    source.Raise(false);
+    relay->OnApplicationPause(false);
     Frame(5);
+    EXPECT_EQ(heard, 2);
     EXPECT_NEAR(timer.ElapsedSeconds(), 15, 1e-3);
     EXPECT_EQ(timer.Stop(), 15);
-    EXPECT_EQ(source.Live(), 0);
+    relay->OnApplicationPause(true);   // stopped: no longer listening
     EXPECT_EQ(timer.Stop(), 0);
 
     timer.Start();

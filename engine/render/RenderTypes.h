@@ -128,6 +128,7 @@ struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
     Rect rect;                       // pixels in the texture
+    Rect textureRect;                // the packed (visible) pixels inside `rect`; empty: all of `rect`
     Vector2 pivot{0.5f, 0.5f};       // normalised within `rect`
     float pixelsPerUnit = 100.0f;
     Vector4 border;                  // x = left, y = bottom, z = right, w = top

@@ -26,7 +26,7 @@
 #include "game/shell/composition/InfoBoxSmallStandIn.h"
 #include "game/shell/composition/InfoBoxTinyStandIn.h"
 #include "game/shell/composition/Installers.h"
-#include "game/shell/composition/RewardElementStandIn.h"
+#include "game/ui/widgets/RewardElement.h"
 #include "game/shell/flow/MonoActionService.h"
 #include "game/shell/flow/SoundManager.h"
 

@@ -64,7 +64,7 @@
 #include "game/shell/composition/InfoBoxSmallStandIn.h"
 #include "game/shell/composition/InfoBoxTinyStandIn.h"
 #include "game/ui/scroll/QuenorScrollAdminTuner.h"
-#include "game/shell/composition/RewardElementStandIn.h"
+#include "game/ui/widgets/RewardElement.h"
 #include "game/shell/flow/AnimationComponentHelper.h"
 #include "game/shell/flow/ApplicationConfigurationManager.h"
 #include "game/shell/flow/CloudUserDataSynchronizer.h"

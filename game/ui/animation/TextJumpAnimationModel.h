@@ -1,0 +1,65 @@
+// The timing, heights, scales and curves of the text jump animation, a data asset shared by every
+// text with the same look ("assets/ui/<Name>"); and one animation's timing record for components.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/OstrelJsonMarkers.h"
+#include "game/ui/animation/AnimationCurve.h"
+
+class TextJumpAnimationModel {
+public:
+    float initialDelay = 0.4f;
+    float totalAppearDuration = 0.5f;
+    float characterAppearDuration = 0.5f;
+    AnimationCurve appearJumpCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    float appearJumpHeight = 0;
+    AnimationCurve appearScaleCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    float appearTargetScale = 0;
+    AnimationCurve appearAlphaCurve = AnimationCurve::Constant(0, 0, 0);
+    float restDuration = 0.5f;
+    bool vanish = true;
+    float totalVanishDuration = 0.5f;
+    float characterVanishDuration = 0.5f;
+    AnimationCurve vanishJumpCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    float vanishJumpHeight = 25;
+    AnimationCurve vanishScaleCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    float vanishTargetScale = 1.5f;
+    AnimationCurve vanishAlphaCurve = AnimationCurve::Linear(0, 0, 1, 1);
+    float particleDissapearDelay = -0.5f;
+
+    // The start offset between neighbouring characters; 0 below two characters (one character has
+    // no neighbour, and the division would give infinity or NaN).
+    float GetCharacterAppearDelay(int characterCount) const;
+    float GetCharacterVanishDelay(int characterCount) const;
+    float GetTotalSettleTime() const { return totalAppearDuration + characterAppearDuration; }
+    float GetTotalDisappearTime() const { return totalVanishDuration + characterVanishDuration; }
+    // Settle, rest and disappear; without the initial delay and whatever `vanish` says.
+    float GetTotalAnimationTime() const { return GetTotalSettleTime() + restDuration + GetTotalDisappearTime(); }
+
+    // The asset "assets/ui/<name>"; none (logged) when missing or broken.
+    static std::optional<TextJumpAnimationModel> Load(const std::string& name);
+};
+
+struct AnimationData {
+    float delay = 0;
+    float duration = 0;
+    AnimationCurve curve;
+    float amount = 0;
+};
+
+LEXORA_TYPE(TextJumpAnimationModel, "TextJumpAnimationModel") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(initialDelay); LEXORA_FIELD(totalAppearDuration); LEXORA_FIELD(characterAppearDuration);
+    LEXORA_FIELD(appearJumpCurve); LEXORA_FIELD(appearJumpHeight); LEXORA_FIELD(appearScaleCurve);
+    LEXORA_FIELD(appearTargetScale); LEXORA_FIELD(appearAlphaCurve); LEXORA_FIELD(restDuration); LEXORA_FIELD(vanish);
+    LEXORA_FIELD(totalVanishDuration); LEXORA_FIELD(characterVanishDuration); LEXORA_FIELD(vanishJumpCurve);
+    LEXORA_FIELD(vanishJumpHeight); LEXORA_FIELD(vanishScaleCurve); LEXORA_FIELD(vanishTargetScale);
+    LEXORA_FIELD(vanishAlphaCurve); LEXORA_FIELD(particleDissapearDelay);
+}
+LEXORA_TYPE(AnimationData, "AnimationData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(delay); LEXORA_FIELD(duration); LEXORA_FIELD(curve); LEXORA_FIELD(amount);
+}

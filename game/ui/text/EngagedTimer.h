@@ -1,0 +1,35 @@
+// A stopwatch of unscaled time that does not count the stretches the application spends paused.
+#pragma once
+
+#include "game/shell/flow/MonoActionService.h"
+
+class EngagedTimer {
+public:
+    explicit EngagedTimer(MonoActionService& monoActionService) : _monoActionService(monoActionService) {}
+    ~EngagedTimer();
+    EngagedTimer(const EngagedTimer&) = delete;
+    EngagedTimer& operator=(const EngagedTimer&) = delete;
+
+    // Starts counting from 0 (again, when running).
+    void Start();
+    // Whole seconds counted; 0 when not running.
+    int Stop();
+    int StopMs();
+    // The whole seconds so far; counting restarts from 0 and goes on.
+    int LapAndRestart();
+    float ElapsedSeconds() const;
+    bool Running() const { return _running; }
+
+    void OnApplicationPause(bool paused);
+
+private:
+    float StopAndTake();
+    MonoActionService::PauseAction Handler() {
+        return MonoActionService::PauseAction(this, &EngagedTimer::OnApplicationPause, "OnApplicationPause");
+    }
+
+    MonoActionService& _monoActionService;
+    float _enterTime = 0;
+    float _accumulated = 0;
+    bool _running = false;
+};

@@ -1,0 +1,27 @@
+#include "game/ui/text/FontController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+namespace {
+std::weak_ptr<FontController> instance;
+}  // namespace
+
+FontController* FontController::Instance() { return instance.lock().get(); }
+
+void FontController::SetInstance(FontController* controller) {
+    instance = controller ? Engine::WeakOf(controller) : std::weak_ptr<FontController>();
+}
+
+void FontController::ResetInstance() { instance.reset(); }
+
+void FontController::Awake() {
+    if (FontController* live = Instance(); live && live != this) {
+        Engine::Destroy(GameObject());
+        return;
+    }
+    SetInstance(this);
+    for (int i = 0; i < Count; ++i)
+        if (const auto* slot = Engine::FontSlots::Get(_fontAssets[i])) _fontMaterials[i] = slot->material;
+}

@@ -1,0 +1,65 @@
+#include "game/ui/text/QuenorTMP.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/Localization.h"
+#include "game/ui/text/FontController.h"
+#include "game/ui/text/Cultures.h"
+#include "game/shell/data/PersistentDataService.h"
+
+void QuenorTMP::ApplyGreekFontSwap() {
+    const std::string language = PersistentDataService::GetString("Language");
+    const std::string& scene = Engine::SceneManager::ActiveScene().Name();
+    if (scene == "Loader") return;
+    const bool greek = Cultures::EqualsIgnoreCase(language, "GR");
+    if (!greek) return;
+    FontController* fonts = FontController::Instance();
+    if (!fonts) return;   // no controller in this scene: the text keeps its font
+    auto is = [&](int n) { return FontSlot() == fonts->FontAsset(n); };
+    if (scene == "Gameplay") {
+        if (is(1)) SetFontSlot(fonts->FontAsset(8));
+        if (is(3)) SetFontSlot(fonts->FontAsset(2));
+    } else if (scene == "MainMenu") {
+        if (is(1) || is(3)) SetFontSlot(fonts->FontAsset(2));
+        if (is(4)) SetFontSlot(fonts->FontAsset(5));
+    }
+}
+
+void QuenorTMP::SetText(std::string text) {
+    ApplyGreekFontSwap();
+    Engine::Text::SetText(std::move(text));
+}
+
+void QuenorTMP::SetFont(int fontIndex) {
+    FontController* fonts = FontController::Instance();
+    if (!fonts || fontIndex < 0 || fontIndex >= FontController::Count) return;
+    SetFontSlot(fonts->FontAsset(fontIndex + 1));
+    SetMaterial(fonts->FontMaterial(fontIndex + 1));
+}
+
+void SimpleLocalizationSetter::SetText() {
+    if (!textHolder) return;
+    textHolder->SetText(Quenor::Ostrel::Localization::GetText(localizationKey));
+}
+
+void MaxWidthFitter::Awake() {
+    _rt = Engine::RectTransform::Ensure(GameObject());
+    if (auto* fitter = GameObject()->GetComponent<Engine::ContentSizeFitter>()) fitter->SetEnabled(false);
+}
+
+void MaxWidthFitter::SetLayoutHorizontal() {
+    if (!_rt) return;
+    const float preferred = Engine::LayoutUtility::GetPreferredWidth(*_rt);
+    _rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, std::min(preferred, _maxWidth));
+}
+
+void MaxWidthFitter::SetDirty() {
+    if (_rt && IsActiveAndEnabled()) Engine::LayoutRebuilder::MarkLayoutForRebuild(_rt);
+}
+
+void MaxWidthFitter::OnDisable() {
+    if (_rt) Engine::LayoutRebuilder::MarkLayoutForRebuild(_rt);
+}

@@ -1,0 +1,29 @@
+#include "game/ui/widgets/ButtonFeedback.h"
+
+#include "game/ui/animation/AnimationUtilities.h"
+#include "game/shell/data/PersistentDataService.h"
+
+namespace {
+ButtonSounds::Player player;
+}  // namespace
+
+void ButtonSounds::Install(Player p) { player = std::move(p); }
+void ButtonSounds::Reset() { player = {}; }
+bool ButtonSounds::Installed() { return player.PlayButtonPressSound || player.PlayButtonReleaseSound; }
+
+void ButtonSounds::PlayButtonPressSound() {
+    if (player.PlayButtonPressSound) player.PlayButtonPressSound();
+}
+
+void ButtonSounds::PlayButtonReleaseSound() {
+    if (player.PlayButtonReleaseSound) player.PlayButtonReleaseSound();
+}
+
+void ButtonHaptics::PlayHapticFeedback(ButtonHapticPreset preset) {
+    if (!PersistentDataService::GetBool("Vibration")) return;
+    Quenor::Ostrel::VibrationManager::VibratePreset("", preset);
+}
+
+ButtonHapticPreset ButtonHaptics::SelectForPlatform(ButtonHapticPreset android, ButtonHapticPreset ios) {
+    return AnimationUtilities::SelectForPlatform(android, ios);
+}

@@ -1,0 +1,77 @@
+#include "game/ui/widgets/InfoView.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Shortcuts.h"
+#include "game/meta/MetaTutorialPiece.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/Fade.h"
+
+using Engine::Ease;
+
+void InfoView::OnScreenClick(std::function<void()> close) {
+    if (baseAnimation.IsActive() && baseAnimation.IsPlaying()) {
+        baseAnimation.Complete(true);
+        return;
+    }
+    tapToContinueSequence.Kill();
+    if (close) close();
+}
+
+void InfoView::AddStep(Engine::Sequence& s, MetaTutorialPiece* step) {
+    s.AppendInterval(0.2f);
+    if (!step) return;
+    std::weak_ptr<Engine::Component> piece = step->WeakHandle();
+    if (step->customAnimation) {
+        step->customAnimation->SetActive(false);
+        s.AppendCallback([piece, step] {
+            if (piece.expired()) return;
+            if (step->customAnimation) step->customAnimation->SetActive(true);
+            if (step->clipAnimation) step->clipAnimation->Play();
+        });
+    }
+    s.AppendInterval(step->GetAnimationDuration());
+    if (step->text) {
+        Engine::GameObject* textObject = step->text->GameObject();
+        const Engine::Vector3 scale = textObject->LocalScale();
+        s.Join(Engine::DOScale(*textObject, scale, 0.5f).From(Engine::Vector3()).SetEase(Ease::OutBack).SetDelay(0.1f));
+    }
+    if (step->clipAnimation) {
+        s.AppendCallback([piece, step] {
+            if (!piece.expired() && step->clipAnimation) step->clipAnimation->CompleteAndStop();
+        });
+    }
+    if (step->shineEffect) s.Join(step->shineEffect->GetShineAnimation(0.5f).SetDelay(-0.2f));
+}
+
+void InfoView::Play3StepAnimation() {
+    if (_fade) {
+        _fade->SetInteractable(true);
+        _fade->GameObject()->SetActive(true);
+    }
+    baseAnimation.Kill();
+    baseAnimation = Engine::Tweens::Sequence();
+    baseAnimation.SetLink(GameObject());
+    AddStep(baseAnimation, _firstStep);
+    AddStep(baseAnimation, _secondStep);
+    AddStep(baseAnimation, _thirdStep);
+    baseAnimation.AppendInterval(0.2f);
+    std::weak_ptr<Engine::Component> self = WeakHandle();
+    if (_tapToContinueText) {
+        _tapToContinueText->GameObject()->SetActive(true);
+        const float alpha = _tapToContinueText->Color().a;
+        ::Fade* fade = _fade;
+        baseAnimation.Append(Engine::DOFade(*_tapToContinueText, alpha, 1.0f).From(0.0f).OnStart([self, fade] {
+            if (!self.expired() && fade) fade->SetInteractable(true);
+        }));
+    }
+    baseAnimation.OnComplete([this, self] {
+        if (self.expired() || !_tapToContinueText) return;
+        tapToContinueSequence.Kill();
+        tapToContinueSequence = Engine::Tweens::Sequence();
+        tapToContinueSequence.Join(Engine::DOFade(*_tapToContinueText, 0.6f, 1.5f));
+        tapToContinueSequence.Join(Engine::DOScale(*_tapToContinueText->GameObject(), 1.05f, 1.5f));
+        tapToContinueSequence.SetEase(Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo).SetLink(GameObject());
+    });
+}

@@ -1,0 +1,9 @@
+#include "game/ui/widgets/RewardElement.h"
+
+#include "engine/ui/Graphic.h"
+#include "game/ui/text/QuenorTMP.h"
+
+void RewardElement::Initialize(std::shared_ptr<Engine::Sprite> stepRewardIcon, const std::string& stepRewardText) {
+    if (_rewardImage) _rewardImage->SetSprite(std::move(stepRewardIcon));
+    if (_countText) _countText->SetText(stepRewardText);
+}

@@ -6,6 +6,7 @@
 
 #include "architecture/RootContextCreator.h"
 #include "architecture/view/Button.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
@@ -105,6 +106,33 @@ TEST_F(LanguagePanelTest, FromTheSettingsCloseUndoesThePreview) {
     EXPECT_EQ(panel.View(), nullptr);
     EXPECT_EQ(Quenor::Ostrel::Localization::GetLanguage(), UiLanguage::French);
     EXPECT_EQ(PersistentDataService::GetString("Language"), "FR");
+}
+
+TEST_F(LanguagePanelTest, TheSettingsSignalOpensTheProjectsPanelAndPlayReloadsTheMenu) {
+    PersistentDataService::SetString("Language", "FR");
+    PersistentDataService::SetBool("IsLevelUnfinished", true);
+    auto* project = Project();
+    int settingsClosed = 0;
+    project->FollowEvent<CloseSettingsPanelSignal>(Quenor::Kelvar::Callback<>([&] { ++settingsClosed; }, "Settings"), nullptr);
+    project->SendEvent(std::make_shared<LanguagePanelSignal>(true, true), nullptr);
+    auto* view = Engine::GameObject::Find("LanguagePanelView");
+    ASSERT_NE(view, nullptr);
+    auto* panel = view->GetComponent<LanguagePanelView>();
+    // Press the first recommended language, then play.
+    Engine::GameObject* first = nullptr;
+    for (auto* child : panel->languageItemParent->Children())
+        if (child->Name().rfind("Language Button ", 0) == 0) {
+            first = child;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    first->GetComponent<Quenor::Kelvar::Button>()->ButtonClickEvent();
+    panel->playButton->ButtonClickEvent();
+    EXPECT_EQ(settingsClosed, 1);
+    EXPECT_FALSE(PersistentDataService::GetBool("IsLevelUnfinished"));
+    EXPECT_EQ(PersistentDataService::GetString("Language"), first->Name().substr(16));
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
 TEST_F(LanguagePanelTest, TheFirstRunPanelOnScreen) {

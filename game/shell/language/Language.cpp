@@ -256,3 +256,19 @@ std::string GameCultureHelper::GetDateFormat(std::string_view languageId) {
     const LanguageInfo* info = LanguageHandler::Info(languageId);
     return info ? info->longDatePattern : "MMMM d, yyyy";
 }
+
+std::string GameCultureHelper::GetCultureByGivenLanguage(std::string_view languageId) {
+    std::string culture = GetCultureName(Cultures::ToUpperInvariant(languageId));
+    return culture.empty() ? Cultures::Invariant : culture;
+}
+
+std::string GameCultureHelper::GetGameCulture() { return GetCultureByGivenLanguage(PersistentDataService::GetString("Language")); }
+
+std::string GameCultureHelper::FormatDate(const Engine::DateTime& date, std::string_view pattern) {
+    return Cultures::FormatDate(date, pattern, GetGameCulture());
+}
+
+std::string GameCultureHelper::FormatDateLocalized(const Engine::DateTime& date) {
+    std::string language = PersistentDataService::GetString("Language");
+    return Cultures::FormatDate(date, GetDateFormat(language), GetCultureByGivenLanguage(language));
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
 #include "framework/core/Language.h"
 
 struct Language {
@@ -74,6 +75,11 @@ class GameCultureHelper {
 public:
     static std::string FormatPercentage(int value);
     static std::string FormatPercentageForLanguage(int value, std::string_view languageId);
-    static std::string GetCultureName(std::string_view languageId);   // "" is the invariant culture
+    // The culture of the stored (or given) language; the invariant culture outside the twenty.
+    static std::string GetGameCulture();
+    static std::string GetCultureByGivenLanguage(std::string_view languageId);
+    static std::string GetCultureName(std::string_view languageId);   // "" outside the twenty
     static std::string GetDateFormat(std::string_view languageId);
+    static std::string FormatDate(const Engine::DateTime& date, std::string_view pattern);
+    static std::string FormatDateLocalized(const Engine::DateTime& date);
 };

@@ -129,6 +129,11 @@ TEST_F(LanguageTest, PercentagesAndDatePatternsFollowTheLanguage) {
     EXPECT_EQ(GameCultureHelper::GetDateFormat(""), "MMMM d, yyyy");
     EXPECT_EQ(GameCultureHelper::GetCultureName("gr"), "el-GR");
     EXPECT_EQ(GameCultureHelper::GetCultureName("XX"), "");
+    Engine::DateTime march(2025, 3, 3, 0, 0, 0, 0, Engine::DateTimeKind::Local);
+    PersistentDataService::SetString("Language", "HU");
+    EXPECT_EQ(GameCultureHelper::FormatDateLocalized(march), "2025. március 3.");
+    PersistentDataService::SetString("Language", "");
+    EXPECT_EQ(GameCultureHelper::FormatDateLocalized(march), "March 3, 2025");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/board/GameplayScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
+#include "game/shell/language/LanguagePanelViewController.h"
+#include "game/shell/loader/LoaderInstaller.h"
 
 namespace Lexora::App {
 
@@ -123,10 +125,14 @@ void RegisterScenes() {
     Engine::SceneManager::Register(ScrollPrototypeScene::Name, 3, [](Engine::Scene&) { ScrollPrototypeScene::Build(); });
     Engine::SceneManager::Register(ArtGallerySceneName, 4, [](Engine::Scene&) { BuildArtGallery(); });
     Engine::SceneManager::Register(GameplayScene::Name, 5, [](Engine::Scene&) { GameplayScene::Build(); });
+    // The game's own start: the loader, then the first-run language choice.
+    Engine::SceneManager::Register(LoaderScene::Name, 0, [](Engine::Scene&) { LoaderScene::Build(); });
+    Engine::SceneManager::Register(LanguageSelectionScene::Name, 6, [](Engine::Scene&) { LanguageSelectionScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
-    return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name};
+    return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
+            LoaderScene::Name, LanguageSelectionScene::Name};
 }
 
 }  // namespace Lexora::App

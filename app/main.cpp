@@ -21,6 +21,7 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/core/Initializer.h"
 #include "game/shell/composition/GameContextTemplates.h"
+#include "game/shell/loader/LoaderInstaller.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void PrintUsage(std::FILE* out) {
                "  --headless         run without a window\n"
                "  --frames N         stop after N frames\n"
                "  --screenshot FILE  write the last frame as PNG (with --frames)\n"
-               "  --scene NAME       start with the named scene:",
+               "  --scene NAME       start with the named scene (default Loader):",
                out);
     for (const auto& name : Lexora::App::SceneNames()) std::fprintf(out, " %s", name.c_str());
     std::fputs("\n", out);
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, options)) return 2;
 
     Lexora::App::RegisterScenes();
+    // Without a scene asked for, the game starts as a player sees it: on the loader.
+    if (options.scene.empty()) options.scene = LoaderScene::Name;
     if (!options.scene.empty() && !Engine::SceneManager::Exists(options.scene)) {
         std::fprintf(stderr, "lexora: unknown scene '%s'\n", options.scene.c_str());
         PrintUsage(stderr);

@@ -29,6 +29,7 @@
 #include "game/ui/widgets/RewardElement.h"
 #include "game/shell/flow/MonoActionService.h"
 #include "game/shell/flow/SoundManager.h"
+#include "game/shell/language/LanguagePanelViewController.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;
@@ -112,10 +113,14 @@ void Register() {
     ComponentTemplate<SoundManager>("Shell/SoundManager");
     ComponentTemplate<Engine::Camera>("Shell/Camera");
     for (const char* name : {"Shell/ForceUpdateContext", "Shell/CurrencyClaimContext", "Shell/SettingsContext",
-                             "Shell/TutorialContext", "Shell/ProfileContext", "Shell/LanguageContext", "Shell/ShopContext",
+                             "Shell/TutorialContext", "Shell/ProfileContext", "Shell/ShopContext",
                              "Shell/PurchaseSuccessfulPopupContext", "Gameplay/HUDContext", "Gameplay/UIButtonContext",
                              "Gameplay/BackgroundContext"})
         BareContext(name);
+    // The language panel opened from the settings.
+    Templates::Register("Shell/LanguageContext", [](GameObject& root) {
+        root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<LanguageInstaller>());
+    });
     Templates::Register("Gameplay/BoardContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<BoardInstaller>());
         BoardViewTemplate::Build(root);

@@ -13,13 +13,18 @@ using Engine::SystemLanguage;
 using UiLanguage = Quenor::Ostrel::GameData::Language;
 
 void LanguageManager::InitializeLanguage() {
-    std::string stored = LanguageHandler::StoredLanguageId();
-    if (!stored.empty()) {
-        SetLanguageFromId(stored);
-        return;
+    // A missing or broken text asset must not stop the project context: the texts stay as they are.
+    try {
+        std::string stored = LanguageHandler::StoredLanguageId();
+        if (!stored.empty()) {
+            SetLanguageFromId(stored);
+            return;
+        }
+        LanguageHandler::ParseLangData();
+        SetLanguageTemporarily();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[LanguageManager] Could not apply the language: ") + e.what());
     }
-    LanguageHandler::ParseLangData();
-    SetLanguageTemporarily();
 }
 
 void LanguageManager::SetLanguageFromId(const std::string& languageId) {

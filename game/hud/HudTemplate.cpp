@@ -69,12 +69,16 @@ QuenorTMP* LabelIn(const std::string& name, GameObject* parent, Vector2 pos, Vec
 }
 
 Quenor::Kelvar::Button* MakeButton(GameObject* go) {
+    // The control tints its graphic to its normal colour as it is enabled: keep the template's colour.
+    auto* g = go->GetComponent<Engine::Image>();
+    const Color keep = g ? g->Color() : Color(1, 1, 1, 1);
     auto* b = go->AddComponent<Quenor::Kelvar::Button>();
-    if (auto* g = go->GetComponent<Engine::Image>()) {
+    b->SetTransition(Engine::Selectable::Transition::None);
+    if (g) {
         g->SetRaycastTarget(true);
         b->SetTargetGraphic(g);
+        g->CrossFadeColor(keep, 0, true, true);
     }
-    b->SetTransition(Engine::Selectable::Transition::None);
     return b;
 }
 
@@ -97,7 +101,7 @@ template <class T> void TitleAndClose(T* c, QuenorTMP*& title, Quenor::Kelvar::B
 HudTabButton* Tab(GameObject* strip, const char* name, float x, float width, const char* icon, Color selected) {
     auto* rt = Place(name, strip, {0.5f, 1}, {x, TabTop}, {width, TabHeight});
     auto* tab = rt->GameObject()->AddComponent<HudTabButton>();
-    tab->background = Img(rt, "button_frame_secondary", TabResting, true);
+    tab->background = Img(rt, "panel_frame", TabResting, true);
     tab->button = MakeButton(rt->GameObject());
     tab->selectedColor = selected;
     tab->restingColor = TabResting;
@@ -108,12 +112,12 @@ HudTabButton* Tab(GameObject* strip, const char* name, float x, float width, con
 HudSwitch SwitchRow(GameObject* parent, float y, const char* icon) {
     HudSwitch s;
     auto* row = Centre(std::string("Switch ") + icon, parent, {0, y}, {440, 80});
-    Img(row, "button_frame_secondary", Hex(0xF6F1E7), true);
+    Img(row, "panel_frame", Hex(0xF6F1E7), true);
     s.button = MakeButton(row->GameObject());
     Img(Centre("Icon", row->GameObject(), {-180, 0}, {48, 48}), icon, Teal);
     s.label = LabelIn("Label", row->GameObject(), {-40, 0}, {220, 50}, 26, 0, Ink(), Engine::HorizontalAlignment::Left);
     auto* track = Centre("Track", row->GameObject(), {160, 0}, {80, 40});
-    s.track = Img(track, "button_frame", Gold());
+    s.track = Img(track, "panel_frame", Gold());
     s.knob = Centre("Knob", track->GameObject(), {18, 0}, {34, 34});
     Img(s.knob, "panel_frame", Color(1, 1, 1, 1));
     return s;
@@ -132,7 +136,7 @@ void BuildShopOffers(GameObject* content) {
     float y = 150;
     for (const auto& o : offers) {
         auto* row = Centre("Offer " + std::to_string(o.coins), content, {0, y}, {440, 110});
-        Img(row, "button_frame_secondary", Hex(0xF6F1E7));
+        Img(row, "panel_frame", Hex(0xF6F1E7));
         Img(Centre("Coin", row->GameObject(), {-170, 0}, {64, 64}), "icon_coin", Color(1, 1, 1, 1));
         LabelIn("Amount", row->GameObject(), {-60, 0}, {140, 50}, 30, 2, Ink(), Engine::HorizontalAlignment::Left)
             ->SetText(std::to_string(o.coins));
@@ -178,8 +182,9 @@ Built Build(GameObject& root) {
 
     // The shop tab carries the coin holder.
     GameObject* shopTab = hud->tabs[HUDView::CURRENCY_TAB]->GameObject();
-    hud->tabs[HUDView::CURRENCY_TAB]->icon = Img(Centre("Coin", shopTab, {-32, 0}, {40, 40}), "icon_coin", Color(1, 1, 1, 1));
+    Img(Centre("Coin", shopTab, {-32, 0}, {40, 40}), "icon_coin", Color(1, 1, 1, 1));
     hud->coinText = LabelIn("Coins", shopTab, {18, 0}, {70, 40}, 24, 2, IvoryInk());
+    hud->tabs[HUDView::CURRENCY_TAB]->label = hud->coinText;
 
     // The level tab's content: title and number inside the tab, the remaining score (or daily
     // category) just under the strip.
@@ -187,15 +192,15 @@ Built Build(GameObject& root) {
     level->rect = RectTransform::Of(level->GameObject());
     level->canvasGroup = level->GameObject()->AddComponent<Engine::CanvasGroup>();
     level->canvasGroup->SetBlocksRaycasts(false);
-    level->title = LabelIn("Title", level->GameObject(), {-60, 47}, {120, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
-    level->numberTitle = LabelIn("Number", level->GameObject(), {15, 47}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
-    auto* normal = Centre("Normal", level->GameObject(), {-30, -20}, {300, 44});
+    level->title = LabelIn("Title", level->GameObject(), {-90, 29}, {140, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
+    level->numberTitle = LabelIn("Number", level->GameObject(), {18, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
+    auto* normal = Centre("Normal", level->GameObject(), {-30, -28}, {300, 44});
     level->normalHolder = normal->GameObject();
     level->remainingScore = LabelIn("Remaining", normal->GameObject(), {-30, 0}, {220, 40}, 20, 0, IvoryInk(), Engine::HorizontalAlignment::Right);
     auto* counter = Centre("Counter", normal->GameObject(), {115, 0}, {64, 40});
-    Img(counter, "button_frame", Color(1, 1, 1, 1));
+    Img(counter, "panel_frame", CoinGold);
     level->counterText = LabelIn("Text", counter->GameObject(), {0, 1}, {60, 36}, 22, 2, Ink());
-    auto* daily = Centre("Daily", level->GameObject(), {-30, -20}, {300, 44});
+    auto* daily = Centre("Daily", level->GameObject(), {-30, -28}, {300, 44});
     level->dailyHolder = daily->GameObject();
     level->dailyCategory = LabelIn("Category", daily->GameObject(), {0, 0}, {300, 40}, 22, 0, IvoryInk());
     daily->GameObject()->SetActive(false);
@@ -220,7 +225,7 @@ Built Build(GameObject& root) {
     settings->_sound = SwitchRow(settings->GameObject(), 55, "icon_sound_on");
     settings->_vibration = SwitchRow(settings->GameObject(), -40, "icon_vibration");
     auto* quit = Centre("Quit", settings->GameObject(), {0, -170}, {260, 84});
-    Img(quit, "button_frame", Terracotta, true);
+    Img(quit, "panel_frame", Terracotta, true);
     settings->_quitButton = MakeButton(quit->GameObject());
     Img(Centre("Icon", quit->GameObject(), {-80, 2}, {44, 44}), "nav_home", IvoryInk());
     settings->_quitLabel = LabelIn("Label", quit->GameObject(), {20, 2}, {150, 50}, 26, 2, IvoryInk());
@@ -241,14 +246,14 @@ Built Build(GameObject& root) {
         b->iconImage = Img(Centre("Icon", rt->GameObject(), {0, 4}, {76, 76}), icon, Color(1, 1, 1, 1));
         return b;
     };
-    buttons->_gameplayHintButton = booster("HintButton", 180, "button_frame", "icon_hint");
+    buttons->_gameplayHintButton = booster("HintButton", 180, "button_frame_secondary", "icon_hint");
     buttons->_gameplayRewardedButton = booster("RewardedButton", -180, "button_frame_secondary", "icon_coin");
     LabelIn("Plus", buttons->_gameplayRewardedButton->GameObject(), {34, -34}, {40, 40}, 30, 2, IvoryInk())->SetText("+");
     // The badge at the hint button's top-right corner: the hint count, or the coin icon and price.
-    auto* badgeRect = Centre("HintBadge", buttons->_gameplayHintButton->GameObject(), {46, 52}, {92, 40});
+    auto* badgeRect = Centre("HintBadge", buttons->_gameplayHintButton->GameObject(), {36, 52}, {92, 40});
     auto* badge = badgeRect->GameObject()->AddComponent<HintBadge>();
     badge->badgeHolder = badgeRect->GameObject();
-    Img(badgeRect, "button_frame_secondary", Terracotta);
+    Img(badgeRect, "panel_frame", Terracotta);
     badge->hintAmountTextBox = LabelIn("HintAmount", badgeRect->GameObject(), {0, 1}, {80, 36}, 22, 2, IvoryInk());
     badge->coinIconImage = Img(Centre("CoinIcon", badgeRect->GameObject(), {-24, 0}, {28, 28}), "icon_coin", Color(1, 1, 1, 1));
     badge->coinAmountTextBox = LabelIn("CoinAmount", badgeRect->GameObject(), {12, 1}, {56, 36}, 20, 2, IvoryInk());

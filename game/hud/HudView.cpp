@@ -137,7 +137,9 @@ void HudTabButton::InitializeButton(std::function<void()> onClick) {
 
 void HudTabButton::SetSelected(bool isSelected) {
     if (background) background->SetColor(isSelected ? selectedColor : restingColor);
-    if (icon) icon->SetColor(isSelected ? HudTemplate::Ink() : HudTemplate::IvoryInk());
+    const Engine::Color ink = isSelected && selectedColor.r > 0.8f ? HudTemplate::Ink() : HudTemplate::IvoryInk();
+    if (icon) icon->SetColor(ink);
+    if (label) label->SetColor(ink);
 }
 
 // ---- HUD controller ----

@@ -120,7 +120,8 @@ class HudTabButton : public Engine::Component {
 public:
     Quenor::Kelvar::Button* button = nullptr;
     Engine::Image* background = nullptr;
-    Engine::Image* icon = nullptr;
+    Engine::Image* icon = nullptr;     // a one-colour icon inked like the label
+    QuenorTMP* label = nullptr;
     HudTabPanelContent* content = nullptr;
     bool isGameplayTab = false;
     Engine::Color selectedColor;

@@ -61,6 +61,7 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         store.emplace();
+        PersistentDataService::DeleteAll();   // the service caches what it read in an earlier test
         HudSeam::Reset();
         boardObject = Engine::GameObject::Create("Board");
         board = boardObject->AddComponent<Engine::CanvasGroup>();
@@ -73,6 +74,7 @@ protected:
     }
     void TearDown() override {
         HudSeam::Reset();
+        PersistentDataService::DeleteAll();
         Quenor::Ostrel::VibrationManager::Reset();
         BoardTest::TearDown();
         store.reset();
@@ -143,7 +145,10 @@ TEST_F(HudTest, SettingsSwitchesStoreAndReopenAsStored) {
     GameplaySettingsContent* s = built.hud->settingsContent;
     EXPECT_TRUE(s->_music.on);
     s->_music.button->Press();
+    ASSERT_TRUE(s->_vibration.button->IsInteractable());
+    ASSERT_TRUE(s->_vibration.button->IsActiveAndEnabled());
     s->_vibration.button->Press();
+    EXPECT_FALSE(s->_vibration.on);
     EXPECT_FALSE(PersistentDataService::GetBool("Music"));
     EXPECT_FALSE(PersistentDataService::GetBool("Vibration"));
     EXPECT_FALSE(Quenor::Ostrel::VibrationManager::IsVibrationEnabled());

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudView.h"
 #include "game/ui/text/QuenorTMP.h"
 
@@ -170,14 +171,27 @@ Built Build(GameObject& root) {
 
     auto* hud = top->AddComponent<HUDView>();
     out.hud = hud;
-    // The carrier behind the tabs: grows from the strip into the open panel.
-    hud->carrier = Place("Carrier", top, {0.5f, 1}, {0, TabTop}, {PanelWidth, TabHeight});
-    hud->carrierImage = Img(hud->carrier, "panel_frame", Color(1, 1, 1, 1));
+    // The carrier behind the tabs: the body grows from the level tab into the open panel, the
+    // connector joins the selected tab to it.
+    auto* carrierRect = Place("TabPanelCarrier", top, {0.5f, 1}, {0, 0}, {540, 960});
+    auto* carrier = carrierRect->GameObject()->AddComponent<HudTabPanelCarrier>();
+    carrier->contentHolder = Place("ContentHolder", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {201, 64});
+    carrier->bodyImage = Img(carrier->contentHolder, "panel_frame", Teal);
+    carrier->connector = Place("Connector", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {200, TabHeight});
+    // Its face starts at the tab's middle: a plain rect whose top corners hide behind the round tab.
+    auto* face = Place("Face", carrier->connector->GameObject(), {0, 0}, {0, 0}, {0, 0});
+    face->SetAnchors({0, 0}, {1, 1});
+    face->SetOffsetMin({0, 0});
+    face->SetOffsetMax({0, -TabHeight / 2});
+    carrier->connectorImage = Img(face, nullptr, Teal);
+    carrier->defaultTabColor = TabResting;
+    carrier->hudState = {{PanelWidth, PanelHeight}, 24};
+    hud->carrier = carrier;
 
     hud->tabs[HUDView::CURRENCY_TAB] = Tab(top, "CurrencyTab", -200, 120, nullptr, Panel);
-    hud->tabs[HUDView::LEVEL_TAB] = Tab(top, "LevelTab", -30, 200, nullptr, Teal);
-    hud->tabs[HUDView::FOUND_WORDS_TAB] = Tab(top, "FoundWordsTab", 122.5f, 85, "icon_star", Panel);
-    hud->tabs[HUDView::SETTINGS_TAB] = Tab(top, "SettingsTab", 217.5f, 85, "icon_settings", Panel);
+    hud->tabs[HUDView::LEVEL_TAB] = Tab(top, "LevelTab", 0, 200, nullptr, Teal);
+    hud->tabs[HUDView::FOUND_WORDS_TAB] = Tab(top, "FoundWordsTab", 145, 70, "icon_star", Panel);
+    hud->tabs[HUDView::SETTINGS_TAB] = Tab(top, "SettingsTab", 225, 70, "icon_settings", Panel);
     hud->tabs[HUDView::LEVEL_TAB]->isGameplayTab = true;
 
     // The shop tab carries the coin holder.
@@ -192,8 +206,8 @@ Built Build(GameObject& root) {
     level->rect = RectTransform::Of(level->GameObject());
     level->canvasGroup = level->GameObject()->AddComponent<Engine::CanvasGroup>();
     level->canvasGroup->SetBlocksRaycasts(false);
-    level->title = LabelIn("Title", level->GameObject(), {-90, 29}, {140, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
-    level->numberTitle = LabelIn("Number", level->GameObject(), {18, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
+    level->title = LabelIn("Title", level->GameObject(), {-75, 29}, {140, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
+    level->numberTitle = LabelIn("Number", level->GameObject(), {33, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
     auto* normal = Centre("Normal", level->GameObject(), {-30, -28}, {300, 44});
     level->normalHolder = normal->GameObject();
     level->remainingScore = LabelIn("Remaining", normal->GameObject(), {-30, 0}, {220, 40}, 20, 0, IvoryInk(), Engine::HorizontalAlignment::Right);

@@ -14,6 +14,7 @@
 #include "framework/core/Localization.h"
 #include "game/hud/GameplaySettingsSwitches.h"
 #include "game/hud/HudSeam.h"
+#include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
 #include "game/shell/flow/SoundManager.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -22,7 +23,6 @@ using Quenor::Ostrel::Localization;
 
 namespace {
 
-constexpr float SwitchDuration = 0.3f;
 constexpr float TiltDuration = 1.1f;
 
 void SetText(QuenorTMP* t, const std::string& s) {
@@ -34,8 +34,6 @@ void Bind(Quenor::Kelvar::Button* b, std::function<void()> action) {
     b->ButtonClickEvent.Clear();
     if (action) b->ButtonClickEvent += [action = std::move(action)] { action(); };
 }
-
-float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
 
 }  // namespace
 
@@ -152,16 +150,14 @@ void HUDViewController::Start() {
     view->tabs[HUDView::FOUND_WORDS_TAB]->InitializeButton([this] { FoundWordsAction(); });
     view->tabs[HUDView::LEVEL_TAB]->InitializeButton([this] { LevelAction(); });
     SetText(view->coinText, std::to_string(HudSeam::Wallet().coins));
-    _current = _previous = HUDView::LEVEL_TAB;
-    for (int i = 0; i < 4; ++i) {
-        view->tabs[i]->SetSelected(i == _current);
-        if (view->tabs[i]->content && i != _current) view->tabs[i]->content->SetActive(false);
-    }
+    view->carrier->Initialize(HudSeam::Level().isDaily ? 1 : 0, HUDView::LEVEL_TAB, view->tabs);
     if (auto* b = view->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(false);
-    _switch = 1;
-    ApplySwitch();
     HudSeam::SetOnLevelChanged([this] { RefreshLevelPanel(); });
     RefreshLevelPanel();
+}
+
+int HUDViewController::CurrentTab() const {
+    return view && view->carrier && view->carrier->CurrentTab() >= 0 ? view->carrier->CurrentTab() : HUDView::LEVEL_TAB;
 }
 
 void HUDViewController::OnDestroy() { HudSeam::SetOnLevelChanged(nullptr); }
@@ -179,19 +175,19 @@ void HUDViewController::RefreshLevelPanel() {
 }
 
 void HUDViewController::CurrencyAction() {
-    if (_current == HUDView::CURRENCY_TAB) return LevelAction();
+    if (CurrentTab() == HUDView::CURRENCY_TAB) return LevelAction();
     view->currencyContent->Initialize({Localization::GetText("Shop"), [this] { LevelAction(); }});
     ChangeActiveTab(HUDView::CURRENCY_TAB);
 }
 
 void HUDViewController::FoundWordsAction() {
-    if (_current == HUDView::FOUND_WORDS_TAB) return LevelAction();
+    if (CurrentTab() == HUDView::FOUND_WORDS_TAB) return LevelAction();
     view->foundWordsContent->Initialize({HudSeam::Level().foundWords, Localization::GetText("FoundWords"), [this] { LevelAction(); }});
     ChangeActiveTab(HUDView::FOUND_WORDS_TAB);
 }
 
 void HUDViewController::SettingsAction() {
-    if (_current == HUDView::SETTINGS_TAB) return LevelAction();
+    if (CurrentTab() == HUDView::SETTINGS_TAB) return LevelAction();
     GameplaySettingsModel model;
     model.isMusicEnabled = GameplaySettingsSwitches::IsMusicEnabled();
     model.isSoundEnabled = GameplaySettingsSwitches::IsSoundEnabled();
@@ -209,52 +205,17 @@ void HUDViewController::SettingsAction() {
 
 void HUDViewController::LevelAction() { ChangeActiveTab(HUDView::LEVEL_TAB); }
 
+// The board and the bottom buttons take touches only while the gameplay tab is open.
 void HUDViewController::ChangeActiveTab(int index) {
     if (!view || index < 0 || index > 3) return;
     HudTabButton* tab = view->tabs[static_cast<std::size_t>(index)];
     _boardBlocked = !tab->isGameplayTab;
-    if (index == _current) return;
-    _previous = _current;
-    _current = index;
-    for (int i = 0; i < 4; ++i) view->tabs[i]->SetSelected(i == _current);
+    std::vector<Engine::CanvasGroup*> groups;
+    for (Engine::CanvasGroup* g : {bottomButtons, HudSeam::Level().boardGroup})
+        if (g) groups.push_back(g);
+    view->carrier->SetEffectedCanvasGroups(std::move(groups));
+    view->carrier->AnimatePanelSelected(index);
     if (auto* b = view->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(!tab->isGameplayTab);
-    _switch = 0;
-    ApplySwitch();
-}
-
-void HUDViewController::Update() {
-    if (_switch >= 1) return;
-    _switch = std::min(1.0f, _switch + Engine::Time::DeltaTime() / SwitchDuration);
-    ApplySwitch();
-}
-
-// The carrier grows from the tab strip into the panel (or back), the board and bottom buttons fade
-// the other way; the new panel fades in over the second half, the old one is off at once.
-void HUDViewController::ApplySwitch() {
-    if (!view) return;
-    const float e = OutQuad(_switch);
-    const bool open = _boardBlocked;
-    const float panel = open ? e : 0.0f;
-    const bool wasOpen = _previous != HUDView::LEVEL_TAB;
-    const float carrierOpen = open ? (wasOpen ? 1.0f : e) : (1 - e) * (wasOpen ? 1.0f : 0.0f);
-    if (view->carrier) {
-        view->carrier->GameObject()->SetActive(carrierOpen > 0.001f);
-        view->carrier->SetSizeDelta({HudTemplate::PanelWidth, HudTemplate::TabHeight + carrierOpen * (HudTemplate::PanelHeight - HudTemplate::TabHeight)});
-    }
-    for (int i = 0; i < 4; ++i) {
-        HudTabPanelContent* content = view->tabs[i]->content;
-        if (!content) continue;
-        const bool shown = i == _current;
-        content->SetActive(shown);
-        if (shown && content->canvasGroup) content->canvasGroup->SetAlpha(i == HUDView::LEVEL_TAB ? e : std::clamp(panel * 2 - 1, 0.0f, 1.0f));
-    }
-    const float gameplayAlpha = open ? 1 - e : (wasOpen ? e : 1.0f);
-    for (Engine::CanvasGroup* g : {HudSeam::Level().boardGroup, bottomButtons}) {
-        if (!g) continue;
-        g->SetAlpha(gameplayAlpha);
-        g->SetInteractable(!open);
-        g->SetBlocksRaycasts(!open);
-    }
 }
 
 // ---- bottom buttons ----

@@ -22,6 +22,7 @@ namespace Quenor::Kelvar {
 class Button;
 }
 class QuenorTMP;
+class HudTabPanelCarrier;
 
 // One tab's panel: shown while the tab is current.
 class HudTabPanelContent : public Engine::Component {
@@ -135,9 +136,7 @@ public:
     static constexpr int CURRENCY_TAB = 0, LEVEL_TAB = 1, FOUND_WORDS_TAB = 2, SETTINGS_TAB = 3;
     std::array<HudTabButton*, 4> tabs{};
     QuenorTMP* coinText = nullptr;
-    // The carrier: the panel frame behind the current tab's content, grown from the tab strip.
-    Engine::RectTransform* carrier = nullptr;
-    Engine::Image* carrierImage = nullptr;
+    HudTabPanelCarrier* carrier = nullptr;
     LevelContent* levelContent = nullptr;
     CurrencyContent* currencyContent = nullptr;
     FoundWordsContent* foundWordsContent = nullptr;
@@ -154,10 +153,9 @@ public:
     std::function<void(bool isDaily)> onQuit;
 
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
-    int CurrentTab() const { return _current; }
+    int CurrentTab() const;
     void CurrencyAction();
     void LevelAction();
     void FoundWordsAction();
@@ -165,17 +163,11 @@ public:
     void OpenCurrencyHUD() { CurrencyAction(); }
     void RefreshLevelPanel();
     bool BoardBlocked() const { return _boardBlocked; }
-    // The switch's progress 0..1 (1 when at rest).
-    float SwitchProgress() const { return _switch; }
 
 private:
     void ChangeActiveTab(int index);
-    void ApplySwitch();
     bool _started = false;
-    int _current = HUDView::LEVEL_TAB;
-    int _previous = HUDView::LEVEL_TAB;
     bool _boardBlocked = false;
-    float _switch = 1;
 };
 
 // A bottom button with its icon; the tilt rocks the icon.

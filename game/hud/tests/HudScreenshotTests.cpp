@@ -82,11 +82,16 @@ protected:
     }
     void Draw(const std::string& name) {
         for (int i = 0; i < 30; ++i) Frame();
+        // Twice: texts laid out first in this pass are rebuilt once later ones have grown the glyph atlas.
         Engine::Canvas::ForceUpdateCanvases();
-        Engine::DrawList list;
-        list.clearColor = BoardLook::Hex("#1E2A3A");
-        Engine::UIRenderer::BuildDrawList(list);
-        s_renderer->Draw(list);
+        Engine::Canvas::ForceUpdateCanvases();
+        for (int pass = 0; pass < 2; ++pass) {
+            Engine::DrawList list;
+            list.clearColor = BoardLook::Hex("#1E2A3A");
+            Engine::UIRenderer::BuildDrawList(list);
+            s_renderer->Draw(list);
+            Engine::Canvas::ForceUpdateCanvases();
+        }
         if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/" + name + ".png");
         const std::string path = (std::filesystem::temp_directory_path() / ("lexora-hud-" + std::to_string(getpid()) + ".png")).string();
         EXPECT_TRUE(s_renderer->SaveScreenshot(path));
@@ -127,10 +132,10 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     // with its terracotta price badge, the board's tiles ivory.
     Draw("hud-level");
     Expect("level tab", {200, 886}, "#2F7F86");
-    EXPECT_GT(Pixels(140, 894, 340, 930, false), 20) << "level title and number";
+    EXPECT_GT(Pixels(170, 894, 370, 930, false), 20) << "level title and number";
     EXPECT_GT(Pixels(60, 836, 260, 875, false), 20) << "remaining score label";
     EXPECT_GT(Pixels(70, 896, 125, 928, false), 10) << "coin count";
-    Expect("resting tab", {470, 936}, "#2A3B52");
+    Expect("resting tab", {468, 912}, "#2A3B52");
     Expect("hint button", {400, 72}, "#2F7F86", 30);
     Expect("hint badge", {486, 131}, "#C8553D", 30);
     EXPECT_GT(Pixels(486, 137, 512, 158, false), 8) << "hint price";
@@ -161,7 +166,7 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     built.hud->tabs[HUDView::SETTINGS_TAB]->button->Press();
     built.hud->settingsContent->_vibration.button->Press();
     Draw("hud-settings");
-    Expect("settings tab", {487, 884}, "#FFFDF8", 30);
+    Expect("settings tab", {468, 912}, "#FFFDF8", 30);
     Expect("music switch on", {404, 742}, "#D9A441", 24);
     Expect("vibration switch off", {452, 552}, "#8A94A6", 24);
     Expect("quit button", {360, 400}, "#C8553D", 24);

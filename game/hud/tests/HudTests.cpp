@@ -7,10 +7,12 @@
 #include "architecture/view/Button.h"
 #include "engine/core/tests/EngineTestSupport.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/hud/HintRules.h"
 #include "game/hud/HudSeam.h"
+#include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
 #include "game/hud/HudView.h"
 #include "game/shell/data/PersistentDataService.h"
@@ -235,6 +237,63 @@ TEST_F(HudTest, IdleTiltComesOneIntervalAfterEachRefresh) {
     EXPECT_EQ(hint->TiltCount(), 1);
     Frames(20, 1.0 / 60);
     EXPECT_EQ(hint->TiltCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, CarrierReachesSlidesAndRetracts) {
+    Frame();
+    HudTabPanelCarrier* carrier = built.hud->carrier;
+    EXPECT_THROW(carrier->SetHudTargetSize(2), std::out_of_range);
+    carrier->SetHudTargetSize(1);
+    EXPECT_EQ(carrier->gameplayState.ContentHolderTarget, Engine::Vector2(335, 38));
+    carrier->SetHudTargetSize(0);
+    const auto tabX = [&](int tab) { return Engine::RectTransform::Of(built.hud->tabs[tab]->GameObject())->AnchoredPosition().x; };
+
+    // Selecting the current tab starts nothing.
+    carrier->AnimatePanelSelected(HUDView::LEVEL_TAB);
+    EXPECT_FALSE(carrier->Animating());
+
+    // Reach: the connector jumps to the new tab and stretches into the growing body.
+    hud()->CurrencyAction();
+    EXPECT_EQ(carrier->LastSwitch(), HudTabPanelCarrier::Switch::Reach);
+    EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::CURRENCY_TAB));
+    Frames(30);
+    EXPECT_FALSE(carrier->Animating());
+    EXPECT_EQ(carrier->contentHolder->SizeDelta(), Engine::Vector2(HudTemplate::PanelWidth, HudTemplate::PanelHeight));
+    EXPECT_EQ(carrier->connector->SizeDelta(), Engine::Vector2(120, 100));
+    EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], 0);
+    EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), 24);
+
+    // Slide: between two panels the connector moves over 0.4 s, its corners untouched.
+    hud()->SettingsAction();
+    EXPECT_EQ(carrier->LastSwitch(), HudTabPanelCarrier::Switch::Slide);
+    Frames(12);   // 0.2 s: on its way
+    const float x = carrier->connector->AnchoredPosition().x;
+    EXPECT_GT(x, tabX(HUDView::CURRENCY_TAB));
+    EXPECT_LT(x, tabX(HUDView::SETTINGS_TAB));
+    EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], 0);
+    Frames(18);
+    EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::SETTINGS_TAB));
+
+    // Interrupted: a quick second switch keeps the new tab's content on.
+    hud()->FoundWordsAction();
+    Frames(3);
+    hud()->SettingsAction();
+    Frames(30);
+    EXPECT_TRUE(built.hud->settingsContent->GameObject()->ActiveSelf());
+    EXPECT_FALSE(built.hud->foundWordsContent->GameObject()->ActiveSelf());
+
+    // Retract: back to the level tab, the body shrinks to the level tab's size, the connector rounds.
+    hud()->LevelAction();
+    EXPECT_EQ(carrier->LastSwitch(), HudTabPanelCarrier::Switch::Retract);
+    Frames(30);
+    EXPECT_EQ(carrier->contentHolder->SizeDelta(), Engine::Vector2(201, 64));
+    EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], carrier->tabCornerRadius);
+    EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), 0);
+    EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::LEVEL_TAB));
 }
 
 }  // namespace

@@ -529,9 +529,11 @@ float Text::PreferredHeight() const { return const_cast<Text*>(this)->GetPreferr
 
 void Text::EnsureLayout() {
     const Engine::Rect r = Rect()->GetRect();
-    if (!_layoutDirty && r == _layoutRect) return;
+    // A new colour lays the text out again: the glyphs carry it.
+    if (!_layoutDirty && r == _layoutRect && Color() == _layoutColor) return;
     _layoutDirty = false;
     _layoutRect = r;
+    _layoutColor = Color();
     _info = Engine::TextInfo{};
     _truncated = _overflowing = false;
     const FontAsset* fa = FontSlots::Get(_fontSlot);

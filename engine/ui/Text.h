@@ -182,6 +182,7 @@ private:
     float _sizeUsed = 36;
     bool _truncated = false, _overflowing = false;
     Engine::Rect _layoutRect;
+    Engine::Color _layoutColor;   // the colour baked into the laid-out glyphs
     std::shared_ptr<Mesh> _boldMesh;
     std::vector<SubMesh> _spriteMeshes;
     std::vector<std::shared_ptr<Mesh>> _spriteMeshByIndex;

@@ -10,6 +10,7 @@
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/LevelPaths.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
+#include "game/hud/HudSeam.h"
 #include "game/shell/data/Constants.h"
 #include "game/shell/data/PersistentDataService.h"
 
@@ -52,7 +53,10 @@ void GameplayBoardDriver::Start() {
 }
 
 // The board's objects go with the scene; only the tweens that point into them are stopped.
-void GameplayBoardDriver::OnDestroy() { _animator.StopAll(); }
+void GameplayBoardDriver::OnDestroy() {
+    _animator.StopAll();
+    if (boardView && HudSeam::Level().boardGroup == boardView->_canvasGroup) HudSeam::Level().boardGroup = nullptr;
+}
 
 HexagonTileController* GameplayBoardDriver::TileAt(int x, int y) const {
     for (const auto& t : _tiles)
@@ -113,6 +117,16 @@ void GameplayBoardDriver::BuildBoard(const LevelModel& level) {
     boardView->OnPointerUpCell = [this] { OnRelease(); };
     OnWordChanged(u"");
     _built = true;
+    // The HUD shows this level and fades this board while a panel is open.
+    HudLevelState& hud = HudSeam::Level();
+    hud.levelNumber = level.levelId;
+    hud.requiredPoints = level.requiredPoints;
+    hud.currentPoints = level.currentPoints;
+    hud.difficulty = static_cast<int>(level.difficulty);
+    hud.foundWords = level.foundWords;
+    hud.levelHintBoughtCount = level.hintBoughtAmount;
+    hud.boardGroup = boardView->_canvasGroup;
+    HudSeam::NotifyLevelChanged();
 }
 
 void GameplayBoardDriver::OnTileEntered(HexagonTileController* tile) {

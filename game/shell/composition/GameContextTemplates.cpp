@@ -18,6 +18,7 @@
 #include "game/gameplay/IBoardController.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
 #include "game/hud/DailyLevelWinView.h"
+#include "game/hud/HudTemplate.h"
 #include "game/hud/LevelWinView.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/ProjectMetaInstaller.h"
@@ -114,7 +115,7 @@ void Register() {
     ComponentTemplate<Engine::Camera>("Shell/Camera");
     for (const char* name : {"Shell/ForceUpdateContext", "Shell/CurrencyClaimContext", "Shell/SettingsContext",
                              "Shell/TutorialContext", "Shell/ProfileContext", "Shell/ShopContext",
-                             "Shell/PurchaseSuccessfulPopupContext", "Gameplay/HUDContext", "Gameplay/UIButtonContext",
+                             "Shell/PurchaseSuccessfulPopupContext", "Gameplay/UIButtonContext",
                              "Gameplay/BackgroundContext"})
         BareContext(name);
     // The language panel opened from the settings.
@@ -124,6 +125,11 @@ void Register() {
     Templates::Register("Gameplay/BoardContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<BoardInstaller>());
         BoardViewTemplate::Build(root);
+    });
+    // The HUD canvas carries the bottom buttons too; their own context stays bare.
+    Templates::Register("Gameplay/HUDContext", [](GameObject& root) {
+        root.AddComponent<K::Context>();
+        HudTemplate::Build(root);
     });
     ComponentTemplate<ProgressiveMissionAnimatableItem>("Shell/ProgressiveMissionAnimatableItem");
     ComponentTemplate<PreviewPointTrail>("Shell/PreviewPointTrail");

@@ -1,0 +1,42 @@
+#include "game/hud/HintRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Utf16.h"
+
+namespace HintRules {
+
+int HintPrice(const std::vector<int>* values, int boughtCount) {
+    if (!values || values->empty()) return DefaultHintPrice;
+    const int last = static_cast<int>(values->size()) - 1;
+    return (*values)[static_cast<std::size_t>(std::clamp(boughtCount, 0, last))];
+}
+
+bool ButtonsShown(int level, bool newTutorialFlow) { return level >= (newTutorialFlow ? 3 : 2); }
+
+HintButtonState BadgeState(int ownedHints) { return ownedHints >= 1 ? HintButtonState::Hint : HintButtonState::Buy; }
+
+HintTapOutcome Tap(HintButtonState state, int coins, int price) {
+    switch (state) {
+        case HintButtonState::Hint: return HintTapOutcome::UseHint;
+        case HintButtonState::Buy: return coins < price ? HintTapOutcome::OpenShop : HintTapOutcome::BuyWithCoins;
+    }
+    throw std::out_of_range("HintButtonState");
+}
+
+const char* HintType(HintTapOutcome outcome) { return outcome == HintTapOutcome::UseHint ? "hint" : "coin"; }
+
+std::vector<std::string> FoundWordsOrder(std::vector<std::string> words) {
+    // Lengths in characters, not bytes: a word with letters outside ASCII is not longer for it.
+    std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+        const auto la = Engine::ToUtf16(a).size(), lb = Engine::ToUtf16(b).size();
+        return la != lb ? la > lb : a < b;
+    });
+    return words;
+}
+
+double CompletionRatio(double completion) { return std::nearbyint(completion * 100) / 100; }
+
+}  // namespace HintRules

@@ -1,0 +1,286 @@
+#include "game/hud/HudTemplate.h"
+
+#include "architecture/view/Button.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/HudTabPanelCarrier.h"
+#include "game/hud/HudView.h"
+#include "game/ui/text/QuenorTMP.h"
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+namespace HudTemplate {
+
+namespace {
+
+constexpr Color Hex(unsigned rgb, float a = 1) {
+    return Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a);
+}
+constexpr Color Panel = Hex(0xFFFDF8), TabResting = Hex(0x2A3B52), Teal = Hex(0x2F7F86), CoinGold = Hex(0xF2C14E),
+                Terracotta = Hex(0xC8553D);
+
+// A rectangle anchored at `anchor` (its pivot too) at `pos`.
+RectTransform* Place(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+RectTransform* Centre(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
+    return Place(name, parent, {0.5f, 0.5f}, pos, size);
+}
+
+Engine::Image* Img(RectTransform* rt, const char* sprite, Color color, bool raycast = false) {
+    auto* image = rt->GameObject()->AddComponent<Engine::Image>();
+    if (sprite) {
+        image->SetSprite(Engine::Sprites::Get(sprite));
+        if (image->GetSprite() && image->GetSprite()->border.x > 0) image->SetType(Engine::Image::Type::Sliced);
+        else image->SetPreserveAspect(true);
+    }
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+QuenorTMP* Label(RectTransform* rt, float size, int slot, Color color,
+                 Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center) {
+    auto* t = rt->GameObject()->AddComponent<QuenorTMP>();
+    t->SetFontSlot(slot);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetAlignment(h, Engine::VerticalAlignment::Middle);
+    t->SetEnableWordWrapping(false);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+QuenorTMP* LabelIn(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize, int slot, Color color,
+                   Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center) {
+    return Label(Centre(name, parent, pos, size), fontSize, slot, color, h);
+}
+
+Quenor::Kelvar::Button* MakeButton(GameObject* go) {
+    // The control tints its graphic to its normal colour as it is enabled: keep the template's colour.
+    auto* g = go->GetComponent<Engine::Image>();
+    const Color keep = g ? g->Color() : Color(1, 1, 1, 1);
+    auto* b = go->AddComponent<Quenor::Kelvar::Button>();
+    b->SetTransition(Engine::Selectable::Transition::None);
+    if (g) {
+        g->SetRaycastTarget(true);
+        b->SetTargetGraphic(g);
+        g->CrossFadeColor(keep, 0, true, true);
+    }
+    return b;
+}
+
+template <class T> T* PanelContent(const std::string& name, GameObject* carrierParent) {
+    auto* rt = Place(name, carrierParent, {0.5f, 1}, {0, TabTop - TabHeight}, {PanelWidth, PanelHeight - TabHeight});
+    auto* c = rt->GameObject()->AddComponent<T>();
+    c->rect = rt;
+    c->canvasGroup = rt->GameObject()->AddComponent<Engine::CanvasGroup>();
+    return c;
+}
+
+// A panel's title and its close button in the top-right corner.
+template <class T> void TitleAndClose(T* c, QuenorTMP*& title, Quenor::Kelvar::Button*& close) {
+    title = LabelIn("Title", c->GameObject(), {0, 250}, {380, 50}, 32, 3, Ink());
+    auto* closeRect = Centre("Close", c->GameObject(), {215, 250}, {56, 56});
+    Img(closeRect, "icon_close", Ink(), true);
+    close = MakeButton(closeRect->GameObject());
+}
+
+HudTabButton* Tab(GameObject* strip, const char* name, float x, float width, const char* icon, Color selected) {
+    auto* rt = Place(name, strip, {0.5f, 1}, {x, TabTop}, {width, TabHeight});
+    auto* tab = rt->GameObject()->AddComponent<HudTabButton>();
+    tab->background = Img(rt, "panel_frame", TabResting, true);
+    tab->button = MakeButton(rt->GameObject());
+    tab->selectedColor = selected;
+    tab->restingColor = TabResting;
+    if (icon) tab->icon = Img(Centre("Icon", rt->GameObject(), {0, 0}, {44, 44}), icon, IvoryInk());
+    return tab;
+}
+
+HudSwitch SwitchRow(GameObject* parent, float y, const char* icon) {
+    HudSwitch s;
+    auto* row = Centre(std::string("Switch ") + icon, parent, {0, y}, {440, 80});
+    Img(row, "panel_frame", Hex(0xF6F1E7), true);
+    s.button = MakeButton(row->GameObject());
+    Img(Centre("Icon", row->GameObject(), {-180, 0}, {48, 48}), icon, Teal);
+    s.label = LabelIn("Label", row->GameObject(), {-40, 0}, {220, 50}, 26, 0, Ink(), Engine::HorizontalAlignment::Left);
+    auto* track = Centre("Track", row->GameObject(), {160, 0}, {80, 40});
+    s.track = Img(track, "panel_frame", Gold());
+    s.knob = Centre("Knob", track->GameObject(), {18, 0}, {34, 34});
+    Img(s.knob, "panel_frame", Color(1, 1, 1, 1));
+    return s;
+}
+
+}  // namespace
+
+Color Ink() { return Hex(0x2B2B2B); }
+Color IvoryInk() { return Hex(0xF6F1E7); }
+Color Gold() { return Hex(0xD9A441); }
+Color Slate() { return Hex(0x8A94A6); }
+
+void BuildShopOffers(GameObject* content) {
+    // Placeholder coin packs until the shop's sections exist: amount and price.
+    static const struct { int coins; const char* price; } offers[] = {{250, "$0.99"}, {1200, "$4.99"}, {2800, "$9.99"}};
+    float y = 150;
+    for (const auto& o : offers) {
+        auto* row = Centre("Offer " + std::to_string(o.coins), content, {0, y}, {440, 110});
+        Img(row, "panel_frame", Hex(0xF6F1E7));
+        Img(Centre("Coin", row->GameObject(), {-170, 0}, {64, 64}), "icon_coin", Color(1, 1, 1, 1));
+        LabelIn("Amount", row->GameObject(), {-60, 0}, {140, 50}, 30, 2, Ink(), Engine::HorizontalAlignment::Left)
+            ->SetText(std::to_string(o.coins));
+        auto* price = Centre("Price", row->GameObject(), {140, 0}, {140, 64});
+        Img(price, "button_frame", Color(1, 1, 1, 1), true);
+        MakeButton(price->GameObject());
+        LabelIn("Text", price->GameObject(), {0, 2}, {130, 50}, 24, 2, Ink())->SetText(o.price);
+        y -= 130;
+    }
+}
+
+void BuildFoundWordLine(GameObject* content, int row, const std::string& word) {
+    // Two columns of lines, filled down the left column first.
+    constexpr int rows = 12;
+    const float x = row < rows ? -110.0f : 110.0f, y = -(row % rows) * 40.0f;
+    auto* line = Place("Word " + word, content, {0.5f, 1}, {x, y}, {200, 38});
+    Label(line, 24, 0, Ink())->SetText(word);
+}
+
+Built Build(GameObject& root) {
+    Built out;
+    auto* canvasObject = GameObject::Create("HUDCanvas", &root);
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(1);
+    auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({540, 960});
+    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    canvasObject->AddComponent<Engine::GraphicRaycaster>();
+    auto* top = canvasObject;
+
+    auto* hud = top->AddComponent<HUDView>();
+    out.hud = hud;
+    // The carrier behind the tabs: the body grows from the level tab into the open panel, the
+    // connector joins the selected tab to it.
+    auto* carrierRect = Place("TabPanelCarrier", top, {0.5f, 1}, {0, 0}, {540, 960});
+    auto* carrier = carrierRect->GameObject()->AddComponent<HudTabPanelCarrier>();
+    carrier->contentHolder = Place("ContentHolder", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {201, 64});
+    carrier->bodyImage = Img(carrier->contentHolder, "panel_frame", Teal);
+    carrier->connector = Place("Connector", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {200, TabHeight});
+    // Its face starts at the tab's middle: a plain rect whose top corners hide behind the round tab.
+    auto* face = Place("Face", carrier->connector->GameObject(), {0, 0}, {0, 0}, {0, 0});
+    face->SetAnchors({0, 0}, {1, 1});
+    face->SetOffsetMin({0, 0});
+    face->SetOffsetMax({0, -TabHeight / 2});
+    carrier->connectorImage = Img(face, nullptr, Teal);
+    carrier->defaultTabColor = TabResting;
+    carrier->hudState = {{PanelWidth, PanelHeight}, 24};
+    hud->carrier = carrier;
+
+    hud->tabs[HUDView::CURRENCY_TAB] = Tab(top, "CurrencyTab", -200, 120, nullptr, Panel);
+    hud->tabs[HUDView::LEVEL_TAB] = Tab(top, "LevelTab", 0, 200, nullptr, Teal);
+    hud->tabs[HUDView::FOUND_WORDS_TAB] = Tab(top, "FoundWordsTab", 145, 70, "icon_star", Panel);
+    hud->tabs[HUDView::SETTINGS_TAB] = Tab(top, "SettingsTab", 225, 70, "icon_settings", Panel);
+    hud->tabs[HUDView::LEVEL_TAB]->isGameplayTab = true;
+
+    // The shop tab carries the coin holder.
+    GameObject* shopTab = hud->tabs[HUDView::CURRENCY_TAB]->GameObject();
+    Img(Centre("Coin", shopTab, {-32, 0}, {40, 40}), "icon_coin", Color(1, 1, 1, 1));
+    hud->coinText = LabelIn("Coins", shopTab, {18, 0}, {70, 40}, 24, 2, IvoryInk());
+    hud->tabs[HUDView::CURRENCY_TAB]->label = hud->coinText;
+
+    // The level tab's content: title and number inside the tab, the remaining score (or daily
+    // category) just under the strip.
+    auto* level = Place("LevelContent", top, {0.5f, 1}, {0, TabTop}, {PanelWidth, 130})->GameObject()->AddComponent<LevelContent>();
+    level->rect = RectTransform::Of(level->GameObject());
+    level->canvasGroup = level->GameObject()->AddComponent<Engine::CanvasGroup>();
+    level->canvasGroup->SetBlocksRaycasts(false);
+    level->title = LabelIn("Title", level->GameObject(), {-75, 29}, {140, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
+    level->numberTitle = LabelIn("Number", level->GameObject(), {33, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
+    auto* normal = Centre("Normal", level->GameObject(), {-30, -28}, {300, 44});
+    level->normalHolder = normal->GameObject();
+    level->remainingScore = LabelIn("Remaining", normal->GameObject(), {-30, 0}, {220, 40}, 20, 0, IvoryInk(), Engine::HorizontalAlignment::Right);
+    auto* counter = Centre("Counter", normal->GameObject(), {115, 0}, {64, 40});
+    Img(counter, "panel_frame", CoinGold);
+    level->counterText = LabelIn("Text", counter->GameObject(), {0, 1}, {60, 36}, 22, 2, Ink());
+    auto* daily = Centre("Daily", level->GameObject(), {-30, -28}, {300, 44});
+    level->dailyHolder = daily->GameObject();
+    level->dailyCategory = LabelIn("Category", daily->GameObject(), {0, 0}, {300, 40}, 22, 0, IvoryInk());
+    daily->GameObject()->SetActive(false);
+    hud->levelContent = level;
+    hud->tabs[HUDView::LEVEL_TAB]->content = level;
+
+    auto* shop = PanelContent<CurrencyContent>("CurrencyContent", top);
+    TitleAndClose(shop, shop->_titleText, shop->_closeButton);
+    shop->_content = Centre("Offers", shop->GameObject(), {0, -20}, {460, 420});
+    hud->currencyContent = shop;
+    hud->tabs[HUDView::CURRENCY_TAB]->content = shop;
+
+    auto* words = PanelContent<FoundWordsContent>("FoundWordsContent", top);
+    TitleAndClose(words, words->_titleText, words->_closeButton);
+    words->_content = Place("Words", words->GameObject(), {0.5f, 1}, {0, -70}, {460, 480});
+    hud->foundWordsContent = words;
+    hud->tabs[HUDView::FOUND_WORDS_TAB]->content = words;
+
+    auto* settings = PanelContent<GameplaySettingsContent>("GameplaySettingsContent", top);
+    TitleAndClose(settings, settings->_title, settings->_closeButton);
+    settings->_music = SwitchRow(settings->GameObject(), 150, "icon_music_on");
+    settings->_sound = SwitchRow(settings->GameObject(), 55, "icon_sound_on");
+    settings->_vibration = SwitchRow(settings->GameObject(), -40, "icon_vibration");
+    auto* quit = Centre("Quit", settings->GameObject(), {0, -170}, {260, 84});
+    Img(quit, "panel_frame", Terracotta, true);
+    settings->_quitButton = MakeButton(quit->GameObject());
+    Img(Centre("Icon", quit->GameObject(), {-80, 2}, {44, 44}), "nav_home", IvoryInk());
+    settings->_quitLabel = LabelIn("Label", quit->GameObject(), {20, 2}, {150, 50}, 26, 2, IvoryInk());
+    hud->settingsContent = settings;
+    hud->tabs[HUDView::SETTINGS_TAB]->content = settings;
+
+    // The bottom buttons: rewarded coins on the left, the hint on the right, under the board.
+    auto* bottom = Place("UIButtonView", top, {0.5f, 0}, {0, 24}, {540, 140});
+    auto* buttons = bottom->GameObject()->AddComponent<UIButtonView>();
+    buttons->canvasGroup = bottom->GameObject()->AddComponent<Engine::CanvasGroup>();
+    const auto booster = [&](const char* name, float x, const char* frame, const char* icon) {
+        auto* rt = Centre(name, bottom->GameObject(), {x, 0}, {120, 120});
+        auto* b = rt->GameObject()->AddComponent<GameplayBoosterButton>();
+        b->rect = rt;
+        b->canvasGroup = rt->GameObject()->AddComponent<Engine::CanvasGroup>();
+        b->background = Img(rt, frame, Color(1, 1, 1, 1), true);
+        b->button = MakeButton(rt->GameObject());
+        b->iconImage = Img(Centre("Icon", rt->GameObject(), {0, 4}, {76, 76}), icon, Color(1, 1, 1, 1));
+        return b;
+    };
+    buttons->_gameplayHintButton = booster("HintButton", 180, "button_frame_secondary", "icon_hint");
+    buttons->_gameplayRewardedButton = booster("RewardedButton", -180, "button_frame_secondary", "icon_coin");
+    LabelIn("Plus", buttons->_gameplayRewardedButton->GameObject(), {34, -34}, {40, 40}, 30, 2, IvoryInk())->SetText("+");
+    // The badge at the hint button's top-right corner: the hint count, or the coin icon and price.
+    auto* badgeRect = Centre("HintBadge", buttons->_gameplayHintButton->GameObject(), {36, 52}, {92, 40});
+    auto* badge = badgeRect->GameObject()->AddComponent<HintBadge>();
+    badge->badgeHolder = badgeRect->GameObject();
+    Img(badgeRect, "panel_frame", Terracotta);
+    badge->hintAmountTextBox = LabelIn("HintAmount", badgeRect->GameObject(), {0, 1}, {80, 36}, 22, 2, IvoryInk());
+    badge->coinIconImage = Img(Centre("CoinIcon", badgeRect->GameObject(), {-24, 0}, {28, 28}), "icon_coin", Color(1, 1, 1, 1));
+    badge->coinAmountTextBox = LabelIn("CoinAmount", badgeRect->GameObject(), {12, 1}, {56, 36}, 20, 2, IvoryInk());
+    buttons->_hintBadge = badge;
+    out.buttons = buttons;
+
+    out.hudController = top->AddComponent<HUDViewController>();
+    out.hudController->view = hud;
+    out.hudController->bottomButtons = buttons->canvasGroup;
+    out.buttonsController = top->AddComponent<UIButtonViewController>();
+    out.buttonsController->view = buttons;
+    out.buttonsController->hud = out.hudController;
+    return out;
+}
+
+}  // namespace HudTemplate

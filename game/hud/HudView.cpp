@@ -1,0 +1,363 @@
+#include "game/hud/HudView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "architecture/view/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/Localization.h"
+#include "game/hud/GameplaySettingsSwitches.h"
+#include "game/hud/HudSeam.h"
+#include "game/hud/HudTabPanelCarrier.h"
+#include "game/hud/HudTemplate.h"
+#include "game/shell/flow/SoundManager.h"
+#include "game/ui/text/QuenorTMP.h"
+
+using Quenor::Ostrel::Localization;
+
+namespace {
+
+constexpr float TiltDuration = 1.1f;
+
+void SetText(QuenorTMP* t, const std::string& s) {
+    if (t) t->SetText(s);
+}
+
+void Bind(Quenor::Kelvar::Button* b, std::function<void()> action) {
+    if (!b) return;
+    b->ButtonClickEvent.Clear();
+    if (action) b->ButtonClickEvent += [action = std::move(action)] { action(); };
+}
+
+}  // namespace
+
+// ---- panels ----
+
+void HudTabPanelContent::SetActive(bool value) { GameObject()->SetActive(value); }
+
+void LevelContent::InitializeDaily(const std::string& category) {
+    if (normalHolder) normalHolder->SetActive(false);
+    if (dailyHolder) dailyHolder->SetActive(true);
+    SetText(dailyCategory, category);
+}
+
+void LevelContent::InitializeNormal(const std::string& remainingScoreText, int countValue) {
+    if (dailyHolder) dailyHolder->SetActive(false);
+    if (normalHolder) normalHolder->SetActive(true);
+    SetText(remainingScore, remainingScoreText);
+    SetCounterValue(countValue);
+}
+
+void LevelContent::SetCounterValue(int countValue) { SetText(counterText, std::to_string(countValue)); }
+
+void LevelContent::SetLevelText(const std::string& titleText, const std::string& numberText) {
+    SetText(title, titleText);
+    SetText(numberTitle, numberText);
+}
+
+// The sections are built at the first opening only; later openings keep them.
+void CurrencyContent::Initialize(CurrencyContentModel model) {
+    if (_closeButton) _closeButton->SetInteractable(true);
+    if (_isOpen) return;
+    _model = std::move(model);
+    _isOpen = true;
+    Bind(_closeButton, [this] { Close(); });
+    SetText(_titleText, _model.Title);
+    if (_content) HudTemplate::BuildShopOffers(_content->GameObject());
+    ++_buildCount;
+}
+
+void CurrencyContent::Close() {
+    if (_model.onCloseButtonClick) _model.onCloseButtonClick();
+}
+
+void FoundWordsContent::Initialize(FoundWordsContentModel model) {
+    _model = std::move(model);
+    Bind(_closeButton, _model.onCloseButtonClick);
+    if (_closeButton) _closeButton->SetInteractable(true);
+    SetText(_titleText, _model.Title);
+    if (!_content) return;
+    _content->GameObject()->DestroyChildrenImmediate();
+    int row = 0;
+    for (const std::string& word : HintRules::FoundWordsOrder(_model.FoundWords)) HudTemplate::BuildFoundWordLine(_content->GameObject(), row++, word);
+}
+
+std::vector<std::string> FoundWordsContent::ShownWords() const {
+    std::vector<std::string> out;
+    if (!_content) return out;
+    for (Engine::GameObject* line : _content->GameObject()->Children())
+        if (auto* t = line->GetComponentInChildren<QuenorTMP>(true)) out.push_back(t->GetText());
+    return out;
+}
+
+void HudSwitch::Set(bool value) {
+    on = value;
+    if (track) track->SetColor(value ? HudTemplate::Gold() : HudTemplate::Slate());
+    if (knob) knob->SetAnchoredPosition({value ? 18.0f : -18.0f, 0});
+}
+
+void GameplaySettingsContent::Initialize(GameplaySettingsModel model) {
+    _model = std::move(model);
+    SetText(_title, Localization::GetText("Settings"));
+    if (!_isInitialized) {
+        // A switch flips its own look on a tap; the stored flag is flipped by the model's action.
+        const auto bindSwitch = [](HudSwitch& s, std::function<void()> action, const char* key) {
+            SetText(s.label, Localization::GetText(key));
+            HudSwitch* self = &s;
+            Bind(s.button, [self, action] {
+                self->Set(!self->on);
+                if (action) action();
+            });
+        };
+        bindSwitch(_music, _model.onMusicToggle, "Music");
+        bindSwitch(_sound, _model.onSoundToggle, "Sound");
+        bindSwitch(_vibration, _model.onVibrationToggle, "Vibration");
+        Bind(_closeButton, [this] { if (_model.onCloseButtonClick) _model.onCloseButtonClick(); });
+        Bind(_quitButton, [this] { if (_model.onQuitButtonClick) _model.onQuitButtonClick(); });
+        SetText(_quitLabel, Localization::GetText("Home"));
+    }
+    _music.Set(_model.isMusicEnabled);
+    _sound.Set(_model.isSoundEnabled);
+    _vibration.Set(_model.isVibrationEnabled);
+    _isInitialized = true;
+}
+
+void HudTabButton::InitializeButton(std::function<void()> onClick) {
+    if (!button) return;
+    Bind(button, std::move(onClick));
+}
+
+void HudTabButton::SetSelected(bool isSelected) {
+    if (background) background->SetColor(isSelected ? selectedColor : restingColor);
+    const Engine::Color ink = isSelected && selectedColor.r > 0.8f ? HudTemplate::Ink() : HudTemplate::IvoryInk();
+    if (icon) icon->SetColor(ink);
+    if (label) label->SetColor(ink);
+}
+
+// ---- HUD controller ----
+
+void HUDViewController::Start() {
+    if (_started || !view) return;
+    _started = true;
+    view->tabs[HUDView::CURRENCY_TAB]->InitializeButton([this] { CurrencyAction(); });
+    view->tabs[HUDView::SETTINGS_TAB]->InitializeButton([this] { SettingsAction(); });
+    view->tabs[HUDView::FOUND_WORDS_TAB]->InitializeButton([this] { FoundWordsAction(); });
+    view->tabs[HUDView::LEVEL_TAB]->InitializeButton([this] { LevelAction(); });
+    SetText(view->coinText, std::to_string(HudSeam::Wallet().coins));
+    view->carrier->Initialize(HudSeam::Level().isDaily ? 1 : 0, HUDView::LEVEL_TAB, view->tabs);
+    if (auto* b = view->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(false);
+    HudSeam::SetOnLevelChanged([this] { RefreshLevelPanel(); });
+    RefreshLevelPanel();
+}
+
+int HUDViewController::CurrentTab() const {
+    return view && view->carrier && view->carrier->CurrentTab() >= 0 ? view->carrier->CurrentTab() : HUDView::LEVEL_TAB;
+}
+
+void HUDViewController::OnDestroy() { HudSeam::SetOnLevelChanged(nullptr); }
+
+void HUDViewController::RefreshLevelPanel() {
+    if (!view || !view->levelContent) return;
+    const HudLevelState& level = HudSeam::Level();
+    LevelContent* content = view->levelContent;
+    static const char* const titles[] = {"LevelText", "Hard", "VeryHard"};
+    const std::string title = level.difficulty >= 0 && level.difficulty < 3 ? Localization::GetText(titles[level.difficulty]) : "";
+    if (level.isDaily) content->InitializeDaily(level.dailyCategory);
+    else content->InitializeNormal(Localization::GetText("RemainingScore"), std::max(0, level.requiredPoints - level.currentPoints));
+    content->SetLevelText(title, std::to_string(level.levelNumber));
+    SetText(view->coinText, std::to_string(HudSeam::Wallet().coins));
+}
+
+void HUDViewController::CurrencyAction() {
+    if (CurrentTab() == HUDView::CURRENCY_TAB) return LevelAction();
+    view->currencyContent->Initialize({Localization::GetText("Shop"), [this] { LevelAction(); }});
+    ChangeActiveTab(HUDView::CURRENCY_TAB);
+}
+
+void HUDViewController::FoundWordsAction() {
+    if (CurrentTab() == HUDView::FOUND_WORDS_TAB) return LevelAction();
+    view->foundWordsContent->Initialize({HudSeam::Level().foundWords, Localization::GetText("FoundWords"), [this] { LevelAction(); }});
+    ChangeActiveTab(HUDView::FOUND_WORDS_TAB);
+}
+
+void HUDViewController::SettingsAction() {
+    if (CurrentTab() == HUDView::SETTINGS_TAB) return LevelAction();
+    GameplaySettingsModel model;
+    model.isMusicEnabled = GameplaySettingsSwitches::IsMusicEnabled();
+    model.isSoundEnabled = GameplaySettingsSwitches::IsSoundEnabled();
+    model.isVibrationEnabled = GameplaySettingsSwitches::IsVibrationEnabled();
+    model.onMusicToggle = [] { GameplaySettingsSwitches::ToggleMusic(Engine::FindObjectOfType<SoundManager>()); };
+    model.onSoundToggle = [] { GameplaySettingsSwitches::ToggleSound(); };
+    model.onVibrationToggle = [] { GameplaySettingsSwitches::ToggleVibration(); };
+    model.onCloseButtonClick = [this] { LevelAction(); };
+    model.onQuitButtonClick = [this] {
+        if (onQuit) onQuit(HudSeam::Level().isDaily);
+    };
+    view->settingsContent->Initialize(std::move(model));
+    ChangeActiveTab(HUDView::SETTINGS_TAB);
+}
+
+void HUDViewController::LevelAction() { ChangeActiveTab(HUDView::LEVEL_TAB); }
+
+// The board and the bottom buttons take touches only while the gameplay tab is open.
+void HUDViewController::ChangeActiveTab(int index) {
+    if (!view || index < 0 || index > 3) return;
+    HudTabButton* tab = view->tabs[static_cast<std::size_t>(index)];
+    _boardBlocked = !tab->isGameplayTab;
+    std::vector<Engine::CanvasGroup*> groups;
+    for (Engine::CanvasGroup* g : {bottomButtons, HudSeam::Level().boardGroup})
+        if (g) groups.push_back(g);
+    view->carrier->SetEffectedCanvasGroups(std::move(groups));
+    view->carrier->AnimatePanelSelected(index);
+    if (auto* b = view->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(!tab->isGameplayTab);
+}
+
+// ---- bottom buttons ----
+
+void GameplayBoosterButton::SetActive(bool value) {
+    GameObject()->SetActive(value);
+    if (canvasGroup) canvasGroup->SetAlpha(value ? 1.0f : 0.0f);
+}
+
+void GameplayBoosterButton::SetInteractable(bool value) {
+    if (button) button->SetInteractable(value);
+    if (background) background->SetColor(value ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.6f, 0.6f, 0.6f, 1));
+}
+
+void GameplayBoosterButton::PlayTiltAnimation() {
+    KillTiltAnimation();
+    _tiltTime = 0;
+    ++_tiltCount;
+}
+
+void GameplayBoosterButton::KillTiltAnimation() {
+    _tiltTime = -1;
+    if (iconImage) iconImage->GameObject()->SetLocalRotation(Engine::Quaternion::Identity());
+}
+
+// A rotation shake of the icon: 25 degrees, eleven swings, fading out over 1.1 s.
+void GameplayBoosterButton::Update() {
+    if (_tiltTime < 0) return;
+    _tiltTime += Engine::Time::DeltaTime();
+    if (_tiltTime >= TiltDuration) return KillTiltAnimation();
+    const float t = _tiltTime / TiltDuration;
+    const float angle = 25.0f * (1 - t) * std::sin(t * 11 * 3.14159265f);
+    if (iconImage) iconImage->GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, -angle));
+}
+
+void HintBadge::SetHintHolderBadge(int amount) {
+    if (coinIconImage) coinIconImage->GameObject()->SetActive(false);
+    if (coinAmountTextBox) coinAmountTextBox->GameObject()->SetActive(false);
+    if (hintAmountTextBox) {
+        hintAmountTextBox->GameObject()->SetActive(true);
+        hintAmountTextBox->SetText(std::to_string(amount));
+    }
+    _hintButtonState = HintButtonState::Hint;
+}
+
+void HintBadge::SetCoinHolderBadge(int amount) {
+    if (coinIconImage) coinIconImage->GameObject()->SetActive(true);
+    if (coinAmountTextBox) {
+        coinAmountTextBox->GameObject()->SetActive(true);
+        coinAmountTextBox->SetText(std::to_string(amount));
+    }
+    if (hintAmountTextBox) hintAmountTextBox->GameObject()->SetActive(false);
+    _hintButtonState = HintButtonState::Buy;
+}
+
+void UIButtonView::StartHintTilt(float tiltInterval) {
+    if (TiltRunning() || tiltInterval <= 0) return;
+    _tiltInterval = tiltInterval;
+    _tiltElapsed = 0;
+}
+
+void UIButtonView::StopHintTilt() {
+    _tiltInterval = 0;
+    _tiltElapsed = 0;
+    if (_gameplayHintButton) _gameplayHintButton->KillTiltAnimation();
+}
+
+void UIButtonView::Update() {
+    if (!TiltRunning()) return;
+    _tiltElapsed += Engine::Time::DeltaTime();
+    while (_tiltElapsed >= _tiltInterval) {
+        _tiltElapsed -= _tiltInterval;
+        if (_gameplayHintButton) _gameplayHintButton->PlayTiltAnimation();
+    }
+}
+
+void UIButtonViewController::Start() {
+    if (_started || !view) return;
+    _started = true;
+    SetUpButtons();
+}
+
+void UIButtonViewController::SetUpButtons() {
+    const int level = HudSeam::Level().levelNumber;
+    GameplayBoosterButton* hint = view->_gameplayHintButton;
+    GameplayBoosterButton* rewarded = view->_gameplayRewardedButton;
+    if (!HintRules::ButtonsShown(level, newTutorialFlow)) {
+        hint->SetActive(false);
+        rewarded->SetActive(false);
+        return;
+    }
+    Bind(hint->button, [this] { OnHintClick(); });
+    hint->SetActive(true);
+    UpdateBadge();
+    if (_hintTiltConfig.isActive) HintTiltTimerRefresh(false);
+    const bool offer = _inGameRewardedConfig.isActive && level >= _inGameRewardedConfig.minLevel;
+    rewarded->SetActive(offer);
+    if (offer) Bind(rewarded->button, [this] { OnRewardedClick(); });
+}
+
+int UIButtonViewController::HintPrice() const {
+    return HintRules::HintPrice(hintCoinParity.empty() ? nullptr : &hintCoinParity, HudSeam::Level().levelHintBoughtCount);
+}
+
+void UIButtonViewController::UpdateBadge() {
+    if (!view || !view->_hintBadge) return;
+    const int hints = HudSeam::Wallet().hints;
+    if (HintRules::BadgeState(hints) == HintButtonState::Hint) view->_hintBadge->SetHintHolderBadge(hints);
+    else view->_hintBadge->SetCoinHolderBadge(HintPrice());
+}
+
+void UIButtonViewController::OnHintClick() {
+    const HintTapOutcome outcome = HintRules::Tap(view->_hintBadge->State(), HudSeam::Wallet().coins, HintPrice());
+    if (outcome == HintTapOutcome::OpenShop) {
+        if (hud) hud->OpenCurrencyHUD();
+        return;
+    }
+    ++_hintUsed;
+    HudSeam::UseHint(HintRules::HintType(outcome), HintPrice());
+    UpdateBadge();
+    if (hud) hud->RefreshLevelPanel();
+}
+
+// The ad is a placeholder that always pays out.
+void UIButtonViewController::OnRewardedClick() {
+    HudSeam::Wallet().coins += _inGameRewardedConfig.coinAmount;
+    if (hud) hud->RefreshLevelPanel();
+    UpdateBadge();
+}
+
+void UIButtonViewController::HintTiltTimerRefresh(bool onlyStop) {
+    GameplayBoosterButton* hint = view ? view->_gameplayHintButton : nullptr;
+    if (!hint) return;
+    if (_hintTiltConfig.isActive && !hint->GameObject()->ActiveInHierarchy()) return;
+    view->StopHintTilt();
+    if (_hintTiltConfig.isActive && !onlyStop) view->StartHintTilt(_hintTiltConfig.durationSeconds);
+}
+
+void UIButtonViewController::SetGameplayHintInteractable(bool interactable) {
+    GameplayBoosterButton* hint = view ? view->_gameplayHintButton : nullptr;
+    if (!hint || !hint->GameObject()->ActiveInHierarchy()) return;
+    UpdateBadge();
+    hint->SetInteractable(interactable);
+    if (!interactable && _hintTiltConfig.isActive) HintTiltTimerRefresh(true);
+}

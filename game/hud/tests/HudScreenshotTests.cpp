@@ -1,0 +1,183 @@
+// The HUD over level 2 of the shipped data, drawn headless: the level tab at rest with the hint
+// button and its price badge, then each panel open over the faded board, probed where its parts are.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "architecture/view/Button.h"
+#include "engine/core/tests/EngineTestSupport.h"
+#include "engine/render/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/UIRenderer.h"
+#include "framework/core/VibrationManager.h"
+#include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/board/tests/BoardTestSupport.h"
+#include "game/hud/HudSeam.h"
+#include "game/hud/HudTemplate.h"
+#include "game/hud/HudView.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/ui/text/QuenorTMP.h"
+
+namespace {
+
+using Engine::Color32;
+using Engine::Vector2;
+
+constexpr int W = 540, H = 960;   // the HUD's reference size: one pixel per unit
+
+class HudScreenshot : public BoardTesting::BoardTest {
+protected:
+    static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
+    static void TearDownTestSuite() {
+        delete s_renderer;
+        s_renderer = nullptr;
+    }
+    void SetUp() override {
+        BoardTest::SetUp();
+        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
+        store.emplace();
+        PersistentDataService::DeleteAll();   // the service caches what it read in an earlier test
+        HudSeam::Reset();
+        Engine::Sprites::Reset();
+        PersistentDataService::SetInt("CurrentLevel", 2);
+        HudSeam::Wallet().coins = 120;
+        s_renderer->SetScreenSize(W, H);
+        Engine::Application::SetScreenSize(W, H);
+        Engine::Input::InstallFrameHook();
+        Engine::Destroy(canvasObject);
+        auto* boardRoot = Engine::GameObject::Create("BoardContext");
+        BoardViewTemplate::Build(*boardRoot);
+        driver = boardRoot->GetComponent<GameplayBoardDriver>();
+        hudRoot = Engine::GameObject::Create("HUDContext");
+        built = HudTemplate::Build(*hudRoot);
+    }
+    void TearDown() override {
+        HudSeam::Reset();
+        PersistentDataService::DeleteAll();
+        Quenor::Ostrel::VibrationManager::Reset();
+        Engine::Sprites::Reset();
+        BoardTest::TearDown();
+        store.reset();
+    }
+    Color32 At(Vector2 p) {
+        auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
+        return px.empty() ? Color32() : px[0];
+    }
+    void Expect(const char* what, Vector2 p, const char* hex, int tol = 24) {
+        const Color32 got = At(p), want(BoardLook::Hex(hex));
+        EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+            << what << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
+            << " instead of " << hex;
+    }
+    // Pixels in a box darker (ink) or lighter (ink on dark) than `level`.
+    int Pixels(int x0, int y0, int x1, int y1, bool dark) {
+        int n = 0;
+        for (const auto& p : s_renderer->ReadPixels(x0, y0, x1 - x0, y1 - y0))
+            n += dark ? (p.r < 90 && p.g < 90 && p.b < 90) : (p.r > 225 && p.g > 215 && p.b > 200);
+        return n;
+    }
+    void Draw(const std::string& name) {
+        for (int i = 0; i < 30; ++i) Frame();
+        // Twice: texts laid out first in this pass are rebuilt once later ones have grown the glyph atlas.
+        Engine::Canvas::ForceUpdateCanvases();
+        Engine::Canvas::ForceUpdateCanvases();
+        for (int pass = 0; pass < 2; ++pass) {
+            Engine::DrawList list;
+            list.clearColor = BoardLook::Hex("#1E2A3A");
+            Engine::UIRenderer::BuildDrawList(list);
+            s_renderer->Draw(list);
+            Engine::Canvas::ForceUpdateCanvases();
+        }
+        if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/" + name + ".png");
+        const std::string path = (std::filesystem::temp_directory_path() / ("lexora-hud-" + std::to_string(getpid()) + ".png")).string();
+        EXPECT_TRUE(s_renderer->SaveScreenshot(path));
+        std::filesystem::remove(path);
+    }
+    // The lowest tile's centre on the screen: below the open panels.
+    Vector2 LowestTile() {
+        BoardView* view = driver->boardView;
+        Vector2 best(0, 1e9f);
+        for (const auto& t : driver->Tiles()) {
+            const auto c = BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
+            const Engine::Vector3 p = view->GameObject()->TransformPoint({c.x, c.y, 0});
+            if (p.y < best.y) best = {p.x, p.y};
+        }
+        return best;
+    }
+
+    static Engine::Renderer* s_renderer;
+    static std::string s_error;
+    std::optional<Engine::Testing::TemporaryPersistentData> store;
+    GameplayBoardDriver* driver = nullptr;
+    Engine::GameObject* hudRoot = nullptr;
+    HudTemplate::Built built;
+};
+
+Engine::Renderer* HudScreenshot::s_renderer = nullptr;
+std::string HudScreenshot::s_error;
+
+TEST_F(HudScreenshot, EachTabOverTheBoard) {
+    Frame();
+    ASSERT_FALSE(driver->Tiles().empty()) << "level 2 of EN did not load";
+    ASSERT_EQ(HudSeam::Level().levelNumber, 2);
+    built.buttonsController->SetUpButtons();   // the level is known now
+    const Vector2 tile = LowestTile() + Vector2(24, -14);
+    ASSERT_LT(tile.y, 300);
+
+    // At rest: the level tab teal with its texts, the shop tab's coin count, the hint button gold
+    // with its terracotta price badge, the board's tiles ivory.
+    Draw("hud-level");
+    Expect("level tab", {200, 886}, "#2F7F86");
+    EXPECT_GT(Pixels(170, 894, 370, 930, false), 20) << "level title and number";
+    EXPECT_GT(Pixels(60, 836, 260, 875, false), 20) << "remaining score label";
+    EXPECT_GT(Pixels(70, 896, 125, 928, false), 10) << "coin count";
+    Expect("resting tab", {468, 912}, "#2A3B52");
+    Expect("hint button", {400, 72}, "#2F7F86", 30);
+    Expect("hint badge", {486, 131}, "#C8553D", 30);
+    EXPECT_GT(Pixels(486, 137, 512, 158, false), 8) << "hint price";
+    EXPECT_EQ(built.buttons->_hintBadge->coinAmountTextBox->GetText(), "90");
+    Expect("board tile", tile, "#F6F1E7", 24);
+
+    // The shop: the panel and its offers, the board and the buttons faded out.
+    built.hud->tabs[HUDView::CURRENCY_TAB]->button->Press();
+    Draw("hud-shop");
+    Expect("shop panel", {30, 400}, "#FFFDF8", 12);
+    Expect("shop tab joined to the panel", {25, 890}, "#FFFDF8", 20);
+    EXPECT_GT(Pixels(70, 896, 125, 928, true), 10) << "coin count in ink";
+    Expect("offer price button", {410, 700}, "#D9A441", 36);
+    EXPECT_GT(Pixels(150, 500, 390, 940, true), 100) << "shop title and amounts";
+    Expect("board faded", tile, "#1E2A3A", 8);
+    Expect("hint faded", {400, 72}, "#1E2A3A", 8);
+
+    // Found words, longest first, in ink on the panel.
+    HudSeam::Level().foundWords = {"CAT", "STAR", "ARTS"};
+    built.hud->tabs[HUDView::FOUND_WORDS_TAB]->button->Press();
+    Draw("hud-found-words");
+    Expect("found-words panel", {30, 400}, "#FFFDF8", 12);
+    EXPECT_GT(Pixels(60, 768, 260, 806, true), 20) << "first line";
+    EXPECT_GT(Pixels(60, 690, 260, 728, true), 10) << "third line";
+    EXPECT_EQ(built.hud->foundWordsContent->ShownWords(), (std::vector<std::string>{"ARTS", "STAR", "CAT"}));
+
+    // Settings with vibration switched off: gold and slate tracks, the terracotta quit button.
+    built.hud->tabs[HUDView::SETTINGS_TAB]->button->Press();
+    built.hud->settingsContent->_vibration.button->Press();
+    Draw("hud-settings");
+    Expect("settings tab", {468, 912}, "#FFFDF8", 30);
+    Expect("music switch on", {404, 742}, "#D9A441", 24);
+    Expect("vibration switch off", {452, 552}, "#8A94A6", 24);
+    Expect("quit button", {360, 400}, "#C8553D", 24);
+    EXPECT_GT(Pixels(180, 720, 330, 765, true), 20) << "music label";
+    EXPECT_EQ(built.hud->settingsContent->_music.label->GetText(), "Music");
+
+    // Back to the board.
+    built.hud->tabs[HUDView::SETTINGS_TAB]->button->Press();
+    Draw("hud-back");
+    Expect("board again", tile, "#F6F1E7", 24);
+    Expect("hint again", {400, 72}, "#2F7F86", 30);
+}
+
+}  // namespace

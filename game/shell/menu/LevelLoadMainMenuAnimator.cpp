@@ -26,25 +26,25 @@ void LevelLoadMainMenuAnimator::SetupMainAnimation(GameAnimation& mainAnimation)
         for (MenuFeatureButton* feature : buttons->FeatureButtons())
             if (feature) feature->Cleanup();
         if (auto* group = buttons->ButtonsCanvasGroup())
-            s.Join(AnimationUtilities::DOFadeOut(*group, 0.3f, FadeOutType::FromSelf).SetEase(Ease::OutQuad));
+            s.Insert(0, AnimationUtilities::DOFadeOut(*group, 0.3f, FadeOutType::FromSelf).SetEase(Ease::OutQuad));
         if (PlayButtonView* play = buttons->PlayButton()) {
             if (auto* group = play->CanvasGroup())
-                s.Join(AnimationUtilities::DOFadeOut(*group, 0.3f, FadeOutType::FromSelf).SetEase(Ease::OutQuad));
+                s.Insert(0, AnimationUtilities::DOFadeOut(*group, 0.3f, FadeOutType::FromSelf).SetEase(Ease::OutQuad));
             if (auto* rect = Engine::RectTransform::Ensure(play->GameObject()))
-                s.Join(AnimationUtilities::DODeltaAnchorY(*rect, 15, 0.3f).SetEase(Ease::InCirc));
+                s.Insert(0, AnimationUtilities::DODeltaAnchorY(*rect, 15, 0.3f).SetEase(Ease::InCirc));
         }
     }
     if (helper && helper->navigationBarView) {
         INavigationBarView* bar = helper->navigationBarView;
         if (auto* group = bar->CanvasGroup())
-            s.Join(AnimationUtilities::DOFadeOut(*group, 0.3f - 0.1f, FadeOutType::FromSelf).SetDelay(0.1f).SetEase(Ease::OutQuad));
-        if (auto* rect = bar->RectTransform()) s.Join(AnimationUtilities::DODeltaAnchorY(*rect, -25, 0.3f).SetEase(Ease::InCirc));
+            s.Insert(0.1f, AnimationUtilities::DOFadeOut(*group, 0.3f - 0.1f, FadeOutType::FromSelf).SetEase(Ease::OutQuad));
+        if (auto* rect = bar->RectTransform()) s.Insert(0, AnimationUtilities::DODeltaAnchorY(*rect, -25, 0.3f).SetEase(Ease::InCirc));
     }
     // The painting card belongs to the meta layer; it joins here once that view exists.
     if (helper && helper->menuBackgroundView) {
         if (TexturedBackground* background = helper->menuBackgroundView->Background()) {
-            if (auto* image = background->Background()) s.Join(Engine::DOColor(*image, TargetBackgroundColor(), 0.3f));
-            if (auto* texture = background->Texture()) s.Join(Engine::DOFade(*texture, 0.0f, 0.3f));
+            if (auto* image = background->Background()) s.Insert(0, Engine::DOColor(*image, TargetBackgroundColor(), 0.3f));
+            if (auto* texture = background->Texture()) s.Insert(0, Engine::DOFade(*texture, 0.0f, 0.3f));
         }
     }
     // Keeps the length at 0.3 s even when no view is there to move.

@@ -122,7 +122,7 @@ void BuildBackgroundView(GameObject& root) {
     textured->background = Picture("Background", holder, nullptr, Hex("#F6F1E7"));
     Stretch(textured->background->GameObject());
     textured->texture = Picture("Texture", holder, "nav_selection_hex", Color(1, 1, 1, 0.35f));
-    Place(textured->texture->GameObject(), {0.5f, 0.5f}, {0, 120}, {330, 330});
+    Place(textured->texture->GameObject(), {0.5f, 0.5f}, {0, 120}, {300, 300});
     view->background = textured;
 }
 
@@ -178,9 +178,6 @@ void BuildUIButtonView(GameObject& root) {
     auto* title = Label("Title", GameObject::Create("TitleBox", &root), 46, Hex("#2B2B2B"), 3);
     Place(title->GameObject()->Parent(), {0.5f, 0.5f}, {0, 120}, {300, 70});
     title->SetText("Lexora");
-    auto* motto = Label("Motto", GameObject::Create("MottoBox", &root), 15, Hex("#8A94A6"), 0);
-    Place(motto->GameObject()->Parent(), {0.5f, 0.5f}, {0, 78}, {300, 24});
-    motto->SetText("~ ~ ~");
     view->coinHolderButton = CounterIn(&root, "CoinHolder", "icon_coin", {-110, -36}, &view->coinHolderClick);
     view->rubyHolderButton = CounterIn(&root, "RubyHolder", "icon_ruby", {110, -36}, &view->rubyHolderClick);
     view->mainPlayButton = PlayButtonIn(&root, "PlayButton", {0, 200}, {220, 76}, 30);
@@ -240,8 +237,8 @@ void BuildNavigationBarView(GameObject& root) {
 void BuildComingSoonPage(GameObject& root) {
     auto* rect = RectTransform::Ensure(&root);
     rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 67});
-    rect->SetOffsetMax({0, -70});
+    rect->SetOffsetMin({0, 86});   // above the bar and its raised hexagon
+    rect->SetOffsetMax({0, -60});  // below the counters
     auto* page = root.AddComponent<ComingSoonPageView>();
     auto* cover = Picture("Cover", &root, nullptr, Hex("#F6F1E7"));
     Stretch(cover->GameObject());

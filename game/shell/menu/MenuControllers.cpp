@@ -372,6 +372,21 @@ void NavigationBarViewController::OnProfileButtonClicked() {
     Send(this, std::make_shared<CloseSettingsPanelSignal>());
 }
 
+namespace {
+// A world-space target as the anchored position the rectangle needs to reach it (layout owns the
+// rectangles' positions, so the tweens move anchored positions).
+float AnchoredXFor(Engine::RectTransform* rect, float worldX) {
+    Engine::GameObject* parent = rect->GameObject()->Parent();
+    const float scale = parent ? parent->LossyScale().x : 1.0f;
+    return rect->AnchoredPosition().x + (worldX - rect->GameObject()->Position().x) / (scale != 0 ? scale : 1.0f);
+}
+float AnchoredYFor(Engine::RectTransform* rect, float worldY) {
+    Engine::GameObject* parent = rect->GameObject()->Parent();
+    const float scale = parent ? parent->LossyScale().y : 1.0f;
+    return rect->AnchoredPosition().y + (worldY - rect->GameObject()->Position().y) / (scale != 0 ? scale : 1.0f);
+}
+}  // namespace
+
 void NavigationBarViewController::AnimateNavigationBar(NavigationBarButtonView* selected) {
     if (!view || !selected || selected == _activeButton) return;
     _sequence.Kill();
@@ -381,17 +396,21 @@ void NavigationBarViewController::AnimateNavigationBar(NavigationBarButtonView* 
     for (NavigationBarButtonView* tab : {view->HomeButton(), view->MuseumButton(), view->ShopButton(), view->SettingsButton(), view->ProfileButton()}) {
         if (!tab || !tab->IconHolder()) continue;
         Engine::Image* icon = tab->IconHolder();
-        Engine::GameObject* holder = icon->GameObject();
+        Engine::RectTransform* holder = Engine::RectTransform::Ensure(icon->GameObject());
         if (tab == selected) {
-            if (hex) Engine::DOMoveY(*holder, hex->GameObject()->Position().y, 0.2f).SetEase(Engine::Ease::OutCirc);
-            Engine::DOColor(*icon, view->SelectedColor(), 0.2f);
+            if (hex)
+                Engine::DOAnchorPosY(*holder, AnchoredYFor(holder, hex->GameObject()->Position().y), 0.2f)
+                    .SetEase(Engine::Ease::OutCirc)
+                    .SetLink(icon->GameObject());
+            Engine::DOColor(*icon, view->SelectedColor(), 0.2f).SetLink(icon->GameObject());
         } else {
-            _sequence.Join(Engine::DOAnchorPosY(*Engine::RectTransform::Ensure(holder), 8, 0.2f));
+            _sequence.Join(Engine::DOAnchorPosY(*holder, 8, 0.2f));
             _sequence.Join(Engine::DOColor(*icon, view->UnselectedColor(), 0.2f));
         }
     }
     if (hex && selected->IconHolder())
-        _sequence.Join(Engine::DOMoveX(*hex->GameObject(), selected->IconHolder()->GameObject()->Position().x, 0.2f).SetEase(Engine::Ease::OutCubic));
+        _sequence.Join(Engine::DOAnchorPosX(*hex, AnchoredXFor(hex, selected->IconHolder()->GameObject()->Position().x), 0.2f)
+                           .SetEase(Engine::Ease::OutCubic));
     _activeButton = selected;
 }
 

@@ -81,7 +81,7 @@ void NotifBadge::AnimatePing() {
     const double wait = FirstPingWait(Engine::Time::Time(), interval, resync);
     Engine::GameObject* owner = badgeGraphics ? badgeGraphics->GameObject() : GameObject();
     // The first wait is a delay, so it is waited before the first pass only.
-    _pingLoop = Engine::Sequence();
+    _pingLoop = Engine::Tweens::Sequence();
     _pingLoop.AppendCallback([this] { PlayPing(); }).AppendInterval(interval).SetLoops(-1, Engine::LoopType::Restart)
         .SetDelay(static_cast<float>(wait)).SetLink(owner);
 }

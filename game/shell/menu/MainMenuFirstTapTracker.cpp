@@ -13,10 +13,10 @@ using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::ContextExtensions;
 
 void MainMenuFirstTapTracker::AddApplicationPauseListener(const PauseAction& action) {
-    if (_monoActionService) _monoActionService->AddApplicationPauseListener(action);
+    if (auto* relay = MonoActionService::Instance()) relay->AddApplicationPauseListener(action);
 }
 void MainMenuFirstTapTracker::RemoveApplicationPauseListener(const PauseAction& action) {
-    if (_monoActionService) _monoActionService->RemoveApplicationPauseListener(action);
+    if (auto* relay = MonoActionService::Instance()) relay->RemoveApplicationPauseListener(action);
 }
 
 MainMenuFirstTapTracker::~MainMenuFirstTapTracker() = default;

@@ -14,7 +14,8 @@
 
 class MenuStartStream;
 
-// Also the timer's pause source: the relay's pause callbacks.
+// Also the timer's pause source: the relay's pause callbacks (the relay is reached when the timer
+// needs it, so the tracker does not change the order in which the project context makes its services).
 class MainMenuFirstTapTracker : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible, public IApplicationPauseSource {
     LEXORA_REFLECT(MainMenuFirstTapTracker)
 
@@ -35,7 +36,6 @@ public:
 
 private:
     std::shared_ptr<INotificationTapRoutingService> _routing;
-    std::shared_ptr<MonoActionService> _monoActionService;
     std::unique_ptr<EngagedTimer> timer;
     bool eligible = true;
     bool firstMenuOpenSeen = false;
@@ -44,5 +44,4 @@ private:
 
 LEXORA_TYPE(MainMenuFirstTapTracker, "MainMenuFirstTapTracker") {
     LEXORA_FIELD(_routing).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "architecture/RootContextCreator.h"
+#include "architecture/view/Button.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -359,6 +360,29 @@ TEST_F(MenuTest, AZeroPingIntervalPingsOnceAndDoesNotLoop) {
     badge->EnableBadge();
     Run(1.0);
     EXPECT_EQ(badge->PingCount(), 1);
+}
+
+TEST_F(MenuTest, ATextButtonSquashesOnPressAndRestsAgainAfterAClick) {
+    auto* go = Engine::GameObject::Create("TextButton");
+    auto* rect = Engine::RectTransform::Ensure(go);
+    rect->SetSizeDelta({400, 100});
+    auto* image = go->AddComponent<Engine::Image>();
+    auto* button = go->AddComponent<TextButtonView>();
+    button->button = go->AddComponent<Quenor::Kelvar::Button>();
+    button->selfRectTransform = rect;
+    int clicks = 0;
+    BaseButtonModel model(Callback<>([&clicks] { ++clicks; }), "");
+    button->InitializeButton(model);
+    (void)image;
+    button->OnPress();
+    Run(0.2);
+    EXPECT_NEAR(go->LocalScale().x, 0.99f, 1e-4);
+    EXPECT_NEAR(go->LocalScale().y, 0.96f, 1e-4);
+    button->OnClick();
+    EXPECT_EQ(clicks, 1);
+    Run(0.2);
+    // A click raises no release: without the click's own restore the button stayed squashed.
+    EXPECT_NEAR(go->LocalScale().y, 1.0f, 1e-4);
 }
 
 // ---- The screen ----

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/board/GameplayScene.h"
+#include "game/shell/menu/MainMenuInstallers.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/shell/language/LanguagePanelViewController.h"
 #include "game/shell/loader/LoaderInstaller.h"
@@ -128,11 +129,13 @@ void RegisterScenes() {
     // The game's own start: the loader, then the first-run language choice.
     Engine::SceneManager::Register(LoaderScene::Name, 0, [](Engine::Scene&) { LoaderScene::Build(); });
     Engine::SceneManager::Register(LanguageSelectionScene::Name, 6, [](Engine::Scene&) { LanguageSelectionScene::Build(); });
+    // The home of the game; its context is a child of the project context.
+    Engine::SceneManager::Register(MainMenuScene::Name, 7, [](Engine::Scene&) { MainMenuScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
-            LoaderScene::Name, LanguageSelectionScene::Name};
+            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name};
 }
 
 }  // namespace Lexora::App

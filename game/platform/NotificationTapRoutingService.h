@@ -1,11 +1,17 @@
 // Routing of notification taps. Stand-in: the subsystem "Platform services, Android bridges, notifications and sharing" replaces it.
 #pragma once
 
+#include "architecture/Delegate.h"
 #include "engine/core/TypeRegistry.h"
 
 class INotificationTapRoutingService {
 public:
     virtual ~INotificationTapRoutingService() = default;
+    // Raised when a notification intent is kept to be routed later.
+    Quenor::Kelvar::Delegate<> OnIntentStashed;
+    // Whether the last notification tap that was routed started the application.
+    virtual bool LastConsumedWasColdStart() const { return lastConsumedWasColdStart; }
+    bool lastConsumedWasColdStart = false;
 };
 
 class NotificationTapRoutingService : public INotificationTapRoutingService {

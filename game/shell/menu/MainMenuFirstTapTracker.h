@@ -1,11 +1,47 @@
-// The first tap of a menu visit. Stand-in: the issue "Main menu: composition, play button and currency holders, navigation bar, feature buttons, first-tap tracker, background, notification badge, button widgets and feature visibility, info boxes, menu-to-level transition" replaces it.
+// How long the player looks at the menu before the first tap of a run that did not start from a
+// notification; sent once per run as "main_menu_first_tap".
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include <memory>
+#include <string>
 
-class MainMenuFirstTapTracker {
+#include "architecture/Lifecycle.h"
+#include "architecture/Injection.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/platform/NotificationTapRoutingService.h"
+#include "game/shell/flow/MonoActionService.h"
+#include "game/ui/text/EngagedTimer.h"
+
+class MenuStartStream;
+
+// Also the timer's pause source: the relay's pause callbacks (the relay is reached when the timer
+// needs it, so the tracker does not change the order in which the project context makes its services).
+class MainMenuFirstTapTracker : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible, public IApplicationPauseSource {
+    LEXORA_REFLECT(MainMenuFirstTapTracker)
+
 public:
-    virtual ~MainMenuFirstTapTracker() = default;
+    static constexpr int StreamPriority = 99;
+
+    ~MainMenuFirstTapTracker() override;
+    void Initialize() override;
+    void Dismiss() override;
+    void OnIntentStashed();
+    void OnMenuStart(MenuStartStream& stream);
+    void RecordFirstTap(const std::string& button, bool hadBadge);
+    void AddApplicationPauseListener(const PauseAction& action) override;
+    void RemoveApplicationPauseListener(const PauseAction& action) override;
+
+    bool Eligible() const { return eligible; }
+    bool Consumed() const { return consumed; }
+
+private:
+    std::shared_ptr<INotificationTapRoutingService> _routing;
+    std::unique_ptr<EngagedTimer> timer;
+    bool eligible = true;
+    bool firstMenuOpenSeen = false;
+    bool consumed = false;
 };
 
-LEXORA_TYPE(MainMenuFirstTapTracker, "MainMenuFirstTapTracker") {}
+LEXORA_TYPE(MainMenuFirstTapTracker, "MainMenuFirstTapTracker") {
+    LEXORA_FIELD(_routing).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

@@ -1,0 +1,63 @@
+#include "game/shell/menu/MainMenuFirstTapTracker.h"
+
+#include <exception>
+
+#include "architecture/ContextExtensions.h"
+#include "engine/core/Debug.h"
+#include "game/platform/NotificationTapRoutingService.h"
+#include "game/shell/composition/GameStreams.h"
+#include "game/shell/flow/MonoActionService.h"
+#include "game/shell/menu/MenuAnalytics.h"
+
+using Quenor::Kelvar::Callback;
+using Quenor::Kelvar::ContextExtensions;
+
+void MainMenuFirstTapTracker::AddApplicationPauseListener(const PauseAction& action) {
+    if (auto* relay = MonoActionService::Instance()) relay->AddApplicationPauseListener(action);
+}
+void MainMenuFirstTapTracker::RemoveApplicationPauseListener(const PauseAction& action) {
+    if (auto* relay = MonoActionService::Instance()) relay->RemoveApplicationPauseListener(action);
+}
+
+MainMenuFirstTapTracker::~MainMenuFirstTapTracker() = default;
+
+void MainMenuFirstTapTracker::Initialize() {
+    timer = std::make_unique<EngagedTimer>(*this);
+    if (_routing) _routing->OnIntentStashed += KELVAR_BIND(this, OnIntentStashed);
+    ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, OnMenuStart), StreamPriority);
+}
+
+void MainMenuFirstTapTracker::Dismiss() {
+    try {
+        if (_routing) _routing->OnIntentStashed -= KELVAR_BIND(this, OnIntentStashed);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(e.what());
+    }
+    try {
+        ContextExtensions::UnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, OnMenuStart));
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(e.what());
+    }
+}
+
+void MainMenuFirstTapTracker::OnIntentStashed() {
+    if (!firstMenuOpenSeen) eligible = false;
+}
+
+void MainMenuFirstTapTracker::OnMenuStart(MenuStartStream& stream) {
+    if (!firstMenuOpenSeen) {
+        firstMenuOpenSeen = true;
+        if (_routing && _routing->LastConsumedWasColdStart()) eligible = false;
+        else if (eligible && !consumed && timer) timer->Start();
+    }
+    stream.End();
+}
+
+void MainMenuFirstTapTracker::RecordFirstTap(const std::string& button, bool hadBadge) {
+    if (consumed || !eligible || !firstMenuOpenSeen) return;
+    const int ms = timer ? timer->StopMs() : 0;
+    consumed = true;
+    MenuAnalytics::LogEvent("main_menu_first_tap", {{"button", button},
+                                                    {"had_badge", static_cast<std::int32_t>(hadBadge ? 1 : 0)},
+                                                    {"time_since_menu_open_ms", static_cast<std::int32_t>(ms)}});
+}

@@ -1,0 +1,117 @@
+#include "game/shell/menu/MainMenuInstallers.h"
+
+#include "architecture/Context.h"
+#include "architecture/RootContextCreator.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/shell/composition/GameStreams.h"
+#include "game/shell/data/RCService.h"
+#include "game/shell/data/RemoteConfigRecords.h"
+#include "game/shell/menu/MenuControllers.h"
+#include "game/shell/menu/MenuViews.h"
+#include "game/ui/text/FontController.h"
+
+namespace K = Quenor::Kelvar;
+using Engine::GameObject;
+using K::Context;
+using K::IViewSource;
+
+namespace {
+bool MetaActive() {
+    auto meta = RCService::GetMetaConfig();
+    return meta && meta->isActive;
+}
+}  // namespace
+
+void MainMenuInstaller::RegisterServices(Context& c) {
+    // The menu's popups (levels finished, rate-us, welcome gift …) register here as their features
+    // arrive; until then the pages of the navigation bar open the "coming soon" page.
+    c.Register<ComingSoonPageController>().FromNew().ToSelf().NonLazy();
+}
+
+void MainMenuMonoInstaller::Install(Context& c) {
+    c.Register<Engine::Camera>().FromInstance(Engine::SceneManager::FindObjectOfType<Engine::Camera>()).NonLazy();
+    RegisterContexts(c);
+    RegisterFactories(c);
+}
+
+void MainMenuMonoInstaller::RegisterContexts(Context& c) {
+    Engine::GameObject* self = GameObject();
+    c.RegisterContext().FromPrefab(_progressiveMissionPanelContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_menuPaintingContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_dailyPuzzleContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_heritageContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_dailyQuestContext).WithParent(self);
+    if (_missionCenterContext) c.RegisterContext().FromPrefab(_missionCenterContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_uiButtonContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_backgroundContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_navigationBarContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_collectionPageContext).WithParent(self);
+}
+
+void MainMenuMonoInstaller::RegisterFactories(Context& c) {
+    c.RegisterFactory<ComingSoonPageViewFactory>(_comingSoonPageView).To<IViewSource<ComingSoonPageView>>();
+}
+
+void MenuUIButtonInstaller::Install(Context& c) { c.Register<MenuUIButtonViewController>().FromNew().ToSelf().NonLazy(); }
+
+void MenuUIButtonMonoInstaller::RegisterFactories(Context& c) {
+    // The feature-button controllers register here before the page's factory as their features arrive.
+    c.RegisterFactory<MenuUIButtonViewFactory>(UIButtonView).To<IViewSource<IMenuUIButtonView>>();
+}
+
+void NavigationBarInstaller::Install(Context& c) {
+    if (MetaActive()) c.Register<NavigationBarViewController>().FromNew().ToSelf().NonLazy();
+}
+
+void NavigationBarMonoInstaller::RegisterFactories(Context& c) {
+    if (MetaActive()) c.RegisterFactory<NavigationBarViewFactory>(_navigationBarView).To<IViewSource<INavigationBarView>>();
+}
+
+void MainMenuBackgroundInstaller::Install(Context& c) { c.Register<MainMenuBackgroundViewController>().FromNew().ToSelf().NonLazy(); }
+
+void MainMenuBackgroundMonoInstaller::Install(Context& c) {
+    c.RegisterFactory<MainMenuBackgroundViewFactory>(mainMenuBackgroundView).To<IViewSource<IMainMenuBackgroundView>>();
+}
+
+namespace {
+
+// Plays the menu's stream when the scene was entered without the scene manager (`--scene MainMenu`):
+// the scene manager plays it from its scene-loaded listener, which runs before any Start.
+class MenuStartFallback : public Engine::Component {
+public:
+    void Start() override {
+        Context* scene = K::SceneContextCreator::sceneContext();
+        if (!scene) return;
+        auto home = scene->Resolve<MenuUIButtonViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        if (!home) {
+            for (Context* child : scene->ChildContexts())
+                if ((home = child->Resolve<MenuUIButtonViewController>(nullptr, K::ServiceType::DEFAULT_ID, false))) break;
+        }
+        if (home && !home->isOpen())
+            if (Context* bootstrap = K::RootContextCreator::BootstrapContext())
+                bootstrap->PlayStream(std::make_shared<MenuStartStream>(), nullptr);
+    }
+};
+
+}  // namespace
+
+LEXORA_TYPE(MenuStartFallback, "MenuStartFallback") { t.Base<Engine::Component>(); }
+
+void MainMenuScene::Build() {
+    if (!Engine::Templates::Exists(MainMenuTemplates::SceneContext)) MainMenuTemplates::Register();
+    GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    if (!Engine::EventSystem::Current()) GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    if (!Engine::SceneManager::FindObjectOfType<FontController>()) GameObject::Create("Fonts")->AddComponent<FontController>();
+    auto* holder = GameObject::Create("MainMenuScene");
+    holder->SetActive(false);
+    auto* creator = holder->AddComponent<K::SceneContextCreator>();
+    creator->contextPrefab = Engine::Templates::Get(MainMenuTemplates::SceneContext);
+    holder->AddComponent<MenuStartFallback>();
+    holder->SetActive(true);
+}

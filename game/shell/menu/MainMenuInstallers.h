@@ -1,0 +1,101 @@
+// The "MainMenu" scene's installers and those of its child contexts (home-page buttons, navigation
+// bar, background), and the templates they are copied from.
+#pragma once
+
+#include "architecture/Installer.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Engine {
+class GameObject;
+}
+class MenuUIButtonView;
+class NavigationBarView;
+class MainMenuBackgroundView;
+class ComingSoonPageView;
+
+class MainMenuInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override { RegisterServices(context); }
+    static void RegisterServices(Quenor::Kelvar::Context& context);
+    // The scene registers no event or stream types: the bootstrap context has them all.
+    static void RegisterEvents(Quenor::Kelvar::Context&) {}
+    static void RegisterStreams(Quenor::Kelvar::Context&) {}
+};
+
+class MainMenuMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+    void RegisterContexts(Quenor::Kelvar::Context& context);
+    void RegisterFactories(Quenor::Kelvar::Context& context);
+
+    const Engine::GameObject* _uiButtonContext = nullptr;
+    const Engine::GameObject* _backgroundContext = nullptr;
+    const Engine::GameObject* _navigationBarContext = nullptr;
+    const Engine::GameObject* _menuPaintingContext = nullptr;
+    const Engine::GameObject* _progressiveMissionPanelContext = nullptr;
+    const Engine::GameObject* _dailyPuzzleContext = nullptr;
+    const Engine::GameObject* _dailyQuestContext = nullptr;
+    const Engine::GameObject* _missionCenterContext = nullptr;
+    const Engine::GameObject* _heritageContext = nullptr;
+    const Engine::GameObject* _collectionPageContext = nullptr;
+    ComingSoonPageView* _comingSoonPageView = nullptr;
+};
+
+class MenuUIButtonInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class MenuUIButtonMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    void Install(Quenor::Kelvar::Context& context) override { RegisterFactories(context); }
+    void RegisterFactories(Quenor::Kelvar::Context& context);
+
+    MenuUIButtonView* UIButtonView = nullptr;
+};
+
+class NavigationBarInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class NavigationBarMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    void Install(Quenor::Kelvar::Context& context) override { RegisterFactories(context); }
+    void RegisterFactories(Quenor::Kelvar::Context& context);
+
+    NavigationBarView* _navigationBarView = nullptr;
+};
+
+class MainMenuBackgroundInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class MainMenuBackgroundMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+
+    MainMenuBackgroundView* mainMenuBackgroundView = nullptr;
+};
+
+namespace MainMenuTemplates {
+inline constexpr const char* SceneContext = "MainMenu/SceneContext";
+// Registers the menu's context and view templates (again after a template reset).
+void Register();
+}  // namespace MainMenuTemplates
+
+namespace MainMenuScene {
+inline constexpr const char* Name = "MainMenu";
+// The scene's objects: camera, event system, fonts and the scene context copied from its template.
+void Build();
+}  // namespace MainMenuScene
+
+LEXORA_TYPE(MainMenuInstaller, "MainMenuInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MainMenuMonoInstaller, "MainMenuMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(MenuUIButtonInstaller, "MenuUIButtonInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MenuUIButtonMonoInstaller, "MenuUIButtonMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(NavigationBarInstaller, "NavigationBarInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(NavigationBarMonoInstaller, "NavigationBarMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(MainMenuBackgroundInstaller, "MainMenuBackgroundInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MainMenuBackgroundMonoInstaller, "MainMenuBackgroundMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -1,0 +1,314 @@
+// The menu's templates, built in code: in a 375 x 667 reference frame, ivory background with a faint
+// hexagon, counters at the top, the gold play button in the middle, the bar of five tabs at the bottom.
+#include <string>
+
+#include "architecture/Context.h"
+#include "architecture/view/Button.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/CurrencyHolderView.h"
+#include "game/shell/menu/MainMenuInstallers.h"
+#include "game/shell/menu/MenuViews.h"
+#include "game/shell/menu/NotifBadge.h"
+#include "game/ui/animation/AnimationExtensions.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/MenuButtonWidgets.h"
+
+namespace K = Quenor::Kelvar;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+using Engine::Templates;
+
+namespace {
+
+constexpr const char* UIButtonContext = "MainMenu/UIButtonContext";
+constexpr const char* BackgroundContext = "MainMenu/BackgroundContext";
+constexpr const char* NavigationBarContext = "MainMenu/NavigationBarContext";
+constexpr const char* UIButtonViewTemplate = "MainMenu/MenuUIButtonView";
+constexpr const char* NavigationBarViewTemplate = "MainMenu/NavigationBarView";
+constexpr const char* BackgroundViewTemplate = "MainMenu/MainMenuBackgroundView";
+constexpr const char* ComingSoonTemplate = "MainMenu/ComingSoonPage";
+// Parts of the menu whose features are not built yet: bare contexts until they come.
+constexpr const char* BareContexts[] = {"MainMenu/MenuPaintingContext", "MainMenu/ProgressiveMissionPanelContext",
+                                        "MainMenu/DailyPuzzleContext",  "MainMenu/DailyQuestContext",
+                                        "MainMenu/MissionCenterContext", "MainMenu/HeritageContext",
+                                        "MainMenu/CollectionPageContext"};
+
+Color Hex(const char* hex) { return AnimationExtensions::HexToColor(hex); }
+
+RectTransform* Stretch(GameObject* go) {
+    auto* rt = RectTransform::Ensure(go);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+// Centred on `centre` from the anchor point (0..1 of the parent).
+RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 centre, Vector2 size) {
+    auto* rt = RectTransform::Ensure(go);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(centre);
+    return rt;
+}
+
+Engine::Image* Picture(const char* name, GameObject* parent, const char* sprite, Color color = Color::White()) {
+    auto* image = GameObject::Create(name, parent)->AddComponent<Engine::Image>();
+    if (sprite) image->SetSprite(Engine::Sprites::Get(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Image* Sliced(const char* name, GameObject* parent, const char* sprite, float multiplier, Color color = Color::White()) {
+    auto* image = Picture(name, parent, sprite, color);
+    image->SetType(Engine::Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(multiplier);
+    return image;
+}
+
+QuenorTMP* Label(const char* name, GameObject* parent, float size, Color color, int font) {
+    auto* label = GameObject::Create(name, parent)->AddComponent<QuenorTMP>();
+    Stretch(label->GameObject());
+    label->SetFont(font);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+K::Button* Clickable(Engine::Graphic* graphic) {
+    graphic->SetRaycastTarget(true);
+    auto* control = graphic->GameObject()->AddComponent<K::Button>();
+    control->SetTransition(Engine::Selectable::Transition::None);
+    return control;
+}
+
+template <class TButton> TButton* ButtonOn(Engine::Graphic* graphic) {
+    auto* view = graphic->GameObject()->AddComponent<TButton>();
+    view->button = Clickable(graphic);
+    view->selfRectTransform = RectTransform::Ensure(graphic->GameObject());
+    view->selfCanvasGroup = graphic->GameObject()->AddComponent<Engine::CanvasGroup>();
+    return view;
+}
+
+NotifBadge* Badge(GameObject* parent, Vector2 centre) {
+    auto* image = Picture("NotifBadge", parent, "badge_notification");
+    Place(image->GameObject(), {0.5f, 0.5f}, centre, {16, 16});
+    auto* badge = image->GameObject()->AddComponent<NotifBadge>();
+    image->GameObject()->SetActive(false);
+    return badge;
+}
+
+// ---- Views ----
+
+void BuildBackgroundView(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<MainMenuBackgroundView>();
+    auto* holder = GameObject::Create("TexturedBackground", &root);
+    Stretch(holder);
+    auto* textured = holder->AddComponent<TexturedBackground>();
+    textured->canvasGroup = holder->AddComponent<Engine::CanvasGroup>();
+    textured->background = Picture("Background", holder, nullptr, Hex("#F6F1E7"));
+    Stretch(textured->background->GameObject());
+    textured->texture = Picture("Texture", holder, "nav_selection_hex", Color(1, 1, 1, 0.35f));
+    Place(textured->texture->GameObject(), {0.5f, 0.5f}, {0, 120}, {300, 300});
+    view->background = textured;
+}
+
+CurrencyHolderView* CounterIn(GameObject* page, const char* name, const char* icon, Vector2 centre, BaseButtonView** click) {
+    auto* frame = Sliced(name, page, "panel_frame", 3);
+    Place(frame->GameObject(), {0.5f, 1}, centre, {120, 42});
+    auto* holder = frame->GameObject()->AddComponent<CurrencyHolderView>();
+    holder->iconImage = Picture("Icon", frame->GameObject(), icon);
+    Place(holder->iconImage->GameObject(), {0, 0.5f}, {22, 0}, {30, 30});
+    auto* amountBox = GameObject::Create("AmountBox", frame->GameObject());
+    Place(amountBox, {0.5f, 0.5f}, {14, 0}, {80, 36});
+    auto* amount = amountBox->AddComponent<Engine::Text>();
+    amount->SetFontSize(20);
+    amount->SetColor(Hex("#2B2B2B"));
+    amount->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    amount->SetRaycastTarget(false);
+    holder->amountText = amount;
+    *click = ButtonOn<IconButtonView>(frame);
+    return holder;
+}
+
+PlayButtonView* PlayButtonIn(GameObject* page, const char* name, Vector2 centre, Vector2 size, float labelSize) {
+    auto* root = GameObject::Create(name, page);
+    Place(root, {0.5f, 0}, centre, size);
+    auto* play = root->AddComponent<PlayButtonView>();
+    auto* frame = Sliced("Button", root, "button_frame", 1.4f);
+    Stretch(frame->GameObject());
+    auto* button = ButtonOn<TextButtonView>(frame);
+    button->buttonText = Label("Label", frame->GameObject(), labelSize, Hex("#2B2B2B"), 2);
+    play->button = button;
+    // The difficulty badge: a terracotta pill with the flame, above the button's upper edge.
+    auto* badgeRoot = GameObject::Create("DifficultyBadge", root);
+    Place(badgeRoot, {0.5f, 1}, {0, 6}, {104, 28});
+    auto* badge = badgeRoot->AddComponent<DifficultyBadgeFloating>();
+    badge->rectTransform = RectTransform::Ensure(badgeRoot);
+    auto* pill = Sliced("Pill", badgeRoot, "panel_frame", 4, Hex("#C8553D"));
+    Stretch(pill->GameObject());
+    badge->holder = pill->GameObject();
+    auto* flame = Picture("Flame", pill->GameObject(), "badge_hard");
+    Place(flame->GameObject(), {0, 0.5f}, {16, 0}, {24, 24});
+    auto* textBox = GameObject::Create("TextBox", pill->GameObject());
+    Place(textBox, {0.5f, 0.5f}, {10, 0}, {76, 26});
+    badge->textHolder = Label("Text", textBox, 14, Hex("#FFFDF8"), 2);
+    badgeRoot->SetActive(false);
+    play->_difficultyBadge = badge;
+    return play;
+}
+
+void BuildUIButtonView(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<MenuUIButtonView>();
+    view->buttonCanvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    auto* title = Label("Title", GameObject::Create("TitleBox", &root), 46, Hex("#2B2B2B"), 3);
+    Place(title->GameObject()->Parent(), {0.5f, 0.5f}, {0, 120}, {300, 70});
+    title->SetText("Lexora");
+    view->coinHolderButton = CounterIn(&root, "CoinHolder", "icon_coin", {-110, -36}, &view->coinHolderClick);
+    view->rubyHolderButton = CounterIn(&root, "RubyHolder", "icon_ruby", {110, -36}, &view->rubyHolderClick);
+    view->mainPlayButton = PlayButtonIn(&root, "PlayButton", {0, 200}, {220, 76}, 30);
+    view->shrunkenPlayButton = PlayButtonIn(&root, "ShrunkenPlayButton", {0, 230}, {170, 60}, 24);
+    view->shrunkenPlayButton->GameObject()->SetActive(false);
+    auto area = [&root](const char* name, Vector2 anchor, Vector2 centre, Vector2 size) {
+        auto* go = GameObject::Create(name, &root);
+        return Place(go, anchor, centre, size);
+    };
+    view->featureSpawnAreaLeft = area("FeatureSpawnAreaLeft", {0, 0}, {55, 135}, {90, 180});
+    view->featureSpawnAreaRight = area("FeatureSpawnAreaRight", {1, 0}, {-55, 135}, {90, 180});
+    view->featureSpawnAreaFree = area("FeatureSpawnAreaFree", {0.5f, 0}, {0, 300}, {300, 90});
+    view->infoBoxSpawnArea = Stretch(GameObject::Create("InfoBoxSpawnArea", &root));
+}
+
+NavigationBarButtonView* TabIn(GameObject* bar, const char* name, const char* icon, int index) {
+    auto* hit = Picture(name, bar, nullptr, Color(1, 1, 1, 0));
+    Place(hit->GameObject(), {0, 0.5f}, {37.5f + 75 * index, 0}, {75, 64});
+    auto* tab = ButtonOn<NavigationBarButtonView>(hit);
+    tab->iconHolder = Picture("Icon", hit->GameObject(), icon);
+    Place(tab->iconHolder->GameObject(), {0.5f, 0.5f}, {0, 8}, {34, 34});
+    tab->_notifBadge = Badge(tab->iconHolder->GameObject(), {15, 15});
+    return tab;
+}
+
+void BuildNavigationBarView(GameObject& root) {
+    auto* rect = RectTransform::Ensure(&root);
+    rect->SetAnchors({0, 0}, {1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({0, 64});
+    rect->SetAnchoredPosition({0, 0});
+    auto* view = root.AddComponent<NavigationBarView>();
+    view->canvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    auto* rim = Picture("Rim", &root, nullptr, Hex("#E6DCC8"));
+    Stretch(rim->GameObject())->SetSizeDelta({0, 3});
+    auto* panel = Picture("Panel", &root, nullptr, Hex("#FFFDF8"));
+    Stretch(panel->GameObject());
+    auto* tabs = GameObject::Create("Tabs", &root);
+    Stretch(tabs);
+    auto* hex = Picture("SelectionHex", tabs, "nav_selection_hex");
+    Place(hex->GameObject(), {0, 0.5f}, {37.5f + 75 * 2, 20}, {60, 60});
+    view->_selectionHex = RectTransform::Ensure(hex->GameObject());
+    view->_selectedImageHolder = view->_selectionHex;
+    view->selectedColor = Color::White();
+    view->unselectedColor = Color(1, 1, 1, 0.55f);
+    view->_profileButton = TabIn(tabs, "ProfileTab", "nav_profile", 0);
+    view->_shopButton = TabIn(tabs, "ShopTab", "nav_shop", 1);
+    view->_homeButton = TabIn(tabs, "HomeTab", "nav_home", 2);
+    view->_museumButton = TabIn(tabs, "MuseumTab", "nav_museum", 3);
+    view->_settingsButton = TabIn(tabs, "SettingsTab", "icon_settings", 4);
+    // At rest Home is selected: its icon sits in the hexagon, the others are dimmed.
+    for (NavigationBarButtonView* tab : {view->_profileButton, view->_shopButton, view->_museumButton, view->_settingsButton})
+        tab->iconHolder->SetColor(view->unselectedColor);
+    RectTransform::Ensure(view->_homeButton->iconHolder->GameObject())->SetAnchoredPosition({0, 20});
+}
+
+void BuildComingSoonPage(GameObject& root) {
+    auto* rect = RectTransform::Ensure(&root);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 86});   // above the bar and its raised hexagon
+    rect->SetOffsetMax({0, -60});  // below the counters
+    auto* page = root.AddComponent<ComingSoonPageView>();
+    auto* cover = Picture("Cover", &root, nullptr, Hex("#F6F1E7"));
+    Stretch(cover->GameObject());
+    cover->SetRaycastTarget(true);   // the home page's buttons stay unreachable under the page
+    auto* card = Sliced("Card", &root, "panel_frame", 1.6f);
+    Place(card->GameObject(), {0.5f, 0.5f}, {0, 0}, {300, 240});
+    page->title = Label("Title", GameObject::Create("TitleBox", card->GameObject()), 32, Hex("#2B2B2B"), 3);
+    Place(page->title->GameObject()->Parent(), {0.5f, 0.5f}, {0, 50}, {260, 50});
+    auto* line = Picture("Line", card->GameObject(), nullptr, Hex("#D9A441"));
+    Place(line->GameObject(), {0.5f, 0.5f}, {0, 14}, {80, 3});
+    page->message = Label("Message", GameObject::Create("MessageBox", card->GameObject()), 20, Hex("#2F7F86"), 0);
+    Place(page->message->GameObject()->Parent(), {0.5f, 0.5f}, {0, -30}, {260, 40});
+}
+
+// ---- Contexts ----
+
+template <class T> T* Original(const char* name) {
+    GameObject* original = Templates::Get(name);
+    return original ? original->GetComponent<T>() : nullptr;
+}
+
+void BuildSceneContext(GameObject& root) {
+    auto* context = root.AddComponent<K::Context>();
+    context->SetHasViewer(true);
+    root.AddComponent<K::ViewerSettings>()->properties->renderSpace = K::RenderSpace::Overlay;
+    context->AddInstaller(K::ClassTypeReference::Of<MainMenuInstaller>());
+    auto* mono = root.AddComponent<MainMenuMonoInstaller>();
+    mono->_uiButtonContext = Templates::Get(UIButtonContext);
+    mono->_backgroundContext = Templates::Get(BackgroundContext);
+    mono->_navigationBarContext = Templates::Get(NavigationBarContext);
+    mono->_menuPaintingContext = Templates::Get("MainMenu/MenuPaintingContext");
+    mono->_progressiveMissionPanelContext = Templates::Get("MainMenu/ProgressiveMissionPanelContext");
+    mono->_dailyPuzzleContext = Templates::Get("MainMenu/DailyPuzzleContext");
+    mono->_dailyQuestContext = Templates::Get("MainMenu/DailyQuestContext");
+    mono->_missionCenterContext = Templates::Get("MainMenu/MissionCenterContext");
+    mono->_heritageContext = Templates::Get("MainMenu/HeritageContext");
+    mono->_collectionPageContext = Templates::Get("MainMenu/CollectionPageContext");
+    mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
+    context->AddMonoInstaller(mono);
+}
+
+}  // namespace
+
+void MainMenuTemplates::Register() {
+    for (const char* name : BareContexts)
+        Templates::Register(name, [](GameObject& root) { root.AddComponent<K::Context>(); });
+    Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
+    Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
+    Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);
+    Templates::Register(ComingSoonTemplate, BuildComingSoonPage);
+    Templates::Register(UIButtonContext, [](GameObject& root) {
+        auto* context = root.AddComponent<K::Context>();
+        context->AddInstaller(K::ClassTypeReference::Of<MenuUIButtonInstaller>());
+        auto* mono = root.AddComponent<MenuUIButtonMonoInstaller>();
+        mono->UIButtonView = Original<MenuUIButtonView>(UIButtonViewTemplate);
+        context->AddMonoInstaller(mono);
+    });
+    Templates::Register(BackgroundContext, [](GameObject& root) {
+        auto* context = root.AddComponent<K::Context>();
+        context->AddInstaller(K::ClassTypeReference::Of<MainMenuBackgroundInstaller>());
+        auto* mono = root.AddComponent<MainMenuBackgroundMonoInstaller>();
+        mono->mainMenuBackgroundView = Original<MainMenuBackgroundView>(BackgroundViewTemplate);
+        context->AddMonoInstaller(mono);
+    });
+    Templates::Register(NavigationBarContext, [](GameObject& root) {
+        auto* context = root.AddComponent<K::Context>();
+        context->AddInstaller(K::ClassTypeReference::Of<NavigationBarInstaller>());
+        auto* mono = root.AddComponent<NavigationBarMonoInstaller>();
+        mono->_navigationBarView = Original<NavigationBarView>(NavigationBarViewTemplate);
+        context->AddMonoInstaller(mono);
+    });
+    Templates::Register(SceneContext, BuildSceneContext);
+}

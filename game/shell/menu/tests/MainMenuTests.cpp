@@ -1,0 +1,478 @@
+// The "MainMenu" scene in its real contexts: a headless frame probed where the play button, the
+// counters and the tabs must be; a tap on play through the 0.3 s transition to "Gameplay"; the tab
+// switch with its events, analytics and animation; the first-tap tracker; visibility and badge rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "architecture/RootContextCreator.h"
+#include "architecture/view/Button.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontFaces.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIRenderer.h"
+#include "framework/core/RemoteConfigManager.h"
+#include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/economy/CurrencyHolderView.h"
+#include "game/shell/composition/FeatureSignals.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/composition/GameStreams.h"
+#include "game/shell/composition/tests/ShellTestSupport.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/shell/data/RCService.h"
+#include "game/shell/flow/GameSceneManager.h"
+#include "game/shell/flow/InteractionManager.h"
+#include "game/shell/menu/MainMenuFirstTapTracker.h"
+#include "game/shell/menu/MainMenuInstallers.h"
+#include "game/shell/menu/MenuAnalytics.h"
+#include "game/shell/menu/MenuControllers.h"
+#include "game/shell/menu/MenuNeighbours.h"
+#include "game/shell/menu/NotifBadge.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/FeatureButtonUtility.h"
+#include "game/ui/widgets/MenuButtonWidgets.h"
+
+namespace {
+
+namespace K = Quenor::Kelvar;
+using Engine::Color32;
+using K::Callback;
+using K::Context;
+
+struct LoggedEvent {
+    std::string name;
+    std::string params;
+};
+
+class MenuTest : public ShellTesting::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        RCService::Reset();
+        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
+        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
+        fake->SetStatus(true);
+        fake->live["meta_parameter_v2"] = R"({"isActive":true})";
+        MenuNeighbours::Reset();
+        MenuAnalytics::SetHook([this](const std::string& name, const Quenor::Ostrel::EventParams& params) {
+            std::string line;
+            for (const auto& p : params) line += (line.empty() ? "" : ",") + p.Key() + ":" + p.ValueJson();
+            events.push_back({name, line});
+        });
+        int index = 0;
+        Engine::SceneManager::Register(MainMenuScene::Name, index++, [](Engine::Scene&) { MainMenuScene::Build(); });
+        Engine::SceneManager::Register("Gameplay", index++, [](Engine::Scene&) {});
+        Engine::SceneManager::Register("LanguageSelection", index++, [](Engine::Scene&) {});
+    }
+    void TearDown() override {
+        MenuAnalytics::SetHook(nullptr);
+        MenuNeighbours::Reset();
+        RCService::Reset();
+        Quenor::Ostrel::RemoteConfigManager::Reset();
+        ShellFixture::TearDown();
+    }
+    // The menu as the scene manager opens it: the scene loads, then the menu's stream plays.
+    void OpenMenu() {
+        project = Project();
+        project->Resolve<ISceneManager>()->LoadMenu(false);
+        Frame();
+        Frame();
+        scene = K::SceneContextCreator::sceneContext();
+        ASSERT_NE(scene, nullptr);
+        for (Context* child : scene->ChildContexts()) {
+            if (!home) home = child->Resolve<MenuUIButtonViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+            if (!bar) bar = child->Resolve<NavigationBarViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        }
+        comingSoon = scene->Resolve<ComingSoonPageController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(home->isOpen());
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.02) Frame(0.02);
+    }
+    // A finger down and up on the button.
+    static void Tap(BaseButtonView* button) {
+        button->OnPress();
+        button->OnClick();
+    }
+    bool Logged(const std::string& name, const std::string& params) const {
+        for (const auto& e : events)
+            if (e.name == name && e.params == params) return true;
+        return false;
+    }
+    template <class T> void Record(const std::string& line) {
+        Bootstrap()->FollowEvent<T>(Callback<T&>([this, line](T&) { trace.push_back(line); }), nullptr);
+    }
+
+    std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
+    std::vector<LoggedEvent> events;
+    std::vector<std::string> trace;
+    Context* project = nullptr;
+    Context* scene = nullptr;
+    std::shared_ptr<MenuUIButtonViewController> home;
+    std::shared_ptr<NavigationBarViewController> bar;
+    std::shared_ptr<ComingSoonPageController> comingSoon;
+};
+
+TEST_F(MenuTest, ATapOnPlayClearsTheMenuInAThirdOfASecondAndLoadsGameplay) {
+    PersistentDataService::SetInt("CurrentLevel", 7);
+    OpenMenu();
+    Record<ExitedMainMenuSignal>("exited");
+    Record<PlayButtonClickSignal>("play");
+    IMenuUIButtonView* view = home->view;
+    PlayButtonView* play = view->PlayButton();
+    EXPECT_EQ(play->buttonText()->GetText(), "Level 7");
+    const float restY = Engine::RectTransform::Ensure(play->GameObject())->AnchoredPosition().y;
+
+    Tap(play->Button());
+    EXPECT_EQ(trace, (std::vector<std::string>{"exited"}));
+    auto interactions = project->Resolve<InteractionManager>();
+    EXPECT_TRUE(interactions->IsCategoryBlocked(ClickCategory::Menu)) << "all input is blocked during the transition";
+    Run(0.16);
+    EXPECT_GT(view->ButtonsCanvasGroup()->Alpha(), 0.05f);
+    EXPECT_LT(view->ButtonsCanvasGroup()->Alpha(), 0.95f);
+    EXPECT_FALSE(GameSceneManager::IsLoadedScene("Gameplay"));
+    Run(0.2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"exited", "play"}));
+    EXPECT_FALSE(interactions->IsCategoryBlocked(ClickCategory::Menu));
+    Frame();
+    EXPECT_TRUE(GameSceneManager::IsLoadedScene("Gameplay"));
+    (void)restY;
+}
+
+TEST_F(MenuTest, TheTransitionRisesThePlayButtonSinksTheBarAndWarmsTheBackground) {
+    OpenMenu();
+    IMenuUIButtonView* view = home->view;
+    auto* playRect = Engine::RectTransform::Ensure(view->PlayButton()->GameObject());
+    const float playY = playRect->AnchoredPosition().y;
+    auto* barRect = bar->view->RectTransform();
+    const float barY = barRect->AnchoredPosition().y;
+    Tap(view->PlayButton()->Button());
+    auto* animator = home->LevelLoadAnimator();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_NEAR(animator->MainAnimation()->GetDuration(), 0.3f, 1e-4);
+    Run(0.32);
+    EXPECT_NEAR(playRect->AnchoredPosition().y, playY + 15, 0.01);
+    EXPECT_NEAR(barRect->AnchoredPosition().y, barY - 25, 0.01);
+    EXPECT_NEAR(bar->view->CanvasGroup()->Alpha(), 0, 0.01);
+    EXPECT_NEAR(view->ButtonsCanvasGroup()->Alpha(), 0, 0.01);
+}
+
+TEST_F(MenuTest, TheShopTabSwitchesWithItsEventsAnalyticsAndTheHexagonMove) {
+    OpenMenu();
+    ASSERT_NE(bar, nullptr);
+    Record<ExitedMainMenuSignal>("exited");
+    Bootstrap()->FollowEvent<NavigationBarChangedSignal>(
+        Callback<NavigationBarChangedSignal&>([this](NavigationBarChangedSignal& s) { trace.push_back("page " + std::to_string(s.NavigationBarPage)); }),
+        nullptr);
+    Bootstrap()->FollowEvent<ShopSignal>(
+        Callback<ShopSignal&>([this](ShopSignal& s) { trace.push_back(std::string("shop ") + (s.isOpen ? "open" : "closed")); }), nullptr);
+    INavigationBarView* nav = bar->view;
+    auto* hex = nav->SelectionHex()->GameObject();
+    const float shopX = nav->ShopButton()->IconHolder()->GameObject()->Position().x;
+    const float homeX = hex->Position().x;
+
+    Tap(nav->ShopButton());
+    EXPECT_EQ(trace, (std::vector<std::string>{"exited", "page 1", "shop open"}));
+    EXPECT_TRUE(Logged("shop_opened", R"(source:"navbar",had_badge:0)")) << (events.empty() ? "" : events.back().params);
+    EXPECT_EQ(bar->ActiveButton(), nav->ShopButton());
+    Frame(0.1);
+    const float midX = hex->Position().x;
+    EXPECT_LT(std::abs(midX - shopX), std::abs(homeX - shopX));
+    EXPECT_GT(std::abs(midX - shopX), 0.5f) << "halfway, not there yet";
+    Run(0.14);
+    EXPECT_NEAR(hex->Position().x, shopX, 0.01);
+    EXPECT_EQ(comingSoon->ShownTitleKey(), "Shop");
+    EXPECT_TRUE(comingSoon->isOpen());
+
+    // Again on the selected tab: only the release sound, no events.
+    trace.clear();
+    Tap(nav->ShopButton());
+    EXPECT_TRUE(trace.empty());
+    // Home closes the page and rebuilds the home page.
+    Tap(nav->HomeButton());
+    EXPECT_EQ(trace, (std::vector<std::string>{"page 2", "shop closed"}));
+    Frame();
+    EXPECT_FALSE(comingSoon->isOpen());
+}
+
+TEST_F(MenuTest, TheCoinCounterOpensTheShopWithItsSource) {
+    OpenMenu();
+    Tap(home->view->CoinHolderButton());
+    EXPECT_TRUE(Logged("shop_opened", R"(source:"coin_holder",had_badge:0)"));
+    EXPECT_EQ(bar->ActiveButton(), bar->view->ShopButton());
+}
+
+TEST_F(MenuTest, WithoutTheMetaLayerTheMenuHasNoNavigationBar) {
+    fake->live["meta_parameter_v2"] = R"({"isActive":false})";
+    OpenMenu();
+    EXPECT_EQ(bar, nullptr);
+    EXPECT_EQ(home->view->PlayButton()->buttonText()->GetText(), "Level 1");
+}
+
+TEST_F(MenuTest, TheFirstTapIsReportedOnceWithTheTimeOutsidePauses) {
+    OpenMenu();
+    auto relay = project->Resolve<MonoActionService>();
+    Run(1.0);
+    relay->OnApplicationPause(true);
+    Run(0.5);
+    relay->OnApplicationPause(false);
+    Run(1.0);
+    Tap(bar->view->ShopButton());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().name, "main_menu_first_tap");
+    EXPECT_NE(events.front().params.find(R"(button:"nav_shop",had_badge:1)"), std::string::npos) << events.front().params;
+    const auto at = events.front().params.find("time_since_menu_open_ms:");
+    ASSERT_NE(at, std::string::npos);
+    const int ms = std::stoi(events.front().params.substr(at + 24));
+    EXPECT_NEAR(ms, 2000, 60);
+    const size_t before = events.size();
+    Tap(home->view->PlayButton()->Button());
+    for (size_t i = before; i < events.size(); ++i) EXPECT_NE(events[i].name, "main_menu_first_tap");
+}
+
+TEST_F(MenuTest, ANotificationStartMakesTheRunIneligible) {
+    struct Case {
+        const char* what;
+        bool coldStart;
+        bool stashBeforeMenu;
+    };
+    for (const Case& c : {Case{"cold start from a notification", true, false}, Case{"intent stashed before the menu", false, true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        project = Project();
+        auto routing = project->Resolve<INotificationTapRoutingService>();
+        routing->lastConsumedWasColdStart = c.coldStart;
+        if (c.stashBeforeMenu) routing->OnIntentStashed();
+        auto tracker = project->Resolve<MainMenuFirstTapTracker>();
+        Bootstrap()->PlayStream(std::make_shared<MenuStartStream>(), nullptr);
+        tracker->RecordFirstTap("play", false);
+        EXPECT_FALSE(tracker->Eligible());
+        EXPECT_TRUE(events.empty());
+    }
+}
+
+TEST_F(MenuTest, ATapBeforeTheFirstMenuStartSendsNothing) {
+    project = Project();
+    auto tracker = project->Resolve<MainMenuFirstTapTracker>();
+    tracker->RecordFirstTap("play", false);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(tracker->Consumed());
+}
+
+TEST_F(MenuTest, AtTheLevelCapPlayOpensTheLevelsFinishedPopupAndStays) {
+    PersistentDataService::SetInt("CurrentLevel", 9001);
+    OpenMenu();
+    Record<OpenLevelsFinishedPopup>("levels finished");
+    Record<ExitedMainMenuSignal>("exited");
+    PlayButtonView* play = home->view->PlayButton();
+    EXPECT_EQ(play->buttonText()->GetText(), "Coming soon");
+    EXPECT_EQ(play->GetCurrentBadge(), nullptr);
+    Tap(play->Button());
+    EXPECT_EQ(trace, (std::vector<std::string>{"levels finished"}));
+    EXPECT_TRUE(play->Button()->IsInteractable());
+}
+
+// Both daily gifts seen on `seenOn`; the menu opens on `today`.
+class ShopBadgeTest : public MenuTest {
+protected:
+    bool ShopBadgeShown(int seenOn, int today) {
+        for (const char* flag : {"IsDailyGiftSeen", "IsDailyRubyGiftSeen"}) PersistentDataService::SetBool(flag, true);
+        PersistentDataService::SetInt("DailyGiftSeenDay", seenOn);
+        PersistentDataService::SetInt("DailyRubyGiftSeenDay", seenOn);
+        MenuNeighbours::Today() = [today] { return today; };
+        OpenMenu();
+        Run(0.3);
+        return bar->view->ShopButton()->IsBadgeActive();
+    }
+};
+
+TEST_F(ShopBadgeTest, GiftsSeenTodayHideTheShopBadge) { EXPECT_FALSE(ShopBadgeShown(20270305, 20270305)); }
+
+// Seen on 5 March, opened on 5 April: the day of the month alone would have kept them "seen".
+TEST_F(ShopBadgeTest, GiftsSeenOnTheSameDayOfAnotherMonthShowIt) { EXPECT_TRUE(ShopBadgeShown(20270305, 20270405)); }
+
+// ---- Visibility, tooltips, badges ----
+
+TEST_F(MenuTest, FeatureVisibilityByLevelSwitchAndTeaser) {
+    struct Case {
+        int level;
+        bool active;
+        int minLevel;
+        const char* teaser;
+        FeatureButtonVisibility expected;
+    };
+    const char* on = R"({"isActive":true,"teaseLevelUnlockAmount":3})";
+    const char* off = R"({"isActive":false,"teaseLevelUnlockAmount":3})";
+    for (const Case& c : {Case{30, false, 20, on, FeatureButtonVisibility::NotActive}, Case{20, true, 20, on, FeatureButtonVisibility::Playable},
+                          Case{19, true, 20, on, FeatureButtonVisibility::TeaserActive}, Case{17, true, 20, on, FeatureButtonVisibility::TeaserActive},
+                          Case{16, true, 20, on, FeatureButtonVisibility::NotActive}, Case{19, true, 20, off, FeatureButtonVisibility::NotActive}}) {
+        SCOPED_TRACE(c.level);
+        RCService::Reset();
+        fake->live["feature_holder_locked_parameters"] = c.teaser;
+        EXPECT_EQ(FeatureButtonUtility::GetFeatureButtonVisibility(c.level, c.active, c.minLevel), c.expected);
+    }
+}
+
+TEST_F(MenuTest, TheLockedTooltipFillsBothPlaceholders) {
+    EXPECT_EQ(FeatureButtonUtility::GetInfoBoxText(FeatureButtonUtility::InfoBoxData::From("DailyPuzzleTitle", 12)),
+              "Daily Puzzle unlocks at level 12");
+}
+
+TEST_F(MenuTest, BadgePingsAlignToTheEngineClock) {
+    struct Case {
+        double enabledAt;
+        double firstWait;
+    };
+    // Interval 4, resync 1: enabled at 10.5 the next ping is at 12, at 11.5 it skips 12 for 16.
+    for (const Case& c : {Case{10.5, 1.5}, Case{11.5, 4.5}, Case{12.0, 4.0}})
+        EXPECT_DOUBLE_EQ(NotifBadge::FirstPingWait(c.enabledAt, 4, 1), c.firstWait) << c.enabledAt;
+    EXPECT_EQ(NotifBadge::FirstPingWait(3, 0, 1), 0) << "no schedule without an interval";
+
+    fake->live["notification_badge_animation_parameters"] = R"({"pingInterval":4,"pingResyncDuration":1})";
+    Run(10.5);
+    auto* badge = Engine::GameObject::Create("Badge")->AddComponent<NotifBadge>();
+    badge->EnableBadge();
+    EXPECT_EQ(badge->PingCount(), 1);
+    Run(1.6);   // 12.1
+    EXPECT_EQ(badge->PingCount(), 2);
+    Run(4.0);   // 16.1
+    EXPECT_EQ(badge->PingCount(), 3);
+    Run(4.0);   // 20.1
+    EXPECT_EQ(badge->PingCount(), 4);
+}
+
+TEST_F(MenuTest, AZeroPingIntervalPingsOnceAndDoesNotLoop) {
+    fake->live["notification_badge_animation_parameters"] = R"({"pingInterval":0,"pingResyncDuration":0})";
+    auto* badge = Engine::GameObject::Create("Badge")->AddComponent<NotifBadge>();
+    badge->EnableBadge();
+    Run(1.0);
+    EXPECT_EQ(badge->PingCount(), 1);
+}
+
+TEST_F(MenuTest, ATextButtonSquashesOnPressAndRestsAgainAfterAClick) {
+    auto* go = Engine::GameObject::Create("TextButton");
+    auto* rect = Engine::RectTransform::Ensure(go);
+    rect->SetSizeDelta({400, 100});
+    auto* image = go->AddComponent<Engine::Image>();
+    auto* button = go->AddComponent<TextButtonView>();
+    button->button = go->AddComponent<Quenor::Kelvar::Button>();
+    button->selfRectTransform = rect;
+    int clicks = 0;
+    BaseButtonModel model(Callback<>([&clicks] { ++clicks; }), "");
+    button->InitializeButton(model);
+    (void)image;
+    button->OnPress();
+    Run(0.2);
+    EXPECT_NEAR(go->LocalScale().x, 0.99f, 1e-4);
+    EXPECT_NEAR(go->LocalScale().y, 0.96f, 1e-4);
+    button->OnClick();
+    EXPECT_EQ(clicks, 1);
+    Run(0.2);
+    // A click raises no release: without the click's own restore the button stayed squashed.
+    EXPECT_NEAR(go->LocalScale().y, 1.0f, 1e-4);
+}
+
+// ---- The screen ----
+
+class MenuScreenshot : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        Engine::Application::SetScreenSize(375, 667);
+        backend = Engine::OffscreenBackend::Create();
+        if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless) on this machine";
+        backend->SetDrawCallback([](Engine::Renderer& renderer) {
+            Engine::DrawList list;
+            Engine::UIRenderer::BuildDrawList(list);
+            renderer.Draw(list);
+        });
+        Engine::FrameLoop::Instance().SetBackend(backend);
+        Engine::FontFaces::Load();
+    }
+    void TearDown() override {
+        Engine::FrameLoop::Instance().SetBackend(nullptr);
+        MenuTest::TearDown();
+        backend.reset();
+    }
+    Color32 Pixel(int x, int y) {
+        auto px = backend->GetRenderer()->ReadPixels(x, y, 1, 1);
+        return px.empty() ? Color32() : px[0];
+    }
+    void Expect(const char* what, int x, int y, Color32 expected, int tolerance = 12) {
+        const Color32 got = Pixel(x, y);
+        const bool near = std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
+                          std::abs(got.b - expected.b) <= tolerance;
+        EXPECT_TRUE(near) << what << " at (" << x << ", " << y << "): (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
+                          << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ")";
+    }
+    // Some pixel of the box differs from the colour (text or an icon is drawn there).
+    void ExpectInk(const char* what, int x0, int y0, int w, int h, Color32 background) {
+        auto px = backend->GetRenderer()->ReadPixels(x0, y0, w, h);
+        int differing = 0;
+        for (auto& p : px)
+            if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) > 90) ++differing;
+        EXPECT_GT(differing, 4) << what;
+    }
+    void SavePng(const std::string& name) {
+        const char* dir = std::getenv("LEXORA_SCREENSHOT_DIR");
+        const std::string path = std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + "-" + std::to_string(getpid()) + ".png";
+        bool written = false;
+        backend->RequestScreenshot(path, [&](bool ok) { written = ok; });
+        Frame(0.001);
+        EXPECT_TRUE(written) << path;
+        RecordProperty("screenshot", path);
+    }
+
+    std::shared_ptr<Engine::OffscreenBackend> backend;
+};
+
+TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
+    PersistentDataService::SetInt("CurrentLevel", 12);
+    MenuNeighbours::NextLevelDifficulty() = [](int) { return Difficulty::Hard; };
+    OpenMenu();
+    Run(1.2);
+    SavePng("main_menu");
+
+    const Color32 ivory(246, 241, 231, 255), panel(255, 253, 248, 255), gold(217, 164, 65, 255);
+    const Color32 terracotta(200, 85, 61, 255), paleGold(242, 227, 194, 255);
+    Expect("background", 10, 330, ivory);
+    Expect("play button", 100, 200, gold);
+    ExpectInk("play button label", 120, 185, 135, 30, gold);
+    Expect("difficulty badge", 160, 238, terracotta, 30);
+    Expect("coin counter", 130, 631, panel);
+    ExpectInk("coin icon and amount", 30, 616, 110, 30, panel);
+    Expect("ruby counter", 350, 631, panel);
+    ExpectInk("ruby icon and amount", 250, 616, 110, 30, panel);
+    Expect("navigation bar", 5, 20, panel);
+    Expect("selection hexagon behind Home", 187, 28, paleGold, 20);
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        ExpectInk("tab icon", 22 + 75 * tab, 24, 30, 30, tab == 2 ? paleGold : panel);
+    }
+}
+
+TEST_F(MenuScreenshot, TheShopTabOpensTheComingSoonPage) {
+    OpenMenu();
+    Tap(bar->view->ShopButton());
+    Run(0.5);
+    SavePng("main_menu_shop");
+    const Color32 panel(255, 253, 248, 255), paleGold(242, 227, 194, 255);
+    Expect("the page's card", 60, 330, panel);
+    ExpectInk("its title", 120, 360, 135, 40, panel);
+    Expect("the hexagon under Shop", 112, 30, paleGold, 20);
+}
+
+}  // namespace

@@ -12,17 +12,9 @@
 using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::ContextExtensions;
 
-void MainMenuFirstTapTracker::AddApplicationPauseListener(const PauseAction& action) {
-    if (auto* relay = MonoActionService::Instance()) relay->AddApplicationPauseListener(action);
-}
-void MainMenuFirstTapTracker::RemoveApplicationPauseListener(const PauseAction& action) {
-    if (auto* relay = MonoActionService::Instance()) relay->RemoveApplicationPauseListener(action);
-}
-
 MainMenuFirstTapTracker::~MainMenuFirstTapTracker() = default;
 
 void MainMenuFirstTapTracker::Initialize() {
-    timer = std::make_unique<EngagedTimer>(*this);
     if (_routing) _routing->OnIntentStashed += KELVAR_BIND(this, OnIntentStashed);
     ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, OnMenuStart), StreamPriority);
 }
@@ -48,7 +40,11 @@ void MainMenuFirstTapTracker::OnMenuStart(MenuStartStream& stream) {
     if (!firstMenuOpenSeen) {
         firstMenuOpenSeen = true;
         if (_routing && _routing->LastConsumedWasColdStart()) eligible = false;
-        else if (eligible && !consumed && timer) timer->Start();
+        else if (eligible && !consumed) {
+            if (!timer)
+                if (auto* relay = MonoActionService::Instance()) timer = std::make_unique<EngagedTimer>(*relay);
+            if (timer) timer->Start();
+        }
     }
     stream.End();
 }

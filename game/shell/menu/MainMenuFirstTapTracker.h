@@ -14,9 +14,9 @@
 
 class MenuStartStream;
 
-// Also the timer's pause source: the relay's pause callbacks (the relay is reached when the timer
-// needs it, so the tracker does not change the order in which the project context makes its services).
-class MainMenuFirstTapTracker : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible, public IApplicationPauseSource {
+// The timer hears pauses through the relay, reached when the timer starts, so the tracker does not
+// change the order in which the project context makes its services.
+class MainMenuFirstTapTracker : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(MainMenuFirstTapTracker)
 
 public:
@@ -28,8 +28,6 @@ public:
     void OnIntentStashed();
     void OnMenuStart(MenuStartStream& stream);
     void RecordFirstTap(const std::string& button, bool hadBadge);
-    void AddApplicationPauseListener(const PauseAction& action) override;
-    void RemoveApplicationPauseListener(const PauseAction& action) override;
 
     bool Eligible() const { return eligible; }
     bool Consumed() const { return consumed; }

@@ -20,6 +20,7 @@
 #include "engine/ui/UIRenderer.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
+#include "game/gameplay/board/tests/TraceBoard.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ using Engine::Vector2;
 struct World {
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     GameplayBoardDriver* driver = nullptr;
+    std::shared_ptr<BoardTesting::TraceBoard> board;
     BoardView* view = nullptr;
     std::vector<Vector2> path;   // screen points along a snake through the board
     std::size_t step = 0;
@@ -52,7 +54,8 @@ struct World {
         const char* letters = "LEXORAWORDSPUZZLEHEXAGONTILESX";
         for (int x = 0; x < 5; ++x)
             for (int y = 0; y < 6; ++y) level.tilesModels.emplace_back(std::string(1, letters[x * 6 + y]), x, y);
-        driver->BuildBoard(level);
+        board = BoardTesting::TraceBoard::Of(level);
+        driver->Attach(board);
         Frame();
         // Up one column and down the next, eight points between tile centres.
         for (int x = 0; x < 5; ++x)

@@ -12,6 +12,19 @@
 #include "game/gameplay/board/GameplayScene.h"
 #include "framework/core/Initializer.h"
 #include "game/shell/composition/GameContextTemplates.h"
+#include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/NormalGameBoardController.h"
+#include "game/gameplay/SavedLevel.h"
+#include "game/gameplay/board/BoardStyles.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "engine/render/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIRenderer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +34,19 @@ protected:
         AppTest::TearDown();
         Quenor::Ostrel::Initializer::Reset();
         Engine::TweenManager::Reset();
+    }
+    // Opens the scene by name and steps until the start-up hold is over and the board is built.
+    GameplayBoardDriver* Open() {
+        Lexora::App::RegisterScenes();
+        GameContextTemplates::Register();
+        Quenor::Kelvar::RootContextCreator::LoadContexts();
+        Engine::SceneManager::LoadScene("Gameplay");
+        Step();
+        Quenor::Ostrel::Initializer::StartLoadingProcess();
+        for (int i = 0; i < 200 && Quenor::Ostrel::Initializer::LoaderHoldRequired(); ++i) Step();
+        Step();
+        Step();
+        return Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
     }
 };
 
@@ -44,6 +70,107 @@ TEST_F(GameplaySceneTest, OpensByNameWithTheCurrentLevelsBoard) {
     EXPECT_FALSE(driver->Tiles().empty());
     ASSERT_NE(driver->boardView, nullptr);
     EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->TilesCount(), static_cast<int>(driver->Tiles().size()));
+}
+
+// A word traced with the pointer on level 1 is checked against the word graph, scored, recorded and
+// saved by the board controller and shown found; tracing the level's words wins it through the streams.
+TEST_F(GameplaySceneTest, TracedWordsAreCheckedScoredSavedAndWinTheLevel) {
+    constexpr int W = 540, H = 960;
+    std::string error;
+    auto renderer = Engine::Renderer::CreateHeadless(W, H, &error);
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Application::SetScreenSize(W, H);
+    Engine::Testing::TemporaryPersistentData store;
+    PersistentDataService::SetString("Language", "EN");
+    auto* driver = Open();
+    ASSERT_NE(driver, nullptr);
+    auto board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
+    ASSERT_TRUE(board) << "the board context's controller drives the scene";
+    ASSERT_FALSE(driver->Tiles().empty()) << "level 1 of EN did not load";
+    auto dictionary = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<DictionaryService>();
+    ASSERT_TRUE(dictionary->CurrentLoad());
+    dictionary->CurrentLoad()->WaitUntilRead();
+    Step();
+    ASSERT_TRUE(board->IsBoardInteractable());
+
+    BoardView* view = driver->boardView;
+    auto centre = [&](HexagonTileController* t) {
+        const Engine::Vector2 local =
+            BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
+        const Engine::Vector3 p = view->GameObject()->TransformPoint({local.x, local.y, 0});
+        return Engine::Vector2(p.x, p.y);
+    };
+    auto trace = [&](const std::vector<HexagonTileController*>& tiles) {
+        Engine::Input::QueueMouseButton(0, true, centre(tiles.front()));
+        Step(1.0 / 60);
+        for (std::size_t i = 1; i < tiles.size(); ++i) {
+            Engine::Input::QueueMouseMove(centre(tiles[i]));
+            Step(1.0 / 60);
+            Step(1.0 / 60);
+        }
+        Engine::Input::QueueMouseButton(0, false, centre(tiles.back()));
+        Step(1.0 / 60);
+    };
+
+    // The tutorial word of level 1.
+    const auto& cat = board->FindTilesForWord("CAT");
+    ASSERT_TRUE(cat) << "CAT is not on level 1's board";
+    const std::vector<HexagonTileController*> catTiles = *cat;
+    trace(catTiles);
+    EXPECT_EQ(board->FoundWords(), (std::vector<std::string>{"CAT"}));
+    EXPECT_EQ(board->Score(), 1);
+    auto saved = SavedLevel::Read(GameMode::Normal);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->foundWords, (std::vector<std::string>{"CAT"}));
+    EXPECT_EQ(saved->currentPoints, 1);
+    EXPECT_TRUE(PersistentDataService::GetBool("IsLevelUnfinished"));
+    EXPECT_EQ(driver->ShownSubmitState(), SubmitState::CorrectWord);
+
+    for (int i = 0; i < 10; ++i) Step(1.0 / 60);
+    Engine::Canvas::ForceUpdateCanvases();
+    Engine::DrawList list;
+    list.clearColor = BoardLook::Hex("#1E2A3A");
+    Engine::UIRenderer::BuildDrawList(list);
+    renderer->Draw(list);
+    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) renderer->SaveScreenshot(std::string(keep) + "/gameplay-found-word.png");
+    const std::string path = (std::filesystem::temp_directory_path() / ("lexora-found-" + std::to_string(getpid()) + ".png")).string();
+    EXPECT_TRUE(renderer->SaveScreenshot(path));
+    std::filesystem::remove(path);
+    auto expect = [&](const char* what, Engine::Vector2 p, const char* hex, int tol) {
+        const auto px = renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
+        ASSERT_FALSE(px.empty());
+        const Engine::Color32 got = px[0], want(BoardLook::Hex(hex));
+        EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+            << what << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << " instead of "
+            << hex;
+    };
+    const Engine::Vector2 aside(24, -14);
+    for (HexagonTileController* t : catTiles) expect("found tile", centre(t) + aside, "#5FA36A", 18);
+    for (HexagonTileController* t : driver->Tiles())
+        if (std::find(catTiles.begin(), catTiles.end(), t) == catTiles.end()) {
+            expect("plain tile", centre(t) + aside, "#F6F1E7", 18);
+            break;
+        }
+
+    // The same word again is already found: no points, shown slate; a new trace takes it off.
+    trace(catTiles);
+    EXPECT_EQ(board->Score(), 1);
+    EXPECT_EQ(driver->ShownSubmitState(), SubmitState::AlreadyFound);
+
+    // The level's placed words until the points are reached: the level ends and the next one is current.
+    const int level = PersistentDataService::GetInt("CurrentLevel");
+    const auto placed = board->LiveLevelModel()->placedWords;
+    for (const std::string& word : placed) {
+        if (board->GetCompletionPercent() >= 1.0f) break;
+        if (std::find(board->FoundWords().begin(), board->FoundWords().end(), word) != board->FoundWords().end()) continue;
+        const auto& tiles = board->FindTilesForWord(word);
+        ASSERT_TRUE(tiles) << word;
+        const std::vector<HexagonTileController*> copy = *tiles;
+        trace(copy);
+    }
+    EXPECT_FLOAT_EQ(board->GetCompletionPercent(), 1.0f);
+    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), std::max(1, level) + 1);
+    EXPECT_FALSE(PersistentDataService::GetBool("IsLevelUnfinished"));
 }
 
 }  // namespace

@@ -1,68 +1,86 @@
 #include "game/gameplay/board/GameplayBoardDriver.h"
 
-#include <exception>
+#include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "architecture/Context.h"
+#include "architecture/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Utf16.h"
-#include "game/gameplay/NormalLevelDataBinary.h"
-#include "game/gameplay/LevelPaths.h"
+#include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
 #include "game/hud/HudSeam.h"
+#include "game/shell/composition/GameStreams.h"
 #include "game/shell/data/Constants.h"
-#include "game/shell/data/PersistentDataService.h"
 
-std::optional<LevelModel> GameplayBoardDriver::LoadLevel(const std::string& language, int levelNumber) {
-    const auto path = LevelResourcePath(language, "", levelNumber);
-    if (!path) return std::nullopt;
-    const auto bytes = Engine::Resources::LoadBytes(*path);
-    if (!bytes) {
-        Engine::Debug::LogWarning("[GameplayBoardDriver] Failed to load level file for level " + std::to_string(levelNumber));
-        return std::nullopt;
-    }
-    try {
-        NormalLevelDataBinary file;
-        file.Deserialize(*bytes);
-        LevelModel model;
-        model.width = NormalLevelDataBinary::BOARD_WIDTH;
-        model.height = NormalLevelDataBinary::BOARD_HEIGHT;
-        model.levelId = levelNumber;
-        model.requiredPoints = file.requiredPoints;
-        for (const TileData& t : file.tiles)
-            model.tilesModels.emplace_back(Engine::ToUtf8(std::u16string(1, t.letter)), t.coordinate.x, t.coordinate.y, false,
-                                           t.hasMultiplier ? 2 : 1);
-        for (const auto& w : file.placedWords) model.placedWords.push_back(w.word);
-        if (model.width < 1 || model.height < 1 || model.tilesModels.empty()) return std::nullopt;
-        return model;
-    } catch (const std::exception& e) {
-        Engine::Debug::LogWarning("[GameplayBoardDriver] Level " + std::to_string(levelNumber) + " is broken: " + e.what());
-        return std::nullopt;
-    }
+using Quenor::Kelvar::Context;
+
+namespace {
+const std::vector<HexagonTileController*> kNoTiles;
+}
+
+void GameplayBoardDriver::Attach(std::shared_ptr<BaseBoardController> controller) {
+    Detach();
+    _controller = std::move(controller);
+    if (!_controller) return;
+    TileSelectionService& selection = _controller->Selection();
+    _selectionListeners = {
+        selection.AddOnTileSelected([this](HexagonTileController* t) { _animator.AnimateTileAdd(t); }),
+        selection.AddOnTilesSelected([this](const std::vector<HexagonTileController*>& t) { _animator.AnimateTilesAdd(t); }),
+        selection.AddOnTilesBacktracked([this](const std::vector<HexagonTileController*>& removed, HexagonTileController* active) {
+            _animator.AnimateTileBacktrack(removed, active);
+        }),
+        selection.AddOnWordChanged([this](const std::u16string& w) { OnWordChanged(w); }),
+    };
+    if (_controller->LiveLevelModel()) BuildBoard();
+}
+
+void GameplayBoardDriver::Detach() {
+    if (!_controller) return;
+    for (int id : _selectionListeners) _controller->Selection().RemoveListener(id);
+    _selectionListeners.clear();
+    // The controller outlives this view in a reload: its tiles must not point at views that go.
+    for (HexagonTileController* t : _controller->FilledTiles()) t->view = nullptr;
+    _controller.reset();
 }
 
 void GameplayBoardDriver::Start() {
-    if (_built) return;
-    std::string language = PersistentDataService::GetString("Language");
-    if (language.empty()) language = "EN";
-    const int level = std::max(1, PersistentDataService::GetInt("CurrentLevel"));
-    auto model = LoadLevel(language, level);
-    if (!model && level != 1) model = LoadLevel(language, 1);
-    if (model) BuildBoard(*model);
+    if (_context) return;
+    _context = GameObject()->GetComponent<Context>();
+    if (!_context) return;
+    // The controller builds its tiles at order 3 of the level start; the views follow.
+    _context->FollowStream<LevelStartStream>(KELVAR_BIND(this, OnLevelStart), nullptr, 4);
+    _context->FollowStream<WordSubmitStream>(KELVAR_BIND(this, OnWordSubmit), nullptr, 0);
+    if (!_controller) Attach(std::dynamic_pointer_cast<BaseBoardController>(_context->Resolve<IBoardController>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false)));
 }
 
-// The board's objects go with the scene; only the tweens that point into them are stopped.
+// The board's objects go with the scene; the tweens that point into them are stopped, the streams left.
 void GameplayBoardDriver::OnDestroy() {
     _animator.StopAll();
     if (boardView && HudSeam::Level().boardGroup == boardView->_canvasGroup) HudSeam::Level().boardGroup = nullptr;
+    if (_context && !_context->GameObject()->IsDestroyed() && _context->GetStreamBus()) {
+        _context->UnfollowStream<LevelStartStream>(KELVAR_BIND(this, OnLevelStart), nullptr);
+        _context->UnfollowStream<WordSubmitStream>(KELVAR_BIND(this, OnWordSubmit), nullptr);
+    }
+    _context = nullptr;
+    Detach();
 }
 
-HexagonTileController* GameplayBoardDriver::TileAt(int x, int y) const {
-    for (const auto& t : _tiles)
-        if (t->Coordinate().x == x && t->Coordinate().y == y) return t.get();
-    return nullptr;
+void GameplayBoardDriver::OnLevelStart(LevelStartStream& stream) {
+    if (_controller && _controller->LiveLevelModel()) BuildBoard();
+    stream.End();
 }
+
+void GameplayBoardDriver::OnWordSubmit(WordSubmitStream& stream) {
+    _lastSubmit = stream.WordSubmitType;
+    stream.End();
+}
+
+const std::vector<HexagonTileController*>& GameplayBoardDriver::Tiles() const {
+    return _controller ? _controller->FilledTiles() : kNoTiles;
+}
+
+HexagonTileController* GameplayBoardDriver::TileAt(int x, int y) const { return _controller ? _controller->TileAt(x, y) : nullptr; }
 
 void GameplayBoardDriver::Clear() {
     _animator.KillAllAnimations();
@@ -70,46 +88,34 @@ void GameplayBoardDriver::Clear() {
     for (BoardTileView* v : _views)
         if (v && !v->GameObject()->IsDestroyed()) Engine::Destroy(v->GameObject());
     _views.clear();
-    _tiles.clear();
+    _shownTiles.clear();
+    _shownState.reset();
     _built = false;
 }
 
-void GameplayBoardDriver::BuildBoard(const LevelModel& level) {
-    if (!boardView) return;
+void GameplayBoardDriver::BuildBoard() {
+    if (!boardView || !_controller || !_controller->LiveLevelModel()) return;
     Clear();
+    const LevelModel& level = *_controller->LiveLevelModel();
     BoardRenderingManager* manager = boardView->GetBoardRenderingManager();
     auto data = std::make_shared<BoardRenderingData>(level.width, level.height, BoardViewTemplate::TileRadius);
     std::vector<HexCoord> coords;
-    TileGrid grid(static_cast<std::size_t>(level.width), std::vector<HexagonTileController*>(static_cast<std::size_t>(level.height), nullptr));
     std::vector<HexagonTileController*> touchable;
-    for (const HexagonTileModel& m : level.tilesModels) {
-        if (m.x < 0 || m.y < 0 || m.x >= level.width || m.y >= level.height || grid[m.x][m.y]) continue;
-        const std::u16string letter = Engine::ToUtf16(m.letter);
-        if (letter.empty()) continue;
+    for (HexagonTileController* tile : _controller->FilledTiles()) {
         BoardTileView* view = BoardTileView::Create(manager->TilesHolder()->GameObject(), BoardViewTemplate::TileRadius);
-        auto tile = std::make_unique<HexagonTileController>(view, letter[0], m.x, m.y);
-        view->SetLetter(letter[0]);
-        view->SetMultiplierActive(m.multiplier > 1);
-        if (m.multiplier > 1) view->SetMultiplierText("x" + std::to_string(m.multiplier));
+        tile->view = view;
+        view->SetLetter(tile->Letter());
+        view->SetMultiplierActive(tile->IsMultiplierActive());
+        if (tile->IsMultiplierActive()) view->SetMultiplierText("x2");
         view->SetStyle(SubmitState::Default);
-        grid[m.x][m.y] = tile.get();
-        touchable.push_back(tile.get());
-        coords.emplace_back(m.x, m.y);
+        touchable.push_back(tile);
+        coords.emplace_back(tile->Coordinate().x, tile->Coordinate().y);
         _views.push_back(view);
-        _tiles.push_back(std::move(tile));
     }
-    if (_tiles.empty()) return;
+    if (_views.empty()) return;
     data->InitializeTilesFromCoords(coords);
     manager->Initialize(data, _views);
     CentreOnTiles();
-    _selection = TileSelectionService();
-    _selection.SetBoard(std::move(grid));
-    _selection.AddOnTileSelected([this](HexagonTileController* t) { _animator.AnimateTileAdd(t); });
-    _selection.AddOnTilesSelected([this](const std::vector<HexagonTileController*>& t) { _animator.AnimateTilesAdd(t); });
-    _selection.AddOnTilesBacktracked([this](const std::vector<HexagonTileController*>& removed, HexagonTileController* active) {
-        _animator.AnimateTileBacktrack(removed, active);
-    });
-    _selection.AddOnWordChanged([this](const std::u16string& w) { OnWordChanged(w); });
     _animator.SetBoardRenderer(manager);
     boardView->Setup(nullptr, touchable, TileSelectParameters{30, 65, false});
     boardView->OnPointerEnterCell = [this](HexagonTileController* t) { OnTileEntered(t); };
@@ -121,17 +127,34 @@ void GameplayBoardDriver::BuildBoard(const LevelModel& level) {
     HudLevelState& hud = HudSeam::Level();
     hud.levelNumber = level.levelId;
     hud.requiredPoints = level.requiredPoints;
-    hud.currentPoints = level.currentPoints;
     hud.difficulty = static_cast<int>(level.difficulty);
-    hud.foundWords = level.foundWords;
     hud.levelHintBoughtCount = level.hintBoughtAmount;
     hud.boardGroup = boardView->_canvasGroup;
+    NotifyHud();
+}
+
+void GameplayBoardDriver::NotifyHud() {
+    HudLevelState& hud = HudSeam::Level();
+    const auto* normal = dynamic_cast<const NormalGameBoardController*>(_controller.get());
+    hud.currentPoints = normal ? normal->Score() : _controller->LiveLevelModel()->currentPoints;
+    hud.foundWords = _controller->FoundWords();
+    hud.completion = _controller->GetCompletionPercent();
     HudSeam::NotifyLevelChanged();
 }
 
 void GameplayBoardDriver::OnTileEntered(HexagonTileController* tile) {
+    if (!_controller) return;
+    // A new trace takes the last submitted word off the board first.
+    if (_shownState) {
+        auto shown = std::move(_shownTiles);
+        _shownTiles.clear();
+        _shownState.reset();
+        ReturnPathToBoard(shown);
+        boardView->GetBoardRenderingManager()->SetStyle(SubmitState::Selected);
+        if (boardView->Preview()) boardView->Preview()->SetStyle(SubmitState::Selected);
+    }
     _animator.KillAllAnimations();
-    _selection.ProcessTileSelection(tile);
+    _controller->OnHexTileClicked(tile);
 }
 
 void GameplayBoardDriver::OnWordChanged(const std::u16string& word) {
@@ -147,12 +170,47 @@ void GameplayBoardDriver::OnWordChanged(const std::u16string& word) {
     preview->SetStyle(SubmitState::Selected);
 }
 
-// Without word checking yet, a release returns the traced tiles to the board.
+// The controller checks the traced word; a found word stays on the board in its state's style, an
+// invalid one goes back to the board at once.
 void GameplayBoardDriver::OnRelease() {
     BoardRenderingManager* manager = boardView ? boardView->GetBoardRenderingManager() : nullptr;
-    if (!manager || !manager->Initialized()) return;
+    if (!_controller || !manager || !manager->Initialized()) return;
+    const std::vector<HexagonTileController*> tiles = _controller->Selection().SelectedTiles();
+    _lastSubmit.reset();
+    _controller->SubmitWord();
+    if (_lastSubmit == WordSubmitType::Correct) {
+        ShowSubmitted(tiles, SubmitState::CorrectWord);
+        NotifyHud();
+    } else if (_lastSubmit == WordSubmitType::AlreadyFound) {
+        ShowSubmitted(tiles, SubmitState::AlreadyFound);
+    } else {
+        ReturnPathToBoard(tiles);
+        // A path the controller did not take (too short, board closed) is dropped here.
+        _controller->Selection().SubmitWord();
+    }
+}
+
+void GameplayBoardDriver::ShowSubmitted(const std::vector<HexagonTileController*>& tiles, SubmitState state) {
+    BoardRenderingManager* manager = boardView->GetBoardRenderingManager();
+    _animator.KillAllAnimations();
+    manager->SetStyle(state);
+    for (HexagonTileController* t : tiles)
+        if (auto* view = dynamic_cast<BoardTileView*>(t->view)) view->SetStyle(state);
+    manager->SelectedRenderer()->SetFillAmount(static_cast<float>(tiles.size()));   // in tiles, as the animator fills
+    manager->SelectedRenderer()->SetVerticesDirty();
+    // The finger is up: its sphere leaves the word.
+    if (BoardTouchSphere* sphere = manager->TouchSphere()) {
+        sphere->radius = 0;
+        manager->UpdateTouchSphereMaterialSettings();
+    }
+    _shownTiles = tiles;
+    _shownState = state;
+}
+
+void GameplayBoardDriver::ReturnPathToBoard(const std::vector<HexagonTileController*>& tiles) {
+    BoardRenderingManager* manager = boardView->GetBoardRenderingManager();
     _animator.ClearSelectedWords();
-    for (HexagonTileController* t : _selection.SelectedTiles())
+    for (HexagonTileController* t : tiles)
         if (auto* view = dynamic_cast<BoardTileView*>(t->view)) view->SetStyle(SubmitState::Default);
     BoardConnectedRenderer* selected = manager->SelectedRenderer();
     auto& normal = manager->NormalRenderer()->RenderedTileIndices();
@@ -163,7 +221,6 @@ void GameplayBoardDriver::OnRelease() {
     selected->UpdateFilledCoordsLookup();
     selected->SetFillAmount(0);
     manager->NormalRenderer()->SetVerticesDirty();
-    _selection.SubmitWord();
 }
 
 // Levels leave rows empty: the board is centred on its tiles, the preview set just above them.

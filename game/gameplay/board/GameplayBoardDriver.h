@@ -1,50 +1,71 @@
-// Drives the board view from the current level until the board controllers exist: reads the level,
-// builds the tiles and their views, and feeds the finger's reports through tile-path selection into
-// the renderer animator and the preview; a release clears the path.
-// Stand-in: the normal and daily board controllers replace it.
+// Joins the board view to the board controller of its context: builds the tile views for the
+// controller's tiles when a level starts, turns the finger's reports into the controller's tile clicks
+// and word submits, plays the controller's path selection on the renderer animator and the preview,
+// and shows a submitted word in its state's style until the next trace begins.
 #pragma once
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/gameplay/BaseBoardController.h"
 #include "game/gameplay/HexagonTileController.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/gameplay/SubmitState.h"
 #include "game/gameplay/TileSelectionService.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/board/BoardView.h"
+
+namespace Quenor::Kelvar {
+class Context;
+}
+class LevelStartStream;
+class WordSubmitStream;
 
 class GameplayBoardDriver : public Engine::Component {
 public:
     BoardView* boardView = nullptr;
 
-    // The stored language's level of the stored number, read through the resources; none when missing or broken.
-    static std::optional<LevelModel> LoadLevel(const std::string& language, int levelNumber);
-    // Builds the board of a level (again: the previous board is cleared first).
-    void BuildBoard(const LevelModel& level);
+    // Drives the board of this controller (the context's, found on start, unless one was attached);
+    // a controller that already holds a level has its board built at once.
+    void Attach(std::shared_ptr<BaseBoardController> controller);
+    // Builds the views of the controller's current level (again: the previous board is cleared first).
+    void BuildBoard();
 
     void Start() override;
     void OnDestroy() override;
 
-    const std::vector<std::unique_ptr<HexagonTileController>>& Tiles() const { return _tiles; }
+    const std::shared_ptr<BaseBoardController>& Controller() const { return _controller; }
+    const std::vector<HexagonTileController*>& Tiles() const;
     HexagonTileController* TileAt(int x, int y) const;
     BoardRendererAnimator& Animator() { return _animator; }
-    TileSelectionService& Selection() { return _selection; }
+    TileSelectionService& Selection() { return _controller->Selection(); }
+    // The state the last submitted word is shown in; none while a path is traced or after an invalid word.
+    std::optional<SubmitState> ShownSubmitState() const { return _shownState; }
+
+    void OnLevelStart(LevelStartStream& stream);
+    void OnWordSubmit(WordSubmitStream& stream);
 
 private:
     void OnTileEntered(HexagonTileController* tile);
     void OnWordChanged(const std::u16string& word);
     void OnRelease();
+    void ReturnPathToBoard(const std::vector<HexagonTileController*>& tiles);
+    void ShowSubmitted(const std::vector<HexagonTileController*>& tiles, SubmitState state);
     void Clear();
+    void Detach();
     void CentreOnTiles();
+    void NotifyHud();
 
-    std::vector<std::unique_ptr<HexagonTileController>> _tiles;
+    std::shared_ptr<BaseBoardController> _controller;
+    std::vector<int> _selectionListeners;
+    Quenor::Kelvar::Context* _context = nullptr;
     std::vector<BoardTileView*> _views;
     BoardRendererAnimator _animator;
-    TileSelectionService _selection;
+    std::optional<WordSubmitType> _lastSubmit;
+    std::vector<HexagonTileController*> _shownTiles;
+    std::optional<SubmitState> _shownState;
     bool _built = false;
     std::optional<Engine::Vector2> _basePosition;
 };

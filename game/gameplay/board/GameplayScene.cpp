@@ -5,6 +5,9 @@
 #include "engine/core/Templates.h"
 #include "framework/core/Initializer.h"
 #include "game/shell/composition/GameContextTemplates.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/shell/flow/GameSceneManager.h"
 
 namespace GameplayScene {
 
@@ -24,4 +27,16 @@ void Build() {
 void GameplaySceneStarter::Update() {
     if (!holder || holder->ActiveSelf() || Quenor::Ostrel::Initializer::LoaderHoldRequired()) return;
     holder->SetActive(true);
+    // Opened by name, no scene switch will start the level: the scene manager is asked here.
+    auto* project = Quenor::Kelvar::RootContextCreator::ProjectContext();
+    if (!project) return;
+    auto scenes = std::dynamic_pointer_cast<GameSceneManager>(
+        project->Resolve<ISceneManager>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false));
+    if (!scenes || scenes->GameplayLoadPending()) return;
+    // Without a language chosen yet, the scene plays English, as the language screen offers first.
+    if (PersistentDataService::GetString("Language").empty()) {
+        PersistentDataService::SetString("Language", "EN");
+        project->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
+    }
+    scenes->StartGameplayLevel();
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/UIRenderer.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/board/tests/TraceBoard.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTemplate.h"
@@ -52,6 +53,10 @@ protected:
         auto* boardRoot = Engine::GameObject::Create("BoardContext");
         BoardViewTemplate::Build(*boardRoot);
         driver = boardRoot->GetComponent<GameplayBoardDriver>();
+        if (auto level = BoardTesting::ShippedLevel("EN", 2)) {
+            board = BoardTesting::TraceBoard::Of(*level);
+            driver->Attach(board);
+        }
         hudRoot = Engine::GameObject::Create("HUDContext");
         built = HudTemplate::Build(*hudRoot);
     }
@@ -113,6 +118,7 @@ protected:
     static std::string s_error;
     std::optional<Engine::Testing::TemporaryPersistentData> store;
     GameplayBoardDriver* driver = nullptr;
+    std::shared_ptr<BoardTesting::TraceBoard> board;
     Engine::GameObject* hudRoot = nullptr;
     HudTemplate::Built built;
 };

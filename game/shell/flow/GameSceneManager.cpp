@@ -107,6 +107,10 @@ void GameSceneManager::OnGameplaySceneLoaded() {
     if (!IsLoadedScene(GAMEPLAY)) return;
     Engine::SceneManager::RemoveListener(_gameplayListener);
     _gameplayListener = -1;
+    StartGameplayLevel();
+}
+
+void GameSceneManager::StartGameplayLevel() {
     int current = PersistentDataService::GetInt("CurrentLevel");
     auto stream = std::make_shared<LevelStartStream>(Get<ILevelLoopMapper>()->GetPlayableLevelNumber(current));
     stream->displayLevelNumber = current;

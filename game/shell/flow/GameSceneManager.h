@@ -39,6 +39,10 @@ public:
     static bool IsLoadedScene(const std::string& name);
 
     void ProcessMenuPopupQueue(MenuStartStream& stream);
+    // The level start of the gameplay scene that has just loaded; a scene opened by name (no load
+    // pending here) asks for it itself.
+    void StartGameplayLevel();
+    bool GameplayLoadPending() const { return _gameplayListener >= 0; }
 
 private:
     void SubscribeGameplayLoaded();

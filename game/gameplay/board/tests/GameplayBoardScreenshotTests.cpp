@@ -11,6 +11,7 @@
 #include "engine/ui/UIRenderer.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
+#include "game/gameplay/board/tests/TraceBoard.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ protected:
         root = Engine::GameObject::Create("BoardContext");
         boardView = BoardViewTemplate::Build(*root);
         driver = root->GetComponent<GameplayBoardDriver>();
+        if (auto level = BoardTesting::ShippedLevel("EN", 1)) {
+            board = BoardTesting::TraceBoard::Of(*level);
+            driver->Attach(board);
+        }
     }
     Color32 At(Vector2 p) {
         auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
@@ -67,20 +72,21 @@ protected:
     Engine::GameObject* root = nullptr;
     BoardView* boardView = nullptr;
     GameplayBoardDriver* driver = nullptr;
+    std::shared_ptr<BoardTesting::TraceBoard> board;
 };
 
 Engine::Renderer* GameplayBoardScreenshot::s_renderer = nullptr;
 std::string GameplayBoardScreenshot::s_error;
 
 TEST_F(GameplayBoardScreenshot, LevelOneWithATracedWord) {
-    Frame();   // Start: the driver reads level 1 and builds the board
+    Frame();
     ASSERT_FALSE(driver->Tiles().empty()) << "level 1 of EN did not load";
     // A path of three tiles going up one column, and a tile beside it that stays plain.
     HexagonTileController *a = nullptr, *b = nullptr, *c = nullptr;
-    for (const auto& t : driver->Tiles()) {
+    for (HexagonTileController* t : driver->Tiles()) {
         const auto p = t->Coordinate();
         if (driver->TileAt(p.x, p.y + 1) && driver->TileAt(p.x, p.y + 2)) {
-            a = t.get();
+            a = t;
             b = driver->TileAt(p.x, p.y + 1);
             c = driver->TileAt(p.x, p.y + 2);
             break;
@@ -88,8 +94,8 @@ TEST_F(GameplayBoardScreenshot, LevelOneWithATracedWord) {
     }
     ASSERT_NE(c, nullptr);
     HexagonTileController* plain = nullptr;
-    for (const auto& t : driver->Tiles())
-        if (t.get() != a && t.get() != b && t.get() != c) plain = t.get();
+    for (HexagonTileController* t : driver->Tiles())
+        if (t != a && t != b && t != c) plain = t;
 
     Engine::Input::QueueMouseButton(0, true, CentreOf(a));
     Frame();
@@ -140,10 +146,10 @@ TEST_F(GameplayBoardScreenshot, OutlineHintWithItsPointer) {
     Frame();
     ASSERT_FALSE(driver->Tiles().empty());
     HexagonTileController *a = nullptr, *b = nullptr;
-    for (const auto& t : driver->Tiles()) {
+    for (HexagonTileController* t : driver->Tiles()) {
         const auto p = t->Coordinate();
         if (driver->TileAt(p.x, p.y + 1) && driver->TileAt(p.x, p.y + 2)) {
-            a = t.get();
+            a = t;
             b = driver->TileAt(p.x, p.y + 1);
             break;
         }

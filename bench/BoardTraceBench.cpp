@@ -94,8 +94,6 @@ struct World {
     }
 };
 
-double g_traceMicroseconds = 0;
-
 void BM_TracingFrame(benchmark::State& state) {
     World world;
     for (auto _ : state) world.Trace();

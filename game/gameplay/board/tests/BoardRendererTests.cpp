@@ -39,7 +39,9 @@ TEST(BoardLayout, NeighbourDirectionsAndOpposites) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from.ToString() + " to " + c.to.ToString());
         EXPECT_EQ(c.from.GetNeighbourDirection(c.to), c.expected);
-        if (c.expected != D::None) EXPECT_EQ(c.from.GetNeighbourCoord(c.expected), c.to);
+        if (c.expected != D::None) {
+            EXPECT_EQ(c.from.GetNeighbourCoord(c.expected), c.to);
+        }
     }
     EXPECT_EQ(HexNeighbourDirectionExtensions::GetOppositeNeighbourDirection(D::LeftTop), D::RightBottom);
     EXPECT_EQ(HexNeighbourDirectionExtensions::GetOppositeNeighbourDirection(D::None), D::None);

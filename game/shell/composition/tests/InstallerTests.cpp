@@ -111,9 +111,13 @@ void CheckRows(Context* context, const std::vector<Row>& rows) {
         if (row.eager) expected.push_back(row.key.ToString());
     EXPECT_EQ(made, expected);
     for (const auto& row : rows) {
-        if (!row.eager) EXPECT_EQ(std::find(made.begin(), made.end(), row.key.ToString()), made.end()) << row.name << " is lazy";
+        if (!row.eager) {
+            EXPECT_EQ(std::find(made.begin(), made.end(), row.key.ToString()), made.end()) << row.name << " is lazy";
+        }
         EXPECT_NE(context->Resolve(row.key, nullptr, false), nullptr) << row.name;
-        if (row.refused) EXPECT_EQ(context->Resolve(*row.refused, nullptr, false), nullptr) << row.name << " by its class";
+        if (row.refused) {
+            EXPECT_EQ(context->Resolve(*row.refused, nullptr, false), nullptr) << row.name << " by its class";
+        }
     }
 }
 

@@ -120,7 +120,9 @@ TEST_F(QuenorScrollPhysics, SettlingRulesOfSnapAndPlainSprings) {
     while (!pager.scroll->IsSettled() && frames < 600) {
         Frame();
         ++frames;
-        if (!pager.scroll->IsSettled()) EXPECT_GE(std::fabs(pager.scroll->Position() - 200.0f), 3.0f);
+        if (!pager.scroll->IsSettled()) {
+            EXPECT_GE(std::fabs(pager.scroll->Position() - 200.0f), 3.0f);
+        }
     }
     EXPECT_TRUE(pager.scroll->IsSettled());
 

@@ -91,13 +91,20 @@ TEST_F(GameplaySceneTest, TracedWordsAreCheckedScoredSavedAndWinTheLevel) {
     ASSERT_TRUE(dictionary->CurrentLoad());
     dictionary->CurrentLoad()->WaitUntilRead();
     Step();
+    // The tiles rise in row by row; the board opens to touches when they have appeared.
+    ASSERT_NE(driver->LoadAnimator(), nullptr);
+    EXPECT_FALSE(board->IsBoardInteractable());
+    EXPECT_FALSE(driver->boardView->IsInteractable());
+    StepFor(1.2);
+    ASSERT_TRUE(driver->TilesAppeared());
     ASSERT_TRUE(board->IsBoardInteractable());
+    ASSERT_TRUE(driver->boardView->IsInteractable());
 
     BoardView* view = driver->boardView;
     auto centre = [&](HexagonTileController* t) {
         const Engine::Vector2 local =
             BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
-        const Engine::Vector3 p = view->GameObject()->TransformPoint({local.x, local.y, 0});
+        const Engine::Vector3 p = view->RectTransform()->GameObject()->TransformPoint({local.x, local.y, 0});
         return Engine::Vector2(p.x, p.y);
     };
     auto trace = [&](const std::vector<HexagonTileController*>& tiles) {

@@ -1,4 +1,4 @@
-// The gameplay scene's plain installer. Stand-in: the issue "Gameplay: hints on the board, hint strip, word-submit animators, level-load animation and background, gameplay scene installer, player segmentation" replaces it.
+// The gameplay scene's class installer: the services that live only while a level is played.
 #pragma once
 
 #include "architecture/Installer.h"
@@ -6,7 +6,10 @@
 
 class GameplayInstaller : public Quenor::Kelvar::Installer {
 public:
-    void Install(Quenor::Kelvar::Context&) override {}
+    void Install(Quenor::Kelvar::Context& context) override { RegisterServices(context); }
+    static void RegisterServices(Quenor::Kelvar::Context& context);
+    // The game's streams live in the bootstrap context.
+    static void RegisterStreams(Quenor::Kelvar::Context&) {}
 };
 
 LEXORA_TYPE(GameplayInstaller, "GameplayInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

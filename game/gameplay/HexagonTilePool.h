@@ -1,18 +1,13 @@
-// The pool of board tile views. Stand-in: the issue "Gameplay: hex board renderer, tile meshes, board view with touch and word preview, renderer animator, tile view styles and pools" replaces it.
+// The pool of board tile views: the board spawns them under its holder when it builds a level and gives
+// them back when the board is cleared.
 #pragma once
-
-#include <memory>
 
 #include "architecture/Pool.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/HexagonTileView.h"
+#include "game/gameplay/board/BoardTileView.h"
 
-// Pools plain tile views until the board's tile views are components.
-class HexagonTilePool : public Quenor::Kelvar::ClassPool<HexagonTileView> {
-protected:
-    std::shared_ptr<HexagonTileView> CreateInstance() override { return std::make_shared<HexagonTileView>(); }
-    void ResetInstance(const std::shared_ptr<HexagonTileView>& item) override { *item = HexagonTileView(); }
-};
+class HexagonTilePool : public Quenor::Kelvar::ObjectPool<BoardTileView> {};
 
 LEXORA_TYPE(HexagonTileView, "HexagonTileView") { t.NoFactory(); }
 LEXORA_TYPE(HexagonTilePool, "HexagonTilePool") {}

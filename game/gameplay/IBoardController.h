@@ -25,7 +25,7 @@ public:
     virtual void SetBoardInteractable(bool value) = 0;
 };
 
-// The board context's installer: the daily controller when the stored "GameMode" is 1, else the normal one.
+// The board context's class installer; BoardMonoInstaller picks the controller and the view by "GameMode".
 class BoardInstaller : public Quenor::Kelvar::Installer {
 public:
     void Install(Quenor::Kelvar::Context& context) override;

@@ -55,8 +55,12 @@ void BoardTileView::SetStyle(SubmitState state) {
 }
 
 BoardTileView* BoardTileView::Create(Engine::GameObject* parent, float tileRadius) {
-    auto* go = Engine::GameObject::Create("HexagonTileView", parent);
-    auto* rt = go->AddComponent<Engine::RectTransform>();
+    return Build(*Engine::GameObject::Create("HexagonTileView", parent), tileRadius);
+}
+
+BoardTileView* BoardTileView::Build(Engine::GameObject& root, float tileRadius) {
+    Engine::GameObject* go = &root;
+    auto* rt = Engine::RectTransform::Ensure(go);
     rt->SetSizeDelta({tileRadius * 2, tileRadius * 2});
     auto* view = go->AddComponent<BoardTileView>();
     view->_rectTransform = rt;

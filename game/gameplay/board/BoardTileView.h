@@ -43,6 +43,8 @@ public:
 
     // A tile view object of the shipped look under `parent` (letter size for a tile of that radius).
     static BoardTileView* Create(Engine::GameObject* parent, float tileRadius);
+    // The same look built on an existing object (the pooled tile template).
+    static BoardTileView* Build(Engine::GameObject& go, float tileRadius);
 };
 
 LEXORA_TYPE(HexagonMultiBadge, "HexagonMultiBadge") { t.Base<Engine::Component>(); }

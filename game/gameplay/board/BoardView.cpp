@@ -4,6 +4,7 @@
 #include "engine/render/Input.h"
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/board/BoardTileView.h"
+#include "game/ui/widgets/RectTransformUtilities.h"
 
 using Engine::Vector2;
 
@@ -39,6 +40,13 @@ void BoardView::Setup(Engine::Component* camera, std::vector<HexagonTileControll
     _tiles = std::move(tiles);
     _tileSelectParameters = parameters;
 }
+
+Engine::RectTransform* BoardView::boardHolder() const {
+    if (!_boardRenderingManager || !_boardRenderingManager->TilesHolder()) return nullptr;
+    return Engine::RectTransform::Of(_boardRenderingManager->TilesHolder()->GameObject());
+}
+
+void BoardView::RemoveCanvasAndGraphicRaycaster() { RectTransformUtilities::RemoveCanvasAndGraphicRaycaster(GameObject()); }
 
 bool BoardView::IsTileInteractable(const HexagonTileController* tile) {
     if (!tile || !tile->view) return false;

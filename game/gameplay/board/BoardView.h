@@ -15,6 +15,7 @@
 #include "game/gameplay/SubmitState.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardStyles.h"
+#include "game/gameplay/board/IBoardView.h"
 #include "game/gameplay/board/PreviewRenderer.h"
 #include "game/shell/flow/InteractionManager.h"
 
@@ -65,19 +66,21 @@ public:
     PreviewPoint* Point() const { return _point; }
 };
 
-class BoardView : public Engine::Component, public IClickable {
+class BoardView : public Engine::Component, public IBoardView, public IClickable {
 public:
     Engine::RectTransform* _rectTransform = nullptr;
     ::BoardRenderingManager* _boardRenderingManager = nullptr;
     BoardPreview* _preview = nullptr;
+    ::GameplayHint* _gameplayHint = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
+    Engine::RectTransform* _hintPreviewArea = nullptr;
 
     std::function<void()> OnPointerUpCell;
     std::function<void(Engine::Vector2)> OnPointerDrag;
     std::function<void(HexagonTileController*)> OnPointerEnterCell;
 
     // `camera` maps screen points for camera canvases; overlay canvases need none.
-    void Setup(Engine::Component* camera, std::vector<HexagonTileController*> tiles, TileSelectParameters parameters);
+    void Setup(Engine::Component* camera, std::vector<HexagonTileController*> tiles, TileSelectParameters parameters) override;
     HexagonTileController* GetClosestTile(Engine::Vector2 localPoint, float& distance) const;
     static bool IsTileInteractable(const HexagonTileController* tile);
     void CheckTouchUpdates();
@@ -92,9 +95,22 @@ public:
     void SetInteractable(bool value) override { _isInteractable = value; }
     void OnInteractionChanged(bool interactable) override;
 
-    Engine::RectTransform* RectTransform() const { return _rectTransform; }
-    ::BoardRenderingManager* GetBoardRenderingManager() const { return _boardRenderingManager; }
-    BoardPreview* Preview() const { return _preview; }
+    Engine::RectTransform* RectTransform() const override { return _rectTransform; }
+    Engine::RectTransform* boardHolder() const override;
+    void RemoveCanvasAndGraphicRaycaster() override;
+    ::BoardRenderingManager* GetBoardRenderingManager() const override { return _boardRenderingManager; }
+    BoardPreview* Preview() const override { return _preview; }
+    ::GameplayHint* GetGameplayHint() const override { return _gameplayHint; }
+    Engine::CanvasGroup* CanvasGroup() const override { return _canvasGroup; }
+    Engine::RectTransform* HintPreviewArea() const override { return _hintPreviewArea; }
+    const std::function<void()>& GetOnPointerUpCell() const override { return OnPointerUpCell; }
+    void SetOnPointerUpCell(std::function<void()> callback) override { OnPointerUpCell = std::move(callback); }
+    const std::function<void(Engine::Vector2)>& GetOnPointerDrag() const override { return OnPointerDrag; }
+    void SetOnPointerDrag(std::function<void(Engine::Vector2)> callback) override { OnPointerDrag = std::move(callback); }
+    const std::function<void(HexagonTileController*)>& GetOnPointerEnterCell() const override { return OnPointerEnterCell; }
+    void SetOnPointerEnterCell(std::function<void(HexagonTileController*)> callback) override {
+        OnPointerEnterCell = std::move(callback);
+    }
     bool IsDragging() const { return _isDragging; }
 
 private:
@@ -111,4 +127,4 @@ private:
 
 LEXORA_TYPE(PreviewPoint, "PreviewPoint") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(BoardPreview, "BoardPreview") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BoardView, "BoardView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardView, "BoardView") { t.Base<Engine::Component>().Interface<IBoardView>(); }

@@ -1,11 +1,19 @@
 #include "game/gameplay/board/BoardViewTemplate.h"
 
+#include "architecture/Context.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/board/BoardShaders.h"
+#include "game/gameplay/IBoardController.h"
+#include "game/gameplay/board/BoardTileView.h"
+#include "game/gameplay/board/BoardViewController.h"
+#include "game/gameplay/board/GameplayBackground.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/board/TouchTrail.h"
 
 using Engine::GameObject;
 using Engine::Vector2;
@@ -35,13 +43,20 @@ std::shared_ptr<Engine::Material> TilesMaterial(const char* shader) {
     return m;
 }
 
+BoardView* Original(const char* name) {
+    GameObject* original = Engine::Templates::Get(name);
+    return original ? original->GetComponent<BoardView>() : nullptr;
+}
+
 }  // namespace
 
-BoardView* BuildView(GameObject* boardObject, GameObject* previewParent) {
+BoardView* BuildView(GameObject* boardObject, GameObject* previewParent) { return BuildView(boardObject, boardObject, previewParent); }
+
+BoardView* BuildView(GameObject* viewObject, GameObject* boardObject, GameObject* previewParent) {
     BoardShaders::Register();
-    auto* view = boardObject->AddComponent<BoardView>();
+    auto* view = viewObject->AddComponent<BoardView>();
     view->_rectTransform = Engine::RectTransform::Ensure(boardObject);
-    view->_canvasGroup = boardObject->AddComponent<Engine::CanvasGroup>();
+    view->_canvasGroup = viewObject->AddComponent<Engine::CanvasGroup>();
 
     auto* managerRect = Child("BoardRenderingManager", boardObject);
     auto* manager = managerRect->GameObject()->AddComponent<BoardRenderingManager>();
@@ -139,6 +154,57 @@ BoardView* Build(GameObject& root) {
     auto* driver = root.AddComponent<GameplayBoardDriver>();
     driver->boardView = view;
     return view;
+}
+
+void BuildTemplate(GameObject& root) {
+    auto* rt = Engine::RectTransform::Ensure(&root);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    auto* boardRect = Child("Board", &root, {540, 720}, {0, -70});
+    boardRect->GameObject()->SetLocalScale({1.3f, 1.3f, 1});
+    auto* trailRect = Stretch("TouchTrail", &root);
+    auto* previewParent = Child("PreviewHolder", &root, {540, 80}, {0, 330});
+    BuildView(&root, boardRect->GameObject(), previewParent->GameObject());
+    auto* ribbon = trailRect->GameObject()->AddComponent<TrailRibbon>();
+    ribbon->SetColor(Engine::Color(0.95f, 0.76f, 0.31f, 0.55f));
+    trailRect->GameObject()->AddComponent<TouchTrail>()->trailRenderer = ribbon;
+}
+
+void BuildContext(GameObject& root) {
+    auto* context = root.AddComponent<Quenor::Kelvar::Context>();
+    context->SetHasViewer(true);
+    auto& viewer = *root.AddComponent<Quenor::Kelvar::ViewerSettings>()->properties;
+    viewer.renderSpace = Quenor::Kelvar::RenderSpace::Overlay;
+    viewer.manualReferenceScreen = {540, 960};
+    viewer.sortingOrder = 0;
+    context->AddInstaller(Quenor::Kelvar::ClassTypeReference::Of<BoardInstaller>());
+    auto* mono = root.AddComponent<BoardMonoInstaller>();
+    mono->boardView = Original(NormalTemplate);
+    mono->_dailyPuzzleBoardView = Original(DailyPuzzleTemplate);
+    context->AddMonoInstaller(mono);
+    root.AddComponent<GameplayBoardDriver>()->levelLoadAnimation = true;
+}
+
+void BuildBackgroundContext(GameObject& root) {
+    auto* context = root.AddComponent<Quenor::Kelvar::Context>();
+    context->SetHasViewer(true);
+    auto& viewer = *root.AddComponent<Quenor::Kelvar::ViewerSettings>()->properties;
+    viewer.renderSpace = Quenor::Kelvar::RenderSpace::Overlay;
+    viewer.manualReferenceScreen = {540, 960};
+    viewer.sortingOrder = -1;
+    context->AddInstaller(Quenor::Kelvar::ClassTypeReference::Of<GameplayBackgroundInstaller>());
+    auto* mono = root.AddComponent<GameplayBackgroundMonoInstaller>();
+    GameObject* original = Engine::Templates::Get(BackgroundViewTemplate);
+    mono->_gameplayBackgroundView = original ? original->GetComponent<GameplayBackgroundView>() : nullptr;
+    context->AddMonoInstaller(mono);
+}
+
+void RegisterTemplates() {
+    Engine::Templates::Register(NormalTemplate, BuildTemplate);
+    // The daily board looks as the normal one; its controller differs.
+    Engine::Templates::Register(DailyPuzzleTemplate, BuildTemplate);
+    Engine::Templates::Register(BackgroundViewTemplate, [](GameObject& root) { GameplayBackgroundView::Build(root); });
+    Engine::Templates::Register(TileViewTemplate, [](GameObject& root) { BoardTileView::Build(root, TileRadius); });
 }
 
 }  // namespace BoardViewTemplate

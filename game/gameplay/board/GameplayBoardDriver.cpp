@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Utf16.h"
+#include "game/gameplay/HexagonTilePool.h"
 #include "game/gameplay/NormalGameBoardController.h"
+#include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
 #include "game/hud/HudSeam.h"
 #include "game/shell/composition/GameStreams.h"
@@ -51,11 +53,18 @@ void GameplayBoardDriver::Start() {
     // The controller builds its tiles at order 3 of the level start; the views follow.
     _context->FollowStream<LevelStartStream>(KELVAR_BIND(this, OnLevelStart), nullptr, 4);
     _context->FollowStream<WordSubmitStream>(KELVAR_BIND(this, OnWordSubmit), nullptr, 0);
+    using Quenor::Kelvar::ServiceType;
+    _tilePool = _context->Resolve<HexagonTilePool>(nullptr, ServiceType::DEFAULT_ID, false);
+    if (!boardView) {
+        _viewController = _context->Resolve<IBoardViewController>(nullptr, ServiceType::DEFAULT_ID, false);
+        if (_viewController) boardView = dynamic_cast<BoardView*>(_viewController->GetView());
+    }
     if (!_controller) Attach(std::dynamic_pointer_cast<BaseBoardController>(_context->Resolve<IBoardController>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false)));
 }
 
 // The board's objects go with the scene; the tweens that point into them are stopped, the streams left.
 void GameplayBoardDriver::OnDestroy() {
+    _loadAnimator.reset();
     _animator.StopAll();
     if (boardView && HudSeam::Level().boardGroup == boardView->_canvasGroup) HudSeam::Level().boardGroup = nullptr;
     if (_context && !_context->GameObject()->IsDestroyed() && _context->GetStreamBus()) {
@@ -83,10 +92,16 @@ const std::vector<HexagonTileController*>& GameplayBoardDriver::Tiles() const {
 HexagonTileController* GameplayBoardDriver::TileAt(int x, int y) const { return _controller ? _controller->TileAt(x, y) : nullptr; }
 
 void GameplayBoardDriver::Clear() {
+    if (_loadAnimator) _loadAnimator->TryKillMainAnimation();
+    _loadAnimator.reset();
+    _tilesAppeared = false;
     _animator.KillAllAnimations();
     if (boardView && boardView->GetBoardRenderingManager()) boardView->GetBoardRenderingManager()->ResetForReload();
-    for (BoardTileView* v : _views)
-        if (v && !v->GameObject()->IsDestroyed()) Engine::Destroy(v->GameObject());
+    for (BoardTileView* v : _views) {
+        if (!v || v->GameObject()->IsDestroyed()) continue;
+        if (_tilePool) _tilePool->Despawn(v);
+        else Engine::Destroy(v->GameObject());
+    }
     _views.clear();
     _shownTiles.clear();
     _shownState.reset();
@@ -102,8 +117,10 @@ void GameplayBoardDriver::BuildBoard() {
     std::vector<HexCoord> coords;
     std::vector<HexagonTileController*> touchable;
     for (HexagonTileController* tile : _controller->FilledTiles()) {
-        BoardTileView* view = BoardTileView::Create(manager->TilesHolder()->GameObject(), BoardViewTemplate::TileRadius);
+        BoardTileView* view = SpawnTileView();
         tile->view = view;
+        view->SetShown(true);
+        view->SetInteractable(true);
         view->SetLetter(tile->Letter());
         view->SetMultiplierActive(tile->IsMultiplierActive());
         if (tile->IsMultiplierActive()) view->SetMultiplierText("x2");
@@ -117,7 +134,8 @@ void GameplayBoardDriver::BuildBoard() {
     manager->Initialize(data, _views);
     CentreOnTiles();
     _animator.SetBoardRenderer(manager);
-    boardView->Setup(nullptr, touchable, TileSelectParameters{30, 65, false});
+    if (_viewController) _viewController->SetUpBoardClickParameters(touchable);
+    else boardView->Setup(nullptr, touchable, BoardViewController::ClickParameters);
     boardView->OnPointerEnterCell = [this](HexagonTileController* t) { OnTileEntered(t); };
     boardView->OnPointerDrag = [this](Engine::Vector2 p) { _animator.SetTouchPosition(p); };
     boardView->OnPointerUpCell = [this] { OnRelease(); };
@@ -131,6 +149,38 @@ void GameplayBoardDriver::BuildBoard() {
     hud.levelHintBoughtCount = level.hintBoughtAmount;
     hud.boardGroup = boardView->_canvasGroup;
     NotifyHud();
+    if (levelLoadAnimation) PlayLevelLoad();
+    else _tilesAppeared = true;
+}
+
+BoardTileView* GameplayBoardDriver::SpawnTileView() {
+    Engine::GameObject* holder = boardView->GetBoardRenderingManager()->TilesHolder()->GameObject();
+    if (_tilePool)
+        if (BoardTileView* view = _tilePool->Spawn(holder)) return view;
+    return BoardTileView::Create(holder, BoardViewTemplate::TileRadius);
+}
+
+// The tiles rise row by row; touches wait for the end, then the board opens (unless the level is over).
+void GameplayBoardDriver::PlayLevelLoad() {
+    _tilesAppeared = false;
+    boardView->SetInteractable(false);
+    _controller->SetBoardInteractable(false);
+    _loadAnimator = std::make_unique<LevelLoadGameplayAnimator>();
+    LevelLoadGameplayAnimator& load = *_loadAnimator;
+    load.boardRenderingManager = boardView->GetBoardRenderingManager();
+    for (HexagonTileController* tile : _controller->FilledTiles())
+        if (tile->IsHinted()) load.tilesToFillWithHint.push_back(tile);
+    load.onTilesAppear = [this] {
+        _tilesAppeared = true;
+        if (!_controller) return;
+        _controller->SetBoardInteractable(true);
+        if (boardView) boardView->SetInteractable(true);
+    };
+    load.onHintComplete = [this] {
+        if (onHintReady) onHintReady();
+    };
+    load.SetLinkTarget(boardView->GameObject());
+    load.Animate();
 }
 
 void GameplayBoardDriver::NotifyHud() {
@@ -228,7 +278,7 @@ void GameplayBoardDriver::CentreOnTiles() {
     auto* rect = boardView->RectTransform();
     if (!_basePosition) _basePosition = rect->AnchoredPosition();
     const Engine::Rect bounds = boardView->GetBoardRenderingManager()->BoardRect();
-    const float scale = boardView->GameObject()->LocalScale().x;
+    const float scale = boardView->RectTransform()->GameObject()->LocalScale().x;
     const Engine::Vector2 centre(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     rect->SetAnchoredPosition(*_basePosition - centre * scale);
     BoardPreview* preview = boardView->Preview();

@@ -4,6 +4,7 @@
 // and shows a submitted word in its state's style until the next trace begins.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,16 +17,23 @@
 #include "game/gameplay/TileSelectionService.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/board/BoardView.h"
+#include "game/gameplay/board/LevelLoadGameplayAnimator.h"
 
 namespace Quenor::Kelvar {
 class Context;
 }
+class HexagonTilePool;
+class IBoardViewController;
 class LevelStartStream;
 class WordSubmitStream;
 
 class GameplayBoardDriver : public Engine::Component {
 public:
     BoardView* boardView = nullptr;
+    // Plays the level-load animation at every board build; the board is playable at its end.
+    bool levelLoadAnimation = false;
+    // Told when the load's hint part is done (at once without a restored hint): the hint button may act.
+    std::function<void()> onHintReady;
 
     // Drives the board of this controller (the context's, found on start, unless one was attached);
     // a controller that already holds a level has its board built at once.
@@ -43,6 +51,9 @@ public:
     TileSelectionService& Selection() { return _controller->Selection(); }
     // The state the last submitted word is shown in; none while a path is traced or after an invalid word.
     std::optional<SubmitState> ShownSubmitState() const { return _shownState; }
+    // The load animation of the current board, none when it is not played.
+    LevelLoadGameplayAnimator* LoadAnimator() const { return _loadAnimator.get(); }
+    bool TilesAppeared() const { return _tilesAppeared; }
 
     void OnLevelStart(LevelStartStream& stream);
     void OnWordSubmit(WordSubmitStream& stream);
@@ -57,6 +68,8 @@ private:
     void Detach();
     void CentreOnTiles();
     void NotifyHud();
+    BoardTileView* SpawnTileView();
+    void PlayLevelLoad();
 
     std::shared_ptr<BaseBoardController> _controller;
     std::vector<int> _selectionListeners;
@@ -68,6 +81,10 @@ private:
     std::optional<SubmitState> _shownState;
     bool _built = false;
     std::optional<Engine::Vector2> _basePosition;
+    std::shared_ptr<IBoardViewController> _viewController;
+    std::shared_ptr<HexagonTilePool> _tilePool;
+    std::unique_ptr<LevelLoadGameplayAnimator> _loadAnimator;
+    bool _tilesAppeared = false;
 };
 
 LEXORA_TYPE(GameplayBoardDriver, "GameplayBoardDriver") { t.Base<Engine::Component>(); }

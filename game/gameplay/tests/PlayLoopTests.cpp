@@ -30,10 +30,18 @@
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/Utf.h"
+#include "game/gameplay/board/BoardViewController.h"
 #include "game/shell/composition/GameStreams.h"
 #include "game/shell/composition/tests/ShellTestSupport.h"
 #include "game/shell/data/PersistentDataService.h"
 #include "game/shell/data/RCService.h"
+
+// The board context's controller without its view: these tests drive the controller alone.
+class BoardControllerOnly : public Quenor::Kelvar::MonoInstaller {
+public:
+    void Install(Quenor::Kelvar::Context& context) override { BoardMonoInstaller::RegisterBoardController(context); }
+};
+LEXORA_TYPE(BoardControllerOnly, "BoardControllerOnly") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
 
 namespace {
 
@@ -326,6 +334,7 @@ protected:
         bootstrap->Resolve<IGameModeManager>()->SetGameMode(mode);
         auto* context = Engine::GameObject::Create("Board")->AddComponent<Context>();
         context->AddInstaller(Quenor::Kelvar::ClassTypeReference::Of<BoardInstaller>());
+        context->AddMonoInstaller(context->GameObject()->AddComponent<BoardControllerOnly>());
         context->Register(project);
         return std::dynamic_pointer_cast<T>(context->Resolve<IBoardController>());
     }

@@ -16,6 +16,7 @@
 #include "game/events/ProgressiveMissionIconInfos.h"
 #include "game/gameplay/GameplayInstaller.h"
 #include "game/gameplay/IBoardController.h"
+#include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
 #include "game/hud/DailyLevelWinView.h"
 #include "game/hud/HudTemplate.h"
@@ -70,6 +71,7 @@ void BuildProject(GameObject& root) {
     context->AddInstaller(K::ClassTypeReference::Of<ProjectMetaInstaller>());
     context->AddInstaller(K::ClassTypeReference::Of<AdminUtilityInstaller>());
     auto* mono = root.AddComponent<ProjectContextMonoInstaller>();
+    mono->_hexagonTileView = Original<BoardTileView>(BoardViewTemplate::TileViewTemplate);
     mono->_progressiveMissionAnimatableItem = Original<ProgressiveMissionAnimatableItem>("Shell/ProgressiveMissionAnimatableItem");
     mono->_previewPointTrail = Original<PreviewPointTrail>("Shell/PreviewPointTrail");
     mono->_rewardElement = Original<RewardElement>("Shell/RewardElement");
@@ -115,17 +117,15 @@ void Register() {
     ComponentTemplate<Engine::Camera>("Shell/Camera");
     for (const char* name : {"Shell/ForceUpdateContext", "Shell/CurrencyClaimContext", "Shell/SettingsContext",
                              "Shell/TutorialContext", "Shell/ProfileContext", "Shell/ShopContext",
-                             "Shell/PurchaseSuccessfulPopupContext", "Gameplay/UIButtonContext",
-                             "Gameplay/BackgroundContext"})
+                             "Shell/PurchaseSuccessfulPopupContext", "Gameplay/UIButtonContext"})
         BareContext(name);
     // The language panel opened from the settings.
     Templates::Register("Shell/LanguageContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<LanguageInstaller>());
     });
-    Templates::Register("Gameplay/BoardContext", [](GameObject& root) {
-        root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<BoardInstaller>());
-        BoardViewTemplate::Build(root);
-    });
+    BoardViewTemplate::RegisterTemplates();
+    Templates::Register("Gameplay/BoardContext", BoardViewTemplate::BuildContext);
+    Templates::Register("Gameplay/BackgroundContext", BoardViewTemplate::BuildBackgroundContext);
     // The HUD canvas carries the bottom buttons too; their own context stays bare.
     Templates::Register("Gameplay/HUDContext", [](GameObject& root) {
         root.AddComponent<K::Context>();

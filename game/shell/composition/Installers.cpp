@@ -194,7 +194,7 @@ void ProjectContextMonoInstaller::RegisterServices(Context& c) {
 }
 
 void ProjectContextMonoInstaller::RegisterPools(Context& c) {
-    c.RegisterPool<HexagonTilePool>().WithMinimumCount(20).NonLazy();
+    c.RegisterPool<HexagonTilePool>(_hexagonTileView).WithMinimumCount(20).NonLazy();
     c.RegisterPool<ProgressiveMissionAnimatableItemPool>(_progressiveMissionAnimatableItem).WithMinimumCount(5).NonLazy();
     c.RegisterPool<RewardElementPool>(_rewardElement).WithMinimumCount(2).NonLazy();
     c.RegisterPool<PreviewPointTrailPool>(_previewPointTrail).WithMinimumCount(2).NonLazy();

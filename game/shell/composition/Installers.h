@@ -19,6 +19,7 @@ class MonoActionService;
 class MetaAssetLoader;
 class ProgressiveMissionAnimatableItem;
 class PreviewPointTrail;
+class BoardTileView;
 class RewardElement;
 class InfoBoxLarge;
 class InfoBoxSmall;
@@ -56,6 +57,7 @@ public:
     void RegisterServices(Quenor::Kelvar::Context& context);
     void RegisterPools(Quenor::Kelvar::Context& context);
 
+    BoardTileView* _hexagonTileView = nullptr;
     ProgressiveMissionAnimatableItem* _progressiveMissionAnimatableItem = nullptr;
     PreviewPointTrail* _previewPointTrail = nullptr;
     RewardElement* _rewardElement = nullptr;

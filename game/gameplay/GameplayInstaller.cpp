@@ -1,0 +1,23 @@
+#include "game/gameplay/GameplayInstaller.h"
+
+#include "architecture/Context.h"
+#include "game/gameplay/standins/DailyLevelWinViewControllerStandIn.h"
+#include "game/gameplay/standins/LevelWinViewControllerStandIn.h"
+#include "game/gameplay/standins/NotificationTapGameplayHandlerStandIn.h"
+#include "game/gameplay/standins/ObjectiveControllerStandIn.h"
+#include "game/gameplay/standins/RewardedHintPlacementServiceStandIn.h"
+#include "game/gameplay/standins/ScreenshotListenerServiceStandIn.h"
+#include "game/hud/NewTutorialFlowManager.h"
+#include "game/shell/flow/LevelTracker.h"
+
+void GameplayInstaller::RegisterServices(Quenor::Kelvar::Context& c) {
+    c.Register<RewardedHintPlacementService>().FromNew().To<IRewardedHintPlacementService>();   // made on first use
+    // The scene's own instance; the project context keeps another for the level service.
+    c.Register<NewTutorialFlowManager>().FromNew().ToSelf().NonLazy();
+    c.Register<LevelTracker>().FromNew().ToSelf().NonLazy();
+    c.Register<ScreenshotListenerService>().FromNew().ToSelf().NonLazy();
+    c.Register<ObjectiveController>().FromNew().To<IObjectiveController>().NonLazy();
+    c.Register<LevelWinViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<DailyLevelWinViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<NotificationTapGameplayHandler>().FromNew().ToSelf().NonLazy();
+}

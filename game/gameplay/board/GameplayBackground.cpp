@@ -1,0 +1,57 @@
+#include "game/gameplay/board/GameplayBackground.h"
+
+#include "architecture/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/board/BoardStyles.h"
+#include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/shell/flow/SoundManager.h"
+
+namespace K = Quenor::Kelvar;
+
+GameplayBackgroundView* GameplayBackgroundView::Build(Engine::GameObject& root) {
+    auto stretch = [](Engine::GameObject* go) {
+        auto* rt = Engine::RectTransform::Ensure(go);
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
+    };
+    stretch(&root);
+    auto* view = root.AddComponent<GameplayBackgroundView>();
+    auto* image = Engine::GameObject::Create("Background", &root)->AddComponent<Engine::Image>();
+    stretch(image->GameObject());
+    image->SetColor(BoardLook::Hex("#1E2A3A"));
+    image->SetRaycastTarget(false);
+    view->_backgroundImage = image;
+    auto* hex = Engine::GameObject::Create("Hexagon", image->GameObject())->AddComponent<Engine::Image>();
+    hex->SetSprite(Engine::Sprites::Get("nav_selection_hex"));
+    hex->SetColor(Engine::Color(1, 1, 1, 0.05f));
+    hex->SetRaycastTarget(false);
+    auto* rt = Engine::RectTransform::Ensure(hex->GameObject());
+    rt->SetSizeDelta({620, 620});
+    rt->SetAnchoredPosition({0, -60});
+    return view;
+}
+
+void GameplayBackgroundViewController::Initialize() {
+    Open(true, 0);
+    if (_animationComponentHelper) _animationComponentHelper->gameplayBackgroundView = view;
+}
+
+IGameplayBackgroundView* GameplayBackgroundViewFactory::Spawn(Engine::RectTransform* parent) {
+    return K::ObjectFactory<GameplayBackgroundView>::Spawn(parent ? parent->GameObject() : nullptr);
+}
+
+void GameplayBackgroundViewFactory::Despawn(IGameplayBackgroundView* view) {
+    if (auto* v = dynamic_cast<GameplayBackgroundView*>(view); v && !v->GameObject()->IsDestroyed()) Engine::Destroy(v->GameObject());
+}
+
+void GameplayBackgroundInstaller::Install(K::Context& c) {
+    c.Register<GameplayBackgroundViewController>().FromNew().To<IGameplayBackgroundViewController>().NonLazy();
+}
+
+void GameplayBackgroundMonoInstaller::Install(K::Context& c) {
+    c.RegisterFactory<GameplayBackgroundViewFactory>(_gameplayBackgroundView).To<K::IViewSource<IGameplayBackgroundView>>();
+}

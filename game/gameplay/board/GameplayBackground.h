@@ -1,0 +1,88 @@
+// The screen behind the board: a view, its controller, factory and the background context's installers.
+#pragma once
+
+#include <memory>
+
+#include "architecture/Factory.h"
+#include "architecture/Installer.h"
+#include "architecture/Lifecycle.h"
+#include "architecture/view/ViewController.h"
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/shell/flow/SoundManager.h"
+
+
+class IGameplayBackgroundView {
+public:
+    virtual ~IGameplayBackgroundView() = default;
+    virtual Engine::Image* BackgroundImage() const = 0;
+};
+
+class GameplayBackgroundView : public Engine::Component, public IGameplayBackgroundView {
+public:
+    Engine::Image* _backgroundImage = nullptr;
+    Engine::Image* BackgroundImage() const override { return _backgroundImage; }
+
+    // The shipped look on `root`: midnight, with one large faint hexagon behind the board.
+    static GameplayBackgroundView* Build(Engine::GameObject& root);
+};
+
+class IGameplayBackgroundViewController {
+public:
+    virtual ~IGameplayBackgroundViewController() = default;
+};
+
+class GameplayBackgroundViewController : public Quenor::Kelvar::ViewController<IGameplayBackgroundView>,
+                                         public IGameplayBackgroundViewController,
+                                         public Quenor::Kelvar::IInitializable,
+                                         public Quenor::Kelvar::IDismissible {
+    LEXORA_REFLECT(GameplayBackgroundViewController)
+
+public:
+    bool hasSafeArea() const override { return false; }
+    bool hasFade() const override { return false; }
+    bool affectedByBanner() const override { return false; }
+    void Build() override {}
+    void Initialize() override;
+    void Dismiss() override {}
+
+private:
+    std::shared_ptr<SoundManager> _soundManager;
+    std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
+};
+
+class GameplayBackgroundViewFactory : public Quenor::Kelvar::ObjectFactory<GameplayBackgroundView>,
+                                      public Quenor::Kelvar::IViewSource<IGameplayBackgroundView> {
+public:
+    bool HasSafeArea() const { return false; }
+    IGameplayBackgroundView* Spawn(Engine::RectTransform* parent) override;
+    void Despawn(IGameplayBackgroundView* view) override;
+    using Quenor::Kelvar::ObjectFactory<GameplayBackgroundView>::Spawn;
+};
+
+class GameplayBackgroundInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class GameplayBackgroundMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+    GameplayBackgroundView* _gameplayBackgroundView = nullptr;
+};
+
+LEXORA_TYPE(IGameplayBackgroundView, "IGameplayBackgroundView") { t.NoFactory(); }
+LEXORA_TYPE(GameplayBackgroundView, "GameplayBackgroundView") { t.Base<Engine::Component>().Interface<IGameplayBackgroundView>(); }
+LEXORA_TYPE(IGameplayBackgroundViewController, "IGameplayBackgroundViewController") { t.NoFactory(); }
+LEXORA_TYPE(GameplayBackgroundViewController, "GameplayBackgroundViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IGameplayBackgroundView>>().Interface<IGameplayBackgroundViewController>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(GameplayBackgroundViewFactory, "GameplayBackgroundViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IGameplayBackgroundView>>();
+}
+LEXORA_TYPE(GameplayBackgroundInstaller, "GameplayBackgroundInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(GameplayBackgroundMonoInstaller, "GameplayBackgroundMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

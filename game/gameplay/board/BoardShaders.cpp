@@ -69,7 +69,7 @@ void main() {
     float apothem = _TileRadius * 0.8660254 - _TileInset;
     float d = hexDistance(p, apothem, 7.0);
     float ds = hexDistance(p - vec2(0.0, -2.5), apothem, 7.0);
-    vec4 shadow = vec4(_DropShadowColor.rgb, _DropShadowColor.a * (1.0 - smoothstep(-1.5, 3.5, ds)));
+    vec4 shadow = vec4(_DropShadowColor.rgb, _DropShadowColor.a * v_Color.a * (1.0 - smoothstep(-1.5, 3.5, ds)));
     vec3 face = v_Color.rgb;
     float lit = clamp((p.y + apothem) / (2.0 * apothem), 0.0, 1.0);
     face *= mix(0.96, 1.03, lit);

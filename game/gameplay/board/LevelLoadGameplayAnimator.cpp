@@ -17,7 +17,9 @@ using Engine::Ease;
 using Engine::Sequence;
 
 float LevelLoadGameplayAnimator::TileStartDelay(int row, int minRow, int maxRow) {
-    const float t = maxRow > minRow ? std::clamp(static_cast<float>(row - minRow) / static_cast<float>(maxRow - minRow), 0.0f, 1.0f) : 0.0f;
+    // A board of one row has no stagger: all its tiles start at once, without waiting.
+    if (maxRow <= minRow) return 0;
+    const float t = std::clamp(static_cast<float>(row - minRow) / static_cast<float>(maxRow - minRow), 0.0f, 1.0f);
     return (1.0f - t) * ROW_STAGGER;
 }
 
@@ -26,6 +28,11 @@ void LevelLoadGameplayAnimator::SetupMainAnimation(GameAnimation& mainAnimation)
     s.Append(UiAppear());
     s.Join(TilesAppear());
     s.Append(HintTiles());
+    // The hint part is last, so it ends with the whole; a callback placed at a nested sequence's very
+    // end after a tween is not reliably reached.
+    s.OnComplete([this] {
+        if (onHintComplete) onHintComplete();
+    });
 }
 
 Sequence LevelLoadGameplayAnimator::UiAppear() {
@@ -105,31 +112,23 @@ Sequence LevelLoadGameplayAnimator::HintTiles() {
         hint.InsertCallback(0, [] {});
         if (onHintComplete) onHintComplete();
     } else if (lastTileHintedDirection != HexNeighbourDirection::None) {
-        BoardRenderingHexTile* last = nullptr;
-        if (HexagonTileController* tile = tilesToFillWithHint.back()) {
-            std::shared_ptr<BoardRenderingHexTile> found;
-            if (manager->TryGetTile(HexCoord(tile->Coordinate()), found)) last = found.get();
-        }
+        std::shared_ptr<BoardRenderingHexTile> last;
+        if (HexagonTileController* tile = tilesToFillWithHint.back()) manager->TryGetTile(HexCoord(tile->Coordinate()), last);
         if (last && manager->HintTriangle()) {
             BoardHintTriangle* pointer = manager->HintTriangle();
             pointer->size = Engine::Vector2(0, 0);
             manager->UpdateHintTriangleMaterialSettings();
-            const Engine::Vector2 tilePosition = last->position;
             const HexNeighbourDirection direction = lastTileHintedDirection;
-            hint.AppendCallback([pointer, tilePosition, direction] {
-                BoardRenderingHexTile at;
-                at.position = tilePosition;
+            // Placed when its turn comes: by then the tile stands in its place.
+            hint.AppendCallback([pointer, last, direction] {
                 float angle = 0;
                 Engine::Vector2 centre;
-                BoardHintTriangle::GetTargetTransform(at, direction, angle, centre);
+                BoardHintTriangle::GetTargetTransform(*last, direction, angle, centre);
                 pointer->position = centre;
                 pointer->angle = angle;
             });
             hint.Append(pointer->DOSize(BoardRendererAnimator::HINT_TRIANGLE_DEFAULT_SIZE, HINT_POINTER_DURATION).SetEase(Ease::OutBack));
         }
     }
-    hint.OnComplete([this] {
-        if (onHintComplete) onHintComplete();
-    });
     return hint;
 }

@@ -2,6 +2,7 @@
 // on the joined edge between two traced tiles and in the preview bubble.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -37,11 +38,13 @@ protected:
         root = Engine::GameObject::Create("BoardContext");
         boardView = BoardViewTemplate::Build(*root);
         driver = root->GetComponent<GameplayBoardDriver>();
+        driver->levelLoadAnimation = PlayLoad();
         if (auto level = BoardTesting::ShippedLevel("EN", 1)) {
             board = BoardTesting::TraceBoard::Of(*level);
             driver->Attach(board);
         }
     }
+    virtual bool PlayLoad() const { return false; }
     Color32 At(Vector2 p) {
         auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
         return px.empty() ? Color32() : px[0];
@@ -60,7 +63,11 @@ protected:
     Vector2 CentreOf(HexagonTileController* t) {
         return Screen(BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *boardView->GetBoardRenderingManager()->boardRenderingData));
     }
+    void Save(const char* name) {
+        if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/" + name);
+    }
     void Draw() {
+        Engine::Canvas::ForceUpdateCanvases();
         Engine::DrawList list;
         list.clearColor = BoardLook::Hex("#1E2A3A");
         Engine::UIRenderer::BuildDrawList(list);
@@ -166,6 +173,56 @@ TEST_F(GameplayBoardScreenshot, OutlineHintWithItsPointer) {
     Expect("hinted face", CentreOf(a) + Vector2(24, -14), "#F6F1E7", 18);
     // The pointer sits 32 units above the last hinted tile's centre, pointing on.
     Expect("hint pointer", CentreOf(b) + Vector2(0, 32 * 1.3f), "#2F7F86", 40);
+}
+
+class GameplayBoardLoadScreenshot : public GameplayBoardScreenshot {
+protected:
+    bool PlayLoad() const override { return true; }
+};
+
+// Mid-load the top rows have risen in while the lowest row is still clear, and a finger on the board
+// selects nothing; at the end every tile stands in place and the board takes the trace.
+TEST_F(GameplayBoardLoadScreenshot, TilesRiseRowByRowAndTheBoardOpensAtTheEnd) {
+    ASSERT_FALSE(driver->Tiles().empty()) << "level 1 of EN did not load";
+    int minRow = 1 << 20, maxRow = -1;
+    for (HexagonTileController* t : driver->Tiles()) {
+        minRow = std::min(minRow, t->Coordinate().y);
+        maxRow = std::max(maxRow, t->Coordinate().y);
+    }
+    ASSERT_LT(minRow, maxRow);
+    HexagonTileController *top = nullptr, *bottom = nullptr;
+    for (HexagonTileController* t : driver->Tiles()) {
+        if (!top && t->Coordinate().y == maxRow) top = t;
+        if (!bottom && t->Coordinate().y == minRow) bottom = t;
+    }
+    ASSERT_TRUE(top && bottom);
+    for (int i = 0; i < 9; ++i) Frame();   // 0.15 s
+    EXPECT_FALSE(driver->TilesAppeared());
+    Engine::Input::QueueMouseButton(0, true, CentreOf(top));
+    Frame();
+    EXPECT_TRUE(driver->Selection().SelectedTiles().empty()) << "no tile is entered while the tiles appear";
+    Engine::Input::QueueMouseButton(0, false, CentreOf(top));
+    Frame();
+    Draw();
+    Save("gameplay-board-loading.png");
+    const Vector2 aside(24, -14);
+    // The top row is on its way in (lighter than the backdrop), the lowest row not yet drawn.
+    const Color32 rising = At(CentreOf(top) + aside + Vector2(0, -10));
+    EXPECT_GT(rising.r, 0x1E + 40) << "top-row tile at 0.17 s";
+    Expect("lowest row before its turn", CentreOf(bottom) + aside, "#1E2A3A", 6);
+    Expect("no shadow under a tile not yet shown", CentreOf(bottom), "#1E2A3A", 6);
+
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_TRUE(driver->TilesAppeared());
+    Draw();
+    Save("gameplay-board-loaded.png");
+    Expect("top-row tile in place", CentreOf(top) + aside, "#F6F1E7", 18);
+    Expect("lowest-row tile in place", CentreOf(bottom) + aside, "#F6F1E7", 18);
+    Engine::Input::QueueMouseButton(0, true, CentreOf(top));
+    Frame();
+    EXPECT_EQ(driver->Selection().SelectedTiles().size(), 1u) << "the board takes touches once the tiles have appeared";
+    Engine::Input::QueueMouseButton(0, false, CentreOf(top));
+    Frame();
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ TEST_F(GameplayInstallerTest, TheScenesServicesInTheirOrderUnderTheirBindings) {
     EXPECT_EQ(made, expected);
     for (const Row& row : rows) {
         EXPECT_NE(scene->Resolve(row.key, nullptr, false), nullptr) << row.name;
-        if (row.refused) EXPECT_EQ(scene->Resolve(*row.refused, nullptr, false), nullptr) << row.name << " by its class";
+        if (row.refused) {
+            EXPECT_EQ(scene->Resolve(*row.refused, nullptr, false), nullptr) << row.name << " by its class";
+        }
     }
     // The scene's tutorial flow is its own; the project keeps the level service's.
     EXPECT_NE(scene->Resolve<NewTutorialFlowManager>(), Project()->Resolve<NewTutorialFlowManager>());

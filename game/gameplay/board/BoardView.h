@@ -19,6 +19,7 @@
 #include "game/shell/flow/InteractionManager.h"
 
 class HexagonTileController;
+class GameplayHint;
 
 struct TileSelectParameters {
     float defaultSelectionRadius = 30;
@@ -71,6 +72,7 @@ public:
     ::BoardRenderingManager* _boardRenderingManager = nullptr;
     BoardPreview* _preview = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
+    ::GameplayHint* _gameplayHint = nullptr;
 
     std::function<void()> OnPointerUpCell;
     std::function<void(Engine::Vector2)> OnPointerDrag;
@@ -95,6 +97,7 @@ public:
     Engine::RectTransform* RectTransform() const { return _rectTransform; }
     ::BoardRenderingManager* GetBoardRenderingManager() const { return _boardRenderingManager; }
     BoardPreview* Preview() const { return _preview; }
+    ::GameplayHint* GetGameplayHint() const { return _gameplayHint; }
     bool IsDragging() const { return _isDragging; }
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/board/BoardShaders.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/hints/GameplayHintTemplate.h"
 
 using Engine::GameObject;
 using Engine::Vector2;
@@ -118,6 +119,7 @@ BoardView* BuildView(GameObject* boardObject, GameObject* previewParent) {
     preview->_point = point;
     preview->SetStyle(SubmitState::Selected);
     view->_preview = preview;
+    view->_gameplayHint = GameplayHintTemplate::Build(previewParent, {0, 72});
     return view;
 }
 

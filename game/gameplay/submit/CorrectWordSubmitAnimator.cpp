@@ -186,7 +186,14 @@ void CorrectWordSubmitAnimator::SetupHudAnimation(Engine::Sequence& sequence) {
     auto* trailObject = Engine::GameObject::Create("PreviewPointTrail", parent);
     auto* trailRect = trailObject->AddComponent<Engine::RectTransform>();
     trailRect->SetSizeDelta(point->RectTransform()->SizeDelta());
-    trailObject->SetPosition(point->GameObject()->Position());
+    // The layout places a rect by its anchored position: world points go through the parent's space.
+    auto worldPosition = std::make_shared<Vector3>(point->GameObject()->Position());
+    auto place = [parent, trailRect, worldPosition](Vector3 world) {
+        *worldPosition = world;
+        const Vector3 local = parent->InverseTransformPoint(world);
+        trailRect->SetAnchoredPosition({local.x, local.y});
+    };
+    place(*worldPosition);
     trailObject->SetLocalScale({1, 1, 1});
     auto* background = trailObject->AddComponent<Engine::Image>();
     background->SetSprite(Engine::Sprites::Get("badge_notification"));
@@ -219,7 +226,9 @@ void CorrectWordSubmitAnimator::SetupHudAnimation(Engine::Sequence& sequence) {
     });
     sequence.Insert(0, Engine::DOFade(*background, 1, 0.2f).SetEase(Ease::InQuad));
     std::weak_ptr<GameAnimation> weakFlight = _hudPointAnimation;
-    Engine::Tween path = Engine::DOPath(*trailObject, AnimationUtilities::GetBezierPath(p, first, second, c), 0.35f, 10).SetEase(Ease::InSine);
+    Engine::Tween path = Engine::Tweens::Path([worldPosition] { return *worldPosition; }, place,
+                                              AnimationUtilities::GetBezierPath(p, first, second, c), 0.35f, 10)
+                             .SetEase(Ease::InSine);
     path.OnStart([this, weakFlight] {
         auto self = weakFlight.lock();
         if (self && self->AnimationPlaying() && _congratsAnimation) _congratsAnimation->TryComplete();

@@ -17,6 +17,7 @@
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/shell/data/PersistentDataService.h"
+#include "game/hud/HudSeam.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIRenderer.h"
@@ -133,7 +134,8 @@ TEST_F(GameplaySceneTest, TracedWordsAreCheckedScoredSavedAndWinTheLevel) {
     EXPECT_TRUE(PersistentDataService::GetBool("IsLevelUnfinished"));
     EXPECT_EQ(driver->ShownSubmitState(), SubmitState::CorrectWord);
 
-    for (int i = 0; i < 10; ++i) Step(1.0 / 60);
+    // The word's run is over, the tiles still show the word's style until it is cleared.
+    for (int i = 0; i < 24; ++i) Step(1.0 / 60);
     Engine::Canvas::ForceUpdateCanvases();
     Engine::DrawList list;
     list.clearColor = BoardLook::Hex("#1E2A3A");
@@ -178,6 +180,31 @@ TEST_F(GameplaySceneTest, TracedWordsAreCheckedScoredSavedAndWinTheLevel) {
     EXPECT_FLOAT_EQ(board->GetCompletionPercent(), 1.0f);
     EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), std::max(1, level) + 1);
     EXPECT_FALSE(PersistentDataService::GetBool("IsLevelUnfinished"));
+}
+
+// The hint button's tap on level 2 buys a hint with coins and the board outlines the best word.
+TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
+    constexpr int W = 540, H = 960;
+    std::string error;
+    auto renderer = Engine::Renderer::CreateHeadless(W, H, &error);
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Application::SetScreenSize(W, H);
+    Engine::Testing::TemporaryPersistentData store;
+    PersistentDataService::SetString("Language", "EN");
+    PersistentDataService::SetInt("CurrentLevel", 2);
+    auto* driver = Open();
+    ASSERT_NE(driver, nullptr);
+    auto board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
+    ASSERT_TRUE(board && board->LiveLevelModel());
+    const int coins = HudSeam::Wallet().coins;
+    ASSERT_GE(coins, 90);
+    // What the hint button hands on when tapped with no hint owned.
+    HudSeam::UseHint("coin", 90);
+    for (int i = 0; i < 30; ++i) Step(1.0 / 60);
+    EXPECT_TRUE(board->OutlineHint().IsValid()) << "the board took the hint";
+    EXPECT_EQ(board->OutlineHint().UsageCount(), 1);
+    EXPECT_EQ(HudSeam::Wallet().coins, coins - 90) << "the HUD shows what the inventory holds";
+    EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->HintedRenderer()->RenderedTilesCount(), 1);
 }
 
 }  // namespace

@@ -725,7 +725,11 @@ void SequenceNode::Forward(Ctx& c, double a, double b, bool fresh) {
                 bool inRange = (it.start > prev || (first && fresh && it.start >= prev)) && it.start <= bp;
                 if (inRange && c.fireInner) Invoke(it.callback);
             } else if (bp >= it.start) {
-                MoveTo(*it.child, bp - it.start, inner);
+                double local = bp - it.start;
+                // A child that ends with this sequence reaches its own end: the float duration of the
+                // sequence may round below the double sum of the child's start and length.
+                if (bp >= double(duration) && local < it.child->Full() && it.child->Full() - local < 1e-5) local = it.child->Full();
+                MoveTo(*it.child, local, inner);
             }
             if (Aborted(c)) return;
         }

@@ -5,7 +5,13 @@
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Debug.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/gameplay/GameModeManager.h"
+#include "game/gameplay/board/BoardRendererAnimator.h"
+#include "game/gameplay/submit/FoundWordSubmitAnimator.h"
+#include "game/shell/data/RCService.h"
+#include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/shell/flow/SoundManager.h"
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/Utf.h"
 #include "game/shell/composition/FeatureSignals.h"
@@ -15,8 +21,23 @@
 
 using Quenor::Kelvar::ContextExtensions;
 
-void BaseBoardController::Initialize() {
+BaseBoardController::BaseBoardController()
+    : _invalidWordSubmitAnimator(std::make_unique<InvalidWordSubmitAnimator>()),
+      _foundWordSubmitAnimator(std::make_unique<FoundWordSubmitAnimator>()) {}
+
+BaseBoardController::~BaseBoardController() { _rewardedHintSequence.Kill(); }
+
+void BaseBoardController::ResolveCollaborators() {
     if (!gameModeManager) gameModeManager = ContextExtensions::Resolve<IGameModeManager>(this, false);
+    if (!playerInventory) playerInventory = ContextExtensions::Resolve<PlayerInventory>(this, false);
+    if (!animationComponentHelper) animationComponentHelper = ContextExtensions::Resolve<AnimationComponentHelper>(this, false);
+    if (!soundManager) soundManager = ContextExtensions::Resolve<SoundManager>(this, false);
+}
+
+void BaseBoardController::Initialize() {
+    ResolveCollaborators();
+    ClearHintState();
+    newHintConfig = RCService::GetNewHintConfig();
     SetGameModeStrategy();
     foundWords.clear();
     board.clear();
@@ -27,6 +48,7 @@ void BaseBoardController::Initialize() {
 }
 
 void BaseBoardController::Dismiss() {
+    _rewardedHintSequence.Kill();
     if (!_following) return;
     _following = false;
     try {
@@ -154,6 +176,7 @@ void BaseBoardController::OnSubmitWord(const std::string& word, const std::vecto
     if (type == WordSubmitType::Correct) {
         PersistentDataService::RecordWord(word);
         foundWords.push_back(word);
+        CheckIfSubmittedWordIsHinted(word);
         SendLogEntry(word, tiles, static_cast<int>(EntryType::SubmittedWord));
         SaveLevelData();
     }
@@ -196,7 +219,42 @@ void BaseBoardController::HandLevelEnd(LevelEndStream& stream, std::shared_ptr<L
     stream.End();
 }
 
+void BaseBoardController::SetBoardViews(const BoardViewLinks& links) {
+    _views = links;
+    _invalidWordSubmitAnimator->AnimationComponentHelper = links;
+    _foundWordSubmitAnimator->AnimationComponentHelper = links;
+}
+
+void BaseBoardController::SkipLastSubmitAnimation() {
+    if (_lastSubmitAnimator) _lastSubmitAnimator->TrySkipMainAnimation();
+}
+
+void BaseBoardController::AnimatePreview(const std::string& word) {
+    if (onAnimatePreview) onAnimatePreview(word);
+}
+
+void BaseBoardController::AnimateFoundWord(const std::vector<HexagonTileController*>& tiles) {
+    if (!_views.boardView) return;
+    _foundWordSubmitAnimator->HexagonTiles = tiles;
+    _foundWordSubmitAnimator->Animate();
+    _lastSubmitAnimator = _foundWordSubmitAnimator.get();
+}
+
+void BaseBoardController::AnimateInvalidWord(const std::vector<HexagonTileController*>& tiles) {
+    if (!_views.boardView) return;
+    _invalidWordSubmitAnimator->HexagonTiles = tiles;
+    _invalidWordSubmitAnimator->Animate();
+    _lastSubmitAnimator = _invalidWordSubmitAnimator.get();
+}
+
 void BaseBoardController::CleanupBoardForReload() {
+    ClearHintState();
+    if (_views.animator) {
+        _views.animator->KillAllAnimations();
+        _views.animator->ClearSelectedWords();
+    }
+    if (_lastSubmitAnimator) _lastSubmitAnimator->KillAnimations();
+    _lastSubmitAnimator = nullptr;
     _tileSelectionService.SubmitWord();
     filledTiles.clear();
     board.clear();

@@ -3,6 +3,7 @@
 // to the level end. The two game modes add their own rules.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,22 +14,51 @@
 #include "architecture/ContextExtensions.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/tween/Tween.h"
 #include "game/gameplay/BoardData.h"
 #include "game/gameplay/GameModeStrategy.h"
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/IBoardController.h"
 #include "game/gameplay/LevelModel.h"
 #include "game/gameplay/TileSelectionService.h"
+#include "game/gameplay/hints/BoardHintManager.h"
+#include "game/gameplay/hints/GameplayHintManager.h"
+#include "game/gameplay/hints/IRewardedHintBoardContext.h"
 
 class IGameModeManager;
 class LevelStartStream;
 class LevelEndStream;
 class LevelCompletedSignal;
+class HintUsedSignal;
+class NewHintConfig;
+class PlayerInventory;
+class AnimationComponentHelper;
+class BoardRendererAnimator;
+class BoardView;
+class GameplayHint;
+class HUDView;
+class SoundManager;
+class ProgressiveMissionAnimatableItemPool;
+class GameAnimatorSingle;
+class InvalidWordSubmitAnimator;
+class FoundWordSubmitAnimator;
 enum class WordSubmitType : int32_t;
 
-class BaseBoardController : public IBoardController, public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
+// The views the hints and the submit animators draw on, handed over by the board view once it is built.
+struct BoardViewLinks {
+    BoardRendererAnimator* animator = nullptr;
+    BoardView* boardView = nullptr;
+    GameplayHint* hintStrip = nullptr;
+    HUDView* hudView = nullptr;
+};
+
+class BaseBoardController : public IBoardController,
+                            public IRewardedHintBoardContext,
+                            public Quenor::Kelvar::IInitializable,
+                            public Quenor::Kelvar::IDismissible {
 public:
-    BaseBoardController() = default;
+    BaseBoardController();
+    ~BaseBoardController() override;
     BaseBoardController(const BaseBoardController&) = delete;
     BaseBoardController& operator=(const BaseBoardController&) = delete;
     void Initialize() override;
@@ -44,7 +74,7 @@ public:
     void SaveLevelData();
     void SaveLevelDataForSettingsQuit(LevelCompletedSignal& signal);
     // The tiles that form the word on the board, or nothing; cached per word.
-    const std::optional<std::vector<HexagonTileController*>>& FindTilesForWord(const std::string& word);
+    const std::optional<std::vector<HexagonTileController*>>& FindTilesForWord(const std::string& word) override;
     // The best placed word not found yet: highest cached score, then longest, then placed order.
     std::optional<std::string> GetPossibleHintedWord();
 
@@ -59,6 +89,60 @@ public:
     HexagonTileController* TileAt(int x, int y) const;
 
     std::shared_ptr<IGameModeManager> gameModeManager;
+    std::shared_ptr<PlayerInventory> playerInventory;
+    std::shared_ptr<AnimationComponentHelper> animationComponentHelper;
+    std::shared_ptr<SoundManager> soundManager;
+    // The progressive-mission items' pool, when the scene has one.
+    ProgressiveMissionAnimatableItemPool* progressiveMissionItemPool = nullptr;
+
+    // ---- Hints (letter reveal or outline, chosen once per scene by "new_hint_parameters") ----
+    void HandleHintUsed(HintUsedSignal& signal);
+    void ConsumeHint(const std::string& type);
+    void AutoSubmitHintedWord(const std::string& word, const std::vector<HexagonTileController*>& tiles);
+    bool CheckIfSubmittedWordIsHinted(const std::string& word);
+    bool ClearRewardedHintOutline(const std::string& word);
+    void OnHintedTilesCleared(const std::string& word);
+    void SetNormalHintInteractable(bool interactable, bool animate);
+    bool GetHintActive() const;
+    bool HasActiveNormalHint() const;
+    // Letter reveal ("new_hint_parameters" active), else outline.
+    bool LetterHintMode() const;
+    const BoardHintManager& OutlineHint() const { return boardHintManager; }
+    const GameplayHintManager& LetterHint() const { return gameplayHintManager; }
+    int HintBoughtAmount() const { return _hintBoughtAmount; }
+
+    // IRewardedHintBoardContext
+    std::shared_ptr<::LevelModel> GetLevelModel() override { return _levelModel; }
+    void SetupRewardedHintOutlineState(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
+    void OutlineWordPersistently(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
+    void RevealLettersInHintArea(const std::string& word, const std::vector<int>& firstIndices, int totalCount) override;
+
+    // ---- Views and submit animations ----
+    void SetBoardViews(const BoardViewLinks& links);
+    const BoardViewLinks& BoardViews() const { return _views; }
+    // Shows a hint restored with the level (outlined tiles and pointer, or the strip) on the views.
+    void PresentRestoredHint();
+    void SkipLastSubmitAnimation();
+    GameAnimatorSingle* LastSubmitAnimator() const { return _lastSubmitAnimator; }
+    // Praise texts and word-preview animations come from another part of the game: these hooks run them.
+    std::function<void(const std::string&)> onAnimatePreview;
+
+protected:
+    virtual void OnHintUsed() = 0;
+    virtual void OnAfterCorrectWordRegistered() {}
+    virtual void SubmitCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) = 0;
+    virtual void AnimateCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) = 0;
+    virtual void AnimateFoundWord(const std::vector<HexagonTileController*>& tiles);
+    virtual void AnimateInvalidWord(const std::vector<HexagonTileController*>& tiles);
+    void AnimatePreview(const std::string& word);
+    // The restore of Part of the board build: the managers from the stored word and value.
+    void RestoreHintManagers(const ::LevelModel& model);
+    // The stored hint in the form of the current mode.
+    void WriteHintState(::LevelModel& model) const;
+    void ClearHintState();
+    void ResolveCollaborators();
+    // The tiles of a held outline hint that are no longer on the board (a daily word found since).
+    bool OutlineTilesLeftTheBoard() const;
 
 protected:
     virtual void SetGameModeStrategy() = 0;
@@ -91,8 +175,20 @@ protected:
     int _hintBoughtAmount = 0;
     BoardData _boardData;
     std::vector<std::string> foundWords;
+    std::shared_ptr<NewHintConfig> newHintConfig;
+    GameplayHintManager gameplayHintManager;
+    BoardHintManager boardHintManager;
+    bool _normalHintLocked = false;
+    bool _hasRewardedHintSnapshot = false;
+    std::string _regularHintWordSnapshot;
+    int _regularHintUsageSnapshot = 0;
+    Engine::Sequence _rewardedHintSequence;
+    BoardViewLinks _views;
+    std::unique_ptr<InvalidWordSubmitAnimator> _invalidWordSubmitAnimator;
+    std::unique_ptr<FoundWordSubmitAnimator> _foundWordSubmitAnimator;
+    GameAnimatorSingle* _lastSubmitAnimator = nullptr;
     bool _interactable = false;
     bool _following = false;
 };
 
-LEXORA_TYPE(BaseBoardController, "BaseBoardController") { t.NoFactory().Interface<IBoardController>(); }
+LEXORA_TYPE(BaseBoardController, "BaseBoardController") { t.NoFactory().Interface<IBoardController>().Interface<IRewardedHintBoardContext>(); }

@@ -6,6 +6,10 @@
 #include "game/shell/composition/KelvarExtensions.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
+#include "game/gameplay/board/BoardRendererAnimator.h"
+#include "game/gameplay/submit/DailyCorrectWordSubmitAnimator.h"
+#include "game/shell/data/RCService.h"
+#include "game/shell/flow/SoundManager.h"
 #include "game/shell/composition/FeatureSignals.h"
 #include "game/shell/composition/GameSignals.h"
 #include "game/shell/composition/GameStreams.h"
@@ -13,19 +17,28 @@
 
 using Quenor::Kelvar::ContextExtensions;
 
+DailyPuzzleGameBoardController::DailyPuzzleGameBoardController()
+    : _dailyCorrectWordSubmitAnimator(std::make_unique<DailyCorrectWordSubmitAnimator>()) {}
+DailyPuzzleGameBoardController::~DailyPuzzleGameBoardController() = default;
+
 void DailyPuzzleGameBoardController::SetGameModeStrategy() {
     _strategy = gameModeManager ? gameModeManager->GetGameModeStrategy() : std::make_shared<DailyPuzzleModeStrategy>();
 }
 
 void DailyPuzzleGameBoardController::FollowEvents() {
     ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard), 3);
+    ContextExtensions::FollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     ContextExtensions::FollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    ContextExtensions::FollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
+    ContextExtensions::FollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
     ContextExtensions::FollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd), 0);
 }
 
 void DailyPuzzleGameBoardController::UnfollowEvents() {
     KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard));
+    KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    KelvarExtensions::TryUnfollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
     KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
 }
 
@@ -35,6 +48,7 @@ void DailyPuzzleGameBoardController::CreateBoard(LevelStartStream& stream) {
     foundWords = _levelModel->foundWords;
     CreateCells(*_levelModel);
     _hintBoughtAmount = _levelModel->hintBoughtAmount;
+    RestoreHintManagers(*_levelModel);
     SetBoardInteractable(false);
     FillScoreCache(true);
     Send<SetGameplayHintInteractableSignal>(false, false);
@@ -48,6 +62,7 @@ void DailyPuzzleGameBoardController::CreateBoard(LevelStartStream& stream) {
     }
     // Opened by the level-load animation once it exists; until then as soon as the board is built.
     SetBoardInteractable(true);
+    Send<SetGameplayHintInteractableSignal>(true, true);
     stream.End();
 }
 
@@ -55,21 +70,51 @@ void DailyPuzzleGameBoardController::SubmitWord() {
     std::string word = Utf::ToUtf8(_tileSelectionService.CurrentWord());
     if (word.empty() || !_levelModel) return;
     std::vector<HexagonTileController*> tiles = _tileSelectionService.SelectedTiles();
+    if (_views.animator) _views.animator->ClearSelectedWords();
+    SkipLastSubmitAnimation();
     // A placed word found once is spent: tracing it again elsewhere must not count it twice.
     bool alreadyFound = std::find(foundWords.begin(), foundWords.end(), word) != foundWords.end();
     if (!alreadyFound && _strategy->ValidateWord(word, &_levelModel->placedWords, nullptr)) {
-        SubmitCorrectWord(tiles);
+        SubmitCorrectWord(word, tiles);
         OnSubmitWord(word, tiles, WordSubmitType::Correct);
+        AnimateCorrectWord(word, tiles);
     } else {
+        AnimateInvalidWord(tiles);
         OnSubmitWord(word, tiles, WordSubmitType::Invalid);
     }
 }
 
-void DailyPuzzleGameBoardController::SubmitCorrectWord(const std::vector<HexagonTileController*>& tiles) {
+void DailyPuzzleGameBoardController::AnimateCorrectWord(const std::string&, const std::vector<HexagonTileController*>& tiles) {
+    if (!_views.boardView) return;
+    if (soundManager) soundManager->PlayCorrectWordSound();
+    if (_views.animator) _views.animator->SetTouchAnimated(true);
+    DailyCorrectWordSubmitAnimator& a = *_dailyCorrectWordSubmitAnimator;
+    a.AnimationComponentHelper = _views;
+    a.SelectedTiles = tiles;
+    a.IsLastWord = GetLevelCompleted();
+    BoardRendererAnimator* animator = _views.animator;
+    a.OnWordSubmit = [animator] {
+        if (animator) animator->SetTouchAnimated(false);
+    };
+    a.Animate();
+    _lastSubmitAnimator = &a;
+}
+
+void DailyPuzzleGameBoardController::OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal) {
+    if (signal.HudPanelIndex != HudPanelSelectionChanged::LEVEL_TAB) _dailyCorrectWordSubmitAnimator->CompleteAnimations();
+}
+
+void DailyPuzzleGameBoardController::OnSkipCongrats(SkipCongratsSignal&) { _dailyCorrectWordSubmitAnimator->SkipCongratsAnim(); }
+
+void DailyPuzzleGameBoardController::SubmitCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) {
+    if (RCService::GetHintTiltConfig()->isActive &&
+        (!boardHintManager.AllTilesOpen() || static_cast<int>(Utf::ToUtf16(word).size()) == boardHintManager.UsageCount()))
+        Send<HintTiltTimerRefreshSignal>(false);
     // The tiles leave the grid and the live list, and the cached paths no longer hold (hints must never
     // point at tiles that are gone). The controllers stay alive until the reload: the views' animation may
     // still hold them.
     for (auto* tile : tiles) {
+        if (tile->view) tile->view->SetInteractable(false);
         auto c = tile->Coordinate();
         filledTiles.erase(std::remove(filledTiles.begin(), filledTiles.end(), tile), filledTiles.end());
         if (c.x >= 0 && c.x < static_cast<int>(board.size()) && c.y >= 0 && c.y < static_cast<int>(board[c.x].size()) &&
@@ -98,8 +143,11 @@ float DailyPuzzleGameBoardController::GetCompletionPercent() const {
 
 void DailyPuzzleGameBoardController::OnHexTileClicked(HexagonTileController* tile) {
     if (!_levelModel || GetLevelCompleted() || !IsBoardInteractable()) return;
+    if (!_levelModel->placedWords.empty() && GetHintActive()) Send<SetGameplayHintInteractableSignal>(true, true);
     Send<UpdateBoardInteraction>(true);
     Send<OnBoardTileClicked>(tile);
+    if (_views.animator) _views.animator->KillAllAnimations();
+    SkipLastSubmitAnimation();
     _tileSelectionService.ProcessTileSelection(tile);
 }
 
@@ -120,8 +168,7 @@ void DailyPuzzleGameBoardController::SetLevelModel(LevelModel& model) {
     model.category = _levelModel->category;
     model.levelId = _levelModel->levelId;
     model.hintBoughtAmount = _hintBoughtAmount;
-    model.lastHintedWord = _levelModel->lastHintedWord;
-    model.hintUsageCount = _levelModel->hintUsageCount;
+    WriteHintState(model);
 }
 
 void DailyPuzzleGameBoardController::OnLevelEnd(LevelEndStream& stream) {

@@ -2,14 +2,24 @@
 // puzzle is won when every word is found.
 #pragma once
 
+#include <memory>
+
 #include "game/gameplay/BaseBoardController.h"
 
 class LevelStartStream;
 class LevelEndStream;
+class DailyCorrectWordSubmitAnimator;
+class HudPanelSelectionChanged;
+class SkipCongratsSignal;
 
 class DailyPuzzleGameBoardController : public BaseBoardController {
 public:
+    DailyPuzzleGameBoardController();
+    ~DailyPuzzleGameBoardController() override;
     void CreateBoard(LevelStartStream& stream);
+    void OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal);
+    void OnSkipCongrats(SkipCongratsSignal& signal);
+    DailyCorrectWordSubmitAnimator& CorrectWordAnimator() { return *_dailyCorrectWordSubmitAnimator; }
     void SubmitWord() override;
     void OnHexTileClicked(HexagonTileController* tile) override;
     float GetCompletionPercent() const override;
@@ -25,11 +35,16 @@ protected:
     void UnfollowEvents() override;
     void SetLevelModel(LevelModel& model) override;
     bool GetLevelCompleted() const override;
-    void SubmitCorrectWord(const std::vector<HexagonTileController*>& tiles);
+    void SubmitCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
+    void AnimateCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
+    // The daily board plays nothing for a word found before.
+    void AnimateFoundWord(const std::vector<HexagonTileController*>&) override {}
+    void OnHintUsed() override { SaveLevelData(); }
 
     std::shared_ptr<LevelModel> _persistentLevelModel;
     // Found tiles, off the board but kept until the reload (their views may still animate).
     std::vector<std::unique_ptr<HexagonTileController>> _removedTiles;
+    std::unique_ptr<DailyCorrectWordSubmitAnimator> _dailyCorrectWordSubmitAnimator;
 };
 
 LEXORA_TYPE(DailyPuzzleGameBoardController, "DailyPuzzleGameBoardController") {

@@ -9,6 +9,10 @@
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
+#include "game/gameplay/board/BoardRendererAnimator.h"
+#include "game/gameplay/submit/CorrectWordSubmitAnimator.h"
+#include "game/shell/data/RCService.h"
+#include "game/shell/flow/SoundManager.h"
 #include "game/shell/composition/FeatureSignals.h"
 #include "game/shell/composition/GameSignals.h"
 #include "game/shell/composition/GameStreams.h"
@@ -16,6 +20,9 @@
 #include "game/shell/flow/GameStateManager.h"
 
 using Quenor::Kelvar::ContextExtensions;
+
+NormalGameBoardController::NormalGameBoardController() : _correctWordSubmitAnimator(std::make_unique<CorrectWordSubmitAnimator>()) {}
+NormalGameBoardController::~NormalGameBoardController() = default;
 
 void NormalGameBoardController::SetGameModeStrategy() {
     _strategy = gameModeManager ? gameModeManager->GetGameModeStrategy() : std::make_shared<NormalModeStrategy>();
@@ -26,13 +33,18 @@ void NormalGameBoardController::SetGameModeStrategy() {
 
 void NormalGameBoardController::FollowEvents() {
     ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard), 3);
+    ContextExtensions::FollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     ContextExtensions::FollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    ContextExtensions::FollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
+    ContextExtensions::FollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
     ContextExtensions::FollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd), 0);
 }
 
 void NormalGameBoardController::UnfollowEvents() {
     KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard));
+    KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
     KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
 }
 
@@ -47,13 +59,17 @@ void NormalGameBoardController::CreateBoard(LevelStartStream& stream) {
     foundWords = _levelModel->foundWords;
     CreateCells(*_levelModel);
     _hintBoughtAmount = _levelModel->hintBoughtAmount;
+    RestoreHintManagers(*_levelModel);
+    RestoreHints();
     SetBoardInteractable(false);
     FillScoreCache(false);
+    SetNormalHintInteractable(false, false);
     EvaluateRewardedHintCondition();
     StartFirstOpenTutorial();
-    // The level-load animation opens the board once the tiles have appeared; until it exists the board
-    // opens as soon as it is built.
+    // The level-load animation opens the board and the hint button once the tiles have appeared; until
+    // it exists both open as soon as the board is built.
     SetBoardInteractable(true);
+    if (!boardHintManager.AllTilesOpen()) SetNormalHintInteractable(!_levelModel->placedWords.empty(), true);
     stream.End();
 }
 
@@ -83,24 +99,73 @@ void NormalGameBoardController::SubmitWord() {
     std::string word = Utf::ToUtf8(_tileSelectionService.CurrentWord());
     if (word.empty() || !_levelModel) return;
     std::vector<HexagonTileController*> tiles = _tileSelectionService.SelectedTiles();
+    if (_views.animator) _views.animator->ClearSelectedWords();
+    SkipLastSubmitAnimation();
     if (_strategy->ValidateWord(word, &_levelModel->placedWords, dictionaryService.get())) {
         if (std::find(foundWords.begin(), foundWords.end(), word) == foundWords.end()) {
-            SubmitCorrectWord(word);
+            SubmitCorrectWord(word, tiles);
             OnSubmitWord(word, tiles, WordSubmitType::Correct);
             EvaluateRewardedHintCondition();
-            _previousScore = _score;
+            AnimateCorrectWord(word, tiles);
         } else {
+            AnimateFoundWord(tiles);
             OnSubmitWord(word, tiles, WordSubmitType::AlreadyFound);
         }
     } else {
+        AnimateInvalidWord(tiles);
         OnSubmitWord(word, tiles, WordSubmitType::Invalid);
     }
 }
 
-void NormalGameBoardController::SubmitCorrectWord(const std::string& word) {
+void NormalGameBoardController::SubmitCorrectWord(const std::string& word, const std::vector<HexagonTileController*>&) {
     _score += GetScoreOfWord(word);
     if (!GetLevelCompleted() && foundWords.size() == 1 && Utf::ToUtf16(word).size() <= 4) Send<ShowLongerWordsTutorialSignal>();
+    if (_firstOpenTutorialWord && _views.animator && Utf::ToUpperInvariant(Utf::ToUtf16(*_firstOpenTutorialWord)) == Utf::ToUpperInvariant(Utf::ToUtf16(word)))
+        _views.animator->ClearHintedTiles();
+    if (RCService::GetHintTiltConfig()->isActive && (!boardHintManager.AllTilesOpen() || static_cast<int>(Utf::ToUtf16(word).size()) == boardHintManager.UsageCount()))
+        Send<HintTiltTimerRefreshSignal>(false);
 }
+
+void NormalGameBoardController::AnimateCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) {
+    const int oldPrevious = _previousScore;
+    _previousScore = _score;
+    if (!_views.boardView) return;
+    if (_views.animator) _views.animator->SetTouchAnimated(true);
+    if (soundManager) soundManager->PlayCorrectWordSound();
+    CorrectWordSubmitAnimator& a = *_correctWordSubmitAnimator;
+    a.AnimationComponentHelper = _views;
+    a.soundManager = soundManager.get();
+    a.Word = word;
+    a.SelectedTiles = tiles;
+    a.remainingScoreValue = {std::max(0, _maxScore - oldPrevious), std::max(0, _maxScore - _score)};
+    a.IsLastWord = GetLevelCompleted();
+    a.PointScore = _score - oldPrevious;
+    // No progressive-mission event runs until the weekly events exist.
+    a.ProgressiveMissionData = CorrectWordSubmitAnimator::ProgressiveMissionRewardData(false, 0, 0, progressiveMissionItemPool);
+    BoardRendererAnimator* animator = _views.animator;
+    a.OnWordSubmit = [animator] {
+        if (animator) animator->SetTouchAnimated(false);
+    };
+    a.Animate();
+    _lastSubmitAnimator = &a;
+}
+
+void NormalGameBoardController::OnHintUsed() {
+    SaveLevelData();
+    EvaluateRewardedHintCondition();
+}
+
+void NormalGameBoardController::RestoreHints() {
+    if (!PersistentDataService::GetBool("IsLevelUnfinished") || !boardHintManager.IsValid()) return;
+    if (!boardHintManager.AllTilesOpen() && _levelModel->placedWords.empty()) return;
+    SetNormalHintInteractable(!boardHintManager.AllTilesOpen(), false);
+}
+
+void NormalGameBoardController::OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal) {
+    if (signal.HudPanelIndex != HudPanelSelectionChanged::LEVEL_TAB) _correctWordSubmitAnimator->CompleteAnimations();
+}
+
+void NormalGameBoardController::OnSkipCongrats(SkipCongratsSignal&) { _correctWordSubmitAnimator->SkipCongratsAnim(); }
 
 bool NormalGameBoardController::IsBoardInteractable() const {
     return BaseBoardController::IsBoardInteractable() && dictionaryService && dictionaryService->IsReady();
@@ -108,8 +173,11 @@ bool NormalGameBoardController::IsBoardInteractable() const {
 
 void NormalGameBoardController::OnHexTileClicked(HexagonTileController* tile) {
     if (!_levelModel || GetLevelCompleted() || !IsBoardInteractable()) return;
+    if (!_levelModel->placedWords.empty() && GetHintActive()) SetNormalHintInteractable(true, true);
     Send<UpdateBoardInteraction>(true);
     Send<OnBoardTileClicked>(tile);
+    if (_views.animator) _views.animator->KillAllAnimations();
+    SkipLastSubmitAnimation();
     _tileSelectionService.ProcessTileSelection(tile);
 }
 
@@ -121,8 +189,9 @@ float NormalGameBoardController::GetCompletionPercent() const {
 void NormalGameBoardController::EvaluateRewardedHintCondition() {
     auto word = GetPossibleHintedWord();
     int remaining = std::max(0, _maxScore - _score);
-    bool met = word && _maxScore > _score && _wordScoreCache.count(*word) && _wordScoreCache.at(*word) >= remaining;
-    Send<ChangeRewardedHintButtonStateSignal>(met, remaining, met ? _wordScoreCache.at(*word) : 0, false);
+    const bool normalHintActive = HasActiveNormalHint();
+    bool met = word && _maxScore > _score && _wordScoreCache.count(*word) && _wordScoreCache.at(*word) >= remaining && !normalHintActive;
+    Send<ChangeRewardedHintButtonStateSignal>(met, remaining, met ? _wordScoreCache.at(*word) : 0, normalHintActive);
 }
 
 void NormalGameBoardController::SetLevelModel(LevelModel& model) {
@@ -143,8 +212,7 @@ void NormalGameBoardController::SetLevelModel(LevelModel& model) {
     model.currentPoints = _score;
     model.totalWords = _levelModel->totalWords;
     model.hintBoughtAmount = _hintBoughtAmount;
-    model.lastHintedWord = _levelModel->lastHintedWord;
-    model.hintUsageCount = _levelModel->hintUsageCount;
+    WriteHintState(model);
     model.rewardedHintWasUsed = _levelModel->rewardedHintWasUsed;
     model.rewardedHintWord = _levelModel->rewardedHintWord;
     model.rewardedHintVariant = _levelModel->rewardedHintVariant;
@@ -161,6 +229,7 @@ void NormalGameBoardController::OnLevelEnd(LevelEndStream& stream) {
 }
 
 void NormalGameBoardController::CleanupBoardForReload() {
+    _correctWordSubmitAnimator->CompleteAnimations();
     _previousScore = _score = _maxScore = 0;
     BaseBoardController::CleanupBoardForReload();
 }

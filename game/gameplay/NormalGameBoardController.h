@@ -2,15 +2,22 @@
 // reaches the level's required points.
 #pragma once
 
+#include <memory>
+
 #include "game/gameplay/BaseBoardController.h"
 
 class DictionaryService;
 class IGameStateManager;
 class LevelStartStream;
 class LevelEndStream;
+class CorrectWordSubmitAnimator;
+class HudPanelSelectionChanged;
+class SkipCongratsSignal;
 
 class NormalGameBoardController : public BaseBoardController {
 public:
+    NormalGameBoardController();
+    ~NormalGameBoardController() override;
     void CreateBoard(LevelStartStream& stream);
     void SubmitWord() override;
     void OnHexTileClicked(HexagonTileController* tile) override;
@@ -26,6 +33,9 @@ public:
     int Score() const { return _score; }
     int MaxScore() const { return _maxScore; }
     const std::optional<std::string>& FirstOpenTutorialWord() const { return _firstOpenTutorialWord; }
+    CorrectWordSubmitAnimator& CorrectWordAnimator() { return *_correctWordSubmitAnimator; }
+    void OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal);
+    void OnSkipCongrats(SkipCongratsSignal& signal);
 
     std::shared_ptr<DictionaryService> dictionaryService;
     std::shared_ptr<IGameStateManager> gameStateManager;
@@ -36,13 +46,18 @@ protected:
     void UnfollowEvents() override;
     void SetLevelModel(LevelModel& model) override;
     bool GetLevelCompleted() const override { return _score >= _maxScore; }
-    void SubmitCorrectWord(const std::string& word);
+    void SubmitCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
+    void AnimateCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
+    void OnHintUsed() override;
+    void OnAfterCorrectWordRegistered() override { EvaluateRewardedHintCondition(); }
+    void RestoreHints();
     void StartFirstOpenTutorial();
 
     int _previousScore = 0;
     int _score = 0;
     int _maxScore = 0;
     std::optional<std::string> _firstOpenTutorialWord;
+    std::unique_ptr<CorrectWordSubmitAnimator> _correctWordSubmitAnimator;
 };
 
 LEXORA_TYPE(NormalGameBoardController, "NormalGameBoardController") { t.Base<BaseBoardController>().Interface<IBoardController>(); }

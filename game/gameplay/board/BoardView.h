@@ -20,6 +20,7 @@
 #include "game/shell/flow/InteractionManager.h"
 
 class HexagonTileController;
+class GameplayHint;
 
 struct TileSelectParameters {
     float defaultSelectionRadius = 30;

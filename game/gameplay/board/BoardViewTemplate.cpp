@@ -14,6 +14,7 @@
 #include "game/gameplay/board/GameplayBackground.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/TouchTrail.h"
+#include "game/gameplay/hints/GameplayHintTemplate.h"
 
 using Engine::GameObject;
 using Engine::Vector2;
@@ -133,6 +134,7 @@ BoardView* BuildView(GameObject* viewObject, GameObject* boardObject, GameObject
     preview->_point = point;
     preview->SetStyle(SubmitState::Selected);
     view->_preview = preview;
+    view->_gameplayHint = GameplayHintTemplate::Build(previewParent, {0, 72});
     return view;
 }
 

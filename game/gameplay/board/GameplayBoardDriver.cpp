@@ -10,7 +10,10 @@
 #include "game/gameplay/HexagonTilePool.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardViewController.h"
+#include "engine/core/SceneManager.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
+#include "game/gameplay/hints/HintButtonSeam.h"
+#include "game/hud/HudView.h"
 #include "game/hud/HudSeam.h"
 #include "game/shell/composition/GameStreams.h"
 #include "game/shell/data/Constants.h"
@@ -39,6 +42,8 @@ void GameplayBoardDriver::Attach(std::shared_ptr<BaseBoardController> controller
 
 void GameplayBoardDriver::Detach() {
     if (!_controller) return;
+    HintButtonSeam::Detach(_controller.get());
+    _controller->SetBoardViews({});
     for (int id : _selectionListeners) _controller->Selection().RemoveListener(id);
     _selectionListeners.clear();
     // The controller outlives this view in a reload: its tiles must not point at views that go.
@@ -82,6 +87,8 @@ void GameplayBoardDriver::OnLevelStart(LevelStartStream& stream) {
 
 void GameplayBoardDriver::OnWordSubmit(WordSubmitStream& stream) {
     _lastSubmit = stream.WordSubmitType;
+    // Also a word the hint submitted for the player.
+    if (stream.WordSubmitType == WordSubmitType::Correct && _built && _controller && _controller->LiveLevelModel()) NotifyHud();
     stream.End();
 }
 
@@ -141,6 +148,10 @@ void GameplayBoardDriver::BuildBoard() {
     boardView->OnPointerUpCell = [this] { OnRelease(); };
     OnWordChanged(u"");
     _built = true;
+    // The hints and the submit animations draw on these views; a hint restored with the level shows.
+    _controller->SetBoardViews({&_animator, boardView, boardView->GetGameplayHint(), Engine::FindObjectOfType<HUDView>()});
+    _controller->PresentRestoredHint();
+    HintButtonSeam::Attach(_context, _controller.get());
     // The HUD shows this level and fades this board while a panel is open.
     HudLevelState& hud = HudSeam::Level();
     hud.levelNumber = level.levelId;
@@ -194,16 +205,13 @@ void GameplayBoardDriver::NotifyHud() {
 
 void GameplayBoardDriver::OnTileEntered(HexagonTileController* tile) {
     if (!_controller) return;
-    // A new trace takes the last submitted word off the board first.
-    if (_shownState) {
-        auto shown = std::move(_shownTiles);
-        _shownTiles.clear();
-        _shownState.reset();
-        ReturnPathToBoard(shown);
-        boardView->GetBoardRenderingManager()->SetStyle(SubmitState::Selected);
-        if (boardView->Preview()) boardView->Preview()->SetStyle(SubmitState::Selected);
+    // The controller skips the last submit animation, which takes the last word off the board.
+    _shownTiles.clear();
+    _shownState.reset();
+    if (BoardPreview* preview = boardView->Preview()) {
+        preview->GameObject()->SetActive(true);
+        preview->SetStyle(SubmitState::Selected);
     }
-    _animator.KillAllAnimations();
     _controller->OnHexTileClicked(tile);
 }
 
@@ -228,33 +236,17 @@ void GameplayBoardDriver::OnRelease() {
     const std::vector<HexagonTileController*> tiles = _controller->Selection().SelectedTiles();
     _lastSubmit.reset();
     _controller->SubmitWord();
-    if (_lastSubmit == WordSubmitType::Correct) {
-        ShowSubmitted(tiles, SubmitState::CorrectWord);
-        NotifyHud();
-    } else if (_lastSubmit == WordSubmitType::AlreadyFound) {
-        ShowSubmitted(tiles, SubmitState::AlreadyFound);
+    // The submit animators show the word and take it off the board.
+    if (_lastSubmit) {
+        _shownTiles = tiles;
+        _shownState = _lastSubmit == WordSubmitType::Correct        ? std::optional<SubmitState>(SubmitState::CorrectWord)
+                      : _lastSubmit == WordSubmitType::AlreadyFound ? std::optional<SubmitState>(SubmitState::AlreadyFound)
+                                                                    : std::nullopt;
     } else {
         ReturnPathToBoard(tiles);
         // A path the controller did not take (too short, board closed) is dropped here.
         _controller->Selection().SubmitWord();
     }
-}
-
-void GameplayBoardDriver::ShowSubmitted(const std::vector<HexagonTileController*>& tiles, SubmitState state) {
-    BoardRenderingManager* manager = boardView->GetBoardRenderingManager();
-    _animator.KillAllAnimations();
-    manager->SetStyle(state);
-    for (HexagonTileController* t : tiles)
-        if (auto* view = dynamic_cast<BoardTileView*>(t->view)) view->SetStyle(state);
-    manager->SelectedRenderer()->SetFillAmount(static_cast<float>(tiles.size()));   // in tiles, as the animator fills
-    manager->SelectedRenderer()->SetVerticesDirty();
-    // The finger is up: its sphere leaves the word.
-    if (BoardTouchSphere* sphere = manager->TouchSphere()) {
-        sphere->radius = 0;
-        manager->UpdateTouchSphereMaterialSettings();
-    }
-    _shownTiles = tiles;
-    _shownState = state;
 }
 
 void GameplayBoardDriver::ReturnPathToBoard(const std::vector<HexagonTileController*>& tiles) {

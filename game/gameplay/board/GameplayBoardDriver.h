@@ -63,7 +63,6 @@ private:
     void OnWordChanged(const std::u16string& word);
     void OnRelease();
     void ReturnPathToBoard(const std::vector<HexagonTileController*>& tiles);
-    void ShowSubmitted(const std::vector<HexagonTileController*>& tiles, SubmitState state);
     void Clear();
     void Detach();
     void CentreOnTiles();

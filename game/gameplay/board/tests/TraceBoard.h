@@ -34,6 +34,9 @@ protected:
     void UnfollowEvents() override {}
     void SetLevelModel(LevelModel&) override {}
     bool GetLevelCompleted() const override { return false; }
+    void OnHintUsed() override {}
+    void SubmitCorrectWord(const std::string&, const std::vector<HexagonTileController*>&) override {}
+    void AnimateCorrectWord(const std::string&, const std::vector<HexagonTileController*>&) override {}
 };
 
 // A shipped level's model read straight from its file; none when missing or broken.

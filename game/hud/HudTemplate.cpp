@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudView.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Engine::Color;
@@ -175,17 +177,21 @@ Built Build(GameObject& root) {
     // connector joins the selected tab to it.
     auto* carrierRect = Place("TabPanelCarrier", top, {0.5f, 1}, {0, 0}, {540, 960});
     auto* carrier = carrierRect->GameObject()->AddComponent<HudTabPanelCarrier>();
-    carrier->contentHolder = Place("ContentHolder", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {201, 64});
-    carrier->bodyImage = Img(carrier->contentHolder, "panel_frame", Teal);
+    carrier->compositeRenderer = carrierRect->GameObject()->AddComponent<SDFCompositeRenderer>();
+    carrier->compositeRenderer->SetColor(Teal);
+    carrier->compositeRenderer->SetRaycastTarget(false);
+    // The body hangs just under the tab strip: at rest a small box under the level tab, open the panel.
+    carrier->contentHolder = Place("ContentHolder", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop - TabHeight + 8}, {201, 64});
+    carrier->contentHolder->GameObject()->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(28.0f));
+    carrier->contentHolderElement = carrier->contentHolder->GameObject()->AddComponent<SDFCompositeElement>();
     carrier->connector = Place("Connector", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {200, TabHeight});
-    // Its face starts at the tab's middle: a plain rect whose top corners hide behind the round tab.
-    auto* face = Place("Face", carrier->connector->GameObject(), {0, 0}, {0, 0}, {0, 0});
-    face->SetAnchors({0, 0}, {1, 1});
-    face->SetOffsetMin({0, 0});
-    face->SetOffsetMax({0, -TabHeight / 2});
-    carrier->connectorImage = Img(face, nullptr, Teal);
+    carrier->connectorBox = carrier->connector->GameObject()->AddComponent<SDFBox>();
+    carrier->connectorElement = carrier->connector->GameObject()->AddComponent<SDFCompositeElement>();
+    carrier->connectorElement->blendMethod = {SDFSmoothMethod::Circular, SDFBlendOperation::Union};
+    carrier->compositeRenderer->Refresh();
     carrier->defaultTabColor = TabResting;
-    carrier->hudState = {{PanelWidth, PanelHeight}, 24};
+    carrier->gameplayState.ConnectorConnectionRadius = 14;
+    carrier->hudState = {{PanelWidth, PanelHeight - TabHeight + 8}, 24};
     hud->carrier = carrier;
 
     hud->tabs[HUDView::CURRENCY_TAB] = Tab(top, "CurrencyTab", -200, 120, nullptr, Panel);
@@ -208,15 +214,16 @@ Built Build(GameObject& root) {
     level->canvasGroup->SetBlocksRaycasts(false);
     level->title = LabelIn("Title", level->GameObject(), {-75, 29}, {140, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
     level->numberTitle = LabelIn("Number", level->GameObject(), {33, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
-    auto* normal = Centre("Normal", level->GameObject(), {-30, -28}, {300, 44});
+    // Inside the carrier's small box under the level tab.
+    auto* normal = Centre("Normal", level->GameObject(), {0, -32}, {200, 44});
     level->normalHolder = normal->GameObject();
-    level->remainingScore = LabelIn("Remaining", normal->GameObject(), {-30, 0}, {220, 40}, 20, 0, IvoryInk(), Engine::HorizontalAlignment::Right);
-    auto* counter = Centre("Counter", normal->GameObject(), {115, 0}, {64, 40});
+    level->remainingScore = LabelIn("Remaining", normal->GameObject(), {-36, 0}, {132, 40}, 20, 0, IvoryInk(), Engine::HorizontalAlignment::Right);
+    auto* counter = Centre("Counter", normal->GameObject(), {68, 0}, {58, 40});
     Img(counter, "panel_frame", CoinGold);
     level->counterText = LabelIn("Text", counter->GameObject(), {0, 1}, {60, 36}, 22, 2, Ink());
-    auto* daily = Centre("Daily", level->GameObject(), {-30, -28}, {300, 44});
+    auto* daily = Centre("Daily", level->GameObject(), {0, -32}, {330, 44});
     level->dailyHolder = daily->GameObject();
-    level->dailyCategory = LabelIn("Category", daily->GameObject(), {0, 0}, {300, 40}, 22, 0, IvoryInk());
+    level->dailyCategory = LabelIn("Category", daily->GameObject(), {0, 0}, {320, 40}, 22, 0, IvoryInk());
     daily->GameObject()->SetActive(false);
     hud->levelContent = level;
     hud->tabs[HUDView::LEVEL_TAB]->content = level;

@@ -11,11 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
 #include "game/hud/GameplaySettingsSwitches.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
+#include "game/shell/data/PersistentDataService.h"
 #include "game/shell/flow/SoundManager.h"
 #include "game/ui/text/QuenorTMP.h"
 
@@ -182,6 +184,9 @@ void HUDViewController::CurrencyAction() {
 
 void HUDViewController::FoundWordsAction() {
     if (CurrentTab() == HUDView::FOUND_WORDS_TAB) return LevelAction();
+    Quenor::Ostrel::Analytics::LogEvent(
+        "found_words_button_clicked",
+        {{"found_word_clicked", HintRules::FoundWordsClickedValue(PersistentDataService::GetInt("CurrentLevel"), HudSeam::Level().completion)}});
     view->foundWordsContent->Initialize({HudSeam::Level().foundWords, Localization::GetText("FoundWords"), [this] { LevelAction(); }});
     ChangeActiveTab(HUDView::FOUND_WORDS_TAB);
 }

@@ -1,6 +1,8 @@
 // The HUD's rules and its tab logic on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -16,6 +18,8 @@
 #include "game/hud/HudTemplate.h"
 #include "game/hud/HudView.h"
 #include "game/shell/data/PersistentDataService.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/text/QuenorTMP.h"
 
 namespace {
@@ -56,6 +60,8 @@ TEST(HintRules, FoundWordOrderAndRatio) {
     EXPECT_EQ(HintRules::FoundWordsOrder({"ÄÖ", "ABC"}), (std::vector<std::string>{"ABC", "ÄÖ"}));
     EXPECT_DOUBLE_EQ(HintRules::CompletionRatio(0.125), 0.12);
     EXPECT_DOUBLE_EQ(HintRules::CompletionRatio(0.375), 0.38);
+    EXPECT_EQ(HintRules::FoundWordsClickedValue(12, 0.125), "level:12, ratio:0.12");
+    EXPECT_EQ(HintRules::FoundWordsClickedValue(3, 1.0), "level:3, ratio:1");
 }
 
 class HudTest : public BoardTesting::BoardTest {
@@ -262,10 +268,15 @@ TEST_F(HudTest, CarrierReachesSlidesAndRetracts) {
     EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::CURRENCY_TAB));
     Frames(30);
     EXPECT_FALSE(carrier->Animating());
-    EXPECT_EQ(carrier->contentHolder->SizeDelta(), Engine::Vector2(HudTemplate::PanelWidth, HudTemplate::PanelHeight));
+    EXPECT_EQ(carrier->contentHolder->SizeDelta(), carrier->hudState.ContentHolderTarget);
     EXPECT_EQ(carrier->connector->SizeDelta(), Engine::Vector2(120, 100));
     EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], 0);
     EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), 24);
+    // The shop tab sits flush with the body's left edge: no smoothing there, the cap on the right.
+    EXPECT_FLOAT_EQ(carrier->SmoothRadii()[0], 0);
+    EXPECT_FLOAT_EQ(carrier->SmoothRadii()[1], 24);
+    EXPECT_FLOAT_EQ(carrier->connectorBox->CornerRadius().BottomLeft, 0);
+    EXPECT_FLOAT_EQ(carrier->connectorElement->SmoothRadius().TopRight, 24);
 
     // Slide: between two panels the connector moves over 0.4 s, its corners untouched.
     hud()->SettingsAction();
@@ -275,6 +286,8 @@ TEST_F(HudTest, CarrierReachesSlidesAndRetracts) {
     EXPECT_GT(x, tabX(HUDView::CURRENCY_TAB));
     EXPECT_LT(x, tabX(HUDView::SETTINGS_TAB));
     EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], 0);
+    const float left = std::abs((x - 60) - (-HudTemplate::PanelWidth / 2));
+    EXPECT_FLOAT_EQ(carrier->SmoothRadii()[0], std::min(left, 24.0f));   // re-clamped on the way
     Frames(18);
     EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::SETTINGS_TAB));
 
@@ -292,7 +305,7 @@ TEST_F(HudTest, CarrierReachesSlidesAndRetracts) {
     Frames(30);
     EXPECT_EQ(carrier->contentHolder->SizeDelta(), Engine::Vector2(201, 64));
     EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], carrier->tabCornerRadius);
-    EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), 0);
+    EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), carrier->gameplayState.ConnectorConnectionRadius);
     EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::LEVEL_TAB));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HudTabPanelCarrier.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/HudView.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFComposite.h"
@@ -124,6 +125,24 @@ HudSwitch SwitchRow(GameObject* parent, float y, const char* icon) {
     s.knob = Centre("Knob", track->GameObject(), {18, 0}, {34, 34});
     Img(s.knob, "panel_frame", Color(1, 1, 1, 1));
     return s;
+}
+
+// A rewarded-hint button: a gold pill with the hint icon and its label, hidden until offered.
+RewardedHintButtonView* RewardedHintButton(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
+    auto* rt = Centre(name, parent, pos, size);
+    auto* view = rt->GameObject()->AddComponent<RewardedHintButtonView>();
+    auto* buttonRect = Centre("Button", rt->GameObject(), {0, 0}, size);
+    auto* b = buttonRect->GameObject()->AddComponent<GameplayBoosterButton>();
+    b->rect = buttonRect;
+    b->canvasGroup = buttonRect->GameObject()->AddComponent<Engine::CanvasGroup>();
+    b->background = Img(buttonRect, "button_frame", Color(1, 1, 1, 1), true);
+    b->button = MakeButton(buttonRect->GameObject());
+    b->iconImage = Img(Centre("Icon", buttonRect->GameObject(), {-size.x / 2 + 34, 3}, {44, 44}), "icon_hint", Color(1, 1, 1, 1));
+    view->_button = b;
+    view->_label = LabelIn("Label", buttonRect->GameObject(), {22, 3}, {size.x - 70, size.y - 12}, 20, 2, Ink());
+    view->_infoBoxHolder = rt;
+    buttonRect->GameObject()->SetActive(false);
+    return view;
 }
 
 }  // namespace
@@ -253,6 +272,10 @@ Built Build(GameObject& root) {
     hud->settingsContent = settings;
     hud->tabs[HUDView::SETTINGS_TAB]->content = settings;
 
+    // The HUD's rewarded-hint places: beside the level box, and centred above the board.
+    hud->RewardedHintButton = RewardedHintButton(top, "RewardedHintButton", {0, 292}, {210, 64});
+    hud->CenteredRewardedHintButton = RewardedHintButton(top, "CenteredRewardedHintButton", {0, 250}, {230, 64});
+
     // The bottom buttons: rewarded coins on the left, the hint on the right, under the board.
     auto* bottom = Place("UIButtonView", top, {0.5f, 0}, {0, 24}, {540, 140});
     auto* buttons = bottom->GameObject()->AddComponent<UIButtonView>();
@@ -279,6 +302,7 @@ Built Build(GameObject& root) {
     badge->coinIconImage = Img(Centre("CoinIcon", badgeRect->GameObject(), {-24, 0}, {28, 28}), "icon_coin", Color(1, 1, 1, 1));
     badge->coinAmountTextBox = LabelIn("CoinAmount", badgeRect->GameObject(), {12, 1}, {56, 36}, 20, 2, IvoryInk());
     buttons->_hintBadge = badge;
+    buttons->_rewardedHintButton = RewardedHintButton(bottom->GameObject(), "RewardedHintButton", {0, 0}, {200, 72});
     out.buttons = buttons;
 
     out.hudController = top->AddComponent<HUDViewController>();

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
+#include "architecture/Context.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/GameplaySettingsSwitches.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
@@ -26,6 +28,12 @@ using Quenor::Ostrel::Localization;
 namespace {
 
 constexpr float TiltDuration = 1.1f;
+
+// The scene's placement service, when the HUD sits in a context that has one.
+std::shared_ptr<IRewardedHintPlacementService> Placements(const Engine::GameObject* go) {
+    auto* context = go->GetComponentInParent<Quenor::Kelvar::Context>(true);
+    return context ? context->Resolve<IRewardedHintPlacementService>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false) : nullptr;
+}
 
 void SetText(QuenorTMP* t, const std::string& s) {
     if (t) t->SetText(s);
@@ -155,7 +163,14 @@ void HUDViewController::Start() {
     view->carrier->Initialize(HudSeam::Level().isDaily ? 1 : 0, HUDView::LEVEL_TAB, view->tabs);
     if (auto* b = view->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(false);
     HudSeam::SetOnLevelChanged([this] { RefreshLevelPanel(); });
+    if (auto placements = Placements(GameObject())) RegisterRewardedHintButtons(*placements);
     RefreshLevelPanel();
+}
+
+void HUDViewController::RegisterRewardedHintButtons(IRewardedHintPlacementService& placements) {
+    if (!view) return;
+    if (view->RewardedHintButton) placements.Register(RewardedHintPlacement::Hud, view->RewardedHintButton);
+    if (view->CenteredRewardedHintButton) placements.Register(RewardedHintPlacement::Centered, view->CenteredRewardedHintButton);
 }
 
 int HUDViewController::CurrentTab() const {
@@ -300,7 +315,14 @@ void UIButtonView::Update() {
 void UIButtonViewController::Start() {
     if (_started || !view) return;
     _started = true;
+    if (auto placements = Placements(GameObject())) RegisterRewardedHintButtons(*placements);
     SetUpButtons();
+}
+
+void UIButtonViewController::RegisterRewardedHintButtons(IRewardedHintPlacementService& placements) {
+    if (!view || !view->_rewardedHintButton) return;
+    placements.Register(RewardedHintPlacement::UIButton, view->_rewardedHintButton);
+    placements.Register(RewardedHintPlacement::OverridenRewardedButton, view->_rewardedHintButton);
 }
 
 void UIButtonViewController::SetUpButtons() {
@@ -316,6 +338,11 @@ void UIButtonViewController::SetUpButtons() {
     hint->SetActive(true);
     UpdateBadge();
     if (_hintTiltConfig.isActive) HintTiltTimerRefresh(false);
+    if (!HudSeam::Level().isDaily && RewardedHintConfigExtensions::OverridesRewardedButton(level)) {
+        rewarded->SetActive(false);
+        if (view->_rewardedHintButton) view->_rewardedHintButton->PlaceAt(rewarded->rect);
+        return;
+    }
     const bool offer = _inGameRewardedConfig.isActive && level >= _inGameRewardedConfig.minLevel;
     rewarded->SetActive(offer);
     if (offer) Bind(rewarded->button, [this] { OnRewardedClick(); });

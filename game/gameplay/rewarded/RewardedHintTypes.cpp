@@ -18,6 +18,11 @@ std::shared_ptr<RewardedHintConfig> RewardedHintConfigExtensions::Read() {
                                                                                   PersistentDataService::RecordFields);
 }
 
+bool RewardedHintConfigExtensions::OverridesRewardedButton(int level) {
+    const auto config = Read();
+    return config && config->isActive && GetPlacement(*config) == RewardedHintPlacement::OverridenRewardedButton && level >= config->minLevel;
+}
+
 RewardedHintPendingCountdown RewardedHintPendingCountdown::Load() {
     RewardedHintPendingCountdown record;
     PersistentDataService::GetSerializableObject(Key, record, Domain);

@@ -17,6 +17,8 @@ public:
     static RewardedHintVariant GetVariant(const RewardedHintConfig& config);
     // The remote record, or null when the key has no value.
     static std::shared_ptr<RewardedHintConfig> Read();
+    // Whether the rewarded hint takes the rewarded coin button's slot in a normal level at `level`.
+    static bool OverridesRewardedButton(int level);
 };
 
 // Ties the offer's wait to one level number, across runs of the app.

@@ -13,10 +13,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/UIRenderer.h"
+#include "framework/core/Localization.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/tests/TraceBoard.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
@@ -196,6 +198,14 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     Draw("hud-back");
     Expect("board again", tile, "#F6F1E7", 24);
     Expect("hint again", {400, 72}, "#2F7F86", 30);
+
+    // The rewarded hint offered in the HUD's place under the level box.
+    RewardedHintButtonView* rewarded = built.hud->RewardedHintButton;
+    rewarded->SetLabel(Quenor::Ostrel::Localization::GetText("LastWordHintButton"));
+    rewarded->Show(false, RewardedHintPlacement::Hud);
+    Draw("hud-rewarded-hint");
+    Expect("rewarded hint button", {360, 766}, "#D9A441", 40);
+    EXPECT_GT(Pixels(200, 755, 370, 790, true), 20) << "its label";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/HintRules.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
@@ -307,6 +308,27 @@ TEST_F(HudTest, CarrierReachesSlidesAndRetracts) {
     EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], carrier->tabCornerRadius);
     EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), carrier->gameplayState.ConnectorConnectionRadius);
     EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::LEVEL_TAB));
+}
+
+TEST_F(HudTest, RewardedHintPlacesAreRegistered) {
+    RewardedHintPlacementService placements;
+    built.hudController->RegisterRewardedHintButtons(placements);
+    built.buttonsController->RegisterRewardedHintButtons(placements);
+    EXPECT_EQ(placements.Get(RewardedHintPlacement::Hud), built.hud->RewardedHintButton);
+    EXPECT_EQ(placements.Get(RewardedHintPlacement::Centered), built.hud->CenteredRewardedHintButton);
+    EXPECT_EQ(placements.Get(RewardedHintPlacement::UIButton), built.buttons->_rewardedHintButton);
+    EXPECT_EQ(placements.Get(RewardedHintPlacement::OverridenRewardedButton), built.buttons->_rewardedHintButton);
+    // Hidden until offered; shown, it takes taps.
+    RewardedHintButtonView* view = built.hud->RewardedHintButton;
+    EXPECT_FALSE(view->Shown());
+    view->Show(false, RewardedHintPlacement::Hud);
+    EXPECT_TRUE(view->Shown());
+    EXPECT_TRUE(view->Clickable());
+    view->ShowDisabled(true);
+    EXPECT_TRUE(view->Clickable());
+    EXPECT_FALSE(view->LooksEnabled());
+    view->Hide(true);
+    EXPECT_FALSE(view->Shown());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/tests/EngineTestSupport.h"
 #include "engine/tween/Tween.h"
 #include "framework/ads/AdsStandIns.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
@@ -83,8 +84,10 @@ protected:
     void Restart() {
         Engine::Application::NotifyQuit();
         controller.reset();
-        // A write begun before the quit ends first; the quit's values are then written on their own.
+        // A write begun before the quit ends first and queues the newer values for the main thread,
+        // which runs them here; then they are written out.
         PersistentData::WaitForSaves();
+        Quenor::Ostrel::MainThreadDispatcher::OnUpdate();
         PersistentData::Save(RewardedHintPendingCountdown::Domain);
         PersistentData::WaitForSaves();
         PersistentData::ReloadDomain(RewardedHintPendingCountdown::Domain);

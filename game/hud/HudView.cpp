@@ -14,6 +14,9 @@
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
 #include "architecture/Context.h"
+#include "architecture/Delegate.h"
+#include "engine/core/Debug.h"
+#include "game/shell/composition/FeatureSignals.h"
 #include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/GameplaySettingsSwitches.h"
 #include "game/hud/HudSeam.h"
@@ -164,7 +167,25 @@ void HUDViewController::Start() {
     if (auto* b = view->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(false);
     HudSeam::SetOnLevelChanged([this] { RefreshLevelPanel(); });
     if (auto placements = Placements(GameObject())) RegisterRewardedHintButtons(*placements);
+    _context = GameObject()->GetComponentInParent<Quenor::Kelvar::Context>(true);
+    if (_context && _context->GetEventBus()) {
+        try {
+            _context->FollowEvent<OpenCurrencyHUDSignal>(KELVAR_BIND(this, OnOpenCurrencyHUD), nullptr, 0);
+            _followsCurrencyHUD = true;
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning(std::string("[HUDViewController] ") + e.what());
+        }
+    }
     RefreshLevelPanel();
+}
+
+template <class T, class... A> void HUDViewController::Send(A... args) {
+    if (!_context || _context->GameObject()->IsDestroyed() || !_context->GetEventBus()) return;
+    try {
+        _context->SendEvent(std::make_shared<T>(args...), nullptr);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("[HUDViewController] ") + e.what());
+    }
 }
 
 void HUDViewController::RegisterRewardedHintButtons(IRewardedHintPlacementService& placements) {
@@ -177,7 +198,18 @@ int HUDViewController::CurrentTab() const {
     return view && view->carrier && view->carrier->CurrentTab() >= 0 ? view->carrier->CurrentTab() : HUDView::LEVEL_TAB;
 }
 
-void HUDViewController::OnDestroy() { HudSeam::SetOnLevelChanged(nullptr); }
+void HUDViewController::OnDestroy() {
+    HudSeam::SetOnLevelChanged(nullptr);
+    if (_followsCurrencyHUD && _context && !_context->GameObject()->IsDestroyed() && _context->GetEventBus()) {
+        try {
+            _context->UnfollowEvent<OpenCurrencyHUDSignal>(KELVAR_BIND(this, OnOpenCurrencyHUD), nullptr);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning(std::string("[HUDViewController] ") + e.what());
+        }
+    }
+    _followsCurrencyHUD = false;
+    _context = nullptr;
+}
 
 void HUDViewController::RefreshLevelPanel() {
     if (!view || !view->levelContent) return;
@@ -230,6 +262,8 @@ void HUDViewController::ChangeActiveTab(int index) {
     if (!view || index < 0 || index > 3) return;
     HudTabButton* tab = view->tabs[static_cast<std::size_t>(index)];
     _boardBlocked = !tab->isGameplayTab;
+    Send<UpdateBoardInteraction>(tab->isGameplayTab);
+    Send<HudPanelSelectionChanged>(index);
     std::vector<Engine::CanvasGroup*> groups;
     for (Engine::CanvasGroup* g : {bottomButtons, HudSeam::Level().boardGroup})
         if (g) groups.push_back(g);

@@ -25,6 +25,10 @@ class QuenorTMP;
 class HudTabPanelCarrier;
 class RewardedHintButtonView;
 class IRewardedHintPlacementService;
+class OpenCurrencyHUDSignal;
+namespace Quenor::Kelvar {
+class Context;
+}
 
 // One tab's panel: shown while the tab is current.
 class HudTabPanelContent : public Engine::Component {
@@ -172,8 +176,13 @@ public:
 
 private:
     void ChangeActiveTab(int index);
+    void OnOpenCurrencyHUD(OpenCurrencyHUDSignal&) { CurrencyAction(); }
+    template <class T, class... A> void Send(A... args);
     bool _started = false;
     bool _boardBlocked = false;
+    // The HUD's context: the shop request followed, the tab changes sent.
+    Quenor::Kelvar::Context* _context = nullptr;
+    bool _followsCurrencyHUD = false;
 };
 
 // A bottom button with its icon; the tilt rocks the icon.

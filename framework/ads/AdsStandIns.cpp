@@ -1,5 +1,9 @@
 #include "framework/ads/AdsStandIns.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+
 namespace Quenor::Ostrel {
 
 namespace {
@@ -10,6 +14,23 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+struct Video {
+    bool ready = true;
+    RewardedAttemptResult nextResult = RewardedAttemptResult::Success;
+    std::function<void(RewardedAttemptResult)> onResult;
+    double endsAt = 0;
+    int hook = -1;
+};
+Video& V() {
+    static Video v;
+    return v;
+}
+
+void StopWatching() {
+    if (V().hook >= 0) Engine::FrameLoop::Instance().RemoveHook(V().hook);
+    V().hook = -1;
 }
 }  // namespace
 
@@ -30,5 +51,39 @@ void AdCallbacks::RemovePersistentInterstitialAdLoadListener(const Listener<floa
 void AdCallbacks::RewardedAdLoaded(float revenue) { ListenerControlExtensions::SafeInvoke(S().rewarded, revenue); }
 void AdCallbacks::InterstitialAdLoaded(float revenue) { ListenerControlExtensions::SafeInvoke(S().interstitial, revenue); }
 void AdCallbacks::Reset() { S() = State{}; }
+
+namespace Ads {
+
+bool RewardedVideo::IsReady() { return V().ready; }
+bool RewardedVideo::IsShowing() { return static_cast<bool>(V().onResult); }
+
+void RewardedVideo::Show(const std::string& screen, const std::string& reason, std::function<void(RewardedAttemptResult)> onResult) {
+    if (!onResult) return;
+    if (IsShowing() || !V().ready) {
+        onResult(IsShowing() ? RewardedAttemptResult::Failed : RewardedAttemptResult::NotReady);
+        return;
+    }
+    Engine::Debug::Log("[Ads] Placeholder rewarded video for " + screen + " (" + reason + ")");
+    V().onResult = std::move(onResult);
+    V().endsAt = Engine::Time::UnscaledTime() + WatchSeconds;
+    V().hook = Engine::FrameLoop::Instance().AddHook(Engine::FramePhase::Update, 0, [] {
+        if (Engine::Time::UnscaledTime() < V().endsAt) return;
+        StopWatching();
+        auto done = std::move(V().onResult);
+        V().onResult = nullptr;
+        done(V().nextResult);
+        V().nextResult = RewardedAttemptResult::Success;
+    });
+}
+
+void RewardedVideo::SetReady(bool ready) { V().ready = ready; }
+void RewardedVideo::SetNextResult(RewardedAttemptResult result) { V().nextResult = result; }
+
+void RewardedVideo::Reset() {
+    StopWatching();
+    V() = Video{};
+}
+
+}  // namespace Ads
 
 }  // namespace Quenor::Ostrel

@@ -1,6 +1,7 @@
 // Stand-in for the ads mediation and consent services (replaced when that subsystem is built).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/core/ListenerControlExtensions.h"
@@ -12,7 +13,7 @@ std::string ToString(AdType type);
 
 enum class Mediations { Max = 0, LevelPlay = 1, Admob = 2 };
 enum class AdAttemptResult { Success = 1, FailedToPlay = -80 };
-enum class RewardedAttemptResult { Success = 1 };
+enum class RewardedAttemptResult { Success = 1, Failed = -1, Aborted = -2, NotReady = -3 };
 
 // Ad loads as the ad controllers report them, with the loaded ad's revenue.
 class AdCallbacks {
@@ -42,6 +43,20 @@ namespace Ads {
 class RewardedInter {
 public:
     static bool IsReady() { return false; }
+};
+
+// The rewarded video: a placeholder that is always ready and grants the reward after a simulated watch
+// of WatchSeconds (unscaled frame time). One ad at a time; a second Show while one plays is refused.
+class RewardedVideo {
+public:
+    static constexpr double WatchSeconds = 2.0;
+    static bool IsReady();
+    static bool IsShowing();
+    static void Show(const std::string& screen, const std::string& reason, std::function<void(RewardedAttemptResult)> onResult);
+    // Tests: whether the placeholder reports ready, and the result the next watch ends with.
+    static void SetReady(bool ready);
+    static void SetNextResult(RewardedAttemptResult result);
+    static void Reset();
 };
 }  // namespace Ads
 

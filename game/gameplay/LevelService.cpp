@@ -14,7 +14,7 @@
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/PlayerSegmentationService.h"
 #include "game/hud/NewTutorialFlowManager.h"
-#include "game/hud/RewardedHintStrategyProvider.h"
+#include "game/gameplay/rewarded/RewardedHintStrategies.h"
 #include "game/shell/composition/GameStreams.h"
 #include "game/shell/data/PersistentDataService.h"
 #include "game/shell/data/RCService.h"

@@ -1,6 +1,7 @@
 #include "game/hud/HintRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -38,5 +39,11 @@ std::vector<std::string> FoundWordsOrder(std::vector<std::string> words) {
 }
 
 double CompletionRatio(double completion) { return std::nearbyint(completion * 100) / 100; }
+
+std::string FoundWordsClickedValue(int level, double completion) {
+    char ratio[32];
+    const auto end = std::to_chars(ratio, ratio + sizeof ratio, CompletionRatio(completion)).ptr;
+    return "level:" + std::to_string(level) + ", ratio:" + std::string(ratio, end);
+}
 
 }  // namespace HintRules

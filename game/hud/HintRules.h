@@ -27,5 +27,7 @@ const char* HintType(HintTapOutcome outcome);
 std::vector<std::string> FoundWordsOrder(std::vector<std::string> words);
 // The completion fraction as a ratio of two decimals, a half to the even neighbour.
 double CompletionRatio(double completion);
+// The found-words event's value: "level:{level}, ratio:{ratio}", the ratio in its shortest decimals.
+std::string FoundWordsClickedValue(int level, double completion);
 
 }  // namespace HintRules

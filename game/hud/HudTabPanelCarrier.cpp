@@ -10,6 +10,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HudView.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFComposite.h"
 
 namespace {
 
@@ -46,6 +48,26 @@ float HudTabPanelCarrier::TabX(int tab) const {
 }
 Engine::Vector2 HudTabPanelCarrier::TabSize(int tab) const {
     return Engine::RectTransform::Of(_allTabButtons[static_cast<std::size_t>(tab)]->GameObject())->SizeDelta();
+}
+
+void HudTabPanelCarrier::SetShapeColor(Engine::Color color) {
+    if (compositeRenderer) compositeRenderer->SetColor(color);
+}
+Engine::Color HudTabPanelCarrier::ShapeColor() const { return compositeRenderer ? compositeRenderer->Color() : Engine::Color(); }
+
+// Both rects hang from the carrier's top centre: their edges are their x ± half width.
+void HudTabPanelCarrier::ApplyConnectorShape() {
+    if (connectorBox)
+        connectorBox->SetCornerRadius(CornerData<float>(_connectorRadii[0], _connectorRadii[1], _connectorRadii[2], _connectorRadii[3]));
+    if (!connector || !contentHolder) return;
+    const float cx = connector->AnchoredPosition().x, cw = connector->SizeDelta().x / 2;
+    const float bx = contentHolder->AnchoredPosition().x, bw = contentHolder->SizeDelta().x / 2;
+    const float left = std::min(std::abs((cx - cw) - (bx - bw)), _maxConnectionRadius);
+    const float right = std::min(std::abs((cx + cw) - (bx + bw)), _maxConnectionRadius);
+    _smoothRadii = {left, right, left, right};
+    const float floor = 0.001f;   // a zero radius makes the union hard-edged
+    if (connectorElement)
+        connectorElement->SetSmoothRadius(CornerData<float>(std::max(left, floor), std::max(right, floor), std::max(left, floor), std::max(right, floor)));
 }
 
 void HudTabPanelCarrier::PlaceConnector(int tab, Engine::Vector2 size) {
@@ -87,12 +109,12 @@ void HudTabPanelCarrier::SetPanelSelectedImmediate(int tab) {
     }
     HudTabButton* b = _allTabButtons[static_cast<std::size_t>(tab)];
     if (contentHolder) contentHolder->SetSizeDelta(state.ContentHolderTarget);
-    if (bodyImage) bodyImage->SetColor(b->selectedColor);
-    if (connectorImage) connectorImage->SetColor(b->selectedColor);
+    SetShapeColor(b->selectedColor);
     _connectorRadii = gameplay ? std::array<float, 4>{tabCornerRadius, tabCornerRadius, tabCornerRadius, tabCornerRadius}
                                : std::array<float, 4>{tabCornerRadius, tabCornerRadius, 0, 0};
     PlaceConnector(tab, gameplay ? TabSize(tab) : Engine::Vector2(TabSize(tab).x, 100));
     _maxConnectionRadius = state.ConnectorConnectionRadius;
+    ApplyConnectorShape();
     _lastSwitch = Switch::None;
 }
 
@@ -113,11 +135,8 @@ void HudTabPanelCarrier::AnimatePanelSelected(int tab) {
         Insert(0, 0.3f, gameplay ? InQuad : OutQuad, [g, from, gameplay](float t) { g->SetAlpha(Lerp(from, gameplay ? 1.0f : 0.0f, t)); });
     }
     if (newTab->content) newTab->content->SetActive(true);
-    const Engine::Color bodyFrom = bodyImage ? bodyImage->Color() : Engine::Color();
-    Insert(0, 0.1f, OutQuad, [this, bodyFrom, to = newTab->selectedColor](float t) {
-        if (bodyImage) bodyImage->SetColor(Lerp(bodyFrom, to, t));
-        if (connectorImage) connectorImage->SetColor(Lerp(bodyFrom, to, t));
-    });
+    const Engine::Color bodyFrom = ShapeColor();
+    Insert(0, 0.1f, OutQuad, [this, bodyFrom, to = newTab->selectedColor](float t) { SetShapeColor(Lerp(bodyFrom, to, t)); });
     for (int i = 0; i < 4; ++i) {
         HudTabButton* b = _allTabButtons[static_cast<std::size_t>(i)];
         const bool selected = i == tab;
@@ -178,6 +197,7 @@ void HudTabPanelCarrier::AnimatePanelSelected(int tab) {
     } else {
         _lastSwitch = Switch::Reach;
         _connectorRadii = tabRadii;
+        ApplyConnectorShape();
         PlaceConnector(tab, TabSize(tab));
         const Engine::Vector2 sizeFrom = TabSize(tab), sizeTo(TabSize(tab).x, 100);
         Insert(0, 0.4f, OutExpo, bodyTo);
@@ -214,5 +234,7 @@ void HudTabPanelCarrier::Update() {
             ++it;
         }
     }
+    // Every frame of a switch writes the connector's shape and re-clamps its smoothing.
+    ApplyConnectorShape();
     for (auto& f : finished) f();
 }

@@ -17,6 +17,9 @@ class Image;
 class RectTransform;
 }  // namespace Engine
 class HudTabButton;
+class SDFBox;
+class SDFCompositeElement;
+class SDFCompositeRenderer;
 
 class HudTabPanelCarrier : public Engine::Component {
 public:
@@ -26,10 +29,13 @@ public:
     };
     enum class Switch { None, Slide, Retract, Reach };
 
-    Engine::RectTransform* contentHolder = nullptr;   // the body
-    Engine::Image* bodyImage = nullptr;
+    // One soft shape: the body and the connector blended by a smooth union.
+    SDFCompositeRenderer* compositeRenderer = nullptr;
+    Engine::RectTransform* contentHolder = nullptr;   // the body's rect
+    SDFCompositeElement* contentHolderElement = nullptr;
     Engine::RectTransform* connector = nullptr;
-    Engine::Image* connectorImage = nullptr;
+    SDFCompositeElement* connectorElement = nullptr;
+    SDFBox* connectorBox = nullptr;
     Engine::Color defaultTabColor;
     TabStateParameters gameplayState{{201, 64}, 0}, hudState{{520, 640}, 24};
     float tabCornerRadius = 32;
@@ -47,6 +53,8 @@ public:
     float MaxConnectionRadius() const { return _maxConnectionRadius; }
     // The connector's corner radii: top-left, top-right, bottom-left, bottom-right.
     const std::array<float, 4>& ConnectorRadii() const { return _connectorRadii; }
+    // The connector's smoothing radii (same order), each capped by the edge distance on its side.
+    const std::array<float, 4>& SmoothRadii() const { return _smoothRadii; }
     void Update() override;
 
 private:
@@ -62,11 +70,16 @@ private:
     float TabX(int tab) const;
     Engine::Vector2 TabSize(int tab) const;
     bool IsGameplay(int tab) const;
+    void SetShapeColor(Engine::Color color);
+    Engine::Color ShapeColor() const;
+    // Writes the radii into the connector's box and clamps the smoothing to the edge distances.
+    void ApplyConnectorShape();
 
     std::array<HudTabButton*, 4> _allTabButtons{};
     int _currentTab = -1;
     float _maxConnectionRadius = 0;
     std::array<float, 4> _connectorRadii{};
+    std::array<float, 4> _smoothRadii{};
     std::vector<Engine::CanvasGroup*> _gameplayCanvasGroups;
     std::vector<Track> _tracks;
     std::vector<std::pair<float, std::function<void()>>> _callbacks;

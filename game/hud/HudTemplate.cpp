@@ -7,7 +7,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HudTabPanelCarrier.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/HudView.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Engine::Color;
@@ -124,6 +127,24 @@ HudSwitch SwitchRow(GameObject* parent, float y, const char* icon) {
     return s;
 }
 
+// A rewarded-hint button: a gold pill with the hint icon and its label, hidden until offered.
+RewardedHintButtonView* RewardedHintButton(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
+    auto* rt = Centre(name, parent, pos, size);
+    auto* view = rt->GameObject()->AddComponent<RewardedHintButtonView>();
+    auto* buttonRect = Centre("Button", rt->GameObject(), {0, 0}, size);
+    auto* b = buttonRect->GameObject()->AddComponent<GameplayBoosterButton>();
+    b->rect = buttonRect;
+    b->canvasGroup = buttonRect->GameObject()->AddComponent<Engine::CanvasGroup>();
+    b->background = Img(buttonRect, "button_frame", Color(1, 1, 1, 1), true);
+    b->button = MakeButton(buttonRect->GameObject());
+    b->iconImage = Img(Centre("Icon", buttonRect->GameObject(), {-size.x / 2 + 34, 3}, {44, 44}), "icon_hint", Color(1, 1, 1, 1));
+    view->_button = b;
+    view->_label = LabelIn("Label", buttonRect->GameObject(), {22, 3}, {size.x - 70, size.y - 12}, 20, 2, Ink());
+    view->_infoBoxHolder = rt;
+    buttonRect->GameObject()->SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 Color Ink() { return Hex(0x2B2B2B); }
@@ -175,17 +196,21 @@ Built Build(GameObject& root) {
     // connector joins the selected tab to it.
     auto* carrierRect = Place("TabPanelCarrier", top, {0.5f, 1}, {0, 0}, {540, 960});
     auto* carrier = carrierRect->GameObject()->AddComponent<HudTabPanelCarrier>();
-    carrier->contentHolder = Place("ContentHolder", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {201, 64});
-    carrier->bodyImage = Img(carrier->contentHolder, "panel_frame", Teal);
+    carrier->compositeRenderer = carrierRect->GameObject()->AddComponent<SDFCompositeRenderer>();
+    carrier->compositeRenderer->SetColor(Teal);
+    carrier->compositeRenderer->SetRaycastTarget(false);
+    // The body hangs just under the tab strip: at rest a small box under the level tab, open the panel.
+    carrier->contentHolder = Place("ContentHolder", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop - TabHeight + 8}, {201, 64});
+    carrier->contentHolder->GameObject()->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(28.0f));
+    carrier->contentHolderElement = carrier->contentHolder->GameObject()->AddComponent<SDFCompositeElement>();
     carrier->connector = Place("Connector", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {200, TabHeight});
-    // Its face starts at the tab's middle: a plain rect whose top corners hide behind the round tab.
-    auto* face = Place("Face", carrier->connector->GameObject(), {0, 0}, {0, 0}, {0, 0});
-    face->SetAnchors({0, 0}, {1, 1});
-    face->SetOffsetMin({0, 0});
-    face->SetOffsetMax({0, -TabHeight / 2});
-    carrier->connectorImage = Img(face, nullptr, Teal);
+    carrier->connectorBox = carrier->connector->GameObject()->AddComponent<SDFBox>();
+    carrier->connectorElement = carrier->connector->GameObject()->AddComponent<SDFCompositeElement>();
+    carrier->connectorElement->blendMethod = {SDFSmoothMethod::Circular, SDFBlendOperation::Union};
+    carrier->compositeRenderer->Refresh();
     carrier->defaultTabColor = TabResting;
-    carrier->hudState = {{PanelWidth, PanelHeight}, 24};
+    carrier->gameplayState.ConnectorConnectionRadius = 14;
+    carrier->hudState = {{PanelWidth, PanelHeight - TabHeight + 8}, 24};
     hud->carrier = carrier;
 
     hud->tabs[HUDView::CURRENCY_TAB] = Tab(top, "CurrencyTab", -200, 120, nullptr, Panel);
@@ -208,15 +233,16 @@ Built Build(GameObject& root) {
     level->canvasGroup->SetBlocksRaycasts(false);
     level->title = LabelIn("Title", level->GameObject(), {-75, 29}, {140, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
     level->numberTitle = LabelIn("Number", level->GameObject(), {33, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
-    auto* normal = Centre("Normal", level->GameObject(), {-30, -28}, {300, 44});
+    // Inside the carrier's small box under the level tab.
+    auto* normal = Centre("Normal", level->GameObject(), {0, -32}, {200, 44});
     level->normalHolder = normal->GameObject();
-    level->remainingScore = LabelIn("Remaining", normal->GameObject(), {-30, 0}, {220, 40}, 20, 0, IvoryInk(), Engine::HorizontalAlignment::Right);
-    auto* counter = Centre("Counter", normal->GameObject(), {115, 0}, {64, 40});
+    level->remainingScore = LabelIn("Remaining", normal->GameObject(), {-36, 0}, {132, 40}, 20, 0, IvoryInk(), Engine::HorizontalAlignment::Right);
+    auto* counter = Centre("Counter", normal->GameObject(), {68, 0}, {58, 40});
     Img(counter, "panel_frame", CoinGold);
     level->counterText = LabelIn("Text", counter->GameObject(), {0, 1}, {60, 36}, 22, 2, Ink());
-    auto* daily = Centre("Daily", level->GameObject(), {-30, -28}, {300, 44});
+    auto* daily = Centre("Daily", level->GameObject(), {0, -32}, {330, 44});
     level->dailyHolder = daily->GameObject();
-    level->dailyCategory = LabelIn("Category", daily->GameObject(), {0, 0}, {300, 40}, 22, 0, IvoryInk());
+    level->dailyCategory = LabelIn("Category", daily->GameObject(), {0, 0}, {320, 40}, 22, 0, IvoryInk());
     daily->GameObject()->SetActive(false);
     hud->levelContent = level;
     hud->tabs[HUDView::LEVEL_TAB]->content = level;
@@ -246,6 +272,10 @@ Built Build(GameObject& root) {
     hud->settingsContent = settings;
     hud->tabs[HUDView::SETTINGS_TAB]->content = settings;
 
+    // The HUD's rewarded-hint places: beside the level box, and centred above the board.
+    hud->RewardedHintButton = RewardedHintButton(top, "RewardedHintButton", {0, 292}, {210, 64});
+    hud->CenteredRewardedHintButton = RewardedHintButton(top, "CenteredRewardedHintButton", {0, 250}, {230, 64});
+
     // The bottom buttons: rewarded coins on the left, the hint on the right, under the board.
     auto* bottom = Place("UIButtonView", top, {0.5f, 0}, {0, 24}, {540, 140});
     auto* buttons = bottom->GameObject()->AddComponent<UIButtonView>();
@@ -272,6 +302,7 @@ Built Build(GameObject& root) {
     badge->coinIconImage = Img(Centre("CoinIcon", badgeRect->GameObject(), {-24, 0}, {28, 28}), "icon_coin", Color(1, 1, 1, 1));
     badge->coinAmountTextBox = LabelIn("CoinAmount", badgeRect->GameObject(), {12, 1}, {56, 36}, 20, 2, IvoryInk());
     buttons->_hintBadge = badge;
+    buttons->_rewardedHintButton = RewardedHintButton(bottom->GameObject(), "RewardedHintButton", {0, 0}, {200, 72});
     out.buttons = buttons;
 
     out.hudController = top->AddComponent<HUDViewController>();

@@ -11,11 +11,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
+#include "architecture/Context.h"
+#include "architecture/Delegate.h"
+#include "engine/core/Debug.h"
+#include "game/shell/composition/FeatureSignals.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/GameplaySettingsSwitches.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
+#include "game/shell/data/PersistentDataService.h"
 #include "game/shell/flow/SoundManager.h"
 #include "game/ui/text/QuenorTMP.h"
 
@@ -24,6 +31,12 @@ using Quenor::Ostrel::Localization;
 namespace {
 
 constexpr float TiltDuration = 1.1f;
+
+// The scene's placement service, when the HUD sits in a context that has one.
+std::shared_ptr<IRewardedHintPlacementService> Placements(const Engine::GameObject* go) {
+    auto* context = go->GetComponentInParent<Quenor::Kelvar::Context>(true);
+    return context ? context->Resolve<IRewardedHintPlacementService>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false) : nullptr;
+}
 
 void SetText(QuenorTMP* t, const std::string& s) {
     if (t) t->SetText(s);
@@ -153,14 +166,50 @@ void HUDViewController::Start() {
     view->carrier->Initialize(HudSeam::Level().isDaily ? 1 : 0, HUDView::LEVEL_TAB, view->tabs);
     if (auto* b = view->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(false);
     HudSeam::SetOnLevelChanged([this] { RefreshLevelPanel(); });
+    if (auto placements = Placements(GameObject())) RegisterRewardedHintButtons(*placements);
+    _context = GameObject()->GetComponentInParent<Quenor::Kelvar::Context>(true);
+    if (_context && _context->GetEventBus()) {
+        try {
+            _context->FollowEvent<OpenCurrencyHUDSignal>(KELVAR_BIND(this, OnOpenCurrencyHUD), nullptr, 0);
+            _followsCurrencyHUD = true;
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning(std::string("[HUDViewController] ") + e.what());
+        }
+    }
     RefreshLevelPanel();
+}
+
+template <class T, class... A> void HUDViewController::Send(A... args) {
+    if (!_context || _context->GameObject()->IsDestroyed() || !_context->GetEventBus()) return;
+    try {
+        _context->SendEvent(std::make_shared<T>(args...), nullptr);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("[HUDViewController] ") + e.what());
+    }
+}
+
+void HUDViewController::RegisterRewardedHintButtons(IRewardedHintPlacementService& placements) {
+    if (!view) return;
+    if (view->RewardedHintButton) placements.Register(RewardedHintPlacement::Hud, view->RewardedHintButton);
+    if (view->CenteredRewardedHintButton) placements.Register(RewardedHintPlacement::Centered, view->CenteredRewardedHintButton);
 }
 
 int HUDViewController::CurrentTab() const {
     return view && view->carrier && view->carrier->CurrentTab() >= 0 ? view->carrier->CurrentTab() : HUDView::LEVEL_TAB;
 }
 
-void HUDViewController::OnDestroy() { HudSeam::SetOnLevelChanged(nullptr); }
+void HUDViewController::OnDestroy() {
+    HudSeam::SetOnLevelChanged(nullptr);
+    if (_followsCurrencyHUD && _context && !_context->GameObject()->IsDestroyed() && _context->GetEventBus()) {
+        try {
+            _context->UnfollowEvent<OpenCurrencyHUDSignal>(KELVAR_BIND(this, OnOpenCurrencyHUD), nullptr);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning(std::string("[HUDViewController] ") + e.what());
+        }
+    }
+    _followsCurrencyHUD = false;
+    _context = nullptr;
+}
 
 void HUDViewController::RefreshLevelPanel() {
     if (!view || !view->levelContent) return;
@@ -182,6 +231,9 @@ void HUDViewController::CurrencyAction() {
 
 void HUDViewController::FoundWordsAction() {
     if (CurrentTab() == HUDView::FOUND_WORDS_TAB) return LevelAction();
+    Quenor::Ostrel::Analytics::LogEvent(
+        "found_words_button_clicked",
+        {{"found_word_clicked", HintRules::FoundWordsClickedValue(PersistentDataService::GetInt("CurrentLevel"), HudSeam::Level().completion)}});
     view->foundWordsContent->Initialize({HudSeam::Level().foundWords, Localization::GetText("FoundWords"), [this] { LevelAction(); }});
     ChangeActiveTab(HUDView::FOUND_WORDS_TAB);
 }
@@ -210,6 +262,8 @@ void HUDViewController::ChangeActiveTab(int index) {
     if (!view || index < 0 || index > 3) return;
     HudTabButton* tab = view->tabs[static_cast<std::size_t>(index)];
     _boardBlocked = !tab->isGameplayTab;
+    Send<UpdateBoardInteraction>(tab->isGameplayTab);
+    Send<HudPanelSelectionChanged>(index);
     std::vector<Engine::CanvasGroup*> groups;
     for (Engine::CanvasGroup* g : {bottomButtons, HudSeam::Level().boardGroup})
         if (g) groups.push_back(g);
@@ -295,7 +349,14 @@ void UIButtonView::Update() {
 void UIButtonViewController::Start() {
     if (_started || !view) return;
     _started = true;
+    if (auto placements = Placements(GameObject())) RegisterRewardedHintButtons(*placements);
     SetUpButtons();
+}
+
+void UIButtonViewController::RegisterRewardedHintButtons(IRewardedHintPlacementService& placements) {
+    if (!view || !view->_rewardedHintButton) return;
+    placements.Register(RewardedHintPlacement::UIButton, view->_rewardedHintButton);
+    placements.Register(RewardedHintPlacement::OverridenRewardedButton, view->_rewardedHintButton);
 }
 
 void UIButtonViewController::SetUpButtons() {
@@ -311,6 +372,11 @@ void UIButtonViewController::SetUpButtons() {
     hint->SetActive(true);
     UpdateBadge();
     if (_hintTiltConfig.isActive) HintTiltTimerRefresh(false);
+    if (!HudSeam::Level().isDaily && RewardedHintConfigExtensions::OverridesRewardedButton(level)) {
+        rewarded->SetActive(false);
+        if (view->_rewardedHintButton) view->_rewardedHintButton->PlaceAt(rewarded->rect);
+        return;
+    }
     const bool offer = _inGameRewardedConfig.isActive && level >= _inGameRewardedConfig.minLevel;
     rewarded->SetActive(offer);
     if (offer) Bind(rewarded->button, [this] { OnRewardedClick(); });

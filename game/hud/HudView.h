@@ -23,6 +23,12 @@ class Button;
 }
 class QuenorTMP;
 class HudTabPanelCarrier;
+class RewardedHintButtonView;
+class IRewardedHintPlacementService;
+class OpenCurrencyHUDSignal;
+namespace Quenor::Kelvar {
+class Context;
+}
 
 // One tab's panel: shown while the tab is current.
 class HudTabPanelContent : public Engine::Component {
@@ -141,6 +147,8 @@ public:
     CurrencyContent* currencyContent = nullptr;
     FoundWordsContent* foundWordsContent = nullptr;
     GameplaySettingsContent* settingsContent = nullptr;
+    RewardedHintButtonView* RewardedHintButton = nullptr;
+    RewardedHintButtonView* CenteredRewardedHintButton = nullptr;
 };
 
 // The tab logic of the HUD: opens on the level tab, a tab's action opens its panel (a second tap
@@ -154,6 +162,8 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // The HUD's two rewarded-hint places, handed to the scene's placement service.
+    void RegisterRewardedHintButtons(IRewardedHintPlacementService& placements);
 
     int CurrentTab() const;
     void CurrencyAction();
@@ -166,8 +176,13 @@ public:
 
 private:
     void ChangeActiveTab(int index);
+    void OnOpenCurrencyHUD(OpenCurrencyHUDSignal&) { CurrencyAction(); }
+    template <class T, class... A> void Send(A... args);
     bool _started = false;
     bool _boardBlocked = false;
+    // The HUD's context: the shop request followed, the tab changes sent.
+    Quenor::Kelvar::Context* _context = nullptr;
+    bool _followsCurrencyHUD = false;
 };
 
 // A bottom button with its icon; the tilt rocks the icon.
@@ -213,6 +228,7 @@ public:
     HintBadge* _hintBadge = nullptr;
     GameplayBoosterButton* _gameplayHintButton = nullptr;
     GameplayBoosterButton* _gameplayRewardedButton = nullptr;
+    RewardedHintButtonView* _rewardedHintButton = nullptr;
     void StartHintTilt(float tiltInterval);
     void StopHintTilt();
     bool TiltRunning() const { return _tiltInterval > 0; }
@@ -245,6 +261,8 @@ public:
     bool newTutorialFlow = false;
 
     void Start() override;
+    // The bottom layer's button serves two places; the override takes the rewarded coin button's slot.
+    void RegisterRewardedHintButtons(IRewardedHintPlacementService& placements);
     void SetUpButtons();
     int HintPrice() const;
     void UpdateBadge();

@@ -13,14 +13,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/UIRenderer.h"
+#include "framework/core/Localization.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/tests/TraceBoard.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/HudSeam.h"
+#include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
 #include "game/hud/HudView.h"
 #include "game/shell/data/PersistentDataService.h"
+#include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/text/QuenorTMP.h"
 
 namespace {
@@ -139,7 +143,9 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     Draw("hud-level");
     Expect("level tab", {200, 886}, "#2F7F86");
     EXPECT_GT(Pixels(170, 894, 370, 930, false), 20) << "level title and number";
-    EXPECT_GT(Pixels(60, 836, 260, 875, false), 20) << "remaining score label";
+    EXPECT_GT(Pixels(175, 835, 305, 868, false), 20) << "remaining score label";
+    Expect("carrier's box under the level tab", {270, 824}, "#2F7F86", 24);
+    Expect("beside the box", {150, 840}, "#1E2A3A", 24);
     EXPECT_GT(Pixels(70, 896, 125, 928, false), 10) << "coin count";
     Expect("resting tab", {468, 912}, "#2A3B52");
     Expect("hint button", {400, 72}, "#2F7F86", 30);
@@ -153,6 +159,14 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     Draw("hud-shop");
     Expect("shop panel", {30, 400}, "#FFFDF8", 12);
     Expect("shop tab joined to the panel", {25, 890}, "#FFFDF8", 20);
+    // The carrier is one SDF shape: the body's corners are rounded, not cut square.
+    ASSERT_TRUE(built.hud->carrier->compositeRenderer->ElementsAreValid());
+    Expect("panel body near its corner", {20, 330}, "#FFFDF8", 12);
+    Expect("panel corner rounded off", {12, 319}, "#1E2A3A", 30);
+    Expect("panel corner rounded off, right", {527, 319}, "#1E2A3A", 30);
+    // The connector melts into the body: a fillet right of the shop tab where it meets the panel.
+    Expect("fillet beside the shop tab", {134, 887}, "#FFFDF8", 30);
+    Expect("gap between the tabs above it", {150, 905}, "#1E2A3A", 30);
     EXPECT_GT(Pixels(70, 896, 125, 928, true), 10) << "coin count in ink";
     Expect("offer price button", {410, 700}, "#D9A441", 36);
     EXPECT_GT(Pixels(150, 500, 390, 940, true), 100) << "shop title and amounts";
@@ -184,6 +198,14 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     Draw("hud-back");
     Expect("board again", tile, "#F6F1E7", 24);
     Expect("hint again", {400, 72}, "#2F7F86", 30);
+
+    // The rewarded hint offered in the HUD's place under the level box.
+    RewardedHintButtonView* rewarded = built.hud->RewardedHintButton;
+    rewarded->SetLabel(Quenor::Ostrel::Localization::GetText("LastWordHintButton"));
+    rewarded->Show(false, RewardedHintPlacement::Hud);
+    Draw("hud-rewarded-hint");
+    Expect("rewarded hint button", {360, 766}, "#D9A441", 40);
+    EXPECT_GT(Pixels(200, 755, 370, 790, true), 20) << "its label";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The HUD's rules and its tab logic on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -10,12 +12,15 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/HintRules.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
 #include "game/hud/HudView.h"
 #include "game/shell/data/PersistentDataService.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/text/QuenorTMP.h"
 
 namespace {
@@ -56,6 +61,8 @@ TEST(HintRules, FoundWordOrderAndRatio) {
     EXPECT_EQ(HintRules::FoundWordsOrder({"ÄÖ", "ABC"}), (std::vector<std::string>{"ABC", "ÄÖ"}));
     EXPECT_DOUBLE_EQ(HintRules::CompletionRatio(0.125), 0.12);
     EXPECT_DOUBLE_EQ(HintRules::CompletionRatio(0.375), 0.38);
+    EXPECT_EQ(HintRules::FoundWordsClickedValue(12, 0.125), "level:12, ratio:0.12");
+    EXPECT_EQ(HintRules::FoundWordsClickedValue(3, 1.0), "level:3, ratio:1");
 }
 
 class HudTest : public BoardTesting::BoardTest {
@@ -262,10 +269,15 @@ TEST_F(HudTest, CarrierReachesSlidesAndRetracts) {
     EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::CURRENCY_TAB));
     Frames(30);
     EXPECT_FALSE(carrier->Animating());
-    EXPECT_EQ(carrier->contentHolder->SizeDelta(), Engine::Vector2(HudTemplate::PanelWidth, HudTemplate::PanelHeight));
+    EXPECT_EQ(carrier->contentHolder->SizeDelta(), carrier->hudState.ContentHolderTarget);
     EXPECT_EQ(carrier->connector->SizeDelta(), Engine::Vector2(120, 100));
     EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], 0);
     EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), 24);
+    // The shop tab sits flush with the body's left edge: no smoothing there, the cap on the right.
+    EXPECT_FLOAT_EQ(carrier->SmoothRadii()[0], 0);
+    EXPECT_FLOAT_EQ(carrier->SmoothRadii()[1], 24);
+    EXPECT_FLOAT_EQ(carrier->connectorBox->CornerRadius().BottomLeft, 0);
+    EXPECT_FLOAT_EQ(carrier->connectorElement->SmoothRadius().TopRight, 24);
 
     // Slide: between two panels the connector moves over 0.4 s, its corners untouched.
     hud()->SettingsAction();
@@ -275,6 +287,8 @@ TEST_F(HudTest, CarrierReachesSlidesAndRetracts) {
     EXPECT_GT(x, tabX(HUDView::CURRENCY_TAB));
     EXPECT_LT(x, tabX(HUDView::SETTINGS_TAB));
     EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], 0);
+    const float left = std::abs((x - 60) - (-HudTemplate::PanelWidth / 2));
+    EXPECT_FLOAT_EQ(carrier->SmoothRadii()[0], std::min(left, 24.0f));   // re-clamped on the way
     Frames(18);
     EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::SETTINGS_TAB));
 
@@ -292,8 +306,29 @@ TEST_F(HudTest, CarrierReachesSlidesAndRetracts) {
     Frames(30);
     EXPECT_EQ(carrier->contentHolder->SizeDelta(), Engine::Vector2(201, 64));
     EXPECT_FLOAT_EQ(carrier->ConnectorRadii()[2], carrier->tabCornerRadius);
-    EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), 0);
+    EXPECT_FLOAT_EQ(carrier->MaxConnectionRadius(), carrier->gameplayState.ConnectorConnectionRadius);
     EXPECT_FLOAT_EQ(carrier->connector->AnchoredPosition().x, tabX(HUDView::LEVEL_TAB));
+}
+
+TEST_F(HudTest, RewardedHintPlacesAreRegistered) {
+    RewardedHintPlacementService placements;
+    built.hudController->RegisterRewardedHintButtons(placements);
+    built.buttonsController->RegisterRewardedHintButtons(placements);
+    EXPECT_EQ(placements.Get(RewardedHintPlacement::Hud), built.hud->RewardedHintButton);
+    EXPECT_EQ(placements.Get(RewardedHintPlacement::Centered), built.hud->CenteredRewardedHintButton);
+    EXPECT_EQ(placements.Get(RewardedHintPlacement::UIButton), built.buttons->_rewardedHintButton);
+    EXPECT_EQ(placements.Get(RewardedHintPlacement::OverridenRewardedButton), built.buttons->_rewardedHintButton);
+    // Hidden until offered; shown, it takes taps.
+    RewardedHintButtonView* view = built.hud->RewardedHintButton;
+    EXPECT_FALSE(view->Shown());
+    view->Show(false, RewardedHintPlacement::Hud);
+    EXPECT_TRUE(view->Shown());
+    EXPECT_TRUE(view->Clickable());
+    view->ShowDisabled(true);
+    EXPECT_TRUE(view->Clickable());
+    EXPECT_FALSE(view->LooksEnabled());
+    view->Hide(true);
+    EXPECT_FALSE(view->Shown());
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// How a watched rewarded hint shows its word: outlined on the board for the rest of the level, or
+// letters opened in the hint strip; and how a restored level keeps or drops its traces.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "architecture/Injection.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/gameplay/LevelModel.h"
+
+class HexagonTileController;
+class IRewardedHintBoardContext;
+
+class IRewardedHintRevealStrategy {
+public:
+    virtual ~IRewardedHintRevealStrategy() = default;
+    virtual RewardedHintVariant Variant() const = 0;
+    virtual bool LocksNormalHint() const = 0;
+    virtual void ApplyReveal(IRewardedHintBoardContext& context, const std::string& word, const std::vector<HexagonTileController*>& tiles) = 0;
+    virtual std::vector<HexagonTileController*> RestoreOnLoad(IRewardedHintBoardContext& context) = 0;
+    virtual void Scrub(LevelModel& model) = 0;
+};
+
+class OutlineWordRevealStrategy : public IRewardedHintRevealStrategy {
+public:
+    RewardedHintVariant Variant() const override { return RewardedHintVariant::OutlineWord; }
+    bool LocksNormalHint() const override { return true; }
+    void ApplyReveal(IRewardedHintBoardContext& context, const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
+    std::vector<HexagonTileController*> RestoreOnLoad(IRewardedHintBoardContext& context) override;
+    // Unmarks the rewarded word's tiles in the model, except those the normal hint had opened.
+    void Scrub(LevelModel& model) override;
+};
+
+class RevealLettersRevealStrategy : public IRewardedHintRevealStrategy {
+public:
+    RewardedHintVariant Variant() const override { return RewardedHintVariant::RevealLetters; }
+    bool LocksNormalHint() const override { return false; }
+    void ApplyReveal(IRewardedHintBoardContext& context, const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
+    // The hint strip restores itself from the level model.
+    std::vector<HexagonTileController*> RestoreOnLoad(IRewardedHintBoardContext&) override { return {}; }
+    void Scrub(LevelModel& model) override;
+    // ceil(revealFraction × letters), counted in letters.
+    static int TotalCount(float revealFraction, const std::string& word);
+};
+
+class IRewardedHintStrategyProvider {
+public:
+    virtual ~IRewardedHintStrategyProvider() = default;
+    virtual IRewardedHintRevealStrategy* Get(RewardedHintVariant variant) = 0;
+    virtual IRewardedHintRevealStrategy* GetActive() = 0;
+};
+
+class RewardedHintStrategyProvider : public IRewardedHintStrategyProvider {
+public:
+    std::shared_ptr<OutlineWordRevealStrategy> _outlineStrategy;
+    std::shared_ptr<RevealLettersRevealStrategy> _revealLettersStrategy;
+
+    IRewardedHintRevealStrategy* Get(RewardedHintVariant variant) override;
+    IRewardedHintRevealStrategy* GetActive() override;
+
+private:
+    // Made here when no context injected them (a provider made on its own).
+    OutlineWordRevealStrategy _ownOutline;
+    RevealLettersRevealStrategy _ownLetters;
+};
+
+LEXORA_TYPE(IRewardedHintRevealStrategy, "IRewardedHintRevealStrategy") { t.NoFactory(); }
+LEXORA_TYPE(OutlineWordRevealStrategy, "OutlineWordRevealStrategy") { t.Interface<IRewardedHintRevealStrategy>(); }
+LEXORA_TYPE(RevealLettersRevealStrategy, "RevealLettersRevealStrategy") { t.Interface<IRewardedHintRevealStrategy>(); }
+LEXORA_TYPE(IRewardedHintStrategyProvider, "IRewardedHintStrategyProvider") { t.NoFactory(); }
+LEXORA_TYPE(RewardedHintStrategyProvider, "RewardedHintStrategyProvider") {
+    t.Interface<IRewardedHintStrategyProvider>();
+    LEXORA_FIELD(_outlineStrategy).Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_revealLettersStrategy).Mark(Quenor::Kelvar::ResolveAttribute{});
+}

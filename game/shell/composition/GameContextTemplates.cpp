@@ -27,6 +27,7 @@
 #include "game/shell/composition/InfoBoxSmallStandIn.h"
 #include "game/shell/composition/InfoBoxTinyStandIn.h"
 #include "game/shell/composition/Installers.h"
+#include "game/shell/menu/popups/MenuPopupTemplates.h"
 #include "game/ui/widgets/RewardElement.h"
 #include "game/shell/flow/MonoActionService.h"
 #include "game/shell/flow/SoundManager.h"
@@ -118,6 +119,7 @@ void Register() {
                              "Shell/PurchaseSuccessfulPopupContext", "Gameplay/UIButtonContext",
                              "Gameplay/BackgroundContext"})
         BareContext(name);
+    MenuPopupTemplates::RegisterShellContexts();
     // The language panel opened from the settings.
     Templates::Register("Shell/LanguageContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<LanguageInstaller>());

@@ -18,6 +18,7 @@ struct State {
     ListenerDelegate<> sessionStartListeners;
     SessionTracker::Facts facts;
     double sessionStart = 0;
+    bool pro = false, noAds = false, permanentNoAds = false;
 };
 
 State& S() {
@@ -71,7 +72,19 @@ bool UserData::IsNewUser() {
 std::string UserData::GetFBID() { return Engine::PlayerPrefs::GetString(FBID_KEY); }
 void UserData::SetFBID(const std::string& id) { Engine::PlayerPrefs::SetString(FBID_KEY, id); }
 
-void UserData::Reset() { S().progressListeners = {}; }
+bool UserData::HasPro() { return S().pro; }
+bool UserData::HasNoAds() { return S().noAds; }
+bool UserData::HasPermanentNoAds() { return S().permanentNoAds; }
+void UserData::SetEntitlements(bool pro, bool noAds, bool permanentNoAds) {
+    S().pro = pro;
+    S().noAds = noAds;
+    S().permanentNoAds = permanentNoAds;
+}
+
+void UserData::Reset() {
+    S().progressListeners = {};
+    SetEntitlements(false, false, false);
+}
 
 void UserIdentification::AddUserIDListener(Listener<std::string, bool> listener) { S().userIdListeners.Add(std::move(listener)); }
 void UserIdentification::RemoveUserIDListener(const Listener<std::string, bool>& listener) { S().userIdListeners.Remove(listener); }

@@ -29,6 +29,11 @@ public:
     static void RemoveProgressListener(const Listener<int>& listener);
 
     static bool IsNewUser();
+    // Entitlements that switch advertising off; none until the purchases subsystem grants them.
+    static bool HasPro();
+    static bool HasNoAds();
+    static bool HasPermanentNoAds();
+    static void SetEntitlements(bool pro, bool noAds, bool permanentNoAds);   // tests
     static std::string GetFBID();
     static void SetFBID(const std::string& id);
 

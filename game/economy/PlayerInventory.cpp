@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
-int PlayerInventory::Amount(std::type_index type) const {
-    auto it = _amounts.find(type);
-    return it == _amounts.end() ? 0 : it->second;
+#include "framework/core/PersistentData.h"
+
+namespace {
+constexpr const char* kDomain = "PlayerInventory";
+
+int StartingAmount(const std::string& currency) {
+    if (currency == Coin::Name) return PlayerInventory::PlaceholderCoins;
+    if (currency == Hint::Name) return PlayerInventory::PlaceholderHints;
+    return 0;
+}
+}  // namespace
+
+void PlayerInventory::AddCurrency(const std::string& currency, int amount, const std::string& reason) {
+    Quenor::Ostrel::PersistentData::Set(currency, std::max(0, GetCurrency(currency) + amount), kDomain);
+    _lastReason = reason;
 }
 
-void PlayerInventory::Add(std::type_index type, int amount, const std::string& reason, bool) {
-    int& held = _amounts[type];
-    held = std::max(0, held + amount);
-    _lastReason = reason;
+int PlayerInventory::GetCurrency(const std::string& currency) const {
+    return Quenor::Ostrel::PersistentData::Get<int>(currency, StartingAmount(currency), kDomain);
 }

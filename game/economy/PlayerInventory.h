@@ -1,15 +1,17 @@
 // The player's currencies and items. Stand-in: the subsystem "Currency, inventory, shop and purchases" replaces it.
 #pragma once
 
-#include <map>
 #include <string>
-#include <typeindex>
 
 #include "engine/core/TypeRegistry.h"
 
-// Item types of the inventory.
-struct Coin {};
-struct Hint {};
+// Item types of the inventory, by their stored names.
+struct Coin {
+    static constexpr const char* Name = "Coin";
+};
+struct Hint {
+    static constexpr const char* Name = "Hint";
+};
 
 class PlayerInventory {
 public:
@@ -19,22 +21,22 @@ public:
 
     virtual ~PlayerInventory() = default;
 
-    template <class T> int Get() const { return Amount(typeid(T)); }
+    template <class T> int Get() const { return GetCurrency(T::Name); }
     // Nothing is held back for claim animations here: the same as Get.
-    template <class T> int GetCurrency() const { return Amount(typeid(T)); }
+    template <class T> int GetCurrency() const { return GetCurrency(T::Name); }
     // Adds `amount` (negative to spend; never below 0).
-    template <class T> void AddCurrency(int amount, const std::string& reason, bool isAnimationValue) {
-        Add(typeid(T), amount, reason, isAnimationValue);
+    template <class T> void AddCurrency(int amount, const std::string& reason, bool /*isAnimationValue*/) {
+        AddCurrency(std::string(T::Name), amount, reason);
     }
+
+    // Balances by currency name ("Coin", "Hint", "Ruby"), stored so that a grant survives a restart.
+    virtual void AddCurrency(const std::string& currency, int amount, const std::string& reason);
+    virtual int GetCurrency(const std::string& currency) const;
 
     // The reason of the last change, for the admin log and tests.
     const std::string& LastReason() const { return _lastReason; }
 
 private:
-    int Amount(std::type_index type) const;
-    void Add(std::type_index type, int amount, const std::string& reason, bool isAnimationValue);
-
-    std::map<std::type_index, int> _amounts{{typeid(Coin), PlaceholderCoins}, {typeid(Hint), PlaceholderHints}};
     std::string _lastReason;
 };
 

@@ -8,10 +8,7 @@
 class MetaMovementAsset {
 public:
     virtual ~MetaMovementAsset() = default;
-    // The painting's sprite (both indices from 1); empty when out of range. The stand-in holds none.
-    virtual std::shared_ptr<Engine::Sprite> GetPainting(int roomIndex, int paintingIndex) const {
-        (void)roomIndex;
-        (void)paintingIndex;
-        return nullptr;
-    }
+    // The painting's sprite (both indices from 1); empty when out of range. The stand-in has one
+    // picture of the project's own for every painting.
+    virtual std::shared_ptr<Engine::Sprite> GetPainting(int roomIndex, int paintingIndex) const;
 };

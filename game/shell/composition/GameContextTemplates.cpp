@@ -28,6 +28,7 @@
 #include "game/shell/composition/InfoBoxSmallStandIn.h"
 #include "game/shell/composition/InfoBoxTinyStandIn.h"
 #include "game/shell/composition/Installers.h"
+#include "game/shell/menu/popups/MenuPopupTemplates.h"
 #include "game/ui/widgets/RewardElement.h"
 #include "game/shell/flow/MonoActionService.h"
 #include "game/shell/flow/SoundManager.h"
@@ -119,6 +120,7 @@ void Register() {
                              "Shell/TutorialContext", "Shell/ProfileContext", "Shell/ShopContext",
                              "Shell/PurchaseSuccessfulPopupContext", "Gameplay/UIButtonContext"})
         BareContext(name);
+    MenuPopupTemplates::RegisterShellContexts();
     // The language panel opened from the settings.
     Templates::Register("Shell/LanguageContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<LanguageInstaller>());

@@ -14,6 +14,7 @@
 #include "game/shell/data/RemoteConfigRecords.h"
 #include "game/shell/menu/MenuControllers.h"
 #include "game/shell/menu/MenuViews.h"
+#include "game/shell/menu/popups/MenuPopupTemplates.h"
 #include "game/ui/text/FontController.h"
 
 namespace K = Quenor::Kelvar;
@@ -32,6 +33,7 @@ void MainMenuInstaller::RegisterServices(Context& c) {
     // The menu's popups (levels finished, rate-us, welcome gift …) register here as their features
     // arrive; until then the pages of the navigation bar open the "coming soon" page.
     c.Register<ComingSoonPageController>().FromNew().ToSelf().NonLazy();
+    MenuPopups::RegisterControllers(c);
 }
 
 void MainMenuMonoInstaller::Install(Context& c) {
@@ -56,6 +58,7 @@ void MainMenuMonoInstaller::RegisterContexts(Context& c) {
 
 void MainMenuMonoInstaller::RegisterFactories(Context& c) {
     c.RegisterFactory<ComingSoonPageViewFactory>(_comingSoonPageView).To<IViewSource<ComingSoonPageView>>();
+    MenuPopups::RegisterFactories(c);
 }
 
 void MenuUIButtonInstaller::Install(Context& c) { c.Register<MenuUIButtonViewController>().FromNew().ToSelf().NonLazy(); }

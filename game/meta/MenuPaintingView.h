@@ -1,0 +1,47 @@
+// The menu's painting card: the current painting in its frame, the progress bar with its renderer
+// and the progress text. Stand-in: the subsystem "Meta progression" replaces it with its card.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
+
+namespace Engine {
+class Slider;
+}
+class PaintingOrientationHandler;
+class QuenorTMP;
+class SDFRenderer;
+
+class IMenuPaintingView {
+public:
+    virtual ~IMenuPaintingView() = default;
+    virtual PaintingOrientationHandler* Painting() const = 0;
+    virtual Engine::Slider* ProgressSlider() const = 0;
+    virtual QuenorTMP* ProgressText() const = 0;
+    virtual SDFRenderer* ProgressRenderer() const = 0;
+};
+
+class MenuPaintingView : public Engine::Component, public IMenuPaintingView {
+public:
+    PaintingOrientationHandler* painting = nullptr;
+    Engine::Slider* progressSlider = nullptr;
+    QuenorTMP* progressText = nullptr;
+    SDFRenderer* progressRenderer = nullptr;
+
+    PaintingOrientationHandler* Painting() const override { return painting; }
+    Engine::Slider* ProgressSlider() const override { return progressSlider; }
+    QuenorTMP* ProgressText() const override { return progressText; }
+    SDFRenderer* ProgressRenderer() const override { return progressRenderer; }
+};
+
+// The painting the menu shows until the meta layer's paintings exist: the project's own picture.
+struct MenuPaintingPlaceholder {
+    static constexpr const char* SpriteName = "painting_harbour_dawn";
+    static std::shared_ptr<Engine::Sprite> Sprite();
+};
+
+LEXORA_TYPE(IMenuPaintingView, "IMenuPaintingView") { t.NoFactory(); }
+LEXORA_TYPE(MenuPaintingView, "MenuPaintingView") { t.Base<Engine::Component>().Interface<IMenuPaintingView>(); }

@@ -1,0 +1,8 @@
+#include "game/meta/MetaMovementAsset.h"
+
+#include "game/meta/MenuPaintingView.h"
+
+std::shared_ptr<Engine::Sprite> MetaMovementAsset::GetPainting(int roomIndex, int paintingIndex) const {
+    if (roomIndex < 1 || paintingIndex < 1) return nullptr;
+    return MenuPaintingPlaceholder::Sprite();
+}

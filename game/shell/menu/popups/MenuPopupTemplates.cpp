@@ -1,0 +1,362 @@
+// The popups' look: a midnight backdrop at 60 %, an ivory card with the panel frame, a serif title,
+// the gold primary button and a round close icon in the card's corner.
+#include "game/shell/menu/popups/MenuPopupTemplates.h"
+
+#include "architecture/Context.h"
+#include "architecture/view/Button.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/shell/menu/LevelCompleteMainMenuAnimator.h"
+#include "game/shell/menu/popups/MenuPopupControllers.h"
+#include "game/shell/menu/popups/MenuPopupViews.h"
+#include "game/ui/animation/AnimationExtensions.h"
+#include "game/ui/animation/PopupAnimator.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/MenuButtonWidgets.h"
+
+namespace K = Quenor::Kelvar;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Templates;
+using Engine::Vector2;
+
+namespace {
+
+constexpr const char* ForceUpdateContext = "Shell/ForceUpdateContext";
+constexpr const char* PurchaseSuccessfulContext = "Shell/PurchaseSuccessfulPopupContext";
+
+Color Hex(const char* hex) { return AnimationExtensions::HexToColor(hex); }
+
+RectTransform* Stretch(GameObject* go) {
+    auto* rt = RectTransform::Ensure(go);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 centre, Vector2 size) {
+    auto* rt = RectTransform::Ensure(go);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(centre);
+    return rt;
+}
+
+Engine::Image* Picture(const char* name, GameObject* parent, const char* sprite, Color color = Color::White()) {
+    auto* image = GameObject::Create(name, parent)->AddComponent<Engine::Image>();
+    if (sprite) image->SetSprite(Engine::Sprites::Get(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Image* Sliced(const char* name, GameObject* parent, const char* sprite, float multiplier, Color color = Color::White()) {
+    auto* image = Picture(name, parent, sprite, color);
+    image->SetType(Engine::Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(multiplier);
+    return image;
+}
+
+// A label in a box of its own, centred at `centre` of the card.
+QuenorTMP* Label(const char* name, GameObject* card, Vector2 centre, Vector2 size, float fontSize, Color color, int font) {
+    auto* box = GameObject::Create((std::string(name) + "Box").c_str(), card);
+    Place(box, {0.5f, 0.5f}, centre, size);
+    auto* label = GameObject::Create(name, box)->AddComponent<QuenorTMP>();
+    Stretch(label->GameObject());
+    label->SetFont(font);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetEnableWordWrapping(true);
+    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+template <class TButton> TButton* ButtonOn(Engine::Graphic* graphic) {
+    graphic->SetRaycastTarget(true);
+    auto* view = graphic->GameObject()->AddComponent<TButton>();
+    auto* control = graphic->GameObject()->AddComponent<K::Button>();
+    control->SetTransition(Engine::Selectable::Transition::None);
+    view->button = control;
+    view->selfRectTransform = RectTransform::Ensure(graphic->GameObject());
+    view->selfCanvasGroup = graphic->GameObject()->AddComponent<Engine::CanvasGroup>();
+    return view;
+}
+
+TextButtonView* PrimaryButton(GameObject* card, Vector2 centre, Vector2 size = {200, 56}) {
+    auto* frame = Sliced("PrimaryButton", card, "button_frame", 1.6f);
+    Place(frame->GameObject(), {0.5f, 0.5f}, centre, size);
+    auto* button = ButtonOn<TextButtonView>(frame);
+    auto* label = GameObject::Create("Label", frame->GameObject())->AddComponent<QuenorTMP>();
+    Stretch(label->GameObject());
+    label->SetFont(2);
+    label->SetFontSize(22);
+    label->SetColor(Hex("#2B2B2B"));
+    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    label->SetRaycastTarget(false);
+    button->buttonText = label;
+    return button;
+}
+
+IconButtonView* CloseButton(GameObject* card, Vector2 cardSize) {
+    auto* icon = Picture("CloseButton", card, "icon_close", Hex("#8A94A6"));
+    Place(icon->GameObject(), {0.5f, 0.5f}, {cardSize.x / 2 - 26, cardSize.y / 2 - 26}, {30, 30});
+    return ButtonOn<IconButtonView>(icon);
+}
+
+struct PopupParts {
+    ::Fade* fade = nullptr;
+    RectTransform* panel = nullptr;
+    Engine::CanvasGroup* content = nullptr;
+    GameObject* card = nullptr;
+    PopupAnimator* animator = nullptr;
+};
+
+// Backdrop, panel and card; the animator is wired to them.
+PopupParts Shell(GameObject& root, Vector2 cardSize, bool withAnimator = true) {
+    Stretch(&root);
+    PopupParts parts;
+    auto* backdrop = Picture("Fade", &root, nullptr, Color(0x1E / 255.0f, 0x2A / 255.0f, 0x3A / 255.0f, 0.6f));
+    Stretch(backdrop->GameObject());
+    backdrop->SetRaycastTarget(true);
+    parts.fade = backdrop->GameObject()->AddComponent<::Fade>();
+    parts.fade->canvasGroup = backdrop->GameObject()->AddComponent<Engine::CanvasGroup>();
+    parts.fade->button = backdrop->GameObject()->AddComponent<K::Button>();
+    parts.fade->button->SetTransition(Engine::Selectable::Transition::None);
+    auto* panel = GameObject::Create("Panel", &root);
+    parts.panel = Place(panel, {0.5f, 0.5f}, {0, 10}, cardSize);
+    parts.content = panel->AddComponent<Engine::CanvasGroup>();
+    auto* card = Sliced("Card", panel, "panel_frame", 1.6f);
+    Stretch(card->GameObject());
+    card->SetRaycastTarget(true);   // taps on the card do not reach the backdrop
+    parts.card = card->GameObject();
+    if (withAnimator) {
+        parts.animator = root.AddComponent<PopupAnimator>();
+        parts.animator->fade = parts.fade;
+        parts.animator->contentCanvasGroup = parts.content;
+        parts.animator->panel = parts.panel;
+    }
+    return parts;
+}
+
+QuenorTMP* Title(GameObject* card, float y, float width) { return Label("Title", card, {0, y}, {width, 44}, 26, Hex("#2B2B2B"), 3); }
+QuenorTMP* Body(const char* name, GameObject* card, float y, float width, float height = 48) {
+    return Label(name, card, {0, y}, {width, height}, 17, Hex("#2B2B2B"), 0);
+}
+
+// The coin icon and the amount beside it.
+QuenorTMP* CoinRow(GameObject* card, float y) {
+    auto* pill = Sliced("CoinPill", card, "panel_frame", 3.2f, Hex("#F2E3C2"));
+    Place(pill->GameObject(), {0.5f, 0.5f}, {0, y}, {150, 50});
+    auto* icon = Picture("CoinIcon", pill->GameObject(), "icon_coin");
+    Place(icon->GameObject(), {0, 0.5f}, {30, 0}, {36, 36});
+    auto* box = GameObject::Create("AmountBox", pill->GameObject());
+    Place(box, {0.5f, 0.5f}, {18, 0}, {90, 40});
+    auto* amount = box->AddComponent<QuenorTMP>();
+    amount->SetFont(2);
+    amount->SetFontSize(26);
+    amount->SetColor(Hex("#2B2B2B"));
+    amount->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    amount->SetRaycastTarget(false);
+    return amount;
+}
+
+// A thin gold rule under the title.
+void Rule(GameObject* card, float y) {
+    auto* line = Picture("Rule", card, nullptr, Hex("#D9A441"));
+    Place(line->GameObject(), {0.5f, 0.5f}, {0, y}, {70, 3});
+}
+
+void BuildNotificationReward(GameObject& root) {
+    const Vector2 size{310, 330};
+    PopupParts p = Shell(root, size);
+    auto* view = root.AddComponent<NotificationRewardPopupView>();
+    view->fade = p.fade;
+    view->popupAnimator = p.animator;
+    view->titleText = Title(p.card, 118, 240);
+    Rule(p.card, 90);
+    view->descriptionText = Body("Description", p.card, 44, 250, 56);
+    view->coinAmountText = CoinRow(p.card, -40);
+    view->settingsButton = PrimaryButton(p.card, {0, -128});
+    view->closeButton = CloseButton(p.card, size);
+}
+
+void BuildWelcomeGift(GameObject& root) {
+    const Vector2 size{310, 300};
+    PopupParts p = Shell(root, size);
+    auto* view = root.AddComponent<WelcomeGiftPopupView>();
+    view->fade = p.fade;
+    view->popupAnimator = p.animator;
+    view->_titleText = Title(p.card, 104, 250);
+    Rule(p.card, 76);
+    view->_descriptionText = Body("Description", p.card, 34, 250);
+    view->_coinAmountText = CoinRow(p.card, -30);
+    view->_claimButton = PrimaryButton(p.card, {0, -104});
+}
+
+void BuildRateUs(GameObject& root) {
+    const Vector2 size{320, 300};
+    PopupParts p = Shell(root, size, false);
+    auto* view = root.AddComponent<RateUsPopupView>();
+    view->_fade = p.fade;
+    view->_panelRect = p.panel;
+    view->_panelCanvasGroup = p.content;
+    view->_infoText = Label("Info", p.card, {0, 88}, {260, 70}, 21, Hex("#2B2B2B"), 3);
+    for (int i = 0; i < 5; ++i) {
+        auto* hit = Picture("Star", p.card, nullptr, Color(1, 1, 1, 0));
+        Place(hit->GameObject(), {0.5f, 0.5f}, {-108.0f + 54.0f * static_cast<float>(i), 8}, {50, 50});
+        auto* star = hit->GameObject()->AddComponent<RateUsStar>();
+        star->_rectTransform = RectTransform::Ensure(hit->GameObject());
+        star->_button = ButtonOn<IconButtonView>(hit);
+        star->_emptyStar = Picture("Empty", hit->GameObject(), "icon_star_empty");
+        Stretch(star->_emptyStar->GameObject());
+        star->_filledStar = Picture("Filled", hit->GameObject(), "icon_star");
+        Stretch(star->_filledStar->GameObject());
+        star->_filledStar->GameObject()->SetActive(false);
+        view->_stars.push_back(star);
+    }
+    view->_rateButton = PrimaryButton(p.card, {0, -88});
+    view->_closeButton = CloseButton(p.card, size);
+}
+
+void BuildRemoveAds(GameObject& root) {
+    const Vector2 size{320, 360};
+    PopupParts p = Shell(root, size);
+    auto* view = root.AddComponent<RemoveAdsPopupView>();
+    view->fade = p.fade;
+    view->animator = p.animator;
+    view->_title = Title(p.card, 134, 250);
+    Rule(p.card, 106);
+    view->_description = Body("Description", p.card, 72, 260, 40);
+    // Two lines of benefits, 34 units apart, each with a sage tick.
+    for (int i = 0; i < 2; ++i) {
+        const float y = 22.0f - 34.0f * static_cast<float>(i);
+        auto* info = Label(i == 0 ? "Info" : "Info2", p.card, {12, y}, {250, 30}, 15, Hex("#2B2B2B"), 0);
+        auto* tick = Picture("Tick", info->GameObject()->Parent(), nullptr, Hex("#5FA36A"));
+        Place(tick->GameObject(), {0, 0.5f}, {-6, 0}, {8, 8});
+        (i == 0 ? view->_infoText : view->_infoText2) = info;
+    }
+    view->buyButton = PrimaryButton(p.card, {0, -110});
+    view->_closeButton = CloseButton(p.card, size);
+}
+
+void BuildPurchaseSuccessful(GameObject& root) {
+    const Vector2 size{300, 240};
+    PopupParts p = Shell(root, size);
+    auto* view = root.AddComponent<PurchaseSuccessfulPopupView>();
+    view->fade = p.fade;
+    view->popupAnimator = p.animator;
+    auto* star = Picture("Icon", p.card, "icon_star");
+    Place(star->GameObject(), {0.5f, 0.5f}, {0, 68}, {48, 48});
+    view->_infoText = Body("Info", p.card, 6, 240, 60);
+    view->_okButton = PrimaryButton(p.card, {0, -74}, {160, 52});
+    view->_closeButton = CloseButton(p.card, size);
+}
+
+void BuildForceUpdate(GameObject& root) {
+    const Vector2 size{310, 280};
+    PopupParts p = Shell(root, size);
+    auto* view = root.AddComponent<ForceUpdatePopupView>();
+    view->popupAnimator = p.animator;
+    view->titleText = Title(p.card, 90, 250);
+    Rule(p.card, 62);
+    view->infoText = Body("Info", p.card, 10, 250, 70);
+    view->updateButton = PrimaryButton(p.card, {0, -86});
+}
+
+template <class T> T* Original(const char* name) {
+    GameObject* original = Templates::Get(name);
+    return original ? original->GetComponent<T>() : nullptr;
+}
+
+void EnsureRegistered() {
+    if (!Templates::Exists(MenuPopupTemplates::NotificationReward)) MenuPopupTemplates::Register();
+}
+
+// A context with a canvas of its own, drawn over the scenes' canvases.
+K::Context* OverlayContext(GameObject& root, int sortingOrder) {
+    auto* context = root.AddComponent<K::Context>();
+    context->SetHasViewer(true);
+    auto properties = root.AddComponent<K::ViewerSettings>()->properties;
+    properties->renderSpace = K::RenderSpace::Overlay;
+    properties->overrideSorting = true;
+    properties->sortingOrder = sortingOrder;
+    return context;
+}
+
+}  // namespace
+
+void MenuPopupTemplates::Register() {
+    Templates::Register(NotificationReward, BuildNotificationReward);
+    Templates::Register(WelcomeGift, BuildWelcomeGift);
+    Templates::Register(RateUs, BuildRateUs);
+    Templates::Register(RemoveAds, BuildRemoveAds);
+    Templates::Register(PurchaseSuccessful, BuildPurchaseSuccessful);
+    Templates::Register(ForceUpdate, BuildForceUpdate);
+    Templates::Register(MenuReward, [](GameObject& root) {
+        Stretch(&root);
+        root.AddComponent<MenuRewardView>();
+    });
+}
+
+void MenuPopupTemplates::RegisterShellContexts() {
+    Templates::Register(ForceUpdateContext, [](GameObject& root) {
+        EnsureRegistered();
+        auto* context = OverlayContext(root, 200);
+        context->AddInstaller(K::ClassTypeReference::Of<ForceUpdateInstaller>());
+        auto* mono = root.AddComponent<ForceUpdateMonoInstaller>();
+        mono->forceUpdatePopup = Original<ForceUpdatePopupView>(ForceUpdate);
+        context->AddMonoInstaller(mono);
+    });
+    Templates::Register(PurchaseSuccessfulContext, [](GameObject& root) {
+        EnsureRegistered();
+        auto* context = OverlayContext(root, 100);
+        context->AddInstaller(K::ClassTypeReference::Of<PurchaseSuccessfulPopupInstaller>());
+        auto* mono = root.AddComponent<PurchaseSuccessfulPopupMonoInstaller>();
+        mono->purchaseSuccessfulPopup = Original<PurchaseSuccessfulPopupView>(PurchaseSuccessful);
+        context->AddMonoInstaller(mono);
+    });
+}
+
+void MenuPopups::RegisterControllers(K::Context& c) {
+    c.Register<NotificationRewardPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<WelcomeGiftPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<RateUsPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<RemoveAdsPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<MenuRewardViewController>().FromNew().ToSelf().NonLazy();
+}
+
+void MenuPopups::RegisterFactories(K::Context& c) {
+    EnsureRegistered();
+    c.RegisterFactory<NotificationRewardPopupViewFactory>(Original<NotificationRewardPopupView>(MenuPopupTemplates::NotificationReward))
+        .To<K::IViewSource<INotificationRewardPopupView>>();
+    c.RegisterFactory<WelcomeGiftPopupViewFactory>(Original<WelcomeGiftPopupView>(MenuPopupTemplates::WelcomeGift))
+        .To<K::IViewSource<IWelcomeGiftPopupView>>();
+    c.RegisterFactory<RateUsPopupViewFactory>(Original<RateUsPopupView>(MenuPopupTemplates::RateUs)).To<K::IViewSource<IRateUsPopupView>>();
+    c.RegisterFactory<RemoveAdsPopupViewFactory>(Original<RemoveAdsPopupView>(MenuPopupTemplates::RemoveAds))
+        .To<K::IViewSource<IRemoveAdsPopupView>>();
+    c.RegisterFactory<MenuRewardViewFactory>(Original<MenuRewardView>(MenuPopupTemplates::MenuReward)).To<K::IViewSource<IMenuRewardView>>();
+}
+
+void ForceUpdateInstaller::Install(K::Context& c) { c.Register<ForceUpdatePopupViewController>().FromNew().ToSelf().NonLazy(); }
+
+void ForceUpdateMonoInstaller::Install(K::Context& c) {
+    c.RegisterFactory<ForceUpdatePopupViewFactory>(forceUpdatePopup).To<K::IViewSource<IForceUpdatePopupView>>();
+}
+
+void PurchaseSuccessfulPopupInstaller::Install(K::Context& c) {
+    c.Register<PurchaseSuccessfulViewController>().FromNew().ToSelf().NonLazy();
+}
+
+void PurchaseSuccessfulPopupMonoInstaller::Install(K::Context& c) {
+    c.RegisterFactory<PurchaseSuccessfulPopupViewFactory>(purchaseSuccessfulPopup).To<K::IViewSource<IPurchaseSuccessfulPopupView>>();
+}

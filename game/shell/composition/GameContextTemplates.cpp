@@ -23,9 +23,7 @@
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/ProjectMetaInstaller.h"
 #include "game/platform/ScreenshotObserverBridge.h"
-#include "game/shell/composition/InfoBoxLargeStandIn.h"
-#include "game/shell/composition/InfoBoxSmallStandIn.h"
-#include "game/shell/composition/InfoBoxTinyStandIn.h"
+#include "game/ui/widgets/InfoBox.h"
 #include "game/shell/composition/Installers.h"
 #include "game/ui/widgets/RewardElement.h"
 #include "game/shell/flow/MonoActionService.h"
@@ -134,9 +132,7 @@ void Register() {
     ComponentTemplate<ProgressiveMissionAnimatableItem>("Shell/ProgressiveMissionAnimatableItem");
     ComponentTemplate<PreviewPointTrail>("Shell/PreviewPointTrail");
     ComponentTemplate<RewardElement>("Shell/RewardElement");
-    ComponentTemplate<InfoBoxLarge>("Shell/InfoBoxLarge");
-    ComponentTemplate<InfoBoxSmall>("Shell/InfoBoxSmall");
-    ComponentTemplate<InfoBoxTiny>("Shell/InfoBoxTiny");
+    InfoBoxTemplates::Register();
     ComponentTemplate<LevelWinView>("Gameplay/LevelWinView");
     ComponentTemplate<LevelWinView>("Gameplay/UnfoundWordsLevelWinView");
     ComponentTemplate<DailyLevelWinView>("Gameplay/DailyLevelWinView");

@@ -307,37 +307,16 @@ void InfoBoxSmall::SetAlignmentAfterTextSet(Vector3 targetPosition, float yOffse
 }
 
 Sequence InfoBoxSmall::GetRectOpeningAnimation(float duration, Ease ease) {
-    auto* textRect = textHolder ? Engine::RectTransform::Of(textHolder->GameObject()) : nullptr;
-    Engine::ContentSizeFitter* fitter = animatedLayoutElement ? animatedLayoutElement->ContentSizeFitter() : nullptr;
-    if (!textRect || !fitter || !rectTransform) return Engine::Tweens::Sequence();
-    Engine::RectTransform* parent = textRect->ParentRect();
-    float f = 0;
-    if (parent && infoBoxHolder && infoBoxHolder->Arrow()) {
-        const Engine::Rect pr = RectTransformUtilities::GetWorldRect(parent);
-        if (pr.width > 0) f = std::clamp((infoBoxHolder->Arrow()->Position().x - pr.x) / pr.width, 0.0f, 1.0f);
-    }
-    const Vector3 local = textRect->LocalPosition();
-    textRect->SetAnchors({f, textRect->AnchorMin().y}, {f, textRect->AnchorMax().y});
-    textRect->SetLocalPosition(local);
-    const Vector2 textMin = textRect->AnchorMin(), textMax = textRect->AnchorMax();
-    const Vector2 textPosition = textRect->AnchoredPosition(), textSize = textRect->SizeDelta();
-    auto restoreText = [&] {
-        textRect->SetSizeDelta(textSize);
-        textRect->SetAnchors(textMin, textMax);
-        textRect->SetAnchoredPosition(textPosition);
-    };
-    const auto horizontal = fitter->HorizontalFit(), verticalFit = fitter->VerticalFit();
-    fitter->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::MinSize);
-    fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::Unconstrained);
-    animatedLayoutElement->UpdateLayout(false);
-    restoreText();
-    animatedLayoutElement->TakeSnapshot(true);
-    rectTransform->SetSizeDelta(_originalSizeDelta);
-    fitter->SetHorizontalFit(horizontal);
-    fitter->SetVerticalFit(verticalFit);
-    animatedLayoutElement->UpdateLayout(false);
-    restoreText();
-    return animatedLayoutElement->GetAnimationToCurrentStateFromLastSnapshot(duration, ease);
+    // The box widens from the strip its padding makes; the text keeps its laid-out size and place
+    // (the layout stays off while the box grows).
+    Sequence s = Engine::Tweens::Sequence();
+    if (!rectTransform) return s;
+    if (animatedLayoutElement) animatedLayoutElement->UpdateLayout(false);
+    const Vector2 size = rectTransform->SizeDelta();
+    const float strip = mainLayoutGroup ? static_cast<float>(mainLayoutGroup->Padding().Horizontal()) : 0.0f;
+    rectTransform->SetSizeDelta({strip, size.y});
+    s.Join(Engine::DOSizeDelta(*rectTransform, size, duration).SetEase(ease));
+    return s;
 }
 
 void InfoBoxSmall::AnimateOpen(Sequence& s) {

@@ -60,6 +60,8 @@ Parts Build(GameObject& root, float fontSize, Engine::RectOffset padding, float 
     p.text->SetColor(AnimationExtensions::HexToColor("#F6F1E7"));
     p.text->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     p.text->SetRaycastTarget(false);
+    // One line: the box is fitted around it.
+    p.text->SetEnableWordWrapping(false);
 
     // Outside the layout: its origin is the panel's centre whatever the panel's pivot.
     auto* space = GameObject::Create("ArrowSpace", &root);

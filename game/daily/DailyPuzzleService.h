@@ -1,6 +1,7 @@
 // The daily puzzle. Stand-in: the subsystem "Daily puzzle and daily quests" replaces it.
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/TypeRegistry.h"
 
 class DailyPuzzleService {
@@ -8,6 +9,8 @@ public:
     virtual ~DailyPuzzleService() = default;
     // Without the calendar the first daily puzzle is the one to play.
     virtual int GetCurrentOrSelectedPuzzleLevel() const { return 1; }
+    // No day is completed until the daily puzzle records its days.
+    virtual bool IsDayCompleted(Engine::DateTime) const { return false; }
 };
 
 LEXORA_TYPE(DailyPuzzleService, "DailyPuzzleService") {}

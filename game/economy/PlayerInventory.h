@@ -12,6 +12,10 @@ struct Coin {
 struct Hint {
     static constexpr const char* Name = "Hint";
 };
+// Finished daily-quest steps not yet seen.
+struct DailyQuestTaskItem {
+    static constexpr const char* Name = "DailyQuestTaskItem";
+};
 
 class PlayerInventory {
 public:
@@ -23,6 +27,7 @@ public:
 
     template <class T> int Get() const { return GetCurrency(T::Name); }
     // Nothing is held back for claim animations here: the same as Get.
+    template <class T> bool Has() const { return Get<T>() > 0; }
     template <class T> int GetCurrency() const { return GetCurrency(T::Name); }
     // Adds `amount` (negative to spend; never below 0).
     template <class T> void AddCurrency(int amount, const std::string& reason, bool /*isAnimationValue*/) {

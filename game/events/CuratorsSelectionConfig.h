@@ -7,9 +7,11 @@
 class CuratorsSelectionConfig {
 public:
     bool isActive = false;
+    int minPlayerLevel = 0;
 };
 
 LEXORA_TYPE(CuratorsSelectionConfig, "CuratorsSelectionConfig") {
     t.Mark(Quenor::Ostrel::JsonSerializable{});
     LEXORA_FIELD(isActive);
+    LEXORA_FIELD(minPlayerLevel);
 }

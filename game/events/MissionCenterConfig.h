@@ -7,9 +7,11 @@
 class MissionCenterConfig {
 public:
     bool isActive = false;
+    int minLevel = 0;
 };
 
 LEXORA_TYPE(MissionCenterConfig, "MissionCenterConfig") {
     t.Mark(Quenor::Ostrel::JsonSerializable{});
     LEXORA_FIELD(isActive);
+    LEXORA_FIELD(minLevel);
 }

@@ -24,9 +24,7 @@
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/ProjectMetaInstaller.h"
 #include "game/platform/ScreenshotObserverBridge.h"
-#include "game/shell/composition/InfoBoxLargeStandIn.h"
-#include "game/shell/composition/InfoBoxSmallStandIn.h"
-#include "game/shell/composition/InfoBoxTinyStandIn.h"
+#include "game/ui/widgets/InfoBox.h"
 #include "game/shell/composition/Installers.h"
 #include "game/shell/menu/popups/MenuPopupTemplates.h"
 #include "game/ui/widgets/RewardElement.h"
@@ -136,9 +134,7 @@ void Register() {
     ComponentTemplate<ProgressiveMissionAnimatableItem>("Shell/ProgressiveMissionAnimatableItem");
     ComponentTemplate<PreviewPointTrail>("Shell/PreviewPointTrail");
     ComponentTemplate<RewardElement>("Shell/RewardElement");
-    ComponentTemplate<InfoBoxLarge>("Shell/InfoBoxLarge");
-    ComponentTemplate<InfoBoxSmall>("Shell/InfoBoxSmall");
-    ComponentTemplate<InfoBoxTiny>("Shell/InfoBoxTiny");
+    InfoBoxTemplates::Register();
     ComponentTemplate<LevelWinView>("Gameplay/LevelWinView");
     ComponentTemplate<LevelWinView>("Gameplay/UnfoundWordsLevelWinView");
     ComponentTemplate<DailyLevelWinView>("Gameplay/DailyLevelWinView");

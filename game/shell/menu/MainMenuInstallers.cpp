@@ -12,6 +12,7 @@
 #include "game/shell/composition/GameStreams.h"
 #include "game/shell/data/RCService.h"
 #include "game/shell/data/RemoteConfigRecords.h"
+#include "game/shell/menu/FeatureButtonControllers.h"
 #include "game/shell/menu/MenuControllers.h"
 #include "game/shell/menu/MenuViews.h"
 #include "game/shell/menu/popups/MenuPopupTemplates.h"
@@ -64,7 +65,17 @@ void MainMenuMonoInstaller::RegisterFactories(Context& c) {
 void MenuUIButtonInstaller::Install(Context& c) { c.Register<MenuUIButtonViewController>().FromNew().ToSelf().NonLazy(); }
 
 void MenuUIButtonMonoInstaller::RegisterFactories(Context& c) {
-    // The feature-button controllers register here before the page's factory as their features arrive.
+    c.Register<MissionCenterController>().FromInstance(std::make_shared<MissionCenterController>(missionCenterMenuButton)).NonLazy();
+    c.Register<DailyQuestController>().FromInstance(std::make_shared<DailyQuestController>(dailyQuestMenuButton)).NonLazy();
+    c.Register<CuratorsSelectionController>()
+        .FromInstance(std::make_shared<CuratorsSelectionController>(curatorsSelectionMenuButton))
+        .NonLazy();
+    c.Register<DailyPuzzleController>()
+        .FromInstance(std::make_shared<DailyPuzzleController>(dailyPuzzleMenuButton, dailyPuzzleMenuButtonLarge))
+        .NonLazy();
+    c.Register<ProgressiveMissionController>()
+        .FromInstance(std::make_shared<ProgressiveMissionController>(progressiveMissionButton))
+        .NonLazy();
     c.RegisterFactory<MenuUIButtonViewFactory>(UIButtonView).To<IViewSource<IMenuUIButtonView>>();
 }
 

@@ -9,6 +9,11 @@ namespace Engine {
 class GameObject;
 }
 class MenuUIButtonView;
+class DailyQuestMenuButton;
+class MissionCenterMenuButton;
+class CuratorsSelectionMenuButton;
+class DailyPuzzleMenuButton;
+class MenuProgressiveMissionButton;
 class NavigationBarView;
 class MainMenuBackgroundView;
 class ComingSoonPageView;
@@ -52,6 +57,12 @@ public:
     void RegisterFactories(Quenor::Kelvar::Context& context);
 
     MenuUIButtonView* UIButtonView = nullptr;
+    DailyQuestMenuButton* dailyQuestMenuButton = nullptr;
+    MissionCenterMenuButton* missionCenterMenuButton = nullptr;
+    CuratorsSelectionMenuButton* curatorsSelectionMenuButton = nullptr;
+    DailyPuzzleMenuButton* dailyPuzzleMenuButton = nullptr;
+    DailyPuzzleMenuButton* dailyPuzzleMenuButtonLarge = nullptr;
+    MenuProgressiveMissionButton* progressiveMissionButton = nullptr;
 };
 
 class NavigationBarInstaller : public Quenor::Kelvar::Installer {

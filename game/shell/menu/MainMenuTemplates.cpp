@@ -11,7 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Layout.h"
+#include "game/daily/DailyMenuButtons.h"
+#include "game/economy/CountDownText.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/events/EventMenuButtons.h"
+#include "game/ui/animation/AnimatableMono.h"
+#include "game/ui/widgets/DefaultFeatureButton.h"
 #include "game/shell/menu/MainMenuInstallers.h"
 #include "game/shell/menu/MenuViews.h"
 #include "game/shell/menu/NotifBadge.h"
@@ -187,9 +193,23 @@ void BuildUIButtonView(GameObject& root) {
         auto* go = GameObject::Create(name, &root);
         return Place(go, anchor, centre, size);
     };
-    view->featureSpawnAreaLeft = area("FeatureSpawnAreaLeft", {0, 0}, {55, 135}, {90, 180});
-    view->featureSpawnAreaRight = area("FeatureSpawnAreaRight", {1, 0}, {-55, 135}, {90, 180});
+    // Narrow columns at the screen's edges: their tiles clear the play button.
+    view->featureSpawnAreaLeft = area("FeatureSpawnAreaLeft", {0, 0}, {40, 135}, {76, 180});
+    view->featureSpawnAreaRight = area("FeatureSpawnAreaRight", {1, 0}, {-40, 135}, {76, 180});
     view->featureSpawnAreaFree = area("FeatureSpawnAreaFree", {0.5f, 0}, {0, 300}, {300, 90});
+    auto column = [](RectTransform* area) {
+        auto* group = area->GameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+        group->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+        group->SetSpacing(14);
+        group->SetChildControlWidth(false);
+        group->SetChildControlHeight(false);
+        group->SetChildForceExpandWidth(false);
+        group->SetChildForceExpandHeight(false);
+        group->SetEnabled(false);
+        return group;
+    };
+    view->featureLayoutGroupLeft = column(view->featureSpawnAreaLeft);
+    view->featureLayoutGroupRight = column(view->featureSpawnAreaRight);
     view->infoBoxSpawnArea = Stretch(GameObject::Create("InfoBoxSpawnArea", &root));
 }
 
@@ -253,6 +273,43 @@ void BuildComingSoonPage(GameObject& root) {
     Place(page->message->GameObject()->Parent(), {0.5f, 0.5f}, {0, -30}, {260, 40});
 }
 
+// A feature button: an ivory tile with the feature's icon, dimmed under a padlock while locked.
+template <class TButton> void BuildFeatureButton(GameObject& root, const char* icon, bool withCountdown) {
+    auto* rect = RectTransform::Ensure(&root);
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({66, 66});
+    auto* button = root.AddComponent<TButton>();
+    auto* frame = Sliced("Frame", &root, "panel_frame", 2.2f);
+    Stretch(frame->GameObject());
+    button->button = ButtonOn<IconButtonView>(frame);
+    auto* picture = Picture("Icon", frame->GameObject(), icon);
+    Place(picture->GameObject(), {0.5f, 0.5f}, {0, 2}, {38, 38});
+    auto* look = root.AddComponent<DefaultFeatureButton>();
+    auto* dim = picture->GameObject()->AddComponent<AnimatableGraphicAlpha>();
+    dim->target = picture;
+    dim->enabledValue = 1;
+    dim->disabledValue = 0.35f;
+    look->lockedBehaviours = {dim};
+    auto* locked = GameObject::Create("Locked", frame->GameObject());
+    Stretch(locked);
+    look->lockedHolder = locked;
+    look->lockIcon = Picture("Lock", locked, "icon_lock");
+    Place(look->lockIcon->GameObject(), {1, 0}, {-12, 12}, {26, 26});
+    locked->SetActive(false);
+    if (withCountdown) {
+        auto* countdown = GameObject::Create("CountDown", &root);
+        Place(countdown, {0.5f, 0}, {0, -12}, {90, 20});
+        auto* text = Label("Text", countdown, 13, Hex("#2F7F86"), 0);
+        auto* timer = countdown->AddComponent<CountDownText>();
+        timer->text = text;
+        look->countDownText = timer;
+        if constexpr (requires { button->countDown; }) button->countDown = timer;
+    }
+    button->defaultFeatureButton = look;
+    button->notifBadge = Badge(&root, {26, 26});
+}
+
 // ---- Contexts ----
 
 template <class T> T* Original(const char* name) {
@@ -289,11 +346,29 @@ void MainMenuTemplates::Register() {
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);
     Templates::Register(ComingSoonTemplate, BuildComingSoonPage);
+    Templates::Register("MainMenu/DailyQuestMenuButton", [](GameObject& root) { BuildFeatureButton<DailyQuestMenuButton>(root, "icon_hint", true); });
+    Templates::Register("MainMenu/MissionCenterMenuButton",
+                        [](GameObject& root) { BuildFeatureButton<MissionCenterMenuButton>(root, "nav_museum", true); });
+    Templates::Register("MainMenu/CuratorsSelectionMenuButton",
+                        [](GameObject& root) { BuildFeatureButton<CuratorsSelectionMenuButton>(root, "nav_museum", true); });
+    Templates::Register("MainMenu/DailyPuzzleMenuButton", [](GameObject& root) { BuildFeatureButton<DailyPuzzleMenuButton>(root, "icon_star", false); });
+    Templates::Register("MainMenu/DailyPuzzleMenuButtonLarge", [](GameObject& root) {
+        BuildFeatureButton<DailyPuzzleMenuButton>(root, "icon_star", false);
+        RectTransform::Ensure(&root)->SetSizeDelta({220, 76});
+    });
+    Templates::Register("MainMenu/ProgressiveMissionButton",
+                        [](GameObject& root) { BuildFeatureButton<MenuProgressiveMissionButton>(root, "icon_star_empty", false); });
     Templates::Register(UIButtonContext, [](GameObject& root) {
         auto* context = root.AddComponent<K::Context>();
         context->AddInstaller(K::ClassTypeReference::Of<MenuUIButtonInstaller>());
         auto* mono = root.AddComponent<MenuUIButtonMonoInstaller>();
         mono->UIButtonView = Original<MenuUIButtonView>(UIButtonViewTemplate);
+        mono->dailyQuestMenuButton = Original<DailyQuestMenuButton>("MainMenu/DailyQuestMenuButton");
+        mono->missionCenterMenuButton = Original<MissionCenterMenuButton>("MainMenu/MissionCenterMenuButton");
+        mono->curatorsSelectionMenuButton = Original<CuratorsSelectionMenuButton>("MainMenu/CuratorsSelectionMenuButton");
+        mono->dailyPuzzleMenuButton = Original<DailyPuzzleMenuButton>("MainMenu/DailyPuzzleMenuButton");
+        mono->dailyPuzzleMenuButtonLarge = Original<DailyPuzzleMenuButton>("MainMenu/DailyPuzzleMenuButtonLarge");
+        mono->progressiveMissionButton = Original<MenuProgressiveMissionButton>("MainMenu/ProgressiveMissionButton");
         context->AddMonoInstaller(mono);
     });
     Templates::Register(BackgroundContext, [](GameObject& root) {

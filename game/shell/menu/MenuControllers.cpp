@@ -108,19 +108,33 @@ void MenuUIButtonViewController::InitializeButtons() {
     if (!view) return;
     const int currentLevel = GetCurrentLevelNumber();
     InitializeCurrencyButtons();
+    _featureMenuHolders.clear();
     view->SetUseLargeDailyButton(false);
-    // The feature buttons' controllers come with their features; none is listed yet.
-    std::vector<MenuFeatureButton*> featureButtons;
-    for (MenuFeatureButton* b : featureButtons)
+    InitializeFeatureButton(_dailyPuzzleController.get(), "DailyPuzzleMenuButton");
+    InitializeFeatureButton(_museumTourController.get(), "DailyQuestMenuButton");
+    InitializeFeatureButton(_missionCenterController.get(), "MissionCenterMenuButton");
+    InitializeFeatureButton(_curatorsSelectionController.get(), "CuratorsSelectionMenuButton");
+    InitializeFeatureButton(_progressiveMissionController.get(), "MenuProgressiveMissionButton");
+    for (MenuFeatureButton* b : _featureMenuHolders)
         if (_interactionManager && b->Button()) _interactionManager->RegisterClickable(b->Button(), ClickCategory::Menu);
     Engine::Canvas::ForceUpdateCanvases();
     InitializePlayButton(currentLevel);
     view->ForceUpdateLayoutGroups();
-    view->SetFeatureButtons(featureButtons);
+    view->SetFeatureButtons(_featureMenuHolders);
     if (_animationComponentHelper) {
         _animationComponentHelper->menuUIButtonView = view;
         _animationComponentHelper->currentPageCoinHolderButton = view->CoinHolder();
         _animationComponentHelper->currentPageRubyHolderButton = view->RubyHolder();
+    }
+}
+
+template <class TController> void MenuUIButtonViewController::InitializeFeatureButton(TController* controller, const char* buttonType) {
+    if (!controller) return;
+    try {
+        if (controller->InitializeButton(view))
+            if (MenuFeatureButton* button = controller->Button()) _featureMenuHolders.push_back(button);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("Could not initialize feature button '") + buttonType + "': " + e.what() + "'");
     }
 }
 
@@ -213,8 +227,7 @@ void MenuUIButtonViewController::UpdateCurrencyHolders(CurrencyChangedSignal& si
 }
 
 void MenuUIButtonViewController::OnMenuPopupClosed(MenuPopupClosedSignal& signal) {
-    // The daily-quest button re-initializes here once the daily-quest feature exists.
-    (void)signal;
+    if (signal.popupId == "DailyQuest" && _museumTourController && view) _museumTourController->InitializeButton(view);
 }
 
 void MenuUIButtonViewController::OnNavigationBarChanged(NavigationBarChangedSignal& signal) {
@@ -236,6 +249,11 @@ void MenuUIButtonViewController::Dismiss() {
         } catch (...) {
         }
     }
+    if (_dailyPuzzleController) _dailyPuzzleController->Dismiss();
+    if (_museumTourController) _museumTourController->Dismiss();
+    if (_curatorsSelectionController) _curatorsSelectionController->Dismiss();
+    if (_progressiveMissionController) _progressiveMissionController->Dismiss();
+    if (_missionCenterController) _missionCenterController->Dismiss();
     ContextExtensions::UnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
     ContextExtensions::UnfollowEvent<ExitedMainMenuSignal>(this, KELVAR_BIND(this, OnExitedMainMenu));
     ContextExtensions::UnfollowEvent<CurrencyChangedSignal>(this, KELVAR_BIND(this, UpdateCurrencyHolders));

@@ -16,12 +16,18 @@
 #include "game/shell/flow/GameStateManager.h"
 #include "game/shell/flow/InteractionManager.h"
 #include "game/shell/flow/SoundManager.h"
+#include "game/shell/menu/FeatureButtonControllers.h"
 #include "game/shell/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/shell/menu/LevelLoadMainMenuAnimator.h"
 #include "game/shell/menu/MainMenuFirstTapTracker.h"
 #include "game/shell/menu/MenuViews.h"
 
 class AnimationComponentHelper;
+class CuratorsSelectionController;
+class DailyPuzzleController;
+class DailyQuestController;
+class MissionCenterController;
+class ProgressiveMissionController;
 class IGameStateManager;
 class ILevelLoopMapper;
 class InteractionManager;
@@ -92,7 +98,10 @@ public:
     void OnNavigationBarChanged(NavigationBarChangedSignal& signal);
     void OnExitedMainMenu(ExitedMainMenuSignal& signal);
     static int GetCurrentLevelNumber();
+    // Lists the controller's button when it shows one; a controller that throws is logged and left out.
+    template <class TController> void InitializeFeatureButton(TController* controller, const char* buttonType);
     LevelLoadMainMenuAnimator* LevelLoadAnimator() const { return _levelLoadAnimator.get(); }
+    const std::vector<MenuFeatureButton*>& FeatureMenuHolders() const { return _featureMenuHolders; }
 
 private:
     std::shared_ptr<SoundManager> _soundManager;
@@ -100,9 +109,15 @@ private:
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<InteractionManager> _interactionManager;
     std::shared_ptr<IGameStateManager> _gameStateManager;
+    std::shared_ptr<DailyQuestController> _museumTourController;
+    std::shared_ptr<CuratorsSelectionController> _curatorsSelectionController;
+    std::shared_ptr<DailyPuzzleController> _dailyPuzzleController;
+    std::shared_ptr<ProgressiveMissionController> _progressiveMissionController;
+    std::shared_ptr<MissionCenterController> _missionCenterController;
     std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
     std::unique_ptr<LevelLoadMainMenuAnimator> _levelLoadAnimator;
+    std::vector<MenuFeatureButton*> _featureMenuHolders;
 };
 
 // Texts of the menu's level and progress labels.
@@ -201,6 +216,11 @@ LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_museumTourController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_curatorsSelectionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_dailyPuzzleController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_progressiveMissionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_missionCenterController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

@@ -15,6 +15,10 @@ void MenuUIButtonView::SetUseLargeDailyButton(bool useLarge) {
 
 void MenuUIButtonView::ForceUpdateLayoutGroups() {
     // The columns are laid out once; afterwards animations may move the buttons freely.
+    for (Engine::LayoutGroup* group : {featureLayoutGroupLeft, featureLayoutGroupRight})
+        if (group) group->SetEnabled(true);
     for (Engine::RectTransform* area : {featureSpawnAreaLeft, featureSpawnAreaRight})
         if (area) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(area);
+    for (Engine::LayoutGroup* group : {featureLayoutGroupLeft, featureLayoutGroupRight})
+        if (group) group->SetEnabled(false);
 }

@@ -17,6 +17,7 @@
 namespace Engine {
 class CanvasGroup;
 class Image;
+class LayoutGroup;
 }  // namespace Engine
 class BaseButtonView;
 class CurrencyHolderView;
@@ -79,6 +80,8 @@ public:
     Engine::RectTransform* featureSpawnAreaFree = nullptr;
     Engine::RectTransform* featureSpawnAreaLeft = nullptr;
     Engine::RectTransform* featureSpawnAreaRight = nullptr;
+    Engine::LayoutGroup* featureLayoutGroupLeft = nullptr;
+    Engine::LayoutGroup* featureLayoutGroupRight = nullptr;
     Engine::RectTransform* infoBoxSpawnArea = nullptr;
     BaseButtonView* coinHolderClick = nullptr;
     BaseButtonView* rubyHolderClick = nullptr;

@@ -33,7 +33,13 @@
 #include "game/shell/data/RCService.h"
 #include "game/shell/flow/GameSceneManager.h"
 #include "game/shell/flow/InteractionManager.h"
+#include "engine/ui/Graphic.h"
+#include "game/daily/DailyMenuButtons.h"
+#include "game/economy/CountDownText.h"
+#include "game/shell/menu/FeatureButtonControllers.h"
 #include "game/shell/menu/MainMenuFirstTapTracker.h"
+#include "game/ui/widgets/DefaultFeatureButton.h"
+#include "game/ui/widgets/InfoBox.h"
 #include "game/shell/menu/MainMenuInstallers.h"
 #include "game/shell/menu/MenuAnalytics.h"
 #include "game/shell/menu/MenuControllers.h"
@@ -98,6 +104,20 @@ protected:
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(home->isOpen());
     }
+    template <class T> std::shared_ptr<T> InChild() const {
+        for (Context* child : scene->ChildContexts())
+            if (auto found = child->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
+        return nullptr;
+    }
+    // The home page built again (as on a return to its tab) with these remote values.
+    void Reopen(int level) {
+        RCService::Reset();
+        PersistentDataService::SetInt("CurrentLevel", level);
+        if (!home) OpenMenu();
+        else home->InitializeButtons();
+    }
+    static constexpr const char* QuestAt8 = R"({"isActive":true,"minLevel":8})";
+    static constexpr const char* TeaserOf3 = R"({"isActive":true,"teaseLevelUnlockAmount":3})";
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.02) Frame(0.02);
     }
@@ -326,6 +346,104 @@ TEST_F(MenuTest, FeatureVisibilityByLevelSwitchAndTeaser) {
     }
 }
 
+TEST_F(MenuTest, TheHomePageShowsFeatureButtonsByLevelRemoteConfigAndSeenFlags) {
+    struct Case {
+        const char* what;
+        int level;
+        const char* quest;
+        const char* teaser;
+        bool listed;
+        bool locked;
+    };
+    const char* off = R"({"isActive":false,"teaseLevelUnlockAmount":3})";
+    for (const Case& c : {Case{"from the unlock level on", 10, QuestAt8, TeaserOf3, true, false},
+                          Case{"a few levels below it, locked", 6, QuestAt8, TeaserOf3, true, true},
+                          Case{"further below, hidden", 4, QuestAt8, TeaserOf3, false, false},
+                          Case{"below it without the teaser", 6, QuestAt8, off, false, false},
+                          Case{"an inactive feature", 30, R"({"isActive":false,"minLevel":8})", TeaserOf3, false, false}}) {
+        SCOPED_TRACE(c.what);
+        fake->live["daily_quest_parameters_v3"] = c.quest;
+        fake->live["feature_holder_locked_parameters"] = c.teaser;
+        Reopen(c.level);
+        const auto& listed = home->FeatureMenuHolders();
+        ASSERT_EQ(listed.size(), c.listed ? 1u : 0u);
+        if (!c.listed) {
+            EXPECT_EQ(InChild<DailyQuestController>()->Button(), nullptr) << "a button spawned earlier is destroyed";
+            continue;
+        }
+        auto* quest = dynamic_cast<DailyQuestMenuButton*>(listed[0]);
+        ASSERT_NE(quest, nullptr);
+        EXPECT_EQ(quest->defaultFeatureButton->lockedHolder->ActiveSelf(), c.locked);
+        EXPECT_EQ(quest->defaultFeatureButton->countDownText->GameObject()->ActiveSelf(), !c.locked);
+        EXPECT_EQ(quest->IsIdle(), !c.locked);
+    }
+
+    // The daily puzzle's badge: hidden while it was seen today, back on another date (the flag cleared).
+    fake->live["daily_quest_parameters_v3"] = R"({"isActive":false})";
+    fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    MenuNeighbours::Today() = [] { return 20270405; };
+    for (int seenDay : {20270405, 20270305}) {
+        SCOPED_TRACE(seenDay);
+        PersistentDataService::SetBool("IsDailyPuzzleSeen", true);
+        PersistentDataService::SetInt("DailyPuzzleSeenDay", seenDay);
+        Reopen(5);
+        ASSERT_EQ(home->FeatureMenuHolders().size(), 1u);
+        auto* puzzle = dynamic_cast<DailyPuzzleMenuButton*>(home->FeatureMenuHolders()[0]);
+        ASSERT_NE(puzzle, nullptr);
+        Run(0.5);
+        EXPECT_EQ(puzzle->GetNotifBadge()->IsActive(), seenDay != 20270405);
+        EXPECT_EQ(PersistentDataService::GetBool("IsDailyPuzzleSeen"), seenDay == 20270405);
+        EXPECT_TRUE(puzzle->IsIdle());
+    }
+
+    // A beginning month that is no date leaves the button out; the rest of the page is built.
+    fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":13,"beginningYear":2020})";
+    Reopen(5);
+    EXPECT_TRUE(home->FeatureMenuHolders().empty());
+    EXPECT_EQ(home->view->PlayButton()->buttonText()->GetText(), "Level 5");
+}
+
+TEST_F(MenuTest, ALockedButtonShakesItsLockAndShowsOneTooltipThatClosesByItself) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    fake->live["feature_holder_locked_parameters"] = TeaserOf3;
+    Reopen(6);
+    auto controller = InChild<DailyQuestController>();
+    ASSERT_NE(controller, nullptr);
+    auto* quest = controller->Button();
+    ASSERT_NE(quest, nullptr);
+    Engine::GameObject* lock = quest->defaultFeatureButton->lockIcon->GameObject();
+
+    Tap(quest->Button());
+    Run(0.1);
+    auto turned = [lock] {
+        const float z = lock->LocalRotation().EulerAngles().z;
+        return std::min(z, 360 - z);
+    };
+    EXPECT_GT(turned(), 1e-3) << "the lock turns";
+    InfoBoxSmall* box = controller->ShownInfoBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textHolder->GetText(), "Daily Quests unlocks at level 8");
+    Run(0.2);
+    const float shakenFor = quest->defaultFeatureButton->LockedClickAnimation().Elapsed();
+    Tap(quest->Button());
+    Frame(0.02);
+    EXPECT_LT(quest->defaultFeatureButton->LockedClickAnimation().Elapsed(), shakenFor) << "a second tap restarts the shake";
+    EXPECT_EQ(controller->ShownInfoBox(), box) << "one tooltip at a time";
+    Run(0.6);
+    EXPECT_NEAR(turned(), 0, 1e-2) << "the shake ends at rest";
+    // Above the button by 38, its arrow pointing down at it.
+    const float units = box->GameObject()->Parent()->LossyScale().y;
+    EXPECT_NEAR(box->RectTransform()->Position().y, quest->GameObject()->Position().y + 38 * units, 0.5);
+    EXPECT_EQ(box->infoBoxHolder->ArrowDirection().y, -1);
+    EXPECT_TRUE(box->IsOpen());
+
+    Run(2.5);   // 3 s after the last open
+    EXPECT_FALSE(box->IsOpen());
+    Run(0.5);
+    EXPECT_EQ(controller->ShownInfoBox(), nullptr) << "back in its pool";
+    EXPECT_FALSE(box->GameObject()->ActiveSelf());
+}
+
 TEST_F(MenuTest, TheLockedTooltipFillsBothPlaceholders) {
     EXPECT_EQ(FeatureButtonUtility::GetInfoBoxText(FeatureButtonUtility::InfoBoxData::From("DailyPuzzleTitle", 12)),
               "Daily Puzzle unlocks at level 12");
@@ -462,6 +580,43 @@ TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
         SCOPED_TRACE(tab);
         ExpectInk("tab icon", 22 + 75 * tab, 24, 30, 30, tab == 2 ? paleGold : panel);
     }
+}
+
+TEST_F(MenuScreenshot, ALockedFeatureButtonWithItsTooltipBesideAPlayableOne) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    fake->live["feature_holder_locked_parameters"] = TeaserOf3;
+    fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    Reopen(6);
+    auto quests = InChild<DailyQuestController>();
+    auto puzzle = InChild<DailyPuzzleController>();
+    ASSERT_TRUE(quests && quests->Button() && puzzle && puzzle->Button());
+    Run(1.0);
+    Tap(quests->Button()->Button());
+    Run(0.8);
+    SavePng("main_menu_feature_buttons");
+
+    const Color32 panel(255, 253, 248, 255), tooltip(47, 58, 72, 255);
+    auto at = [](Engine::GameObject* go, float dx = 0, float dy = 0) {
+        const Engine::Vector3 p = go->Position();
+        return std::pair<int, int>(int(p.x + dx), int(p.y + dy));
+    };
+    // The tiles hang from the top of their columns (pivot at the top edge).
+    auto [qx, qy] = at(quests->Button()->GameObject(), -28, -10);
+    Expect("the locked quest tile", qx, qy, panel, 20);
+    auto [lx, ly] = at(quests->Button()->defaultFeatureButton->lockIcon->GameObject());
+    ExpectInk("its padlock", lx - 12, ly - 12, 24, 24, panel);
+    auto [px, py] = at(puzzle->Button()->GameObject(), -28, -10);
+    Expect("the playable puzzle tile", px, py, panel, 20);
+    auto [ix, iy] = at(puzzle->Button()->GameObject(), -19, -52);
+    ExpectInk("the puzzle's icon", ix, iy, 38, 38, panel);
+    InfoBoxSmall* box = quests->ShownInfoBox();
+    ASSERT_NE(box, nullptr);
+    const Engine::Rect r = box->RectTransform()->GetRect();
+    auto [bx, by] = at(box->GameObject(), 0, r.height * 0.5f);
+    Expect("the tooltip", bx, by - int(r.height * 0.5f) + 3, tooltip, 25);
+    ExpectInk("its text", bx - int(r.width * 0.5f) + 12, by - 8, int(r.width) - 24, 16, tooltip);
+    auto [ax, ay] = at(box->infoBoxHolder->Arrow()->GameObject(), 0, -4);
+    Expect("its arrow under the box", ax, ay, tooltip, 25);
 }
 
 TEST_F(MenuScreenshot, TheShopTabOpensTheComingSoonPage) {

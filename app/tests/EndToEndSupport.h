@@ -45,7 +45,9 @@ inline constexpr double FrameSeconds = 1.0 / 60;
 // One run of the game, from its start to its stop, inside the current (child) process.
 class Player {
 public:
-    explicit Player(const std::filesystem::path& dataFolder) {
+    // `inWindow`: the desktop window (on SDL's offscreen video driver where there is no display), its
+    // pointer fed as the window's own mouse events; else the headless backend with queued input.
+    explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false) : _inWindow(inWindow) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);   // no sound device needed
         _clock = std::make_shared<Engine::ManualClock>();
         Engine::Time::UseClock(_clock);
@@ -54,8 +56,10 @@ public:
         Engine::PlayerPrefs::Reload();
         Engine::Application::SetScreenSize(ScreenWidth, ScreenHeight);
         App::InstallQuitSignalHandlers();
-        _session = std::make_unique<App::GameSession>(App::LaunchOptions{true, {}});
+        if (inWindow && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        _session = std::make_unique<App::GameSession>(App::LaunchOptions{!inWindow, {}});
     }
+    bool InWindow() const { return !_session->Backend().Headless(); }
     ~Player() { _session->Stop(); }
 
     App::GameSession& Session() { return *_session; }
@@ -95,10 +99,14 @@ public:
         const Engine::Vector3 mid = (corners[0] + corners[2]) * 0.5f;
         return Engine::RectTransformUtility::WorldToScreenPoint(mid);
     }
+    // The left mouse button and the mouse's moves, at screen pixels.
+    void Press(Engine::Vector2 at) { Pointer(Engine::PointerPhase::Down, at); }
+    void MoveTo(Engine::Vector2 at) { Pointer(Engine::PointerPhase::Move, at); }
+    void Release(Engine::Vector2 at) { Pointer(Engine::PointerPhase::Up, at); }
     void Tap(Engine::Vector2 at) {
-        Engine::Input::QueueMouseButton(0, true, at);
+        Press(at);
         Step();
-        Engine::Input::QueueMouseButton(0, false, at);
+        Release(at);
         Step();
     }
     // Taps the named object once it is on screen; false when it never appeared.
@@ -119,13 +127,13 @@ public:
 
     // A finger pressed at `from`, moved to `to` over a few frames and lifted there.
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps = 8) {
-        Engine::Input::QueueMouseButton(0, true, from);
+        Press(from);
         Step();
         for (int i = 1; i <= steps; ++i) {
-            Engine::Input::QueueMouseMove(from + (to - from) * (static_cast<float>(i) / steps));
+            MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
             Step();
         }
-        Engine::Input::QueueMouseButton(0, false, to);
+        Release(to);
         Step();
     }
     // Drags the named scroll viewport until the object's centre lies inside it.
@@ -174,14 +182,14 @@ public:
     }
     // A finger pressed on the first tile, moved through the others and lifted on the last.
     void Trace(const std::vector<HexagonTileController*>& tiles) {
-        Engine::Input::QueueMouseButton(0, true, TileCentre(tiles.front()));
+        Press(TileCentre(tiles.front()));
         Step();
         for (std::size_t i = 1; i < tiles.size(); ++i) {
-            Engine::Input::QueueMouseMove(TileCentre(tiles[i]));
+            MoveTo(TileCentre(tiles[i]));
             Step();
             Step();
         }
-        Engine::Input::QueueMouseButton(0, false, TileCentre(tiles.back()));
+        Release(TileCentre(tiles.back()));
         Step();
     }
     // Reads the board as a player does and traces where the word lies; false when it is not there.
@@ -230,7 +238,16 @@ public:
             renderer->SaveScreenshot(std::string(keep) + "/" + name + ".png");
     }
 
+    // ---- the window (only when InWindow) ----
+    // Resizes the window as a player drags its border; the window's own resize event follows.
+    void ResizeWindow(int width, int height);
+    // The window's close button.
+    void CloseWindow();
+
 private:
+    void Pointer(Engine::PointerPhase phase, Engine::Vector2 at);
+
+    bool _inWindow = false;
     std::shared_ptr<Engine::ManualClock> _clock;
     std::unique_ptr<App::GameSession> _session;
 };
@@ -252,7 +269,8 @@ inline ::testing::AssertionResult RunProcess(const std::function<void()>& body) 
     int status = 0;
     if (waitpid(child, &status, 0) != child) return ::testing::AssertionFailure() << "waitpid failed";
     if (WIFSIGNALED(status)) return ::testing::AssertionFailure() << "the game's process died by signal " << WTERMSIG(status);
-    if (WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "the game's process failed (see its output above)";
+    if (WEXITSTATUS(status) != 0)
+        return ::testing::AssertionFailure() << "the game's process failed with status " << WEXITSTATUS(status) << " (see its output above)";
     return ::testing::AssertionSuccess();
 }
 

@@ -107,16 +107,9 @@ TEST(EndToEnd, FirstStartInEnglishChoosesTheLanguageTracesLevelOneAndWins) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the game's process failed (see its output above)";
 }
 
-// Stopping in the middle of a level (SIGTERM, or the window's close, which asks the same quit) and
-// starting again: the loader's route leads back to the same board with the same words and points.
-struct QuitCase {
-    const char* name;
-    void (*quit)();
-};
-
-class QuitInTheMiddleOfALevel : public ::testing::TestWithParam<QuitCase> {};
-
-TEST_P(QuitInTheMiddleOfALevel, RestoresTheUnfinishedLevelAtTheNextStart) {
+// Stopping in the middle of a level with SIGTERM and starting again: the loader's route leads back
+// to the same board with the same words and points. (The window's close is played below.)
+TEST(EndToEnd, SigtermInTheMiddleOfALevelKeepsTheUnfinishedLevelForTheNextStart) {
     DataFolder data;
     const std::filesystem::path expected = data.Path() / "expected-board.txt";
     auto firstRun = [&] {
@@ -126,7 +119,7 @@ TEST_P(QuitInTheMiddleOfALevel, RestoresTheUnfinishedLevelAtTheNextStart) {
         ASSERT_TRUE(p.TraceWord("CAT"));
         ASSERT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{"CAT"}));
         std::ofstream(expected) << BoardText() << "points " << Player::Board()->Score() << '\n';
-        GetParam().quit();
+        std::raise(SIGTERM);
         // The quit lands at the start of the next frame, on the main thread.
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
     };
@@ -151,10 +144,106 @@ TEST_P(QuitInTheMiddleOfALevel, RestoresTheUnfinishedLevelAtTheNextStart) {
     ASSERT_TRUE(RunProcess(secondRun));
 }
 
-INSTANTIATE_TEST_SUITE_P(EndToEnd, QuitInTheMiddleOfALevel,
-                         ::testing::Values(QuitCase{"Sigterm", [] { std::raise(SIGTERM); }},
-                                           QuitCase{"WindowClose", [] { Engine::Application::Quit(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Half the distance between the nearest two tile centres.
+float TileRadius() {
+    const auto& tiles = Player::Driver()->Tiles();
+    float nearest = 1e9f;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        for (std::size_t j = i + 1; j < tiles.size(); ++j)
+            nearest = std::min(nearest, Engine::Vector2::Distance(Player::TileCentre(tiles[i]), Player::TileCentre(tiles[j])));
+    return nearest / 2;
+}
+
+// Every tile of the board lies inside the safe area, a tile's radius from its edges.
+::testing::AssertionResult BoardInsideSafeArea() {
+    const Engine::Rect safe = Engine::Application::SafeArea();
+    const float radius = TileRadius();
+    for (HexagonTileController* t : Player::Driver()->Tiles()) {
+        const Engine::Vector2 c = Player::TileCentre(t);
+        if (c.x - radius < safe.x - 0.5f || c.x + radius > safe.x + safe.width + 0.5f || c.y - radius < safe.y - 0.5f ||
+            c.y + radius > safe.y + safe.height + 0.5f)
+            return ::testing::AssertionFailure() << "tile at (" << c.x << ", " << c.y << ") radius " << radius << " outside "
+                                                 << safe.width << " x " << safe.height;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Resizes the screen to landscape, narrow and square: the board stays inside the safe area and a
+// trace of the found word lands on its tiles again (already found, shown slate when `probe`).
+void ResizeAndTraceAgain(Player& p, const std::function<void(int, int)>& resize, bool probe) {
+    const struct {
+        int width, height;
+    } sizes[] = {{960, 540}, {420, 900}, {700, 700}};
+    for (const auto& size : sizes) {
+        resize(size.width, size.height);
+        p.StepFor(0.5);
+        ASSERT_EQ(Engine::Application::ScreenWidth(), size.width);
+        ASSERT_EQ(Engine::Application::ScreenHeight(), size.height);
+        EXPECT_TRUE(BoardInsideSafeArea()) << size.width << " x " << size.height;
+        ASSERT_TRUE(p.TraceWord("CAT"));
+        EXPECT_EQ(Player::Driver()->ShownSubmitState(), SubmitState::AlreadyFound) << size.width << " x " << size.height;
+        EXPECT_EQ(Player::Board()->Score(), 1);
+        const auto& path = Player::Board()->FindTilesForWord("CAT");
+        ASSERT_TRUE(path);
+        const float r = TileRadius();
+        if (probe) {
+            for (HexagonTileController* t : *path)
+                EXPECT_TRUE(p.PixelNear("already found tile", Player::TileCentre(t) + Engine::Vector2(0.6f * r, -0.3f * r), "#8A94A6"))
+                    << size.width << " x " << size.height;
+        }
+        p.KeepScreenshot(std::string(p.InWindow() ? "e2e-window-" : "e2e-resized-") + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+    }
+}
+
+// The headless screen resized (as a phone turns or a window is dragged): the board follows, drawn
+// where the finger finds it.
+TEST(EndToEnd, AResizedScreenKeepsTheBoardInsideTheSafeAreaAndUnderTheFinger) {
+    DataFolder data;
+    auto run = [&] {
+        Player p(data.Path());
+        FirstStartInto(p, "EN");
+        if (::testing::Test::HasFailure()) return;
+        ASSERT_TRUE(p.TraceWord("CAT"));
+        ResizeAndTraceAgain(p, [](int w, int h) { Engine::Application::SetScreenSize(w, h); }, true);
+    };
+    ASSERT_TRUE(RunProcess(run));
+}
+
+// In the desktop window the mouse plays as a finger (the window's own mouse events), a resize keeps
+// the board inside the safe area and a trace still lands on the tiles, and the window's close keeps
+// the unfinished level for the next start. No pixels are probed after a resize here: SDL's offscreen
+// video driver keeps the surface it made first.
+TEST(EndToEnd, InTheWindowTheMousePlaysAResizeKeepsTheBoardInsideAndCloseKeepsTheLevel) {
+    DataFolder data;
+    auto firstRun = [&] {
+        Player p(data.Path(), true);
+        if (!p.InWindow()) {
+            std::printf("[  SKIPPED ] no window could be opened\n");
+            std::fflush(stdout);
+            _exit(SkippedStatus);
+        }
+        FirstStartInto(p, "EN");
+        if (::testing::Test::HasFailure()) return;
+        ASSERT_TRUE(p.TraceWord("CAT"));
+        EXPECT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{"CAT"}));
+        EXPECT_TRUE(BoardInsideSafeArea());
+        ResizeAndTraceAgain(p, [&](int w, int h) { p.ResizeWindow(w, h); }, false);
+        p.CloseWindow();
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    };
+    const auto first = RunProcess(firstRun);
+    if (!first && std::string(first.message()).find("status 77") != std::string::npos) GTEST_SKIP() << "no window";
+    ASSERT_TRUE(first);
+    auto secondRun = [&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{"CAT"})) << "the word found in the window";
+        EXPECT_EQ(Player::Board()->Score(), 1);
+    };
+    ASSERT_TRUE(RunProcess(secondRun));
+}
 
 // Turkish and Greek first starts up to the first traced word: their letters on the board and, in
 // Greek, the Greek tile letters.

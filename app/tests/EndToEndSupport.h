@@ -252,14 +252,29 @@ private:
     std::unique_ptr<App::GameSession> _session;
 };
 
+// A child forked from a process with other threads (a GL driver's, a save worker's) inherits their
+// locks but not the threads: the end-to-end tests run each in a process of its own, as CTest runs them.
+inline constexpr const char* SingleThreadedReason =
+    "the end-to-end tests fork the game's process and need a process of their own (run one test per process, as CTest does)";
+inline bool SingleThreaded() {
+    std::error_code ec;
+    int threads = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec); !ec && it != std::filesystem::directory_iterator(); ++it) ++threads;
+    return threads <= 1;
+}
+
+inline constexpr unsigned ChildSecondsLimit = 240;
+
 // Runs `body` in a forked child: a fresh process of the game that sees only the data folder. The
 // child's failures are printed there and reported here by its exit status.
 inline ::testing::AssertionResult RunProcess(const std::function<void()>& body) {
     std::fflush(stdout);
+    if (!SingleThreaded()) return ::testing::AssertionFailure() << SingleThreadedReason;
     std::fflush(stderr);
     const pid_t child = fork();
     if (child < 0) return ::testing::AssertionFailure() << "fork failed";
     if (child == 0) {
+        alarm(ChildSecondsLimit);   // a hung game ends by SIGALRM instead of holding the test
         body();
         const bool failed = ::testing::Test::HasFailure();
         std::fflush(stdout);

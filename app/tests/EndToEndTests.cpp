@@ -18,6 +18,13 @@ using Lexora::EndToEnd::DataFolder;
 using Lexora::EndToEnd::Player;
 using Lexora::EndToEnd::RunProcess;
 
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+    }
+};
+
 // A child that ends with this status skipped the rest of its road (printed why).
 constexpr int SkippedStatus = 77;
 
@@ -84,13 +91,14 @@ void PlayLevelOneToTheWin(Player& p, bool& skipped) {
     }
 }
 
-TEST(EndToEnd, FirstStartInEnglishChoosesTheLanguageTracesLevelOneAndWins) {
+TEST_F(EndToEnd, FirstStartInEnglishChoosesTheLanguageTracesLevelOneAndWins) {
     DataFolder data;
     bool parentSkipped = false;
     std::fflush(stdout);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        alarm(Lexora::EndToEnd::ChildSecondsLimit);
         bool skipped = false;
         {
             Player p(data.Path());
@@ -109,7 +117,7 @@ TEST(EndToEnd, FirstStartInEnglishChoosesTheLanguageTracesLevelOneAndWins) {
 
 // Stopping in the middle of a level with SIGTERM and starting again: the loader's route leads back
 // to the same board with the same words and points. (The window's close is played below.)
-TEST(EndToEnd, SigtermInTheMiddleOfALevelKeepsTheUnfinishedLevelForTheNextStart) {
+TEST_F(EndToEnd, SigtermInTheMiddleOfALevelKeepsTheUnfinishedLevelForTheNextStart) {
     DataFolder data;
     const std::filesystem::path expected = data.Path() / "expected-board.txt";
     auto firstRun = [&] {
@@ -198,7 +206,7 @@ void ResizeAndTraceAgain(Player& p, const std::function<void(int, int)>& resize,
 
 // The headless screen resized (as a phone turns or a window is dragged): the board follows, drawn
 // where the finger finds it.
-TEST(EndToEnd, AResizedScreenKeepsTheBoardInsideTheSafeAreaAndUnderTheFinger) {
+TEST_F(EndToEnd, AResizedScreenKeepsTheBoardInsideTheSafeAreaAndUnderTheFinger) {
     DataFolder data;
     auto run = [&] {
         Player p(data.Path());
@@ -214,7 +222,7 @@ TEST(EndToEnd, AResizedScreenKeepsTheBoardInsideTheSafeAreaAndUnderTheFinger) {
 // the board inside the safe area and a trace still lands on the tiles, and the window's close keeps
 // the unfinished level for the next start. No pixels are probed after a resize here: SDL's offscreen
 // video driver keeps the surface it made first.
-TEST(EndToEnd, InTheWindowTheMousePlaysAResizeKeepsTheBoardInsideAndCloseKeepsTheLevel) {
+TEST_F(EndToEnd, InTheWindowTheMousePlaysAResizeKeepsTheBoardInsideAndCloseKeepsTheLevel) {
     DataFolder data;
     auto firstRun = [&] {
         Player p(data.Path(), true);
@@ -247,7 +255,12 @@ TEST(EndToEnd, InTheWindowTheMousePlaysAResizeKeepsTheBoardInsideAndCloseKeepsTh
 
 // Turkish and Greek first starts up to the first traced word: their letters on the board and, in
 // Greek, the Greek tile letters.
-class FirstStartInLanguage : public ::testing::TestWithParam<const char*> {};
+class FirstStartInLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+    }
+};
 
 TEST_P(FirstStartInLanguage, ChoosesTheLanguageAndTracesTheTutorialWord) {
     DataFolder data;

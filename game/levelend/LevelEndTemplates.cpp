@@ -146,10 +146,11 @@ BoardRenderingManager* SmallBoard(GameObject* parent, RectTransform*& fitTarget,
 void BuildNormalPage(GameObject& root) {
     Stretch(&root);
     auto* page = root.AddComponent<::NormalLevelWinView>();
-    page->_fade = Backdrop(root, 0.97f);
+    page->_fade = Backdrop(root, 1.0f);
     page->_levelEndTextHolder = Node("LevelEndTexts", &root, {0, 170}, {500, 420});
     GameObject* texts = page->_levelEndTextHolder->GameObject();
-    page->_levelEndText = Label("LevelEndText", texts, {0, 150}, {500, 90}, 60, Gold, 3);
+    page->_levelEndText = Label("LevelEndText", texts, {0, 150}, {520, 90}, 50, Gold, 3);
+    page->_levelEndText->SetEnableWordWrapping(false);
     page->_levelText = Label("LevelText", texts, {0, 60}, {480, 50}, 32, Ivory, 0);
     page->_levelCountText = Label("LevelCountText", texts, {0, -40}, {400, 150}, 132, Ivory, 3);
     page->_levelCompletedText = Label("LevelCompletedText", texts, {0, -140}, {480, 50}, 32, Ivory, 0);
@@ -160,7 +161,7 @@ void BuildNormalPage(GameObject& root) {
 void BuildUnfoundWordsPage(GameObject& root) {
     Stretch(&root);
     auto* page = root.AddComponent<LevelWinUnfoundWords>();
-    page->fade = Backdrop(root, 0.97f);
+    page->fade = Backdrop(root, 1.0f);
     page->levelEndText = Label("LevelEndText", &root, {0, 345}, {500, 110}, 40, Ivory, 3);
     auto* unfound = Node("LevelEndUnfoundWords", &root, {0, 0}, {540, 960})->GameObject()->AddComponent<LevelEndUnfoundWords>();
     page->levelEndUnfoundWords = unfound;
@@ -179,8 +180,9 @@ void BuildUnfoundWordsPage(GameObject& root) {
 void BuildDailyPage(GameObject& root) {
     Stretch(&root);
     auto* page = root.AddComponent<::DailyLevelWinView>();
-    page->fade = Backdrop(root, 0.97f);
-    page->congratsText = Label("CongratsText", &root, {0, 380}, {500, 90}, 56, Gold, 3);
+    page->fade = Backdrop(root, 1.0f);
+    page->congratsText = Label("CongratsText", &root, {0, 380}, {520, 90}, 50, Gold, 3);
+    page->congratsText->SetEnableWordWrapping(false);
     page->boardRenderingManager = SmallBoard(&root, page->boardFitTarget, {0, 170}, {440, 300});
     page->tilesParent = page->boardRenderingManager->TilesHolder()->GameObject();
     page->levelEndTextHolder = Node("LevelEndTexts", &root, {0, -20}, {480, 160});

@@ -1,6 +1,7 @@
 // Stand-in for the ads mediation and consent services (replaced when that subsystem is built).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/core/ListenerControlExtensions.h"
@@ -42,6 +43,27 @@ namespace Ads {
 class RewardedInter {
 public:
     static bool IsReady() { return false; }
+};
+
+// Placeholder interstitial: no ad network is linked, so a show writes one information line and
+// reports its result at once. Tests choose whether it can show and what it reports.
+class Interstitial {
+public:
+    static AdAttemptResult CanShow();
+    static void Show(const std::string& screen, const std::string& reason, std::function<void(AdAttemptResult)> onResult);
+    static int ShowCount();
+    static void SetCanShowForTests(AdAttemptResult result);
+    static void SetShowResultForTests(AdAttemptResult result);
+    static void Reset();
+};
+
+// Placeholder banner: only remembers whether it is hidden.
+class Banner {
+public:
+    static void Hide();
+    static void Show();
+    static bool IsHidden();
+    static void Reset();
 };
 }  // namespace Ads
 

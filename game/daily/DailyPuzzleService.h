@@ -8,6 +8,8 @@ public:
     virtual ~DailyPuzzleService() = default;
     // Without the calendar the first daily puzzle is the one to play.
     virtual int GetCurrentOrSelectedPuzzleLevel() const { return 1; }
+    // Completed days of the selected puzzle's month; without the calendar, the one just played.
+    virtual int GetHowManyDaysCompleted() const { return 1; }
 };
 
 LEXORA_TYPE(DailyPuzzleService, "DailyPuzzleService") {}

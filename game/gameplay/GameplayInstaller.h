@@ -6,7 +6,7 @@
 
 class GameplayInstaller : public Quenor::Kelvar::Installer {
 public:
-    void Install(Quenor::Kelvar::Context&) override {}
+    void Install(Quenor::Kelvar::Context& context) override;
 };
 
 LEXORA_TYPE(GameplayInstaller, "GameplayInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -6,6 +6,8 @@
 class FirstPaintingProgressManager {
 public:
     virtual ~FirstPaintingProgressManager() = default;
+    // The decided tutorial-level count once a decision is stored; nothing decides one yet.
+    virtual int GetTutorialLevelCount(int defaultValue) const { return defaultValue; }
 };
 
 LEXORA_TYPE(FirstPaintingProgressManager, "FirstPaintingProgressManager") {}

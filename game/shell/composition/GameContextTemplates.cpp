@@ -3,6 +3,7 @@
 #include <string>
 
 #include "architecture/Context.h"
+#include "architecture/view/Viewer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -17,9 +18,10 @@
 #include "game/gameplay/GameplayInstaller.h"
 #include "game/gameplay/IBoardController.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
-#include "game/hud/DailyLevelWinView.h"
+#include "game/levelend/DailyLevelWinView.h"
 #include "game/hud/HudTemplate.h"
-#include "game/hud/LevelWinView.h"
+#include "game/levelend/LevelEndTemplates.h"
+#include "game/levelend/LevelWinView.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/ProjectMetaInstaller.h"
 #include "game/platform/ScreenshotObserverBridge.h"
@@ -95,6 +97,12 @@ void BuildProject(GameObject& root) {
 
 void BuildGameplayScene(GameObject& root) {
     auto* context = root.AddComponent<K::Context>();
+    // The win pages open on the scene's own viewer, above the board and the HUD.
+    context->SetHasViewer(true);
+    auto* viewer = root.AddComponent<K::ViewerSettings>()->properties.get();
+    viewer->renderSpace = K::RenderSpace::Overlay;
+    viewer->sortingOrder = 5;
+    viewer->manualReferenceScreen = {540, 960};
     context->AddInstaller(K::ClassTypeReference::Of<GameplayInstaller>());
     auto* mono = root.AddComponent<GameplayMonoInstaller>();
     mono->_boardContext = Templates::Get("Gameplay/BoardContext");
@@ -137,9 +145,7 @@ void Register() {
     ComponentTemplate<InfoBoxLarge>("Shell/InfoBoxLarge");
     ComponentTemplate<InfoBoxSmall>("Shell/InfoBoxSmall");
     ComponentTemplate<InfoBoxTiny>("Shell/InfoBoxTiny");
-    ComponentTemplate<LevelWinView>("Gameplay/LevelWinView");
-    ComponentTemplate<LevelWinView>("Gameplay/UnfoundWordsLevelWinView");
-    ComponentTemplate<DailyLevelWinView>("Gameplay/DailyLevelWinView");
+    LevelEndTemplates::Register();
     ComponentTemplate<ScreenshotObserverBridge>("Gameplay/ScreenshotObserver");
     Templates::Register(Bootstrap, BuildBootstrap);
     Templates::Register(Project, BuildProject);

@@ -12,6 +12,7 @@
 #include "game/shell/composition/GameStreams.h"
 #include "game/shell/data/RCService.h"
 #include "game/shell/data/RemoteConfigRecords.h"
+#include "game/levelend/LevelsFinishedPopup.h"
 #include "game/shell/menu/MenuControllers.h"
 #include "game/shell/menu/MenuViews.h"
 #include "game/ui/text/FontController.h"
@@ -32,6 +33,7 @@ void MainMenuInstaller::RegisterServices(Context& c) {
     // The menu's popups (levels finished, rate-us, welcome gift …) register here as their features
     // arrive; until then the pages of the navigation bar open the "coming soon" page.
     c.Register<ComingSoonPageController>().FromNew().ToSelf().NonLazy();
+    c.Register<LevelsFinishedPopupViewController>().FromNew().ToSelf().NonLazy();
 }
 
 void MainMenuMonoInstaller::Install(Context& c) {
@@ -56,6 +58,7 @@ void MainMenuMonoInstaller::RegisterContexts(Context& c) {
 
 void MainMenuMonoInstaller::RegisterFactories(Context& c) {
     c.RegisterFactory<ComingSoonPageViewFactory>(_comingSoonPageView).To<IViewSource<ComingSoonPageView>>();
+    c.RegisterFactory<LevelsFinishedPopupViewFactory>(_levelsFinishedPopupView).To<IViewSource<ILevelsFinishedPopupView>>();
 }
 
 void MenuUIButtonInstaller::Install(Context& c) { c.Register<MenuUIButtonViewController>().FromNew().ToSelf().NonLazy(); }

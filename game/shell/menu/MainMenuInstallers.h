@@ -12,6 +12,7 @@ class MenuUIButtonView;
 class NavigationBarView;
 class MainMenuBackgroundView;
 class ComingSoonPageView;
+class LevelsFinishedPopupView;
 
 class MainMenuInstaller : public Quenor::Kelvar::Installer {
 public:
@@ -39,6 +40,7 @@ public:
     const Engine::GameObject* _heritageContext = nullptr;
     const Engine::GameObject* _collectionPageContext = nullptr;
     ComingSoonPageView* _comingSoonPageView = nullptr;
+    LevelsFinishedPopupView* _levelsFinishedPopupView = nullptr;
 };
 
 class MenuUIButtonInstaller : public Quenor::Kelvar::Installer {

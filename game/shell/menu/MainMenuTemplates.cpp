@@ -12,6 +12,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/levelend/LevelEndTemplates.h"
+#include "game/levelend/LevelsFinishedPopup.h"
 #include "game/shell/menu/MainMenuInstallers.h"
 #include "game/shell/menu/MenuViews.h"
 #include "game/shell/menu/NotifBadge.h"
@@ -277,6 +279,7 @@ void BuildSceneContext(GameObject& root) {
     mono->_heritageContext = Templates::Get("MainMenu/HeritageContext");
     mono->_collectionPageContext = Templates::Get("MainMenu/CollectionPageContext");
     mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
+    mono->_levelsFinishedPopupView = Original<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
     context->AddMonoInstaller(mono);
 }
 
@@ -289,6 +292,7 @@ void MainMenuTemplates::Register() {
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);
     Templates::Register(ComingSoonTemplate, BuildComingSoonPage);
+    if (!Templates::Exists(LevelEndTemplates::LevelsFinishedPopup)) LevelEndTemplates::Register();
     Templates::Register(UIButtonContext, [](GameObject& root) {
         auto* context = root.AddComponent<K::Context>();
         context->AddInstaller(K::ClassTypeReference::Of<MenuUIButtonInstaller>());

@@ -77,8 +77,8 @@ public:
         }
         return false;
     }
-    void StepFor(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += FrameSeconds) Step();
+    void StepFor(double seconds, double frame = FrameSeconds) {
+        for (double t = 0; t < seconds - 1e-9; t += frame) Step(frame);
     }
 
     static std::string SceneName() { return Engine::SceneManager::ActiveScene().Name(); }

@@ -69,8 +69,8 @@ std::string BoardText() {
     return out;
 }
 
-// Level 1 of the first English start, traced to its win; `skipped` when the road ends there today.
-void PlayLevelOneToTheWin(Player& p, bool& skipped) {
+// Level 1 of the first English start: the tutorial word, then the level's words to its win.
+void PlayLevelOne(Player& p) {
     FirstStartInto(p, "EN");
     if (::testing::Test::HasFailure()) return;
     auto board = Player::Board();
@@ -84,35 +84,87 @@ void PlayLevelOneToTheWin(Player& p, bool& skipped) {
     p.TraceUntilWon();
     EXPECT_FLOAT_EQ(board->GetCompletionPercent(), 1.0f);
     EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 2) << "a won level raises the current level";
-    // The win page's Continue leads on through the tutorial levels.
-    if (!p.StepUntil([] { return Player::CentreOf("ContinueButton").has_value(); }, 300, 0.05)) {
-        std::printf("[  SKIPPED ] the win page with its Continue button is not built yet\n");
-        skipped = true;
-    }
 }
 
-TEST_F(EndToEnd, FirstStartInEnglishChoosesTheLanguageTracesLevelOneAndWins) {
-    DataFolder data;
-    bool parentSkipped = false;
-    std::fflush(stdout);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        alarm(Lexora::EndToEnd::ChildSecondsLimit);
-        bool skipped = false;
-        {
-            Player p(data.Path());
-            PlayLevelOneToTheWin(p, skipped);
+// After a win: the next level's board in place, or the win page whose Continue is tapped; the
+// level now current is then either on the board or the road has reached the menu.
+void GoOnAfterTheWin(Player& p, int wonLevel) {
+    bool continued = false;
+    const bool next = p.StepUntil([&] {
+        if (Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading()) return true;
+        if (!continued && Player::CentreOf("ContinueButton")) {
+            p.StepFor(6.0, 0.1);   // the page's opening plays out
+            if (auto at = Player::CentreOf("ContinueButton"))
+                EXPECT_TRUE(p.PixelNear("continue button", *at + Engine::Vector2(-130, 0), "#D9A441")) << "win page of level " << wonLevel;
+            p.KeepScreenshot("e2e-win-page-" + std::to_string(wonLevel));
+            if (!p.TapObject("ContinueButton")) return false;
+            continued = true;
+            return false;
         }
-        std::fflush(stdout);
-        _exit(::testing::Test::HasFailure() ? 1 : skipped ? SkippedStatus : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the game's process died by signal " << WTERMSIG(status);
-    parentSkipped = WEXITSTATUS(status) == SkippedStatus;
-    if (parentSkipped) GTEST_SKIP() << "the road after the win waits for the win page";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the game's process failed (see its output above)";
+        auto board = Player::Board();
+        return board && board->LiveLevelModel() && board->FoundWords().empty() && board->IsBoardInteractable() &&
+               Player::SceneName() == "Gameplay";
+    }, 1200, 0.05);
+    ASSERT_TRUE(next) << "after the win of level " << wonLevel << " the road stopped in " << Player::SceneName();
+}
+
+// The whole first road: level 1, the tutorial levels as the shipped defaults route them, the menu,
+// play, level 5 with one word found, the process stopped and started again, menu → play, level 5 as
+// it was left.
+TEST_F(EndToEnd, FirstStartInEnglishPlaysThroughTheTutorialLevelsToTheMenuAndLevelFiveComesBack) {
+    DataFolder data;
+    const std::filesystem::path expected = data.Path() / "expected-board.txt";
+    auto firstRun = [&] {
+        Player p(data.Path());
+        PlayLevelOne(p);
+        if (::testing::Test::HasFailure()) return;
+        GoOnAfterTheWin(p, 1);
+        if (::testing::Test::HasFailure()) return;
+        for (int level = 2; level < 5 && Player::SceneName() == "Gameplay"; ++level) {
+            ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), level);
+            ASSERT_TRUE(p.WaitForInteractableBoard());
+            p.TraceUntilWon();
+            ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), level + 1);
+            GoOnAfterTheWin(p, level);
+            if (::testing::Test::HasFailure()) return;
+        }
+        ASSERT_EQ(Player::SceneName(), "MainMenu") << "level 5 starts from the menu";
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 5);
+        p.StepFor(1.0);
+        p.KeepScreenshot("e2e-menu");
+        auto play = Player::CentreOf("PlayButton");
+        ASSERT_TRUE(play);
+        EXPECT_TRUE(p.PixelNear("menu play button", *play + Engine::Vector2(-110, 0), "#D9A441"));
+        EXPECT_TRUE(p.PixelNear("menu background", {20, 400}, "#F6F1E7"));
+        ASSERT_TRUE(p.TapObject("PlayButton"));
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        auto board = Player::Board();
+        const std::string word = board->LiveLevelModel()->placedWords.front();
+        ASSERT_TRUE(p.TraceWord(word));
+        ASSERT_EQ(board->FoundWords(), (std::vector<std::string>{word}));
+        std::ofstream(expected) << BoardText() << "points " << board->Score() << "\nword " << word << '\n';
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    };
+    ASSERT_TRUE(RunProcess(firstRun));
+    auto secondRun = [&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("MainMenu")) << "from level 5 on the loader opens the menu";
+        ASSERT_TRUE(p.TapObject("PlayButton"));
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 5);
+        auto board = Player::Board();
+        std::ifstream in(expected);
+        std::stringstream want;
+        want << in.rdbuf();
+        const std::string found = board->FoundWords().empty() ? std::string() : board->FoundWords().front();
+        EXPECT_EQ(BoardText() + "points " + std::to_string(board->Score()) + "\nword " + found + "\n", want.str())
+            << "level 5 as it was left";
+        p.KeepScreenshot("e2e-level5-restored");
+    };
+    ASSERT_TRUE(RunProcess(secondRun));
 }
 
 // Stopping in the middle of a level with SIGTERM and starting again: the loader's route leads back

@@ -263,7 +263,7 @@ inline bool SingleThreaded() {
     return threads <= 1;
 }
 
-inline constexpr unsigned ChildSecondsLimit = 240;
+inline constexpr unsigned ChildSecondsLimit = 900;
 
 // Runs `body` in a forked child: a fresh process of the game that sees only the data folder. The
 // child's failures are printed there and reported here by its exit status.

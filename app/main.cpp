@@ -1,33 +1,19 @@
 // The game's executable: starts the engine and runs the frame loop until quit.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/core/Application.h"
+#include "app/GameSession.h"
+#include "app/Scenes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/ui/FontFaces.h"
-#include "app/Scenes.h"
-#include "game/ui/scroll/MultiTouchScope.h"
-#include "app/UiFrame.h"
-#include "architecture/RootContextCreator.h"
-#include "framework/analytics/EventParam.h"
-#include "framework/core/Initializer.h"
-#include "game/shell/composition/GameContextTemplates.h"
 #include "game/shell/loader/LoaderInstaller.h"
 
 namespace {
-
-volatile std::sig_atomic_t g_quitSignal = 0;
-
-extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
 
 struct Options {
     bool headless = false;
@@ -108,64 +94,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
-
+    Lexora::App::InstallQuitSignalHandlers();
     using namespace Engine;
+    Lexora::App::GameSession session({options.headless, options.scene});
     auto& loop = FrameLoop::Instance();
-    // Signals only set a flag; the quit itself happens on the main thread at the start of a frame.
-    loop.AddHook(FramePhase::Input, -1000, [] {
-        if (g_quitSignal) Application::Quit();
-    });
-
-    auto backend = CreateRenderBackend(options.headless);
-    loop.SetBackend(backend);
-    Lexora::App::AttachUi(*backend);
-    Input::InstallFrameHook();
-    Lexora::App::EnsureEventSystem();
-    Audio::Init();
-    FontFaces::Load();
     bool shotOk = options.screenshot.empty();
     if (!options.screenshot.empty()) {
         // Asked during the last frame, taken when that frame is presented.
         int last = *options.frames;
         loop.AddHook(FramePhase::EndOfFrame, 1000, [&, last, frame = 0]() mutable {
-            if (++frame == last) backend->RequestScreenshot(options.screenshot, [&](bool ok) { shotOk = ok; });
+            if (++frame == last) session.Backend().RequestScreenshot(options.screenshot, [&](bool ok) { shotOk = ok; });
         });
     }
-
-    Debug::Log(Application::ProductName() + " " + Application::Version() + " on " + Application::Platform() +
-               (backend->Headless() ? " (headless)" : ""));
-
-    // The engine's load-time entry points: the splash stage, then the early stage and the bootstrap
-    // context before the first scene, then the late stage once the first scene has loaded (or after
-    // the first frame when no scene is asked for).
-    using Quenor::Ostrel::Initializer;
-    MultiTouchScope::ResetState();   // the earliest phase: before the splash stage and the first scene
-    Quenor::Ostrel::LoadTimer::Start();
-    Initializer::SplashInitializeSystems();
-    Initializer::EarlyInitializeSystems();
-    // The root contexts are copies of the game's context templates.
-    GameContextTemplates::Register();
-    Quenor::Kelvar::RootContextCreator::LoadContexts();
-    bool lateDone = false;
-    auto runLateStage = [&lateDone] {
-        if (lateDone) return;
-        lateDone = true;
-        Quenor::Ostrel::LoadTimer::Stop();
-        Initializer::LateInitializeSystems();
-    };
-    if (!options.scene.empty()) {
-        SceneManager::AddSceneLoadedListener([runLateStage](const std::string&, int) mutable { runLateStage(); });
-    } else {
-        loop.AddHook(FramePhase::EndOfFrame, 0, [runLateStage]() mutable { runLateStage(); });
-    }
-    // Loads during the first frame, like any scene load.
-    if (!options.scene.empty()) SceneManager::LoadScene(options.scene);
     int frames = loop.Run(options.frames);
-    Application::NotifyQuit();
+    session.Stop();
     Debug::Log("Stopped after " + std::to_string(frames) + " frames");
-    Audio::Shutdown();
-    loop.SetBackend(nullptr);
     return shotOk ? 0 : 1;
 }

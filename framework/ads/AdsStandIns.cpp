@@ -86,4 +86,36 @@ void RewardedVideo::Reset() {
 
 }  // namespace Ads
 
+namespace {
+struct InterState {
+    AdAttemptResult canShow = AdAttemptResult::Success;
+    AdAttemptResult showResult = AdAttemptResult::Success;
+    int shows = 0;
+    bool bannerHidden = false;
+};
+InterState& I() {
+    static InterState s;
+    return s;
+}
+}  // namespace
+
+AdAttemptResult Ads::Interstitial::CanShow() { return I().canShow; }
+void Ads::Interstitial::Show(const std::string& screen, const std::string& reason, std::function<void(AdAttemptResult)> onResult) {
+    ++I().shows;
+    Engine::Debug::Log("[Interstitial] placeholder: no ad shown (screen " + screen + ", reason " + reason + ")");
+    if (onResult) onResult(I().showResult);
+}
+int Ads::Interstitial::ShowCount() { return I().shows; }
+void Ads::Interstitial::SetCanShowForTests(AdAttemptResult result) { I().canShow = result; }
+void Ads::Interstitial::SetShowResultForTests(AdAttemptResult result) { I().showResult = result; }
+void Ads::Interstitial::Reset() {
+    const bool hidden = I().bannerHidden;
+    I() = InterState{};
+    I().bannerHidden = hidden;
+}
+void Ads::Banner::Hide() { I().bannerHidden = true; }
+void Ads::Banner::Show() { I().bannerHidden = false; }
+bool Ads::Banner::IsHidden() { return I().bannerHidden; }
+void Ads::Banner::Reset() { I().bannerHidden = false; }
+
 }  // namespace Quenor::Ostrel

@@ -58,6 +58,27 @@ public:
     static void SetNextResult(RewardedAttemptResult result);
     static void Reset();
 };
+
+// Placeholder interstitial: no ad network is linked, so a show writes one information line and
+// reports its result at once. Tests choose whether it can show and what it reports.
+class Interstitial {
+public:
+    static AdAttemptResult CanShow();
+    static void Show(const std::string& screen, const std::string& reason, std::function<void(AdAttemptResult)> onResult);
+    static int ShowCount();
+    static void SetCanShowForTests(AdAttemptResult result);
+    static void SetShowResultForTests(AdAttemptResult result);
+    static void Reset();
+};
+
+// Placeholder banner: only remembers whether it is hidden.
+class Banner {
+public:
+    static void Hide();
+    static void Show();
+    static bool IsHidden();
+    static void Reset();
+};
 }  // namespace Ads
 
 }  // namespace Quenor::Ostrel

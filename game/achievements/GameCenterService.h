@@ -6,6 +6,7 @@
 class GameCenterService {
 public:
     virtual ~GameCenterService() = default;
+    virtual void UpdateLevelLeaderboard() {}
 };
 
 LEXORA_TYPE(GameCenterService, "GameCenterService") {}

@@ -6,6 +6,7 @@
 class LevelUpService {
 public:
     virtual ~LevelUpService() = default;
+    virtual void UpdateLevelLeaderboard() {}
 };
 
 LEXORA_TYPE(LevelUpService, "LevelUpService") {}

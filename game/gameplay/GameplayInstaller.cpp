@@ -1,13 +1,13 @@
 #include "game/gameplay/GameplayInstaller.h"
 
 #include "architecture/Context.h"
-#include "game/gameplay/standins/DailyLevelWinViewControllerStandIn.h"
-#include "game/gameplay/standins/LevelWinViewControllerStandIn.h"
 #include "game/gameplay/standins/NotificationTapGameplayHandlerStandIn.h"
-#include "game/gameplay/standins/ObjectiveControllerStandIn.h"
-#include "game/gameplay/standins/RewardedHintPlacementServiceStandIn.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/gameplay/standins/ScreenshotListenerServiceStandIn.h"
 #include "game/hud/NewTutorialFlowManager.h"
+#include "game/levelend/DailyLevelWinView.h"
+#include "game/levelend/LevelWinViewController.h"
+#include "game/levelend/Objectives.h"
 #include "game/shell/flow/LevelTracker.h"
 
 void GameplayInstaller::RegisterServices(Quenor::Kelvar::Context& c) {

@@ -13,6 +13,8 @@ public:
     virtual std::optional<std::vector<int>> GetRateUsPushLevels(const std::optional<std::vector<int>>& livePushLevels) const {
         return livePushLevels;
     }
+    // The decided tutorial-level count once a decision is stored; nothing decides one yet.
+    virtual int GetTutorialLevelCount(int defaultValue) const { return defaultValue; }
 };
 
 LEXORA_TYPE(FirstPaintingProgressManager, "FirstPaintingProgressManager") {}

@@ -6,6 +6,9 @@
 class ILevelShareService {
 public:
     virtual ~ILevelShareService() = default;
+    // No sharing until the platform services exist.
+    virtual bool IsAvailable() const { return false; }
+    virtual void ShareCurrentLevel(int levelId) {}
 };
 
 class LevelShareService : public ILevelShareService {

@@ -72,9 +72,14 @@ void GameplayBoardDriver::OnDestroy() {
     _loadAnimator.reset();
     _animator.StopAll();
     if (boardView && HudSeam::Level().boardGroup == boardView->_canvasGroup) HudSeam::Level().boardGroup = nullptr;
-    if (_context && !_context->GameObject()->IsDestroyed() && _context->GetStreamBus()) {
-        _context->UnfollowStream<LevelStartStream>(KELVAR_BIND(this, OnLevelStart), nullptr);
-        _context->UnfollowStream<WordSubmitStream>(KELVAR_BIND(this, OnWordSubmit), nullptr);
+    // The streams live on a context that outlives the scene: the follows must go even when this
+    // board's own context goes with the same scene (destroyed, its memory lasts to the frame's end).
+    if (_context) {
+        try {
+            _context->UnfollowStream<LevelStartStream>(KELVAR_BIND(this, OnLevelStart), nullptr);
+            _context->UnfollowStream<WordSubmitStream>(KELVAR_BIND(this, OnWordSubmit), nullptr);
+        } catch (const std::exception&) {
+        }
     }
     _context = nullptr;
     Detach();

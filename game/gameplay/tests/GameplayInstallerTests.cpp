@@ -15,11 +15,8 @@
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/board/GameplayBackground.h"
-#include "game/gameplay/standins/DailyLevelWinViewControllerStandIn.h"
-#include "game/gameplay/standins/LevelWinViewControllerStandIn.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/gameplay/standins/NotificationTapGameplayHandlerStandIn.h"
-#include "game/gameplay/standins/ObjectiveControllerStandIn.h"
-#include "game/gameplay/standins/RewardedHintPlacementServiceStandIn.h"
 #include "game/gameplay/standins/ScreenshotListenerServiceStandIn.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/shell/composition/FeatureSignals.h"
@@ -27,6 +24,9 @@
 #include "game/shell/composition/tests/ShellTestSupport.h"
 #include "game/shell/data/PersistentDataService.h"
 #include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/levelend/DailyLevelWinView.h"
+#include "game/levelend/LevelWinViewController.h"
+#include "game/levelend/Objectives.h"
 #include "game/shell/flow/LevelTracker.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "architecture/Context.h"
+#include "architecture/view/Viewer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -15,12 +16,14 @@
 #include "game/events/ProgressiveMissionAnimatableItem.h"
 #include "game/events/ProgressiveMissionIconInfos.h"
 #include "game/gameplay/GameplayInstaller.h"
+#include "game/gameplay/rewarded/RewardedHintButtonInstaller.h"
 #include "game/gameplay/IBoardController.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
-#include "game/hud/DailyLevelWinView.h"
+#include "game/levelend/DailyLevelWinView.h"
 #include "game/hud/HudTemplate.h"
-#include "game/hud/LevelWinView.h"
+#include "game/levelend/LevelEndTemplates.h"
+#include "game/levelend/LevelWinView.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/ProjectMetaInstaller.h"
 #include "game/platform/ScreenshotObserverBridge.h"
@@ -96,7 +99,14 @@ void BuildProject(GameObject& root) {
 
 void BuildGameplayScene(GameObject& root) {
     auto* context = root.AddComponent<K::Context>();
+    // The win pages open on the scene's own viewer, above the board and the HUD.
+    context->SetHasViewer(true);
+    auto* viewer = root.AddComponent<K::ViewerSettings>()->properties.get();
+    viewer->renderSpace = K::RenderSpace::Overlay;
+    viewer->sortingOrder = 5;
+    viewer->manualReferenceScreen = {540, 960};
     context->AddInstaller(K::ClassTypeReference::Of<GameplayInstaller>());
+    context->AddInstaller(K::ClassTypeReference::Of<RewardedHintButtonInstaller>());
     auto* mono = root.AddComponent<GameplayMonoInstaller>();
     mono->_boardContext = Templates::Get("Gameplay/BoardContext");
     mono->_headsUpDisplayContext = Templates::Get("Gameplay/HUDContext");
@@ -135,9 +145,7 @@ void Register() {
     ComponentTemplate<PreviewPointTrail>("Shell/PreviewPointTrail");
     ComponentTemplate<RewardElement>("Shell/RewardElement");
     InfoBoxTemplates::Register();
-    ComponentTemplate<LevelWinView>("Gameplay/LevelWinView");
-    ComponentTemplate<LevelWinView>("Gameplay/UnfoundWordsLevelWinView");
-    ComponentTemplate<DailyLevelWinView>("Gameplay/DailyLevelWinView");
+    LevelEndTemplates::Register();
     ComponentTemplate<ScreenshotObserverBridge>("Gameplay/ScreenshotObserver");
     Templates::Register(Bootstrap, BuildBootstrap);
     Templates::Register(Project, BuildProject);

@@ -13,6 +13,7 @@
 #include "game/shell/data/RCService.h"
 #include "game/shell/data/RemoteConfigRecords.h"
 #include "game/shell/menu/FeatureButtonControllers.h"
+#include "game/levelend/LevelsFinishedPopup.h"
 #include "game/shell/menu/MenuControllers.h"
 #include "game/shell/menu/MenuViews.h"
 #include "game/shell/menu/popups/MenuPopupTemplates.h"
@@ -35,6 +36,7 @@ void MainMenuInstaller::RegisterServices(Context& c) {
     // arrive; until then the pages of the navigation bar open the "coming soon" page.
     c.Register<ComingSoonPageController>().FromNew().ToSelf().NonLazy();
     MenuPopups::RegisterControllers(c);
+    c.Register<LevelsFinishedPopupViewController>().FromNew().ToSelf().NonLazy();
 }
 
 void MainMenuMonoInstaller::Install(Context& c) {
@@ -60,6 +62,7 @@ void MainMenuMonoInstaller::RegisterContexts(Context& c) {
 void MainMenuMonoInstaller::RegisterFactories(Context& c) {
     c.RegisterFactory<ComingSoonPageViewFactory>(_comingSoonPageView).To<IViewSource<ComingSoonPageView>>();
     MenuPopups::RegisterFactories(c);
+    c.RegisterFactory<LevelsFinishedPopupViewFactory>(_levelsFinishedPopupView).To<IViewSource<ILevelsFinishedPopupView>>();
 }
 
 void MenuUIButtonInstaller::Install(Context& c) { c.Register<MenuUIButtonViewController>().FromNew().ToSelf().NonLazy(); }

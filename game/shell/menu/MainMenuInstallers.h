@@ -17,6 +17,7 @@ class MenuProgressiveMissionButton;
 class NavigationBarView;
 class MainMenuBackgroundView;
 class ComingSoonPageView;
+class LevelsFinishedPopupView;
 
 class MainMenuInstaller : public Quenor::Kelvar::Installer {
 public:
@@ -44,6 +45,7 @@ public:
     const Engine::GameObject* _heritageContext = nullptr;
     const Engine::GameObject* _collectionPageContext = nullptr;
     ComingSoonPageView* _comingSoonPageView = nullptr;
+    LevelsFinishedPopupView* _levelsFinishedPopupView = nullptr;
 };
 
 class MenuUIButtonInstaller : public Quenor::Kelvar::Installer {

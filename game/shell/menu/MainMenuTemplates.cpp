@@ -18,6 +18,8 @@
 #include "game/events/EventMenuButtons.h"
 #include "game/ui/animation/AnimatableMono.h"
 #include "game/ui/widgets/DefaultFeatureButton.h"
+#include "game/levelend/LevelEndTemplates.h"
+#include "game/levelend/LevelsFinishedPopup.h"
 #include "game/shell/menu/MainMenuInstallers.h"
 #include "game/shell/menu/MenuViews.h"
 #include "game/shell/menu/NotifBadge.h"
@@ -334,6 +336,7 @@ void BuildSceneContext(GameObject& root) {
     mono->_heritageContext = Templates::Get("MainMenu/HeritageContext");
     mono->_collectionPageContext = Templates::Get("MainMenu/CollectionPageContext");
     mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
+    mono->_levelsFinishedPopupView = Original<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
     context->AddMonoInstaller(mono);
 }
 
@@ -358,6 +361,7 @@ void MainMenuTemplates::Register() {
     });
     Templates::Register("MainMenu/ProgressiveMissionButton",
                         [](GameObject& root) { BuildFeatureButton<MenuProgressiveMissionButton>(root, "icon_star_empty", false); });
+    if (!Templates::Exists(LevelEndTemplates::LevelsFinishedPopup)) LevelEndTemplates::Register();
     Templates::Register(UIButtonContext, [](GameObject& root) {
         auto* context = root.AddComponent<K::Context>();
         context->AddInstaller(K::ClassTypeReference::Of<MenuUIButtonInstaller>());

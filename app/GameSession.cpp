@@ -1,0 +1,106 @@
+#include "app/GameSession.h"
+
+#include <csignal>
+
+#include "app/Scenes.h"
+#include "app/UiFrame.h"
+#include "architecture/RootContextCreator.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/ui/FontFaces.h"
+#include "framework/core/Initializer.h"
+#include "framework/analytics/EventParam.h"
+#include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/PersistentData.h"
+#include "game/shell/composition/GameContextTemplates.h"
+#include "game/shell/loader/LoaderInstaller.h"
+#include "game/ui/scroll/MultiTouchScope.h"
+
+namespace Lexora::App {
+
+namespace {
+
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
+
+}  // namespace
+
+void InstallQuitSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool QuitSignalled() { return g_quitSignal != 0; }
+void ClearQuitSignal() { g_quitSignal = 0; }
+
+GameSession::GameSession(const LaunchOptions& options) {
+    using namespace Engine;
+    RegisterScenes();
+    const std::string scene = options.scene.empty() ? std::string(LoaderScene::Name) : options.scene;
+
+    auto& loop = FrameLoop::Instance();
+    loop.AddHook(FramePhase::Input, -1000, [] {
+        if (QuitSignalled()) Application::Quit();
+    });
+
+    _backend = CreateRenderBackend(options.headless);
+    loop.SetBackend(_backend);
+    AttachUi(*_backend);
+    Input::InstallFrameHook();
+    EnsureEventSystem();
+    Audio::Init();
+    FontFaces::Load();
+
+    Debug::Log(Application::ProductName() + " " + Application::Version() + " on " + Application::Platform() +
+               (_backend->Headless() ? " (headless)" : ""));
+
+    // The engine's load-time entry points: the splash stage, then the early stage and the bootstrap
+    // context before the first scene, then the late stage once the first scene has loaded.
+    using Quenor::Ostrel::Initializer;
+    MultiTouchScope::ResetState();   // the earliest phase: before the splash stage and the first scene
+    Quenor::Ostrel::LoadTimer::Start();
+    Initializer::SplashInitializeSystems();
+    Initializer::EarlyInitializeSystems();
+    // The root contexts are copies of the game's context templates.
+    GameContextTemplates::Register();
+    Quenor::Kelvar::RootContextCreator::LoadContexts();
+    auto lateDone = std::make_shared<bool>(false);
+    SceneManager::AddSceneLoadedListener([lateDone](const std::string&, int) {
+        if (*lateDone) return;
+        *lateDone = true;
+        Quenor::Ostrel::LoadTimer::Stop();
+        Initializer::LateInitializeSystems();
+    });
+    SceneManager::LoadScene(scene);
+}
+
+GameSession::~GameSession() { Stop(); }
+
+void GameSession::Stop() {
+    if (_stopped) return;
+    _stopped = true;
+    using namespace Engine;
+    Application::NotifyQuit();
+    // Quit listeners that wrote after the framework's own quit save, and saves that were running
+    // when it came (their follow-up is queued to the main thread), would otherwise be lost.
+    for (int round = 0; round < 4; ++round) {
+        Quenor::Ostrel::PersistentData::SaveAll();
+        Quenor::Ostrel::PersistentData::WaitForSaves();
+        if (Quenor::Ostrel::MainThreadDispatcher::Pending() == 0) break;
+        Quenor::Ostrel::MainThreadDispatcher::OnUpdate();
+    }
+    Audio::Shutdown();
+    FrameLoop::Instance().SetBackend(nullptr);
+    _backend.reset();
+}
+
+}  // namespace Lexora::App

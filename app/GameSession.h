@@ -1,0 +1,48 @@
+// One run of the game as the `lexora` executable composes it: the backend, the UI, audio and fonts,
+// the framework's start-up stages, the root contexts and the first scene, up to the quit. The
+// executable runs it on the real clock; the end-to-end tests step the same composition on the
+// manual clock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class RenderBackend;
+}
+
+namespace Lexora::App {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::string scene;   // the first scene; empty: the loader
+};
+
+// SIGINT and SIGTERM only set a flag; the frame's Input phase (first of all hooks) turns it into
+// Application::Quit, so the quit and its saves run on the main thread between frames.
+void InstallQuitSignalHandlers();
+bool QuitSignalled();
+// Forgets a signal seen (for a second session in the same process).
+void ClearQuitSignal();
+
+class GameSession {
+public:
+    // Everything up to the first frame: the first scene loads during it, like any scene load.
+    // `options.scene` must be a registered scene (RegisterScenes runs here).
+    explicit GameSession(const LaunchOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine::RenderBackend& Backend() const { return *_backend; }
+
+    // The quit: the application's quit listeners, then every save still pending or queued back to
+    // the main thread written from here and waited for, then audio and the backend let go. Runs once.
+    void Stop();
+
+private:
+    std::shared_ptr<Engine::RenderBackend> _backend;
+    bool _stopped = false;
+};
+
+}  // namespace Lexora::App

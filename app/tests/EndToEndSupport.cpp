@@ -1,0 +1,76 @@
+// The window half of the end-to-end player: its input goes through SDL's own event queue, as a
+// player's mouse does, and is read back by the window backend's frame poll.
+#include "app/tests/EndToEndSupport.h"
+
+#include <SDL2/SDL.h>
+
+namespace Lexora::EndToEnd {
+
+namespace {
+
+SDL_Window* GameWindow() {
+    if (SDL_Window* w = SDL_GL_GetCurrentWindow()) return w;
+    return SDL_GetWindowFromID(1);
+}
+
+// Screen pixels (bottom-left origin) to the window's coordinates (top-left origin).
+void ToWindow(Engine::Vector2 at, int& x, int& y) {
+    SDL_Window* window = GameWindow();
+    int winW = 1, winH = 1, pixW = 1, pixH = 1;
+    SDL_GetWindowSize(window, &winW, &winH);
+    SDL_GL_GetDrawableSize(window, &pixW, &pixH);
+    x = static_cast<int>(at.x * winW / std::max(1, pixW));
+    y = static_cast<int>((static_cast<float>(pixH) - 1 - at.y) * winH / std::max(1, pixH));
+}
+
+}  // namespace
+
+void Player::Pointer(Engine::PointerPhase phase, Engine::Vector2 at) {
+    if (!InWindow()) {
+        if (phase == Engine::PointerPhase::Move) Engine::Input::QueueMouseMove(at);
+        else Engine::Input::QueueMouseButton(0, phase == Engine::PointerPhase::Down, at);
+        return;
+    }
+    int x = 0, y = 0;
+    ToWindow(at, x, y);
+    SDL_Event e{};
+    if (phase == Engine::PointerPhase::Move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(GameWindow());
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.type = phase == Engine::PointerPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(GameWindow());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = phase == Engine::PointerPhase::Down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void Player::ResizeWindow(int width, int height) {
+    SDL_Window* window = GameWindow();
+    SDL_SetWindowSize(window, width, height);
+    // The offscreen driver applies the size at once but does not always announce it.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.data1 = width;
+    e.window.data2 = height;
+    SDL_PushEvent(&e);
+}
+
+void Player::CloseWindow() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(GameWindow());
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace Lexora::EndToEnd

@@ -1,0 +1,352 @@
+// The game played from a fresh data folder as a player plays it: the real composition of `lexora
+// --headless`, synthetic pointer input only, the manual clock; screens checked by pixel probes and
+// by the stored progress.
+#include "app/tests/EndToEndSupport.h"
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Resources.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/ui/text/FontController.h"
+#include "game/ui/text/QuenorTMP.h"
+
+namespace {
+
+using Lexora::EndToEnd::DataFolder;
+using Lexora::EndToEnd::Player;
+using Lexora::EndToEnd::RunProcess;
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+    }
+};
+
+// A child that ends with this status skipped the rest of its road (printed why).
+constexpr int SkippedStatus = 77;
+
+// The first start: the loader, the language panel, the chosen language, play, the first board.
+void FirstStartInto(Player& p, const std::string& languageId) {
+    ASSERT_TRUE(p.WaitForScene("Loader", 20)) << Player::SceneName();
+    ASSERT_TRUE(p.WaitForScene("LanguageSelection")) << "no stored language: the loader opens the language choice";
+    const std::string button = "Language Button " + languageId;
+    if (!p.StepUntil([&] { return Player::CentreOf(button).has_value(); }, 100)) {
+        ASSERT_TRUE(p.TapObject("Other Languages Button"));
+    }
+    ASSERT_TRUE(p.ScrollIntoView(button, "Viewport")) << button;
+    ASSERT_TRUE(p.TapObject(button)) << button;
+    p.StepFor(0.5);
+    auto at = Player::CentreOf(button);
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(p.PixelNear("chosen language", *at + Engine::Vector2(-120, 0), "#D9A441")) << "the chosen row is gold";
+    p.KeepScreenshot("e2e-language-" + languageId);
+    ASSERT_TRUE(p.TapObject("PlayButton"));
+    ASSERT_TRUE(p.WaitForScene("Gameplay"));
+    ASSERT_TRUE(p.WaitForInteractableBoard()) << "level 1's board never took a finger";
+    EXPECT_EQ(PersistentDataService::GetString("Language"), languageId);
+}
+
+// The tutorial word of the language's level 1, the word the first tutorial asks for.
+std::string TutorialWord(const std::string& languageId) {
+    auto text = Engine::Resources::LoadText("spgamedata/" + languageId + "/tutorial_word");
+    std::string word = text ? *text : std::string();
+    while (!word.empty() && (word.back() == '\n' || word.back() == '\r' || word.back() == ' ')) word.pop_back();
+    return word;
+}
+
+// Letters and cells of the board, one tile a line, for comparing two starts.
+std::string BoardText() {
+    std::vector<std::string> lines;
+    for (HexagonTileController* t : Player::Driver()->Tiles())
+        lines.push_back(std::to_string(t->Coordinate().x) + ',' + std::to_string(t->Coordinate().y) + ' ' +
+                        std::to_string(static_cast<int>(t->Letter())) + '\n');
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const auto& line : lines) out += line;
+    return out;
+}
+
+// Level 1 of the first English start: the tutorial word, then the level's words to its win.
+void PlayLevelOne(Player& p) {
+    FirstStartInto(p, "EN");
+    if (::testing::Test::HasFailure()) return;
+    auto board = Player::Board();
+    ASSERT_TRUE(p.TraceWord("CAT")) << "the tutorial word of level 1";
+    EXPECT_EQ(board->FoundWords(), (std::vector<std::string>{"CAT"}));
+    EXPECT_EQ(board->Score(), 1);
+    const auto& cat = board->FindTilesForWord("CAT");
+    ASSERT_TRUE(cat);
+    EXPECT_TRUE(p.PixelNear("found tile", Player::TileCentre(cat->front()) + Engine::Vector2(24, -14), "#5FA36A"));
+    p.KeepScreenshot("e2e-level1-found");
+    p.TraceUntilWon();
+    EXPECT_FLOAT_EQ(board->GetCompletionPercent(), 1.0f);
+    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 2) << "a won level raises the current level";
+}
+
+// After a win: the next level's board in place, or the win page whose Continue is tapped; the
+// level now current is then either on the board or the road has reached the menu.
+void GoOnAfterTheWin(Player& p, int wonLevel) {
+    bool continued = false;
+    const bool next = p.StepUntil([&] {
+        if (Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading()) return true;
+        if (!continued && Player::CentreOf("ContinueButton")) {
+            p.StepFor(6.0, 0.1);   // the page's opening plays out
+            if (auto at = Player::CentreOf("ContinueButton"))
+                EXPECT_TRUE(p.PixelNear("continue button", *at + Engine::Vector2(-130, 0), "#D9A441")) << "win page of level " << wonLevel;
+            p.KeepScreenshot("e2e-win-page-" + std::to_string(wonLevel));
+            if (!p.TapObject("ContinueButton")) return false;
+            continued = true;
+            return false;
+        }
+        auto board = Player::Board();
+        return board && board->LiveLevelModel() && board->FoundWords().empty() && board->IsBoardInteractable() &&
+               Player::SceneName() == "Gameplay";
+    }, 1200, 0.05);
+    ASSERT_TRUE(next) << "after the win of level " << wonLevel << " the road stopped in " << Player::SceneName();
+}
+
+// The whole first road: level 1, the tutorial levels as the shipped defaults route them, the menu,
+// play, level 5 with one word found, the process stopped and started again, menu → play, level 5 as
+// it was left.
+TEST_F(EndToEnd, FirstStartInEnglishPlaysThroughTheTutorialLevelsToTheMenuAndLevelFiveComesBack) {
+    DataFolder data;
+    const std::filesystem::path expected = data.Path() / "expected-board.txt";
+    auto firstRun = [&] {
+        Player p(data.Path());
+        PlayLevelOne(p);
+        if (::testing::Test::HasFailure()) return;
+        GoOnAfterTheWin(p, 1);
+        if (::testing::Test::HasFailure()) return;
+        for (int level = 2; level < 5 && Player::SceneName() == "Gameplay"; ++level) {
+            ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), level);
+            ASSERT_TRUE(p.WaitForInteractableBoard());
+            p.TraceUntilWon();
+            ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), level + 1);
+            GoOnAfterTheWin(p, level);
+            if (::testing::Test::HasFailure()) return;
+        }
+        ASSERT_EQ(Player::SceneName(), "MainMenu") << "level 5 starts from the menu";
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 5);
+        p.StepFor(1.0);
+        p.KeepScreenshot("e2e-menu");
+        auto play = Player::CentreOf("PlayButton");
+        ASSERT_TRUE(play);
+        EXPECT_TRUE(p.PixelNear("menu play button", *play + Engine::Vector2(-110, 0), "#D9A441"));
+        EXPECT_TRUE(p.PixelNear("menu background", {20, 400}, "#F6F1E7"));
+        ASSERT_TRUE(p.TapObject("PlayButton"));
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        auto board = Player::Board();
+        const std::string word = board->LiveLevelModel()->placedWords.front();
+        ASSERT_TRUE(p.TraceWord(word));
+        ASSERT_EQ(board->FoundWords(), (std::vector<std::string>{word}));
+        std::ofstream(expected) << BoardText() << "points " << board->Score() << "\nword " << word << '\n';
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    };
+    ASSERT_TRUE(RunProcess(firstRun));
+    auto secondRun = [&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("MainMenu")) << "from level 5 on the loader opens the menu";
+        ASSERT_TRUE(p.TapObject("PlayButton"));
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 5);
+        auto board = Player::Board();
+        std::ifstream in(expected);
+        std::stringstream want;
+        want << in.rdbuf();
+        const std::string found = board->FoundWords().empty() ? std::string() : board->FoundWords().front();
+        EXPECT_EQ(BoardText() + "points " + std::to_string(board->Score()) + "\nword " + found + "\n", want.str())
+            << "level 5 as it was left";
+        p.KeepScreenshot("e2e-level5-restored");
+    };
+    ASSERT_TRUE(RunProcess(secondRun));
+}
+
+// Stopping in the middle of a level with SIGTERM and starting again: the loader's route leads back
+// to the same board with the same words and points. (The window's close is played below.)
+TEST_F(EndToEnd, SigtermInTheMiddleOfALevelKeepsTheUnfinishedLevelForTheNextStart) {
+    DataFolder data;
+    const std::filesystem::path expected = data.Path() / "expected-board.txt";
+    auto firstRun = [&] {
+        Player p(data.Path());
+        FirstStartInto(p, "EN");
+        if (::testing::Test::HasFailure()) return;
+        ASSERT_TRUE(p.TraceWord("CAT"));
+        ASSERT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{"CAT"}));
+        std::ofstream(expected) << BoardText() << "points " << Player::Board()->Score() << '\n';
+        std::raise(SIGTERM);
+        // The quit lands at the start of the next frame, on the main thread.
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    };
+    ASSERT_TRUE(RunProcess(firstRun));
+    auto secondRun = [&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("Loader", 20));
+        ASSERT_TRUE(p.WaitForScene("Gameplay")) << "a stored language and level 1: the loader opens the level";
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        auto board = Player::Board();
+        EXPECT_EQ(board->FoundWords(), (std::vector<std::string>{"CAT"}));
+        std::ifstream in(expected);
+        std::stringstream want;
+        want << in.rdbuf();
+        EXPECT_EQ(BoardText() + "points " + std::to_string(board->Score()) + "\n", want.str()) << "same tiles, same points";
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 1);
+        // The restored word counts as found: tracing it again scores nothing.
+        ASSERT_TRUE(p.TraceWord("CAT"));
+        EXPECT_EQ(board->Score(), 1);
+        EXPECT_EQ(Player::Driver()->ShownSubmitState(), SubmitState::AlreadyFound);
+    };
+    ASSERT_TRUE(RunProcess(secondRun));
+}
+
+// Half the distance between the nearest two tile centres.
+float TileRadius() {
+    const auto& tiles = Player::Driver()->Tiles();
+    float nearest = 1e9f;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        for (std::size_t j = i + 1; j < tiles.size(); ++j)
+            nearest = std::min(nearest, Engine::Vector2::Distance(Player::TileCentre(tiles[i]), Player::TileCentre(tiles[j])));
+    return nearest / 2;
+}
+
+// Every tile of the board lies inside the safe area, a tile's radius from its edges.
+::testing::AssertionResult BoardInsideSafeArea() {
+    const Engine::Rect safe = Engine::Application::SafeArea();
+    const float radius = TileRadius();
+    for (HexagonTileController* t : Player::Driver()->Tiles()) {
+        const Engine::Vector2 c = Player::TileCentre(t);
+        if (c.x - radius < safe.x - 0.5f || c.x + radius > safe.x + safe.width + 0.5f || c.y - radius < safe.y - 0.5f ||
+            c.y + radius > safe.y + safe.height + 0.5f)
+            return ::testing::AssertionFailure() << "tile at (" << c.x << ", " << c.y << ") radius " << radius << " outside "
+                                                 << safe.width << " x " << safe.height;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Resizes the screen to landscape, narrow and square: the board stays inside the safe area and a
+// trace of the found word lands on its tiles again (already found, shown slate when `probe`).
+void ResizeAndTraceAgain(Player& p, const std::function<void(int, int)>& resize, bool probe) {
+    const struct {
+        int width, height;
+    } sizes[] = {{960, 540}, {420, 900}, {700, 700}};
+    for (const auto& size : sizes) {
+        resize(size.width, size.height);
+        p.StepFor(0.5);
+        ASSERT_EQ(Engine::Application::ScreenWidth(), size.width);
+        ASSERT_EQ(Engine::Application::ScreenHeight(), size.height);
+        EXPECT_TRUE(BoardInsideSafeArea()) << size.width << " x " << size.height;
+        ASSERT_TRUE(p.TraceWord("CAT"));
+        EXPECT_EQ(Player::Driver()->ShownSubmitState(), SubmitState::AlreadyFound) << size.width << " x " << size.height;
+        EXPECT_EQ(Player::Board()->Score(), 1);
+        const auto& path = Player::Board()->FindTilesForWord("CAT");
+        ASSERT_TRUE(path);
+        const float r = TileRadius();
+        if (probe) {
+            for (HexagonTileController* t : *path)
+                EXPECT_TRUE(p.PixelNear("already found tile", Player::TileCentre(t) + Engine::Vector2(0.6f * r, -0.3f * r), "#8A94A6"))
+                    << size.width << " x " << size.height;
+        }
+        p.KeepScreenshot(std::string(p.InWindow() ? "e2e-window-" : "e2e-resized-") + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+    }
+}
+
+// The headless screen resized (as a phone turns or a window is dragged): the board follows, drawn
+// where the finger finds it.
+TEST_F(EndToEnd, AResizedScreenKeepsTheBoardInsideTheSafeAreaAndUnderTheFinger) {
+    DataFolder data;
+    auto run = [&] {
+        Player p(data.Path());
+        FirstStartInto(p, "EN");
+        if (::testing::Test::HasFailure()) return;
+        ASSERT_TRUE(p.TraceWord("CAT"));
+        ResizeAndTraceAgain(p, [](int w, int h) { Engine::Application::SetScreenSize(w, h); }, true);
+    };
+    ASSERT_TRUE(RunProcess(run));
+}
+
+// In the desktop window the mouse plays as a finger (the window's own mouse events), a resize keeps
+// the board inside the safe area and a trace still lands on the tiles, and the window's close keeps
+// the unfinished level for the next start. No pixels are probed after a resize here: SDL's offscreen
+// video driver keeps the surface it made first.
+TEST_F(EndToEnd, InTheWindowTheMousePlaysAResizeKeepsTheBoardInsideAndCloseKeepsTheLevel) {
+    DataFolder data;
+    auto firstRun = [&] {
+        Player p(data.Path(), true);
+        if (!p.InWindow()) {
+            std::printf("[  SKIPPED ] no window could be opened\n");
+            std::fflush(stdout);
+            _exit(SkippedStatus);
+        }
+        FirstStartInto(p, "EN");
+        if (::testing::Test::HasFailure()) return;
+        ASSERT_TRUE(p.TraceWord("CAT"));
+        EXPECT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{"CAT"}));
+        EXPECT_TRUE(BoardInsideSafeArea());
+        ResizeAndTraceAgain(p, [&](int w, int h) { p.ResizeWindow(w, h); }, false);
+        p.CloseWindow();
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    };
+    const auto first = RunProcess(firstRun);
+    if (!first && std::string(first.message()).find("status 77") != std::string::npos) GTEST_SKIP() << "no window";
+    ASSERT_TRUE(first);
+    auto secondRun = [&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{"CAT"})) << "the word found in the window";
+        EXPECT_EQ(Player::Board()->Score(), 1);
+    };
+    ASSERT_TRUE(RunProcess(secondRun));
+}
+
+// Turkish and Greek first starts up to the first traced word: their letters on the board and, in
+// Greek, the Greek tile letters.
+class FirstStartInLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+    }
+};
+
+TEST_P(FirstStartInLanguage, ChoosesTheLanguageAndTracesTheTutorialWord) {
+    DataFolder data;
+    const std::string id = GetParam();
+    auto run = [&] {
+        Player p(data.Path());
+        FirstStartInto(p, id);
+        if (::testing::Test::HasFailure()) return;
+        const std::string word = TutorialWord(id);
+        ASSERT_FALSE(word.empty());
+        // The board is in the language's letters.
+        const char16_t first = id == "GR" ? u'\u0391' : u'A', last = id == "GR" ? u'\u03A9' : u'\u015F';
+        for (HexagonTileController* t : Player::Driver()->Tiles())
+            EXPECT_TRUE(t->Letter() >= first && t->Letter() <= last) << "letter U+" << std::hex << static_cast<int>(t->Letter());
+        // In Greek the gameplay texts leave the first and third font assets for the Greek ones.
+        if (FontController* fonts = FontController::Instance(); fonts && id == "GR") {
+            int texts = 0;
+            for (QuenorTMP* text : Engine::SceneManager::FindObjectsOfType<QuenorTMP>()) {
+                if (text->GetText().empty()) continue;
+                ++texts;
+                EXPECT_NE(text->FontSlot(), fonts->FontAsset(1)) << text->GetText();
+                EXPECT_NE(text->FontSlot(), fonts->FontAsset(3)) << text->GetText();
+            }
+            EXPECT_GT(texts, 0);
+        }
+        ASSERT_TRUE(p.TraceWord(word)) << word;
+        EXPECT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{word}));
+        EXPECT_GT(Player::Board()->Score(), 0);
+        p.KeepScreenshot("e2e-level1-" + id);
+    };
+    ASSERT_TRUE(RunProcess(run));
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, FirstStartInLanguage, ::testing::Values("TR", "GR"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

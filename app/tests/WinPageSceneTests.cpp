@@ -1,0 +1,206 @@
+// The win page in the headless "Gameplay" scene, reached as a player reaches it: the level's words
+// traced with the pointer; the page drawn and probed, its continue button tapped by the pointer; the
+// tutorial levels of the new flow moving on in place without the page.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/Scenes.h"
+#include "app/tests/AppTestSupport.h"
+#include "architecture/RootContextCreator.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/tests/EngineTestSupport.h"
+#include "engine/render/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UIRenderer.h"
+#include "framework/ads/AdsStandIns.h"
+#include "framework/core/Initializer.h"
+#include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/NormalGameBoardController.h"
+#include "game/gameplay/board/BoardStyles.h"
+#include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/levelend/LevelWinViewController.h"
+#include "game/shell/composition/GameContextTemplates.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/RectTransformUtilities.h"
+
+namespace {
+
+namespace K = Quenor::Kelvar;
+constexpr int W = 540, H = 960;
+
+class WinPageSceneTest : public Lexora::AppTesting::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        renderer = Engine::Renderer::CreateHeadless(W, H, &error);
+        Engine::Application::SetScreenSize(W, H);
+        Quenor::Ostrel::Ads::Interstitial::Reset();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        Quenor::Ostrel::Initializer::Reset();
+        Engine::TweenManager::Reset();
+        Quenor::Ostrel::Ads::Interstitial::Reset();
+    }
+    // Opens the scene by name on `level` and waits for the board and the word graph.
+    void Open(int level) {
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", level);
+        Lexora::App::RegisterScenes();
+        GameContextTemplates::Register();
+        K::RootContextCreator::LoadContexts();
+        Engine::SceneManager::LoadScene("Gameplay");
+        Step();
+        Quenor::Ostrel::Initializer::StartLoadingProcess();
+        for (int i = 0; i < 200 && Quenor::Ostrel::Initializer::LoaderHoldRequired(); ++i) Step();
+        Step();
+        Step();
+        driver = Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
+        ASSERT_NE(driver, nullptr);
+        board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
+        ASSERT_TRUE(board);
+        auto dictionary = K::RootContextCreator::ProjectContext()->Resolve<DictionaryService>();
+        ASSERT_TRUE(dictionary->CurrentLoad());
+        dictionary->CurrentLoad()->WaitUntilRead();
+        Step();
+        win = K::SceneContextCreator::sceneContext()->Resolve<LevelWinViewController>();
+        K::RootContextCreator::BootstrapContext()->FollowEvent<LoadMenuSignal>(
+            K::Callback<LoadMenuSignal&>([this](LoadMenuSignal& s) { menuLoads.push_back(s.isDaily); }), nullptr);
+        K::RootContextCreator::BootstrapContext()->FollowEvent<PlayButtonClickSignal>(
+            K::Callback<PlayButtonClickSignal&>([this](PlayButtonClickSignal&) { ++gameplayLoads; }), nullptr);
+    }
+    Engine::Vector2 Centre(HexagonTileController* t) {
+        BoardView* view = driver->boardView;
+        const Engine::Vector2 local =
+            BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
+        const Engine::Vector3 p = view->GameObject()->TransformPoint({local.x, local.y, 0});
+        return {p.x, p.y};
+    }
+    void Trace(const std::vector<HexagonTileController*>& tiles) {
+        Engine::Input::QueueMouseButton(0, true, Centre(tiles.front()));
+        Step(1.0 / 60);
+        for (std::size_t i = 1; i < tiles.size(); ++i) {
+            Engine::Input::QueueMouseMove(Centre(tiles[i]));
+            Step(1.0 / 60);
+            Step(1.0 / 60);
+        }
+        Engine::Input::QueueMouseButton(0, false, Centre(tiles.back()));
+        Step(1.0 / 60);
+    }
+    // The level's placed words until its points are reached.
+    void TraceToWin() {
+        const auto placed = board->LiveLevelModel()->placedWords;
+        for (const std::string& word : placed) {
+            if (board->GetCompletionPercent() >= 1.0f) break;
+            const auto& tiles = board->FindTilesForWord(word);
+            ASSERT_TRUE(tiles) << word;
+            const std::vector<HexagonTileController*> copy = *tiles;
+            Trace(copy);
+        }
+        ASSERT_FLOAT_EQ(board->GetCompletionPercent(), 1.0f);
+    }
+    void Draw(const char* name) {
+        Engine::Canvas::ForceUpdateCanvases();
+        for (int pass = 0; pass < 2; ++pass) {   // a text laid out in a pass that grows the glyph atlas draws on the next
+            Engine::DrawList list;
+            list.clearColor = BoardLook::Hex("#1E2A3A");
+            Engine::UIRenderer::BuildDrawList(list);
+            renderer->Draw(list);
+        }
+        if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) renderer->SaveScreenshot(std::string(keep) + "/" + name + ".png");
+    }
+    Engine::Color32 At(Engine::Vector2 p) {
+        auto px = renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
+        return px.empty() ? Engine::Color32() : px[0];
+    }
+    void Expect(const char* what, Engine::Vector2 p, const char* hex, int tol = 20) {
+        const Engine::Color32 got = At(p), want(BoardLook::Hex(hex));
+        EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+            << what << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << " instead of " << hex;
+    }
+    // Pixels brighter than `level` in every channel inside the element's screen rect.
+    int LightPixelsIn(Engine::Component* c, int level = 200) {
+        const Engine::Rect r = RectTransformUtilities::GetWorldRect(Engine::RectTransform::Of(c->GameObject()));
+        int n = 0;
+        for (const auto& px : renderer->ReadPixels(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)))
+            n += px.r > level && px.g > level && px.b > level;
+        return n;
+    }
+    static Engine::Vector2 CentreOf(Engine::Component* c) {
+        const Engine::Rect r = RectTransformUtilities::GetWorldRect(Engine::RectTransform::Of(c->GameObject()));
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    void TapAt(Engine::Vector2 p) {
+        Engine::Input::QueueMouseButton(0, true, p);
+        Step(1.0 / 30);
+        Engine::Input::QueueMouseButton(0, false, p);
+        Step(1.0 / 30);
+    }
+
+    std::string error;
+    std::unique_ptr<Engine::Renderer> renderer;
+    GameplayBoardDriver* driver = nullptr;
+    std::shared_ptr<NormalGameBoardController> board;
+    std::shared_ptr<LevelWinViewController> win;
+    std::vector<bool> menuLoads;
+    int gameplayLoads = 0;
+};
+
+TEST_F(WinPageSceneTest, WinningLevelFourShowsThePageAndContinueTappedByThePointerGoesToTheMenu) {
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Testing::TemporaryPersistentData store;
+    Open(4);
+    ASSERT_NE(win, nullptr);
+    TraceToWin();
+    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 5);
+    ASSERT_TRUE(win->isOpen()) << "the win page opens at the level end";
+    auto* page = dynamic_cast<NormalLevelWinView*>(win->Page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->_levelCountText->GetText(), "4");
+    EXPECT_EQ(page->_continueButton->buttonText->GetText(), "Continue") << "past the third level the button says continue";
+
+    // The opening plays out (2.1 s + 3.5 s) and the loop starts.
+    StepFor(6.0, 1.0 / 30);
+    ASSERT_TRUE(win->LevelCompleteAnimator()->CurrentIsLoopingAnimation());
+    Draw("win-page-level-4");
+    Expect("backdrop", {20, 20}, "#1E2A3A");
+    const Engine::Vector2 button = CentreOf(page->_continueButton);
+    Expect("continue button", {button.x - 130, button.y}, "#D9A441", 24);
+    EXPECT_GT(LightPixelsIn(page->_levelCountText), 300) << "the level number";
+    EXPECT_GT(LightPixelsIn(page->_levelText), 60) << "the caption above it";
+    EXPECT_FALSE(page->_sendToFriendButton->GameObject()->ActiveSelf()) << "no sharing without the platform services";
+
+    // A pointer tap on continue: the interstitial is attempted, then the menu.
+    TapAt(button);
+    EXPECT_EQ(Quenor::Ostrel::Ads::Interstitial::ShowCount(), 1);
+    EXPECT_EQ(menuLoads, (std::vector<bool>{false}));
+    EXPECT_EQ(gameplayLoads, 0);
+}
+
+TEST_F(WinPageSceneTest, TheFirstTutorialLevelMovesOnInPlaceWithoutThePage) {
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Testing::TemporaryPersistentData store;
+    Open(1);
+    const auto firstWords = board->LiveLevelModel()->placedWords;
+    TraceToWin();
+    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 2);
+    EXPECT_FALSE(win->isOpen());
+    ASSERT_NE(win->LevelPassAnimator(), nullptr);
+    // 1 s pause, the slide out, the board change, the slide in.
+    StepFor(2.2, 1.0 / 30);
+    ASSERT_TRUE(board->LiveLevelModel());
+    EXPECT_NE(board->LiveLevelModel()->placedWords, firstWords) << "the next level's board";
+    EXPECT_FALSE(driver->Tiles().empty());
+    EXPECT_TRUE(board->FoundWords().empty());
+    EXPECT_TRUE(board->IsBoardInteractable());
+    EXPECT_TRUE(menuLoads.empty());
+    EXPECT_EQ(gameplayLoads, 0);
+}
+
+}  // namespace

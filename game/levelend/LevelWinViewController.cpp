@@ -1,0 +1,299 @@
+#include "game/levelend/LevelWinViewController.h"
+
+#include <algorithm>
+
+#include "architecture/ContextExtensions.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Utf16.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/ads/AdsStandIns.h"
+#include "framework/core/Localization.h"
+#include "game/achievements/GameCenterService.h"
+#include "game/achievements/LevelUpService.h"
+#include "game/gameplay/BoardData.h"
+#include "game/gameplay/GameModeManager.h"
+#include "game/gameplay/Utf.h"
+#include "game/gameplay/board/BoardTileView.h"
+#include "game/meta/FirstPaintingProgressManager.h"
+#include "game/platform/LevelShareService.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/composition/GameStreams.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/shell/flow/SoundManager.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/Fade.h"
+
+using Quenor::Kelvar::ContextExtensions;
+using Quenor::Ostrel::AdAttemptResult;
+using Quenor::Ostrel::Localization;
+namespace Ads = Quenor::Ostrel::Ads;
+
+namespace {
+
+void Guarded(const char* what, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[LevelWinViewController] ") + what + ": " + e.what());
+    }
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+    return text;
+}
+
+}  // namespace
+
+namespace LevelEndPages {
+// The pages' buttons need an event system in the scene; the gameplay scene's board reads the pointer itself.
+void EnsureEventSystem() {
+    if (!Engine::EventSystem::Current()) Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+}
+}  // namespace LevelEndPages
+
+LevelWinViewController::~LevelWinViewController() {
+    if (_levelCompleteAnimator) _levelCompleteAnimator->KillAnimations();
+}
+
+void LevelWinViewController::Initialize() {
+    ContextExtensions::FollowStream<LevelEndStream>(
+        this, Quenor::Kelvar::Bind(this, static_cast<void (LevelWinViewController::*)(LevelEndStream&)>(&LevelWinViewController::Open), "Open"), 3);
+    ContextExtensions::FollowEvent<ReloadLevelInSceneSignal>(this, KELVAR_BIND(this, OnReloadLevelInScene), 0);
+    _following = true;
+}
+
+void LevelWinViewController::Dismiss() {
+    if (!_following) return;
+    _following = false;
+    Guarded("unfollowing the level end", [this] {
+        ContextExtensions::UnfollowStream<LevelEndStream>(
+            this, Quenor::Kelvar::Bind(this, static_cast<void (LevelWinViewController::*)(LevelEndStream&)>(&LevelWinViewController::Open), "Open"));
+    });
+    Guarded("unfollowing the in-place reload",
+            [this] { ContextExtensions::UnfollowEvent<ReloadLevelInSceneSignal>(this, KELVAR_BIND(this, OnReloadLevelInScene)); });
+}
+
+void LevelWinViewController::Open(LevelEndStream& stream) {
+    if (!_gameModeManager || _gameModeManager->CurrentGameMode() != GameMode::Normal) {
+        stream.End();
+        return;
+    }
+    const bool successful = stream.isSuccessful;
+    std::shared_ptr<LevelModel> finished = stream.finishedLevel;
+    stream.End();
+    if (!successful) return;
+
+    const int currentLevel = PersistentDataService::GetInt("CurrentLevel");
+    LevelEndPages::EnsureEventSystem();
+    Open(true, 0);
+    LevelWinView* page = Page();
+    if (!page) return;
+    if (_gameCenterService) _gameCenterService->UpdateLevelLeaderboard();
+    if (_levelUpService) _levelUpService->UpdateLevelLeaderboard();
+    Ads::Banner::Hide();
+    _isContinueHandled = false;
+
+    const std::string label = currentLevel - 1 <= 3 ? ReplaceAll(Localization::GetText("Level"), "%@", std::to_string(currentLevel))
+                                                     : Localization::GetText("Continue");
+    page->SetText(currentLevel - 1);
+    if (BaseButtonView* share = page->SendToFriendButton()) {
+        const bool available = _levelShareService && _levelShareService->IsAvailable();
+        share->GameObject()->SetActive(available);
+        if (available) {
+            BaseButtonModel model(KELVAR_BIND(this, OnSendToFriendClicked), Localization::GetText("ShareLevel"));
+            share->InitializeButton(model);
+        }
+    }
+
+    _unfoundWordsAppearAnimator.reset();
+    _levelCompleteAnimator = std::make_unique<LevelCompleteGameplayAnimator>();
+    _levelCompleteAnimator->levelWinView = page;
+    _levelCompleteAnimator->animationComponentHelper = _animationComponentHelper;
+    std::weak_ptr<SoundManager> sound = _soundManager;
+    _levelCompleteAnimator->onAnimationStart = [sound] {
+        if (auto s = sound.lock()) s->PlayLevelWinFirstSound();
+    };
+    auto cue = [sound](void (SoundManager::*play)()) -> GameAnimationSoundCallback {
+        return [sound, play] {
+            if (auto s = sound.lock()) (s.get()->*play)();
+        };
+    };
+    page->SetSoundCallbacks(cue(&SoundManager::LevelWinCongratsPageSound), cue(&SoundManager::LevelWinCompletedTextSound),
+                            cue(&SoundManager::PlayPlayButtonEffect));
+
+    Quenor::Kelvar::Callback<> continueAction, fadeAction;
+    if (LevelEndUnfoundWords* unfound = page->GetLevelEndUnfoundWords()) {
+        if (unfound->UnfoundWordsHolder()) unfound->UnfoundWordsHolder()->GameObject()->SetActive(false);
+        if (finished) SetUnfoundWordsData(*page, *finished);
+        unfound->SetWordSelectLetterSound(cue(&SoundManager::PlayLevelWinPageLettersSound));
+        _levelCompleteAnimator->onAnimationEnd = [this] { OnUnfoundLevelCompleteAnimationFinished(); };
+        continueAction = KELVAR_BIND(this, OnUnfoundContinueButtonClicked);
+        fadeAction = KELVAR_BIND(this, OnUnfoundFadeClicked);
+    } else {
+        continueAction = KELVAR_BIND(this, OnNormalTapToContinueClicked);
+        fadeAction = KELVAR_BIND(this, OnNormalTapToContinueClicked);
+    }
+    if (BaseButtonView* button = page->ContinueButton()) {
+        BaseButtonModel model(continueAction, label);
+        button->InitializeButton(model);
+        button->SetInteractable(true);
+    }
+    if (::Fade* fade = page->GetFade(); fade && fade->button) {
+        fade->button->ButtonClickEvent -= fadeAction;
+        fade->button->ButtonClickEvent += fadeAction;
+    }
+    _levelCompleteAnimator->SetLinkTarget(static_cast<Engine::Component*>(page));
+    _levelCompleteAnimator->Animate();
+}
+
+void LevelWinViewController::OnNormalTapToContinueClicked() {
+    if (TrySkipLevelCompleteAnimation()) return;
+    if (_isContinueHandled) return;
+    if (LevelWinView* page = Page(); page && page->ContinueButton()) page->ContinueButton()->SetInteractable(false);
+    if (IsTutorialLevel()) {
+        StopUnfoundWordsReveal();
+        ContextExtensions::SendEvent(this, std::make_shared<PlayButtonClickSignal>());
+    } else {
+        TryShowInter([this] {
+            StopUnfoundWordsReveal();
+            ContextExtensions::SendEvent(this, std::make_shared<LoadMenuSignal>(false));
+        });
+    }
+    _isContinueHandled = true;
+}
+
+void LevelWinViewController::OnUnfoundContinueButtonClicked() {
+    if (_isContinueHandled) return;
+    StopUnfoundWordsReveal();
+    _isContinueHandled = true;
+    if (IsTutorialLevel()) ContextExtensions::SendEvent(this, std::make_shared<PlayButtonClickSignal>());
+    else ContextExtensions::SendEvent(this, std::make_shared<LoadMenuSignal>(false));
+}
+
+void LevelWinViewController::OnUnfoundFadeClicked() { TrySkipLevelCompleteAnimation(); }
+
+void LevelWinViewController::OnSendToFriendClicked() {
+    if (_levelShareService) _levelShareService->ShareCurrentLevel(0);
+}
+
+bool LevelWinViewController::TrySkipLevelCompleteAnimation() {
+    if (!_levelCompleteAnimator) return false;
+    auto current = _levelCompleteAnimator->CurrentAnimation();
+    if (_levelCompleteAnimator->CurrentIsMainAnimation() && current && current->Sequence().IsActive())
+        return _levelCompleteAnimator->TrySkipCurrentAnimation() == SkipResult::Success;
+    _levelCompleteAnimator->KillAnimations();
+    return false;
+}
+
+bool LevelWinViewController::IsTutorialLevel() const {
+    const int count = _firstPaintingProgressManager ? _firstPaintingProgressManager->GetTutorialLevelCount(4) : 4;
+    return PersistentDataService::GetInt("CurrentLevel") <= count;
+}
+
+void LevelWinViewController::TryShowInter(std::function<void()> onAfterInter) {
+    if (Ads::Interstitial::CanShow() == AdAttemptResult::Success) {
+        // The continuation runs whatever the ad reports.
+        Ads::Interstitial::Show("GameOver", "LevelEnd", [onAfterInter](AdAttemptResult) {
+            if (onAfterInter) onAfterInter();
+        });
+    } else if (onAfterInter) {
+        onAfterInter();
+    }
+}
+
+std::vector<UnfoundWordsModel> LevelWinViewController::GetUnfoundWords(const LevelModel& levelModel) {
+    BoardData board(levelModel);
+    std::vector<std::string> unfound;
+    for (const std::string& word : levelModel.placedWords)
+        if (std::find(levelModel.foundWords.begin(), levelModel.foundWords.end(), word) == levelModel.foundWords.end()) unfound.push_back(word);
+    std::stable_sort(unfound.begin(), unfound.end(),
+                     [](const std::string& a, const std::string& b) { return Utf::ToUtf16(a).size() > Utf::ToUtf16(b).size(); });
+    if (unfound.size() > 3) unfound.resize(3);
+    std::vector<UnfoundWordsModel> models;
+    for (const std::string& word : unfound) {
+        UnfoundWordsModel model;
+        model.Word = word;
+        if (auto path = board.FindTilesForWord(Utf::ToUtf16(word))) model.Coordinates = *path;
+        models.push_back(std::move(model));
+    }
+    return models;
+}
+
+void LevelWinViewController::ReturnCreatedTiles() {
+    for (BoardTileView* v : _createdTiles)
+        if (v && !v->GameObject()->IsDestroyed()) Engine::Destroy(v->GameObject());
+    _createdTiles.clear();
+}
+
+void LevelWinViewController::SetUnfoundWordsData(LevelWinView& page, const LevelModel& levelModel) {
+    LevelEndUnfoundWords* unfound = page.GetLevelEndUnfoundWords();
+    if (!unfound || !unfound->TilesParent()) return;
+    _createdTiles.clear();
+    std::vector<Engine::Vector2Int> cells;
+    for (const HexagonTileModel& tile : levelModel.tilesModels) {
+        const std::u16string letter = Utf::ToUtf16(tile.letter);
+        if (letter.empty()) continue;
+        BoardTileView* view = BoardTileView::Create(unfound->TilesParent(), WinPageBoard::TileRadius);
+        view->GameObject()->SetName("Cell: " + Engine::ToUtf8(letter.substr(0, 1)) + ", (" + std::to_string(tile.x) + ", " +
+                                    std::to_string(tile.y) + ")");
+        view->SetLetter(letter[0]);
+        view->SetStyle(SubmitState::Default);
+        _createdTiles.push_back(view);
+        cells.push_back({tile.x, tile.y});
+    }
+    Guarded("building the small board", [&] { unfound->InitializeBoardGraphics(levelModel.width, levelModel.height, _createdTiles, cells); });
+    std::vector<UnfoundWordsModel> models = GetUnfoundWords(levelModel);
+    _firstWordTiles = models.empty() ? CellPath{} : models.front().Coordinates;
+    unfound->InitializeButtons(std::move(models));
+}
+
+void LevelWinViewController::OnUnfoundLevelCompleteAnimationFinished() {
+    LevelWinView* page = Page();
+    TryShowInter([this, page] { OnUnfoundWordsInitialize(page); });
+}
+
+void LevelWinViewController::OnUnfoundWordsInitialize(LevelWinView* page) {
+    auto* unfoundPage = dynamic_cast<LevelWinUnfoundWords*>(page);
+    if (!unfoundPage || unfoundPage != Page()) return;
+    _unfoundWordsAppearAnimator = std::make_unique<LevelCompleteUnfoundWordsAnimator>();
+    _unfoundWordsAppearAnimator->View = unfoundPage;
+    _unfoundWordsAppearAnimator->SelectedTiles = _firstWordTiles;
+    _unfoundWordsAppearAnimator->isShareButtonActive = _levelShareService && _levelShareService->IsAvailable();
+    _unfoundWordsAppearAnimator->SetLinkTarget(static_cast<Engine::Component*>(unfoundPage));
+    _unfoundWordsAppearAnimator->Animate();
+}
+
+void LevelWinViewController::StopUnfoundWordsReveal() {
+    if (_unfoundWordsAppearAnimator) _unfoundWordsAppearAnimator->KillAnimations();
+}
+
+void LevelWinViewController::ClosePage() { StopUnfoundWordsReveal(); }
+
+LevelPassSkippableAnimator::LevelState LevelWinViewController::GetLevelState(int level) {
+    if (level == 1) return LevelPassSkippableAnimator::LevelState::None;
+    if (level == 2 || level == 3) return LevelPassSkippableAnimator::LevelState::OnlyBar;
+    return LevelPassSkippableAnimator::LevelState::Normal;
+}
+
+void LevelWinViewController::OnReloadLevelInScene(ReloadLevelInSceneSignal&) {
+    if (_levelCompleteAnimator) _levelCompleteAnimator->KillAnimations();
+    if (isOpen()) CloseImmediately();
+    const int nextLevel = PersistentDataService::GetInt("CurrentLevel");
+    _levelPassAnimator = std::make_unique<LevelPassSkippableAnimator>();
+    _levelPassAnimator->animationComponentHelper = _animationComponentHelper;
+    _levelPassAnimator->levelState = {GetLevelState(nextLevel - 1), GetLevelState(nextLevel)};
+    if (!_boardController) _boardController = ContextExtensions::Resolve<IBoardController>(this, false);
+    _levelPassAnimator->onBoardChange = [this, nextLevel] {
+        if (_boardController) _boardController->CleanupBoardForReload();
+        auto start = std::make_shared<LevelStartStream>(nextLevel, nextLevel, GameMode::Normal);
+        start->levelIsFlowingDummy = true;
+        ContextExtensions::PlayStream(this, start);
+    };
+    _levelPassAnimator->onBoardSet = [this] {
+        if (_boardController) _boardController->SetBoardInteractable(true);
+    };
+    _levelPassAnimator->Animate();
+}

@@ -1,0 +1,108 @@
+// The normal level's win page: opened at the level end, continue goes on to the next tutorial level
+// or, after an interstitial attempt, to the main menu; the tutorial levels of the new flow move on
+// in place without the page.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "architecture/Injection.h"
+#include "architecture/Lifecycle.h"
+#include "architecture/view/ViewController.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/achievements/GameCenterService.h"
+#include "game/achievements/LevelUpService.h"
+#include "game/daily/DailyPuzzleService.h"
+#include "game/gameplay/GameModeManager.h"
+#include "game/meta/FirstPaintingProgressManager.h"
+#include "game/platform/LevelShareService.h"
+#include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/shell/flow/SoundManager.h"
+#include "game/shell/language/LanguageManager.h"
+#include "game/gameplay/IBoardController.h"
+#include "game/gameplay/LevelModel.h"
+#include "game/levelend/LevelCompleteAnimatorsStandIn.h"
+#include "game/levelend/LevelWinView.h"
+
+class SoundManager;
+class AnimationComponentHelper;
+class GameCenterService;
+class LevelUpService;
+class IGameModeManager;
+class ILevelShareService;
+class FirstPaintingProgressManager;
+class LevelEndStream;
+class ReloadLevelInSceneSignal;
+class BoardTileView;
+
+class LevelWinViewController : public Quenor::Kelvar::ViewController<ILevelWinView>,
+                               public Quenor::Kelvar::IInitializable,
+                               public Quenor::Kelvar::IDismissible {
+    LEXORA_REFLECT(LevelWinViewController)
+
+public:
+    using Quenor::Kelvar::ViewController<ILevelWinView>::Open;
+    ~LevelWinViewController() override;
+    bool hasSafeArea() const override { return false; }
+    bool hasFade() const override { return false; }
+    bool affectedByBanner() const override { return false; }
+    void Initialize() override;
+    void Dismiss() override;
+    void Build() override { _isContinueHandled = false; }
+
+    void Open(LevelEndStream& stream);
+    void OnNormalTapToContinueClicked();
+    void OnUnfoundContinueButtonClicked();
+    void OnUnfoundFadeClicked();
+    void OnSendToFriendClicked();
+    bool TrySkipLevelCompleteAnimation();
+    bool IsTutorialLevel() const;
+    void TryShowInter(std::function<void()> onAfterInter);
+    static std::vector<UnfoundWordsModel> GetUnfoundWords(const LevelModel& levelModel);
+    void SetUnfoundWordsData(LevelWinView& page, const LevelModel& levelModel);
+    void OnUnfoundLevelCompleteAnimationFinished();
+    void OnUnfoundWordsInitialize(LevelWinView* page);
+    void OnReloadLevelInScene(ReloadLevelInSceneSignal& signal);
+    void ClosePage();
+
+    LevelCompleteGameplayAnimator* LevelCompleteAnimator() const { return _levelCompleteAnimator.get(); }
+    LevelCompleteUnfoundWordsAnimator* UnfoundWordsAppearAnimator() const { return _unfoundWordsAppearAnimator.get(); }
+    LevelPassSkippableAnimator* LevelPassAnimator() const { return _levelPassAnimator.get(); }
+    LevelWinView* Page() const { return dynamic_cast<LevelWinView*>(view); }
+    bool IsContinueHandled() const { return _isContinueHandled; }
+
+    static LevelPassSkippableAnimator::LevelState GetLevelState(int level);
+
+private:
+    void StopUnfoundWordsReveal();
+    void ReturnCreatedTiles();
+
+    std::shared_ptr<SoundManager> _soundManager;
+    std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
+    std::shared_ptr<GameCenterService> _gameCenterService;
+    std::shared_ptr<LevelUpService> _levelUpService;
+    std::shared_ptr<IGameModeManager> _gameModeManager;
+    std::shared_ptr<IBoardController> _boardController;
+    std::shared_ptr<ILevelShareService> _levelShareService;
+    std::shared_ptr<FirstPaintingProgressManager> _firstPaintingProgressManager;
+
+    std::unique_ptr<LevelCompleteGameplayAnimator> _levelCompleteAnimator;
+    std::unique_ptr<LevelCompleteUnfoundWordsAnimator> _unfoundWordsAppearAnimator;
+    std::unique_ptr<LevelPassSkippableAnimator> _levelPassAnimator;
+    CellPath _firstWordTiles;
+    std::vector<BoardTileView*> _createdTiles;
+    bool _isContinueHandled = false;
+    bool _following = false;
+};
+
+LEXORA_TYPE(LevelWinViewController, "LevelWinViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ILevelWinView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_boardController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelShareService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

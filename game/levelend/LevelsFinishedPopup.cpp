@@ -1,0 +1,81 @@
+#include "game/levelend/LevelsFinishedPopup.h"
+
+#include "architecture/ContextExtensions.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/Localization.h"
+#include "game/shell/composition/FeatureSignals.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/flow/SoundManager.h"
+#include "game/ui/animation/PopupAnimator.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/Fade.h"
+
+using Quenor::Kelvar::ContextExtensions;
+using Quenor::Ostrel::Localization;
+
+namespace LevelEndPages {
+void EnsureEventSystem();
+}
+
+void LevelsFinishedPopupView::OpenAnimation() {
+    if (popupAnimator) popupAnimator->OpenAnimation();
+}
+
+void LevelsFinishedPopupView::CloseAnimation(std::function<void()> onAnimationEnd) {
+    if (popupAnimator) popupAnimator->CloseAnimation(std::move(onAnimationEnd));
+    else if (onAnimationEnd) onAnimationEnd();
+}
+
+void LevelsFinishedPopupViewController::Initialize() {
+    ContextExtensions::FollowEvent<OpenLevelsFinishedPopup>(this, KELVAR_BIND(this, HandlePopup), 0);
+    _following = true;
+}
+
+void LevelsFinishedPopupViewController::Dismiss() {
+    if (!_following) return;
+    _following = false;
+    try {
+        ContextExtensions::UnfollowEvent<OpenLevelsFinishedPopup>(this, KELVAR_BIND(this, HandlePopup));
+    } catch (...) {
+        // Leaving: nothing to undo when the bus is already gone.
+    }
+}
+
+void LevelsFinishedPopupViewController::HandlePopup(OpenLevelsFinishedPopup&) {
+    LevelEndPages::EnsureEventSystem();
+    Open(true, 0);
+    if (!view) return;
+    InitializeButtons();
+    SetInfoText();
+    view->OpenAnimation();
+}
+
+void LevelsFinishedPopupViewController::InitializeButtons() {
+    if (BaseButtonView* gotIt = view->GotItButton()) {
+        BaseButtonModel model(KELVAR_BIND(this, OnGotItButtonClicked), Localization::GetText("GotIt"));
+        gotIt->InitializeButton(model);
+    }
+    if (BaseButtonView* close = view->CloseButton()) {
+        BaseButtonModel model(KELVAR_BIND(this, OnGotItButtonClicked));
+        close->InitializeButton(model);
+    }
+    if (::Fade* fade = view->GetFade(); fade && fade->button) {
+        fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnFadeClicked);
+        fade->button->ButtonClickEvent += KELVAR_BIND(this, OnFadeClicked);
+    }
+}
+
+void LevelsFinishedPopupViewController::SetInfoText() {
+    if (view && view->InfoText()) view->InfoText()->SetText(Localization::GetText("NewLevelsComingSoon"));
+}
+
+void LevelsFinishedPopupViewController::OnFadeClicked() {
+    if (_soundManager) _soundManager->PlayButtonPressSound();
+    OnGotItButtonClicked();
+}
+
+void LevelsFinishedPopupViewController::OnGotItButtonClicked() {
+    if (!view || !isOpen()) return;
+    view->CloseAnimation([this] { Close(); });
+}

@@ -67,7 +67,10 @@ void Build(GameObject& root) {
     view->_infoCanvasGroup->SetBlocksRaycasts(false);
     view->_infoCanvasGroup->SetInteractable(false);
 
-    view->_infoText = Text(Centre("InfoText", &root, {0, 87}, {470, 96}), 30, Hex(0xF6F1E7));
+    // Anchored between the HUD's level panel and the board's top row.
+    RectTransform* info = Centre("InfoText", &root, {0, 87}, {470, 96});
+    info->SetAnchors({0.5f, 0.7f}, {0.5f, 0.7f});
+    view->_infoText = Text(info, 30, Hex(0xF6F1E7));
 
     auto* box = Centre("InfoBox", &root, {0, 0}, {420, 110});
     auto* face = box->GameObject()->AddComponent<Engine::Image>();

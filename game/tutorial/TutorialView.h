@@ -59,8 +59,8 @@ public:
 
 namespace TutorialViewTemplate {
 inline constexpr const char* Name = "Shell/TutorialView";
-// A full-screen layer of the 540 x 960 reference: the text line anchored at the screen's middle, the
-// tooltip box hidden.
+// A full-screen layer of the 540 x 960 reference: the text line anchored at 70 % of the height (above
+// the board), the tooltip box hidden.
 void Build(Engine::GameObject& root);
 void Register();
 }  // namespace TutorialViewTemplate

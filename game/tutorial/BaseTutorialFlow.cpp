@@ -46,7 +46,9 @@ void BaseTutorialFlow::TryStartStep(const std::string& stepName) {
     if (BaseTutorialStep* step = GetCurrentStep()) step->TryStartStep(stepName);
 }
 
+// The end action may drop the owner's last reference: the flow keeps itself alive to its Cleanup.
 void BaseTutorialFlow::OnStepEnd() {
+    auto self = weak_from_this().lock();
     const int count = StepCount();
     if (_currentStep < count) ++_currentStep;
     if (_currentStep == count && _isAlive) {
@@ -58,6 +60,7 @@ void BaseTutorialFlow::OnStepEnd() {
 
 void BaseTutorialFlow::EndFlow(bool callTutorialEnd) {
     if (!_isAlive) return;
+    auto self = weak_from_this().lock();
     _isAlive = false;
     Cleanup();
     if (callTutorialEnd && _currentStep < StepCount()) {
@@ -67,6 +70,7 @@ void BaseTutorialFlow::EndFlow(bool callTutorialEnd) {
 }
 
 void BaseTutorialFlow::OnTutorialEndInvoke() {
+    auto self = weak_from_this().lock();
     _isAlive = false;
     InvokeTutorialEnd();
     Cleanup();

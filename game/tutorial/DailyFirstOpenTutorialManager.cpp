@@ -1,6 +1,7 @@
 #include "game/tutorial/DailyFirstOpenTutorialManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
@@ -73,9 +74,10 @@ bool DailyFirstOpenTutorialManager::TutorialStart(OnTutorialStepCompleted onEnd)
         _tutorialSequence.Append(appear.SetDelay(0.4f));
     else
         _tutorialSequence.AppendInterval(0.4f);
-    BoardView* board = Board;
+    // The board may be gone by then (the scene changed): a weak handle.
+    std::weak_ptr<BoardView> board = Board ? Engine::WeakOf(Board) : std::weak_ptr<BoardView>();
     _tutorialSequence.OnComplete([board, onEnd] {
-        if (board) board->SetIsInteractable(true);
+        if (auto b = board.lock(); b && Engine::IsAlive(b.get())) b->SetIsInteractable(true);
         if (onEnd) onEnd();
     });
     return true;

@@ -121,7 +121,7 @@ void TutorialViewController::OnWordSubmitted(WordSubmitStream& stream) {
 
 void TutorialViewController::OnLevelEnd(LevelEndStream& stream) {
     if (isOpen()) {
-        if (_dailyOpenTutorialManager) _dailyOpenTutorialManager->EndFlow(true);
+        if (auto daily = _dailyOpenTutorialManager) daily->EndFlow(true);
         ClosePopup2();
     }
     stream.End();
@@ -161,7 +161,7 @@ void TutorialViewController::StartPendingFirstOpenFlow() {
 }
 
 void TutorialViewController::HandleDailyTutorialFlow(StartDailyFirstOpenTutorialSignal& signal) {
-    if (_dailyOpenTutorialManager) _dailyOpenTutorialManager->EndFlow(true);
+    if (auto daily = _dailyOpenTutorialManager) daily->EndFlow(true);
     OpenView();
     _isOpen = true;
     auto flow = std::make_shared<DailyFirstOpenTutorialManager>();
@@ -251,8 +251,16 @@ void TutorialViewController::OnHintUsed(HintUsedSignal&) {
     if (wasOpen) PersistentDataService::SetBool("SecondTutorialShown", true);
 }
 
+// The view goes when it closes: a scripted flow still running on it is stopped (its end action is not
+// run), so that none of its animations or later steps reaches the old view.
+void TutorialViewController::StopFlowsOnClose() {
+    if (auto daily = _dailyOpenTutorialManager) daily->EndFlow(false);
+    if (auto first = _firstOpenTutorialManager) first->EndFlow(false);
+}
+
 void TutorialViewController::ClosePopup2() {
     if (!_isOpen) return;
+    StopFlowsOnClose();
     StopHintAttention();
     RemoveCanvas(HintButton());
     _isOpen = false;
@@ -266,6 +274,7 @@ void TutorialViewController::CloseTutorial() {
         _dailyOpenTutorialManager.reset();
         daily->EndFlow(true);
     }
+    StopFlowsOnClose();
     StopHintAttention();
     _isOpen = false;
     Close();

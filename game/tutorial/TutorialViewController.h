@@ -75,6 +75,7 @@ public:
 private:
     void OpenView();
     void StopHintAttention();
+    void StopFlowsOnClose();
     void StartPendingFirstOpenFlow();
     GameplayBoosterButton* HintButton() const;
     static BoardView* BoardOf(const std::vector<HexagonTileController*>& tiles);

@@ -379,3 +379,16 @@ TEST_F(TutorialControllerTest, WordsAndTapsReachTheFlowsOnlyWhileTheViewIsOpen) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TutorialStepMachine, AnEndActionThatDropsTheFlowDoesNotCutItsCleanupShort) {
+    std::shared_ptr<ScriptedFlow> holder = std::make_shared<ScriptedFlow>();
+    holder->OnTutorialEnd = [&holder] { holder.reset(); };
+    holder->StartFlow(0);
+    ScriptedFlow* raw = holder.get();
+    raw->EndFlow(true);   // the end action releases the last owner in the middle of EndFlow
+    EXPECT_EQ(holder, nullptr);
+}
+
+}  // namespace

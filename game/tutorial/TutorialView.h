@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/composition/InfoBoxLargeStandIn.h"
+#include "game/ui/widgets/InfoBox.h"
 
 namespace Engine {
 class CanvasGroup;

@@ -3,15 +3,35 @@
 #include "game/shell/data/PersistentDataService.h"
 #include "game/shell/data/RCService.h"
 
-bool NewTutorialFlowManager::ShouldUseNewFlow(int currentLevel) const {
+namespace {
+NewTutorialFlowConfig Config() {
     auto config = RCService::GetNewTutorialFlowConfig();
-    if (config->tutorialLevelCount < currentLevel) return false;
-    if (PersistentDataService::GetBool("TutorialFlowDecided")) return PersistentDataService::GetBool("UseNewTutorialFlow");
-    return config->isActive;
+    return config ? *config : NewTutorialFlowConfig{};
+}
+}  // namespace
+
+// Read at creation too: a caller may ask before the context has initialised its services.
+NewTutorialFlowManager::NewTutorialFlowManager() { Initialize(); }
+
+void NewTutorialFlowManager::Initialize() {
+    _flowDecisionMade = PersistentDataService::GetBool(FLOW_DECIDED_KEY);
+    if (_flowDecisionMade) _useNewFlow = PersistentDataService::GetBool(USE_NEW_FLOW_KEY);
+}
+
+bool NewTutorialFlowManager::ShouldUseNewFlow(int currentLevel) const {
+    const NewTutorialFlowConfig config = Config();
+    if (config.tutorialLevelCount < currentLevel) return false;
+    return _flowDecisionMade ? _useNewFlow : config.isActive;
 }
 
 void NewTutorialFlowManager::RecordConfigFetchStatus() {
-    if (PersistentDataService::GetBool("TutorialFlowDecided")) return;
-    PersistentDataService::SetBool("UseNewTutorialFlow", RCService::GetNewTutorialFlowConfig()->isActive);
-    PersistentDataService::SetBool("TutorialFlowDecided", true);
+    if (_flowDecisionMade) return;
+    SaveDecision(Config().isActive);
+}
+
+void NewTutorialFlowManager::SaveDecision(bool useNewFlow) {
+    _flowDecisionMade = true;
+    _useNewFlow = useNewFlow;
+    PersistentDataService::SetBool(FLOW_DECIDED_KEY, true);
+    PersistentDataService::SetBool(USE_NEW_FLOW_KEY, useNewFlow);
 }

@@ -34,6 +34,7 @@
 #include "game/shell/flow/MonoActionService.h"
 #include "game/shell/flow/SoundManager.h"
 #include "game/shell/language/LanguagePanelViewController.h"
+#include "game/tutorial/TutorialViewController.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;
@@ -125,10 +126,11 @@ void Register() {
     ComponentTemplate<SoundManager>("Shell/SoundManager");
     ComponentTemplate<Engine::Camera>("Shell/Camera");
     for (const char* name : {"Shell/ForceUpdateContext", "Shell/CurrencyClaimContext", "Shell/SettingsContext",
-                             "Shell/TutorialContext", "Shell/ProfileContext", "Shell/ShopContext",
+                             "Shell/ProfileContext", "Shell/ShopContext",
                              "Shell/PurchaseSuccessfulPopupContext", "Gameplay/UIButtonContext"})
         BareContext(name);
     MenuPopupTemplates::RegisterShellContexts();
+    TutorialContextTemplate::Register();
     // The language panel opened from the settings.
     Templates::Register("Shell/LanguageContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<LanguageInstaller>());

@@ -1,0 +1,88 @@
+#include "game/tutorial/TutorialView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/ui/text/QuenorTMP.h"
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+void TutorialView::OpenInfoBox(const std::string& text, Engine::Vector3 worldPosition) {
+    if (!_infoBox) return;
+    if (_infoBoxText) _infoBoxText->SetText(text);
+    Engine::GameObject* box = _infoBox->GameObject();
+    box->SetPosition(worldPosition);
+    box->SetActive(true);
+}
+
+void TutorialView::CloseInfoBox() {
+    if (_infoBox) _infoBox->GameObject()->SetActive(false);
+}
+
+bool TutorialView::InfoBoxOpen() const { return _infoBox && _infoBox->GameObject()->ActiveSelf(); }
+
+namespace TutorialViewTemplate {
+
+namespace {
+
+constexpr Color Hex(unsigned rgb, float a = 1) {
+    return Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a);
+}
+
+RectTransform* Centre(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {
+    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+QuenorTMP* Text(RectTransform* rt, float size, Color color) {
+    auto* t = rt->GameObject()->AddComponent<QuenorTMP>();
+    t->SetFontSlot(0);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetRichText(true);
+    t->SetEnableWordWrapping(true);
+    t->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+}  // namespace
+
+void Build(GameObject& root) {
+    auto* rect = root.AddComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* view = root.AddComponent<TutorialView>();
+    view->_infoCanvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    // The layer only shows: touches go through to the board below.
+    view->_infoCanvasGroup->SetBlocksRaycasts(false);
+    view->_infoCanvasGroup->SetInteractable(false);
+
+    // Anchored between the HUD's level panel and the board's top row.
+    RectTransform* info = Centre("InfoText", &root, {0, 87}, {470, 96});
+    info->SetAnchors({0.5f, 0.7f}, {0.5f, 0.7f});
+    view->_infoText = Text(info, 30, Hex(0xF6F1E7));
+
+    auto* box = Centre("InfoBox", &root, {0, 0}, {420, 110});
+    auto* face = box->GameObject()->AddComponent<Engine::Image>();
+    face->SetSprite(Engine::Sprites::Get("panel_frame"));
+    if (face->GetSprite() && face->GetSprite()->border.x > 0) face->SetType(Engine::Image::Type::Sliced);
+    face->SetColor(Hex(0xFFFDF8));
+    face->SetRaycastTarget(false);
+    view->_infoBox = box->GameObject()->AddComponent<InfoBoxLarge>();
+    view->_infoBoxText = Text(Centre("Text", box->GameObject(), {0, 0}, {380, 90}), 26, Hex(0x2B2B2B));
+    box->GameObject()->SetActive(false);
+}
+
+void Register() { Engine::Templates::Register(Name, [](GameObject& root) { Build(root); }); }
+
+}  // namespace TutorialViewTemplate

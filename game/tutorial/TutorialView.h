@@ -1,0 +1,70 @@
+// The gameplay tutorials' layer above the board: one text line, one tooltip box and a canvas group
+// for the alpha of the whole layer; its factory and its template.
+#pragma once
+
+#include <string>
+
+#include "architecture/Factory.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/widgets/InfoBox.h"
+
+namespace Engine {
+class CanvasGroup;
+class GameObject;
+}  // namespace Engine
+class QuenorTMP;
+
+class ITutorialView {
+public:
+    virtual ~ITutorialView() = default;
+    virtual Engine::CanvasGroup* CanvasGroup() const = 0;
+    virtual QuenorTMP* InfoText() const = 0;
+    virtual InfoBoxLarge* InfoBox() const = 0;
+    // The box has no operations of its own yet: the view writes, places, opens and closes it.
+    virtual void OpenInfoBox(const std::string& text, Engine::Vector3 worldPosition) = 0;
+    virtual void CloseInfoBox() = 0;
+};
+
+class TutorialView : public Engine::Component, public ITutorialView {
+public:
+    QuenorTMP* _infoText = nullptr;
+    Engine::CanvasGroup* _infoCanvasGroup = nullptr;
+    InfoBoxLarge* _infoBox = nullptr;
+    QuenorTMP* _infoBoxText = nullptr;
+
+    Engine::CanvasGroup* CanvasGroup() const override { return _infoCanvasGroup; }
+    QuenorTMP* InfoText() const override { return _infoText; }
+    InfoBoxLarge* InfoBox() const override { return _infoBox; }
+    void OpenInfoBox(const std::string& text, Engine::Vector3 worldPosition) override;
+    void CloseInfoBox() override;
+    bool InfoBoxOpen() const;
+};
+
+// Copies the view's template under the parent; the view is not pooled, a view that comes back is destroyed.
+class TutorialViewFactory : public Quenor::Kelvar::ObjectFactory<TutorialView>, public Quenor::Kelvar::IViewSource<ITutorialView> {
+public:
+    ITutorialView* Spawn(Engine::RectTransform* parent) override {
+        return Quenor::Kelvar::ObjectFactory<TutorialView>::Spawn(parent ? parent->GameObject() : nullptr);
+    }
+    void Despawn(ITutorialView* view) override {
+        if (auto* v = dynamic_cast<TutorialView*>(view)) Engine::Destroy(v->GameObject());
+    }
+    using Quenor::Kelvar::ObjectFactory<TutorialView>::Spawn;
+};
+
+namespace TutorialViewTemplate {
+inline constexpr const char* Name = "Shell/TutorialView";
+// A full-screen layer of the 540 x 960 reference: the text line anchored at 70 % of the height (above
+// the board), the tooltip box hidden.
+void Build(Engine::GameObject& root);
+void Register();
+}  // namespace TutorialViewTemplate
+
+LEXORA_TYPE(ITutorialView, "ITutorialView") { t.NoFactory(); }
+LEXORA_TYPE(TutorialView, "TutorialView") { t.Base<Engine::Component>().Interface<ITutorialView>(); }
+LEXORA_TYPE(TutorialViewFactory, "TutorialViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ITutorialView>>(); }

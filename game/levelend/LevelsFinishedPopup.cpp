@@ -46,6 +46,7 @@ void LevelsFinishedPopupViewController::HandlePopup(OpenLevelsFinishedPopup&) {
     LevelEndPages::EnsureEventSystem();
     Open(true, 0);
     if (!view) return;
+    _closing = false;
     InitializeButtons();
     SetInfoText();
     view->OpenAnimation();
@@ -76,6 +77,8 @@ void LevelsFinishedPopupViewController::OnFadeClicked() {
 }
 
 void LevelsFinishedPopupViewController::OnGotItButtonClicked() {
-    if (!view || !isOpen()) return;
+    // The close button, got-it and the backdrop may all be tapped while the popup closes: once is enough.
+    if (!view || !isOpen() || _closing) return;
+    _closing = true;
     view->CloseAnimation([this] { Close(); });
 }

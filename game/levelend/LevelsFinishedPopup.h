@@ -70,6 +70,7 @@ public:
 private:
     std::shared_ptr<SoundManager> _soundManager;
     bool _following = false;
+    bool _closing = false;
 };
 
 class LevelsFinishedPopupViewFactory : public Quenor::Kelvar::ObjectFactory<LevelsFinishedPopupView>,

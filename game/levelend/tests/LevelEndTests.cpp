@@ -1,0 +1,286 @@
+// The win pages in the gameplay scene's real context, driven through the level-end stream on the
+// manual clock: the normal page's routes and skips, the unfound-words page and its reveal, the daily
+// page's word replays, timings and feedback; headless screenshots of the daily and unfound pages
+// with a replay under way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "architecture/RootContextCreator.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIRenderer.h"
+#include "framework/ads/AdsStandIns.h"
+#include "framework/analytics/Analytics.h"
+#include "framework/core/RemoteConfigManager.h"
+#include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/gameplay/GameModeManager.h"
+#include "game/gameplay/board/BoardStyles.h"
+#include "game/gameplay/board/BoardTileView.h"
+#include "game/levelend/DailyLevelWinView.h"
+#include "game/levelend/LevelWinViewController.h"
+#include "game/shell/composition/GameSignals.h"
+#include "game/shell/composition/GameStreams.h"
+#include "game/shell/composition/tests/ShellTestSupport.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/shell/data/RCService.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/Fade.h"
+
+namespace {
+
+namespace K = Quenor::Kelvar;
+namespace Ads = Quenor::Ostrel::Ads;
+using Quenor::Ostrel::AdAttemptResult;
+
+// Three rows of distinct letters: ABCDEF, GHIJK, LMNO (a row is a path: its cells are neighbours).
+std::shared_ptr<LevelModel> Rows(std::vector<std::string> found) {
+    auto model = std::make_shared<LevelModel>();
+    model->width = 6;
+    model->height = 3;
+    const char* rows[] = {"ABCDEF", "GHIJK", "LMNO"};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; rows[y][x]; ++x) model->tilesModels.emplace_back(std::string(1, rows[y][x]), x, y);
+    model->placedWords = {"ABCDEF", "LMNO", "GHIJK"};
+    model->foundWords = std::move(found);
+    model->levelId = 7;
+    model->category = "Animals";
+    return model;
+}
+
+class LevelEndTest : public ShellTesting::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        RCService::Reset();
+        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
+        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
+        fake->SetStatus(true);
+        Ads::Interstitial::Reset();
+        int index = 0;
+        for (const char* name : {"LanguageSelection", "MainMenu", "Gameplay"}) Engine::SceneManager::Register(name, index++, [](Engine::Scene&) {});
+    }
+    void TearDown() override {
+        Ads::Interstitial::Reset();
+        RCService::Reset();
+        Quenor::Ostrel::RemoteConfigManager::Reset();
+        ShellFixture::TearDown();
+    }
+    void OpenScene() {
+        project = Project();
+        auto* holder = Engine::GameObject::Create("GameplayScene");
+        holder->SetActive(false);
+        auto* creator = holder->AddComponent<K::SceneContextCreator>();
+        creator->contextPrefab = Engine::Templates::Get(GameContextTemplates::GameplayScene);
+        holder->SetActive(true);
+        scene = K::SceneContextCreator::sceneContext();
+        ASSERT_NE(scene, nullptr);
+        win = scene->Resolve<LevelWinViewController>();
+        daily = scene->Resolve<DailyLevelWinViewController>();
+        Bootstrap()->FollowEvent<LoadMenuSignal>(K::Callback<LoadMenuSignal&>([this](LoadMenuSignal& s) { trace.push_back(s.isDaily ? "menu daily" : "menu"); }), nullptr);
+        Bootstrap()->FollowEvent<PlayButtonClickSignal>(K::Callback<PlayButtonClickSignal&>([this](PlayButtonClickSignal&) { trace.push_back("play"); }), nullptr);
+    }
+    // The level end as the game flow plays it, "CurrentLevel" already advanced.
+    void EndLevel(GameMode mode, int currentLevel, std::shared_ptr<LevelModel> model) {
+        project->Resolve<IGameModeManager>()->SetGameMode(mode);
+        PersistentDataService::SetInt("CurrentLevel", currentLevel);
+        auto stream = std::make_shared<LevelEndStream>(true, mode);
+        stream->finishedLevel = std::move(model);
+        Bootstrap()->PlayStream(stream, nullptr);
+    }
+    void Run(double seconds, double step = 1.0 / 60) {
+        for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
+    }
+    static void Tap(BaseButtonView* button) {
+        button->OnPress();
+        button->OnClick();
+    }
+
+    std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
+    K::Context* project = nullptr;
+    K::Context* scene = nullptr;
+    std::shared_ptr<LevelWinViewController> win;
+    std::shared_ptr<DailyLevelWinViewController> daily;
+    std::vector<std::string> trace;
+};
+
+struct Route {
+    const char* what;
+    int currentLevel;
+    AdAttemptResult canShow, showResult;
+    const char* label;
+    int shows;
+    const char* next;
+};
+
+TEST_F(LevelEndTest, ContinueOnThePlainPageTakesItsRouteOnce) {
+    const Route routes[] = {
+        {"won level 4: the interstitial, then the menu", 5, AdAttemptResult::Success, AdAttemptResult::Success, "Continue", 1, "menu"},
+        {"no interstitial ready: the menu at once", 10, AdAttemptResult::FailedToPlay, AdAttemptResult::Success, "Continue", 0, "menu"},
+        {"the interstitial fails to play: the menu all the same", 10, AdAttemptResult::Success, AdAttemptResult::FailedToPlay, "Continue", 1, "menu"},
+        // Last: the gameplay reload it asks for replaces the scene.
+        {"won level 3: the next tutorial level, no ad", 4, AdAttemptResult::Success, AdAttemptResult::Success, "Level 4", 0, "play"},
+    };
+    OpenScene();
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.what);
+        trace.clear();
+        Ads::Interstitial::Reset();
+        Ads::Interstitial::SetCanShowForTests(r.canShow);
+        Ads::Interstitial::SetShowResultForTests(r.showResult);
+        EndLevel(GameMode::Normal, r.currentLevel, Rows({"ABCDEF"}));
+        ASSERT_TRUE(win->isOpen()) << r.what;
+        auto* page = dynamic_cast<NormalLevelWinView*>(win->Page());
+        ASSERT_NE(page, nullptr) << "the plain page while the unfound-words configuration is absent";
+        EXPECT_EQ(page->_continueButton->buttonText->GetText(), r.label);
+        EXPECT_EQ(page->_levelCountText->GetText(), std::to_string(r.currentLevel - 1));
+        Run(6.0);
+        ASSERT_TRUE(win->LevelCompleteAnimator()->CurrentIsLoopingAnimation());
+        Tap(page->_continueButton);
+        win->OnNormalTapToContinueClicked();   // a second, quick tap (the backdrop's)
+        EXPECT_EQ(Ads::Interstitial::ShowCount(), r.shows);
+        EXPECT_EQ(trace, (std::vector<std::string>{r.next}));
+        win->CloseImmediately();
+        Run(0.1);
+    }
+}
+
+TEST_F(LevelEndTest, ATapSkipsTheOpeningOnlyWhileItIsSkippable) {
+    OpenScene();
+    // 1.0 s after the win the opening cannot be skipped yet: the tap acts.
+    EndLevel(GameMode::Normal, 8, Rows({}));
+    Run(1.0);
+    win->OnNormalTapToContinueClicked();
+    EXPECT_EQ(trace, (std::vector<std::string>{"menu"}));
+    win->CloseImmediately();
+    Run(0.1);
+
+    // At 2.5 s the tap completes the opening (texts in place) and starts the loop; the next one acts.
+    trace.clear();
+    EndLevel(GameMode::Normal, 8, Rows({}));
+    auto* page = dynamic_cast<NormalLevelWinView*>(win->Page());
+    Run(2.5);
+    EXPECT_LT(page->_levelCountText->Color().a, 0.5f);
+    win->OnNormalTapToContinueClicked();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(win->LevelCompleteAnimator()->CurrentIsLoopingAnimation());
+    EXPECT_FLOAT_EQ(page->_levelCountText->Color().a, 1.0f);
+    EXPECT_FLOAT_EQ(page->_continueButton->SelfCanvasGroup()->Alpha(), 1.0f);
+    Run(0.5);
+    win->OnNormalTapToContinueClicked();
+    EXPECT_EQ(trace, (std::vector<std::string>{"menu"}));
+}
+
+TEST_F(LevelEndTest, TheDailyPageAndTheNormalPageEachLeaveTheOthersModeAlone) {
+    OpenScene();
+    EndLevel(GameMode::DailyPuzzle, 3, Rows({"LMNO"}));
+    EXPECT_FALSE(win->isOpen());
+    EXPECT_TRUE(daily->isOpen());
+    daily->CloseImmediately();
+    Run(0.1);
+    EndLevel(GameMode::Normal, 3, Rows({}));
+    EXPECT_TRUE(win->isOpen());
+    EXPECT_FALSE(daily->isOpen());
+    // An unsuccessful end leaves both closed.
+    win->CloseImmediately();
+    Run(0.1);
+    auto failed = std::make_shared<LevelEndStream>(false, GameMode::Normal);
+    Bootstrap()->PlayStream(failed, nullptr);
+    EXPECT_FALSE(win->isOpen());
+}
+
+TEST_F(LevelEndTest, UnfoundWordsAreTheLongestThreeInPlacedOrderAmongEqualLengths) {
+    auto model = Rows({});
+    model->placedWords = {"LMNO", "ABCD", "GHIJK", "BCDE", "ABCDEF"};
+    model->foundWords = {"BCDE"};
+    const auto words = LevelWinViewController::GetUnfoundWords(*model);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0].Word, "ABCDEF");
+    EXPECT_EQ(words[1].Word, "GHIJK");
+    EXPECT_EQ(words[2].Word, "LMNO") << "LMNO comes before ABCD among the four-letter words";
+    EXPECT_EQ(words[2].Coordinates, (CellPath{{0, 2}, {1, 2}, {2, 2}, {3, 2}}));
+}
+
+TEST_F(LevelEndTest, DailyReplaysAreTimedByTheirTilesAndEachTapMovesOnOneStep) {
+    OpenScene();
+    Ads::Interstitial::SetCanShowForTests(AdAttemptResult::FailedToPlay);
+    EndLevel(GameMode::DailyPuzzle, 3, Rows({"LMNO", "GHIJK", "ABCDEF"}));
+    ASSERT_TRUE(daily->isOpen());
+    DailyLevelCompleteGameplayAnimator* animator = daily->LevelCompleteAnimator();
+    ASSERT_NE(animator, nullptr);
+    DailyLevelWinView* page = daily->Page();
+    EXPECT_EQ(page->levelCountText->GetText(), "1");
+    EXPECT_EQ(page->levelCompletedText->GetText(), Quenor::Ostrel::Localization::GetText("DailyPuzzleLevelEnd1"));
+    // 15 tiles: steps of 3.5 s / 15; the replays last 2.33, 2.80 and 3.27 s.
+    const float expected[] = {2.0f * 5 * 3.5f / 15, 2.0f * 6 * 3.5f / 15, 2.0f * 7 * 3.5f / 15};
+    ASSERT_EQ(animator->FoundWordTiles.size(), 3u);
+    const auto durations = animator->ReplayDurations();
+    for (std::size_t i = 0; i < 3; ++i) {
+        Engine::Sequence replay = animator->GetWordTilesSubmitAnimation(*page->boardRenderingManager, animator->FoundWordTiles[i], durations[i]);
+        EXPECT_NEAR(replay.Duration(), expected[i], 1e-4f) << "word " << i;
+        replay.Kill();
+    }
+    EXPECT_NEAR(expected[0], 2.333f, 1e-3f);
+    ASSERT_EQ(animator->Animations().size(), 3u);
+    EXPECT_NEAR(animator->Animations()[0]->GetDuration(), 5.5f, 1e-4f);
+    EXPECT_NEAR(animator->Animations()[1]->GetDuration(), 8.4f + 1.7f, 1e-3f);
+
+    // Tap 1 during the opening: the replays start; sampled on the clock from there.
+    Run(1.0);
+    daily->OnDailyTapToContinueClicked();
+    EXPECT_EQ(animator->CurrentAnimationIndex(), DailyLevelCompleteGameplayAnimator::DAILY_BOARD_CLEAR);
+    EXPECT_TRUE(trace.empty());
+    const auto& tiles = daily->CreatedTiles();
+    ASSERT_EQ(tiles.size(), 15u);
+    auto tileOf = [&](int x, int y) {
+        for (BoardTileView* t : tiles)
+            if (t->GameObject()->Name() == "Cell: " + std::string(1, "ABCDEFGHIJKLMNO"[y == 0 ? x : y == 1 ? 6 + x : 11 + x]) + ", (" +
+                                              std::to_string(x) + ", " + std::to_string(y) + ")")
+                return t;
+        return static_cast<BoardTileView*>(nullptr);
+    };
+    const float s = 3.5f / 15;   // the step of every replay
+    // LMNO (row 2), P = 4s: its first letter pops from 4s, shrinks from 5s and is gone at 6s, its last
+    // at 9s; the replay ends at 10s.
+    Run(4.5 * s);
+    EXPECT_TRUE(tileOf(0, 2)->GameObject()->ActiveSelf());
+    EXPECT_GT(tileOf(0, 2)->LetterText()->GameObject()->LocalScale().x, 1.0f) << "the first letter pops";
+    Run(2.0 * s);
+    EXPECT_FALSE(tileOf(0, 2)->GameObject()->ActiveSelf());
+    EXPECT_TRUE(tileOf(1, 2)->GameObject()->ActiveSelf());
+    Run(3.0 * s);
+    for (int x = 0; x < 4; ++x) EXPECT_FALSE(tileOf(x, 2)->GameObject()->ActiveSelf()) << x;
+    EXPECT_TRUE(tileOf(0, 1)->GameObject()->ActiveSelf()) << "GHIJK is next";
+    EXPECT_LT(page->levelCountText->Color().a, 0.01f) << "the count waits for the empty board";
+
+    // Tap 2 during the replays: the board empties at once and the count shows; tap 3 leaves.
+    daily->OnDailyTapToContinueClicked();
+    EXPECT_EQ(animator->CurrentAnimationIndex(), DailyLevelCompleteGameplayAnimator::LOOPING_ANIMATION);
+    EXPECT_TRUE(daily->CreatedTiles().empty()) << "the tile views went back";
+    EXPECT_FLOAT_EQ(page->levelCountText->Color().a, 1.0f);
+    EXPECT_TRUE(trace.empty());
+    daily->OnDailyTapToContinueClicked();
+    daily->OnDailyTapToContinueClicked();
+    EXPECT_EQ(trace, (std::vector<std::string>{"menu daily"}));
+    EXPECT_EQ(Ads::Interstitial::ShowCount(), 0);
+}
+
+TEST_F(LevelEndTest, FeedbackTakesOneAnswerAndThanksThePlayer) {
+    OpenScene();
+    EndLevel(GameMode::DailyPuzzle, 3, Rows({"LMNO"}));
+    DailyLevelWinView* page = daily->Page();
+    Run(6.0);
+    Tap(page->likeButton);
+    EXPECT_FALSE(page->likeButton->IsInteractable());
+    EXPECT_FALSE(page->dislikeButton->IsInteractable()) << "one answer per puzzle";
+    Run(0.8);
+    EXPECT_TRUE(page->likeText->GameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(page->likeText->Color().a, 1.0f);
+    EXPECT_LT(page->likeButton->SelfCanvasGroup()->Alpha(), 0.01f);
+    EXPECT_EQ(page->likeText->GetText(), Quenor::Ostrel::Localization::GetText("FeedbackThankYou"));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf16.h"
 #include "engine/ui/EventSystem.h"
@@ -15,6 +16,8 @@
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardTileView.h"
+#include "game/gameplay/board/BoardView.h"
+#include "game/hud/HudView.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/platform/LevelShareService.h"
 #include "game/shell/composition/GameSignals.h"
@@ -24,6 +27,17 @@
 #include "game/shell/flow/SoundManager.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+
+namespace {
+// The scene's live board, HUD and bottom buttons that the level-complete animations move.
+LevelCompleteViews LiveViews() {
+    LevelCompleteViews views;
+    views.boardView = Engine::FindObjectOfType<BoardView>();
+    views.hudView = Engine::FindObjectOfType<HUDView>();
+    views.uiButtonView = Engine::FindObjectOfType<UIButtonView>();
+    return views;
+}
+}  // namespace
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::AdAttemptResult;
@@ -110,7 +124,9 @@ void LevelWinViewController::Open(LevelEndStream& stream) {
 
     _unfoundWordsAppearAnimator.reset();
     _levelCompleteAnimator = std::make_unique<LevelCompleteGameplayAnimator>();
-    _levelCompleteAnimator->levelWinView = page;
+    _levelCompleteAnimator->views = LiveViews();
+    _levelCompleteAnimator->getOpeningAnimation = [page](GameAnimation& link) { return page->GetOpeningAnimation(link); };
+    _levelCompleteAnimator->getLoopingAnimation = [page](GameAnimation& link) { return page->GetLoopingAnimation(link); };
     _levelCompleteAnimator->animationComponentHelper = _animationComponentHelper;
     std::weak_ptr<SoundManager> sound = _soundManager;
     _levelCompleteAnimator->onAnimationStart = [sound] {
@@ -284,6 +300,7 @@ void LevelWinViewController::OnReloadLevelInScene(ReloadLevelInSceneSignal&) {
     const int nextLevel = PersistentDataService::GetInt("CurrentLevel");
     _levelPassAnimator = std::make_unique<LevelPassSkippableAnimator>();
     _levelPassAnimator->animationComponentHelper = _animationComponentHelper;
+    _levelPassAnimator->views = LiveViews();
     _levelPassAnimator->levelState = {GetLevelState(nextLevel - 1), GetLevelState(nextLevel)};
     if (!_boardController) _boardController = ContextExtensions::Resolve<IBoardController>(this, false);
     _levelPassAnimator->onBoardChange = [this, nextLevel] {

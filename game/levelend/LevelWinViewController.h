@@ -21,7 +21,7 @@
 #include "game/shell/language/LanguageManager.h"
 #include "game/gameplay/IBoardController.h"
 #include "game/gameplay/LevelModel.h"
-#include "game/levelend/LevelCompleteAnimatorsStandIn.h"
+#include "game/gameplay/levelcomplete/LevelCompleteGameplayAnimator.h"
 #include "game/levelend/LevelWinView.h"
 
 class SoundManager;

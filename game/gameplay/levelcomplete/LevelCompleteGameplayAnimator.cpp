@@ -116,7 +116,7 @@ void LevelCompleteGameplayAnimator::SetupMainAnimation(GameAnimation& main) {
     auto [hasHinted, hintedSequence] = AnimateHintedTilesDisappear(manager);
     Sequence tiles = AnimateTilesDisappear(manager);
     Sequence ui = AnimateUIDisappear(views.uiButtonView, views.hudView, views.hudCanvasGroup, views.gameplayHint);
-    Sequence opening = getOpeningAnimation ? getOpeningAnimation() : Sequence();
+    Sequence opening = getOpeningAnimation ? getOpeningAnimation(main) : Sequence();
 
     Sequence& s = main.Sequence();
     GameAnimation* link = &main;
@@ -143,7 +143,7 @@ void LevelCompleteGameplayAnimator::SetupMainAnimation(GameAnimation& main) {
 void LevelCompleteGameplayAnimator::SetupLoopingAnimation(GameAnimation& loop) {
     loop.SetSkippable(false);
     if (!getLoopingAnimation) return;
-    Sequence looping = getLoopingAnimation();
+    Sequence looping = getLoopingAnimation(loop);
     if (looping.IsActive()) loop.Sequence().Append(looping);
 }
 

@@ -39,8 +39,8 @@ public:
     std::shared_ptr<::AnimationComponentHelper> animationComponentHelper;
     LevelCompleteViews views;
     // The win page's opening and loop (the page hands them in; none: a pause / nothing).
-    std::function<Engine::Sequence()> getOpeningAnimation;
-    std::function<Engine::Sequence()> getLoopingAnimation;
+    std::function<Engine::Sequence(GameAnimation&)> getOpeningAnimation;
+    std::function<Engine::Sequence(GameAnimation&)> getLoopingAnimation;
     GameAnimationCallback onAnimationStart;
     GameAnimationCallback onAnimationEnd;
 

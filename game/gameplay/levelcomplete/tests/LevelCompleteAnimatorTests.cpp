@@ -51,12 +51,12 @@ TEST_F(LevelCompleteTest, TheWinClearsTheBoardOnItsTimeline) {
     animator.views = views;
     animator.onAnimationStart = [&] { cues.push_back("start"); };
     animator.onAnimationEnd = [&] { cues.push_back("end"); };
-    animator.getOpeningAnimation = [] {
+    animator.getOpeningAnimation = [](GameAnimation&) {
         auto s = Engine::Tweens::Sequence();
         s.AppendInterval(3.5f);
         return s;
     };
-    animator.getLoopingAnimation = [] {
+    animator.getLoopingAnimation = [](GameAnimation&) {
         auto s = Engine::Tweens::Sequence();
         s.AppendInterval(1.0f);
         return s;

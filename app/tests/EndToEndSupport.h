@@ -177,7 +177,7 @@ public:
         BoardView* view = Driver()->boardView;
         const Engine::Vector2 local = BoardRendererUtility::CalculateTileCenter(
             HexCoord(tile->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
-        const Engine::Vector3 p = view->GameObject()->TransformPoint({local.x, local.y, 0});
+        const Engine::Vector3 p = view->RectTransform()->GameObject()->TransformPoint({local.x, local.y, 0});
         return {p.x, p.y};
     }
     // A finger pressed on the first tile, moved through the others and lifted on the last.
@@ -196,6 +196,8 @@ public:
     bool TraceWord(const std::string& word) {
         auto board = Board();
         if (!board) return false;
+        // The tiles rise in before the board takes a finger (and a submitted word plays out first).
+        if (!board->IsBoardInteractable()) StepUntil([&board] { return board->IsBoardInteractable(); }, 300);
         const auto& path = board->FindTilesForWord(word);
         if (!path) return false;
         const std::vector<HexagonTileController*> tiles = *path;

@@ -69,6 +69,9 @@ protected:
         ASSERT_TRUE(dictionary->CurrentLoad());
         dictionary->CurrentLoad()->WaitUntilRead();
         Step();
+        // The tiles rise in row by row before the board takes a finger.
+        for (int i = 0; i < 300 && !board->IsBoardInteractable(); ++i) Step(1.0 / 30);
+        ASSERT_TRUE(board->IsBoardInteractable());
         win = K::SceneContextCreator::sceneContext()->Resolve<LevelWinViewController>();
         K::RootContextCreator::BootstrapContext()->FollowEvent<LoadMenuSignal>(
             K::Callback<LoadMenuSignal&>([this](LoadMenuSignal& s) { menuLoads.push_back(s.isDaily); }), nullptr);
@@ -79,7 +82,7 @@ protected:
         BoardView* view = driver->boardView;
         const Engine::Vector2 local =
             BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
-        const Engine::Vector3 p = view->GameObject()->TransformPoint({local.x, local.y, 0});
+        const Engine::Vector3 p = view->RectTransform()->GameObject()->TransformPoint({local.x, local.y, 0});
         return {p.x, p.y};
     }
     void Trace(const std::vector<HexagonTileController*>& tiles) {
@@ -198,6 +201,8 @@ TEST_F(WinPageSceneTest, TheFirstTutorialLevelMovesOnInPlaceWithoutThePage) {
     EXPECT_NE(board->LiveLevelModel()->placedWords, firstWords) << "the next level's board";
     EXPECT_FALSE(driver->Tiles().empty());
     EXPECT_TRUE(board->FoundWords().empty());
+    // The new board's tiles rise in before it takes a finger.
+    for (int i = 0; i < 150 && !board->IsBoardInteractable(); ++i) Step(1.0 / 30);
     EXPECT_TRUE(board->IsBoardInteractable());
     EXPECT_TRUE(menuLoads.empty());
     EXPECT_EQ(gameplayLoads, 0);

@@ -73,10 +73,11 @@ TEST_F(GameplayInstallerTest, TheScenesServicesInTheirOrderUnderTheirBindings) {
     };
     Context* scene = OpenScene();
     ASSERT_NE(scene, nullptr);
-    // The services the scene made, in order, among the rows' keys.
+    // The services the scene made at its start, in order, among the eager rows' keys (a lazy one is made
+    // later, when the HUD first asks for it).
     std::vector<std::string> made, expected;
     for (const auto& [key, service] : scene->Locator()->Services())
-        if (std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.key.ToString() == key.ToString(); }))
+        if (std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.eager && r.key.ToString() == key.ToString(); }))
             made.push_back(key.ToString());
     for (const Row& row : rows)
         if (row.eager) expected.push_back(row.key.ToString());

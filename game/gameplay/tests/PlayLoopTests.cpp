@@ -31,17 +31,11 @@
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardViewController.h"
+#include "game/gameplay/tests/BoardControllerOnly.h"
 #include "game/shell/composition/GameStreams.h"
 #include "game/shell/composition/tests/ShellTestSupport.h"
 #include "game/shell/data/PersistentDataService.h"
 #include "game/shell/data/RCService.h"
-
-// The board context's controller without its view: these tests drive the controller alone.
-class BoardControllerOnly : public Quenor::Kelvar::MonoInstaller {
-public:
-    void Install(Quenor::Kelvar::Context& context) override { BoardMonoInstaller::RegisterBoardController(context); }
-};
-LEXORA_TYPE(BoardControllerOnly, "BoardControllerOnly") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
 
 namespace {
 

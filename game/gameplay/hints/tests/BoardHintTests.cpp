@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/gameplay/tests/BoardControllerOnly.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/NormalGameBoardController.h"
@@ -78,6 +79,7 @@ protected:
         Bootstrap()->Resolve<IGameModeManager>()->SetGameMode(GameMode::Normal);
         board = Engine::GameObject::Create("Board")->AddComponent<Context>();
         board->AddInstaller(Quenor::Kelvar::ClassTypeReference::Of<BoardInstaller>());
+        board->AddMonoInstaller(board->GameObject()->AddComponent<BoardControllerOnly>());
         board->Register(project);
         auto controller = std::dynamic_pointer_cast<NormalGameBoardController>(board->Resolve<IBoardController>());
         board->FollowEvent<LogEntrySignal>(Callback<LogEntrySignal&>([this](LogEntrySignal& s) {

@@ -196,6 +196,7 @@ TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
     ASSERT_NE(driver, nullptr);
     auto board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
     ASSERT_TRUE(board && board->LiveLevelModel());
+    EXPECT_EQ(HudSeam::Level().levelNumber, 2) << "the HUD shows the level being played";
     const int coins = HudSeam::Wallet().coins;
     ASSERT_GE(coins, 90);
     // What the hint button hands on when tapped with no hint owned.

@@ -17,6 +17,7 @@
 #include "game/hud/HudSeam.h"
 #include "game/shell/composition/GameStreams.h"
 #include "game/shell/data/Constants.h"
+#include "game/shell/data/PersistentDataService.h"
 
 using Quenor::Kelvar::Context;
 
@@ -159,7 +160,8 @@ void GameplayBoardDriver::BuildBoard() {
     HintButtonSeam::Attach(_context, _controller.get());
     // The HUD shows this level and fades this board while a panel is open.
     HudLevelState& hud = HudSeam::Level();
-    hud.levelNumber = level.levelId;
+    // A normal level's file carries no number: it is the current level being played.
+    hud.levelNumber = level.levelId > 0 ? level.levelId : std::max(1, PersistentDataService::GetInt("CurrentLevel"));
     hud.requiredPoints = level.requiredPoints;
     hud.difficulty = static_cast<int>(level.difficulty);
     hud.levelHintBoughtCount = level.hintBoughtAmount;

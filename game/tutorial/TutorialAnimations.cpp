@@ -20,12 +20,13 @@ void SetAlpha(Engine::Graphic& g, float a) {
 
 Engine::Tween FadeInFromZero(Engine::Graphic& graphic, float duration) {
     Engine::Graphic* g = &graphic;
-    return Engine::Tweens::Float(0, 1, duration, [g](float a) { SetAlpha(*g, a); }).SetTarget(g);
+    // Linked to the graphic's object: the tutorial's view can go while a fade still runs.
+    return Engine::Tweens::Float(0, 1, duration, [g](float a) { SetAlpha(*g, a); }).SetTarget(g).SetLink(g->GameObject());
 }
 
 Engine::Tween FadeInFromZero(Engine::CanvasGroup& group, float duration) {
     Engine::CanvasGroup* c = &group;
-    return Engine::Tweens::Float(0, 1, duration, [c](float a) { c->SetAlpha(a); }).SetTarget(c);
+    return Engine::Tweens::Float(0, 1, duration, [c](float a) { c->SetAlpha(a); }).SetTarget(c).SetLink(c->GameObject());
 }
 
 Engine::Tween FadeOut(Engine::Graphic& graphic, float duration) { return Engine::DOFade(graphic, 0.0f, duration); }

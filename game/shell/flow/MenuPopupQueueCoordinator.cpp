@@ -40,7 +40,8 @@ void MenuPopupQueueCoordinator::Dismiss() {
             Debug::LogError(std::string("Error unsubscribing from menu popup events: ") + e.what());
         }
     }
-    ClearQueue();
+    // The session's stream holds this coordinator: a session left open would keep both alive.
+    InvalidateCurrentSession();
 }
 
 void MenuPopupQueueCoordinator::StartQueueSession(std::shared_ptr<MenuStartStream> stream, std::function<void()> onComplete) {

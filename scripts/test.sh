@@ -6,17 +6,22 @@ cd "$root"
 bash scripts/setup.sh
 bash scripts/build-data.sh
 jobs="$(nproc)"
+# A sanitized compile of a test file takes up to 1.5 GiB: as many at once as the memory holds.
+mem_gib=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)
+asan_jobs=$(( (mem_gib - 6) * 2 / 3 ))
+[ "$asan_jobs" -ge 1 ] || asan_jobs=1
+[ "$asan_jobs" -le "$jobs" ] || asan_jobs="$jobs"
 export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
 export CTEST_OUTPUT_ON_FAILURE=1
 
-run_suite() { # build-dir, extra cmake args...
-  local dir="$1"; shift
+run_suite() { # build-dir, build jobs, extra cmake args...
+  local dir="$1" build_jobs="$2"; shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$build_jobs"
   ctest --test-dir "$dir" -j "$jobs" --timeout 600
 }
 
-run_suite build/test
+run_suite build/test "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build/asan -DLEXORA_SANITIZE=ON -DLEXORA_BENCH=OFF
+  run_suite build/asan "$asan_jobs" -DLEXORA_SANITIZE=ON -DLEXORA_BENCH=OFF
 if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi

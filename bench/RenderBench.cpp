@@ -22,23 +22,6 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960, kElements = 500;
 
-// Milliseconds since this process started (10 ms resolution: the kernel counts clock ticks).
-double MsSinceProcessStart() {
-    std::ifstream in("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream rest(stat.substr(close + 2));
-    std::string field;
-    unsigned long long start = 0;
-    for (int i = 3; i <= 22 && rest >> field; ++i)
-        if (i == 22) start = std::stoull(field);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return nowMs - start * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 struct Scene {
     DrawList list;
     std::shared_ptr<Texture> panel;
@@ -129,7 +112,7 @@ int main(int argc, char** argv) {
         scene = BuildScene();
         g_scene = &scene;
         Frame(scene.list);
-        double fromStart = MsSinceProcessStart();
+        double fromStart = LexoraBench::MsSinceProcessStart();
         double contextMs = std::chrono::duration<double, std::milli>(tContext - t0).count();
         double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::printf("time to first frame: %.1f ms from process start (renderer created in %.1f ms, scene and first "

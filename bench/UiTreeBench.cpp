@@ -31,22 +31,6 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960, kElements = 500;
 
-// Milliseconds since this process started (10 ms resolution: the kernel counts clock ticks).
-double MsSinceProcessStart() {
-    std::ifstream in("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream rest(stat.substr(close + 2));
-    std::string field;
-    unsigned long long start = 0;
-    for (int i = 3; i <= 22 && rest >> field; ++i)
-        if (i == 22) start = std::stoull(field);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - start * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 RectTransform* Place(GameObject* go, float x, float y, float w, float h) {
     auto* rt = RectTransform::Ensure(go);
     rt->SetAnchors({0, 0}, {0, 0});
@@ -183,7 +167,7 @@ int main(int argc, char** argv) {
         g_graphics = &graphics;
         Lexora::App::DrawUi(*renderer);
         Finish();
-        const double fromStart = MsSinceProcessStart();
+        const double fromStart = LexoraBench::MsSinceProcessStart();
         const double contextMs = std::chrono::duration<double, std::milli>(tContext - t0).count();
         const double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::printf("time to first UI frame: %.1f ms from process start (renderer %.1f ms, tree and first frame %.1f ms; "

@@ -9,8 +9,11 @@
 #include "engine/render/RenderTypes.h"
 
 namespace Engine {
+class CanvasGroup;
+class GameObject;
 class Slider;
-}
+}  // namespace Engine
+class ExhibitElement;
 class PaintingOrientationHandler;
 class QuenorTMP;
 class SDFRenderer;
@@ -18,23 +21,31 @@ class SDFRenderer;
 class IMenuPaintingView {
 public:
     virtual ~IMenuPaintingView() = default;
+    virtual ExhibitElement* GetExhibitElement() const = 0;
     virtual PaintingOrientationHandler* Painting() const = 0;
     virtual Engine::Slider* ProgressSlider() const = 0;
     virtual QuenorTMP* ProgressText() const = 0;
     virtual SDFRenderer* ProgressRenderer() const = 0;
+    virtual Engine::CanvasGroup* CanvasGroup() const = 0;
+    virtual Engine::GameObject* ViewObject() = 0;
 };
 
 class MenuPaintingView : public Engine::Component, public IMenuPaintingView {
 public:
+    ExhibitElement* exhibitElement = nullptr;
     PaintingOrientationHandler* painting = nullptr;
     Engine::Slider* progressSlider = nullptr;
     QuenorTMP* progressText = nullptr;
     SDFRenderer* progressRenderer = nullptr;
+    Engine::CanvasGroup* canvasGroup = nullptr;
 
+    ExhibitElement* GetExhibitElement() const override { return exhibitElement; }
     PaintingOrientationHandler* Painting() const override { return painting; }
     Engine::Slider* ProgressSlider() const override { return progressSlider; }
     QuenorTMP* ProgressText() const override { return progressText; }
     SDFRenderer* ProgressRenderer() const override { return progressRenderer; }
+    Engine::CanvasGroup* CanvasGroup() const override { return canvasGroup; }
+    Engine::GameObject* ViewObject() override { return GameObject(); }
 };
 
 // The painting the menu shows until the meta layer's paintings exist: the project's own picture.

@@ -12,6 +12,13 @@ public:
     // Whether the last notification tap that was routed started the application.
     virtual bool LastConsumedWasColdStart() const { return lastConsumedWasColdStart; }
     bool lastConsumedWasColdStart = false;
+    // Takes the notification tap waiting to be routed in the menu (there is none on the desktop).
+    virtual bool ConsumePendingTap() {
+        const bool pending = pendingTap;
+        pendingTap = false;
+        return pending;
+    }
+    bool pendingTap = false;
 };
 
 class NotificationTapRoutingService : public INotificationTapRoutingService {

@@ -5,6 +5,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/meta/ExhibitElement.h"
+#include "game/meta/MenuPaintingView.h"
 #include "game/shell/menu/MenuFeatureButton.h"
 #include "game/shell/menu/MenuViews.h"
 #include "game/ui/animation/AnimationExtensions.h"
@@ -40,7 +42,14 @@ void LevelLoadMainMenuAnimator::SetupMainAnimation(GameAnimation& mainAnimation)
             s.Insert(0.1f, AnimationUtilities::DOFadeOut(*group, 0.3f - 0.1f, FadeOutType::FromSelf).SetEase(Ease::OutQuad));
         if (auto* rect = bar->RectTransform()) s.Insert(0, AnimationUtilities::DODeltaAnchorY(*rect, -25, 0.3f).SetEase(Ease::InCirc));
     }
-    // The painting card belongs to the meta layer; it joins here once that view exists.
+    if (helper && helper->menuPaintingView) {
+        IMenuPaintingView* card = helper->menuPaintingView;
+        if (auto* group = card->CanvasGroup())
+            s.Insert(0.1f, AnimationUtilities::DOFadeOut(*group, 0.3f - 0.1f, FadeOutType::FromSelf).SetEase(Ease::OutQuad));
+        if (ExhibitElement* exhibit = card->GetExhibitElement())
+            if (Engine::RectTransform* painting = exhibit->PaintingRect())
+                s.Insert(0, AnimationUtilities::DODeltaAnchorY(*painting, 15, 0.3f).SetEase(Ease::InCirc));
+    }
     if (helper && helper->menuBackgroundView) {
         if (TexturedBackground* background = helper->menuBackgroundView->Background()) {
             if (auto* image = background->Background()) s.Insert(0, Engine::DOColor(*image, TargetBackgroundColor(), 0.3f));

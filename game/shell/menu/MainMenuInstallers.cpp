@@ -13,9 +13,13 @@
 #include "game/shell/data/RCService.h"
 #include "game/shell/data/RemoteConfigRecords.h"
 #include "game/shell/menu/FeatureButtonControllers.h"
+#include "game/events/EventPanelViewControllers.h"
 #include "game/levelend/LevelsFinishedPopup.h"
+#include "game/museum/MuseumTabStateService.h"
+#include "game/platform/NotificationTapMenuHandler.h"
 #include "game/shell/menu/MenuControllers.h"
 #include "game/shell/menu/MenuViews.h"
+#include "game/shell/menu/popups/MenuPopupControllers.h"
 #include "game/shell/menu/popups/MenuPopupTemplates.h"
 #include "game/ui/text/FontController.h"
 
@@ -32,11 +36,19 @@ bool MetaActive() {
 }  // namespace
 
 void MainMenuInstaller::RegisterServices(Context& c) {
-    // The menu's popups (levels finished, rate-us, welcome gift …) register here as their features
-    // arrive; until then the pages of the navigation bar open the "coming soon" page.
-    c.Register<ComingSoonPageController>().FromNew().ToSelf().NonLazy();
-    MenuPopups::RegisterControllers(c);
+    // In this order: it is the order in which equal-numbered followers of the menu's stream are served
+    // (the remove-ads offer before the rate-us popup). Popups of features not built yet are absent.
     c.Register<LevelsFinishedPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<RemoveAdsPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<MenuRewardViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<RateUsPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<WelcomeGiftPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<NotificationRewardPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<CuratorsSelectionScreenViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<NotificationTapMenuHandler>().FromNew().ToSelf().NonLazy();
+    c.Register<MuseumTabStateService>().FromNew().ToSelf().NonLazy();
+    // The page the features not built yet open.
+    c.Register<ComingSoonPageController>().FromNew().ToSelf().NonLazy();
 }
 
 void MainMenuMonoInstaller::Install(Context& c) {

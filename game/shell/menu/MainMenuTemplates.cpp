@@ -13,9 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Layout.h"
 #include "game/daily/DailyMenuButtons.h"
+#include "game/daily/DailyPanelViewControllers.h"
 #include "game/economy/CountDownText.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/events/EventMenuButtons.h"
+#include "game/events/EventPanelViewControllers.h"
+#include "game/meta/MenuPaintingViewController.h"
+#include "game/museum/CollectionPageViewController.h"
 #include "game/ui/animation/AnimatableMono.h"
 #include "game/ui/widgets/DefaultFeatureButton.h"
 #include "game/levelend/LevelEndTemplates.h"
@@ -43,11 +47,8 @@ constexpr const char* UIButtonViewTemplate = "MainMenu/MenuUIButtonView";
 constexpr const char* NavigationBarViewTemplate = "MainMenu/NavigationBarView";
 constexpr const char* BackgroundViewTemplate = "MainMenu/MainMenuBackgroundView";
 constexpr const char* ComingSoonTemplate = "MainMenu/ComingSoonPage";
-// Parts of the menu whose features are not built yet: bare contexts until they come.
-constexpr const char* BareContexts[] = {"MainMenu/MenuPaintingContext", "MainMenu/ProgressiveMissionPanelContext",
-                                        "MainMenu/DailyPuzzleContext",  "MainMenu/DailyQuestContext",
-                                        "MainMenu/MissionCenterContext", "MainMenu/HeritageContext",
-                                        "MainMenu/CollectionPageContext"};
+// The heritage panel opens from the museum, which is not built yet: a bare context until it comes.
+constexpr const char* HeritageContext = "MainMenu/HeritageContext";
 
 Color Hex(const char* hex) { return AnimationExtensions::HexToColor(hex); }
 
@@ -273,6 +274,13 @@ void BuildComingSoonPage(GameObject& root) {
     Place(line->GameObject(), {0.5f, 0.5f}, {0, 14}, {80, 3});
     page->message = Label("Message", GameObject::Create("MessageBox", card->GameObject()), 20, Hex("#2F7F86"), 0);
     Place(page->message->GameObject()->Parent(), {0.5f, 0.5f}, {0, -30}, {260, 40});
+    // Shown for a feature's page over the home page (a tab's page is left by the bar).
+    auto* close = Sliced("CloseButton", card->GameObject(), "button_frame", 1.4f);
+    Place(close->GameObject(), {0.5f, 0}, {0, 38}, {150, 46});
+    auto* closeButton = ButtonOn<TextButtonView>(close);
+    closeButton->buttonText = Label("Label", close->GameObject(), 20, Hex("#2B2B2B"), 2);
+    page->closeButton = closeButton;
+    close->GameObject()->SetActive(false);
 }
 
 // A feature button: an ivory tile with the feature's icon, dimmed under a padlock while locked.
@@ -328,23 +336,33 @@ void BuildSceneContext(GameObject& root) {
     mono->_uiButtonContext = Templates::Get(UIButtonContext);
     mono->_backgroundContext = Templates::Get(BackgroundContext);
     mono->_navigationBarContext = Templates::Get(NavigationBarContext);
-    mono->_menuPaintingContext = Templates::Get("MainMenu/MenuPaintingContext");
+    mono->_menuPaintingContext = Templates::Get(MenuPaintingTemplates::Context);
     mono->_progressiveMissionPanelContext = Templates::Get("MainMenu/ProgressiveMissionPanelContext");
     mono->_dailyPuzzleContext = Templates::Get("MainMenu/DailyPuzzleContext");
     mono->_dailyQuestContext = Templates::Get("MainMenu/DailyQuestContext");
     mono->_missionCenterContext = Templates::Get("MainMenu/MissionCenterContext");
-    mono->_heritageContext = Templates::Get("MainMenu/HeritageContext");
+    mono->_heritageContext = Templates::Get(HeritageContext);
     mono->_collectionPageContext = Templates::Get("MainMenu/CollectionPageContext");
     mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
     mono->_levelsFinishedPopupView = Original<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
     context->AddMonoInstaller(mono);
 }
 
+// A context filled by one plain installer.
+template <class TInstaller> void RegisterContextOf(const char* name) {
+    Templates::Register(name, [](GameObject& root) { root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<TInstaller>()); });
+}
+
 }  // namespace
 
 void MainMenuTemplates::Register() {
-    for (const char* name : BareContexts)
-        Templates::Register(name, [](GameObject& root) { root.AddComponent<K::Context>(); });
+    Templates::Register(HeritageContext, [](GameObject& root) { root.AddComponent<K::Context>(); });
+    RegisterContextOf<ProgressiveMissionPanelInstaller>("MainMenu/ProgressiveMissionPanelContext");
+    RegisterContextOf<DailyPuzzleInstaller>("MainMenu/DailyPuzzleContext");
+    RegisterContextOf<DailyQuestInstaller>("MainMenu/DailyQuestContext");
+    RegisterContextOf<MissionCenterInstaller>("MainMenu/MissionCenterContext");
+    RegisterContextOf<CollectionPageInstaller>("MainMenu/CollectionPageContext");
+    MenuPaintingTemplates::Register();
     Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);

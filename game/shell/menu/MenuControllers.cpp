@@ -1,6 +1,7 @@
 #include "game/shell/menu/MenuControllers.h"
 
 #include <exception>
+#include <utility>
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Debug.h"
@@ -99,6 +100,8 @@ void MenuUIButtonViewController::HandleMenuStart(MenuStartStream& stream) {
             _interactionManager->SetCategoryBlocked(ClickCategory::Menu, false);
             _interactionManager->SetCategoryBlocked(ClickCategory::NavigationBar, false);
         }
+        // Back from a won level the painting card plays the level-complete entrance instead.
+        if (!_gameStateManager || !_gameStateManager->IsLevelWon()) AnimateMainMenu();
     }
     stream.End();
     Send(this, std::make_shared<ShowTutorialSignal>(false));
@@ -196,6 +199,7 @@ void MenuUIButtonViewController::OnPlayButtonClicked() {
     if (_soundManager) _soundManager->PlayLevelStartSound();
     if (_interactionManager) _interactionManager->BlockAll(true);
     if (_soundManager) _soundManager->StopMusic(true);
+    if (_levelCompleteMainMenuAnimator) _levelCompleteMainMenuAnimator->TrySkipMainAnimation();
     _levelLoadAnimator = std::make_unique<LevelLoadMainMenuAnimator>();
     _levelLoadAnimator->animationComponentHelper = _animationComponentHelper.get();
     _levelLoadAnimator->onComplete = [this] {
@@ -231,11 +235,24 @@ void MenuUIButtonViewController::OnMenuPopupClosed(MenuPopupClosedSignal& signal
 }
 
 void MenuUIButtonViewController::OnNavigationBarChanged(NavigationBarChangedSignal& signal) {
-    if (isOpen() && signal.NavigationBarPage == NavigationBarChangedSignal::HOME) InitializeButtons();
+    if (!isOpen() || signal.NavigationBarPage != NavigationBarChangedSignal::HOME) return;
+    InitializeButtons();
+    AnimateMainMenu();
 }
 
 void MenuUIButtonViewController::OnExitedMainMenu(ExitedMainMenuSignal&) {
     if (_levelLoadAnimator) _levelLoadAnimator->KillAnimations();
+    if (_openingAnimator) _openingAnimator->KillAnimations();
+}
+
+void MenuUIButtonViewController::AnimateMainMenu() {
+    if (!view) return;
+    if (_openingAnimator) _openingAnimator->KillAnimations();
+    _openingAnimator = std::make_unique<MainMenuOpeningAnimator>();
+    _openingAnimator->MenuView = view;
+    _openingAnimator->FeatureButtons = _featureMenuHolders;
+    _openingAnimator->SetLinkTarget(view->ViewObject());
+    _openingAnimator->Animate();
 }
 
 void MenuUIButtonViewController::Dismiss() {
@@ -249,6 +266,7 @@ void MenuUIButtonViewController::Dismiss() {
         } catch (...) {
         }
     }
+    if (_openingAnimator) _openingAnimator->KillAnimations();
     if (_dailyPuzzleController) _dailyPuzzleController->Dismiss();
     if (_museumTourController) _museumTourController->Dismiss();
     if (_curatorsSelectionController) _curatorsSelectionController->Dismiss();
@@ -481,7 +499,6 @@ void NavigationBarViewController::Dismiss() {
 
 void ComingSoonPageController::Initialize() {
     ContextExtensions::FollowEvent<ShopSignal>(this, KELVAR_BIND(this, OnShop));
-    ContextExtensions::FollowEvent<MuseumSignal>(this, KELVAR_BIND(this, OnMuseum));
     ContextExtensions::FollowEvent<OpenProfilePanelSignal>(this, KELVAR_BIND(this, OnProfile));
     ContextExtensions::FollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
     ContextExtensions::FollowEvent<CloseProfilePanelSignal>(this, KELVAR_BIND(this, OnCloseProfile));
@@ -492,10 +509,26 @@ void ComingSoonPageController::Build() {
     if (!view) return;
     if (view->title) view->title->SetText(Localization::GetText(_titleKey));
     if (view->message) view->message->SetText(Localization::GetText("ComingSoon"));
+    if (BaseButtonView* close = view->closeButton) {
+        close->GameObject()->SetActive(_feature);
+        BaseButtonModel model(Callback<>(this, &ComingSoonPageController::OnCloseClicked, "OnCloseClicked"), Localization::GetText("Close"));
+        close->InitializeButton(model);
+    }
 }
 
 void ComingSoonPageController::Show(const std::string& titleKey) {
+    RunClosedAction();
+    _feature = false;
     _titleKey = titleKey;
+    if (isOpen()) Build();
+    else Open(true, 0);
+}
+
+void ComingSoonPageController::ShowFeature(const std::string& titleKey, std::function<void(ComingSoonPageController&)> onClosed) {
+    RunClosedAction();
+    _feature = true;
+    _titleKey = titleKey;
+    _onClosed = std::move(onClosed);
     if (isOpen()) Build();
     else Open(true, 0);
 }
@@ -503,15 +536,21 @@ void ComingSoonPageController::Show(const std::string& titleKey) {
 void ComingSoonPageController::Hide() {
     if (isOpen()) CloseImmediately();
     _titleKey.clear();
+    _feature = false;
+    RunClosedAction();
+}
+
+void ComingSoonPageController::OnCloseClicked() {
+    if (_feature) Hide();
+}
+
+void ComingSoonPageController::RunClosedAction() {
+    if (auto action = std::exchange(_onClosed, nullptr)) action(*this);
 }
 
 void ComingSoonPageController::OnShop(ShopSignal& s) {
     if (s.isOpen) Show("Shop");
     else if (_titleKey == "Shop") Hide();
-}
-void ComingSoonPageController::OnMuseum(MuseumSignal& s) {
-    if (s.isOpen) Show("Museum");
-    else if (_titleKey == "Museum") Hide();
 }
 void ComingSoonPageController::OnProfile(OpenProfilePanelSignal&) { Show("Profile"); }
 void ComingSoonPageController::OnSettings(SettingsButtonClicked&) { Show("Settings"); }
@@ -523,8 +562,8 @@ void ComingSoonPageController::OnCloseSettings(CloseSettingsPanelSignal&) {
 }
 
 void ComingSoonPageController::Dismiss() {
+    _onClosed = nullptr;
     ContextExtensions::UnfollowEvent<ShopSignal>(this, KELVAR_BIND(this, OnShop));
-    ContextExtensions::UnfollowEvent<MuseumSignal>(this, KELVAR_BIND(this, OnMuseum));
     ContextExtensions::UnfollowEvent<OpenProfilePanelSignal>(this, KELVAR_BIND(this, OnProfile));
     ContextExtensions::UnfollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
     ContextExtensions::UnfollowEvent<CloseProfilePanelSignal>(this, KELVAR_BIND(this, OnCloseProfile));

@@ -2,6 +2,7 @@
 // and the "coming soon" page of features that are not built yet.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,10 +98,13 @@ public:
     void OnMenuPopupClosed(MenuPopupClosedSignal& signal);
     void OnNavigationBarChanged(NavigationBarChangedSignal& signal);
     void OnExitedMainMenu(ExitedMainMenuSignal& signal);
+    // The page's entrance: a fresh opening animator over the page and the buttons listed now.
+    void AnimateMainMenu();
     static int GetCurrentLevelNumber();
     // Lists the controller's button when it shows one; a controller that throws is logged and left out.
     template <class TController> void InitializeFeatureButton(TController* controller, const char* buttonType);
     LevelLoadMainMenuAnimator* LevelLoadAnimator() const { return _levelLoadAnimator.get(); }
+    MainMenuOpeningAnimator* OpeningAnimator() const { return _openingAnimator.get(); }
     const std::vector<MenuFeatureButton*>& FeatureMenuHolders() const { return _featureMenuHolders; }
 
 private:
@@ -117,6 +121,7 @@ private:
     std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
     std::unique_ptr<LevelLoadMainMenuAnimator> _levelLoadAnimator;
+    std::unique_ptr<MainMenuOpeningAnimator> _openingAnimator;
     std::vector<MenuFeatureButton*> _featureMenuHolders;
 };
 
@@ -174,8 +179,9 @@ private:
     NavigationBarButtonView* _activeButton = nullptr;
 };
 
-// Opens the honest "coming soon" page for the profile, shop, museum and settings pages until their
-// features are built, and closes it when the bar switches elsewhere.
+// Opens the honest "coming soon" page for the profile, shop and settings pages until their
+// features are built, and closes it when the bar switches elsewhere. The feature pages of the home
+// page (daily puzzle, quests, events) open it too, with a close button and an action run on closing.
 class ComingSoonPageController : public Quenor::Kelvar::ViewController<ComingSoonPageView>,
                                  public Quenor::Kelvar::IInitializable,
                                  public Quenor::Kelvar::IDismissible {
@@ -190,18 +196,23 @@ public:
     void Dismiss() override;
 
     void Show(const std::string& titleKey);
+    // A feature's page over the home page; `onClosed` runs once when it closes or another page replaces it.
+    void ShowFeature(const std::string& titleKey, std::function<void(ComingSoonPageController&)> onClosed);
     void Hide();
     const std::string& ShownTitleKey() const { return _titleKey; }
 
 private:
     void OnShop(ShopSignal& signal);
-    void OnMuseum(MuseumSignal& signal);
     void OnProfile(OpenProfilePanelSignal& signal);
     void OnSettings(SettingsButtonClicked& signal);
     void OnCloseProfile(CloseProfilePanelSignal& signal);
     void OnCloseSettings(CloseSettingsPanelSignal& signal);
+    void OnCloseClicked();
+    void RunClosedAction();
 
     std::string _titleKey;
+    bool _feature = false;
+    std::function<void(ComingSoonPageController&)> _onClosed;
 };
 
 LEXORA_TYPE(MainMenuBackgroundViewController, "MainMenuBackgroundViewController") {

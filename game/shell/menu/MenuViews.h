@@ -152,11 +152,13 @@ public:
     Engine::GameObject* ViewObject() override { return GameObject(); }
 };
 
-// The page of a feature that is not built yet: its title and an honest "coming soon".
+// The page of a feature that is not built yet: its title and an honest "coming soon"; a page opened
+// from the home page (no tab of its own to leave it by) shows its close button.
 class ComingSoonPageView : public Engine::Component {
 public:
     QuenorTMP* title = nullptr;
     QuenorTMP* message = nullptr;
+    BaseButtonView* closeButton = nullptr;
 };
 
 // Copies a view's template under the given parent; a view that comes back is destroyed.

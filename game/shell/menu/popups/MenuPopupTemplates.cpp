@@ -327,14 +327,6 @@ void MenuPopupTemplates::RegisterShellContexts() {
     });
 }
 
-void MenuPopups::RegisterControllers(K::Context& c) {
-    c.Register<NotificationRewardPopupViewController>().FromNew().ToSelf().NonLazy();
-    c.Register<WelcomeGiftPopupViewController>().FromNew().ToSelf().NonLazy();
-    c.Register<RateUsPopupViewController>().FromNew().ToSelf().NonLazy();
-    c.Register<RemoveAdsPopupViewController>().FromNew().ToSelf().NonLazy();
-    c.Register<MenuRewardViewController>().FromNew().ToSelf().NonLazy();
-}
-
 void MenuPopups::RegisterFactories(K::Context& c) {
     EnsureRegistered();
     c.RegisterFactory<NotificationRewardPopupViewFactory>(Original<NotificationRewardPopupView>(MenuPopupTemplates::NotificationReward))

@@ -27,8 +27,6 @@ void RegisterShellContexts();
 }  // namespace MenuPopupTemplates
 
 namespace MenuPopups {
-// The menu scene's popup controllers, in their stream order.
-void RegisterControllers(Quenor::Kelvar::Context& context);
 // Their view sources.
 void RegisterFactories(Quenor::Kelvar::Context& context);
 }  // namespace MenuPopups

@@ -1,6 +1,7 @@
 // The "MainMenu" scene in its real contexts: a headless frame probed where the play button, the
-// counters and the tabs must be; a tap on play through the 0.3 s transition to "Gameplay"; the tab
-// switch with its events, analytics and animation; the first-tap tracker; visibility and badge rules.
+// counters, the painting card and the tabs must be; a tap on play through the 0.3 s transition to
+// "Gameplay"; the tab switch with its events, analytics and animation; the first-tap tracker;
+// visibility and badge rules; the opening and level-complete entrances; the feature pages.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIRenderer.h"
@@ -32,6 +34,10 @@
 #include "game/shell/data/PersistentDataService.h"
 #include "game/shell/data/RCService.h"
 #include "game/shell/flow/GameSceneManager.h"
+#include "game/shell/flow/GameStateManager.h"
+#include "game/meta/MenuPaintingViewController.h"
+#include "game/museum/MuseumTabStateService.h"
+#include "game/platform/NotificationTapMenuHandler.h"
 #include "game/shell/flow/InteractionManager.h"
 #include "engine/ui/Graphic.h"
 #include "game/daily/DailyMenuButtons.h"
@@ -65,6 +71,11 @@ class MenuTest : public ShellTesting::ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        home.reset();
+        bar.reset();
+        comingSoon.reset();
+        trace.clear();
+        events.clear();
         RCService::Reset();
         fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
         Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
@@ -503,6 +514,199 @@ TEST_F(MenuTest, ATextButtonSquashesOnPressAndRestsAgainAfterAClick) {
     EXPECT_NEAR(go->LocalScale().y, 1.0f, 1e-4);
 }
 
+// ---- Entrances ----
+
+TEST_F(MenuTest, TheHomePageAnimatesInWhenTheMenuOpensAndOnEachReturnToHome) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    MenuNeighbours::NextLevelDifficulty() = [](int) { return Difficulty::Hard; };
+    PersistentDataService::SetInt("CurrentLevel", 10);
+    OpenMenu();
+    ASSERT_NE(home->OpeningAnimator(), nullptr);
+    PlayButtonView* play = home->view->PlayButton();
+    ASSERT_EQ(home->FeatureMenuHolders().size(), 1u);
+    BaseButtonView* quest = home->FeatureMenuHolders()[0]->Button();
+    DifficultyBadgeBase* badge = play->GetCurrentBadge();
+    ASSERT_NE(badge, nullptr);
+    auto scale = [](Engine::GameObject* go) { return go->LocalScale().x; };
+
+    // Sampled from the open: the button grows from 0.9 over 1 s, the badge waits for 0.1 s, the
+    // feature tile pops in from 0.1 s (0.8 to full size, faded in over 0.2 s).
+    auto expectEntrance = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_LT(scale(play->GameObject()), 0.95f);
+        EXPECT_FALSE(badge->GameObject()->ActiveSelf());
+        EXPECT_LT(quest->SelfCanvasGroup()->Alpha(), 0.05f);
+        Run(0.06);
+        EXPECT_FALSE(badge->GameObject()->ActiveSelf()) << "the badge enters at 0.1 s";
+        Run(0.1);
+        EXPECT_TRUE(badge->GameObject()->ActiveSelf());
+        EXPECT_GT(quest->SelfCanvasGroup()->Alpha(), 0.05f);
+        EXPECT_LT(quest->SelfCanvasGroup()->Alpha(), 0.95f);
+        EXPECT_LT(scale(quest->GameObject()), 1.0f);
+        Run(1.0);
+        EXPECT_FLOAT_EQ(scale(play->GameObject()), 1.0f);
+        EXPECT_FLOAT_EQ(scale(quest->GameObject()), 1.0f);
+        EXPECT_FLOAT_EQ(quest->SelfCanvasGroup()->Alpha(), 1.0f);
+    };
+    expectEntrance("the menu opens");
+    Tap(bar->view->ShopButton());
+    Run(0.3);
+    Tap(bar->view->HomeButton());
+    expectEntrance("back on the home tab");
+}
+
+TEST_F(MenuTest, AfterAWonLevelThePaintingCardFillsItsBarThroughTheLevelCompleteEntrance) {
+    struct Case {
+        int level;
+        const char* before;
+        const char* after;
+        float sliderAfter;
+        bool complete;
+    };
+    // Five won levels per painting: at level 4 three count, at level 6 the fifth completes it.
+    for (const Case& c : {Case{4, "2/5", "3/5", 0.6f, false}, Case{6, "4/5", "5/5", 1.0f, true}}) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        PersistentDataService::SetInt("CurrentLevel", c.level);
+        project = Project();
+        auto state = project->Resolve<IGameStateManager>();
+        state->SetIsLevelWon(true);
+        bool streamWentOn = false;
+        Bootstrap()->FollowStream<MenuStartStream>(Callback<MenuStartStream&>([&streamWentOn](MenuStartStream& s) {
+                                                       streamWentOn = true;
+                                                       s.End();
+                                                   }),
+                                                   nullptr, 50);
+        OpenMenu();
+        auto card = InChild<MenuPaintingViewController>();
+        ASSERT_NE(card, nullptr);
+        IMenuPaintingView* view = card->view;
+        ASSERT_NE(view, nullptr);
+        PlayButtonView* play = home->view->PlayButton();
+        EXPECT_EQ(home->OpeningAnimator(), nullptr) << "no plain opening after a win";
+        EXPECT_FALSE(state->IsLevelWon());
+        EXPECT_EQ(view->ProgressText()->GetText(), c.before);
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level - 1));
+        EXPECT_FALSE(streamWentOn) << "the stream waits for the entrance";
+
+        Run(0.6);   // after the 0.5 s wait the button squeezes, then counts on
+        EXPECT_LT(play->GameObject()->LocalScale().x, 1.0f);
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level - 1));
+        Run(0.2);
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level));
+        Run(1.6);   // 2.4 s: the bar has filled; a full bar still sweeps its outline (0.9 s more)
+        EXPECT_NEAR(view->ProgressSlider()->Value(), c.sliderAfter, 1e-4);
+        EXPECT_EQ(view->ProgressText()->GetText(), c.after);
+        EXPECT_EQ(streamWentOn, !c.complete);
+        Run(0.9);
+        EXPECT_TRUE(streamWentOn);
+    }
+}
+
+TEST_F(MenuTest, APlayTapDuringTheLevelCompleteEntranceFinishesItAndTheStream) {
+    PersistentDataService::SetInt("CurrentLevel", 4);
+    project = Project();
+    project->Resolve<IGameStateManager>()->SetIsLevelWon(true);
+    OpenMenu();
+    auto card = InChild<MenuPaintingViewController>();
+    ASSERT_NE(card, nullptr);
+    Record<PlayButtonClickSignal>("play");
+    Run(0.3);
+    Tap(home->view->PlayButton()->Button());
+    EXPECT_EQ(card->view->ProgressText()->GetText(), "3/5") << "skipped to its end";
+    Run(0.4);
+    EXPECT_EQ(trace, (std::vector<std::string>{"play"}));
+    Frame();
+    EXPECT_TRUE(GameSceneManager::IsLoadedScene("Gameplay"));
+}
+
+// ---- Feature pages ----
+
+TEST_F(MenuTest, AFeatureOrTabTapOpensItsComingSoonPage) {
+    struct Case {
+        const char* what;
+        const char* configKey;
+        const char* config;
+        std::function<BaseButtonView*()> button;
+        const char* title;
+        bool closable;
+        const char* closedPopupId;
+    };
+    auto featureOf = [this](auto* controllerType) {
+        return [this]() -> BaseButtonView* {
+            auto c = InChild<std::remove_pointer_t<decltype(controllerType)>>();
+            return c && c->Button() ? c->Button()->Button() : nullptr;
+        };
+    };
+    const char* puzzle = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    const Case cases[] = {
+        {"daily puzzle", "daily_puzzle_config_parameters_v2", puzzle, featureOf(static_cast<DailyPuzzleController*>(nullptr)), "Daily Puzzle", true,
+         "DailyPuzzleCalendar"},
+        {"daily quests", "daily_quest_parameters_v3", QuestAt8, featureOf(static_cast<DailyQuestController*>(nullptr)), "Daily Quests", true,
+         "DailyQuest"},
+        {"curators' selection", "timed_exhibition_parameters", R"({"isActive":true,"minPlayerLevel":5})",
+         featureOf(static_cast<CuratorsSelectionController*>(nullptr)), "Weekly Event", true, nullptr},
+        // From level 6 without the meta tutorial the tab asks for the museum's introduction pages.
+        {"museum tab", nullptr, nullptr, [this]() -> BaseButtonView* { return bar->view->MuseumButton(); }, "Museum", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.configKey) fake->live[c.configKey] = c.config;
+        PersistentDataService::SetInt("CurrentLevel", 10);
+        OpenMenu();
+        Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
+            Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { trace.push_back("closed " + s.popupId); }), nullptr);
+        Run(1.2);
+        BaseButtonView* button = c.button();
+        ASSERT_NE(button, nullptr);
+        Tap(button);
+        Frame();
+        ASSERT_TRUE(comingSoon->isOpen());
+        ComingSoonPageView* page = comingSoon->view;
+        EXPECT_EQ(page->title->GetText(), c.title);
+        EXPECT_EQ(page->message->GetText(), "Coming soon");
+        EXPECT_EQ(page->closeButton->GameObject()->ActiveSelf(), c.closable);
+        if (!c.closable) continue;
+        EXPECT_EQ(page->closeButton->buttonText->GetText(), "Close");
+        Tap(page->closeButton);
+        Frame();
+        EXPECT_FALSE(comingSoon->isOpen());
+        EXPECT_EQ(trace, c.closedPopupId ? std::vector<std::string>{std::string("closed ") + c.closedPopupId} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(MenuTest, ANotificationTapOpensTheDailyPuzzleFirstInTheMenuQueue) {
+    fake->live["notification_reward_popup_parameters"] = R"({"isActive":true,"coinAmount":150,"triggerLevels":[10]})";
+    PersistentDataService::SetInt("CurrentLevel", 10);
+    project = Project();
+    Record<DailyPuzzlePlayButtonClickedSignal>("daily level");
+    project->Resolve<INotificationTapRoutingService>()->pendingTap = true;
+    project->Resolve<ISceneManager>()->LoadMenu(false);
+    Frame();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.front(), "daily level") << "priority 1, before the notification reward";
+    EXPECT_FALSE(project->Resolve<INotificationTapRoutingService>()->pendingTap) << "taken once";
+    Frame();
+    EXPECT_TRUE(GameSceneManager::IsLoadedScene("Gameplay")) << "the day's puzzle is played at once";
+}
+
+TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
+    OpenMenu();
+    auto tabs = scene->Resolve<MuseumTabStateService>();
+    EXPECT_EQ(tabs->LastSelectedTab(), 0);
+    tabs->SetLastSelectedTab(2);
+    tabs->SetLastSelectedTab(-1);
+    EXPECT_EQ(tabs->LastSelectedTab(), 2) << "no tab below the first";
+    Engine::SceneManager::LoadScene("Gameplay");
+    Frame();
+    home.reset();
+    OpenMenu();
+    EXPECT_EQ(scene->Resolve<MuseumTabStateService>()->LastSelectedTab(), 0);
+}
+
 // ---- The screen ----
 
 class MenuScreenshot : public MenuTest {
@@ -580,6 +784,15 @@ TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
         SCOPED_TRACE(tab);
         ExpectInk("tab icon", 22 + 75 * tab, 24, 30, 30, tab == 2 ? paleGold : panel);
     }
+    // The painting card between the counters and the play button: the gilt frame, the picture, its
+    // name and the bar at one of five.
+    Expect("the card", 64, 400, panel);
+    Expect("the painting's frame", 77, 492, gold, 40);
+    ExpectInk("the painting", 100, 440, 170, 100, panel);
+    ExpectInk("its name", 110, 370, 155, 20, panel);
+    Expect("the bar's fill", 90, 340, gold, 20);
+    Expect("the bar's track", 200, 340, paleGold, 20);
+    ExpectInk("the count", 262, 332, 34, 16, panel);
 }
 
 TEST_F(MenuScreenshot, ALockedFeatureButtonWithItsTooltipBesideAPlayableOne) {

@@ -435,7 +435,11 @@ void RemoveAdsPopupViewController::OpenOffer() {
 
 void RemoveAdsPopupViewController::InitializeButtons() {
     if (BaseButtonView* buy = view->BuyButton()) {
-        BaseButtonModel model(KELVAR_BIND(this, OnBuyButtonClicked), NumberHelper::GetProductPriceText(ProductId));
+        // A store that has not told the price (the placeholder store never does) leaves the button
+        // without a label: it names the offer instead.
+        std::string label = NumberHelper::GetProductPriceText(ProductId);
+        if (label.empty()) label = Localization::GetText("RemoveAdsTitle");
+        BaseButtonModel model(KELVAR_BIND(this, OnBuyButtonClicked), label);
         buy->InitializeButton(model);
     }
     if (BaseButtonView* close = view->CloseButton()) {

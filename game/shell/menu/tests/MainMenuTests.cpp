@@ -843,4 +843,22 @@ TEST_F(MenuScreenshot, TheShopTabOpensTheComingSoonPage) {
     Expect("the hexagon under Shop", 112, 30, paleGold, 20);
 }
 
+TEST_F(MenuScreenshot, AFeatureTileOpensItsComingSoonPageWithAClose) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    Reopen(10);
+    Run(1.2);
+    auto quests = InChild<DailyQuestController>();
+    ASSERT_TRUE(quests && quests->Button());
+    Tap(quests->Button()->Button());
+    Run(0.3);
+    SavePng("main_menu_daily_quests_page");
+    const Color32 panel(255, 253, 248, 255), gold(217, 164, 65, 255), paleGold(242, 227, 194, 255);
+    Expect("the page's card", 60, 330, panel);
+    ExpectInk("its title", 120, 380, 135, 34, panel);
+    ExpectInk("coming soon", 120, 300, 135, 30, panel);
+    Expect("the close button", 125, 264, gold, 20);
+    ExpectInk("its label", 140, 252, 95, 24, gold);
+    Expect("the hexagon still under Home", 187, 28, paleGold, 20);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -530,6 +531,20 @@ protected:
         EXPECT_TRUE(written) << path;
         RecordProperty("screenshot", path);
     }
+    // A component's rectangle on the screen, in pixels from the bottom left.
+    static Engine::Rect OnScreen(Engine::Component* c) {
+        auto* rect = Engine::RectTransform::Ensure(c->GameObject());
+        const Engine::Rect r = rect->GetRect();
+        const Engine::Vector3 scale = c->GameObject()->LossyScale();
+        const Engine::Vector3 p = c->GameObject()->Position();
+        const Engine::Vector2 pivot = rect->Pivot();
+        return Engine::Rect(p.x - r.width * scale.x * pivot.x, p.y - r.height * scale.y * pivot.y, r.width * scale.x, r.height * scale.y);
+    }
+    template <class T> std::shared_ptr<T> InChildrenOf(Context* parent) {
+        for (Context* child : parent->ChildContexts())
+            if (auto found = child->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
+        return nullptr;
+    }
     std::shared_ptr<Engine::OffscreenBackend> backend;
 };
 
@@ -548,6 +563,82 @@ TEST_F(PopupScreenshot, TheNotificationRewardOverTheMenu) {
     ExpectInk("the coin and its amount", 120, 288, 140, 32, paleGold);
     Expect("the settings button", 110, 215, gold);
     ExpectInk("its label", 130, 205, 115, 22, gold);
+}
+
+// Each of the other popups over the menu: the menu dimmed behind it, its card, its title or text,
+// and its main button in gold with its label.
+TEST_F(PopupScreenshot, EveryOtherPopupOverTheMenu) {
+    struct Parts {
+        Engine::Component* text = nullptr;
+        BaseButtonView* button = nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<Parts()> open;
+    };
+    const Case cases[] = {
+        {"menu_welcome_gift",
+         [this] {
+             fake->live["welcome_gift_parameters"] = R"({"isActive":true,"triggerLevel":3,"coinAmount":100,"hintAmount":2,"rubyAmount":5})";
+             PersistentDataService::SetInt("CurrentLevel", 3);
+             OpenMenu();
+             IWelcomeGiftPopupView* view = Controller<WelcomeGiftPopupViewController>()->view;
+             return Parts{view ? view->TitleText() : nullptr, view ? view->ClaimButton() : nullptr};
+         }},
+        {"menu_rate_us",
+         [this] {
+             fake->live["rate_us_parameters"] = R"({"isActive":true,"pushLevels":[10]})";
+             PersistentDataService::SetInt("CurrentLevel", 10);
+             OpenMenu();
+             IRateUsPopupView* view = Controller<RateUsPopupViewController>()->view;
+             return Parts{view ? view->InfoText() : nullptr, view ? view->RateButton() : nullptr};
+         }},
+        {"menu_remove_ads",
+         [this] {
+             fake->live["remove_ads_parameters_v3"] = R"({"isActive":true,"isPushActive":true,"pushLevels":[15]})";
+             PersistentDataService::SetInt("CurrentLevel", 15);
+             OpenMenu();
+             IRemoveAdsPopupView* view = Controller<RemoveAdsPopupViewController>()->view;
+             return Parts{view ? view->Title() : nullptr, view ? view->BuyButton() : nullptr};
+         }},
+        {"menu_purchase_successful",
+         [this] {
+             OpenMenu();
+             Bootstrap()->SendEvent(std::make_shared<OpenPurchaseSuccessfulPopupSignal>(), nullptr);
+             auto thanks = InChildrenOf<PurchaseSuccessfulViewController>(project);
+             IPurchaseSuccessfulPopupView* view = thanks ? thanks->view : nullptr;
+             return Parts{view ? view->InfoText() : nullptr, view ? view->OkButton() : nullptr};
+         }},
+        {"menu_force_update",
+         [this] {
+             OpenMenu();
+             Engine::Application::SetVersion("1.4.0");
+             Engine::PlayerPrefs::SetString(Quenor::Ostrel::UserDataSynchronizer::DATA_VERSION_KEY, "1.5.2");
+             Quenor::Ostrel::UserDataSynchronizer::Init();
+             auto update = InChildrenOf<ForceUpdatePopupViewController>(Bootstrap());
+             auto* view = update ? dynamic_cast<ForceUpdatePopupView*>(update->view) : nullptr;
+             return Parts{view ? view->titleText : nullptr, view ? view->UpdateButton() : nullptr};
+         }},
+    };
+    const Color32 ivory(246, 241, 231, 255), panel(255, 253, 248, 255), gold(217, 164, 65, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (!backend->GetRenderer()) return;
+        const Parts parts = c.open();
+        ASSERT_TRUE(parts.text && parts.button);
+        Run(1.2);
+        SavePng(c.name);
+        const Color32 corner = Pixel(10, 600);
+        EXPECT_LT(corner.r + corner.g + corner.b, (ivory.r + ivory.g + ivory.b) * 2 / 3) << "the menu is dimmed behind the popup";
+        const Engine::Rect text = OnScreen(parts.text);
+        ExpectInk("the text", int(text.x), int(text.y), int(text.width), int(text.height), panel);
+        Expect("the card beside the text", int(text.x) + 2, int(text.y + text.height) + 3, panel, 20);
+        const Engine::Rect button = OnScreen(parts.button);
+        Expect("the button", int(button.x + 12), int(button.y + button.height * 0.5f), gold, 30);
+        ExpectInk("its label", int(button.x + button.width * 0.2f), int(button.y + 6), int(button.width * 0.6f), int(button.height) - 12, gold);
+    }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/shell/data/RCService.h"
 #include "game/shell/flow/GameSceneManager.h"
 #include "game/shell/flow/GameStateManager.h"
+#include "game/meta/ExhibitElement.h"
 #include "game/meta/MenuPaintingViewController.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/platform/NotificationTapMenuHandler.h"
@@ -189,6 +190,10 @@ TEST_F(MenuTest, TheTransitionRisesThePlayButtonSinksTheBarAndWarmsTheBackground
     const float playY = playRect->AnchoredPosition().y;
     auto* barRect = bar->view->RectTransform();
     const float barY = barRect->AnchoredPosition().y;
+    auto card = InChild<MenuPaintingViewController>();
+    ASSERT_TRUE(card && card->view);
+    Engine::RectTransform* painting = card->view->GetExhibitElement()->PaintingRect();
+    const float paintingY = painting->AnchoredPosition().y;
     Tap(view->PlayButton()->Button());
     auto* animator = home->LevelLoadAnimator();
     ASSERT_NE(animator, nullptr);
@@ -198,6 +203,8 @@ TEST_F(MenuTest, TheTransitionRisesThePlayButtonSinksTheBarAndWarmsTheBackground
     EXPECT_NEAR(barRect->AnchoredPosition().y, barY - 25, 0.01);
     EXPECT_NEAR(bar->view->CanvasGroup()->Alpha(), 0, 0.01);
     EXPECT_NEAR(view->ButtonsCanvasGroup()->Alpha(), 0, 0.01);
+    EXPECT_NEAR(painting->AnchoredPosition().y, paintingY + 15, 0.01) << "the painting rises";
+    EXPECT_NEAR(card->view->CanvasGroup()->Alpha(), 0, 0.01) << "and its card fades";
 }
 
 TEST_F(MenuTest, TheShopTabSwitchesWithItsEventsAnalyticsAndTheHexagonMove) {

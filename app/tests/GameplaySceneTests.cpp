@@ -18,6 +18,10 @@
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/shell/data/PersistentDataService.h"
 #include "game/hud/HudSeam.h"
+#include "game/hud/HudView.h"
+#include "game/gameplay/Utf.h"
+#include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
+#include "framework/ads/AdsStandIns.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIRenderer.h"
@@ -48,6 +52,37 @@ protected:
         Step();
         Step();
         return Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
+    }
+    // Opens level `level` of EN with its word graph read and its tiles risen and touchable.
+    std::shared_ptr<NormalGameBoardController> OpenLevel(int level, GameplayBoardDriver*& driver) {
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", level);
+        driver = Open();
+        if (!driver) return nullptr;
+        auto board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
+        if (!board || !board->LiveLevelModel()) return nullptr;
+        auto dictionary = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<DictionaryService>();
+        if (dictionary->CurrentLoad()) dictionary->CurrentLoad()->WaitUntilRead();
+        Step();
+        StepFor(1.2);
+        return board;
+    }
+    static Engine::Vector2 TileCentre(BoardView* view, HexagonTileController* t) {
+        const Engine::Vector2 local =
+            BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
+        const Engine::Vector3 p = view->RectTransform()->GameObject()->TransformPoint({local.x, local.y, 0});
+        return {p.x, p.y};
+    }
+    void Trace(BoardView* view, const std::vector<HexagonTileController*>& tiles) {
+        Engine::Input::QueueMouseButton(0, true, TileCentre(view, tiles.front()));
+        Step(1.0 / 60);
+        for (std::size_t i = 1; i < tiles.size(); ++i) {
+            Engine::Input::QueueMouseMove(TileCentre(view, tiles[i]));
+            Step(1.0 / 60);
+            Step(1.0 / 60);
+        }
+        Engine::Input::QueueMouseButton(0, false, TileCentre(view, tiles.back()));
+        Step(1.0 / 60);
     }
 };
 
@@ -206,6 +241,53 @@ TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
     EXPECT_EQ(board->OutlineHint().UsageCount(), 1);
     EXPECT_EQ(HudSeam::Wallet().coins, coins - 90) << "the HUD shows what the inventory holds";
     EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->HintedRenderer()->RenderedTilesCount(), 1);
+}
+
+// The rewarded ad watched to its end: the best unfound word is outlined on the board for the rest of
+// the level, the normal hint locks, and the saved level keeps the reveal for a restart.
+TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
+    Engine::Testing::TemporaryPersistentData store;
+    Quenor::Ostrel::Ads::RewardedVideo::Reset();
+    GameplayBoardDriver* driver = nullptr;
+    auto board = OpenLevel(6, driver);
+    ASSERT_TRUE(board) << "level 6 of EN did not load";
+    const auto best = board->GetPossibleHintedWord();
+    ASSERT_TRUE(best);
+    const std::vector<HexagonTileController*> tiles = *board->FindTilesForWord(*best);
+    auto controller = std::dynamic_pointer_cast<RewardedHintButtonViewController>(
+        Quenor::Kelvar::SceneContextCreator::sceneContext()->Resolve<IRewardedHintButtonViewController>());
+    ASSERT_TRUE(controller);
+
+    // What the button's tap starts: the placeholder ad grants its reward after its simulated watch.
+    controller->OnTap();
+    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds / 2);
+    EXPECT_FALSE(board->LiveLevelModel()->rewardedHintWasUsed) << "nothing before the ad ends";
+    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds / 2 + 0.6);
+    EXPECT_TRUE(controller->Consumed());
+    const LevelModel& live = *board->LiveLevelModel();
+    EXPECT_TRUE(live.rewardedHintWasUsed);
+    EXPECT_EQ(live.rewardedHintWord, *best);
+    EXPECT_EQ(live.rewardedHintVariant, RewardedHintVariant::OutlineWord);
+    for (HexagonTileController* t : tiles) EXPECT_TRUE(t->IsHinted());
+    EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->HintedRenderer()->RenderedTilesCount(), static_cast<int>(tiles.size()));
+
+    // The outline locks the normal hint: a hint tap takes nothing.
+    const int coins = HudSeam::Wallet().coins;
+    HudSeam::UseHint("coin", 90);
+    Step(1.0 / 60);
+    EXPECT_EQ(HudSeam::Wallet().coins, coins);
+
+    auto saved = SavedLevel::Read(GameMode::Normal);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->rewardedHintWasUsed);
+    EXPECT_EQ(saved->rewardedHintWord, *best);
+    for (HexagonTileController* t : tiles) {
+        const auto c = t->Coordinate();
+        const auto it = std::find_if(saved->tilesModels.begin(), saved->tilesModels.end(),
+                                     [&](const HexagonTileModel& m) { return m.x == c.x && m.y == c.y; });
+        ASSERT_NE(it, saved->tilesModels.end());
+        EXPECT_TRUE(it->isHinted) << "tile " << c.x << "," << c.y;
+    }
 }
 
 }  // namespace

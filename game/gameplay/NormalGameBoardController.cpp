@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "engine/core/Debug.h"
 #include "architecture/ContextExtensions.h"
 #include "game/shell/composition/KelvarExtensions.h"
 #include "framework/core/Localization.h"
@@ -10,6 +11,7 @@
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
+#include "game/gameplay/rewarded/RewardedHintStrategies.h"
 #include "game/gameplay/submit/CorrectWordSubmitAnimator.h"
 #include "game/shell/data/RCService.h"
 #include "game/shell/flow/SoundManager.h"
@@ -28,6 +30,7 @@ void NormalGameBoardController::SetGameModeStrategy() {
     _strategy = gameModeManager ? gameModeManager->GetGameModeStrategy() : std::make_shared<NormalModeStrategy>();
     if (!dictionaryService) dictionaryService = ContextExtensions::Resolve<DictionaryService>(this, false);
     if (!gameStateManager) gameStateManager = ContextExtensions::Resolve<IGameStateManager>(this, false);
+    if (!rewardedHintStrategyProvider) rewardedHintStrategyProvider = ContextExtensions::Resolve<IRewardedHintStrategyProvider>(this, false);
     if (gameStateManager) gameStateManager->SetIsLevelWon(false);
 }
 
@@ -37,6 +40,7 @@ void NormalGameBoardController::FollowEvents() {
     ContextExtensions::FollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
     ContextExtensions::FollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
     ContextExtensions::FollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
+    ContextExtensions::FollowEvent<RewardedHintRevealRequestedSignal>(this, KELVAR_BIND(this, OnRewardedHintRevealRequested));
     ContextExtensions::FollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd), 0);
 }
 
@@ -45,6 +49,7 @@ void NormalGameBoardController::UnfollowEvents() {
     KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
     KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
+    KelvarExtensions::TryUnfollowEvent<RewardedHintRevealRequestedSignal>(this, KELVAR_BIND(this, OnRewardedHintRevealRequested));
     KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
 }
 
@@ -54,6 +59,10 @@ void NormalGameBoardController::CreateBoard(LevelStartStream& stream) {
         _levelModel->rewardedHintWasUsed = false;
         _levelModel->rewardedHintWord.clear();
     }
+    // A restored level whose rewarded outline was used keeps the normal hint locked.
+    IRewardedHintRevealStrategy* restoredReveal =
+        _levelModel->rewardedHintWasUsed && rewardedHintStrategyProvider ? rewardedHintStrategyProvider->Get(_levelModel->rewardedHintVariant) : nullptr;
+    _normalHintLocked = restoredReveal && restoredReveal->LocksNormalHint();
     _maxScore = _levelModel->requiredPoints;
     _previousScore = _score = _levelModel->currentPoints;
     foundWords = _levelModel->foundWords;
@@ -65,6 +74,11 @@ void NormalGameBoardController::CreateBoard(LevelStartStream& stream) {
     FillScoreCache(false);
     SetNormalHintInteractable(false, false);
     EvaluateRewardedHintCondition();
+    if (_levelModel->rewardedHintWasUsed && !_levelModel->rewardedHintWord.empty()) {
+        // The outline comes back on its tiles; the button offers nothing more in this level.
+        if (restoredReveal) restoredReveal->RestoreOnLoad(*this);
+        Send<RewardedHintConsumedSignal>();
+    }
     StartFirstOpenTutorial();
     // The level-load animation opens the board and the hint button once the tiles have appeared; until
     // it exists both open as soon as the board is built.
@@ -166,6 +180,29 @@ void NormalGameBoardController::OnHudPanelSelectionChanged(HudPanelSelectionChan
 }
 
 void NormalGameBoardController::OnSkipCongrats(SkipCongratsSignal&) { _correctWordSubmitAnimator->SkipCongratsAnim(); }
+
+void NormalGameBoardController::OnRewardedHintRevealRequested(RewardedHintRevealRequestedSignal&) {
+    if (!_levelModel || GetLevelCompleted()) return;
+    const auto word = GetPossibleHintedWord();
+    if (!word || HasActiveNormalHint()) return;
+    const auto& found = FindTilesForWord(*word);
+    if (!found || found->empty()) return;
+    const std::vector<HexagonTileController*> tiles = *found;
+    IRewardedHintRevealStrategy* reveal = rewardedHintStrategyProvider ? rewardedHintStrategyProvider->GetActive() : nullptr;
+    if (!reveal) {
+        Engine::Debug::LogWarning("[NormalGameBoardController] No rewarded-hint strategy: the reveal is not shown");
+        return;
+    }
+    reveal->ApplyReveal(*this, *word, tiles);
+    if (reveal->LocksNormalHint()) {
+        _normalHintLocked = true;
+        SetNormalHintInteractable(false, true);
+    } else {
+        SetNormalHintInteractable(!gameplayHintManager.AllLettersUnlocked(), true);
+    }
+    // Kept as a paid hint is: a restart finds the reveal again.
+    SaveLevelData();
+}
 
 bool NormalGameBoardController::IsBoardInteractable() const {
     return BaseBoardController::IsBoardInteractable() && dictionaryService && dictionaryService->IsReady();

@@ -13,6 +13,8 @@ class LevelEndStream;
 class CorrectWordSubmitAnimator;
 class HudPanelSelectionChanged;
 class SkipCongratsSignal;
+class RewardedHintRevealRequestedSignal;
+class IRewardedHintStrategyProvider;
 
 class NormalGameBoardController : public BaseBoardController {
 public:
@@ -36,9 +38,12 @@ public:
     CorrectWordSubmitAnimator& CorrectWordAnimator() { return *_correctWordSubmitAnimator; }
     void OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal);
     void OnSkipCongrats(SkipCongratsSignal& signal);
+    // After a watched rewarded ad: the active strategy reveals the best unfound word on this board.
+    void OnRewardedHintRevealRequested(RewardedHintRevealRequestedSignal& signal);
 
     std::shared_ptr<DictionaryService> dictionaryService;
     std::shared_ptr<IGameStateManager> gameStateManager;
+    std::shared_ptr<IRewardedHintStrategyProvider> rewardedHintStrategyProvider;
 
 protected:
     void SetGameModeStrategy() override;

@@ -5,7 +5,7 @@
 
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/BoardData.h"
-#include "game/gameplay/rewarded/IRewardedHintBoardContext.h"
+#include "game/gameplay/hints/IRewardedHintBoardContext.h"
 #include "game/gameplay/rewarded/RewardedHintTypes.h"
 #include "game/shell/data/RCService.h"
 #include "game/shell/data/RemoteConfigRecords.h"
@@ -32,7 +32,7 @@ HexagonTileModel* ModelTileAt(LevelModel& model, int x, int y) {
 
 void OutlineWordRevealStrategy::ApplyReveal(IRewardedHintBoardContext& context, const std::string& word,
                                             const std::vector<HexagonTileController*>& tiles) {
-    if (LevelModel* model = context.GetLevelModel()) {
+    if (const auto model = context.GetLevelModel()) {
         model->rewardedHintWord = word;
         model->rewardedHintWasUsed = true;
         model->rewardedHintVariant = RewardedHintVariant::OutlineWord;
@@ -41,9 +41,9 @@ void OutlineWordRevealStrategy::ApplyReveal(IRewardedHintBoardContext& context, 
 }
 
 std::vector<HexagonTileController*> OutlineWordRevealStrategy::RestoreOnLoad(IRewardedHintBoardContext& context) {
-    LevelModel* model = context.GetLevelModel();
+    const auto model = context.GetLevelModel();
     if (!model || !model->rewardedHintWasUsed || model->rewardedHintWord.empty()) return {};
-    std::vector<HexagonTileController*> tiles = context.FindTilesForWord(model->rewardedHintWord);
+    std::vector<HexagonTileController*> tiles = context.FindTilesForWord(model->rewardedHintWord).value_or(std::vector<HexagonTileController*>{});
     if (tiles.empty()) return {};
     context.SetupRewardedHintOutlineState(model->rewardedHintWord, tiles);
     return tiles;
@@ -89,7 +89,7 @@ void RevealLettersRevealStrategy::ApplyReveal(IRewardedHintBoardContext& context
         total = TotalCount(config->revealFraction, word);
     }
     context.RevealLettersInHintArea(word, first, total);
-    if (LevelModel* model = context.GetLevelModel()) {
+    if (const auto model = context.GetLevelModel()) {
         model->rewardedHintWord = word;
         model->rewardedHintWasUsed = true;
         model->rewardedHintVariant = RewardedHintVariant::RevealLetters;

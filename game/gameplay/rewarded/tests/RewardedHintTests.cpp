@@ -17,7 +17,7 @@
 #include "game/gameplay/BoardData.h"
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/Utf.h"
-#include "game/gameplay/rewarded/IRewardedHintBoardContext.h"
+#include "game/gameplay/hints/IRewardedHintBoardContext.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
 #include "game/gameplay/rewarded/RewardedHintStrategies.h"
 #include "game/shell/data/PersistentDataService.h"
@@ -227,14 +227,18 @@ public:
                 tiles.push_back(std::make_unique<HexagonTileController>(nullptr, letters[x][y][0], x, y));
             }
     }
-    LevelModel* GetLevelModel() override { return &model; }
-    std::vector<HexagonTileController*> FindTilesForWord(const std::string& word) override {
-        std::vector<HexagonTileController*> out;
+    // The model is the fake's own: the pointer handed out does not own it.
+    std::shared_ptr<LevelModel> GetLevelModel() override { return std::shared_ptr<LevelModel>(std::shared_ptr<LevelModel>(), &model); }
+    const std::optional<std::vector<HexagonTileController*>>& FindTilesForWord(const std::string& word) override {
+        found.reset();
         BoardData grid(model);
-        if (auto cells = grid.FindTilesForWord(Utf::ToUtf16(word)))
-            for (auto c : *cells) out.push_back(At(c.x, c.y));
-        return out;
+        if (auto cells = grid.FindTilesForWord(Utf::ToUtf16(word))) {
+            found.emplace();
+            for (auto c : *cells) found->push_back(At(c.x, c.y));
+        }
+        return found;
     }
+    std::vector<HexagonTileController*> Tiles(const std::string& word) { return FindTilesForWord(word).value_or(std::vector<HexagonTileController*>{}); }
     void SetupRewardedHintOutlineState(const std::string& word, const std::vector<HexagonTileController*>& t) override {
         outlined = word;
         for (auto* tile : t) tile->SetHinted(true);
@@ -260,6 +264,7 @@ public:
     }
 
     LevelModel model;
+    std::optional<std::vector<HexagonTileController*>> found;
     std::vector<std::unique_ptr<HexagonTileController>> tiles;
     std::string outlined, revealedWord;
     std::vector<int> firstIndices;
@@ -270,7 +275,7 @@ TEST_F(RewardedHintTest, OutlineStrategyRecordsOutlinesRestoresAndScrubs) {
     SmallBoard board;
     OutlineWordRevealStrategy outline;
     EXPECT_TRUE(outline.LocksNormalHint());
-    const auto tiles = board.FindTilesForWord("TARS");
+    const auto tiles = board.Tiles("TARS");
     ASSERT_EQ(tiles.size(), 4u);
     outline.ApplyReveal(board, "TARS", tiles);
     EXPECT_EQ(board.model.rewardedHintWord, "TARS");

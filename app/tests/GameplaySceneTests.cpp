@@ -20,8 +20,13 @@
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudView.h"
 #include "game/gameplay/Utf.h"
+#include "game/gameplay/preview/CongratsView.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
+#include "game/ui/text/QuenorTMP.h"
 #include "framework/ads/AdsStandIns.h"
+#include "framework/core/Localization.h"
+#include "framework/core/PersistentData.h"
+#include "framework/core/VibrationManager.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIRenderer.h"
@@ -241,6 +246,88 @@ TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
     EXPECT_EQ(board->OutlineHint().UsageCount(), 1);
     EXPECT_EQ(HudSeam::Wallet().coins, coins - 90) << "the HUD shows what the inventory holds";
     EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->HintedRenderer()->RenderedTilesCount(), 1);
+}
+
+// A long word on a level past the tutorials: once its points have flown, the HUD's level box gives way
+// to a praise for its length, in the player's language, with its haptic pulse; the screen shows it.
+TEST_F(GameplaySceneTest, ALongWordShowsItsPraiseWithItsPulse) {
+    constexpr int W = 540, H = 960;
+    std::string error;
+    auto renderer = Engine::Renderer::CreateHeadless(W, H, &error);
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Application::SetScreenSize(W, H);
+    Engine::Testing::TemporaryPersistentData store;
+    Quenor::Ostrel::PersistentData::Set<bool>("Vibration", true);
+    Quenor::Ostrel::VibrationManager::Reset();
+    GameplayBoardDriver* driver = nullptr;
+    auto board = OpenLevel(6, driver);
+    ASSERT_TRUE(board) << "level 6 of EN did not load";
+    ASSERT_TRUE(board->IsBoardInteractable());
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    ASSERT_TRUE(hud && hud->levelContent && hud->levelContent->congratsView) << "the level box carries its praise";
+    CongratsText* praise = hud->levelContent->congratsView->_congratsText;
+    ASSERT_NE(praise, nullptr);
+    EXPECT_FALSE(praise->GameObject()->ActiveSelf());
+
+    // The longest placed word of five letters or more that does not end the level.
+    std::string word;
+    for (const std::string& w : board->LiveLevelModel()->placedWords) {
+        const auto length = Utf::ToUtf16(w).size();
+        if (length < 5 || length <= Utf::ToUtf16(word).size()) continue;
+        if (board->Score() + board->GetScoreOfWord(w) >= board->MaxScore()) continue;
+        if (board->FindTilesForWord(w)) word = w;
+    }
+    ASSERT_FALSE(word.empty()) << "level 6 has no long word short of its points";
+    const int length = static_cast<int>(Utf::ToUtf16(word).size());
+    const std::vector<HexagonTileController*> tiles = *board->FindTilesForWord(word);
+    Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
+    Trace(driver->boardView, tiles);
+    ASSERT_NE(std::find(board->FoundWords().begin(), board->FoundWords().end(), word), board->FoundWords().end());
+
+    // The praise follows the points' flight; it is on screen once it has faded in.
+    bool shown = false;
+    for (int i = 0; i < 240 && !shown; ++i) {
+        Step(1.0 / 60);
+        shown = praise->GameObject()->ActiveInHierarchy() && praise->canvasGroup->Alpha() > 0.98f &&
+                std::abs(praise->GameObject()->LocalScale().x - 1.0f) < 0.01f;
+    }
+    ASSERT_TRUE(shown) << "no praise for " << word;
+    const std::string text = praise->_text->GetText();
+    std::vector<std::string> allowed;
+    const int listLength = std::min(length, 9);
+    for (int n = 1; n <= (listLength == 9 ? 1 : 2); ++n)
+        allowed.push_back(Quenor::Ostrel::Localization::GetText(std::to_string(listLength) + "LetterCongrats" + std::to_string(n)));
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), text), allowed.end()) << "\"" << text << "\" for " << length << " letters";
+    const auto& pulses = Quenor::Ostrel::VibrationManager::PlayedPulses();
+    const auto pulse = CongratsView::PraisePulse(length, Engine::Application::Platform());
+    EXPECT_NE(std::find(pulses.begin(), pulses.end(), pulse), pulses.end()) << "the praise's haptic was not sent";
+    EXPECT_LT(hud->levelContent->canvasGroup->Alpha(), 0.05f) << "the level box gives way to the praise";
+
+    Engine::Canvas::ForceUpdateCanvases();
+    Engine::DrawList list;
+    list.clearColor = BoardLook::Hex("#1E2A3A");
+    Engine::UIRenderer::BuildDrawList(list);
+    renderer->Draw(list);
+    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) renderer->SaveScreenshot(std::string(keep) + "/gameplay-praise.png");
+    auto pixel = [&](Engine::Vector2 p) {
+        const auto px = renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
+        return px.empty() ? Engine::Color32() : px[0];
+    };
+    auto near = [](Engine::Color32 got, const char* hex, int tol) {
+        const Engine::Color32 want(BoardLook::Hex(hex));
+        return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol;
+    };
+    const Engine::Vector3 c3 = praise->GameObject()->TransformPoint({0, 0, 0});
+    const Engine::Vector2 centre(c3.x, c3.y);
+    const float half = praise->rect->SizeDelta().x / 2;
+    // The gold pill near its ends, the ink of its text across its middle.
+    for (float dx : {-half + 16, half - 16}) {
+        const auto got = pixel(centre + Engine::Vector2(dx, 0));
+        EXPECT_TRUE(near(got, "#D9A441", 24)) << "pill at " << dx << ": " << int(got.r) << ", " << int(got.g) << ", " << int(got.b);
+    }
+    int ink = 0;
+    for (float dx = -half + 30; dx < half - 30; dx += 2) ink += near(pixel(centre + Engine::Vector2(dx, 0)), "#2B2B2B", 60);
+    EXPECT_GT(ink, 3) << "no text drawn on the praise";
 }
 
 // The rewarded ad watched to its end: the best unfound word is outlined on the board for the rest of

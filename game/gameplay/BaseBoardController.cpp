@@ -221,6 +221,7 @@ void BaseBoardController::HandLevelEnd(LevelEndStream& stream, std::shared_ptr<L
 
 void BaseBoardController::SetBoardViews(const BoardViewLinks& links) {
     _views = links;
+    _congratsView.Bind(links.hudView);
     _invalidWordSubmitAnimator->AnimationComponentHelper = links;
     _foundWordSubmitAnimator->AnimationComponentHelper = links;
 }

@@ -24,6 +24,7 @@
 #include "game/gameplay/hints/BoardHintManager.h"
 #include "game/gameplay/hints/GameplayHintManager.h"
 #include "game/gameplay/hints/IRewardedHintBoardContext.h"
+#include "game/gameplay/submit/CongratsViewAdapter.h"
 
 class IGameModeManager;
 class LevelStartStream;
@@ -184,6 +185,8 @@ protected:
     int _regularHintUsageSnapshot = 0;
     Engine::Sequence _rewardedHintSequence;
     BoardViewLinks _views;
+    // The HUD's praise view of these views, for the correct-word animators.
+    CongratsViewAdapter _congratsView;
     std::unique_ptr<InvalidWordSubmitAnimator> _invalidWordSubmitAnimator;
     std::unique_ptr<FoundWordSubmitAnimator> _foundWordSubmitAnimator;
     GameAnimatorSingle* _lastSubmitAnimator = nullptr;

@@ -90,6 +90,7 @@ void DailyPuzzleGameBoardController::AnimateCorrectWord(const std::string&, cons
     if (_views.animator) _views.animator->SetTouchAnimated(true);
     DailyCorrectWordSubmitAnimator& a = *_dailyCorrectWordSubmitAnimator;
     a.AnimationComponentHelper = _views;
+    a.congratsView = _congratsView.View() ? &_congratsView : nullptr;
     a.SelectedTiles = tiles;
     a.IsLastWord = GetLevelCompleted();
     BoardRendererAnimator* animator = _views.animator;

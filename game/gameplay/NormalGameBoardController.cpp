@@ -149,6 +149,7 @@ void NormalGameBoardController::AnimateCorrectWord(const std::string& word, cons
     CorrectWordSubmitAnimator& a = *_correctWordSubmitAnimator;
     a.AnimationComponentHelper = _views;
     a.soundManager = soundManager.get();
+    a.congratsView = _congratsView.View() ? &_congratsView : nullptr;
     a.Word = word;
     a.SelectedTiles = tiles;
     a.remainingScoreValue = {std::max(0, _maxScore - oldPrevious), std::max(0, _maxScore - _score)};

@@ -7,10 +7,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HudTabPanelCarrier.h"
+#include "game/gameplay/preview/CongratsView.h"
 #include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/HudView.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFComposite.h"
+#include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Engine::Color;
@@ -145,6 +147,29 @@ RewardedHintButtonView* RewardedHintButton(GameObject* parent, const std::string
     return view;
 }
 
+// One praise: a gold pill with its text in ink, hidden until a long word plays it. Its group ignores
+// the level box's group, which fades out while the praise shows.
+CongratsText* Praise(GameObject* parent, const std::string& name, Vector2 size, float fontSize) {
+    auto* rt = Centre(name, parent, {0, 0}, size);
+    auto* praise = rt->GameObject()->AddComponent<CongratsText>();
+    praise->rect = rt;
+    praise->canvasGroup = rt->GameObject()->AddComponent<Engine::CanvasGroup>();
+    praise->canvasGroup->SetIgnoreParentGroups(true);
+    praise->canvasGroup->SetBlocksRaycasts(false);
+    auto* background = Centre("Background", rt->GameObject(), {0, 0}, size);
+    background->GameObject()->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(size.y / 2));
+    auto* pill = background->GameObject()->AddComponent<SDFSingleRenderer>();
+    pill->SetColor(Gold());
+    pill->SetRaycastTarget(false);
+    praise->_background = pill;
+    praise->_text = LabelIn("Text", rt->GameObject(), {0, 2}, {size.x - 24, size.y - 8}, fontSize, 3, Ink());
+    praise->_text->SetEnableAutoSizing(true);
+    praise->_text->SetFontSizeMin(16);
+    praise->_text->SetFontSizeMax(fontSize);
+    rt->GameObject()->SetActive(false);
+    return praise;
+}
+
 }  // namespace
 
 Color Ink() { return Hex(0x2B2B2B); }
@@ -244,6 +269,11 @@ Built Build(GameObject& root) {
     level->dailyHolder = daily->GameObject();
     level->dailyCategory = LabelIn("Category", daily->GameObject(), {0, 0}, {320, 40}, 22, 0, IvoryInk());
     daily->GameObject()->SetActive(false);
+    // The praise covers the level tab and its box.
+    auto* congrats = Centre("CongratsView", level->GameObject(), {0, -2}, {236, 72});
+    level->congratsView = congrats->GameObject()->AddComponent<CongratsView>();
+    level->congratsView->_congratsText = Praise(congrats->GameObject(), "CongratsText", {220, 64}, 32);
+    level->congratsView->_specialCongratsText = Praise(congrats->GameObject(), "SpecialCongratsText", {236, 72}, 36);
     hud->levelContent = level;
     hud->tabs[HUDView::LEVEL_TAB]->content = level;
 

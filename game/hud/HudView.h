@@ -22,6 +22,7 @@ namespace Quenor::Kelvar {
 class Button;
 }
 class QuenorTMP;
+class CongratsView;
 class HudTabPanelCarrier;
 class RewardedHintButtonView;
 class IRewardedHintPlacementService;
@@ -47,6 +48,8 @@ public:
     Engine::GameObject* normalHolder = nullptr;
     QuenorTMP* remainingScore = nullptr;
     QuenorTMP* counterText = nullptr;
+    // The praise for long words, shown over the level box while the box fades.
+    ::CongratsView* congratsView = nullptr;
 
     void InitializeDaily(const std::string& category);
     void InitializeNormal(const std::string& remainingScoreText, int countValue);

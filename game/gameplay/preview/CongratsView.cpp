@@ -140,3 +140,11 @@ void CongratsView::GetSpecialAnimation(Engine::Sequence& sequence) {
                           .SetDelay(0.3f)
                           .SetEase(Engine::Ease::OutQuad));
 }
+
+void CongratsView::Hide() {
+    for (CongratsText* praise : {_congratsText, _specialCongratsText}) {
+        if (!praise) continue;
+        praise->GameObject()->SetActive(false);
+        if (praise->canvasGroup) praise->canvasGroup->SetAlpha(1);
+    }
+}

@@ -41,6 +41,8 @@ public:
     // Joined into the caller's sequence at its current position.
     void GetNormalAnimation(Engine::Sequence& sequence, int wordLength);
     void GetSpecialAnimation(Engine::Sequence& sequence);
+    // Both praises off, at full alpha for their next showing (the last level's special one stays until then).
+    void Hide();
 
     // The praise texts: up to 5 letters the five-letter list … 9 or more the nine-letter list.
     std::string GetNormalText(int wordLength);

@@ -14,6 +14,7 @@
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
+#include "game/gameplay/preview/CongratsView.h"
 #include "game/gameplay/submit/ICongratsView.h"
 #include "game/gameplay/submit/SubmitAnimatorSupport.h"
 #include "game/gameplay/submit/WordSubmitAnimationUtility.h"
@@ -289,8 +290,10 @@ void CorrectWordSubmitAnimator::SetupCongratsAnimation(Engine::Sequence& sequenc
     sequence.InsertCallback(0, playSound);
     sequence.AppendCallback([group] { group->SetAlpha(1); });
     sequence.Append(Engine::DOFade(*group, 0, 0.15f).From(1.0f));
+    const float praiseStart = sequence.Duration();
     sequence.Append(congratsView->GetNormalAnimation(length));
-    sequence.Join(Engine::DOFade(*group, 1, 0.2f));
+    // The level box comes back as the praise fades out.
+    sequence.Insert(praiseStart + CongratsView::FadeDelay(length), Engine::DOFade(*group, 1, 0.2f));
     sequence.AppendCallback([group] { group->SetAlpha(1); });
 }
 

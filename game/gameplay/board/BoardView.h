@@ -21,6 +21,7 @@
 
 class HexagonTileController;
 class GameplayHint;
+class TMPTextFader;
 
 struct TileSelectParameters {
     float defaultSelectionRadius = 30;
@@ -45,6 +46,8 @@ public:
     Engine::CanvasGroup* _canvasGroup = nullptr;
     PreviewRenderer* _previewRenderer = nullptr;
     Engine::Text* _previewText = nullptr;
+    // Writes the letters in as the word grows (share of characters shown).
+    TMPTextFader* _textFader = nullptr;
     PreviewPoint* _point = nullptr;
     SubmitStateStyles<PreviewStateStyle> _stateStyle;
     Engine::RectTransform* _singlePreviewParent = nullptr;
@@ -65,6 +68,7 @@ public:
     Engine::RectTransform* RectTransform() const { return _rectTransform; }
     Engine::Graphic* Background() const { return _background; }
     PreviewPoint* Point() const { return _point; }
+    TMPTextFader* TextFader() const { return _textFader; }
 };
 
 class BoardView : public Engine::Component, public IBoardView, public IClickable {

@@ -1,4 +1,5 @@
 #include "game/gameplay/board/BoardViewTemplate.h"
+#include "game/ui/text/TMPTextFader.h"
 
 #include "architecture/Context.h"
 #include "architecture/view/Viewer.h"
@@ -119,6 +120,7 @@ BoardView* BuildView(GameObject* viewObject, GameObject* boardObject, GameObject
     text->SetEnableWordWrapping(false);
     text->SetRaycastTarget(false);
     preview->_previewText = text;
+    preview->_textFader = text->GameObject()->AddComponent<TMPTextFader>();
     auto* pointRect = Child("Point", previewRect->GameObject(), {46, 46}, {10, 0});
     pointRect->SetAnchors({1, 0.5f}, {1, 0.5f});
     auto* point = pointRect->GameObject()->AddComponent<PreviewPoint>();

@@ -1,5 +1,7 @@
 #include "game/gameplay/preview/WordSelectPreviewAnimator.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +10,7 @@
 #include "game/gameplay/SubmitState.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/shell/data/RCService.h"
+#include "game/ui/text/TMPTextFader.h"
 
 using Engine::Ease;
 
@@ -20,9 +23,15 @@ bool HintStripActive() {
 
 bool Shown(const std::function<bool()>& f) { return f && f(); }
 
+// The letters a player sees: UTF-8 sequences outside rich-text tags ("<b>…</b>").
 std::size_t Letters(const std::string& s) {
     std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    bool inTag = false;
+    for (unsigned char c : s) {
+        if (c == '<') inTag = true;
+        else if (c == '>' && inTag) inTag = false;
+        else if (!inTag) n += (c & 0xC0) != 0x80;
+    }
     return n;
 }
 
@@ -53,9 +62,11 @@ bool JoinWordAppear(Engine::Sequence& sequence, BoardPreview& preview, const std
             rect->SetSizeDelta(before);
             sequence.Join(Engine::DOSizeDelta(*rect, after, 0.15f).SetEase(Ease::OutQuad));
         }
-        // The preview has no letter fader yet: the added letters show at once while the bubble grows.
-        (void)oldLength;
-        (void)newLength;
+        // The added letters are written in as if by hand while the bubble grows.
+        if (TMPTextFader* fader = preview.TextFader(); fader && newLength > 0) {
+            fader->SetValue(std::min(1.0f, static_cast<float>(oldLength) / static_cast<float>(newLength)));
+            sequence.Join(HandWrittenWriterExtensions::DOWrite(*fader, 1.0f, 0.15f).SetEase(Ease::OutQuad));
+        }
     } else {
         preview.SetText(word);
         sequence.Join(Engine::Tweens::Float(0, 1, 0.2f, [object](float s) { object->SetLocalScale({s, s, s}); }).SetEase(Ease::OutBack));

@@ -16,6 +16,7 @@
 #include "game/gameplay/preview/CongratsView.h"
 #include "game/gameplay/preview/WordSelectPreviewAnimator.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/text/TMPTextFader.h"
 
 namespace {
 
@@ -178,13 +179,25 @@ TEST_F(PreviewTest, AVisibleDailyPreviewKeepsItsScaleAndGrowsToTheWord) {
     animator.SetProperties("CATS", true, false, 0);
     animator.Animate();
     EXPECT_FALSE(preview->Point()->GameObject()->ActiveSelf());
+    // The two letters there stay, the two added ones are written in.
+    ASSERT_NE(preview->TextFader(), nullptr);
+    EXPECT_FLOAT_EQ(preview->TextFader()->Value(), 0.5f);
     Advance(0.05f);
     EXPECT_FLOAT_EQ(preview->GameObject()->LocalScale().x, 1.0f);
     const float during = preview->RectTransform()->SizeDelta().x;
+    EXPECT_GT(preview->TextFader()->Value(), 0.5f);
+    EXPECT_LT(preview->TextFader()->Value(), 1.0f);
     Advance(0.15f);
     const float after = preview->RectTransform()->SizeDelta().x;
     EXPECT_GT(during, before);
     EXPECT_GT(after, during);
+    EXPECT_FLOAT_EQ(preview->TextFader()->Value(), 1.0f);
+
+    // Bold tags are no letters: three seen letters of six written in from half.
+    preview->SetText("<b>CAT</b>");
+    animator.SetProperties("<b>CATTLE</b>", true, false, 0);
+    animator.Animate();
+    EXPECT_FLOAT_EQ(preview->TextFader()->Value(), 0.5f);
     EXPECT_EQ(preview->Background()->Color(), preview->GetStyle(SubmitState::CorrectWord).PreviewBackgroundColor);
 }
 

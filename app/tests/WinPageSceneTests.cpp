@@ -21,6 +21,8 @@
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/preview/CongratsView.h"
+#include "game/hud/HudView.h"
 #include "game/levelend/LevelWinViewController.h"
 #include "game/shell/composition/GameContextTemplates.h"
 #include "game/shell/composition/GameSignals.h"
@@ -195,10 +197,22 @@ TEST_F(WinPageSceneTest, TheFirstTutorialLevelMovesOnInPlaceWithoutThePage) {
     EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 2);
     EXPECT_FALSE(win->isOpen());
     ASSERT_NE(win->LevelPassAnimator(), nullptr);
+    // The last word's praise shows until the board changes; the next level starts with its level box.
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    ASSERT_TRUE(hud && hud->levelContent && hud->levelContent->congratsView);
+    Engine::GameObject* special = hud->levelContent->congratsView->_specialCongratsText->GameObject();
+    bool praised = false;
+    for (int i = 0; i < 90 && board->LiveLevelModel() && board->LiveLevelModel()->placedWords == firstWords; ++i) {
+        Step(1.0 / 30);
+        praised = praised || special->ActiveSelf();
+    }
+    EXPECT_TRUE(praised) << "the level's last word earns the special praise";
     // 1 s pause, the slide out, the board change, the slide in.
     StepFor(2.2, 1.0 / 30);
     ASSERT_TRUE(board->LiveLevelModel());
     EXPECT_NE(board->LiveLevelModel()->placedWords, firstWords) << "the next level's board";
+    EXPECT_FALSE(special->ActiveSelf()) << "the last level's praise is gone";
+    EXPECT_FLOAT_EQ(hud->levelContent->canvasGroup->Alpha(), 1.0f) << "the level box shows again";
     EXPECT_FALSE(driver->Tiles().empty());
     EXPECT_TRUE(board->FoundWords().empty());
     // The new board's tiles rise in before it takes a finger.

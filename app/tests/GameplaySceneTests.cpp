@@ -4,6 +4,7 @@
 
 #include "app/Scenes.h"
 #include "app/tests/AppTestSupport.h"
+#include "architecture/ContextExtensions.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/tests/EngineTestSupport.h"
@@ -12,13 +13,13 @@
 #include "game/gameplay/board/GameplayScene.h"
 #include "framework/core/Initializer.h"
 #include "game/shell/composition/GameContextTemplates.h"
+#include "game/shell/composition/GameStreams.h"
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/shell/data/PersistentDataService.h"
 #include "game/hud/HudSeam.h"
-#include "game/hud/HudView.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/preview/CongratsView.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
@@ -27,6 +28,8 @@
 #include "framework/core/Localization.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/VibrationManager.h"
+#include "framework/core/RemoteConfigPanel.h"
+#include "game/shell/data/RCService.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIRenderer.h"
@@ -42,6 +45,8 @@ class GameplaySceneTest : public Lexora::AppTesting::AppTest {
 protected:
     void TearDown() override {
         AppTest::TearDown();
+        Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict.clear();
+        RCService::Reset();
         Quenor::Ostrel::Initializer::Reset();
         Engine::TweenManager::Reset();
     }
@@ -263,9 +268,12 @@ TEST_F(GameplaySceneTest, ALongWordShowsItsPraiseWithItsPulse) {
     auto board = OpenLevel(6, driver);
     ASSERT_TRUE(board) << "level 6 of EN did not load";
     ASSERT_TRUE(board->IsBoardInteractable());
-    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
-    ASSERT_TRUE(hud && hud->levelContent && hud->levelContent->congratsView) << "the level box carries its praise";
-    CongratsText* praise = hud->levelContent->congratsView->_congratsText;
+    // The praise sits in the HUD's level box.
+    auto* congrats = Engine::SceneManager::FindObjectOfType<CongratsView>();
+    ASSERT_TRUE(congrats && congrats->GameObject()->Parent()) << "the level box carries no praise";
+    Engine::CanvasGroup* levelBox = congrats->GameObject()->Parent()->GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(levelBox, nullptr);
+    CongratsText* praise = congrats->_congratsText;
     ASSERT_NE(praise, nullptr);
     EXPECT_FALSE(praise->GameObject()->ActiveSelf());
 
@@ -301,7 +309,7 @@ TEST_F(GameplaySceneTest, ALongWordShowsItsPraiseWithItsPulse) {
     const auto& pulses = Quenor::Ostrel::VibrationManager::PlayedPulses();
     const auto pulse = CongratsView::PraisePulse(length, Engine::Application::Platform());
     EXPECT_NE(std::find(pulses.begin(), pulses.end(), pulse), pulses.end()) << "the praise's haptic was not sent";
-    EXPECT_LT(hud->levelContent->canvasGroup->Alpha(), 0.05f) << "the level box gives way to the praise";
+    EXPECT_LT(levelBox->Alpha(), 0.05f) << "the level box gives way to the praise";
 
     Engine::Canvas::ForceUpdateCanvases();
     Engine::DrawList list;
@@ -338,6 +346,10 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     GameplayBoardDriver* driver = nullptr;
     auto board = OpenLevel(6, driver);
     ASSERT_TRUE(board) << "level 6 of EN did not load";
+    // The rewarded hint switched on (a save of a switched-off one drops its traces).
+    Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict["last_word_hint_parameters_v2"] =
+        R"({"isActive":true,"minLevel":1,"delaySeconds":0,"placement":0,"variant":0})";
+    RCService::Reset();
     const auto best = board->GetPossibleHintedWord();
     ASSERT_TRUE(best);
     const std::vector<HexagonTileController*> tiles = *board->FindTilesForWord(*best);
@@ -375,6 +387,21 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
         ASSERT_NE(it, saved->tilesModels.end());
         EXPECT_TRUE(it->isHinted) << "tile " << c.x << "," << c.y;
     }
+
+    // The same level started again from its save: the outline is back, the hint stays locked and the
+    // button offers nothing more.
+    board->CleanupBoardForReload();
+    Quenor::Kelvar::ContextExtensions::PlayStream(board.get(), std::make_shared<LevelStartStream>(6, 6, GameMode::Normal));
+    StepFor(1.5);
+    ASSERT_TRUE(board->LiveLevelModel());
+    EXPECT_TRUE(board->LiveLevelModel()->rewardedHintWasUsed);
+    const auto& again = board->FindTilesForWord(*best);
+    ASSERT_TRUE(again);
+    for (HexagonTileController* t : *again) EXPECT_TRUE(t->IsHinted());
+    EXPECT_TRUE(controller->Consumed());
+    HudSeam::UseHint("coin", 90);
+    Step(1.0 / 60);
+    EXPECT_EQ(HudSeam::Wallet().coins, coins) << "the restored outline keeps the normal hint locked";
 }
 
 }  // namespace

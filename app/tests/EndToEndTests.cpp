@@ -94,8 +94,9 @@ void GoOnAfterTheWin(Player& p, int wonLevel) {
         if (Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading()) return true;
         if (!continued && Player::CentreOf("ContinueButton")) {
             p.StepFor(6.0, 0.1);   // the page's opening plays out
-            if (auto at = Player::CentreOf("ContinueButton"))
+            if (auto at = Player::CentreOf("ContinueButton")) {
                 EXPECT_TRUE(p.PixelNear("continue button", *at + Engine::Vector2(-130, 0), "#D9A441")) << "win page of level " << wonLevel;
+            }
             p.KeepScreenshot("e2e-win-page-" + std::to_string(wonLevel));
             if (!p.TapObject("ContinueButton")) return false;
             continued = true;

@@ -32,7 +32,7 @@ TEST_F(CongratsViewAdapterTest, ANewBoardsHudStartsWithoutTheLastLevelsPraise) {
     // What a won level leaves: its special praise on, the level box faded out.
     CongratsViewAdapter adapter;
     adapter.Bind(hud);
-    Engine::Sequence last = adapter.GetSpecialAnimation();
+    [[maybe_unused]] Engine::Sequence last = adapter.GetSpecialAnimation();  // kept playing
     Advance(0.5f);
     ASSERT_TRUE(view->_specialCongratsText->GameObject()->ActiveSelf());
     hud->levelContent->canvasGroup->SetAlpha(0);

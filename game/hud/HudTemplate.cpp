@@ -213,9 +213,15 @@ Built Build(GameObject& root) {
     scaler->SetReferenceResolution({540, 960});
     scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     canvasObject->AddComponent<Engine::GraphicRaycaster>();
-    auto* top = canvasObject;
+    // The top part in its own stretched rect, so the level load can slide and fade it in apart from
+    // the bottom buttons.
+    auto* topRect = Place("HUD", canvasObject, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    topRect->SetAnchors({0, 0}, {1, 1});
+    auto* top = topRect->GameObject();
 
     auto* hud = top->AddComponent<HUDView>();
+    hud->rect = topRect;
+    hud->canvasGroup = top->AddComponent<Engine::CanvasGroup>();
     out.hud = hud;
     // The carrier behind the tabs: the body grows from the level tab into the open panel, the
     // connector joins the selected tab to it.
@@ -307,7 +313,7 @@ Built Build(GameObject& root) {
     hud->CenteredRewardedHintButton = RewardedHintButton(top, "CenteredRewardedHintButton", {0, 250}, {230, 64});
 
     // The bottom buttons: rewarded coins on the left, the hint on the right, under the board.
-    auto* bottom = Place("UIButtonView", top, {0.5f, 0}, {0, 24}, {540, 140});
+    auto* bottom = Place("UIButtonView", canvasObject, {0.5f, 0}, {0, 24}, {540, 140});
     auto* buttons = bottom->GameObject()->AddComponent<UIButtonView>();
     buttons->canvasGroup = bottom->GameObject()->AddComponent<Engine::CanvasGroup>();
     const auto booster = [&](const char* name, float x, const char* frame, const char* icon) {

@@ -152,6 +152,10 @@ public:
     GameplaySettingsContent* settingsContent = nullptr;
     RewardedHintButtonView* RewardedHintButton = nullptr;
     RewardedHintButtonView* CenteredRewardedHintButton = nullptr;
+    // The HUD's own rect and group (the tabs and panels, not the bottom buttons): the level load
+    // slides and fades them in.
+    Engine::RectTransform* rect = nullptr;
+    Engine::CanvasGroup* canvasGroup = nullptr;
 };
 
 // The tab logic of the HUD: opens on the level tab, a tab's action opens its panel (a second tap

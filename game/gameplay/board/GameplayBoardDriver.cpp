@@ -186,6 +186,7 @@ void GameplayBoardDriver::PlayLevelLoad() {
     _loadAnimator = std::make_unique<LevelLoadGameplayAnimator>();
     LevelLoadGameplayAnimator& load = *_loadAnimator;
     load.boardRenderingManager = boardView->GetBoardRenderingManager();
+    load.uiTargets = LevelLoadUiTargets::Of(Engine::FindObjectOfType<HUDView>(), Engine::FindObjectOfType<UIButtonView>());
     for (HexagonTileController* tile : _controller->FilledTiles())
         if (tile->IsHinted()) load.tilesToFillWithHint.push_back(tile);
     load.onTilesAppear = [this] {

@@ -11,10 +11,25 @@
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
+#include "game/hud/HudTabPanelCarrier.h"
+#include "game/hud/HudView.h"
 #include "game/ui/animation/AnimationUtilities.h"
 
 using Engine::Ease;
 using Engine::Sequence;
+
+LevelLoadUiTargets LevelLoadUiTargets::Of(HUDView* hud, UIButtonView* buttons) {
+    LevelLoadUiTargets targets;
+    if (buttons)
+        for (GameplayBoosterButton* b : {buttons->_gameplayHintButton, buttons->_gameplayRewardedButton})
+            if (b) targets.boosterButtons.push_back({b->rect, b->canvasGroup});
+    if (!hud) return targets;
+    targets.hudRect = hud->rect;
+    targets.hudGroup = hud->canvasGroup;
+    if (HudTabButton* tab = hud->tabs[HUDView::LEVEL_TAB]) targets.levelTabBackground = tab->background;
+    if (hud->carrier) targets.carrierContent = hud->carrier->contentHolder;
+    return targets;
+}
 
 float LevelLoadGameplayAnimator::TileStartDelay(int row, int minRow, int maxRow) {
     // A board of one row has no stagger: all its tiles start at once, without waiting.

@@ -17,6 +17,8 @@ class RectTransform;
 class AnimationComponentHelper;
 class BoardRenderingManager;
 class HexagonTileController;
+class HUDView;
+class UIButtonView;
 
 // The HUD's pieces the load slides in, filled by whoever holds the HUD's views; any may be missing.
 struct LevelLoadUiTargets {
@@ -29,6 +31,9 @@ struct LevelLoadUiTargets {
     Engine::CanvasGroup* hudGroup = nullptr;
     Engine::Graphic* levelTabBackground = nullptr;
     Engine::RectTransform* carrierContent = nullptr;
+
+    // The pieces of the scene's HUD and bottom buttons (either may be missing).
+    static LevelLoadUiTargets Of(HUDView* hud, UIButtonView* buttons);
 };
 
 class LevelLoadGameplayAnimator : public GameAnimatorSingle {

@@ -4,6 +4,9 @@
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/board/LevelLoadGameplayAnimator.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
+#include "game/hud/HudTabPanelCarrier.h"
+#include "game/hud/HudTemplate.h"
+#include "game/hud/HudView.h"
 
 namespace {
 
@@ -128,6 +131,59 @@ TEST_F(LevelLoadTest, ARestoredOutlineIsFilledAfterTheTilesWithItsPointerWhenItH
         tiles.clear();
         for (auto* child : manager->TilesHolder()->GameObject()->Children()) Engine::Destroy(child);
         appeared = hintDone = 0;
+    }
+}
+
+// The HUD slides down and fades in, the booster buttons rise and fade in and the carrier's box widens,
+// all together with the tiles' stagger; the level tab's background waits for the HUD's fade to end.
+TEST_F(LevelLoadTest, TheHudAndTheButtonsComeInWithTheTiles) {
+    MakeBoard(1, 4, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
+    Engine::GameObject* hudRoot = Engine::GameObject::Create("HUDContext");
+    const HudTemplate::Built built = HudTemplate::Build(*hudRoot);
+    HUDView* hud = built.hud;
+    GameplayBoosterButton* hint = built.buttons->_gameplayHintButton;
+    Engine::RectTransform* box = hud->carrier->contentHolder;
+    Engine::Graphic* tab = hud->tabs[HUDView::LEVEL_TAB]->background;
+    const float hudY = hud->rect->AnchoredPosition().y, hintY = hint->rect->AnchoredPosition().y;
+    const Vector2 boxSize = box->SizeDelta();
+    LevelLoadGameplayAnimator& animator = Make();
+    animator.uiTargets = LevelLoadUiTargets::Of(hud, built.buttons);
+    ASSERT_EQ(animator.uiTargets.boosterButtons.size(), 2u);
+    animator.Animate();
+
+    struct Sample {
+        float at;   // seconds since the start
+        bool moving;
+    };
+    float now = 0;
+    for (const Sample& c : {Sample{0.05f, true}, Sample{0.4f, true}, Sample{1.05f, false}}) {
+        SCOPED_TRACE(c.at);
+        Advance(c.at - now);
+        now = c.at;
+        const float hudOffset = hud->rect->AnchoredPosition().y - hudY;
+        const float hintOffset = hint->rect->AnchoredPosition().y - hintY;
+        if (c.moving) {
+            EXPECT_GT(hudOffset, 0.0f) << "the HUD comes down from above";
+            EXPECT_LT(hudOffset, LevelLoadGameplayAnimator::HUD_DROP);
+            EXPECT_LT(hintOffset, 0.0f) << "the buttons rise from below";
+            EXPECT_GT(hintOffset, -LevelLoadGameplayAnimator::BUTTON_RISE);
+            EXPECT_GT(hud->canvasGroup->Alpha(), 0.0f);
+            EXPECT_LT(hud->canvasGroup->Alpha(), 1.0f);
+            EXPECT_LT(hint->canvasGroup->Alpha(), 1.0f);
+            EXPECT_LT(box->SizeDelta().x, boxSize.x) << "the carrier's box grows into its width";
+            EXPECT_GT(box->SizeDelta().x, boxSize.x - LevelLoadGameplayAnimator::CARRIER_NARROWER);
+            EXPECT_FLOAT_EQ(box->SizeDelta().y, boxSize.y);
+            EXPECT_EQ(tab->Color().a, 0.0f) << "the level tab's background waits for the fade";
+            EXPECT_EQ(appeared, 0);
+        } else {
+            EXPECT_NEAR(hudOffset, 0.0f, 1e-3f);
+            EXPECT_NEAR(hintOffset, 0.0f, 1e-3f);
+            EXPECT_FLOAT_EQ(hud->canvasGroup->Alpha(), 1.0f);
+            EXPECT_FLOAT_EQ(hint->canvasGroup->Alpha(), 1.0f);
+            EXPECT_NEAR(box->SizeDelta().x, boxSize.x, 1e-3f);
+            EXPECT_EQ(tab->Color().a, 1.0f);
+            EXPECT_EQ(appeared, 1);
+        }
     }
 }
 

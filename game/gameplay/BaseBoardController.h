@@ -121,8 +121,9 @@ public:
     // ---- Views and submit animations ----
     void SetBoardViews(const BoardViewLinks& links);
     const BoardViewLinks& BoardViews() const { return _views; }
-    // Shows a hint restored with the level (outlined tiles and pointer, or the strip) on the views.
-    void PresentRestoredHint();
+    // Shows a hint restored with the level (outlined tiles and pointer, or the strip) on the views; the
+    // outline is left to the level-load animation when one plays.
+    void PresentRestoredHint(bool outlineByLoadAnimation = false);
     void SkipLastSubmitAnimation();
     GameAnimatorSingle* LastSubmitAnimator() const { return _lastSubmitAnimator; }
     // Praise texts and word-preview animations come from another part of the game: these hooks run them.

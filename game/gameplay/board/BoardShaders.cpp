@@ -124,8 +124,10 @@ void main() {
     vec4 col = over(vec4(v_Color.rgb, v_Color.a * coverage(ring) * fill), vec4(faceRgb, _FaceColor.a * coverage(face)));
     if (_TriangleData.z > -50.0) {
         vec2 q = v_Local - _TriangleCenter.xy;
-        q = vec2(dot(_TriangleInverseTransform.xy, q), dot(_TriangleInverseTransform.zw, q));
-        float tri = triangleDistance(vec2(q.x, -q.y + _TriangleData.y), _TriangleData.x, _TriangleData.y, _TriangleData.z);
+        // The inverse transform's four values are the matrix's columns, one after the other.
+        q = vec2(dot(_TriangleInverseTransform.xz, q), dot(_TriangleInverseTransform.yw, q));
+        // Apex at the centre, the base toward the hinted tile: the pointer points on to the next tile.
+        float tri = triangleDistance(q, _TriangleData.x, _TriangleData.y, _TriangleData.z);
         col = over(vec4(v_Color.rgb, v_Color.a * coverage(tri)), col);
     }
 #else

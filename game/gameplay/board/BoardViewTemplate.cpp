@@ -83,7 +83,9 @@ BoardView* BuildView(GameObject* viewObject, GameObject* boardObject, GameObject
     hintedMaterial->SetColor("_InnerShadowColor", Engine::Color(0.80f, 0.74f, 0.63f, 0.55f));
     hinted->SetMaterial(hintedMaterial);
     hinted->SetColor(BoardLook::Hex("#2F7F86"));
-    hinted->vacantVertsPushAmount = 3;
+    // Free corners reach well out: the hint pointer stands past the last hinted tile's edge, toward the
+    // next tile, and is drawn only where this mesh covers.
+    hinted->vacantVertsPushAmount = 24;
     hinted->connectedEdgesPushAmount = 10;
     manager->hintedTilesRenderer = hinted;
 

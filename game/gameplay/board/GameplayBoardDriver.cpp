@@ -156,7 +156,8 @@ void GameplayBoardDriver::BuildBoard() {
     _built = true;
     // The hints and the submit animations draw on these views; a hint restored with the level shows.
     _controller->SetBoardViews({&_animator, boardView, boardView->GetGameplayHint(), Engine::FindObjectOfType<HUDView>()});
-    _controller->PresentRestoredHint();
+    // With the load animation the restored outline and its pointer come in after the tiles.
+    _controller->PresentRestoredHint(levelLoadAnimation);
     HintButtonSeam::Attach(_context, _controller.get());
     // The HUD shows this level and fades this board while a panel is open.
     HudLevelState& hud = HudSeam::Level();
@@ -187,8 +188,16 @@ void GameplayBoardDriver::PlayLevelLoad() {
     LevelLoadGameplayAnimator& load = *_loadAnimator;
     load.boardRenderingManager = boardView->GetBoardRenderingManager();
     load.uiTargets = LevelLoadUiTargets::Of(Engine::FindObjectOfType<HUDView>(), Engine::FindObjectOfType<UIButtonView>());
-    for (HexagonTileController* tile : _controller->FilledTiles())
-        if (tile->IsHinted()) load.tilesToFillWithHint.push_back(tile);
+    // An outline hint in its path order with the pointer toward its next tile; else the tiles a
+    // rewarded outline left hinted, without a pointer.
+    const BoardHintManager& outline = _controller->OutlineHint();
+    if (!_controller->LetterHintMode()) load.tilesToFillWithHint = outline.GetHintedTiles();
+    if (!load.tilesToFillWithHint.empty()) {
+        load.lastTileHintedDirection = outline.GetNextTileNeighbourDirection();
+    } else {
+        for (HexagonTileController* tile : _controller->FilledTiles())
+            if (tile->IsHinted()) load.tilesToFillWithHint.push_back(tile);
+    }
     load.onTilesAppear = [this] {
         _tilesAppeared = true;
         if (!_controller) return;

@@ -264,7 +264,7 @@ void BaseBoardController::ClearHintState() {
     boardHintManager.Clear();
 }
 
-void BaseBoardController::PresentRestoredHint() {
+void BaseBoardController::PresentRestoredHint(bool outlineByLoadAnimation) {
     if (LetterHintMode()) {
         if (gameplayHintManager.IsValid() && _views.hintStrip)
             _views.hintStrip->AnimateOpen(*gameplayHintManager.Word(), gameplayHintManager.UnlockedLetters(), 0.5f);
@@ -273,6 +273,7 @@ void BaseBoardController::PresentRestoredHint() {
     if (!_views.animator) return;
     _views.animator->ClearHintedTiles();
     const auto tiles = boardHintManager.GetHintedTiles();
-    if (!tiles.empty()) _views.animator->AnimateHintedTiles({tiles, boardHintManager.GetNextTileNeighbourDirection()});
+    if (!tiles.empty() && !outlineByLoadAnimation)
+        _views.animator->AnimateHintedTiles({tiles, boardHintManager.GetNextTileNeighbourDirection()});
     _views.animator->SetAlreadyHintedTilesCount(boardHintManager.UsageCount());
 }

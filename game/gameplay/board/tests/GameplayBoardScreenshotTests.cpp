@@ -13,6 +13,7 @@
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/gameplay/board/tests/TraceBoard.h"
+#include "game/shell/data/PersistentDataService.h"
 
 namespace {
 
@@ -39,12 +40,28 @@ protected:
         boardView = BoardViewTemplate::Build(*root);
         driver = root->GetComponent<GameplayBoardDriver>();
         driver->levelLoadAnimation = PlayLoad();
-        if (auto level = BoardTesting::ShippedLevel("EN", 1)) {
+        PersistentDataService::SetString("Language", Language());
+        if (auto level = BoardTesting::ShippedLevel(Language(), 1)) {
             board = BoardTesting::TraceBoard::Of(*level);
+            Prepare(*board);
             driver->Attach(board);
         }
     }
+    void TearDown() override {
+        PersistentDataService::SetString("Language", "EN");
+        BoardTest::TearDown();
+    }
     virtual bool PlayLoad() const { return false; }
+    virtual const char* Language() const { return "EN"; }
+    // Before the board is built from the level.
+    virtual void Prepare(BoardTesting::TraceBoard&) {}
+    // Dark ink pixels in a square of `half` around a screen point.
+    int InkAround(Vector2 p, int half) {
+        int n = 0;
+        for (const Color32& c : s_renderer->ReadPixels(static_cast<int>(p.x) - half, static_cast<int>(p.y) - half, 2 * half, 2 * half))
+            n += c.r < 110 && c.g < 110 && c.b < 110;
+        return n;
+    }
     Color32 At(Vector2 p) {
         auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
         return px.empty() ? Color32() : px[0];
@@ -171,8 +188,8 @@ TEST_F(GameplayBoardScreenshot, OutlineHintWithItsPointer) {
     const float apothem = (42.5f * 0.8660254f - 2.5f) * 1.3f;
     Expect("outline below the first hinted tile", CentreOf(a) + Vector2(0, -apothem + 4), "#2F7F86", 30);
     Expect("hinted face", CentreOf(a) + Vector2(24, -14), "#F6F1E7", 18);
-    // The pointer sits 32 units above the last hinted tile's centre, pointing on.
-    Expect("hint pointer", CentreOf(b) + Vector2(0, 32 * 1.3f), "#2F7F86", 40);
+    // The pointer stands on the last hinted tile's edge, 32 units above its centre, pointing on.
+    Expect("hint pointer", CentreOf(b) + Vector2(0, 37 * 1.3f), "#2F7F86", 40);
 }
 
 class GameplayBoardLoadScreenshot : public GameplayBoardScreenshot {
@@ -223,6 +240,71 @@ TEST_F(GameplayBoardLoadScreenshot, TilesRiseRowByRowAndTheBoardOpensAtTheEnd) {
     EXPECT_EQ(driver->Selection().SelectedTiles().size(), 1u) << "the board takes touches once the tiles have appeared";
     Engine::Input::QueueMouseButton(0, false, CentreOf(top));
     Frame();
+}
+
+// A restored outline comes in after the tiles, and its pointer with it, as a fresh one shows it.
+class RestoredHintLoadScreenshot : public GameplayBoardScreenshot {
+protected:
+    bool PlayLoad() const override { return true; }
+    void Prepare(BoardTesting::TraceBoard& trace) override {
+        // The longest placed word found on the board, its first tiles outlined.
+        for (const std::string& word : trace.LiveLevelModel()->placedWords) {
+            const auto& tiles = trace.FindTilesForWord(word);
+            if (tiles && tiles->size() >= 3 && (hinted.empty() || tiles->size() > wordTiles.size())) {
+                hinted = word;
+                wordTiles = *tiles;
+            }
+        }
+        if (hinted.empty()) return;
+        count = wordTiles.size() >= 4 ? 2 : 1;
+        trace.RestoreOutlineHint(hinted, count);
+    }
+    std::string hinted;
+    std::vector<HexagonTileController*> wordTiles;
+    int count = 0;
+};
+
+TEST_F(RestoredHintLoadScreenshot, TheOutlineAndItsPointerComeInAfterTheTiles) {
+    ASSERT_FALSE(hinted.empty()) << "level 1 of EN has no placed word of three letters on its board";
+    BoardRenderingManager* manager = boardView->GetBoardRenderingManager();
+    LevelLoadGameplayAnimator* load = driver->LoadAnimator();
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->tilesToFillWithHint.size(), static_cast<std::size_t>(count));
+    const HexNeighbourDirection toNext = HexCoord(wordTiles[count - 1]->Coordinate()).GetNeighbourDirection(HexCoord(wordTiles[count]->Coordinate()));
+    EXPECT_EQ(load->lastTileHintedDirection, toNext);
+    for (int i = 0; i < 30; ++i) Frame();   // 0.5 s: the tiles still rise
+    EXPECT_TRUE(manager->HintedRenderer()->RenderedTileIndices().empty()) << "the outline waits for the tiles";
+    EXPECT_LT(manager->HintTriangle()->size.SqrMagnitude(), 1e-6f) << "no pointer before its outline";
+    for (int i = 0; i < 90; ++i) Frame();   // 2 s: the outline filled, the pointer grown
+    EXPECT_EQ(manager->HintedRenderer()->RenderedTilesCount(), count);
+    EXPECT_NEAR(manager->HintTriangle()->size.x, BoardRendererAnimator::HINT_TRIANGLE_DEFAULT_SIZE.x, 1e-3f);
+    float angle = 0;
+    Vector2 tip;
+    std::shared_ptr<BoardRenderingHexTile> last;
+    ASSERT_TRUE(manager->TryGetTile(HexCoord(wordTiles[count - 1]->Coordinate()), last));
+    BoardHintTriangle::GetTargetTransform(*last, toNext, angle, tip);
+    EXPECT_NEAR(manager->HintTriangle()->position.x, tip.x, 1e-3f);
+    EXPECT_NEAR(manager->HintTriangle()->position.y, tip.y, 1e-3f);
+    Draw();
+    Save("gameplay-board-restored-hint.png");
+    // On the edge toward the next tile, pointing on to it.
+    const Vector2 onward = tip + (tip - last->position) * (5.0f / 32.0f);
+    Expect("restored pointer", Screen(onward), "#2F7F86", 40);
+    // The pointer itself, not the outline under it: the same frame without it has less teal there.
+    auto teal = [&] {
+        int n = 0;
+        const Vector2 c = Screen(onward);
+        for (const Color32& p : s_renderer->ReadPixels(static_cast<int>(c.x) - 14, static_cast<int>(c.y) - 14, 28, 28))
+            n += std::abs(p.r - 0x2F) < 40 && std::abs(p.g - 0x7F) < 40 && std::abs(p.b - 0x86) < 40;
+        return n;
+    };
+    const int withPointer = teal();
+    manager->HintTriangle()->size = {0, 0};
+    manager->UpdateHintTriangleMaterialSettings();
+    Draw();
+    EXPECT_GT(withPointer, teal() + 30) << "the pointer's teal at the last outlined tile";
+    const float apothem = (42.5f * 0.8660254f - 2.5f) * 1.3f;
+    Expect("restored outline", CentreOf(wordTiles[0]) + Vector2(0, -apothem + 4), "#2F7F86", 30);
 }
 
 }  // namespace

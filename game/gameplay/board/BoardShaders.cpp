@@ -172,6 +172,39 @@ void main() {
 }
 )";
 
+// A glyph's coverage from the atlas, remapped so that its partly covered edge texels count more
+// (dilate > 0, heavier strokes) or less (< 0): a bitmap atlas's stand-in for a face dilation.
+const char* kLetterVertex = R"(
+in vec3 a_Position;
+in vec4 a_Color;
+in vec4 a_TexCoord0;
+uniform mat4 u_MVP;
+uniform vec4 _Color;
+out vec4 v_Color;
+out vec2 v_UV;
+void main() {
+    gl_Position = u_MVP * vec4(a_Position, 1.0);
+    v_Color = a_Color * _Color;
+    v_UV = a_TexCoord0.xy;
+}
+)";
+
+const char* kLetterFragment = R"(
+in vec4 v_Color;
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform float _FaceDilate;
+uniform float u_Alpha;
+out vec4 fragColor;
+void main() {
+    float a = texture(_MainTex, v_UV).a;
+    float lo = clamp(-_FaceDilate, 0.0, 0.9);
+    float hi = clamp(1.0 - _FaceDilate, 0.1, 1.0);
+    a = smoothstep(lo, hi, a);
+    fragColor = vec4(v_Color.rgb, v_Color.a * a * u_Alpha);
+}
+)";
+
 }  // namespace
 
 void Register() {
@@ -180,6 +213,7 @@ void Register() {
     Engine::Renderer::RegisterSharedShader(NormalTiles, {kVertex, library + kNormalFragment});
     Engine::Renderer::RegisterSharedShader(ConnectedTiles, {kVertex, library + kConnectedFragment});
     Engine::Renderer::RegisterSharedShader(PreviewBubble, {kVertex, library + kPreviewFragment});
+    Engine::Renderer::RegisterSharedShader(TileLetter, {kLetterVertex, kLetterFragment});
 }
 
 }  // namespace BoardShaders

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/gameplay/board/BoardShaders.h"
+
 Engine::Color BoardLook::Hex(const char* text) {
     const std::string s = text[0] == '#' ? text + 1 : text;
     const unsigned long v = std::strtoul(s.c_str(), nullptr, 16);
@@ -10,10 +12,31 @@ Engine::Color BoardLook::Hex(const char* text) {
                          static_cast<float>(v & 0xFF) / 255.0f, 1.0f);
 }
 
+std::shared_ptr<Engine::Material> BoardLook::LetterMaterial(bool greek) {
+    // Greek capitals carry more thin strokes (Σ, Ξ, Ω): their letters are weighted heavier to read as
+    // firmly as the Latin ones at arm's length.
+    static const std::shared_ptr<Engine::Material> latin = [] {
+        auto m = std::make_shared<Engine::Material>(BoardShaders::TileLetter);
+        m->name = "Board Letter";
+        m->SetFloat("_FaceDilate", 0.12f);
+        return m;
+    }();
+    static const std::shared_ptr<Engine::Material> gr = [] {
+        auto m = std::make_shared<Engine::Material>(BoardShaders::TileLetter);
+        m->name = "Board Letter GR";
+        m->SetFloat("_FaceDilate", 0.3f);
+        return m;
+    }();
+    BoardShaders::Register();
+    return greek ? gr : latin;
+}
+
 SubmitStateStyles<HexStateStyle> BoardLook::TileStyles() {
     auto make = [](const char* tile, const char* ink, const char* shadow) {
         HexStateStyle s;
         s.tileColor = Hex(tile);
+        s.textStyle.TextMaterial = LetterMaterial(false);
+        s.textStyle.GRTextMaterial = LetterMaterial(true);
         s.textStyle.TextColor = Hex(ink);
         s.multiBadgeStyle.TextColor = Hex("#2B2B2B");
         Engine::Color sh = Hex(shadow);

@@ -42,5 +42,7 @@ struct PreviewStateStyle {
 struct BoardLook {
     static SubmitStateStyles<HexStateStyle> TileStyles();
     static SubmitStateStyles<PreviewStateStyle> PreviewStyles();
+    // The letters' font material, one for Latin and Cyrillic boards and one for Greek.
+    static std::shared_ptr<Engine::Material> LetterMaterial(bool greek);
     static Engine::Color Hex(const char* text);
 };

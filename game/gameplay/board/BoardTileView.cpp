@@ -1,10 +1,9 @@
 #include "game/gameplay/board/BoardTileView.h"
 
-#include <strings.h>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Utf16.h"
+#include "game/shell/data/PersistentDataService.h"
+#include "game/ui/text/Cultures.h"
 
 void HexagonMultiBadge::SetStyle(const HexStateStyle::MultiBadgeStyle& style) {
     if (background) background->SetEnabled(style.BackgroundEnabled);
@@ -42,7 +41,8 @@ bool BoardTileView::IsShown() const { return _shown && GameObject()->ActiveSelf(
 
 void BoardTileView::SetStyle(SubmitState state) {
     const HexStateStyle& style = GetStyle(state);
-    const bool greek = strcasecmp(Engine::PlayerPrefs::GetString("Language").c_str(), "GR") == 0;
+    // The language the game stores (its own store, not only the engine's preferences).
+    const bool greek = Cultures::EqualsIgnoreCase(PersistentDataService::GetString("Language"), "GR");
     if (_letterText) {
         _letterText->SetMaterial(greek ? style.textStyle.GRTextMaterial : style.textStyle.TextMaterial);
         _letterText->SetColor(style.textStyle.TextColor);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/tests/EngineTestSupport.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
+#include "game/shell/data/PersistentDataService.h"
 
 namespace {
 
@@ -233,14 +233,14 @@ TEST_F(BoardMeshTest, TileHolderErrorsAndTileViewStyles) {
     view->_stateStyle.stateStyleSelected.multiBadgeStyle.GRTextMaterial = greek;
     view->SetStyle(SubmitState::Selected);
     EXPECT_FALSE(view->_multiBadge->GameObject()->ActiveSelf());   // no badge, whatever the style says
-    Engine::PlayerPrefs::SetString("Language", "gr");
+    PersistentDataService::SetString("Language", "gr");
     view->SetMultiplierActive(true);
     EXPECT_FALSE(view->_multiBadge->GameObject()->ActiveSelf());
     view->SetStyle(SubmitState::Selected);
     EXPECT_TRUE(view->_multiBadge->GameObject()->ActiveSelf());
     EXPECT_EQ(view->LetterText()->GetMaterial(), greek);
     EXPECT_EQ(view->_multiBadge->Text()->GetMaterial(), latin);
-    Engine::PlayerPrefs::SetString("Language", "EN");
+    PersistentDataService::SetString("Language", "EN");
     view->SetStyle(SubmitState::Selected);
     EXPECT_EQ(view->LetterText()->GetMaterial(), latin);
     EXPECT_THROW(view->GetStyle(static_cast<SubmitState>(9)), std::out_of_range);

@@ -307,4 +307,38 @@ TEST_F(RestoredHintLoadScreenshot, TheOutlineAndItsPointerComeInAfterTheTiles) {
     Expect("restored outline", CentreOf(wordTiles[0]) + Vector2(0, -apothem + 4), "#2F7F86", 30);
 }
 
+// A Greek board draws its letters with the Greek letter material, whose heavier strokes put more ink
+// on the tiles than the Latin material does on the same letters.
+class GreekBoardScreenshot : public GameplayBoardScreenshot {
+protected:
+    const char* Language() const override { return "GR"; }
+};
+
+TEST_F(GreekBoardScreenshot, LettersUseTheGreekLetterMaterial) {
+    Frame();
+    ASSERT_FALSE(driver->Tiles().empty()) << "level 1 of GR did not load";
+    const auto greek = BoardLook::LetterMaterial(true), latin = BoardLook::LetterMaterial(false);
+    ASSERT_NE(greek, latin);
+    for (HexagonTileController* t : driver->Tiles())
+        EXPECT_EQ(static_cast<BoardTileView*>(t->view)->LetterText()->GetMaterial(), greek) << "tile " << t->Coordinate().x << ", " << t->Coordinate().y;
+    for (int i = 0; i < 5; ++i) Frame();
+    Draw();
+    Draw();   // the glyph atlas grew in the first pass
+    Save("gameplay-board-greek.png");
+    int greekInk = 0;
+    for (HexagonTileController* t : driver->Tiles()) {
+        EXPECT_GT(InkAround(CentreOf(t), 14), 20) << "a letter on the tile at " << t->Coordinate().x << ", " << t->Coordinate().y;
+        Expect("tile face beside its letter", CentreOf(t) + Vector2(24, -14), "#F6F1E7", 18);
+        greekInk += InkAround(CentreOf(t), 20);
+    }
+    // The same letters in the Latin material.
+    PersistentDataService::SetString("Language", "EN");
+    for (HexagonTileController* t : driver->Tiles()) static_cast<BoardTileView*>(t->view)->SetStyle(SubmitState::Default);
+    EXPECT_EQ(static_cast<BoardTileView*>(driver->Tiles().front()->view)->LetterText()->GetMaterial(), latin);
+    Draw();
+    int latinInk = 0;
+    for (HexagonTileController* t : driver->Tiles()) latinInk += InkAround(CentreOf(t), 20);
+    EXPECT_GT(greekInk, latinInk);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
+#include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/gameplay/submit/FoundWordSubmitAnimator.h"
 #include "game/shell/data/RCService.h"
 #include "game/shell/flow/AnimationComponentHelper.h"
@@ -32,6 +33,7 @@ void BaseBoardController::ResolveCollaborators() {
     if (!playerInventory) playerInventory = ContextExtensions::Resolve<PlayerInventory>(this, false);
     if (!animationComponentHelper) animationComponentHelper = ContextExtensions::Resolve<AnimationComponentHelper>(this, false);
     if (!soundManager) soundManager = ContextExtensions::Resolve<SoundManager>(this, false);
+    if (!previewPointTrailPool) previewPointTrailPool = ContextExtensions::Resolve<PreviewPointTrailPool>(this, false);
 }
 
 void BaseBoardController::Initialize() {

@@ -35,6 +35,7 @@ class NewHintConfig;
 class PlayerInventory;
 class AnimationComponentHelper;
 class BoardRendererAnimator;
+class PreviewPointTrailPool;
 class BoardView;
 class GameplayHint;
 class HUDView;
@@ -95,6 +96,8 @@ public:
     std::shared_ptr<SoundManager> soundManager;
     // The progressive-mission items' pool, when the scene has one.
     ProgressiveMissionAnimatableItemPool* progressiveMissionItemPool = nullptr;
+    // The preview's point trails (the project context's pool), when there is one.
+    std::shared_ptr<PreviewPointTrailPool> previewPointTrailPool;
 
     // ---- Hints (letter reveal or outline, chosen once per scene by "new_hint_parameters") ----
     void HandleHintUsed(HintUsedSignal& signal);

@@ -150,6 +150,7 @@ void NormalGameBoardController::AnimateCorrectWord(const std::string& word, cons
     a.AnimationComponentHelper = _views;
     a.soundManager = soundManager.get();
     a.congratsView = _congratsView.View() ? &_congratsView : nullptr;
+    a.PointTrailPool = previewPointTrailPool.get();
     a.Word = word;
     a.SelectedTiles = tiles;
     a.remainingScoreValue = {std::max(0, _maxScore - oldPrevious), std::max(0, _maxScore - _score)};

@@ -14,6 +14,7 @@
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/board/GameplayBackground.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/gameplay/board/TouchTrail.h"
 #include "game/gameplay/hints/GameplayHintTemplate.h"
 
@@ -211,6 +212,7 @@ void RegisterTemplates() {
     Engine::Templates::Register(DailyPuzzleTemplate, BuildTemplate);
     Engine::Templates::Register(BackgroundViewTemplate, [](GameObject& root) { GameplayBackgroundView::Build(root); });
     Engine::Templates::Register(TileViewTemplate, [](GameObject& root) { BoardTileView::Build(root, TileRadius); });
+    Engine::Templates::Register(PreviewPointTrail::Template, [](GameObject& root) { PreviewPointTrail::Build(root); });
 }
 
 }  // namespace BoardViewTemplate

@@ -26,7 +26,7 @@ void BuildTemplate(Engine::GameObject& root);
 void BuildContext(Engine::GameObject& root);
 // "Gameplay/BackgroundContext": its viewer behind the board and the background's installers.
 void BuildBackgroundContext(Engine::GameObject& root);
-// The board's view templates, the background view and the pooled tile view.
+// The board's view templates, the background view, the pooled tile view and point trail.
 void RegisterTemplates();
 
 }  // namespace BoardViewTemplate

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Particles.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/ProgressiveMissionAnimatableItem.h"
@@ -14,6 +14,7 @@
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
+#include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/gameplay/preview/CongratsView.h"
 #include "game/gameplay/submit/ICongratsView.h"
 #include "game/gameplay/submit/SubmitAnimatorSupport.h"
@@ -21,6 +22,7 @@
 #include "game/hud/HudView.h"
 #include "game/shell/flow/SoundManager.h"
 #include "game/ui/animation/AnimationUtilities.h"
+#include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Engine::Ease;
@@ -164,8 +166,10 @@ void CorrectWordSubmitAnimator::SetupHudAnimation(Engine::Sequence& sequence) {
     PreviewPoint* point = preview ? preview->Point() : nullptr;
     LevelContent* level = hud ? hud->levelContent : nullptr;
     QuenorTMP* counter = level ? level->counterText : nullptr;
-    if (!point || !counter || !point->RectTransform()) {
-        // Without a HUD or a point bubble there is nothing to fly: the counter and the praise still follow.
+    // The trail: from the pool, under the HUD.
+    PreviewPointTrail* trail = point && counter && point->RectTransform() && PointTrailPool ? CreateAndInitializePreviewPointTrail(hud, preview) : nullptr;
+    if (!trail) {
+        // Without a HUD, a point bubble or a trail there is nothing to fly: the counter and the praise still follow.
         const AnimationUpdatableData<int> remaining = remainingScoreValue;
         sequence.InsertCallback(0.55f, [level, remaining] {
             if (level) level->SetCounterValue(remaining.newValue);
@@ -182,50 +186,37 @@ void CorrectWordSubmitAnimator::SetupHudAnimation(Engine::Sequence& sequence) {
         });
         return;
     }
-    // The trail: a copy of the point bubble under the HUD, flying to the counter.
     Engine::GameObject* parent = hud->GameObject();
-    auto* trailObject = Engine::GameObject::Create("PreviewPointTrail", parent);
-    auto* trailRect = trailObject->AddComponent<Engine::RectTransform>();
-    trailRect->SetSizeDelta(point->RectTransform()->SizeDelta());
+    Engine::GameObject* trailObject = trail->GameObject();
+    Engine::RectTransform* trailRect = trail->RectTransform();
+    Engine::Graphic* background = trail->BackgroundRenderer();
+    Engine::UIParticleSystem* particles = trail->ParticleSystem();
     // The layout places a rect by its anchored position: world points go through the parent's space.
-    auto worldPosition = std::make_shared<Vector3>(point->GameObject()->Position());
+    auto worldPosition = std::make_shared<Vector3>(trailObject->Position());
     auto place = [parent, trailRect, worldPosition](Vector3 world) {
         *worldPosition = world;
         const Vector3 local = parent->InverseTransformPoint(world);
         trailRect->SetAnchoredPosition({local.x, local.y});
     };
-    place(*worldPosition);
-    trailObject->SetLocalScale({1, 1, 1});
-    auto* background = trailObject->AddComponent<Engine::Image>();
-    background->SetSprite(Engine::Sprites::Get("badge_notification"));
-    background->SetPreserveAspect(true);
-    background->SetRaycastTarget(false);
-    Engine::Color colour = preview->Background() ? preview->Background()->Color() : Engine::Color(0.949f, 0.757f, 0.306f, 1);
-    colour.a = 0;
-    background->SetColor(colour);
-    auto* label = Engine::GameObject::Create("Points", trailObject)->AddComponent<Engine::RectTransform>();
-    label->SetAnchors({0, 0}, {1, 1});
-    label->SetSizeDelta({0, 0});
-    auto* labelText = label->GameObject()->AddComponent<Engine::Text>();
-    labelText->SetText(std::to_string(PointScore));
-    labelText->SetFontSize(22);
-    labelText->SetColor(Engine::Color(0.169f, 0.169f, 0.169f, 1));
-    labelText->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    labelText->SetRaycastTarget(false);
-    trailObject->SetActive(false);
-    auto trailHandle = trailObject->WeakHandle();
 
     const Vector3 p = point->GameObject()->Position();
     const Vector3 c = counter->GameObject()->Position();
     const Vector3 first(c.x - 2, p.y + (c.y - p.y) * 0.3f, c.z);
     const Vector3 second(c.x - 0.5f, c.y, c.z);
     const Engine::Color target = counter->Color();
+    if (IsLastWord && particles && background) {
+        Engine::Color start = background->Color();
+        start.a = 1;
+        particles->SetStartColor(start);
+    }
 
-    sequence.InsertCallback(0, [this, trailObject] {
-        _pointVisible = false;
-        trailObject->SetActive(true);
+    sequence.InsertCallback(0, [this] { _pointVisible = false; });
+    Engine::Tween fadeIn = Engine::DOFade(*background, 1, 0.2f).SetEase(Ease::InQuad);
+    fadeIn.OnStart([trailObject] { trailObject->SetActive(true); });
+    fadeIn.OnComplete([particles] {
+        if (particles) particles->Play();
     });
-    sequence.Insert(0, Engine::DOFade(*background, 1, 0.2f).SetEase(Ease::InQuad));
+    sequence.Insert(0, fadeIn);
     std::weak_ptr<GameAnimation> weakFlight = _hudPointAnimation;
     Engine::Tween path = Engine::Tweens::Path([worldPosition] { return *worldPosition; }, place,
                                               AnimationUtilities::GetBezierPath(p, first, second, c), 0.35f, 10)
@@ -238,7 +229,13 @@ void CorrectWordSubmitAnimator::SetupHudAnimation(Engine::Sequence& sequence) {
     sequence.Insert(0.2f, path);
     if (AnimationUtilities::VibrationSettingOn()) AnimationUtilities::InsertVibrate(sequence, 0.2f, VibrationPresetOfRun());
     sequence.Insert(0.2f, Engine::DOScale(*trailObject, 0.6f, 0.35f).SetEase(Ease::InCubic));
-    if (!IsLastWord) sequence.Insert(0.2f, Engine::DOColor(*background, target, 0.35f));
+    if (!IsLastWord) {
+        Engine::Tween recolour = Engine::DOColor(*background, target, 0.35f);
+        recolour.OnUpdate([background, particles] {
+            if (particles) particles->SetStartColor(background->Color());
+        });
+        sequence.Insert(0.2f, recolour);
+    }
     const AnimationUpdatableData<int> remaining = remainingScoreValue;
     sequence.Insert(0.55f, Engine::Tweens::To([v = std::make_shared<int>(remaining.oldValue)] { return *v; },
                                               [level](int value) { level->SetCounterValue(value); }, remaining.newValue, 0.2f)
@@ -246,9 +243,17 @@ void CorrectWordSubmitAnimator::SetupHudAnimation(Engine::Sequence& sequence) {
     if (AnimationUtilities::VibrationSettingOn()) sequence.Insert(0.55f, AnimationUtilities::DOVibrate(0.2f, 2, VibrationPresetOfRun()));
     sequence.Insert(0.55f, Engine::DOScale(*counter->GameObject(), 0.8f, 0.1f));
     sequence.Insert(0.55f, Engine::DOScale(*level->GameObject(), 0.9f, 0.1f));
-    sequence.Insert(0.55f, Engine::DOScale(*trailObject, 0.0f, 0.1f).SetEase(Ease::InCubic).OnComplete([trailHandle] {
-        if (auto t = trailHandle.lock(); t && !t->IsDestroyed()) Engine::Destroy(t.get());
-    }));
+    // Back to the pool once, when its last step ends, or when the run is killed first (the level left):
+    // a trail handed to a later run is never taken from it.
+    PreviewPointTrailPool* pool = PointTrailPool;
+    auto trailHandle = trailObject->WeakHandle();
+    auto giveBack = [pool, trail, trailHandle, returned = std::make_shared<bool>(false)] {
+        if (*returned) return;
+        *returned = true;
+        if (auto t = trailHandle.lock(); t && !t->IsDestroyed()) pool->Despawn(trail);
+    };
+    sequence.Insert(0.55f, Engine::DOScale(*trailObject, 0.0f, 0.1f).SetEase(Ease::InCubic).OnComplete(giveBack));
+    sequence.OnKill(giveBack);
     sequence.Insert(0.75f, Engine::DOScale(*counter->GameObject(), 1.0f, 0.25f));
     sequence.Insert(0.75f, Engine::DOScale(*level->GameObject(), 1.0f, 0.25f));
     if (IsLastWord) {
@@ -264,10 +269,27 @@ void CorrectWordSubmitAnimator::SetupHudAnimation(Engine::Sequence& sequence) {
             _congratsAnimation = _createdCongratsAnimation;
         }
     });
-    // A run killed instead (the level left) leaves no trail behind.
-    sequence.OnKill([trailHandle] {
-        if (auto t = trailHandle.lock(); t && !t->IsDestroyed()) Engine::Destroy(t.get());
-    });
+}
+
+PreviewPointTrail* CorrectWordSubmitAnimator::CreateAndInitializePreviewPointTrail(HUDView* hud, BoardPreview* preview) {
+    PreviewPointTrail* trail = PointTrailPool->Spawn(hud->GameObject());
+    if (!trail || !trail->RectTransform() || !trail->BackgroundRenderer()) {
+        if (trail) PointTrailPool->Despawn(trail);
+        return nullptr;
+    }
+    Engine::GameObject* parent = hud->GameObject();
+    Engine::RectTransform* bubble = preview->Point()->RectTransform();
+    const Vector3 local = parent->InverseTransformPoint(bubble->GameObject()->Position());
+    trail->RectTransform()->SetAnchoredPosition({local.x, local.y});
+    trail->GameObject()->SetLocalScale({1, 1, 1});
+    trail->RectTransform()->SetSizeDelta(bubble->SizeDelta());
+    const float height = bubble->SizeDelta().y;
+    if (trail->ParticleSystem()) trail->ParticleSystem()->GameObject()->SetLocalScale({height, height, height});
+    Engine::Color colour = preview->Background() ? preview->Background()->Color() : Engine::Color(0.949f, 0.757f, 0.306f, 1);
+    colour.a = 0;
+    trail->BackgroundRenderer()->SetColor(colour);
+    trail->GameObject()->SetActive(false);
+    return trail;
 }
 
 void CorrectWordSubmitAnimator::SetupCongratsAnimation(Engine::Sequence& sequence) {

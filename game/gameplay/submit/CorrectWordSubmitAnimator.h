@@ -16,6 +16,9 @@
 class ICongratsView;
 class ProgressiveMissionAnimatableItemPool;
 class PreviewPointTrailPool;
+class PreviewPointTrail;
+class HUDView;
+class BoardPreview;
 class SoundManager;
 
 class CorrectWordSubmitAnimator : public GameAnimatorSingle {
@@ -61,6 +64,7 @@ private:
     void SetInitialStateOfSubmit();
     Engine::Sequence AnimateBoardTilesSnakeAndDisappear(float total, float step);
     void SetupHudAnimation(Engine::Sequence& sequence);
+    PreviewPointTrail* CreateAndInitializePreviewPointTrail(HUDView* hud, BoardPreview* preview);
     void SetupCongratsAnimation(Engine::Sequence& sequence);
     void SpawnProgressiveMissionItem();
     void OnMainAnimationSkipped();

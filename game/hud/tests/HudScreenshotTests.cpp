@@ -16,7 +16,11 @@
 #include "framework/core/Localization.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/gameplay/board/tests/TraceBoard.h"
+#include "game/gameplay/submit/CorrectWordSubmitAnimator.h"
+#include "engine/ui/Particles.h"
+#include "game/ui/sdf/SDFRenderer.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/gameplay/rewarded/RewardedHintButtonView.h"
 #include "game/hud/HudSeam.h"
@@ -89,8 +93,8 @@ protected:
             n += dark ? (p.r < 90 && p.g < 90 && p.b < 90) : (p.r > 225 && p.g > 215 && p.b > 200);
         return n;
     }
-    void Draw(const std::string& name) {
-        for (int i = 0; i < 30; ++i) Frame();
+    void Draw(const std::string& name, int framesFirst = 30) {
+        for (int i = 0; i < framesFirst; ++i) Frame();
         // Twice: texts laid out first in this pass are rebuilt once later ones have grown the glyph atlas.
         Engine::Canvas::ForceUpdateCanvases();
         Engine::Canvas::ForceUpdateCanvases();
@@ -206,6 +210,85 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     Draw("hud-rewarded-hint");
     Expect("rewarded hint button", {360, 766}, "#D9A441", 40);
     EXPECT_GT(Pixels(200, 755, 370, 790, true), 20) << "its label";
+}
+
+// Points on their way from the preview to the HUD's counter: the badge in flight with its particle
+// trail behind, back in its pool once it lands, and the same trail objects flying the next word.
+TEST_F(HudScreenshot, PointsFlyWithTheirTrailFromThePreviewToTheCounter) {
+    Frame();
+    ASSERT_FALSE(driver->Tiles().empty()) << "level 2 of EN did not load";
+    for (int i = 0; i < 30; ++i) Frame();
+    BoardViewTemplate::RegisterTemplates();
+    Quenor::Kelvar::ObjectPoolModel<PreviewPointTrail> model;
+    model.MinimumCount = 2;
+    model.ParentTransform = Engine::GameObject::Create("Trails");
+    model.PrefabGetter = [] { return Engine::Templates::Get(PreviewPointTrail::Template)->GetComponent<PreviewPointTrail>(); };
+    PreviewPointTrailPool pool;
+    pool.Build(model);
+    ASSERT_EQ(pool.InactiveCount(), 2u);
+
+    BoardView* view = driver->boardView;
+    const std::vector<HexagonTileController*> word(driver->Tiles().begin(), driver->Tiles().begin() + 3);
+    CorrectWordSubmitAnimator animator;
+    animator.AnimationComponentHelper = {&driver->Animator(), view, view->GetGameplayHint(), built.hud};
+    animator.PointTrailPool = &pool;
+    animator.Word = "ABC";
+    animator.SelectedTiles = word;
+    animator.PointScore = 30;
+    animator.remainingScoreValue = {40, 10};
+    animator.Animate();
+    EXPECT_EQ(pool.InactiveCount(), 1u) << "the flight takes one trail from the pool";
+    auto flying = [&] {
+        for (PreviewPointTrail* t : built.hud->GameObject()->GetComponentsInChildren<PreviewPointTrail>(false)) return t;
+        return static_cast<PreviewPointTrail*>(nullptr);
+    };
+    for (int i = 0; i < 24; ++i) Frame();   // 0.4 s: on its way, 0.2 s into the 0.35 s flight
+    PreviewPointTrail* trail = flying();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_TRUE(trail->ParticleSystem()->IsEmitting());
+    EXPECT_GT(trail->ParticleSystem()->ParticleCount(), 5);
+    const Engine::Vector3 from = view->Preview()->Point()->GameObject()->Position();
+    const Engine::Vector3 to = built.hud->levelContent->counterText->GameObject()->Position();
+    const Engine::Vector3 at = trail->GameObject()->Position();
+    EXPECT_GT(at.y, from.y + 10) << "on its way up";
+    EXPECT_LT(at.y, to.y - 10) << "not there yet";
+    Draw("gameplay-points-trail", 0);
+    const Engine::Color badge = trail->BackgroundRenderer()->Color();
+    const Color32 centre = At({at.x, at.y});
+    EXPECT_NEAR(centre.r, badge.r * 255, 30);
+    EXPECT_NEAR(centre.g, badge.g * 255, 30);
+    EXPECT_NEAR(centre.b, badge.b * 255, 30);
+    // Behind the badge, where it came from, its particles light the backdrop.
+    const Vector2 dir = Vector2(from.x - at.x, from.y - at.y).Normalized();
+    const Vector2 behind = Vector2(at.x, at.y) + dir * 30.0f;
+    auto lit = [&] {
+        int n = 0;
+        for (const Color32& c : s_renderer->ReadPixels(static_cast<int>(behind.x) - 12, static_cast<int>(behind.y) - 12, 24, 24))
+            n += std::abs(c.r - 0x1E) + std::abs(c.g - 0x2A) + std::abs(c.b - 0x3A) > 40;
+        return n;
+    };
+    const int withParticles = lit();
+    trail->ParticleSystem()->StopEmittingAndClear();
+    Draw("gameplay-points-trail-without-particles", 0);
+    EXPECT_GT(withParticles, lit() + 20) << "the trail behind the flying points";
+
+    for (int i = 0; i < 60; ++i) Frame();   // 1.4 s: landed
+    EXPECT_EQ(pool.InactiveCount(), 2u) << "back in its pool once it lands";
+    EXPECT_FALSE(trail->GameObject()->ActiveSelf());
+    EXPECT_EQ(trail->ParticleSystem()->ParticleCount(), 0);
+    EXPECT_EQ(built.hud->levelContent->counterText->GetText(), "10");
+
+    // The next word flies one of the same two trails: nothing new is made.
+    animator.Animate();
+    for (int i = 0; i < 24; ++i) Frame();
+    PreviewPointTrail* next = flying();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GameObject()->Parent(), built.hud->GameObject());
+    std::size_t trails = 0;
+    for (Engine::GameObject* root : {built.hud->GameObject(), model.ParentTransform})
+        trails += root->GetComponentsInChildren<PreviewPointTrail>(true).size();
+    EXPECT_EQ(trails, 2u);
+    EXPECT_GT(next->ParticleSystem()->ParticleCount(), 5) << "a reused trail plays its particles again";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
-#include "game/events/PreviewPointTrail.h"
+#include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/events/ProgressiveMissionAnimatableItem.h"
 #include "game/events/ProgressiveMissionIconInfos.h"
 #include "game/gameplay/GameplayInstaller.h"
@@ -144,7 +144,6 @@ void Register() {
         HudTemplate::Build(root);
     });
     ComponentTemplate<ProgressiveMissionAnimatableItem>("Shell/ProgressiveMissionAnimatableItem");
-    ComponentTemplate<PreviewPointTrail>("Shell/PreviewPointTrail");
     ComponentTemplate<RewardElement>("Shell/RewardElement");
     InfoBoxTemplates::Register();
     LevelEndTemplates::Register();

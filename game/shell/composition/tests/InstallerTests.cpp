@@ -36,7 +36,7 @@
 #include "game/events/MissionCenterService.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
-#include "game/events/PreviewPointTrail.h"
+#include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/events/ProgressiveMissionAnimatableItem.h"
 #include "game/events/ProgressiveMissionIconInfos.h"
 #include "game/events/ProgressiveMissionNotificationManager.h"

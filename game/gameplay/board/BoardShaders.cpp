@@ -96,6 +96,8 @@ uniform vec4 _TriangleCenter;
 uniform vec4 _TriangleData;
 uniform vec4 _TriangleInverseTransform;
 uniform vec4 _FaceColor;
+uniform sampler2D _OverlayTex;
+uniform vec4 _OverlayTex_ST;
 float triangleDistance(vec2 p, float halfWidth, float height, float r) {
     vec2 q = vec2(halfWidth, height);
     p.x = abs(p.x);
@@ -134,7 +136,10 @@ void main() {
     vec3 face = v_Color.rgb;
     float inner = 1.0 - clamp(-d / 10.0, 0.0, 1.0);
     face = mix(face, _InnerShadowColor.rgb, _InnerShadowColor.a * inner * inner);
-    face = mix(face, _OverlayTint.rgb, _OverlayTint.a * 0.5);
+    // The state's overlay texture, tinted, at a fixed size on screen (its scale follows the board's);
+    // without a texture white is bound and the tint alone shows.
+    vec4 overlay = texture(_OverlayTex, v_Local / 256.0 * _OverlayTex_ST.xy + _OverlayTex_ST.zw) * _OverlayTint;
+    face = mix(face, overlay.rgb, overlay.a * 0.5);
     float sphere = length(v_Local - _SphereData.xy) - _SphereData.z;
     float glow = 1.0 - smoothstep(-_SphereData.w, _SphereData.w, sphere);
     face = mix(face, vec3(1.0, 0.93, 0.72), 0.45 * glow);

@@ -192,6 +192,38 @@ TEST_F(GameplayBoardScreenshot, OutlineHintWithItsPointer) {
     Expect("hint pointer", CentreOf(b) + Vector2(0, 37 * 1.3f), "#2F7F86", 40);
 }
 
+// The traced path takes its state's overlay texture: a dark texture under a full white tint darkens the
+// gold faces half way; a style without a texture shows the tint alone, lightening them.
+TEST_F(GameplayBoardScreenshot, TheTracedPathSamplesItsStateOverlayTexture) {
+    Frame();
+    ASSERT_GE(driver->Tiles().size(), 2u);
+    HexagonTileController* a = driver->Tiles()[0];
+    HexagonTileController* b = nullptr;
+    for (HexagonTileController* t : driver->Tiles())
+        if (HexCoord(a->Coordinate()).GetNeighbourDirection(HexCoord(t->Coordinate())) != HexNeighbourDirection::None) b = t;
+    ASSERT_NE(b, nullptr);
+    BoardRenderingManager* manager = boardView->GetBoardRenderingManager();
+    HexStateStyle::BoardStyle& look = manager->_stateStyle.stateStyleSelected.boardStyle;
+    look.OverlayTexture = Engine::Texture::Create(4, 4, Color32(20, 20, 20, 255));
+    look.OverlayColor = Engine::Color(1, 1, 1, 1);
+    Engine::Input::QueueMouseButton(0, true, CentreOf(a));
+    Frame();
+    Engine::Input::QueueMouseMove(CentreOf(b));
+    for (int i = 0; i < 30; ++i) Frame();
+    ASSERT_EQ(manager->SelectedRenderer()->RenderedTilesCount(), 2);
+    Draw();
+    Save("gameplay-board-overlay.png");
+    const Vector2 aside(24, -14);
+    // Half way from gold to the texture's near black.
+    Expect("traced tile under the dark overlay", CentreOf(a) + aside, "#7C6331", 24);
+    look.OverlayTexture = nullptr;
+    manager->SetStyle(SubmitState::Selected);
+    Draw();
+    Expect("traced tile under the tint alone", CentreOf(a) + aside, "#ECD2A0", 24);
+    Engine::Input::QueueMouseButton(0, false, CentreOf(b));
+    Frame();
+}
+
 class GameplayBoardLoadScreenshot : public GameplayBoardScreenshot {
 protected:
     bool PlayLoad() const override { return true; }

@@ -22,7 +22,8 @@ PreviewPointTrail* PreviewPointTrail::Build(Engine::GameObject& root) {
     particlesRect->SetSizeDelta({0, 0});
     trail->_particleSystem = particlesObject->AddComponent<Engine::UIParticleSystem>();
     trail->_particleSystem->main.startLifetime = 0.35f;
-    trail->_particleSystem->main.startSize = 0.5f;   // of the badge's height, the scale the flight gives it
+    trail->_particleSystem->main.startSize = 0.4f;   // of the badge's height, the scale the flight gives it
+    trail->_particleSystem->SetColor(Engine::Color(1, 1, 1, 0.6f));   // a light wake, the badge stays the eye's point
     trail->_particleSystem->main.startSpeed = 0.15f;
     trail->_particleSystem->main.rateOverTime = 90;
     // A box rounded all round into a circle.

@@ -13,6 +13,7 @@
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/sdf/SDFRenderer.h"
+#include "game/ui/sdf/ShaderUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Engine::Color;
@@ -161,6 +162,7 @@ CongratsText* Praise(GameObject* parent, const std::string& name, Vector2 size, 
     auto* pill = background->GameObject()->AddComponent<SDFSingleRenderer>();
     pill->SetColor(Gold());
     pill->SetRaycastTarget(false);
+    pill->SetMaterial(ShaderUtilities::CreateMaterial());  // its own, so the praise's stroke shine can sweep it
     praise->_background = pill;
     praise->_text = LabelIn("Text", rt->GameObject(), {0, 2}, {size.x - 24, size.y - 8}, fontSize, 3, Ink());
     praise->_text->SetEnableAutoSizing(true);

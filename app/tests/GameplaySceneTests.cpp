@@ -24,6 +24,7 @@
 #include "game/gameplay/preview/CongratsView.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/text/TMPTextFader.h"
 #include "framework/ads/AdsStandIns.h"
 #include "framework/core/Localization.h"
 #include "framework/core/PersistentData.h"
@@ -340,6 +341,39 @@ TEST_F(GameplaySceneTest, ALongWordShowsItsPraiseWithItsPulse) {
 
 // The rewarded ad watched to its end: the best unfound word is outlined on the board for the rest of
 // the level, the normal hint locks, and the saved level keeps the reveal for a restart.
+// While a word is traced the preview animator writes each added letter in and shows a valid word's
+// points.
+TEST_F(GameplaySceneTest, TheTracedWordIsWrittenIntoThePreviewWithItsPoints) {
+    Engine::Testing::TemporaryPersistentData store;
+    GameplayBoardDriver* driver = nullptr;
+    auto board = OpenLevel(6, driver);
+    ASSERT_TRUE(board) << "level 6 of EN did not load";
+    std::string word;
+    for (const std::string& w : board->LiveLevelModel()->placedWords)
+        if (Utf::ToUtf16(w).size() >= 4 && board->FindTilesForWord(w)) { word = w; break; }
+    ASSERT_FALSE(word.empty()) << "level 6 has no word of four letters";
+    const std::vector<HexagonTileController*> tiles = *board->FindTilesForWord(word);
+    BoardPreview* preview = driver->boardView->Preview();
+    ASSERT_TRUE(preview && preview->TextFader() && preview->Point());
+
+    Engine::Input::QueueMouseButton(0, true, TileCentre(driver->boardView, tiles[0]));
+    Step(1.0 / 60);
+    for (std::size_t i = 1; i < tiles.size(); ++i) {
+        Engine::Input::QueueMouseMove(TileCentre(driver->boardView, tiles[i]));
+        Step(1.0 / 60);
+        const std::string prefix = Utf::ToUtf8(Utf::ToUtf16(word).substr(0, i + 1));
+        EXPECT_EQ(preview->GetText(), "<b>" + prefix + "</b>");
+        EXPECT_LT(preview->TextFader()->Value(), 1.0f) << "the added letter of " << prefix << " is written in";
+        StepFor(0.3);
+        EXPECT_FLOAT_EQ(preview->TextFader()->Value(), 1.0f) << prefix;
+    }
+    // The whole word is a placed one: its points show beside it.
+    EXPECT_TRUE(preview->Point()->GameObject()->ActiveSelf());
+    EXPECT_EQ(preview->Point()->Text()->GetText(), std::to_string(board->GetScoreOfWord(word)));
+    Engine::Input::QueueMouseButton(0, false, TileCentre(driver->boardView, tiles.back()));
+    Step(1.0 / 60);
+}
+
 TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     Engine::Testing::TemporaryPersistentData store;
     Quenor::Ostrel::Ads::RewardedVideo::Reset();

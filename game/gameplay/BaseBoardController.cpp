@@ -9,6 +9,11 @@
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
+#include "game/gameplay/hints/GameplayHint.h"
+#include "game/gameplay/preview/WordSelectPreviewAnimator.h"
+#include "game/gameplay/rewarded/RewardedHintButtonView.h"
+#include "game/hud/HudView.h"
+#include "game/shell/data/Constants.h"
 #include "game/gameplay/submit/FoundWordSubmitAnimator.h"
 #include "game/shell/data/RCService.h"
 #include "game/shell/flow/AnimationComponentHelper.h"
@@ -233,7 +238,26 @@ void BaseBoardController::SkipLastSubmitAnimation() {
 }
 
 void BaseBoardController::AnimatePreview(const std::string& word) {
-    if (onAnimatePreview) onAnimatePreview(word);
+    WordSelectPreviewAnimator* animator = PreviewAnimator();
+    if (!animator || !_views.boardView || !_levelModel) return;
+    const bool valid = IsPreviewWordValid(word);
+    const bool found = std::find(foundWords.begin(), foundWords.end(), word) != foundWords.end();
+    int score = -1;
+    if (valid && !found) score = Constants::Scores(static_cast<int>(Utf::ToUtf16(word).size())).value_or(0);
+    animator->TrySkipMainAnimation();
+    animator->boardView = _views.boardView;
+    GameplayHint* strip = _views.hintStrip;
+    animator->hud.hintStripShown = [strip] { return strip && strip->IsShown(); };
+    HUDView* hud = _views.hudView;
+    animator->hud.centeredRewardedHintShown = [hud] {
+        return hud && hud->CenteredRewardedHintButton && hud->CenteredRewardedHintButton->GameObject()->ActiveInHierarchy();
+    };
+    animator->SetProperties("<b>" + word + "</b>", valid, found, score);
+    animator->Animate();
+}
+
+void BaseBoardController::SkipPreviewAnimation() {
+    if (WordSelectPreviewAnimator* animator = PreviewAnimator()) animator->TrySkipMainAnimation();
 }
 
 void BaseBoardController::AnimateFoundWord(const std::vector<HexagonTileController*>& tiles) {

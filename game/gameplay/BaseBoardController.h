@@ -54,6 +54,8 @@ struct BoardViewLinks {
     HUDView* hudView = nullptr;
 };
 
+class WordSelectPreviewAnimator;
+
 class BaseBoardController : public IBoardController,
                             public IRewardedHintBoardContext,
                             public Quenor::Kelvar::IInitializable,
@@ -128,9 +130,10 @@ public:
     // outline is left to the level-load animation when one plays.
     void PresentRestoredHint(bool outlineByLoadAnimation = false);
     void SkipLastSubmitAnimation();
+    void SkipPreviewAnimation();
+    // The mode's word-preview animator; none in a controller that draws no preview.
+    virtual WordSelectPreviewAnimator* PreviewAnimator() { return nullptr; }
     GameAnimatorSingle* LastSubmitAnimator() const { return _lastSubmitAnimator; }
-    // Praise texts and word-preview animations come from another part of the game: these hooks run them.
-    std::function<void(const std::string&)> onAnimatePreview;
 
 protected:
     virtual void OnHintUsed() = 0;
@@ -139,7 +142,9 @@ protected:
     virtual void AnimateCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) = 0;
     virtual void AnimateFoundWord(const std::vector<HexagonTileController*>& tiles);
     virtual void AnimateInvalidWord(const std::vector<HexagonTileController*>& tiles);
+    // The traced word's look in the preview (checked, found before, its points), on the mode's animator.
     void AnimatePreview(const std::string& word);
+    virtual bool IsPreviewWordValid(const std::string&) const { return false; }
     // The restore of Part of the board build: the managers from the stored word and value.
     void RestoreHintManagers(const ::LevelModel& model);
     // The stored hint in the form of the current mode.

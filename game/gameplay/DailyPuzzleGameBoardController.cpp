@@ -6,6 +6,7 @@
 #include "game/shell/composition/KelvarExtensions.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
+#include "game/gameplay/preview/WordSelectPreviewAnimator.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/submit/DailyCorrectWordSubmitAnimator.h"
 #include "game/shell/data/RCService.h"
@@ -18,7 +19,14 @@
 using Quenor::Kelvar::ContextExtensions;
 
 DailyPuzzleGameBoardController::DailyPuzzleGameBoardController()
-    : _dailyCorrectWordSubmitAnimator(std::make_unique<DailyCorrectWordSubmitAnimator>()) {}
+    : _dailyCorrectWordSubmitAnimator(std::make_unique<DailyCorrectWordSubmitAnimator>()),
+      _dailyWordSelectPreviewAnimator(std::make_unique<DailyWordSelectPreviewAnimator>()) {}
+
+WordSelectPreviewAnimator* DailyPuzzleGameBoardController::PreviewAnimator() { return _dailyWordSelectPreviewAnimator.get(); }
+
+bool DailyPuzzleGameBoardController::IsPreviewWordValid(const std::string& word) const {
+    return _strategy && _levelModel && _strategy->ValidateWord(word, &_levelModel->placedWords, nullptr);
+}
 DailyPuzzleGameBoardController::~DailyPuzzleGameBoardController() = default;
 
 void DailyPuzzleGameBoardController::SetGameModeStrategy() {
@@ -72,6 +80,7 @@ void DailyPuzzleGameBoardController::SubmitWord() {
     std::vector<HexagonTileController*> tiles = _tileSelectionService.SelectedTiles();
     if (_views.animator) _views.animator->ClearSelectedWords();
     SkipLastSubmitAnimation();
+    SkipPreviewAnimation();
     // A placed word found once is spent: tracing it again elsewhere must not count it twice.
     bool alreadyFound = std::find(foundWords.begin(), foundWords.end(), word) != foundWords.end();
     if (!alreadyFound && _strategy->ValidateWord(word, &_levelModel->placedWords, nullptr)) {
@@ -149,7 +158,8 @@ void DailyPuzzleGameBoardController::OnHexTileClicked(HexagonTileController* til
     Send<OnBoardTileClicked>(tile);
     if (_views.animator) _views.animator->KillAllAnimations();
     SkipLastSubmitAnimation();
-    _tileSelectionService.ProcessTileSelection(tile);
+    if (_tileSelectionService.ProcessTileSelection(tile) && !_tileSelectionService.CurrentWord().empty())
+        AnimatePreview(Utf::ToUtf8(_tileSelectionService.CurrentWord()));
 }
 
 void DailyPuzzleGameBoardController::SetLevelModel(LevelModel& model) {

@@ -9,6 +9,8 @@
 class LevelStartStream;
 class LevelEndStream;
 class DailyCorrectWordSubmitAnimator;
+class WordSelectPreviewAnimator;
+class DailyWordSelectPreviewAnimator;
 class HudPanelSelectionChanged;
 class SkipCongratsSignal;
 
@@ -40,11 +42,14 @@ protected:
     // The daily board plays nothing for a word found before.
     void AnimateFoundWord(const std::vector<HexagonTileController*>&) override {}
     void OnHintUsed() override { SaveLevelData(); }
+    WordSelectPreviewAnimator* PreviewAnimator() override;
+    bool IsPreviewWordValid(const std::string& word) const override;
 
     std::shared_ptr<LevelModel> _persistentLevelModel;
     // Found tiles, off the board but kept until the reload (their views may still animate).
     std::vector<std::unique_ptr<HexagonTileController>> _removedTiles;
     std::unique_ptr<DailyCorrectWordSubmitAnimator> _dailyCorrectWordSubmitAnimator;
+    std::unique_ptr<DailyWordSelectPreviewAnimator> _dailyWordSelectPreviewAnimator;
 };
 
 LEXORA_TYPE(DailyPuzzleGameBoardController, "DailyPuzzleGameBoardController") {

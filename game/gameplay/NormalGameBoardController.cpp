@@ -10,6 +10,7 @@
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
+#include "game/gameplay/preview/WordSelectPreviewAnimator.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/rewarded/RewardedHintStrategies.h"
 #include "game/gameplay/submit/CorrectWordSubmitAnimator.h"
@@ -23,7 +24,13 @@
 
 using Quenor::Kelvar::ContextExtensions;
 
-NormalGameBoardController::NormalGameBoardController() : _correctWordSubmitAnimator(std::make_unique<CorrectWordSubmitAnimator>()) {}
+NormalGameBoardController::NormalGameBoardController()
+    : _correctWordSubmitAnimator(std::make_unique<CorrectWordSubmitAnimator>()),
+      _wordSelectPreviewAnimator(std::make_unique<WordSelectPreviewAnimator>()) {}
+
+bool NormalGameBoardController::IsPreviewWordValid(const std::string& word) const {
+    return _strategy && _levelModel && _strategy->ValidateWord(word, &_levelModel->placedWords, dictionaryService.get());
+}
 NormalGameBoardController::~NormalGameBoardController() = default;
 
 void NormalGameBoardController::SetGameModeStrategy() {
@@ -115,6 +122,7 @@ void NormalGameBoardController::SubmitWord() {
     std::vector<HexagonTileController*> tiles = _tileSelectionService.SelectedTiles();
     if (_views.animator) _views.animator->ClearSelectedWords();
     SkipLastSubmitAnimation();
+    SkipPreviewAnimation();
     if (_strategy->ValidateWord(word, &_levelModel->placedWords, dictionaryService.get())) {
         if (std::find(foundWords.begin(), foundWords.end(), word) == foundWords.end()) {
             SubmitCorrectWord(word, tiles);
@@ -217,7 +225,8 @@ void NormalGameBoardController::OnHexTileClicked(HexagonTileController* tile) {
     Send<OnBoardTileClicked>(tile);
     if (_views.animator) _views.animator->KillAllAnimations();
     SkipLastSubmitAnimation();
-    _tileSelectionService.ProcessTileSelection(tile);
+    if (_tileSelectionService.ProcessTileSelection(tile) && !_tileSelectionService.CurrentWord().empty())
+        AnimatePreview(Utf::ToUtf8(_tileSelectionService.CurrentWord()));
 }
 
 float NormalGameBoardController::GetCompletionPercent() const {

@@ -11,6 +11,7 @@ class IGameStateManager;
 class LevelStartStream;
 class LevelEndStream;
 class CorrectWordSubmitAnimator;
+class WordSelectPreviewAnimator;
 class HudPanelSelectionChanged;
 class SkipCongratsSignal;
 class RewardedHintRevealRequestedSignal;
@@ -54,6 +55,8 @@ protected:
     void SubmitCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
     void AnimateCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
     void OnHintUsed() override;
+    WordSelectPreviewAnimator* PreviewAnimator() override { return _wordSelectPreviewAnimator.get(); }
+    bool IsPreviewWordValid(const std::string& word) const override;
     void OnAfterCorrectWordRegistered() override { EvaluateRewardedHintCondition(); }
     void RestoreHints();
     void StartFirstOpenTutorial();
@@ -63,6 +66,7 @@ protected:
     int _maxScore = 0;
     std::optional<std::string> _firstOpenTutorialWord;
     std::unique_ptr<CorrectWordSubmitAnimator> _correctWordSubmitAnimator;
+    std::unique_ptr<WordSelectPreviewAnimator> _wordSelectPreviewAnimator;
 };
 
 LEXORA_TYPE(NormalGameBoardController, "NormalGameBoardController") { t.Base<BaseBoardController>().Interface<IBoardController>(); }

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/hud/HintRules.h"
+#include "game/shell/data/RemoteConfigRecords.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -244,16 +245,6 @@ public:
 private:
     float _tiltInterval = 0;
     float _tiltElapsed = 0;
-};
-
-struct HintTiltConfig {
-    bool isActive = false;
-    float durationSeconds = 0;
-};
-struct InGameRewardedConfig {
-    bool isActive = false;
-    int minLevel = 0;
-    int coinAmount = 0;
 };
 
 // The bottom buttons' logic: shows them from level 2, the badge and price, a tap uses, buys or opens

@@ -235,6 +235,8 @@ void GameplayBoardDriver::OnTileEntered(HexagonTileController* tile) {
 void GameplayBoardDriver::OnWordChanged(const std::u16string& word) {
     BoardPreview* preview = boardView ? boardView->Preview() : nullptr;
     if (!preview) return;
+    // A traced word is drawn by the controller's preview animator; this only empties the preview.
+    if (!word.empty() && _controller && _controller->PreviewAnimator()) return;
     preview->SetText("<b>" + Engine::ToUtf8(word) + "</b>");
     const auto score = Constants::Scores(static_cast<int>(word.size()));
     if (preview->Point()) {

@@ -17,6 +17,7 @@
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
+#include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudView.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/platform/LevelShareService.h"
@@ -34,6 +35,7 @@ LevelCompleteViews LiveViews() {
     LevelCompleteViews views;
     views.boardView = Engine::FindObjectOfType<BoardView>();
     views.hudView = Engine::FindObjectOfType<HUDView>();
+    views.hudCanvasGroup = views.hudView ? views.hudView->canvasGroup : nullptr;
     views.uiButtonView = Engine::FindObjectOfType<UIButtonView>();
     return views;
 }
@@ -301,6 +303,8 @@ void LevelWinViewController::OnReloadLevelInScene(ReloadLevelInSceneSignal&) {
     _levelPassAnimator = std::make_unique<LevelPassSkippableAnimator>();
     _levelPassAnimator->animationComponentHelper = _animationComponentHelper;
     _levelPassAnimator->views = LiveViews();
+    if (HUDView* hud = _levelPassAnimator->views.hudView; hud && hud->carrier)
+        _levelPassAnimator->hudCarrierContent = hud->carrier->contentHolder;
     _levelPassAnimator->levelState = {GetLevelState(nextLevel - 1), GetLevelState(nextLevel)};
     if (!_boardController) _boardController = ContextExtensions::Resolve<IBoardController>(this, false);
     _levelPassAnimator->onBoardChange = [this, nextLevel] {

@@ -1,28 +1,130 @@
 #include "framework/core/JsonObject.h"
 
 #include <cmath>
-#include <functional>
+#include <cstring>
 
 #include "framework/core/OstrelJsonText.h"
 
 namespace Quenor::Ostrel {
 
-JsonObject::JsonObject(JsonArray value) : _value(std::make_shared<JsonArray>(std::move(value))) {}
-JsonObject::JsonObject(JsonDict value) : _value(std::make_shared<JsonDict>(std::move(value))) {}
+static_assert(sizeof(JsonObject) == 24, "a node is three words");
+
+JsonObject::JsonObject(JsonArray value) : JsonObject(std::make_shared<JsonArray>(std::move(value))) {}
+JsonObject::JsonObject(JsonDict value) : JsonObject(std::make_shared<JsonDict>(std::move(value))) {}
 JsonObject::JsonObject(std::shared_ptr<JsonArray> value) {
-    if (value) _value = std::move(value);
+    _kind = static_cast<unsigned char>(JsonKind::None);
+    if (!value) return;
+    new (_raw) std::shared_ptr<JsonArray>(std::move(value));
+    _kind = static_cast<unsigned char>(JsonKind::Array);
 }
 JsonObject::JsonObject(std::shared_ptr<JsonDict> value) {
-    if (value) _value = std::move(value);
+    _kind = static_cast<unsigned char>(JsonKind::None);
+    if (!value) return;
+    new (_raw) std::shared_ptr<JsonDict>(std::move(value));
+    _kind = static_cast<unsigned char>(JsonKind::Object);
+}
+
+void JsonObject::SetText(std::string_view text) {
+    _kind = static_cast<unsigned char>(JsonKind::Text);
+    if (text.size() <= kInlineText) {
+        if (!text.empty()) std::memcpy(_raw, text.data(), text.size());
+        _textLength = static_cast<unsigned char>(text.size());
+        return;
+    }
+    auto* block = static_cast<LongText*>(::operator new(sizeof(LongText) + text.size()));
+    block->size = text.size();
+    std::memcpy(block->Data(), text.data(), text.size());
+    std::memcpy(_raw, &block, sizeof block);
+    _textLength = kLongText;
+}
+
+std::string_view JsonObject::HeldText() const {
+    if (Kind() != JsonKind::Text) return {};
+    if (_textLength != kLongText) return {reinterpret_cast<const char*>(_raw), _textLength};
+    LongText* block = Long();
+    return {block->Data(), block->size};
+}
+
+JsonObject::JsonObject(const JsonObject& other) {
+    switch (other.Kind()) {
+        case JsonKind::Object: new (_raw) std::shared_ptr<JsonDict>(other.DictPtr()); break;
+        case JsonKind::Array: new (_raw) std::shared_ptr<JsonArray>(other.ArrayPtr()); break;
+        case JsonKind::Text:
+            if (other._textLength == kLongText) {
+                SetText(other.HeldText());
+                return;
+            }
+            [[fallthrough]];
+        default: std::memcpy(_raw, other._raw, sizeof _raw); _textLength = other._textLength; break;
+    }
+    _kind = other._kind;
+}
+
+void JsonObject::MoveFrom(JsonObject& other) noexcept {
+    switch (other.Kind()) {
+        case JsonKind::Object:
+            new (_raw) std::shared_ptr<JsonDict>(std::move(other.DictPtr()));
+            other.DictPtr().~shared_ptr();
+            break;
+        case JsonKind::Array:
+            new (_raw) std::shared_ptr<JsonArray>(std::move(other.ArrayPtr()));
+            other.ArrayPtr().~shared_ptr();
+            break;
+        default: std::memcpy(_raw, other._raw, sizeof _raw); _textLength = other._textLength; break;
+    }
+    _kind = other._kind;
+    other._kind = static_cast<unsigned char>(JsonKind::None);
+}
+
+JsonObject& JsonObject::operator=(const JsonObject& other) {
+    if (this != &other) {
+        JsonObject copy(other);
+        Release();
+        MoveFrom(copy);
+    }
+    return *this;
+}
+
+JsonObject& JsonObject::operator=(JsonObject&& other) noexcept {
+    if (this != &other) {
+        // The old value may own the new one (a member of a held map): take the new one out first.
+        JsonObject incoming(std::move(other));
+        Release();
+        MoveFrom(incoming);
+    }
+    return *this;
+}
+
+void JsonObject::ReleaseOwned() noexcept {
+    switch (Kind()) {
+        case JsonKind::Object: DictPtr().~shared_ptr(); break;
+        case JsonKind::Array: ArrayPtr().~shared_ptr(); break;
+        default: ::operator delete(Long()); break;
+    }
+    _kind = static_cast<unsigned char>(JsonKind::None);
+}
+
+bool JsonObject::operator==(const JsonObject& other) const {
+    if (_kind != other._kind) return false;
+    switch (Kind()) {
+        case JsonKind::None: return true;
+        case JsonKind::Text: return HeldText() == other.HeldText();
+        case JsonKind::Integer: return HeldInteger() == other.HeldInteger();
+        case JsonKind::Floating: return HeldDouble() == other.HeldDouble();
+        case JsonKind::Boolean: return HeldBool() == other.HeldBool();
+        case JsonKind::Object: return DictPtr() == other.DictPtr();
+        case JsonKind::Array: return ArrayPtr() == other.ArrayPtr();
+    }
+    return false;
 }
 
 std::optional<std::string> JsonObject::StringValue() const {
     switch (Kind()) {
         case JsonKind::None: return std::nullopt;
-        case JsonKind::Text: return std::get<std::string>(_value);
-        case JsonKind::Integer: return std::to_string(std::get<std::int64_t>(_value));
-        case JsonKind::Floating: return JsonText::FormatDouble(std::get<double>(_value));
-        case JsonKind::Boolean: return std::string(std::get<bool>(_value) ? "True" : "False");
+        case JsonKind::Text: return std::string(HeldText());
+        case JsonKind::Integer: return std::to_string(HeldInteger());
+        case JsonKind::Floating: return JsonText::FormatDouble(HeldDouble());
+        case JsonKind::Boolean: return std::string(HeldBool() ? "True" : "False");
         default: {
             std::string out;
             JsonText::AppendNode(*this, out);
@@ -45,10 +147,10 @@ std::int64_t TruncateToInt64(double d) {
 
 std::int64_t JsonObject::LongValue() const {
     switch (Kind()) {
-        case JsonKind::Text: return JsonText::ParseInt64(std::get<std::string>(_value), JsonText::Integer).value_or(0);
-        case JsonKind::Integer: return std::get<std::int64_t>(_value);
-        case JsonKind::Floating: return TruncateToInt64(std::get<double>(_value));
-        case JsonKind::Boolean: return std::get<bool>(_value) ? 1 : 0;
+        case JsonKind::Text: return JsonText::ParseInt64(HeldText(), JsonText::Integer).value_or(0);
+        case JsonKind::Integer: return HeldInteger();
+        case JsonKind::Floating: return TruncateToInt64(HeldDouble());
+        case JsonKind::Boolean: return HeldBool() ? 1 : 0;
         default: return 0;
     }
 }
@@ -59,57 +161,70 @@ std::int32_t JsonObject::IntValue() const {
 
 double JsonObject::DoubleValue() const {
     switch (Kind()) {
-        case JsonKind::Text: return JsonText::ParseDouble(std::get<std::string>(_value), JsonText::Any).value_or(0.0);
-        case JsonKind::Integer: return static_cast<double>(std::get<std::int64_t>(_value));
-        case JsonKind::Floating: return std::get<double>(_value);
-        case JsonKind::Boolean: return std::get<bool>(_value) ? 1.0 : 0.0;
+        case JsonKind::Text: return JsonText::ParseDouble(HeldText(), JsonText::Any).value_or(0.0);
+        case JsonKind::Integer: return static_cast<double>(HeldInteger());
+        case JsonKind::Floating: return HeldDouble();
+        case JsonKind::Boolean: return HeldBool() ? 1.0 : 0.0;
         default: return 0.0;
     }
 }
 
 float JsonObject::FloatValue() const {
-    if (Kind() == JsonKind::Integer) return static_cast<float>(std::get<std::int64_t>(_value));
+    if (Kind() == JsonKind::Integer) return static_cast<float>(HeldInteger());
     return static_cast<float>(DoubleValue());
 }
 
 bool JsonObject::BoolValue() const {
     switch (Kind()) {
         case JsonKind::Text: {
-            const auto& s = std::get<std::string>(_value);
+            std::string_view s = HeldText();
             return s == "true" || s == "on" || s == "1";
         }
-        case JsonKind::Integer: return std::get<std::int64_t>(_value) == 1;
-        case JsonKind::Floating: return std::get<double>(_value) == 1.0;
-        case JsonKind::Boolean: return std::get<bool>(_value);
+        case JsonKind::Integer: return HeldInteger() == 1;
+        case JsonKind::Floating: return HeldDouble() == 1.0;
+        case JsonKind::Boolean: return HeldBool();
         default: return false;
     }
 }
 
 std::shared_ptr<JsonArray> JsonObject::ArrayValue() const {
-    if (auto* a = std::get_if<std::shared_ptr<JsonArray>>(&_value)) return *a;
+    if (Kind() == JsonKind::Array) return ArrayPtr();
     return std::make_shared<JsonArray>();
 }
 
 std::shared_ptr<JsonDict> JsonObject::DictValue() const {
-    if (auto* d = std::get_if<std::shared_ptr<JsonDict>>(&_value)) return *d;
+    if (Kind() == JsonKind::Object) return DictPtr();
     return std::make_shared<JsonDict>();
-}
-
-const JsonArray* JsonObject::AsArray() const {
-    auto* a = std::get_if<std::shared_ptr<JsonArray>>(&_value);
-    return a ? a->get() : nullptr;
-}
-
-const JsonDict* JsonObject::AsDict() const {
-    auto* d = std::get_if<std::shared_ptr<JsonDict>>(&_value);
-    return d ? d->get() : nullptr;
 }
 
 // --- JsonDict ---
 
 namespace {
+
 constexpr std::size_t kLinearLimit = 12;
-std::size_t HashKey(std::string_view k) { return std::hash<std::string_view>{}(k); }
+
+std::uint64_t Mix(std::uint64_t h) {
+    h ^= h >> 32;
+    h *= 0xd6e8feb86659fd93ull;
+    h ^= h >> 32;
+    return h;
+}
+
+// Keys are short: eight bytes at a time, the tail read as one word.
+std::size_t HashKey(std::string_view k) {
+    const char* p = k.data();
+    std::size_t n = k.size();
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = Mix(h ^ w) * 0x9e3779b97f4a7c15ull;
+    }
+    std::uint64_t tail = 0;
+    if (n) std::memcpy(&tail, p, n);
+    return static_cast<std::size_t>(Mix(h ^ tail));
+}
+
 }  // namespace
 
 std::size_t JsonDict::IndexOf(std::string_view key) const {
@@ -126,13 +241,53 @@ std::size_t JsonDict::IndexOf(std::string_view key) const {
     }
 }
 
+namespace {
+std::size_t SlotCount(std::size_t entries) {
+    std::size_t size = 32;
+    while (size < entries * 2) size *= 2;
+    return size;
+}
+}  // namespace
+
+void JsonDict::Assign(Entry* first, Entry* last) {
+    Clear();
+    const auto n = static_cast<std::size_t>(last - first);
+    _entries.reserve(n);
+    if (n <= kLinearLimit) {
+        for (; first != last; ++first) {
+            std::size_t i = IndexOf(first->first);
+            if (i != std::string::npos) _entries[i].second = std::move(first->second);
+            else _entries.emplace_back(std::move(*first));
+        }
+        return;
+    }
+    // One table at the final size, each key hashed once.
+    _slots.assign(SlotCount(n), 0);
+    const std::size_t mask = _slots.size() - 1;
+    for (; first != last; ++first) {
+        std::size_t s = HashKey(first->first) & mask;
+        for (;; s = (s + 1) & mask) {
+            std::uint32_t v = _slots[s];
+            if (v == 0) {
+                _entries.emplace_back(std::move(*first));
+                _slots[s] = static_cast<std::uint32_t>(_entries.size());
+                break;
+            }
+            if (_entries[v - 1].first == first->first) {
+                _entries[v - 1].second = std::move(first->second);
+                break;
+            }
+        }
+    }
+    if (_entries.size() <= kLinearLimit) _slots.clear();
+}
+
 void JsonDict::Rehash() {
     if (_entries.size() <= kLinearLimit) {
         _slots.clear();
         return;
     }
-    std::size_t size = 32;
-    while (size < _entries.size() * 2) size *= 2;
+    std::size_t size = SlotCount(_entries.size());
     _slots.assign(size, 0);
     std::size_t mask = size - 1;
     for (std::size_t i = 0; i < _entries.size(); ++i) {

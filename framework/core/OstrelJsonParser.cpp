@@ -1,5 +1,7 @@
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -85,7 +87,7 @@ private:
 
     JsonObject ParseByToken(Token token, int depth) {
         switch (token) {
-            case Token::String: return JsonObject(ParseString());
+            case Token::String: return JsonObject(ParseStringView());
             case Token::Number: return ParseNumber();
             case Token::CurlyOpen: return ParseObject(depth + 1);
             case Token::SquaredOpen: return ParseArray(depth + 1);
@@ -115,9 +117,7 @@ private:
                 case Token::Comma: continue;
                 case Token::CurlyClose: {
                     auto dict = std::make_shared<JsonDict>();
-                    dict->Reserve(_members.size() - mark);
-                    for (std::size_t i = mark; i < _members.size(); ++i)
-                        dict->Set(std::move(_members[i].first), std::move(_members[i].second));
+                    dict->Assign(_members.data() + mark, _members.data() + _members.size());
                     _members.resize(mark);
                     return JsonObject(std::move(dict));
                 }
@@ -163,18 +163,49 @@ private:
         }
     }
 
-    // The character under the cursor is taken as the opening quote, whatever it is.
-    std::string ParseString() {
+    // The first '"' or '\\' at or after `from` (the text's size if none), eight bytes at a time.
+    std::size_t FindQuoteOrBackslash(std::size_t from) const {
+        constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        const char* data = _s.data();
+        const std::size_t n = _s.size();
+        std::size_t i = from;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, 8);
+            const std::uint64_t q = word ^ (ones * '"'), b = word ^ (ones * '\\');
+            if (((q - ones) & ~q & highs) | ((b - ones) & ~b & highs)) break;
+        }
+        while (i < n && data[i] != '"' && data[i] != '\\') ++i;
+        return i;
+    }
+
+    // The character under the cursor is taken as the opening quote, whatever it is. A text without
+    // escapes is a view into the input; otherwise it is decoded into the parser's scratch buffer.
+    std::string_view ParseStringView() {
         if (!AtEnd()) ++_pos;
-        std::string out;
+        const std::size_t start = _pos;
+        const std::size_t end = FindQuoteOrBackslash(start);
+        if (end >= _s.size() || _s[end] == '"') {
+            _pos = end < _s.size() ? end + 1 : end;
+            return _s.substr(start, end - start);
+        }
+        _scratch.assign(_s.data() + start, end - start);
+        _pos = end;
+        DecodeEscapedRest(_scratch);
+        return _scratch;
+    }
+
+    std::string ParseString() { return std::string(ParseStringView()); }
+
+    // From a backslash on, up to and past the closing quote.
+    void DecodeEscapedRest(std::string& out) {
         char16_t pendingHigh = 0;   // a \u high surrogate waiting for its low half
         auto flush = [&] {
             if (pendingHigh) Tools::AppendUtf8(pendingHigh, out);
             pendingHigh = 0;
         };
         for (;;) {
-            std::size_t run = _pos;
-            while (run < _s.size() && _s[run] != '"' && _s[run] != '\\') ++run;
+            std::size_t run = FindQuoteOrBackslash(_pos);
             if (run > _pos) {
                 flush();
                 out.append(_s.data() + _pos, run - _pos);
@@ -222,26 +253,35 @@ private:
             }
         }
         flush();
-        return out;
     }
 
     JsonObject ParseNumber() {
         // One pass over the word: its end, whether it is plain digits, whether it is a float's characters.
         const std::size_t start = _pos;
         const std::size_t sign = _s[start] == '-' ? 1 : 0;
-        bool digitsOnly = true, floating = false, floatChars = true;
+        bool digitsOnly = true, floating = false, floatChars = true, exponent = false;
+        std::size_t digits = 0, dots = 0, dotAt = 0;
         std::uint64_t v = 0;   // wraps harmlessly past 19 digits; used only for at most 18
         std::size_t p = start + sign;
         for (; p < _s.size(); ++p) {
             const char c = _s[p];
             if (c >= '0' && c <= '9') {
                 v = v * 10 + static_cast<unsigned>(c - '0');
+                ++digits;
                 continue;
             }
             if (Classes[static_cast<unsigned char>(c)] != Plain && IsWordBreak(p)) break;
             digitsOnly = false;
-            if (c == '.' || c == 'e' || c == 'E') floating = true;
-            else if (c != '+' && c != '-') floatChars = false;
+            if (c == '.') {
+                floating = true;
+                ++dots;
+                dotAt = p;
+            } else if (c == 'e' || c == 'E') {
+                floating = true;
+                exponent = true;
+            } else if (c != '+' && c != '-') {
+                floatChars = false;
+            }
         }
         _pos = p;
         const std::string_view word = _s.substr(start, p - start);
@@ -252,6 +292,16 @@ private:
                 return JsonObject(sign ? -value : value);
             }
             return JsonObject(JsonText::ParseInt64(word, JsonText::Any).value_or(0));
+        }
+        // Digits, one point, digits, at most 15 of them: both the digits and the power of ten are exact
+        // doubles, so one division is the correctly rounded value.
+        const std::size_t fraction = p - dotAt - 1;
+        if (floatChars && !exponent && dots == 1 && digits + 1 + sign == word.size() && digits <= 15 && dotAt > start + sign &&
+            fraction > 0) {
+            static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                                 1e12, 1e13, 1e14, 1e15};
+            const double d = static_cast<double>(v) / kPowers[fraction];
+            return JsonObject(sign ? -d : d);
         }
         if (floatChars) {
             double d = 0;
@@ -265,6 +315,7 @@ private:
     std::size_t _pos = 0;
     std::vector<JsonDict::Entry> _members;
     std::vector<JsonObject> _elements;
+    std::string _scratch;
 };
 
 }  // namespace

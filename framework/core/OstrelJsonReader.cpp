@@ -115,31 +115,30 @@ bool SetIntegerFromDouble(const TypeInfo& t, void* target, double d) {
 // The standard conversions of the invariant culture; false when the node does not convert.
 bool ConvertPrimitive(const JsonObject& node, const TypeInfo& t, void* target) {
     TypeKind k = t.Kind();
-    const auto& value = node.Value();
     switch (node.Kind()) {
         case JsonKind::Integer: {
-            std::int64_t i = std::get<std::int64_t>(value);
+            std::int64_t i = node.HeldInteger();
             if (k == TypeKind::String) { *static_cast<std::string*>(target) = std::to_string(i); return true; }
             if (k == TypeKind::Bool) { *static_cast<bool*>(target) = i != 0; return true; }
             if (k == TypeKind::Float || k == TypeKind::Double) { t.NumberSet(target, static_cast<double>(i)); return true; }
             return SetInteger(t, target, i);
         }
         case JsonKind::Floating: {
-            double d = std::get<double>(value);
+            double d = node.HeldDouble();
             if (k == TypeKind::String) { *static_cast<std::string*>(target) = JsonText::FormatDouble(d); return true; }
             if (k == TypeKind::Bool) { *static_cast<bool*>(target) = d != 0; return true; }
             if (k == TypeKind::Float || k == TypeKind::Double) { t.NumberSet(target, d); return true; }
             return SetIntegerFromDouble(t, target, d);
         }
         case JsonKind::Boolean: {
-            bool b = std::get<bool>(value);
+            bool b = node.HeldBool();
             if (k == TypeKind::String) { *static_cast<std::string*>(target) = b ? "True" : "False"; return true; }
             if (k == TypeKind::Bool) { *static_cast<bool*>(target) = b; return true; }
             t.IntegerSet(target, b ? 1 : 0);
             return true;
         }
         case JsonKind::Text: {
-            const auto& s = std::get<std::string>(value);
+            std::string_view s = node.HeldText();
             if (k == TypeKind::String) { *static_cast<std::string*>(target) = s; return true; }
             if (k == TypeKind::Bool) {
                 std::string l = Lower(Trim(s));

@@ -217,10 +217,10 @@ public:
     void WriteNode(const JsonObject& node) {
         switch (node.Kind()) {
             case JsonKind::None: _out += "null"; return;
-            case JsonKind::Text: JsonText::AppendQuoted(std::get<std::string>(node.Value()), _out); return;
-            case JsonKind::Integer: AppendInteger(std::get<std::int64_t>(node.Value()), _out); return;
-            case JsonKind::Floating: JsonText::AppendDouble(std::get<double>(node.Value()), _out); return;
-            case JsonKind::Boolean: _out += std::get<bool>(node.Value()) ? "True" : "False"; return;
+            case JsonKind::Text: JsonText::AppendQuoted(node.HeldText(), _out); return;
+            case JsonKind::Integer: AppendInteger(node.HeldInteger(), _out); return;
+            case JsonKind::Floating: JsonText::AppendDouble(node.HeldDouble(), _out); return;
+            case JsonKind::Boolean: _out += node.HeldBool() ? "True" : "False"; return;
             case JsonKind::Object: {
                 Enter();
                 _out += '{';

@@ -211,10 +211,10 @@ void AppendJsonValue(const PersistentValue& value, std::string& out) {
 
 std::optional<PersistentValue> FromNode(const JsonObject& node) {
     switch (node.Kind()) {
-        case JsonKind::Text: return PersistentValue(std::get<std::string>(node.Value()));
-        case JsonKind::Integer: return PersistentValue(std::get<std::int64_t>(node.Value()));
-        case JsonKind::Floating: return PersistentValue(std::get<double>(node.Value()));
-        case JsonKind::Boolean: return PersistentValue(std::get<bool>(node.Value()));
+        case JsonKind::Text: return PersistentValue(std::string(node.HeldText()));
+        case JsonKind::Integer: return PersistentValue(node.HeldInteger());
+        case JsonKind::Floating: return PersistentValue(node.HeldDouble());
+        case JsonKind::Boolean: return PersistentValue(node.HeldBool());
         case JsonKind::Object:
         case JsonKind::Array: {
             std::string text;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdlib>
 #include <string>
 
 #include "framework/core/OstrelJson.h"
@@ -169,4 +171,56 @@ TEST(OstrelJsonText, PrettifyAndUglify) {
     // Uglify does not look at backslashes.
     EXPECT_EQ(OstrelJson::Uglify("{ \"k\" : \"a \\\" b c\" }"), "{\"k\":\"a \\\"bc\" }");
     EXPECT_EQ(OstrelJson::Serialize(JsonObject(JsonArray{JsonObject(1)}), OstrelJson::BINDING_FLAGS, true), "[\n\t1\n]");
+}
+
+TEST(OstrelJsonParser, LargeObjectsKeepFirstPlaceAndLastValueOfARepeatedKey) {
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"k3\":-3,\"k39\":\"last\"}";
+    JsonObject node = OstrelJson::Deserialize(text);
+    const JsonDict* d = node.AsDict();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Count(), 40u);
+    EXPECT_EQ(d->Entries()[3].first, "k3");
+    EXPECT_EQ(d->Entries()[3].second.LongValue(), -3);
+    EXPECT_EQ(d->Entries().back().second.ToString(), "last");
+    for (int i = 0; i < 40; ++i) EXPECT_NE(d->Find("k" + std::to_string(i)), nullptr) << i;
+    EXPECT_EQ(d->Find("k40"), nullptr);
+}
+
+TEST(OstrelJsonParser, DecimalsReadAsTheNearestDouble) {
+    // Short plain decimals take a quicker path than long ones or those with an exponent: all must agree.
+    for (const char* text : {"0.1", "-0.0", "1.5", "-179.999999", "89.123456", "123456789.012345", "0.000000000000001",
+                             "999999999999999.9", "1234567890123456.7", "9007199254740993.0", "3.141592653589793",
+                             "1.7976931348623157e308", "2.5E-3", "00.5", "-12.000000000000000001"}) {
+        const double expected = std::strtod(text, nullptr);
+        const JsonObject node = OstrelJson::Deserialize(text);
+        EXPECT_EQ(node.Kind(), JsonKind::Floating) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(node.HeldDouble()), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
+}
+
+TEST(JsonObject, TextsOfAnyLengthSurviveCopiesMovesAndSelfAssignment) {
+    for (const std::string text : {std::string(), std::string("short"), std::string(22, 's'), std::string(23, 'l'),
+                                   std::string(500, 'x')}) {
+        SCOPED_TRACE(text.size());
+        JsonObject a(text);
+        JsonObject copy = a;
+        JsonObject moved = std::move(copy);
+        EXPECT_EQ(moved.HeldText(), text);
+        EXPECT_EQ(moved, a);
+        JsonObject assigned(5);
+        assigned = a;
+        EXPECT_EQ(assigned.HeldText(), text);
+        // A member assigned over the map that holds it.
+        JsonObject holder(JsonDict{});
+        holder.DictValue()->Set("m", a);
+        holder = *holder.AsDict()->Find("m");
+        EXPECT_EQ(holder.HeldText(), text);
+        JsonObject moveHolder(JsonArray{a});
+        moveHolder = std::move(moveHolder.ArrayValue()->front());
+        EXPECT_EQ(moveHolder.HeldText(), text);
+    }
+    EXPECT_NE(JsonObject(std::string(30, 'a')), JsonObject(std::string(30, 'b')));
+    EXPECT_NE(JsonObject("1"), JsonObject(1));
 }

@@ -1,5 +1,6 @@
 #include "framework/core/JsonObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -8,6 +9,38 @@
 namespace Quenor::Ostrel {
 
 static_assert(sizeof(JsonObject) == 24, "a node is three words");
+
+// --- JsonArena ---
+
+JsonArena::~JsonArena() {
+    while (_blocks) {
+        void* next;
+        std::memcpy(&next, _blocks, sizeof next);
+        ::operator delete(_blocks);
+        _blocks = next;
+    }
+}
+
+void* JsonArena::AllocateSlow(std::size_t bytes, std::size_t align) {
+    // Blocks double from 4 KiB to 64 KiB (below the C heap's own mapping threshold); a larger request gets a
+    // block of its own.
+    constexpr std::size_t kFirst = 4096, kLargest = 64u << 10, kHeader = alignof(std::max_align_t);
+    _blockSize = _blockSize == 0 ? kFirst : std::min(_blockSize * 2, kLargest);
+    const std::size_t size = std::max(_blockSize, bytes + align + kHeader);
+    void* block = ::operator new(size);
+    std::memcpy(block, &_blocks, sizeof _blocks);
+    _blocks = block;
+    _next = reinterpret_cast<std::uintptr_t>(block) + kHeader;
+    _end = reinterpret_cast<std::uintptr_t>(block) + size;
+    const std::uintptr_t at = (_next + (align - 1)) & ~(align - 1);
+    _next = at + bytes;
+    return reinterpret_cast<void*>(at);
+}
+
+void* JsonArena::AllocateShared(std::size_t bytes, std::size_t align) {
+    std::lock_guard lock(_mutex);
+    return AllocatePlain(bytes, align);
+}
 
 JsonObject::JsonObject(JsonArray value) : JsonObject(std::make_shared<JsonArray>(std::move(value))) {}
 JsonObject::JsonObject(JsonDict value) : JsonObject(std::make_shared<JsonDict>(std::move(value))) {}

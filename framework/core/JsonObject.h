@@ -1,14 +1,18 @@
 // One node of parsed JSON with typed views that never fail.
 #pragma once
 
+#include <atomic>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,7 +20,98 @@ namespace Quenor::Ostrel {
 
 class JsonObject;
 class JsonDict;
-using JsonArray = std::vector<JsonObject>;
+
+// The memory of one parsed tree: its containers are carved from a few large blocks, freed together when
+// the last container that uses them goes (a container kept from a big tree keeps the whole tree's memory).
+class JsonArena {
+public:
+    // Held once by the caller, who releases it.
+    static JsonArena* Create() { return new JsonArena(); }
+    void* Allocate(std::size_t bytes, std::size_t align) {
+        return _shared ? AllocateShared(bytes, align) : AllocatePlain(bytes, align);
+    }
+
+private:
+    void* AllocatePlain(std::size_t bytes, std::size_t align) {
+        const std::uintptr_t at = (_next + (align - 1)) & ~(align - 1);
+        if (at + bytes > _end || at < _next) return AllocateSlow(bytes, align);
+        _next = at + bytes;
+        return reinterpret_cast<void*>(at);
+    }
+
+public:
+    // While one parser alone sees the tree, the count needs no atomic operation.
+    void Retain() noexcept {
+        if (_shared) _refs.fetch_add(1, std::memory_order_relaxed);
+        else _refs.store(_refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+    void Release() noexcept {
+        if (_shared) {
+            if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        } else {
+            const std::size_t left = _refs.load(std::memory_order_relaxed) - 1;
+            _refs.store(left, std::memory_order_relaxed);
+            if (left == 0) delete this;
+        }
+    }
+    // Called once the tree is handed out: from then on any thread may hold, grow or drop its containers.
+    void Share() noexcept { _shared = true; }
+
+private:
+    JsonArena() = default;
+    ~JsonArena();
+    void* AllocateSlow(std::size_t bytes, std::size_t align);
+    void* AllocateShared(std::size_t bytes, std::size_t align);
+
+    std::atomic<std::size_t> _refs{1};
+    bool _shared = false;
+    std::uintptr_t _next = 0;
+    std::uintptr_t _end = 0;
+    std::size_t _blockSize = 0;
+    void* _blocks = nullptr;   // a list through each block's first word
+    std::mutex _mutex;         // growth once shared
+};
+
+// The heap, or a tree's arena (never freed piece by piece). Copies of a container go to the heap.
+template <class T> class JsonAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    JsonAllocator() noexcept = default;
+    explicit JsonAllocator(JsonArena* arena) noexcept : _arena(arena) {
+        if (_arena) _arena->Retain();
+    }
+    JsonAllocator(const JsonAllocator& other) noexcept : JsonAllocator(other._arena) {}
+    template <class U> JsonAllocator(const JsonAllocator<U>& other) noexcept : JsonAllocator(other.Arena()) {}
+    JsonAllocator(JsonAllocator&& other) noexcept : _arena(std::exchange(other._arena, nullptr)) {}
+    JsonAllocator& operator=(JsonAllocator other) noexcept {
+        std::swap(_arena, other._arena);
+        return *this;
+    }
+    ~JsonAllocator() {
+        if (_arena) _arena->Release();
+    }
+
+    T* allocate(std::size_t n) {
+        if (!_arena) return std::allocator<T>().allocate(n);
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(_arena->Allocate(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (!_arena) std::allocator<T>().deallocate(p, n);
+    }
+    JsonAllocator select_on_container_copy_construction() const noexcept { return JsonAllocator(); }
+    JsonArena* Arena() const noexcept { return _arena; }
+    template <class U> bool operator==(const JsonAllocator<U>& other) const noexcept { return _arena == other.Arena(); }
+
+private:
+    JsonArena* _arena = nullptr;
+};
+
+using JsonArray = std::vector<JsonObject, JsonAllocator<JsonObject>>;
 
 enum class JsonKind { None, Text, Integer, Floating, Boolean, Object, Array };
 
@@ -121,6 +216,10 @@ private:
 class JsonDict {
 public:
     using Entry = std::pair<std::string, JsonObject>;
+    using EntryList = std::vector<Entry, JsonAllocator<Entry>>;
+
+    JsonDict() = default;
+    explicit JsonDict(const JsonAllocator<Entry>& allocator) : _entries(allocator) {}
 
     std::size_t Count() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
@@ -137,16 +236,16 @@ public:
     // Replaces the members with [first, last), moved out; a repeated key keeps its first place and last value.
     void Assign(Entry* first, Entry* last);
 
-    std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
-    std::vector<Entry>::const_iterator end() const { return _entries.end(); }
-    const std::vector<Entry>& Entries() const { return _entries; }
+    EntryList::const_iterator begin() const { return _entries.begin(); }
+    EntryList::const_iterator end() const { return _entries.end(); }
+    const EntryList& Entries() const { return _entries; }
 
 private:
     std::size_t IndexOf(std::string_view key) const;   // npos when missing
     void Append(std::string key, JsonObject value);
     void Rehash();
 
-    std::vector<Entry> _entries;
+    EntryList _entries;
     std::vector<std::uint32_t> _slots;   // open addressing over entry index + 1, once the map grows
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "framework/core/OstrelJson.h"
@@ -33,6 +34,9 @@ public:
     explicit SafeParser(std::string_view text) : _s(text) {}
 
     JsonObject ParseValue(int depth) { return ParseByToken(NextToken(), depth); }
+
+    // The tree is handed out: its containers may now go to other threads.
+    void Finish() { _arena->Share(); }
 
 private:
     bool AtEnd() const { return _pos >= _s.size(); }
@@ -116,7 +120,8 @@ private:
                 case Token::None: return fail();
                 case Token::Comma: continue;
                 case Token::CurlyClose: {
-                    auto dict = std::make_shared<JsonDict>();
+                    auto dict = std::allocate_shared<JsonDict>(JsonAllocator<JsonDict>(_arena.get()),
+                                                               JsonAllocator<JsonDict::Entry>(_arena.get()));
                     dict->Assign(_members.data() + mark, _members.data() + _members.size());
                     _members.resize(mark);
                     return JsonObject(std::move(dict));
@@ -145,8 +150,10 @@ private:
                 case Token::None: return fail();
                 case Token::Comma: continue;
                 case Token::SquaredClose: {
-                    auto array = std::make_shared<JsonArray>(std::make_move_iterator(_elements.begin() + static_cast<std::ptrdiff_t>(mark)),
-                                                             std::make_move_iterator(_elements.end()));
+                    auto array = std::allocate_shared<JsonArray>(
+                        JsonAllocator<JsonArray>(_arena.get()),
+                        std::make_move_iterator(_elements.begin() + static_cast<std::ptrdiff_t>(mark)),
+                        std::make_move_iterator(_elements.end()), JsonAllocator<JsonObject>(_arena.get()));
                     _elements.resize(mark);
                     return JsonObject(std::move(array));
                 }
@@ -311,8 +318,13 @@ private:
         return JsonObject(JsonText::ParseDouble(word, JsonText::Any).value_or(0.0));
     }
 
+    struct ArenaRelease {
+        void operator()(JsonArena* arena) const { arena->Release(); }
+    };
+
     std::string_view _s;
     std::size_t _pos = 0;
+    std::unique_ptr<JsonArena, ArenaRelease> _arena{JsonArena::Create()};
     std::vector<JsonDict::Entry> _members;
     std::vector<JsonObject> _elements;
     std::string _scratch;
@@ -323,7 +335,9 @@ private:
 JsonObject OstrelJson::Deserialize(std::string_view json) {
     if (json.empty()) return JsonObject();
     SafeParser parser(json);
-    return parser.ParseValue(0);
+    JsonObject root = parser.ParseValue(0);
+    parser.Finish();
+    return root;
 }
 
 std::string OstrelJson::Prettify(std::string_view json) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "framework/core/OstrelJson.h"
 #include "framework/core/OstrelJsonText.h"
@@ -223,4 +224,32 @@ TEST(JsonObject, TextsOfAnyLengthSurviveCopiesMovesAndSelfAssignment) {
     }
     EXPECT_NE(JsonObject(std::string(30, 'a')), JsonObject(std::string(30, 'b')));
     EXPECT_NE(JsonObject("1"), JsonObject(1));
+}
+
+TEST(OstrelJsonParser, ContainersOutliveTheirTreeAndGrowOnOtherThreads) {
+    std::shared_ptr<JsonArray> kept;
+    std::shared_ptr<JsonDict> keptDict;
+    JsonArray movedOut;
+    {
+        JsonObject root = OstrelJson::Deserialize("{\"a\":[1,2,3],\"d\":{\"k\":\"a text longer than the inline part\"},\"b\":[4]}");
+        kept = root.AsDict()->Find("a")->ArrayValue();
+        keptDict = root.AsDict()->Find("d")->DictValue();
+        movedOut = std::move(*root.AsDict()->Find("b")->ArrayValue());
+    }
+    std::thread grower([&] {
+        for (int i = 0; i < 1000; ++i) kept->push_back(JsonObject(i));
+    });
+    for (int i = 0; i < 1000; ++i) keptDict->Set("n" + std::to_string(i), JsonObject(i));
+    for (int i = 0; i < 1000; ++i) movedOut.push_back(JsonObject(i));
+    grower.join();
+    ASSERT_EQ(kept->size(), 1003u);
+    EXPECT_EQ((*kept)[2].LongValue(), 3);
+    EXPECT_EQ((*kept)[1002].LongValue(), 999);
+    EXPECT_EQ(keptDict->Find("k")->ToString(), "a text longer than the inline part");
+    EXPECT_EQ(keptDict->Find("n999")->LongValue(), 999);
+    ASSERT_EQ(movedOut.size(), 1001u);
+    EXPECT_EQ(movedOut.front().LongValue(), 4);
+    JsonArray copy = *kept;   // a copy lives on the heap, apart from the tree
+    kept.reset();
+    EXPECT_EQ(copy.back().LongValue(), 999);
 }

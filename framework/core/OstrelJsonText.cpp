@@ -1,7 +1,9 @@
 #include "framework/core/OstrelJsonText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace Quenor::Ostrel::JsonText {
@@ -12,19 +14,27 @@ void AppendGeneral(double value, int precision, std::string& out) {
     if (std::isnan(value)) { out += "NaN"; return; }
     if (std::isinf(value)) { out += value < 0 ? "-Infinity" : "Infinity"; return; }
     if (value == 0) { out += '0'; return; }
+    // The shortest text that reads back as the value is, when it has no more digits than asked for, also
+    // the correctly rounded one with trailing zeros dropped; only longer ones need the rounding pass.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
-    std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-    bool negative = s[0] == '-';
-    if (negative) s.remove_prefix(1);
-    std::size_t ePos = s.find('e');
     char digits[32];
     std::size_t nd = 0;
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (s[i] != '.') digits[nd++] = s[i];
-    while (nd > 1 && digits[nd - 1] == '0') --nd;
     int exponent = 0;
-    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    bool negative = false;
+    auto split = [&](std::to_chars_result res) {
+        std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+        negative = s[0] == '-';
+        if (negative) s.remove_prefix(1);
+        std::size_t ePos = s.find('e');
+        nd = 0;
+        for (std::size_t i = 0; i < ePos; ++i)
+            if (s[i] != '.') digits[nd++] = s[i];
+        while (nd > 1 && digits[nd - 1] == '0') --nd;
+        std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    };
+    split(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific));
+    if (nd > static_cast<std::size_t>(precision))
+        split(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1));
     if (negative) out += '-';
     if (exponent >= -5 + 1 && exponent < precision) {
         if (exponent >= 0) {
@@ -232,32 +242,77 @@ std::size_t WhiteSpaceAt(std::string_view s, std::size_t pos) {
     return 0;
 }
 
+namespace {
+
+// Whether any of the eight bytes is below 32, above 126, '"' or '\\' (may also answer yes for bytes
+// after the first such byte, never no when there is one).
+bool NeedsEscape(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const std::uint64_t q = w ^ (ones * '"'), b = w ^ (ones * '\\');
+    const std::uint64_t control = (w - ones * 32) & ~w;
+    const std::uint64_t high = w | (w + ones);   // 127 and up set the top bit
+    return ((control | high | ((q - ones) & ~q) | ((b - ones) & ~b)) & highs) != 0;
+}
+
+// The bytes written as they are.
+constexpr std::array<bool, 256> MakePlain() {
+    std::array<bool, 256> t{};
+    for (unsigned c = 32; c <= 126; ++c) t[c] = c != '"' && c != '\\';
+    return t;
+}
+constexpr std::array<bool, 256> kPlain = MakePlain();
+
+}  // namespace
+
 void AppendQuoted(std::string_view s, std::string& out) {
     static constexpr char kHex[] = "0123456789abcdef";
-    auto unit = [&](std::uint32_t u) {
-        char e[6] = {'\\', 'u', kHex[(u >> 12) & 15], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15], kHex[u & 15]};
-        out.append(e, 6);
-    };
-    out += '"';
+    // Written in place: room for the text and a few escapes, grown when they need more.
+    const std::size_t start = out.size();
+    out.resize(start + s.size() + s.size() / 2 + 18);
+    char* d = out.data() + start;
+    char* end = out.data() + out.size();
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t n = s.size(), i = 0;
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    auto room = [&](std::size_t k) {
+        if (static_cast<std::size_t>(end - d) >= k) return;
+        // Escapes seen so far suggest more: twice what is left, on top of what is asked.
+        const auto at = static_cast<std::size_t>(d - out.data());
+        out.resize(at + k + 2 * (n - i) + 32);
+        d = out.data() + at;
+        end = out.data() + out.size();
+    };
+    auto unit = [&](std::uint32_t u) {
+        room(6);
+        d[0] = '\\', d[1] = 'u', d[2] = kHex[(u >> 12) & 15], d[3] = kHex[(u >> 8) & 15];
+        d[4] = kHex[(u >> 4) & 15], d[5] = kHex[u & 15];
+        d += 6;
+    };
+    auto pair = [&](char e) {
+        room(2);
+        d[0] = '\\', d[1] = e;
+        d += 2;
+    };
+    *d++ = '"';
     while (i < n) {
-        std::size_t run = i;
-        while (run < n && p[run] >= 32 && p[run] <= 126 && p[run] != '"' && p[run] != '\\') ++run;
-        if (run > i) {
-            out.append(s.data() + i, run - i);
-            i = run;
-            if (i == n) break;
+        // A run of plain bytes, copied as it is scanned: whole words while no byte in them needs escaping.
+        room(n - i);
+        for (std::uint64_t w; i + 8 <= n; i += 8, d += 8) {
+            std::memcpy(&w, p + i, 8);
+            if (NeedsEscape(w)) break;
+            std::memcpy(d, &w, 8);
         }
+        while (i < n && kPlain[p[i]]) *d++ = static_cast<char>(p[i++]);
+        if (i == n) break;
         unsigned char c = p[i];
         switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
+            case '"': pair('"'); ++i; continue;
+            case '\\': pair('\\'); ++i; continue;
+            case '\b': pair('b'); ++i; continue;
+            case '\t': pair('t'); ++i; continue;
+            case '\n': pair('n'); ++i; continue;
+            case '\f': pair('f'); ++i; continue;
+            case '\r': pair('r'); ++i; continue;
             default: break;
         }
         if (c < 0x80) { unit(c); ++i; continue; }
@@ -282,7 +337,9 @@ void AppendQuoted(std::string_view s, std::string& out) {
         }
         i += len;
     }
-    out += '"';
+    room(1);
+    *d++ = '"';
+    out.resize(static_cast<std::size_t>(d - out.data()));
 }
 
 }  // namespace Quenor::Ostrel::JsonText

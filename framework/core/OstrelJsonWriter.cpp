@@ -456,7 +456,8 @@ std::string OstrelJson::Serialize(const void* value, const TypeInfo& type, int f
     std::string out;
     Serializer s(out, flags);
     s.Write(value, type);
-    return prettify ? Prettify(out) : out;
+    if (prettify) return Prettify(out);
+    return out;
 }
 
 void JsonText::AppendNode(const JsonObject& node, std::string& out) {

@@ -253,3 +253,13 @@ TEST(OstrelJsonParser, ContainersOutliveTheirTreeAndGrowOnOtherThreads) {
     kept.reset();
     EXPECT_EQ(copy.back().LongValue(), 999);
 }
+
+TEST(OstrelJsonParser, EscapesAndQuotesAnywhereInLongTexts) {
+    // Texts are scanned by words: an escape or the closing quote at any place in a word is found.
+    for (std::size_t at = 0; at < 20; ++at) {
+        const std::string before(at, 'a'), after(19 - at, 'b');
+        EXPECT_EQ(OstrelJson::Deserialize("[\"" + before + "\\n" + after + "\"]").AsArray()->front().HeldText(),
+                  before + "\n" + after);
+        EXPECT_EQ(OstrelJson::Deserialize("[\"" + before + "\",\"" + after + "\"]").AsArray()->back().HeldText(), after);
+    }
+}

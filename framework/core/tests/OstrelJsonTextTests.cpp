@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "framework/core/OstrelJsonText.h"
@@ -19,6 +22,23 @@ TEST(OstrelJsonText, DoubleForms) {
         {std::numeric_limits<double>::quiet_NaN(), "NaN"}, {HUGE_VAL, "Infinity"}, {-HUGE_VAL, "-Infinity"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(JsonText::FormatDouble(value), text) << text;
+}
+
+TEST(OstrelJsonText, DoublesKeepTheirRoundedDigitsAcrossMagnitudes) {
+    // Short and long digit strings take different paths: both must give the value rounded to 15 (or 7) digits.
+    std::uint64_t x = 0x9e3779b97f4a7c15ull;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const int digits = static_cast<int>(x % 18) + 1;
+        const double mantissa = static_cast<double>(x >> 11) / std::pow(10.0, 16 - digits);
+        const double value = std::ldexp(1.0, static_cast<int>(x % 60) - 30) * std::round(mantissa) / 1024.0;
+        char rounded[64];
+        std::snprintf(rounded, sizeof rounded, "%.14e", value);
+        ASSERT_EQ(std::strtod(JsonText::FormatDouble(value).c_str(), nullptr), std::strtod(rounded, nullptr)) << rounded;
+        const auto single = static_cast<float>(value);
+        std::snprintf(rounded, sizeof rounded, "%.6e", static_cast<double>(single));
+        ASSERT_EQ(std::strtod(JsonText::FormatSingle(single).c_str(), nullptr), std::strtod(rounded, nullptr)) << rounded;
+    }
 }
 
 TEST(OstrelJsonText, SingleForms) {
@@ -49,6 +69,15 @@ TEST(OstrelJsonText, StringEscapesCountUtf16Units) {
         std::string out;
         JsonText::AppendQuoted(text, out);
         EXPECT_EQ(out, quoted);
+    }
+    // Long plain runs are scanned by words: a character to escape anywhere in them is still found.
+    for (const auto& [special, escaped] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"}, {std::string("\x1f\x7f"), "\\u001f\\u007f"}, {"\xC3\xA9", "\\u00e9"}}) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string out;
+            JsonText::AppendQuoted(std::string(at, 'a') + special + std::string(19 - at, 'b'), out);
+            EXPECT_EQ(out, "\"" + std::string(at, 'a') + escaped + std::string(19 - at, 'b') + "\"") << at;
+        }
     }
 }
 

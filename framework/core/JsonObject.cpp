@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "framework/core/OstrelJsonText.h"
 
@@ -12,25 +13,59 @@ static_assert(sizeof(JsonObject) == 24, "a node is three words");
 
 // --- JsonArena ---
 
+namespace {
+
+// Blocks double from 4 KiB to 64 KiB; a larger request gets a block of its own.
+constexpr std::size_t kFirstBlock = 4096, kLargestBlock = 64u << 10, kBlockHeader = alignof(std::max_align_t);
+
+// A few largest blocks are kept for the next big parse: handing them back to the system and faulting
+// them in again costs more than the parse itself.
+class SpareBlocks {
+public:
+    void* Take() {
+        std::lock_guard lock(_mutex);
+        return _count ? _blocks[--_count] : nullptr;
+    }
+    bool Keep(void* block) {
+        std::lock_guard lock(_mutex);
+        if (_count == std::size(_blocks)) return false;
+        _blocks[_count++] = block;
+        return true;
+    }
+
+private:
+    std::mutex _mutex;
+    void* _blocks[8] = {};
+    std::size_t _count = 0;
+};
+
+SpareBlocks& Spares() {
+    static auto* spares = new SpareBlocks();   // kept for the whole run
+    return *spares;
+}
+
+}  // namespace
+
 JsonArena::~JsonArena() {
     while (_blocks) {
         void* next;
+        std::size_t size;
         std::memcpy(&next, _blocks, sizeof next);
-        ::operator delete(_blocks);
+        std::memcpy(&size, static_cast<char*>(_blocks) + sizeof next, sizeof size);
+        if (size != kLargestBlock || !Spares().Keep(_blocks)) ::operator delete(_blocks);
         _blocks = next;
     }
 }
 
 void* JsonArena::AllocateSlow(std::size_t bytes, std::size_t align) {
-    // Blocks double from 4 KiB to 64 KiB (below the C heap's own mapping threshold); a larger request gets a
-    // block of its own.
-    constexpr std::size_t kFirst = 4096, kLargest = 64u << 10, kHeader = alignof(std::max_align_t);
-    _blockSize = _blockSize == 0 ? kFirst : std::min(_blockSize * 2, kLargest);
-    const std::size_t size = std::max(_blockSize, bytes + align + kHeader);
-    void* block = ::operator new(size);
+    _blockSize = _blockSize == 0 ? kFirstBlock : std::min(_blockSize * 2, kLargestBlock);
+    const std::size_t size = std::max(_blockSize, bytes + align + kBlockHeader);
+    void* block = size == kLargestBlock ? Spares().Take() : nullptr;
+    if (!block) block = ::operator new(size);
+    std::memcpy(static_cast<char*>(block) + sizeof _blocks, &size, sizeof size);
     std::memcpy(block, &_blocks, sizeof _blocks);
     _blocks = block;
-    _next = reinterpret_cast<std::uintptr_t>(block) + kHeader;
+    _next = reinterpret_cast<std::uintptr_t>(block) + kBlockHeader;
     _end = reinterpret_cast<std::uintptr_t>(block) + size;
     const std::uintptr_t at = (_next + (align - 1)) & ~(align - 1);
     _next = at + bytes;
@@ -93,17 +128,13 @@ JsonObject::JsonObject(const JsonObject& other) {
     _kind = other._kind;
 }
 
-void JsonObject::MoveFrom(JsonObject& other) noexcept {
-    switch (other.Kind()) {
-        case JsonKind::Object:
-            new (_raw) std::shared_ptr<JsonDict>(std::move(other.DictPtr()));
-            other.DictPtr().~shared_ptr();
-            break;
-        case JsonKind::Array:
-            new (_raw) std::shared_ptr<JsonArray>(std::move(other.ArrayPtr()));
-            other.ArrayPtr().~shared_ptr();
-            break;
-        default: std::memcpy(_raw, other._raw, sizeof _raw); _textLength = other._textLength; break;
+void JsonObject::MoveContainer(JsonObject& other) noexcept {
+    if (other.Kind() == JsonKind::Object) {
+        new (_raw) std::shared_ptr<JsonDict>(std::move(other.DictPtr()));
+        other.DictPtr().~shared_ptr();
+    } else {
+        new (_raw) std::shared_ptr<JsonArray>(std::move(other.ArrayPtr()));
+        other.ArrayPtr().~shared_ptr();
     }
     _kind = other._kind;
     other._kind = static_cast<unsigned char>(JsonKind::None);

@@ -191,7 +191,15 @@ private:
     }
     LongText* Long() const noexcept { return Scalar<LongText*>(); }
     void SetText(std::string_view text);
-    void MoveFrom(JsonObject& other) noexcept;
+    void MoveFrom(JsonObject& other) noexcept {
+        // Scalars, texts (inline or the heap pointer) move as bytes; only a container moves as itself.
+        if (other.Kind() >= JsonKind::Object) return MoveContainer(other);
+        std::memcpy(_raw, other._raw, sizeof _raw);
+        _textLength = other._textLength;
+        _kind = other._kind;
+        other._kind = static_cast<unsigned char>(JsonKind::None);
+    }
+    void MoveContainer(JsonObject& other) noexcept;
     void Release() noexcept {
         if (Kind() >= JsonKind::Object || (Kind() == JsonKind::Text && _textLength == kLongText)) ReleaseOwned();
     }

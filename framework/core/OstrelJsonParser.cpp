@@ -1,4 +1,5 @@
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -26,12 +27,42 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
 }
 constexpr std::array<unsigned char, 256> Classes = MakeClasses();
 
+// The parser's working stacks, kept by each thread for its next parse (up to a size) so that a parse does
+// not grow them from nothing again.
+struct ParserStacks {
+    std::vector<JsonDict::Entry> members;
+    std::vector<JsonObject> elements;
+    std::string scratch;
+    bool inUse = false;
+};
+
+ParserStacks& ThreadStacks() {
+    thread_local ParserStacks stacks;
+    return stacks;
+}
+
 // The lenient tokenising parser: one character of look-ahead, malformed input reads as none.
 class SafeParser {
 public:
     enum class Token { None = 0, CurlyOpen, CurlyClose, SquaredOpen, SquaredClose, Colon, Comma, String, Number, True, False, Null };
 
-    explicit SafeParser(std::string_view text) : _s(text) {}
+    explicit SafeParser(std::string_view text)
+        : _s(text), _stacks(ThreadStacks().inUse ? _own : ThreadStacks()), _members(_stacks.members),
+          _elements(_stacks.elements), _scratch(_stacks.scratch) {
+        _stacks.inUse = true;
+    }
+    ~SafeParser() {
+        // Emptied before the arena goes; a stack grown past its keep is given back.
+        constexpr std::size_t kKeep = 1u << 20;
+        _members.clear();
+        _elements.clear();
+        if (_members.capacity() * sizeof(JsonDict::Entry) > kKeep) std::vector<JsonDict::Entry>().swap(_members);
+        if (_elements.capacity() * sizeof(JsonObject) > kKeep) std::vector<JsonObject>().swap(_elements);
+        if (_scratch.capacity() > kKeep) std::string().swap(_scratch);
+        _stacks.inUse = false;
+    }
+    SafeParser(const SafeParser&) = delete;
+    SafeParser& operator=(const SafeParser&) = delete;
 
     JsonObject ParseValue(int depth) { return ParseByToken(NextToken(), depth); }
 
@@ -180,7 +211,11 @@ private:
             std::uint64_t word;
             std::memcpy(&word, data + i, 8);
             const std::uint64_t q = word ^ (ones * '"'), b = word ^ (ones * '\\');
-            if (((q - ones) & ~q & highs) | ((b - ones) & ~b & highs)) break;
+            const std::uint64_t found = ((q - ones) & ~q & highs) | ((b - ones) & ~b & highs);
+            if (found == 0) continue;
+            // The lowest flag is exact (only bytes after a match can be flagged wrongly).
+            if constexpr (std::endian::native == std::endian::little) return i + std::countr_zero(found) / 8;
+            break;
         }
         while (i < n && data[i] != '"' && data[i] != '\\') ++i;
         return i;
@@ -325,9 +360,11 @@ private:
     std::string_view _s;
     std::size_t _pos = 0;
     std::unique_ptr<JsonArena, ArenaRelease> _arena{JsonArena::Create()};
-    std::vector<JsonDict::Entry> _members;
-    std::vector<JsonObject> _elements;
-    std::string _scratch;
+    ParserStacks _own;   // when this thread's stacks are taken already
+    ParserStacks& _stacks;
+    std::vector<JsonDict::Entry>& _members;
+    std::vector<JsonObject>& _elements;
+    std::string& _scratch;
 };
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST(OstrelJsonParser, DecimalsReadAsTheNearestDouble) {
 }
 
 TEST(JsonObject, TextsOfAnyLengthSurviveCopiesMovesAndSelfAssignment) {
-    for (const std::string text : {std::string(), std::string("short"), std::string(22, 's'), std::string(23, 'l'),
+    for (const std::string& text : {std::string(), std::string("short"), std::string(22, 's'), std::string(23, 'l'),
                                    std::string(500, 'x')}) {
         SCOPED_TRACE(text.size());
         JsonObject a(text);

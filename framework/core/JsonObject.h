@@ -40,22 +40,23 @@ private:
     }
 
 public:
-    // While one parser alone sees the tree, the count needs no atomic operation.
+    // While one parser alone sees the tree, the count is a plain one.
     void Retain() noexcept {
         if (_shared) _refs.fetch_add(1, std::memory_order_relaxed);
-        else _refs.store(_refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        else ++_plainRefs;
     }
     void Release() noexcept {
         if (_shared) {
             if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-        } else {
-            const std::size_t left = _refs.load(std::memory_order_relaxed) - 1;
-            _refs.store(left, std::memory_order_relaxed);
-            if (left == 0) delete this;
+        } else if (--_plainRefs == 0) {
+            delete this;
         }
     }
     // Called once the tree is handed out: from then on any thread may hold, grow or drop its containers.
-    void Share() noexcept { _shared = true; }
+    void Share() noexcept {
+        _refs.store(_plainRefs, std::memory_order_relaxed);
+        _shared = true;
+    }
 
 private:
     JsonArena() = default;
@@ -63,7 +64,8 @@ private:
     void* AllocateSlow(std::size_t bytes, std::size_t align);
     void* AllocateShared(std::size_t bytes, std::size_t align);
 
-    std::atomic<std::size_t> _refs{1};
+    std::size_t _plainRefs = 1;
+    std::atomic<std::size_t> _refs{0};
     bool _shared = false;
     std::uintptr_t _next = 0;
     std::uintptr_t _end = 0;

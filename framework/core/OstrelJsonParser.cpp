@@ -97,21 +97,24 @@ private:
     // Looking at the end of the text without white space before it is an error, as is a cut-off container.
     Token NextToken() {
         if (AtEnd()) throw JsonException("Unexpected end of JSON text.");
-        for (std::size_t w; (w = WhiteSpaceHere()) != 0;) {
+        for (;;) {
+            // The structural characters first: most tokens follow no white space at all.
+            switch (_s[_pos]) {
+                case '"': return Token::String;
+                case '{': return Token::CurlyOpen;
+                case '[': return Token::SquaredOpen;
+                case ':': return Token::Colon;
+                case '}': ++_pos; return Token::CurlyClose;
+                case ']': ++_pos; return Token::SquaredClose;
+                case ',': ++_pos; return Token::Comma;
+                case '-': case '0': case '1': case '2': case '3': case '4':
+                case '5': case '6': case '7': case '8': case '9': return Token::Number;
+                default: break;
+            }
+            const std::size_t w = WhiteSpaceHere();
+            if (w == 0) break;
             _pos += w;
             if (AtEnd()) return Token::None;
-        }
-        switch (_s[_pos]) {
-            case '"': return Token::String;
-            case '{': return Token::CurlyOpen;
-            case '[': return Token::SquaredOpen;
-            case ':': return Token::Colon;
-            case '}': ++_pos; return Token::CurlyClose;
-            case ']': ++_pos; return Token::SquaredClose;
-            case ',': ++_pos; return Token::Comma;
-            case '-': case '0': case '1': case '2': case '3': case '4':
-            case '5': case '6': case '7': case '8': case '9': return Token::Number;
-            default: break;
         }
         std::string_view word = NextWord();
         if (word == "false" || word == "False") return Token::False;

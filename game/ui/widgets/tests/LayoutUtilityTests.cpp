@@ -70,7 +70,7 @@ TEST_F(LayoutUtilities, LayoutAnimatesFromTheSnapshotToTheNewLayout) {
     const Vector2 laterPlace = later->AnchoredPosition();
     ASSERT_GT(newHeight, oldHeight);
 
-    Engine::Sequence s = layout->GetAnimationToStateFromLastSnapshot(0.2f, Engine::Ease::Linear);
+    [[maybe_unused]] Engine::Sequence s = layout->GetAnimationToStateFromLastSnapshot(0.2f, Engine::Ease::Linear);
     EXPECT_FLOAT_EQ(boxRect->SizeDelta().y, oldHeight);   // back at the snapshot when set up
     EXPECT_EQ(later->AnchoredPosition(), laterPlace);      // newly shown: at its place at once
     Run(0.1);

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <cstdio>
-#include <map>
+#include "bench/RepeatedRatios.h"
 #include "engine/core/Application.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/PersistentDataDomain.h"
@@ -104,29 +103,18 @@ BENCHMARK(BM_DurableFloor)->UseRealTime();
 
 }  // namespace
 
-// The save's work runs on a worker thread and waits for the disk, so the ratio is of real (wall) time.
-class RealTimeReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
+// The save's work runs on a worker thread and waits for the disk, so the ratios are of real (wall) time.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RealTimeReporter reporter;
+    auto args = LexoraBench::WithInterleaving(argc, argv);
+    int n = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+    LexoraBench::SampleReporter reporter(true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto s = reporter.times.find("BM_SaveDomain/real_time");
-    auto b = reporter.times.find("BM_ZlibCompressJson/real_time");
-    auto f = reporter.times.find("BM_DurableFloor/real_time");
-    if (s != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-        std::printf("ratio BM_SaveDomain / BM_ZlibCompressJson (real time) = %.2f\n", s->second / b->second);
-    if (s != reporter.times.end() && f != reporter.times.end() && f->second > 0)
-        std::printf("ratio BM_SaveDomain / BM_DurableFloor (real time) = %.2f\n", s->second / f->second);
+    LexoraBench::PrintRatios(reporter,
+                             {{"BM_SaveDomain/real_time", "BM_ZlibCompressJson/real_time"},
+                              {"BM_SaveDomain/real_time", "BM_DurableFloor/real_time"}},
+                             "real time");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "framework/core/PersistentData.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <system_error>
 #include <thread>
@@ -120,6 +120,14 @@ void StartWorker(std::function<void()> job) {
     else w.work.notify_one();
 }
 
+// Runs a check on a kept worker (a thread made for each save cost more than the check itself).
+std::future<bool> RunOnWorker(std::function<bool()> check) {
+    auto task = std::make_shared<std::packaged_task<bool()>>(std::move(check));
+    std::future<bool> result = task->get_future();
+    StartWorker([task] { (*task)(); });
+    return result;
+}
+
 // Flushes a folder's entries (a rename in it) to the device.
 void SyncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -146,11 +154,28 @@ std::string Format(std::string text, std::initializer_list<std::string> args) {
     return text;
 }
 
+// Read in as few calls as the file's size allows (a save reads its file back to check it).
 std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::system_error(errno, std::generic_category(), "Could not open '" + path + "'");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::system_error(errno, std::generic_category(), "Could not read '" + path + "'");
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "Could not open '" + path + "'");
+    struct stat st {};
+    // One byte more than the size says, so the end is seen by the second read without growing.
+    std::vector<std::uint8_t> bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            throw std::system_error(e, std::generic_category(), "Could not read '" + path + "'");
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
@@ -499,7 +524,7 @@ void Domain::LaunchSave(const std::shared_ptr<WaitingSave>& task) {
 
 void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
     try {
-        std::optional<std::string> json;
+        std::shared_ptr<const std::string> json;
         {
             std::lock_guard values(_valuesLock);
             {
@@ -507,7 +532,7 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
                 _writeStatus = WriteStatus::Writing;
                 _dirty = false;
             }
-            if (!_values.empty()) json = ToJson(_values);
+            if (!_values.empty()) json = std::make_shared<const std::string>(ToJson(_values));
         }
         std::error_code ec;
         if (!json) {
@@ -530,8 +555,11 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
             EndSave(token, false);
             return;
         }
+        // The text is checked to read as a JSON object beside its compression; the file's own check
+        // then asks only that it decodes back to this very text.
+        auto isObject = RunOnWorker([json] { return IsJsonObject(*json); });
         auto bytes = OstrelEncryption::Encrypt(CompressAsync(*json), _key);
-        bool saved = WriteAndValidate(bytes, *token);
+        bool saved = WriteAndValidate(bytes, *json, isObject, *token);
         if (saved) {
             fs::rename(_tmpFilePath, _filePath, ec);   // replaces the domain file in one step
             if (ec) {
@@ -564,7 +592,9 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
     }
 }
 
-bool Domain::WriteAndValidate(const std::vector<std::uint8_t>& bytes, const SaveCancellation& token) {
+bool Domain::WriteAndValidate(const std::vector<std::uint8_t>& bytes, const std::string& json, std::future<bool>& isObject,
+                              const SaveCancellation& token) {
+    std::optional<bool> textIsObject;
     for (int attempt = 1; attempt <= SaveAttempts; ++attempt) {
         bool sync = token.IsCancellationRequested();
         auto writeFailed = [&](const std::exception& e) {
@@ -581,7 +611,7 @@ bool Domain::WriteAndValidate(const std::vector<std::uint8_t>& bytes, const Save
         }
         // The written file is read back and checked while its flush to the device runs: the check
         // reads what the flush writes, and the save waits for both before the rename.
-        auto check = std::async(std::launch::async, [this, attempt] { return ValidateTemporaryFile(attempt); });
+        auto check = RunOnWorker([this, attempt, &json] { return ValidateTemporaryFile(attempt, json); });
         bool flushed = true;
         try {
             FlushAndClose(fd, _tmpFilePath);
@@ -591,16 +621,29 @@ bool Domain::WriteAndValidate(const std::vector<std::uint8_t>& bytes, const Save
             writeFailed(e);
         }
         bool valid = check.get();
+        if (!textIsObject) textIsObject = isObject.get();
+        if (!*textIsObject) {
+            LogException(Format("Temp file validation failed (attempt {0}): {1}", {std::to_string(attempt), _tmpFilePath}));
+            valid = false;
+        }
         if (flushed && valid) return true;
     }
     return false;
 }
 
-bool Domain::ValidateTemporaryFile(int attempt) const {
+bool Domain::IsJsonObject(const std::string& json) {
+    try {
+        return OstrelJson::Deserialize(json).AsDict() != nullptr;
+    } catch (const std::exception& e) {
+        LogException(std::string("Saved text does not read as JSON: ") + e.what());
+        return false;
+    }
+}
+
+bool Domain::ValidateTemporaryFile(int attempt, std::string_view json) const {
     try {
         auto back = OstrelEncryption::Decrypt(ReadAllBytes(_tmpFilePath), _key);
-        JsonObject root = OstrelJson::Deserialize(Decompress(back));
-        if (!root.AsDict()) {
+        if (Decompress(back) != json) {
             LogException(Format("Temp file validation failed (attempt {0}): {1}", {std::to_string(attempt), _tmpFilePath}));
             return false;
         }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -74,7 +75,10 @@ public:
     // None when the file is missing, unreadable or holds no JSON object (failures are reported).
     std::optional<Values> TryLoadFile(const std::string& path) const;
     void FlushFolder() const;
-    bool ValidateTemporaryFile(int attempt) const;
+    // The temporary file reads back (deciphered, decompressed) as exactly `json`.
+    bool ValidateTemporaryFile(int attempt, std::string_view json) const;
+    // Whether the text reads as a JSON object (what a save may write).
+    static bool IsJsonObject(const std::string& json);
     static void BackupCorruptedFile(const std::string& path);
     static void LogException(const std::string& message);
 
@@ -85,7 +89,8 @@ private:
     void SaveContentAsync();
     void RunSave(std::shared_ptr<SaveCancellation> token);
     void EndSave(const std::shared_ptr<SaveCancellation>& token, bool saved);
-    bool WriteAndValidate(const std::vector<std::uint8_t>& bytes, const SaveCancellation& token);
+    bool WriteAndValidate(const std::vector<std::uint8_t>& bytes, const std::string& json, std::future<bool>& isObject,
+                          const SaveCancellation& token);
 
     std::string _name;
     std::string _key;

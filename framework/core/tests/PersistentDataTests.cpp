@@ -347,6 +347,40 @@ TEST_F(PersistentDataTest, AFailedSaveKeepsTheFileAndIsRetriedAtTheNextOpportuni
     EXPECT_EQ(PersistentData::Get("k", 0), 2);
 }
 
+// A save's temporary file passes its check only when it reads back as the very text that was saved.
+TEST_F(PersistentDataTest, TheTemporaryFileCheckWantsTheSavedTextBack) {
+    auto domain = PersistentData::GetDomainData("Checked");
+    fs::create_directories(Folder());
+    const std::string json = R"({"k":1,"t":"v"})";
+    const auto good = domain->Encode({{"k", 1}, {"t", std::string("v")}});
+    auto flipped = good;
+    flipped[flipped.size() / 2] ^= 0x10;
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool valid;
+    } cases[] = {
+        {"as written", good, true},
+        {"one bit flipped", flipped, false},
+        {"cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)), false},
+        {"empty", {}, false},
+        {"another domain's key", PersistentData::GetDomainData("Other")->Encode({{"k", 1}, {"t", std::string("v")}}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(domain->TmpFilePath(), c.bytes);
+        Engine::Debug::Capture capture;
+        EXPECT_EQ(domain->ValidateTemporaryFile(1, json), c.valid);
+    }
+    fs::remove(domain->TmpFilePath());
+    EXPECT_FALSE(domain->ValidateTemporaryFile(1, json));   // no file
+    EXPECT_TRUE(Domain::IsJsonObject(json));
+    for (const char* text : {"[1,2]", "{\"k\":", "7"}) {
+        Engine::Debug::Capture capture;
+        EXPECT_FALSE(Domain::IsJsonObject(text)) << text;
+    }
+}
+
 TEST_F(PersistentDataTest, PausingSavesEveryDomain) {
     AppPauseTracker::Init();
     PersistentData::Init();

@@ -1,6 +1,7 @@
 // Laying out a 200-element UI tree with text (50 rows of icon, label, value and badge in a vertical
-// list), after every label changed, with the meshes rebuilt; against a plain baseline that measures
-// the same strings with the font and stacks fixed-size rows. Also printed as a share of a 16.7 ms frame.
+// list) after every label changed, alone and with the meshes rebuilt; against a plain baseline that
+// measures the same strings with the font and stacks fixed-size rows. Also printed as a share of a
+// 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchSupport.h"
+#include "bench/RepeatedRatios.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
@@ -72,7 +73,8 @@ std::string Label(int i, long long frame) {
     return "Level " + std::to_string(i + 1) + " — Λέξη Слово " + std::to_string(frame % 997);
 }
 
-void BM_LayoutTree200(benchmark::State& state) {
+// Every label changed, then the tree relaid: the sizes and rectangles the frame's draw will use.
+void RelayTree(benchmark::State& state, bool meshes) {
     if (!Engine::FontSlots::Get(0)) {
         state.SkipWithError("no font: set LEXORA_DATA_DIR to the data folder");
         return;
@@ -83,10 +85,17 @@ void BM_LayoutTree200(benchmark::State& state) {
         ++frame;
         for (std::size_t i = 0; i < tree.texts.size(); ++i) tree.texts[i]->SetText(Label(static_cast<int>(i), frame));
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(tree.list);
-        for (auto* g : tree.graphics) benchmark::DoNotOptimize(g->GetMesh().get());
+        if (meshes)
+            for (auto* g : tree.graphics) benchmark::DoNotOptimize(g->GetMesh().get());
+        else
+            for (auto* t : tree.texts) benchmark::DoNotOptimize(t->Rect()->GetRect());
     }
 }
+void BM_LayoutTree200(benchmark::State& state) { RelayTree(state, false); }
 BENCHMARK(BM_LayoutTree200);
+// The same with every graphic's mesh rebuilt after the layout (what a frame that draws them pays).
+void BM_LayoutTree200WithMeshes(benchmark::State& state) { RelayTree(state, true); }
+BENCHMARK(BM_LayoutTree200WithMeshes);
 
 // The same strings measured straight with the font, rows stacked by hand.
 void BM_PlainMeasureAndStack(benchmark::State& state) {
@@ -118,15 +127,19 @@ BENCHMARK(BM_PlainMeasureAndStack);
 int main(int argc, char** argv) {
     // The shipped fonts: the data folder of the source tree unless the environment names one.
     if (!std::getenv("LEXORA_DATA_DIR")) Engine::Application::SetDataPath(LEXORA_SOURCE_DIR "/data");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    LexoraBench::RatioReporter reporter;
+    auto args = LexoraBench::WithInterleaving(argc, argv);
+    int n = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+    LexoraBench::SampleReporter reporter(false);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    if (t.count("BM_LayoutTree200")) {
-        if (t.count("BM_PlainMeasureAndStack") && t["BM_PlainMeasureAndStack"] > 0)
-            std::printf("ratio BM_LayoutTree200 / BM_PlainMeasureAndStack = %.2f\n", t["BM_LayoutTree200"] / t["BM_PlainMeasureAndStack"]);
-        std::printf("frame share BM_LayoutTree200 = %.4f of a 16.7 ms frame\n", t["BM_LayoutTree200"] / 16.7e6);
+    LexoraBench::PrintRatios(reporter,
+                             {{"BM_LayoutTree200", "BM_PlainMeasureAndStack"}, {"BM_LayoutTree200WithMeshes", "BM_PlainMeasureAndStack"}},
+                             "CPU time");
+    for (const char* name : {"BM_LayoutTree200", "BM_LayoutTree200WithMeshes"}) {
+        double min, median;
+        if (reporter.Stats(name, min, median))
+            std::printf("frame share %s = min %.4f, median %.4f of a 16.7 ms frame\n", name, min / 16.7e6, median / 16.7e6);
     }
     benchmark::Shutdown();
     return 0;

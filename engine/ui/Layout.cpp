@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -25,8 +26,9 @@ template <class F> float LayoutProperty(const RectTransform& rect, F&& property,
     int maxPriority = INT_MIN;
     auto* go = rect.GameObject();
     if (!go) return value;
-    for (auto* e : go->GetComponents<ILayoutElement>()) {
-        if (!Live(dynamic_cast<const Component*>(e))) continue;
+    for (Component* c : go->Components()) {
+        auto* e = ComponentCast<ILayoutElement>(c);
+        if (!e || !Live(c)) continue;
         const int priority = e->LayoutPriority();
         if (priority < maxPriority) continue;
         const float prop = property(*e);
@@ -40,18 +42,12 @@ template <class F> float LayoutProperty(const RectTransform& rect, F&& property,
     }
     return value;
 }
-}  // namespace
 
-namespace LayoutUtility {
-Sizes GetSizes(const RectTransform& rect, int axis) {
-    auto* go = rect.GameObject();
-    if (!go) return {};
-    auto elements = go->GetComponents<ILayoutElement>();
-    return GetSizes(elements.data(), elements.size(), axis);
-}
+const ILayoutElement* ElementOf(ILayoutElement* e) { return e; }
+const ILayoutElement* ElementOf(const LayoutGroup::ChildElement& e) { return e.element; }
 
-Sizes GetSizes(ILayoutElement* const* elements, std::size_t count, int axis) {
-    // Each property by the same rule as its own getter: the highest priority that sets it wins.
+// Each property by the same rule as its own getter: the highest priority that sets it wins.
+template <class Element, class IsLive> LayoutUtility::Sizes SizesOf(const Element* elements, std::size_t count, int axis, IsLive&& live) {
     struct Best {
         float value = 0;
         int priority = INT_MIN;
@@ -65,10 +61,10 @@ Sizes GetSizes(ILayoutElement* const* elements, std::size_t count, int axis) {
             }
         }
     } min, preferred, flexible;
-    Sizes out;
+    LayoutUtility::Sizes out;
     for (std::size_t i = 0; i < count; ++i) {
-        ILayoutElement* e = elements[i];
-        if (!Live(dynamic_cast<const Component*>(e))) continue;
+        if (!live(elements[i])) continue;
+        const ILayoutElement* e = ElementOf(elements[i]);
         const int p = e->LayoutPriority();
         if (axis == 0) {
             min.Offer(e->MinWidth(), p);
@@ -85,6 +81,23 @@ Sizes GetSizes(ILayoutElement* const* elements, std::size_t count, int axis) {
     out.flexible = flexible.value;
     return out;
 }
+}  // namespace
+
+namespace LayoutUtility {
+Sizes GetSizes(const RectTransform& rect, int axis) {
+    auto* go = rect.GameObject();
+    if (!go) return {};
+    std::vector<LayoutGroup::ChildElement> elements;
+    for (Component* c : go->Components())
+        if (auto* e = ComponentCast<ILayoutElement>(c)) elements.push_back({e, c});
+    return SizesOf(elements.data(), elements.size(), axis, [](const LayoutGroup::ChildElement& e) { return Live(e.component); });
+}
+
+
+Sizes GetSizes(ILayoutElement* const* elements, std::size_t count, int axis) {
+    return SizesOf(elements, count, axis, [](ILayoutElement* e) { return Live(dynamic_cast<const Component*>(e)); });
+}
+
 float GetMinSize(const RectTransform& rect, int axis) {
     return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
                      : LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
@@ -114,11 +127,10 @@ RebuildState& RS() {
     return s;
 }
 
-template <class T> std::vector<T*> LiveComponents(const RectTransform& rect) {
-    std::vector<T*> out;
-    for (auto* c : rect.GameObject()->GetComponents<T>())
-        if (Live(dynamic_cast<const Component*>(c))) out.push_back(c);
-    return out;
+template <class T> bool HasLiveComponent(const RectTransform& rect) {
+    for (Component* c : rect.GameObject()->Components())
+        if (Live(c) && ComponentCast<T>(c)) return true;
+    return false;
 }
 
 // One rebuild's view of the subtree: each object's live layout components, looked up once (the
@@ -139,10 +151,10 @@ int Collect(RectTransform* rect, std::vector<LayoutNode>& nodes) {
     std::vector<ILayoutController*> others;
     for (Component* c : rect->GameObject()->Components()) {
         if (!Live(c)) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c)) nodes[index].elements.push_back(e);
-        if (auto* controller = dynamic_cast<ILayoutController*>(c)) {
-            if (dynamic_cast<ILayoutGroup*>(c)) hasGroup = true;
-            if (dynamic_cast<ILayoutSelfController*>(c)) nodes[index].controllers.push_back(controller);
+        if (auto* e = ComponentCast<ILayoutElement>(c)) nodes[index].elements.push_back(e);
+        if (auto* controller = ComponentCast<ILayoutController>(c)) {
+            if (ComponentCast<ILayoutGroup>(c)) hasGroup = true;
+            if (ComponentCast<ILayoutSelfController>(c)) nodes[index].controllers.push_back(controller);
             else others.push_back(controller);
         }
     }
@@ -171,7 +183,7 @@ template <class F> void Control(std::vector<LayoutNode>& nodes, int i, F&& actio
     for (int c : nodes[i].children) Control(nodes, c, action);
 }
 
-bool HasLiveGroup(const RectTransform* rect) { return rect && !LiveComponents<ILayoutGroup>(*rect).empty(); }
+bool HasLiveGroup(const RectTransform* rect) { return rect && HasLiveComponent<ILayoutGroup>(*rect); }
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
@@ -195,7 +207,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
         if (!HasLiveGroup(parent)) break;
         root = parent;
     }
-    if (root == rect && LiveComponents<ILayoutController>(*rect).empty()) return;
+    if (root == rect && !HasLiveComponent<ILayoutController>(*rect)) return;
     for (auto& w : RS().pending)
         if (w.lock().get() == root) return;
     RS().pending.push_back(WeakOf(root));
@@ -237,8 +249,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         bool ignore = false;
         const std::size_t mark = _childElements.size();
         for (Component* c : child->Components()) {
-            if (auto* i = dynamic_cast<ILayoutIgnorer*>(c); i && Live(c) && i->IgnoreLayout()) ignore = true;
-            if (auto* e = dynamic_cast<ILayoutElement*>(c)) _childElements.push_back(e);
+            if (auto* i = ComponentCast<ILayoutIgnorer>(c); i && Live(c) && i->IgnoreLayout()) ignore = true;
+            if (auto* e = ComponentCast<ILayoutElement>(c)) _childElements.push_back({e, c});
         }
         if (ignore) {
             _childElements.resize(mark);
@@ -251,7 +263,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 
 LayoutUtility::Sizes LayoutGroup::ChildSizes(std::size_t i, int axis) const {
     if (i + 1 >= _elementStart.size()) return LayoutUtility::GetSizes(*_children[i], axis);
-    return LayoutUtility::GetSizes(_childElements.data() + _elementStart[i], _elementStart[i + 1] - _elementStart[i], axis);
+    return SizesOf(_childElements.data() + _elementStart[i], _elementStart[i + 1] - _elementStart[i], axis,
+                   [](const ChildElement& e) { return Live(e.component); });
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
@@ -280,9 +293,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     const float size = child->SizeDelta()[axis];
     Vector2 ap = child->AnchoredPosition();
     ap[axis] = axis == 0 ? pos + size * child->Pivot()[axis] * scale : -pos - size * (1 - child->Pivot()[axis]) * scale;
-    child->_anchorMin = amin;
-    child->_anchorMax = amax;
-    child->SetAnchoredPosition(ap);
+    child->SetLayoutPlacement(amin, amax, child->SizeDelta(), ap);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale) {
@@ -294,10 +305,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     sd[axis] = size;
     Vector2 ap = child->AnchoredPosition();
     ap[axis] = axis == 0 ? pos + size * child->Pivot()[axis] * scale : -pos - size * (1 - child->Pivot()[axis]) * scale;
-    child->_anchorMin = amin;
-    child->_anchorMax = amax;
-    child->_sizeDelta = sd;
-    child->SetAnchoredPosition(ap);
+    child->SetLayoutPlacement(amin, amax, sd, ap);
 }
 
 // ---- Horizontal / vertical ----
@@ -452,10 +460,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& kids = Children();
     const int count = static_cast<int>(kids.size());
     if (axis == 0) {
-        for (auto* child : kids) {
-            child->_anchorMin = child->_anchorMax = Vector2(0, 1);
-            child->SetSizeDelta(_cellSize);
-        }
+        for (auto* child : kids) child->SetLayoutPlacement(Vector2(0, 1), Vector2(0, 1), _cellSize, child->AnchoredPosition());
         return;
     }
     if (count == 0) return;

@@ -154,13 +154,21 @@ protected:
     float TotalPreferred(int axis) const { return _totalPreferred[axis]; }
     float TotalFlexible(int axis) const { return _totalFlexible[axis]; }
 
+public:
+    // A child's layout element with its component (for its liveness without a cast).
+    struct ChildElement {
+        ILayoutElement* element;
+        Component* component;
+    };
+
+protected:
     RectOffset _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;
 
 private:
     std::vector<RectTransform*> _children;
     // Child i's layout elements are _childElements[_elementStart[i] .. _elementStart[i + 1]).
-    std::vector<ILayoutElement*> _childElements;
+    std::vector<ChildElement> _childElements;
     std::vector<std::uint32_t> _elementStart;
     mutable RectTransform::Cache _rectCache;
     float _totalMin[2] = {0, 0}, _totalPreferred[2] = {0, 0}, _totalFlexible[2] = {0, 0};

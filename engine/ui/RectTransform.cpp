@@ -30,10 +30,10 @@ RectTransform* RectTransform::ParentRect() const {
     auto* go = GameObject();
     if (!go) return nullptr;
     const Engine::GameObject* parent = go->Parent();
-    if (parent && parent == _cachedParent && _cachedParentRectRaw) {
-        auto sp = _cachedParentRect.lock();
-        if (sp && !sp->IsDestroyed()) return _cachedParentRectRaw;
-    }
+    // Asked several times per object and rebuild: a look at the handle, not a lock (the UI runs on one thread).
+    if (parent && parent == _cachedParent && _cachedParentRectRaw && !_cachedParentRect.expired() &&
+        !_cachedParentRectRaw->IsDestroyed())
+        return _cachedParentRectRaw;
     RectTransform* r = Of(parent);
     _cachedParent = parent;
     _cachedParentRectRaw = r;
@@ -73,6 +73,27 @@ void RectTransform::Apply() {
         if (auto* cr = Of(go->GetChild(i))) cr->Apply();
     _applying = false;
     if (sizeChanged) go->SendRectTransformDimensionsChange();
+}
+
+void RectTransform::SetLayoutPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition) {
+    auto* go = GameObject();
+    if (!go) return;
+    auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
+    if (same(anchorMin, _anchorMin) && same(anchorMax, _anchorMax) && same(sizeDelta, _sizeDelta) && same(anchoredPosition, _anchoredPosition)) {
+        // Nothing new: placed already unless the object was moved by itself or its size was never told.
+        const Rect pr = ParentRectValue();
+        const Vector2 ref = AnchorReference(pr);
+        const Vector3 lp = go->LocalPosition();
+        const Vector2 size{pr.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x, pr.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
+        if (lp.x == ref.x + _anchoredPosition.x && lp.y == ref.y + _anchoredPosition.y &&
+            _lastRect == Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y))
+            return;
+    }
+    _anchorMin = anchorMin;
+    _anchorMax = anchorMax;
+    _sizeDelta = sizeDelta;
+    _anchoredPosition = anchoredPosition;
+    Apply();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) { _anchorMin = v; Apply(); }

@@ -96,6 +96,8 @@ private:
     Rect ParentRectValue() const;
     // Writes the object's local position, then re-places the children; tells of size changes.
     void Apply();
+    // A layout controller's placement: applied only when it changes something.
+    void SetLayoutPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -478,9 +478,10 @@ bool Text::MeshStale() const {
 Vector2 Text::GetPreferredValues(const std::string& text, float width) {
     const FontAsset* fa = FontSlots::Get(_fontSlot);
     if (!fa) return {};
-    if (width <= 0) width = Rect()->GetRect().width;
     const bool own = &text == &_text;
-    if (own && _prefValid && (_prefWidth == width || !_wrap)) return _pref;
+    if (own && _prefValid && !_wrap) return _pref;   // unwrapped: the same at every width
+    if (width <= 0) width = Rect()->GetRect().width;
+    if (own && _prefValid && _prefWidth == width) return _pref;
     const float size = _autoSize ? _sizeMax : _fontSize;
     // Each text is measured once per change: the unwrapped size is kept for every width, and only
     // wrapped text is measured again at a new width.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
+
+#include "engine/ui/Text.h"
 
 #include "engine/ui/tests/UITestSupport.h"
 
@@ -117,6 +120,132 @@ TEST_F(LayoutTest, ContentSizeFitterTakesThePreferredSizeOnTheNextCanvasUpdate) 
     Kids(col, {{0, 26}});
     Frame();
     EXPECT_NEAR(col->GetRect().height, 104, 1e-3f);
+}
+
+// A list of rows (icon, label, badge, and a stretching filler in the last row) relaid by the frame's
+// canvas update after each kind of change; every box must end where plain stacking of the current
+// preferred sizes puts it, so no change may be missed by what the rebuild takes to be dirty.
+class LayoutInvalidationTest : public LayoutTest {
+protected:
+    static constexpr float Spacing = 4, Gap = 8;
+    void SetUp() override {
+        LayoutTest::SetUp();
+        rows.clear();
+        labels.clear();
+        list = Rect("List", nullptr, {800, 10}, {}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+        auto* v = list->GameObject()->AddComponent<VerticalLayoutGroup>();
+        v->SetSpacing(Spacing);
+        v->SetChildForceExpandHeight(false);
+        list->GameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        for (int i = 0; i < 3; ++i) AddRow("Row " + std::to_string(i));
+        filler = Box(rows.back(), "Filler", 10, 10);
+        filler->GameObject()->GetComponent<LayoutElement>()->SetFlexibleWidth(1);
+        Frame();
+    }
+
+public:
+    RectTransform* Box(RectTransform* row, const std::string& name, float width, float height) {
+        auto* r = Rect(name, row->GameObject(), {10, 10});
+        auto* e = r->GameObject()->AddComponent<LayoutElement>();
+        e->SetPreferredWidth(width);
+        e->SetPreferredHeight(height);
+        return r;
+    }
+    void AddRow(const std::string& label) {
+        auto* row = Rect("Row", list->GameObject(), {10, 10});
+        auto* h = row->GameObject()->AddComponent<HorizontalLayoutGroup>();
+        h->SetSpacing(Gap);
+        h->SetChildForceExpandWidth(false);
+        Box(row, "Icon", 40, 30);
+        auto* t = Rect("Label", row->GameObject(), {10, 10})->GameObject()->AddComponent<Text>();
+        t->SetFontSize(32);
+        t->SetEnableWordWrapping(false);
+        t->SetText(label);
+        labels.push_back(t);
+        Box(row, "Badge", 20, 20);
+        rows.push_back(row);
+    }
+    // Each active row's boxes side by side at their preferred widths (the filler takes what is left),
+    // the rows stacked at their tallest box, the list as tall as its rows.
+    void ExpectStacked() {
+        float y = 0;
+        int shown = 0;
+        for (auto* rowObject : list->GameObject()->Children()) {
+            if (!rowObject->ActiveSelf()) continue;
+            auto* row = RectTransform::Of(rowObject);
+            SCOPED_TRACE(shown);
+            if (shown++ > 0) y += Spacing;
+            EXPECT_NEAR(TopLeft(list, row).y, y, 1e-3f);
+            EXPECT_NEAR(row->GetRect().width, list->GetRect().width, 1e-3f);
+            float x = 0, height = 0;
+            int placed = 0;
+            for (auto* boxObject : rowObject->Children()) {
+                if (!boxObject->ActiveSelf()) continue;
+                auto* box = RectTransform::Of(boxObject);
+                if (placed++ > 0) x += Gap;
+                EXPECT_NEAR(TopLeft(row, box).x, x, 1e-3f) << boxObject->Name();
+                const float width = box == filler ? row->GetRect().width - x : LayoutUtility::GetPreferredSize(*box, 0);
+                EXPECT_NEAR(box->GetRect().width, width, 1e-3f) << boxObject->Name();
+                x += width;
+                height = std::max(height, LayoutUtility::GetPreferredSize(*box, 1));
+            }
+            EXPECT_NEAR(row->GetRect().height, height, 1e-3f);
+            y += height;
+        }
+        EXPECT_NEAR(list->GetRect().height, y, 1e-3f);
+    }
+    // Where every box is, to show that a change moved something.
+    std::vector<Vector3> Corners() {
+        std::vector<Vector3> out;
+        for (auto* r : list->GameObject()->GetComponentsInChildren<RectTransform>())
+            for (const Vector3& c : r->GetWorldCorners()) out.push_back(c);
+        return out;
+    }
+    RectTransform* list = nullptr;
+    RectTransform* filler = nullptr;
+    std::vector<RectTransform*> rows;
+    std::vector<Text*> labels;
+};
+
+TEST_F(LayoutInvalidationTest, TheFramesUpdateFollowsEveryChangeThatMovesABox) {
+    const struct {
+        const char* name;
+        std::function<void(LayoutInvalidationTest&)> change;
+    } cases[] = {
+        {"text changed", [](LayoutInvalidationTest& t) { t.labels[0]->SetText("A much longer label"); }},
+        {"text size changed", [](LayoutInvalidationTest& t) { t.labels[1]->SetFontSize(48); }},
+        {"preferred size changed", [](LayoutInvalidationTest& t) { t.rows[0]->GameObject()->GetChild(0)->GetComponent<LayoutElement>()->SetPreferredWidth(90); }},
+        {"child added", [](LayoutInvalidationTest& t) { t.Box(t.rows[1], "Extra", 30, 70); }},
+        {"row added", [](LayoutInvalidationTest& t) { t.AddRow("Row 3"); }},
+        {"child removed", [](LayoutInvalidationTest& t) { DestroyImmediate(t.rows[0]->GameObject()->GetChild(1)); }},
+        {"child reordered", [](LayoutInvalidationTest& t) { t.rows[2]->GameObject()->GetChild(2)->SetAsFirstSibling(); }},
+        {"row reordered", [](LayoutInvalidationTest& t) { t.rows[2]->GameObject()->SetAsFirstSibling(); }},
+        {"child hidden", [](LayoutInvalidationTest& t) { t.rows[0]->GameObject()->GetChild(0)->SetActive(false); }},
+        {"row hidden", [](LayoutInvalidationTest& t) { t.rows[1]->GameObject()->SetActive(false); }},
+        {"parent resized", [](LayoutInvalidationTest& t) { t.list->SetSizeDelta({900, t.list->SizeDelta().y}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ExpectStacked();
+        const auto before = Corners();
+        c.change(*this);
+        Frame();
+        EXPECT_NE(Corners(), before);
+        ExpectStacked();
+    }
+}
+
+TEST_F(LayoutInvalidationTest, AHiddenBoxShownAgainTakesItsPlaceBack) {
+    auto* icon = rows[0]->GameObject()->GetChild(0);
+    const auto before = Corners();
+    icon->SetActive(false);
+    Frame();
+    icon->SetActive(true);
+    Frame();
+    EXPECT_EQ(Corners(), before);
+    ExpectStacked();
 }
 
 TEST_F(LayoutTest, AspectRatioFitterModes) {

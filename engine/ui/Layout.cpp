@@ -93,7 +93,6 @@ Sizes GetSizes(const RectTransform& rect, int axis) {
     return SizesOf(elements.data(), elements.size(), axis, [](const LayoutGroup::ChildElement& e) { return Live(e.component); });
 }
 
-
 Sizes GetSizes(ILayoutElement* const* elements, std::size_t count, int axis) {
     return SizesOf(elements, count, axis, [](ILayoutElement* e) { return Live(dynamic_cast<const Component*>(e)); });
 }

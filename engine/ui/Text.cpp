@@ -196,9 +196,10 @@ bool ApplyTag(const std::string& raw, Style& st, float baseSize, const std::vect
     return false;
 }
 
-std::vector<Elem> Parse(const std::string& text, bool rich, float baseSize, Color32 baseColor,
-                        const std::vector<std::shared_ptr<Sprite>>& sprites) {
-    std::vector<Elem> out;
+// Into `out` (emptied first; its room is kept for the next text).
+void ParseInto(std::vector<Elem>& out, const std::string& text, bool rich, float baseSize, Color32 baseColor,
+               const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    out.clear();
     Style st;
     st.colors.push_back(baseColor);
     st.sizes.push_back(baseSize);
@@ -238,6 +239,12 @@ std::vector<Elem> Parse(const std::string& text, bool rich, float baseSize, Colo
         e.italic = st.italic > 0;
         out.push_back(e);
     }
+}
+
+std::vector<Elem> Parse(const std::string& text, bool rich, float baseSize, Color32 baseColor,
+                        const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    std::vector<Elem> out;
+    ParseInto(out, text, rich, baseSize, baseColor, sprites);
     return out;
 }
 
@@ -261,6 +268,7 @@ struct LineSpan {
 }  // namespace
 
 struct Text::Layout {
+    std::vector<Elem> elems;   // what was parsed, kept with the layout for its room
     std::vector<Measured> m;
     std::vector<LineSpan> lines;
     std::vector<float> lengths;
@@ -278,20 +286,36 @@ struct Settings {
     float baseSize;
 };
 
-float Kern(const Measured& a, const Measured& b) {
+// Kerning at the sampling size, asked of FreeType once per pair; the font's table is looked up again
+// only when the font changes along the text.
+struct KernTable {
+    const Font* font = nullptr;
+    std::unordered_map<std::uint64_t, float>* pairs = nullptr;
+};
+
+float Kern(const Measured& a, const Measured& b, KernTable& table) {
     if (a.font != b.font || a.e.size != b.e.size || a.e.sprite >= 0 || b.e.sprite >= 0 || !a.font) return 0;
-    // Kerning at the sampling size, asked of FreeType once per pair.
-    auto& cache = KerningCache()[a.font];
+    if (table.font != a.font) {
+        table.font = a.font;
+        table.pairs = &KerningCache()[a.font];
+    }
+    auto& cache = *table.pairs;
     const std::uint64_t key = (static_cast<std::uint64_t>(a.e.cp) << 32) | b.e.cp;
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, a.font->Kerning(a.e.cp, b.e.cp, Text::SamplingSize)).first;
     return it->second * (b.e.size / Text::SamplingSize);
 }
 
+float Kern(const Measured& a, const Measured& b) {
+    KernTable table;
+    return Kern(a, b, table);
+}
+
 void Measure(std::vector<Measured>& out, const std::vector<Elem>& elems, const FontAsset& fa) {
     out.clear();
     out.reserve(elems.size());
     const FontMetrics rm = fa.regular->Metrics(Text::SamplingSize);
+    KernTable kerning;
     for (const Elem& e : elems) {
         Measured m;
         m.e = e;
@@ -311,7 +335,7 @@ void Measure(std::vector<Measured>& out, const std::vector<Elem>& elems, const F
             // Fake bold without a bold face: a little wider.
             if (e.bold && !fa.bold) m.advance *= 1.05f;
         }
-        if (!out.empty()) m.kern = Kern(out.back(), m);
+        if (!out.empty()) m.kern = Kern(out.back(), m, kerning);
         out.push_back(m);
     }
 }
@@ -409,7 +433,7 @@ void Text::Changed() {
     _layoutDirty = true;
     _prefValid = false;
     _wideValid = false;
-    _wideLayout.reset();
+    _wideLayoutReady = false;
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -485,30 +509,33 @@ Vector2 Text::GetPreferredValues(const std::string& text, float width) {
     const float size = _autoSize ? _sizeMax : _fontSize;
     // Each text is measured once per change: the unwrapped size is kept for every width, and only
     // wrapped text is measured again at a new width.
-    std::vector<Elem> elems;
+    // The text's own measure is made in its kept layout (whose room the next change reuses).
+    if (own && !_wideLayout) _wideLayout = std::make_shared<Layout>();
+    std::vector<Elem> otherElems;
+    std::vector<Elem>& elems = own ? _wideLayout->elems : otherElems;
     bool parsed = false;
     auto elements = [&]() -> const std::vector<Elem>& {
-        if (!parsed) elems = Parse(text, _rich, size, Color32(Color()), _sprites);
+        if (!parsed) ParseInto(elems, text, _rich, size, Color32(Color()), _sprites);
         parsed = true;
         return elems;
     };
     Vector2 wide;
     if (own && _wideValid) {
         wide = _wide;
+    } else if (own) {
+        _wideAscs.clear();
+        _wideDescs.clear();
+        RunLayout(*_wideLayout, elements(), Settings{fa, 0, false, _lineSpacing, size}, &_wideAscs, &_wideDescs);
+        wide = {_wideLayout->maxLength, _wideLayout->totalHeight};
+        _wide = wide;
+        _wideValid = true;
+        _wideLayoutReady = true;
+        _wideColor = Color32(Color());
+        _wideSize = size;
     } else {
-        auto L = std::make_shared<Layout>();
-        std::vector<float> ascs, descs;
-        RunLayout(*L, elements(), Settings{fa, 0, false, _lineSpacing, size}, &ascs, &descs);
-        wide = {L->maxLength, L->totalHeight};
-        if (own) {
-            _wide = wide;
-            _wideValid = true;
-            _wideLayout = std::move(L);
-            _wideAscs = std::move(ascs);
-            _wideDescs = std::move(descs);
-            _wideColor = Color32(Color());
-            _wideSize = size;
-        }
+        Layout L;
+        RunLayout(L, elements(), Settings{fa, 0, false, _lineSpacing, size});
+        wide = {L.maxLength, L.totalHeight};
     }
     float height = wide.y;
     if (_wrap) {
@@ -536,9 +563,12 @@ void Text::EnsureLayout() {
     _layoutRect = r;
     _layoutColor = Color();
     _info = Engine::TextInfo{};
+    _glyphRects.clear();
     _truncated = _overflowing = false;
     const FontAsset* fa = FontSlots::Get(_fontSlot);
     if (!fa) return;
+    _layoutFonts[0] = fa->regular.get();
+    _layoutFonts[1] = fa->bold.get();
 
     const float innerW = r.width - _margins.x - _margins.z;
     const float innerH = r.height - _margins.y - _margins.w;
@@ -569,18 +599,24 @@ void Text::EnsureLayout() {
     }
     _sizeUsed = size;
 
-    Layout L;
-    std::vector<float> ascs, descs;
-    if (!_wrap && _wideLayout && _wideSize == size && _wideColor == base) {
+    Layout own;
+    std::vector<float> ownAscs, ownDescs;
+    Layout* laidOut = &own;
+    std::vector<float>* lineAscs = &ownAscs;
+    std::vector<float>* lineDescs = &ownDescs;
+    if (!_wrap && _wideLayoutReady && _wideSize == size && _wideColor == base) {
         // Measured for the layout pass already: the same lines without wrapping, whatever the width.
-        L = std::move(*_wideLayout);
-        ascs = std::move(_wideAscs);
-        descs = std::move(_wideDescs);
-        _wideLayout.reset();
+        // Taken as it is (what follows may change it), so it is not ready for another taker.
+        laidOut = _wideLayout.get();
+        lineAscs = &_wideAscs;
+        lineDescs = &_wideDescs;
     } else {
-        _wideLayout.reset();
-        RunLayout(L, Parse(_text, _rich, size, base, _sprites), Settings{fa, innerW, _wrap, _lineSpacing, size}, &ascs, &descs);
+        RunLayout(own, Parse(_text, _rich, size, base, _sprites), Settings{fa, innerW, _wrap, _lineSpacing, size}, &ownAscs, &ownDescs);
     }
+    _wideLayoutReady = false;
+    Layout& L = *laidOut;
+    std::vector<float>& ascs = *lineAscs;
+    std::vector<float>& descs = *lineDescs;
     const FontMetrics rm = fa->regular->Metrics(SamplingSize);
     const float baseLineHeight = rm.lineHeight * size / SamplingSize;
 
@@ -651,6 +687,7 @@ void Text::EnsureLayout() {
     const float left = r.xMin() + _margins.x;
 
     _info.characterInfo.resize(n);
+    _glyphRects.assign(n, Engine::Rect());
     _info.characterCount = n;
     int lastShownChar = -1;
     for (int li = 0; li < lineTotal; ++li) {
@@ -700,6 +737,7 @@ void Text::EnsureLayout() {
             c.baseLine = baseline;
             c.ascender = baseline + m.ascender;
             c.descender = baseline + m.descender;
+            _glyphRects[k] = m.glyph.atlasRect;
             const float kk = m.e.size / SamplingSize;
             float x0, x1, y0, y1;
             if (m.e.sprite >= 0) {
@@ -760,12 +798,17 @@ void Text::OnPopulateMesh(Mesh& mesh) {
     for (const auto& c : _info.characterInfo) visible += c.isVisible ? 1 : 0;
     mesh.vertices.reserve(mesh.vertices.size() + 4 * visible);
     mesh.indices.reserve(mesh.indices.size() + 6 * visible);
-    for (auto& c : _info.characterInfo) {
+    // The glyphs' atlas places were found by the layout (growing the atlas keeps them): taken from there
+    // unless the slot's fonts changed since.
+    const bool laidOutWithThese = _layoutFonts[0] == fa->regular.get() && _layoutFonts[1] == fa->bold.get() &&
+                                  _glyphRects.size() == _info.characterInfo.size();
+    UIVertex v;   // one vertex filled in turn: the other UV sets stay zero
+    for (std::size_t index = 0; index < _info.characterInfo.size(); ++index) {
+        auto& c = _info.characterInfo[index];
         c.meshIndex = c.vertexIndex = -1;
         if (!c.isVisible) continue;
         Color32 col = c.color;
         col.a = static_cast<std::uint8_t>(col.a * tint.a / 255);
-        UIVertex v[4];
         const Vector3 pos[4] = {c.bottomLeft, c.topLeft, c.topRight, c.bottomRight};
         Engine::Rect uv(0, 0, 1, 1);
         Mesh* target = &mesh;
@@ -777,19 +820,28 @@ void Text::OnPopulateMesh(Mesh& mesh) {
             c.meshIndex = 2 + c.spriteIndex;
         } else {
             Font* font = (c.bold && fa->bold) ? fa->bold.get() : fa->regular.get();
-            uv = font->GlyphUV(font->GetGlyph(c.character, SamplingSize));
+            if (laidOutWithThese) {
+                const Engine::Rect& r = _glyphRects[index];
+                const float w = static_cast<float>(font->Atlas()->Width()), h = static_cast<float>(font->Atlas()->Height());
+                uv = Engine::Rect(r.x / w, r.y / h, r.width / w, r.height / h);
+            } else {
+                uv = font->GlyphUV(font->GetGlyph(c.character, SamplingSize));
+            }
             if (font != fa->regular.get()) target = _boldMesh.get();
             c.meshIndex = target == &mesh ? 0 : 1;
         }
-        c.vertexIndex = static_cast<int>(target->vertices.size());
+        const auto first = static_cast<std::uint32_t>(target->vertices.size());
+        c.vertexIndex = static_cast<int>(first);
         const float us[4] = {uv.xMin(), uv.xMin(), uv.xMax(), uv.xMax()};
         const float vs[4] = {uv.yMin(), uv.yMax(), uv.yMax(), uv.yMin()};
+        v.color = col;
         for (int q = 0; q < 4; ++q) {
-            v[q].position = pos[q];
-            v[q].color = col;
-            v[q].uv0 = Vector4(us[q], vs[q], 0, 0);
+            v.position = pos[q];
+            v.uv0 = Vector4(us[q], vs[q], 0, 0);
+            target->vertices.push_back(v);
         }
-        target->AddQuad(v[0], v[1], v[2], v[3]);
+        // The quad's two triangles, as AddQuad makes them.
+        target->indices.insert(target->indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
     }
     _spriteMeshByIndex = spriteMeshes;
     for (std::size_t k = 0; k < spriteMeshes.size(); ++k)

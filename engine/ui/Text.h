@@ -179,6 +179,9 @@ private:
 
     bool _layoutDirty = true;
     Engine::TextInfo _info;
+    // Each character's glyph place in its font's atlas, and the fonts the layout used.
+    std::vector<Engine::Rect> _glyphRects;
+    const Font* _layoutFonts[2] = {nullptr, nullptr};
     float _sizeUsed = 36;
     bool _truncated = false, _overflowing = false;
     Engine::Rect _layoutRect;
@@ -195,8 +198,9 @@ private:
     bool _wideValid = false;
     Vector2 _wide;
     // That measure's whole layout, taken by the next mesh build of unwrapped text at the same size and
-    // colour instead of laying the text out again.
+    // colour instead of laying the text out again (ready until taken or changed; kept for its room).
     std::shared_ptr<Layout> _wideLayout;
+    bool _wideLayoutReady = false;
     std::vector<float> _wideAscs, _wideDescs;
     Color32 _wideColor;
     float _wideSize = 0;

@@ -186,6 +186,39 @@ TEST_F(TextTest, CharacterQuadsSitOnTheBaseline) {
     EXPECT_EQ(mesh->vertices.size(), 8u);
 }
 
+// A text measured by the layout, then drawn, again and again: each mesh shows the text of its time,
+// each glyph at its place in the atlas.
+TEST_F(TextTest, EachMeshAfterARelayoutShowsTheCurrentText) {
+    auto* t = MakeText("", {50, 50});
+    t->SetEnableWordWrapping(false);
+    auto* rt = t->Rect();
+    rt->GameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    for (const char* text : {"Hello", "Hi", "Ωμέγα Слово", "", "Hello"}) {
+        SCOPED_TRACE(text);
+        t->SetText(text);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        EXPECT_NEAR(rt->GetRect().width, Width(text, 32), 0.05f);
+        auto mesh = t->GetMesh();
+        const TextInfo& info = t->GetTextInfo();
+        std::size_t visible = 0;
+        std::string shown;
+        for (const auto& c : info.characterInfo) {
+            if (!c.isVisible) continue;
+            ++visible;
+            const Engine::Rect uv = font->regular->GlyphUV(font->regular->GetGlyph(c.character, Text::SamplingSize));
+            const UIVertex& bottomLeft = mesh->vertices[c.vertexIndex];
+            const UIVertex& topRight = mesh->vertices[c.vertexIndex + 2];
+            EXPECT_NEAR(bottomLeft.uv0.x, uv.xMin(), 1e-6f);
+            EXPECT_NEAR(bottomLeft.uv0.y, uv.yMin(), 1e-6f);
+            EXPECT_NEAR(topRight.uv0.x, uv.xMax(), 1e-6f);
+            EXPECT_NEAR(topRight.uv0.y, uv.yMax(), 1e-6f);
+            EXPECT_NEAR(bottomLeft.position.x, c.bottomLeft.x, 1e-4f);
+        }
+        EXPECT_EQ(mesh->vertices.size(), 4 * visible);
+        EXPECT_EQ(mesh->indices.size(), 6 * visible);
+    }
+}
+
 TEST_F(TextTest, PreferredSizeFeedsLayout) {
     auto* t = MakeText("Hello world", {50, 50});
     const float w = Width("Hello world", 32);

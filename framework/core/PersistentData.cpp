@@ -213,25 +213,34 @@ void FlushAndClose(int fd, const std::string& path) {
     if (::close(fd) != 0) throw std::system_error(errno, std::generic_category(), "Could not close '" + path + "'");
 }
 
-// The JSON writer's text of a stored value; a text is itself.
-std::string TextOf(const PersistentValue& value) {
-    std::string out;
+// Written straight into the document (a save writes a thousand of these).
+void AppendJsonValue(const PersistentValue& value, std::string& out) {
     std::visit(
         [&out](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) out = v;
-            else if constexpr (std::is_same_v<V, bool>) out = v ? "True" : "False";
-            else if constexpr (std::is_same_v<V, float>) JsonText::AppendSingle(v, out);
-            else if constexpr (std::is_same_v<V, double>) JsonText::AppendDouble(v, out);
-            else out = std::to_string(v);
+            if constexpr (std::is_same_v<V, std::string>) {
+                JsonText::AppendQuoted(v, out);
+            } else if constexpr (std::is_same_v<V, bool>) {
+                out += v ? "True" : "False";
+            } else if constexpr (std::is_same_v<V, float>) {
+                JsonText::AppendSingle(v, out);
+            } else if constexpr (std::is_same_v<V, double>) {
+                JsonText::AppendDouble(v, out);
+            } else {
+                char digits[24];
+                auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+                out.append(digits, end);
+            }
         },
         value);
-    return out;
 }
 
-void AppendJsonValue(const PersistentValue& value, std::string& out) {
-    if (auto* text = std::get_if<std::string>(&value)) JsonText::AppendQuoted(*text, out);
-    else out += TextOf(value);
+// The JSON writer's text of a stored value; a text is itself.
+std::string TextOf(const PersistentValue& value) {
+    if (auto* text = std::get_if<std::string>(&value)) return *text;
+    std::string out;
+    AppendJsonValue(value, out);
+    return out;
 }
 
 std::optional<PersistentValue> FromNode(const JsonObject& node) {

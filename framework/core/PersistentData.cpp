@@ -156,7 +156,14 @@ std::string Format(std::string text, std::initializer_list<std::string> args) {
 
 // Read in as few calls as the file's size allows (a save reads its file back to check it).
 std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without touching its access time: a save reads its new file back, and a changed access time
+    // would give the flushes that follow one more change to write.
+    int fd = -1;
+#ifdef O_NOATIME
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    if (fd < 0 && errno == EPERM)   // not the file's owner
+#endif
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "Could not open '" + path + "'");
     struct stat st {};
     // One byte more than the size says, so the end is seen by the second read without growing.

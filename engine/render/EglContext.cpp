@@ -3,7 +3,6 @@
 #include <EGL/eglext.h>
 
 #include <cstring>
-#include <mutex>
 
 #include "engine/render/Renderer.h"
 
@@ -25,23 +24,13 @@ bool HasExtension(const char* list, const char* name) {
     return false;
 }
 
-// Mesa shares one display per process. It is terminated when its last context goes, so the
-// driver's worker threads are joined then rather than torn down by Mesa's own exit handler, where
-// they race whatever else runs at exit (the leak checker's thread stop among them).
-std::mutex g_displayMutex;
-int g_liveContexts = 0;
-
 class SurfacelessContext final : public IGraphicsContext {
 public:
     SurfacelessContext(EGLDisplay display, EGLContext context) : _display(display), _context(context) {}
     ~SurfacelessContext() override {
         eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(_display, _context);
-        std::lock_guard lock(g_displayMutex);
-        if (--g_liveContexts == 0) {
-            eglTerminate(_display);
-            eglReleaseThread();
-        }
+        // The display stays initialised: Mesa shares it per process, and other renderers may use it.
     }
     bool MakeCurrent() override {
         return eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context) == EGL_TRUE;
@@ -54,9 +43,10 @@ private:
     EGLContext _context;
 };
 
-// Called with g_displayMutex held.
-std::unique_ptr<SurfacelessContext> OpenContext(std::string* error) {
-    auto fail = [&](const std::string& why) -> std::unique_ptr<SurfacelessContext> {
+}  // namespace
+
+std::unique_ptr<IGraphicsContext> CreateSurfacelessContext(std::string* error) {
+    auto fail = [&](const std::string& why) -> std::unique_ptr<IGraphicsContext> {
         if (error) *error = why;
         return nullptr;
     };
@@ -87,23 +77,8 @@ std::unique_ptr<SurfacelessContext> OpenContext(std::string* error) {
     const EGLint ctxAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, ctxAttribs);
     if (context == EGL_NO_CONTEXT) return fail("cannot create a GL ES 3 context");
-    ++g_liveContexts;
-    return std::make_unique<SurfacelessContext>(display, context);
-}
-
-}  // namespace
-
-std::unique_ptr<IGraphicsContext> CreateSurfacelessContext(std::string* error) {
-    std::unique_ptr<SurfacelessContext> out;
-    {
-        std::lock_guard lock(g_displayMutex);
-        out = OpenContext(error);
-    }
-    if (!out) return nullptr;
-    if (!out->MakeCurrent()) {  // the context goes again, and the display with it if it was the last
-        if (error) *error = "cannot make the surfaceless context current";
-        return nullptr;
-    }
+    auto out = std::make_unique<SurfacelessContext>(display, context);
+    if (!out->MakeCurrent()) return fail("cannot make the surfaceless context current");
     return out;
 }
 

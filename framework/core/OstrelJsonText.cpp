@@ -1,19 +1,29 @@
 #include "framework/core/OstrelJsonText.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "framework/core/OstrelJsonOutput.h"
+
 namespace Quenor::Ostrel::JsonText {
 
 namespace {
 
-void AppendGeneral(double value, int precision, std::string& out) {
-    if (std::isnan(value)) { out += "NaN"; return; }
-    if (std::isinf(value)) { out += value < 0 ? "-Infinity" : "Infinity"; return; }
-    if (value == 0) { out += '0'; return; }
+// The general format of the value, at most kGeneralMax bytes written at d; returns the end.
+constexpr std::size_t kGeneralMax = 32;
+char* WriteGeneral(double value, int precision, char* d) {
+    auto put = [&](std::string_view s) {
+        std::memcpy(d, s.data(), s.size());
+        d += s.size();
+    };
+    if (std::isnan(value)) { put("NaN"); return d; }
+    if (std::isinf(value)) { put(value < 0 ? "-Infinity" : "Infinity"); return d; }
+    if (value == 0) { *d++ = '0'; return d; }
     // The shortest text that reads back as the value is, when it has no more digits than asked for, also
     // the correctly rounded one with trailing zeros dropped; only longer ones need the rounding pass.
     char buf[64];
@@ -22,45 +32,53 @@ void AppendGeneral(double value, int precision, std::string& out) {
     int exponent = 0;
     bool negative = false;
     auto split = [&](std::to_chars_result res) {
-        std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-        negative = s[0] == '-';
-        if (negative) s.remove_prefix(1);
-        std::size_t ePos = s.find('e');
+        const char* s = buf;
+        negative = *s == '-';
+        if (negative) ++s;
         nd = 0;
-        for (std::size_t i = 0; i < ePos; ++i)
-            if (s[i] != '.') digits[nd++] = s[i];
+        for (; *s != 'e'; ++s)
+            if (*s != '.') digits[nd++] = *s;
         while (nd > 1 && digits[nd - 1] == '0') --nd;
-        std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+        const bool expNegative = s[1] == '-';
+        exponent = 0;
+        for (s += 2; s < res.ptr; ++s) exponent = exponent * 10 + (*s - '0');
+        if (expNegative) exponent = -exponent;
     };
     split(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific));
     if (nd > static_cast<std::size_t>(precision))
         split(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1));
-    if (negative) out += '-';
+    if (negative) *d++ = '-';
     if (exponent >= -5 + 1 && exponent < precision) {
         if (exponent >= 0) {
             auto intDigits = static_cast<std::size_t>(exponent) + 1;
-            for (std::size_t i = 0; i < intDigits; ++i) out += i < nd ? digits[i] : '0';
+            for (std::size_t i = 0; i < intDigits; ++i) *d++ = i < nd ? digits[i] : '0';
             if (nd > intDigits) {
-                out += '.';
-                out.append(digits + intDigits, nd - intDigits);
+                *d++ = '.';
+                put({digits + intDigits, nd - intDigits});
             }
         } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits, nd);
+            put("0.");
+            for (int i = 0; i < -exponent - 1; ++i) *d++ = '0';
+            put({digits, nd});
         }
     } else {
-        out += digits[0];
+        *d++ = digits[0];
         if (nd > 1) {
-            out += '.';
-            out.append(digits + 1, nd - 1);
+            *d++ = '.';
+            put({digits + 1, nd - 1});
         }
-        out += 'E';
-        out += exponent < 0 ? '-' : '+';
+        *d++ = 'E';
+        *d++ = exponent < 0 ? '-' : '+';
         int a = exponent < 0 ? -exponent : exponent;
-        if (a < 10) out += '0';
-        out += std::to_string(a);
+        if (a < 10) *d++ = '0';
+        d = std::to_chars(d, d + 3, a).ptr;
     }
+    return d;
+}
+
+void AppendGeneral(double value, int precision, std::string& out) {
+    char buf[kGeneralMax];
+    out.append(buf, static_cast<std::size_t>(WriteGeneral(value, precision, buf) - buf));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -244,102 +262,142 @@ std::size_t WhiteSpaceAt(std::string_view s, std::size_t pos) {
 
 namespace {
 
-// Whether any of the eight bytes is below 32, above 126, '"' or '\\' (may also answer yes for bytes
-// after the first such byte, never no when there is one).
-bool NeedsEscape(std::uint64_t w) {
+// A mark in the top bit of each of the eight bytes that is below 32, above 126, '"' or '\\'. Bytes after
+// the first marked one may be marked wrongly (borrows and carries run upwards), the first mark never is.
+std::uint64_t EscapeMarks(std::uint64_t w) {
     constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     const std::uint64_t q = w ^ (ones * '"'), b = w ^ (ones * '\\');
     const std::uint64_t control = (w - ones * 32) & ~w;
     const std::uint64_t high = w | (w + ones);   // 127 and up set the top bit
-    return ((control | high | ((q - ones) & ~q) | ((b - ones) & ~b)) & highs) != 0;
+    return (control | high | ((q - ones) & ~q) | ((b - ones) & ~b)) & highs;
 }
 
-// The bytes written as they are.
-constexpr std::array<bool, 256> MakePlain() {
-    std::array<bool, 256> t{};
-    for (unsigned c = 32; c <= 126; ++c) t[c] = c != '"' && c != '\\';
+// The word scans read text bytes in order from the lowest byte of a word up.
+static_assert(std::endian::native == std::endian::little);
+
+// Which of the word's bytes holds the first mark.
+std::size_t FirstMarked(std::uint64_t marks) { return static_cast<std::size_t>(std::countr_zero(marks)) / 8; }
+
+// The next eight bytes of text in a word; fewer than eight are padded with spaces (never marked). Built in
+// registers: a word stored in pieces and read back whole would wait for the stores.
+std::uint64_t Load(const unsigned char* p, std::size_t left) {
+    std::uint64_t w = 0;
+    if (left >= 8) {
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    std::size_t at = 0;
+    if (left & 4) {
+        std::uint32_t piece;
+        std::memcpy(&piece, p, 4);
+        w = piece, at = 4;
+    }
+    if (left & 2) {
+        std::uint16_t piece;
+        std::memcpy(&piece, p + at, 2);
+        w |= static_cast<std::uint64_t>(piece) << (8 * at), at += 2;
+    }
+    if (left & 1) w |= static_cast<std::uint64_t>(p[at]) << (8 * at), ++at;
+    return w | (0x2020202020202020ull << (8 * at));
+}
+
+// The second character of the two-character escapes, 0 for the others.
+constexpr std::array<char, 128> MakeShortEscapes() {
+    std::array<char, 128> t{};
+    t['"'] = '"', t['\\'] = '\\', t['\b'] = 'b', t['\t'] = 't', t['\n'] = 'n', t['\f'] = 'f', t['\r'] = 'r';
     return t;
 }
-constexpr std::array<bool, 256> kPlain = MakePlain();
+constexpr std::array<char, 128> kShortEscapes = MakeShortEscapes();
+
+char* WriteUnit(char* d, std::uint32_t u) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    d[0] = '\\', d[1] = 'u', d[2] = kHex[(u >> 12) & 15], d[3] = kHex[(u >> 8) & 15];
+    d[4] = kHex[(u >> 4) & 15], d[5] = kHex[u & 15];
+    return d + 6;
+}
+
+// The escape of the character at p[0] (at most twelve bytes at d); advances p past it.
+char* WriteEscape(const unsigned char*& p, const unsigned char* end, char* d) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+        ++p;
+        if (const char e = kShortEscapes[c]) {
+            d[0] = '\\', d[1] = e;
+            return d + 2;
+        }
+        return WriteUnit(d, c);
+    }
+    // One UTF-8 sequence (a lone surrogate's three bytes included) as its UTF-16 units.
+    std::uint32_t cp = 0;
+    std::size_t len = 0, min = 0;
+    if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1Fu; min = 0x80; }
+    else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0Fu; min = 0x800; }
+    else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07u; min = 0x10000; }
+    bool ok = len != 0 && static_cast<std::size_t>(end - p) >= len;
+    for (std::size_t k = 1; ok && k < len; ++k) {
+        if ((p[k] & 0xC0) != 0x80) ok = false;
+        else cp = (cp << 6) | (p[k] & 0x3Fu);
+    }
+    if (!ok || cp < min || cp > 0x10FFFF) {
+        ++p;
+        return WriteUnit(d, 0xFFFD);
+    }
+    p += len;
+    if (cp < 0x10000) return WriteUnit(d, cp);
+    cp -= 0x10000;
+    return WriteUnit(WriteUnit(d, 0xD800 + (cp >> 10)), 0xDC00 + (cp & 0x3FF));
+}
 
 }  // namespace
 
-void AppendQuoted(std::string_view s, std::string& out) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    // Written in place: room for the text and a few escapes, grown when they need more.
-    const std::size_t start = out.size();
-    out.resize(start + s.size() + s.size() / 2 + 18);
-    char* d = out.data() + start;
-    char* end = out.data() + out.size();
+void Output::Grow(std::size_t k) {
+    const auto at = static_cast<std::size_t>(_at - _text.data());
+    _text.resize(std::max(at + k, 2 * _text.size()));
+    _at = _text.data() + at;
+    _end = _text.data() + _text.size();
+}
+
+void Output::Quoted(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    auto room = [&](std::size_t k) {
-        if (static_cast<std::size_t>(end - d) >= k) return;
-        // Escapes seen so far suggest more: twice what is left, on top of what is asked.
-        const auto at = static_cast<std::size_t>(d - out.data());
-        out.resize(at + k + 2 * (n - i) + 32);
-        d = out.data() + at;
-        end = out.data() + out.size();
-    };
-    auto unit = [&](std::uint32_t u) {
-        room(6);
-        d[0] = '\\', d[1] = 'u', d[2] = kHex[(u >> 12) & 15], d[3] = kHex[(u >> 8) & 15];
-        d[4] = kHex[(u >> 4) & 15], d[5] = kHex[u & 15];
-        d += 6;
-    };
-    auto pair = [&](char e) {
-        room(2);
-        d[0] = '\\', d[1] = e;
-        d += 2;
-    };
+    const auto* const end = p + s.size();
+    // Kept: room for the rest of the text as it is, the closing quote and one word written past it.
+    constexpr std::size_t kSlack = 1 + 8;
+    Reserve(1 + s.size() + kSlack);
+    char* d = _at;
     *d++ = '"';
-    while (i < n) {
-        // A run of plain bytes, copied as it is scanned: whole words while no byte in them needs escaping.
-        room(n - i);
-        for (std::uint64_t w; i + 8 <= n; i += 8, d += 8) {
-            std::memcpy(&w, p + i, 8);
-            if (NeedsEscape(w)) break;
+    for (;;) {
+        // Plain bytes, copied a word at a time until the first one to escape.
+        for (;;) {
+            const auto left = static_cast<std::size_t>(end - p);
+            const std::uint64_t w = Load(p, left);
             std::memcpy(d, &w, 8);
+            const std::uint64_t marks = EscapeMarks(w);
+            const std::size_t plain = marks ? FirstMarked(marks) : std::min<std::size_t>(left, 8);
+            p += plain, d += plain;
+            if (marks || left <= 8) break;
         }
-        while (i < n && kPlain[p[i]]) *d++ = static_cast<char>(p[i++]);
-        if (i == n) break;
-        unsigned char c = p[i];
-        switch (c) {
-            case '"': pair('"'); ++i; continue;
-            case '\\': pair('\\'); ++i; continue;
-            case '\b': pair('b'); ++i; continue;
-            case '\t': pair('t'); ++i; continue;
-            case '\n': pair('n'); ++i; continue;
-            case '\f': pair('f'); ++i; continue;
-            case '\r': pair('r'); ++i; continue;
-            default: break;
-        }
-        if (c < 0x80) { unit(c); ++i; continue; }
-        // One UTF-8 sequence (a lone surrogate's three bytes included) as its UTF-16 units.
-        std::uint32_t cp = 0;
-        std::size_t len = 0, min = 0;
-        if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1Fu; min = 0x80; }
-        else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0Fu; min = 0x800; }
-        else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07u; min = 0x10000; }
-        bool ok = len != 0 && i + len <= n;
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3Fu);
-        }
-        if (!ok || cp < min || cp > 0x10FFFF) { unit(0xFFFD); ++i; continue; }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            unit(0xD800 + (cp >> 10));
-            unit(0xDC00 + (cp & 0x3FF));
-        } else {
-            unit(cp);
-        }
-        i += len;
+        if (p == end) break;
+        _at = d;
+        Reserve(12 + static_cast<std::size_t>(end - p) + kSlack);
+        d = WriteEscape(p, end, _at);
     }
-    room(1);
     *d++ = '"';
-    out.resize(static_cast<std::size_t>(d - out.data()));
+    _at = d;
+}
+
+void Output::Integer(std::int64_t value) {
+    Reserve(20);
+    _at = std::to_chars(_at, _at + 20, value).ptr;
+}
+
+void Output::Double(double value) {
+    Reserve(kGeneralMax);
+    _at = WriteGeneral(value, 15, _at);
+}
+
+void AppendQuoted(std::string_view s, std::string& out) {
+    Output o(out, s.size() + 10);
+    o.Quoted(s);
 }
 
 }  // namespace Quenor::Ostrel::JsonText

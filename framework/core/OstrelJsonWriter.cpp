@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include "framework/core/AttributeCache.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/OstrelJsonDates.h"
+#include "framework/core/OstrelJsonOutput.h"
 #include "framework/core/OstrelJsonPlan.h"
 #include "framework/core/OstrelJsonText.h"
 
@@ -94,6 +96,10 @@ void AppendUnsigned(std::uint64_t v, std::string& out) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+void EnterLevel(int& depth) {
+    if (++depth > OstrelJson::MAX_DEPTH) throw JsonException("JSON nesting is deeper than the limit (a reference cycle?).");
 }
 
 struct Settings {
@@ -214,48 +220,10 @@ public:
         Write(obj.get(), *dyn, {dyn != t.Element() ? dyn : nullptr, nullptr});
     }
 
-    void WriteNode(const JsonObject& node) {
-        switch (node.Kind()) {
-            case JsonKind::None: _out += "null"; return;
-            case JsonKind::Text: JsonText::AppendQuoted(node.HeldText(), _out); return;
-            case JsonKind::Integer: AppendInteger(node.HeldInteger(), _out); return;
-            case JsonKind::Floating: JsonText::AppendDouble(node.HeldDouble(), _out); return;
-            case JsonKind::Boolean: _out += node.HeldBool() ? "True" : "False"; return;
-            case JsonKind::Object: {
-                Enter();
-                _out += '{';
-                bool first = true;
-                for (const auto& [key, value] : *node.AsDict()) {
-                    if (!first) _out += ',';
-                    first = false;
-                    JsonText::AppendQuoted(key, _out);
-                    _out += ':';
-                    WriteNode(value);
-                }
-                _out += '}';
-                Leave();
-                return;
-            }
-            case JsonKind::Array: {
-                Enter();
-                _out += '[';
-                bool first = true;
-                for (const auto& value : *node.AsArray()) {
-                    if (!first) _out += ',';
-                    first = false;
-                    WriteNode(value);
-                }
-                _out += ']';
-                Leave();
-                return;
-            }
-        }
-    }
+    void WriteNode(const JsonObject& node);
 
 private:
-    void Enter() {
-        if (++_depth > OstrelJson::MAX_DEPTH) throw JsonException("JSON nesting is deeper than the limit (a reference cycle?).");
-    }
+    void Enter() { EnterLevel(_depth); }
     void Leave() { --_depth; }
 
     void Floats(std::initializer_list<float> values) {
@@ -298,6 +266,96 @@ private:
     int _flags;
     int _depth = 0;
 };
+
+// --- Node trees ---
+
+// A text with its quotes and a share for escapes.
+std::size_t QuotedSize(std::string_view text) { return text.size() + text.size() / 8 + 2; }
+
+// About the written size of a tree, so that its text is allocated once: integers by their digit count
+// (from the bit count), a usual length for other numbers. Too deep a tree fails here as it would in the
+// writer, before a cycle with two ways back into itself is walked for ever.
+std::size_t ExpectedSize(const JsonObject& node, int depth) {
+    switch (node.Kind()) {
+        case JsonKind::None: return 4;
+        case JsonKind::Text: return QuotedSize(node.HeldText());
+        case JsonKind::Integer: {
+            const std::int64_t v = node.HeldInteger();
+            const auto magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+            return (v < 0) + 1 + (static_cast<std::size_t>(std::bit_width(magnitude)) * 1233 >> 12);
+        }
+        case JsonKind::Floating: return 18;
+        case JsonKind::Boolean: return 5;
+        case JsonKind::Object: {
+            EnterLevel(depth);
+            std::size_t size = 2;
+            for (const auto& [key, value] : *node.AsDict()) size += QuotedSize(key) + 2 + ExpectedSize(value, depth);
+            return size;
+        }
+        case JsonKind::Array: {
+            EnterLevel(depth);
+            std::size_t size = 2;
+            for (const auto& value : *node.AsArray()) size += 1 + ExpectedSize(value, depth);
+            return size;
+        }
+    }
+    return 0;
+}
+
+class NodeWriter {
+public:
+    NodeWriter(JsonText::Output& out, int depth) : _out(out), _depth(depth) {}
+
+    void Write(const JsonObject& node) {
+        switch (node.Kind()) {
+            case JsonKind::None: _out.Put("null"); return;
+            case JsonKind::Text: _out.Quoted(node.HeldText()); return;
+            case JsonKind::Integer: _out.Integer(node.HeldInteger()); return;
+            case JsonKind::Floating: _out.Double(node.HeldDouble()); return;
+            case JsonKind::Boolean: _out.Put(node.HeldBool() ? "True" : "False"); return;
+            case JsonKind::Object: {
+                Enter();
+                _out.Put('{');
+                bool first = true;
+                for (const auto& [key, value] : *node.AsDict()) {
+                    if (!first) _out.Put(',');
+                    first = false;
+                    _out.Quoted(key);
+                    _out.Put(':');
+                    Write(value);
+                }
+                _out.Put('}');
+                --_depth;
+                return;
+            }
+            case JsonKind::Array: {
+                Enter();
+                _out.Put('[');
+                bool first = true;
+                for (const auto& value : *node.AsArray()) {
+                    if (!first) _out.Put(',');
+                    first = false;
+                    Write(value);
+                }
+                _out.Put(']');
+                --_depth;
+                return;
+            }
+        }
+    }
+
+private:
+    void Enter() { EnterLevel(_depth); }
+
+    JsonText::Output& _out;
+    int _depth;
+};
+
+// Written through its own output: the text is sized once from the tree.
+void Serializer::WriteNode(const JsonObject& node) {
+    JsonText::Output out(_out, ExpectedSize(node, _depth));
+    NodeWriter(out, _depth).Write(node);
+}
 
 // --- Record plans ---
 

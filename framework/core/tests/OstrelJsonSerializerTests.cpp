@@ -497,6 +497,15 @@ TEST(OstrelJson, CyclesBuiltByHandAreErrorsNotOverflows) {
     EXPECT_THROW(OstrelJson::Deserialize<Tree>(node), JsonException);
     dict->Clear();   // break the cycle
 
+    // Two ways back into itself at every level: still found too deep at once, not walked for ever.
+    auto twice = std::make_shared<JsonArray>();
+    JsonObject loop(twice);
+    twice->push_back(loop);
+    twice->push_back(loop);
+    EXPECT_THROW(OstrelJson::Serialize(loop), JsonException);
+    EXPECT_THROW(loop.ToString(), JsonException);
+    twice->clear();
+
     auto tree = std::make_shared<Tree>();
     tree->kids.push_back(tree);
     EXPECT_THROW(OstrelJson::Serialize(tree), JsonException);

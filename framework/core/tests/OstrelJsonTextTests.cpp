@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <utility>
 
+#include "framework/core/JsonObject.h"
 #include "framework/core/OstrelJsonText.h"
 
 using namespace Quenor::Ostrel;
@@ -51,21 +54,30 @@ TEST(OstrelJsonText, SingleForms) {
     for (const auto& [value, text] : cases) EXPECT_EQ(JsonText::FormatSingle(value), text) << text;
 }
 
+namespace {
+
+// Texts and their quoted forms.
+const std::pair<std::string, std::string> kQuotedCases[] = {
+    {"", "\"\""},
+    {"plain", "\"plain\""},
+    {"a\"b\\c/d", "\"a\\\"b\\\\c/d\""},
+    {"\b\t\n\f\r", "\"\\b\\t\\n\\f\\r\""},
+    {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\\u007f\""},
+    {std::string("\0", 1), "\"\\u0000\""},
+    {"\xC3\xA9", "\"\\u00e9\""},
+    {"\xE2\x82\xAC", "\"\\u20ac\""},
+    {"\xF0\x9F\x98\x80", "\"\\ud83d\\ude00\""},
+    {"\xED\xA0\x80", "\"\\ud800\""},
+    {"\xFF", "\"\\ufffd\""},
+    {"\xC3", "\"\\ufffd\""},
+    {"caf\xC3\xA9 \xC3(", "\"caf\\u00e9 \\ufffd(\""},
+    {" !#$%&'()*+,-./0123456789:;<=>?@AZ[]^_`az{|}~", "\" !#$%&'()*+,-./0123456789:;<=>?@AZ[]^_`az{|}~\""},
+};
+
+}  // namespace
+
 TEST(OstrelJsonText, StringEscapesCountUtf16Units) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"plain", "\"plain\""},
-        {"a\"b\\c/d", "\"a\\\"b\\\\c/d\""},
-        {"\b\t\n\f\r", "\"\\b\\t\\n\\f\\r\""},
-        {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\\u007f\""},
-        {std::string("\0", 1), "\"\\u0000\""},
-        {"\xC3\xA9", "\"\\u00e9\""},
-        {"\xE2\x82\xAC", "\"\\u20ac\""},
-        {"\xF0\x9F\x98\x80", "\"\\ud83d\\ude00\""},
-        {"\xED\xA0\x80", "\"\\ud800\""},
-        {"\xFF", "\"\\ufffd\""},
-        {"\xC3", "\"\\ufffd\""},
-    };
-    for (const auto& [text, quoted] : cases) {
+    for (const auto& [text, quoted] : kQuotedCases) {
         std::string out;
         JsonText::AppendQuoted(text, out);
         EXPECT_EQ(out, quoted);
@@ -79,6 +91,38 @@ TEST(OstrelJsonText, StringEscapesCountUtf16Units) {
             EXPECT_EQ(out, "\"" + std::string(at, 'a') + escaped + std::string(19 - at, 'b') + "\"") << at;
         }
     }
+    // Texts shorter than a word, and the last bytes of longer ones, are read in pieces.
+    for (std::size_t n = 0; n < 18; ++n) {
+        std::string out = "[";
+        JsonText::AppendQuoted(std::string(n, 'x'), out);
+        JsonText::AppendQuoted(std::string(n, 'x') + "\\", out);
+        EXPECT_EQ(out, "[\"" + std::string(n, 'x') + "\"\"" + std::string(n, 'x') + "\\\\\"") << n;
+    }
+}
+
+TEST(OstrelJsonText, NodeTreesQuoteTheirKeysAndTexts) {
+    for (const auto& [text, quoted] : kQuotedCases) {
+        JsonDict dict;
+        dict.Set(text, JsonObject(JsonArray{JsonObject(text), JsonObject(1), JsonObject(text)}));
+        std::string out = "kept:";
+        JsonText::AppendNode(JsonObject(std::move(dict)), out);
+        EXPECT_EQ(out, "kept:{" + quoted + ":[" + quoted + ",1," + quoted + "]}");
+    }
+    // Escapes many times longer than their text: the output grows inside one text.
+    const struct { std::string piece, escaped; } grown[] = {
+        {"\x01", "\\u0001"}, {"\xF0\x9F\x98\x80", "\\ud83d\\ude00"}, {"a\"", "a\\\""}, {"\xFF", "\\ufffd"}};
+    JsonArray texts;
+    std::string expected = std::string(300, '.') + "[";
+    for (const auto& [piece, escaped] : grown) {
+        std::string text, quoted = "\"";
+        for (int i = 0; i < 5000; ++i) text += piece, quoted += escaped;
+        texts.push_back(JsonObject(text));
+        expected += quoted + "\",";
+    }
+    expected.back() = ']';
+    std::string out(300, '.');
+    JsonText::AppendNode(JsonObject(std::move(texts)), out);
+    EXPECT_EQ(out, expected);
 }
 
 TEST(OstrelJsonText, NumberStyles) {

@@ -18,6 +18,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/ButtonAnimationBehaviors.h"
 #include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/TemplateBuilders.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -28,42 +29,9 @@ namespace LevelEndTemplates {
 
 namespace {
 
-Color Hex(const char* hex, float a = 1) {
-    Color c = AnimationExtensions::HexToColor(hex);
-    c.a = a;
-    return c;
-}
+using namespace TemplateBuilders;
+
 const Color Midnight = Hex("#1E2A3A"), Ivory = Hex("#F6F1E7"), Gold = Hex("#D9A441"), Ink = Hex("#2B2B2B");
-
-RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 centre, Vector2 size) {
-    auto* rt = RectTransform::Ensure(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(centre);
-    return rt;
-}
-RectTransform* Node(const char* name, GameObject* parent, Vector2 centre, Vector2 size) {
-    return Place(GameObject::Create(name, parent), {0.5f, 0.5f}, centre, size);
-}
-RectTransform* Stretch(GameObject* go) {
-    auto* rt = RectTransform::Ensure(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    rt->SetAnchoredPosition({0, 0});
-    return rt;
-}
-
-QuenorTMP* Label(const char* name, GameObject* parent, Vector2 centre, Vector2 size, float fontSize, Color color, int font) {
-    auto* label = Node(name, parent, centre, size)->GameObject()->AddComponent<QuenorTMP>();
-    label->SetFont(font);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetRichText(true);
-    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 // The page's backdrop: midnight over the whole scene, taking taps.
 ::Fade* Backdrop(GameObject& root, float alpha) {

@@ -24,6 +24,7 @@
 #include "game/shell/menu/MenuNeighbours.h"
 #include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Color;
@@ -120,52 +121,7 @@ void MenuPaintingMonoInstaller::Install(K::Context& c) {
 
 namespace {
 
-Color Hex(const char* hex) { return AnimationExtensions::HexToColor(hex); }
-
-RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 centre, Vector2 size) {
-    auto* rt = RectTransform::Ensure(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(centre);
-    return rt;
-}
-
-RectTransform* Stretch(GameObject* go, float inset = 0) {
-    auto* rt = RectTransform::Ensure(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({-2 * inset, -2 * inset});
-    rt->SetAnchoredPosition({0, 0});
-    return rt;
-}
-
-Engine::Image* Picture(const char* name, GameObject* parent, const char* sprite, Color color = Color::White()) {
-    auto* image = GameObject::Create(name, parent)->AddComponent<Engine::Image>();
-    if (sprite) image->SetSprite(Engine::Sprites::Get(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Engine::Image* Sliced(const char* name, GameObject* parent, const char* sprite, float multiplier, Color color = Color::White()) {
-    auto* image = Picture(name, parent, sprite, color);
-    image->SetType(Engine::Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(multiplier);
-    return image;
-}
-
-QuenorTMP* Label(const char* name, GameObject* parent, Vector2 centre, Vector2 size, float fontSize, Color color, int font) {
-    auto* box = GameObject::Create(name, parent);
-    Place(box, {0.5f, 0.5f}, centre, size);
-    auto* label = GameObject::Create("Text", box)->AddComponent<QuenorTMP>();
-    Stretch(label->GameObject());
-    label->SetFont(font);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using namespace TemplateBuilders;
 
 // In the home page's middle, between the counters and the play button: the painting in its gilt
 // frame, its name and artist, and the bar of won levels with its count.
@@ -199,8 +155,8 @@ void BuildView(GameObject& root) {
     exhibit->_paintingRectTransform = painting->_rectTransform;
 
     auto* info = exhibitObject->AddComponent<PaintingInfo>();
-    info->_paintingNameText = Label("Name", &root, {0, -72}, {240, 26}, 19, Hex("#2B2B2B"), 3);
-    info->_artistNameText = Label("Artist", &root, {0, -94}, {240, 18}, 13, Hex("#2F7F86"), 0);
+    info->_paintingNameText = BoxedLabel("Name", "Text", &root, {0, -72}, {240, 26}, 19, Hex("#2B2B2B"), 3);
+    info->_artistNameText = BoxedLabel("Artist", "Text", &root, {0, -94}, {240, 18}, 13, Hex("#2F7F86"), 0);
     exhibit->_paintingInfo = info;
 
     // The bar: a pale gold track filled in gold, the count beside it.
@@ -217,7 +173,7 @@ void BuildView(GameObject& root) {
     slider->SetFillRect(fillRect);
     slider->SetValue(0);
     view->progressSlider = slider;
-    view->progressText = Label("ProgressText", &root, {92, -112}, {56, 22}, 16, Hex("#2B2B2B"), 2);
+    view->progressText = BoxedLabel("ProgressText", "Text", &root, {92, -112}, {56, 22}, 16, Hex("#2B2B2B"), 2);
     view->exhibitElement = exhibit;
     view->painting = painting;
 }

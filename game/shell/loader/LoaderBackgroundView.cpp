@@ -12,6 +12,7 @@
 #include "framework/core/Initializer.h"
 #include "game/platform/NotificationManager.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/TemplateBuilders.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -23,23 +24,10 @@ Color Hex(unsigned rgb, float a = 1) {
     return Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a);
 }
 
-// Anchored to the parent's fractions, with the size in reference units around the anchor.
-Engine::RectTransform* At(GameObject* go, Vector2 anchor, Vector2 size) {
-    auto* rt = Engine::RectTransform::Ensure(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition({0, 0});
-    return rt;
-}
+using TemplateBuilders::Stretch;
 
-Engine::RectTransform* Stretch(GameObject* go) {
-    auto* rt = Engine::RectTransform::Ensure(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    rt->SetAnchoredPosition({0, 0});
-    return rt;
-}
+// Anchored to the parent's fractions, with the size in reference units around the anchor.
+Engine::RectTransform* At(GameObject* go, Vector2 anchor, Vector2 size) { return TemplateBuilders::Place(go, anchor, {0, 0}, size); }
 
 QuenorTMP* Label(const char* name, GameObject* parent, Vector2 anchor, Vector2 size, float fontSize, int slot, Color color) {
     auto* go = GameObject::Create(name, parent);

@@ -30,6 +30,7 @@
 #include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MenuButtonWidgets.h"
+#include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Color;
@@ -50,66 +51,7 @@ constexpr const char* ComingSoonTemplate = "MainMenu/ComingSoonPage";
 // The heritage panel opens from the museum, which is not built yet: a bare context until it comes.
 constexpr const char* HeritageContext = "MainMenu/HeritageContext";
 
-Color Hex(const char* hex) { return AnimationExtensions::HexToColor(hex); }
-
-RectTransform* Stretch(GameObject* go) {
-    auto* rt = RectTransform::Ensure(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    rt->SetAnchoredPosition({0, 0});
-    return rt;
-}
-
-// Centred on `centre` from the anchor point (0..1 of the parent).
-RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 centre, Vector2 size) {
-    auto* rt = RectTransform::Ensure(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(centre);
-    return rt;
-}
-
-Engine::Image* Picture(const char* name, GameObject* parent, const char* sprite, Color color = Color::White()) {
-    auto* image = GameObject::Create(name, parent)->AddComponent<Engine::Image>();
-    if (sprite) image->SetSprite(Engine::Sprites::Get(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Engine::Image* Sliced(const char* name, GameObject* parent, const char* sprite, float multiplier, Color color = Color::White()) {
-    auto* image = Picture(name, parent, sprite, color);
-    image->SetType(Engine::Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(multiplier);
-    return image;
-}
-
-QuenorTMP* Label(const char* name, GameObject* parent, float size, Color color, int font) {
-    auto* label = GameObject::Create(name, parent)->AddComponent<QuenorTMP>();
-    Stretch(label->GameObject());
-    label->SetFont(font);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-K::Button* Clickable(Engine::Graphic* graphic) {
-    graphic->SetRaycastTarget(true);
-    auto* control = graphic->GameObject()->AddComponent<K::Button>();
-    control->SetTransition(Engine::Selectable::Transition::None);
-    return control;
-}
-
-template <class TButton> TButton* ButtonOn(Engine::Graphic* graphic) {
-    auto* view = graphic->GameObject()->AddComponent<TButton>();
-    view->button = Clickable(graphic);
-    view->selfRectTransform = RectTransform::Ensure(graphic->GameObject());
-    view->selfCanvasGroup = graphic->GameObject()->AddComponent<Engine::CanvasGroup>();
-    return view;
-}
+using namespace TemplateBuilders;
 
 NotifBadge* Badge(GameObject* parent, Vector2 centre) {
     auto* image = Picture("NotifBadge", parent, "badge_notification");
@@ -160,7 +102,7 @@ PlayButtonView* PlayButtonIn(GameObject* page, const char* name, Vector2 centre,
     auto* frame = Sliced("Button", root, "button_frame", 1.4f);
     Stretch(frame->GameObject());
     auto* button = ButtonOn<TextButtonView>(frame);
-    button->buttonText = Label("Label", frame->GameObject(), labelSize, Hex("#2B2B2B"), 2);
+    button->buttonText = FillLabel("Label", frame->GameObject(), labelSize, Hex("#2B2B2B"), 2);
     play->button = button;
     // The difficulty badge: a terracotta pill with the flame, above the button's upper edge.
     auto* badgeRoot = GameObject::Create("DifficultyBadge", root);
@@ -172,9 +114,7 @@ PlayButtonView* PlayButtonIn(GameObject* page, const char* name, Vector2 centre,
     badge->holder = pill->GameObject();
     auto* flame = Picture("Flame", pill->GameObject(), "badge_hard");
     Place(flame->GameObject(), {0, 0.5f}, {16, 0}, {24, 24});
-    auto* textBox = GameObject::Create("TextBox", pill->GameObject());
-    Place(textBox, {0.5f, 0.5f}, {10, 0}, {76, 26});
-    badge->textHolder = Label("Text", textBox, 14, Hex("#FFFDF8"), 2);
+    badge->textHolder = BoxedLabel("TextBox", "Text", pill->GameObject(), {10, 0}, {76, 26}, 14, Hex("#FFFDF8"), 2);
     badgeRoot->SetActive(false);
     play->_difficultyBadge = badge;
     return play;
@@ -184,8 +124,7 @@ void BuildUIButtonView(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<MenuUIButtonView>();
     view->buttonCanvasGroup = root.AddComponent<Engine::CanvasGroup>();
-    auto* title = Label("Title", GameObject::Create("TitleBox", &root), 46, Hex("#2B2B2B"), 3);
-    Place(title->GameObject()->Parent(), {0.5f, 0.5f}, {0, 120}, {300, 70});
+    auto* title = BoxedLabel("TitleBox", "Title", &root, {0, 120}, {300, 70}, 46, Hex("#2B2B2B"), 3);
     title->SetText("Lexora");
     view->coinHolderButton = CounterIn(&root, "CoinHolder", "icon_coin", {-110, -36}, &view->coinHolderClick);
     view->rubyHolderButton = CounterIn(&root, "RubyHolder", "icon_ruby", {110, -36}, &view->rubyHolderClick);
@@ -268,17 +207,15 @@ void BuildComingSoonPage(GameObject& root) {
     cover->SetRaycastTarget(true);   // the home page's buttons stay unreachable under the page
     auto* card = Sliced("Card", &root, "panel_frame", 1.6f);
     Place(card->GameObject(), {0.5f, 0.5f}, {0, 0}, {300, 240});
-    page->title = Label("Title", GameObject::Create("TitleBox", card->GameObject()), 32, Hex("#2B2B2B"), 3);
-    Place(page->title->GameObject()->Parent(), {0.5f, 0.5f}, {0, 50}, {260, 50});
+    page->title = BoxedLabel("TitleBox", "Title", card->GameObject(), {0, 50}, {260, 50}, 32, Hex("#2B2B2B"), 3);
     auto* line = Picture("Line", card->GameObject(), nullptr, Hex("#D9A441"));
     Place(line->GameObject(), {0.5f, 0.5f}, {0, 14}, {80, 3});
-    page->message = Label("Message", GameObject::Create("MessageBox", card->GameObject()), 20, Hex("#2F7F86"), 0);
-    Place(page->message->GameObject()->Parent(), {0.5f, 0.5f}, {0, -30}, {260, 40});
+    page->message = BoxedLabel("MessageBox", "Message", card->GameObject(), {0, -30}, {260, 40}, 20, Hex("#2F7F86"), 0);
     // Shown for a feature's page over the home page (a tab's page is left by the bar).
     auto* close = Sliced("CloseButton", card->GameObject(), "button_frame", 1.4f);
     Place(close->GameObject(), {0.5f, 0}, {0, 38}, {150, 46});
     auto* closeButton = ButtonOn<TextButtonView>(close);
-    closeButton->buttonText = Label("Label", close->GameObject(), 20, Hex("#2B2B2B"), 2);
+    closeButton->buttonText = FillLabel("Label", close->GameObject(), 20, Hex("#2B2B2B"), 2);
     page->closeButton = closeButton;
     close->GameObject()->SetActive(false);
 }
@@ -310,7 +247,7 @@ template <class TButton> void BuildFeatureButton(GameObject& root, const char* i
     if (withCountdown) {
         auto* countdown = GameObject::Create("CountDown", &root);
         Place(countdown, {0.5f, 0}, {0, -12}, {90, 20});
-        auto* text = Label("Text", countdown, 13, Hex("#2F7F86"), 0);
+        auto* text = FillLabel("Text", countdown, 13, Hex("#2F7F86"), 0);
         auto* timer = countdown->AddComponent<CountDownText>();
         timer->text = text;
         look->countDownText = timer;

@@ -2,6 +2,8 @@
 // the gold primary button and a round close icon in the card's corner.
 #include "game/shell/menu/popups/MenuPopupTemplates.h"
 
+#include <string>
+
 #include "architecture/Context.h"
 #include "architecture/view/Button.h"
 #include "architecture/view/Viewer.h"
@@ -19,6 +21,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MenuButtonWidgets.h"
+#include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Color;
@@ -32,78 +35,18 @@ namespace {
 constexpr const char* ForceUpdateContext = "Shell/ForceUpdateContext";
 constexpr const char* PurchaseSuccessfulContext = "Shell/PurchaseSuccessfulPopupContext";
 
-Color Hex(const char* hex) { return AnimationExtensions::HexToColor(hex); }
-
-RectTransform* Stretch(GameObject* go) {
-    auto* rt = RectTransform::Ensure(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    rt->SetAnchoredPosition({0, 0});
-    return rt;
-}
-
-RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 centre, Vector2 size) {
-    auto* rt = RectTransform::Ensure(go);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(centre);
-    return rt;
-}
-
-Engine::Image* Picture(const char* name, GameObject* parent, const char* sprite, Color color = Color::White()) {
-    auto* image = GameObject::Create(name, parent)->AddComponent<Engine::Image>();
-    if (sprite) image->SetSprite(Engine::Sprites::Get(sprite));
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Engine::Image* Sliced(const char* name, GameObject* parent, const char* sprite, float multiplier, Color color = Color::White()) {
-    auto* image = Picture(name, parent, sprite, color);
-    image->SetType(Engine::Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(multiplier);
-    return image;
-}
+using namespace TemplateBuilders;
 
 // A label in a box of its own, centred at `centre` of the card.
-QuenorTMP* Label(const char* name, GameObject* card, Vector2 centre, Vector2 size, float fontSize, Color color, int font) {
-    auto* box = GameObject::Create((std::string(name) + "Box").c_str(), card);
-    Place(box, {0.5f, 0.5f}, centre, size);
-    auto* label = GameObject::Create(name, box)->AddComponent<QuenorTMP>();
-    Stretch(label->GameObject());
-    label->SetFont(font);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetEnableWordWrapping(true);
-    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-template <class TButton> TButton* ButtonOn(Engine::Graphic* graphic) {
-    graphic->SetRaycastTarget(true);
-    auto* view = graphic->GameObject()->AddComponent<TButton>();
-    auto* control = graphic->GameObject()->AddComponent<K::Button>();
-    control->SetTransition(Engine::Selectable::Transition::None);
-    view->button = control;
-    view->selfRectTransform = RectTransform::Ensure(graphic->GameObject());
-    view->selfCanvasGroup = graphic->GameObject()->AddComponent<Engine::CanvasGroup>();
-    return view;
+QuenorTMP* CardLabel(const char* name, GameObject* card, Vector2 centre, Vector2 size, float fontSize, Color color, int font) {
+    return BoxedLabel((std::string(name) + "Box").c_str(), name, card, centre, size, fontSize, color, font);
 }
 
 TextButtonView* PrimaryButton(GameObject* card, Vector2 centre, Vector2 size = {200, 56}) {
     auto* frame = Sliced("PrimaryButton", card, "button_frame", 1.6f);
     Place(frame->GameObject(), {0.5f, 0.5f}, centre, size);
     auto* button = ButtonOn<TextButtonView>(frame);
-    auto* label = GameObject::Create("Label", frame->GameObject())->AddComponent<QuenorTMP>();
-    Stretch(label->GameObject());
-    label->SetFont(2);
-    label->SetFontSize(22);
-    label->SetColor(Hex("#2B2B2B"));
-    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    label->SetRaycastTarget(false);
-    button->buttonText = label;
+    button->buttonText = FillLabel("Label", frame->GameObject(), 22, Hex("#2B2B2B"), 2);
     return button;
 }
 
@@ -148,9 +91,9 @@ PopupParts Shell(GameObject& root, Vector2 cardSize, bool withAnimator = true) {
     return parts;
 }
 
-QuenorTMP* Title(GameObject* card, float y, float width) { return Label("Title", card, {0, y}, {width, 44}, 26, Hex("#2B2B2B"), 3); }
+QuenorTMP* Title(GameObject* card, float y, float width) { return CardLabel("Title", card, {0, y}, {width, 44}, 26, Hex("#2B2B2B"), 3); }
 QuenorTMP* Body(const char* name, GameObject* card, float y, float width, float height = 48) {
-    return Label(name, card, {0, y}, {width, height}, 17, Hex("#2B2B2B"), 0);
+    return CardLabel(name, card, {0, y}, {width, height}, 17, Hex("#2B2B2B"), 0);
 }
 
 // The coin icon and the amount beside it.
@@ -159,15 +102,7 @@ QuenorTMP* CoinRow(GameObject* card, float y) {
     Place(pill->GameObject(), {0.5f, 0.5f}, {0, y}, {150, 50});
     auto* icon = Picture("CoinIcon", pill->GameObject(), "icon_coin");
     Place(icon->GameObject(), {0, 0.5f}, {30, 0}, {36, 36});
-    auto* box = GameObject::Create("AmountBox", pill->GameObject());
-    Place(box, {0.5f, 0.5f}, {18, 0}, {90, 40});
-    auto* amount = box->AddComponent<QuenorTMP>();
-    amount->SetFont(2);
-    amount->SetFontSize(26);
-    amount->SetColor(Hex("#2B2B2B"));
-    amount->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    amount->SetRaycastTarget(false);
-    return amount;
+    return Label("AmountBox", pill->GameObject(), {18, 0}, {90, 40}, 26, Hex("#2B2B2B"), 2);
 }
 
 // A thin gold rule under the title.
@@ -210,7 +145,7 @@ void BuildRateUs(GameObject& root) {
     view->_fade = p.fade;
     view->_panelRect = p.panel;
     view->_panelCanvasGroup = p.content;
-    view->_infoText = Label("Info", p.card, {0, 88}, {260, 70}, 21, Hex("#2B2B2B"), 3);
+    view->_infoText = CardLabel("Info", p.card, {0, 88}, {260, 70}, 21, Hex("#2B2B2B"), 3);
     for (int i = 0; i < 5; ++i) {
         auto* hit = Picture("Star", p.card, nullptr, Color(1, 1, 1, 0));
         Place(hit->GameObject(), {0.5f, 0.5f}, {-108.0f + 54.0f * static_cast<float>(i), 8}, {50, 50});
@@ -240,7 +175,7 @@ void BuildRemoveAds(GameObject& root) {
     // Two lines of benefits, 34 units apart, each with a sage tick.
     for (int i = 0; i < 2; ++i) {
         const float y = 22.0f - 34.0f * static_cast<float>(i);
-        auto* info = Label(i == 0 ? "Info" : "Info2", p.card, {12, y}, {250, 30}, 15, Hex("#2B2B2B"), 0);
+        auto* info = CardLabel(i == 0 ? "Info" : "Info2", p.card, {12, y}, {250, 30}, 15, Hex("#2B2B2B"), 0);
         auto* tick = Picture("Tick", info->GameObject()->Parent(), nullptr, Hex("#5FA36A"));
         Place(tick->GameObject(), {0, 0.5f}, {-6, 0}, {8, 8});
         (i == 0 ? view->_infoText : view->_infoText2) = info;

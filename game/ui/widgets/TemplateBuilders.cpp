@@ -1,0 +1,90 @@
+#include "game/ui/widgets/TemplateBuilders.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Controls.h"
+#include "game/ui/animation/AnimationExtensions.h"
+#include "game/ui/text/QuenorTMP.h"
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+namespace TemplateBuilders {
+
+Color Hex(const char* hex, float alpha) {
+    Color c = AnimationExtensions::HexToColor(hex);
+    c.a = alpha;
+    return c;
+}
+
+RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 centre, Vector2 size) {
+    auto* rt = RectTransform::Ensure(go);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(centre);
+    return rt;
+}
+
+RectTransform* Node(const char* name, GameObject* parent, Vector2 centre, Vector2 size) {
+    return Place(GameObject::Create(name, parent), {0.5f, 0.5f}, centre, size);
+}
+
+RectTransform* Stretch(GameObject* go, float inset) {
+    auto* rt = RectTransform::Ensure(go);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({-2 * inset, -2 * inset});
+    rt->SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+Engine::Image* Picture(const char* name, GameObject* parent, const char* sprite, Color color) {
+    auto* image = GameObject::Create(name, parent)->AddComponent<Engine::Image>();
+    if (sprite) image->SetSprite(Engine::Sprites::Get(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Image* Sliced(const char* name, GameObject* parent, const char* sprite, float pixelsPerUnitMultiplier, Color color) {
+    auto* image = Picture(name, parent, sprite, color);
+    image->SetType(Engine::Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(pixelsPerUnitMultiplier);
+    return image;
+}
+
+QuenorTMP* Text(GameObject* go, float fontSize, Color color, int font) {
+    auto* label = go->AddComponent<QuenorTMP>();
+    label->SetFont(font);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+QuenorTMP* Label(const char* name, GameObject* parent, Vector2 centre, Vector2 size, float fontSize, Color color, int font) {
+    return Text(Node(name, parent, centre, size)->GameObject(), fontSize, color, font);
+}
+
+QuenorTMP* FillLabel(const char* name, GameObject* parent, float fontSize, Color color, int font) {
+    auto* label = Text(GameObject::Create(name, parent), fontSize, color, font);
+    Stretch(label->GameObject());
+    return label;
+}
+
+QuenorTMP* BoxedLabel(const char* boxName, const char* name, GameObject* parent, Vector2 centre, Vector2 size, float fontSize,
+                      Color color, int font) {
+    return FillLabel(name, Node(boxName, parent, centre, size)->GameObject(), fontSize, color, font);
+}
+
+Quenor::Kelvar::Button* Clickable(Engine::Graphic* graphic) {
+    graphic->SetRaycastTarget(true);
+    auto* control = graphic->GameObject()->AddComponent<Quenor::Kelvar::Button>();
+    control->SetTransition(Engine::Selectable::Transition::None);
+    return control;
+}
+
+}  // namespace TemplateBuilders

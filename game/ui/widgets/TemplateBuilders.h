@@ -1,0 +1,55 @@
+// Small builders the code-built templates share: rectangles centred on an anchor or filling their
+// parent, plain and nine-sliced images, centred labels that take no taps, and a button view on a graphic.
+#pragma once
+
+#include "architecture/view/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+class QuenorTMP;
+
+namespace TemplateBuilders {
+
+// "#RRGGBB" with the given alpha.
+Engine::Color Hex(const char* hex, float alpha = 1);
+
+// Centred on `centre` from the anchor point (0..1 of the parent).
+Engine::RectTransform* Place(Engine::GameObject* go, Engine::Vector2 anchor, Engine::Vector2 centre, Engine::Vector2 size);
+// A new child centred on `centre` from its parent's middle.
+Engine::RectTransform* Node(const char* name, Engine::GameObject* parent, Engine::Vector2 centre, Engine::Vector2 size);
+// Filling the parent, `inset` units in from each edge.
+Engine::RectTransform* Stretch(Engine::GameObject* go, float inset = 0);
+
+// A new child's image (no sprite when `sprite` is null) that takes no taps.
+Engine::Image* Picture(const char* name, Engine::GameObject* parent, const char* sprite,
+                       Engine::Color color = Engine::Color::White());
+Engine::Image* Sliced(const char* name, Engine::GameObject* parent, const char* sprite, float pixelsPerUnitMultiplier,
+                      Engine::Color color = Engine::Color::White());
+
+// A centred label on `go` that takes no taps; `font` is the font controller's index.
+QuenorTMP* Text(Engine::GameObject* go, float fontSize, Engine::Color color, int font);
+// The label on a new child centred on `centre`.
+QuenorTMP* Label(const char* name, Engine::GameObject* parent, Engine::Vector2 centre, Engine::Vector2 size, float fontSize,
+                 Engine::Color color, int font);
+// The label on a new child filling its parent.
+QuenorTMP* FillLabel(const char* name, Engine::GameObject* parent, float fontSize, Engine::Color color, int font);
+// The label filling a box of its own (`boxName`) centred on `centre`.
+QuenorTMP* BoxedLabel(const char* boxName, const char* name, Engine::GameObject* parent, Engine::Vector2 centre,
+                      Engine::Vector2 size, float fontSize, Engine::Color color, int font);
+
+// The graphic takes taps through a control with no transition of its own.
+Quenor::Kelvar::Button* Clickable(Engine::Graphic* graphic);
+
+// A button view (button, own rect and canvas group) on the graphic's object.
+template <class TButton> TButton* ButtonOn(Engine::Graphic* graphic) {
+    auto* view = graphic->GameObject()->AddComponent<TButton>();
+    view->button = Clickable(graphic);
+    view->selfRectTransform = Engine::RectTransform::Ensure(graphic->GameObject());
+    view->selfCanvasGroup = graphic->GameObject()->AddComponent<Engine::CanvasGroup>();
+    return view;
+}
+
+}  // namespace TemplateBuilders

@@ -148,29 +148,11 @@ TEST_F(GameplaySceneTest, TracedWordsAreCheckedScoredSavedAndWinTheLevel) {
     ASSERT_TRUE(driver->boardView->IsInteractable());
 
     BoardView* view = driver->boardView;
-    auto centre = [&](HexagonTileController* t) {
-        const Engine::Vector2 local =
-            BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
-        const Engine::Vector3 p = view->RectTransform()->GameObject()->TransformPoint({local.x, local.y, 0});
-        return Engine::Vector2(p.x, p.y);
-    };
-    auto trace = [&](const std::vector<HexagonTileController*>& tiles) {
-        Engine::Input::QueueMouseButton(0, true, centre(tiles.front()));
-        Step(1.0 / 60);
-        for (std::size_t i = 1; i < tiles.size(); ++i) {
-            Engine::Input::QueueMouseMove(centre(tiles[i]));
-            Step(1.0 / 60);
-            Step(1.0 / 60);
-        }
-        Engine::Input::QueueMouseButton(0, false, centre(tiles.back()));
-        Step(1.0 / 60);
-    };
-
     // The tutorial word of level 1.
     const auto& cat = board->FindTilesForWord("CAT");
     ASSERT_TRUE(cat) << "CAT is not on level 1's board";
     const std::vector<HexagonTileController*> catTiles = *cat;
-    trace(catTiles);
+    Trace(view, catTiles);
     EXPECT_EQ(board->FoundWords(), (std::vector<std::string>{"CAT"}));
     EXPECT_EQ(board->Score(), 1);
     auto saved = SavedLevel::Read(GameMode::Normal);
@@ -200,15 +182,15 @@ TEST_F(GameplaySceneTest, TracedWordsAreCheckedScoredSavedAndWinTheLevel) {
             << hex;
     };
     const Engine::Vector2 aside(24, -14);
-    for (HexagonTileController* t : catTiles) expect("found tile", centre(t) + aside, "#5FA36A", 18);
+    for (HexagonTileController* t : catTiles) expect("found tile", TileCentre(view, t) + aside, "#5FA36A", 18);
     for (HexagonTileController* t : driver->Tiles())
         if (std::find(catTiles.begin(), catTiles.end(), t) == catTiles.end()) {
-            expect("plain tile", centre(t) + aside, "#F6F1E7", 18);
+            expect("plain tile", TileCentre(view, t) + aside, "#F6F1E7", 18);
             break;
         }
 
     // The same word again is already found: no points, shown slate; a new trace takes it off.
-    trace(catTiles);
+    Trace(view, catTiles);
     EXPECT_EQ(board->Score(), 1);
     EXPECT_EQ(driver->ShownSubmitState(), SubmitState::AlreadyFound);
 
@@ -221,7 +203,7 @@ TEST_F(GameplaySceneTest, TracedWordsAreCheckedScoredSavedAndWinTheLevel) {
         const auto& tiles = board->FindTilesForWord(word);
         ASSERT_TRUE(tiles) << word;
         const std::vector<HexagonTileController*> copy = *tiles;
-        trace(copy);
+        Trace(view, copy);
     }
     EXPECT_FLOAT_EQ(board->GetCompletionPercent(), 1.0f);
     EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), std::max(1, level) + 1);

@@ -57,24 +57,33 @@ vec4 over(vec4 top, vec4 bottom) {
 }
 )";
 
-// Ivory faces with a darker rim, a soft inner shadow and a small drop shadow.
-const char* kNormalFragment = R"(
+// What both tile shaders share: the hexagon's size in its cell and the inner shadow of a face.
+const char* kTileLibrary = R"(
 uniform float _TileRadius;
 uniform float _TileInset;
-uniform vec4 _RimColor;
 uniform vec4 _InnerShadowColor;
+float tileApothem() { return _TileRadius * 0.8660254 - _TileInset; }
+// The face darkened toward the edge of the shape at distance d, over `depth` units inwards.
+vec3 innerShadow(vec3 face, float d, float depth) {
+    float inner = 1.0 - clamp(-d / depth, 0.0, 1.0);
+    return mix(face, _InnerShadowColor.rgb, _InnerShadowColor.a * inner * inner);
+}
+)";
+
+// Ivory faces with a darker rim, a soft inner shadow and a small drop shadow.
+const char* kNormalFragment = R"(
+uniform vec4 _RimColor;
 uniform vec4 _DropShadowColor;
 void main() {
     vec2 p = v_UV0.xy;
-    float apothem = _TileRadius * 0.8660254 - _TileInset;
+    float apothem = tileApothem();
     float d = hexDistance(p, apothem, 7.0);
     float ds = hexDistance(p - vec2(0.0, -2.5), apothem, 7.0);
     vec4 shadow = vec4(_DropShadowColor.rgb, _DropShadowColor.a * v_Color.a * (1.0 - smoothstep(-1.5, 3.5, ds)));
     vec3 face = v_Color.rgb;
     float lit = clamp((p.y + apothem) / (2.0 * apothem), 0.0, 1.0);
     face *= mix(0.96, 1.03, lit);
-    float inner = 1.0 - clamp(-d / 9.0, 0.0, 1.0);
-    face = mix(face, _InnerShadowColor.rgb, _InnerShadowColor.a * inner * inner);
+    face = innerShadow(face, d, 9.0);
     float rim = 1.0 - clamp((-d - 1.5) / 1.0, 0.0, 1.0);
     face = mix(face, _RimColor.rgb, _RimColor.a * rim);
     vec4 tile = vec4(face, v_Color.a * coverage(d));
@@ -87,11 +96,8 @@ void main() {
 // by tile from the previous tile's side (or all at once), with the touch sphere (traced path) or an
 // outline and the hint pointer (hinted path).
 const char* kConnectedFragment = R"(
-uniform float _TileRadius;
-uniform float _TileInset;
 uniform vec4 _SphereData;
 uniform vec4 _OverlayTint;
-uniform vec4 _InnerShadowColor;
 uniform vec4 _TriangleCenter;
 uniform vec4 _TriangleData;
 uniform vec4 _TriangleInverseTransform;
@@ -111,7 +117,7 @@ void main() {
     vec2 p = v_UV0.xy;
     float f = v_UV0.z;
     float t = v_UV0.w;
-    float apothem = _TileRadius * 0.8660254 - _TileInset;
+    float apothem = tileApothem();
     float d = hexDistance(p, apothem, 9.0);
     float bridge = apothem * 0.62;
     if (dot(v_UV1.xy, v_UV1.xy) > 1.0) d = smoothUnion(d, segmentDistance(p, v_UV1.xy, bridge), 6.0);
@@ -120,8 +126,7 @@ void main() {
 #ifdef BOARD_HINTED
     // The hinted tiles keep their plain faces; the outline grows over them.
     float face = hexDistance(p, apothem, 7.0);
-    float innerFace = 1.0 - clamp(-face / 9.0, 0.0, 1.0);
-    vec3 faceRgb = mix(_FaceColor.rgb, _InnerShadowColor.rgb, _InnerShadowColor.a * innerFace * innerFace);
+    vec3 faceRgb = innerShadow(_FaceColor.rgb, face, 9.0);
     float ring = abs(d + 2.0) - 2.2;
     vec4 col = over(vec4(v_Color.rgb, v_Color.a * coverage(ring) * fill), vec4(faceRgb, _FaceColor.a * coverage(face)));
     if (_TriangleData.z > -50.0) {
@@ -134,8 +139,7 @@ void main() {
     }
 #else
     vec3 face = v_Color.rgb;
-    float inner = 1.0 - clamp(-d / 10.0, 0.0, 1.0);
-    face = mix(face, _InnerShadowColor.rgb, _InnerShadowColor.a * inner * inner);
+    face = innerShadow(face, d, 10.0);
     // The state's overlay texture, tinted, at a fixed size on screen (its scale follows the board's);
     // without a texture white is bound and the tint alone shows.
     vec4 overlay = texture(_OverlayTex, v_Local / 256.0 * _OverlayTex_ST.xy + _OverlayTex_ST.zw) * _OverlayTint;
@@ -214,9 +218,9 @@ void main() {
 
 void Register() {
     if (Engine::Renderer::HasSharedShader(NormalTiles)) return;
-    const std::string library = kLibrary;
-    Engine::Renderer::RegisterSharedShader(NormalTiles, {kVertex, library + kNormalFragment});
-    Engine::Renderer::RegisterSharedShader(ConnectedTiles, {kVertex, library + kConnectedFragment});
+    const std::string library = kLibrary, tiles = library + kTileLibrary;
+    Engine::Renderer::RegisterSharedShader(NormalTiles, {kVertex, tiles + kNormalFragment});
+    Engine::Renderer::RegisterSharedShader(ConnectedTiles, {kVertex, tiles + kConnectedFragment});
     Engine::Renderer::RegisterSharedShader(PreviewBubble, {kVertex, library + kPreviewFragment});
     Engine::Renderer::RegisterSharedShader(TileLetter, {kLetterVertex, kLetterFragment});
 }

@@ -20,6 +20,7 @@
 #include "game/ui/animation/PopupAnimator.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/FirstLineMarker.h"
 #include "game/ui/widgets/MenuButtonWidgets.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
@@ -172,12 +173,14 @@ void BuildRemoveAds(GameObject& root) {
     view->_title = Title(p.card, 134, 250);
     Rule(p.card, 106);
     view->_description = Body("Description", p.card, 72, 260, 40);
-    // Two lines of benefits, 34 units apart, each with a sage tick.
+    // Two benefits, 34 units apart, each with a sage tick beside its first line.
     for (int i = 0; i < 2; ++i) {
         const float y = 22.0f - 34.0f * static_cast<float>(i);
         auto* info = CardLabel(i == 0 ? "Info" : "Info2", p.card, {12, y}, {250, 30}, 15, Hex("#2B2B2B"), 0);
         auto* tick = Picture("Tick", info->GameObject()->Parent(), nullptr, Hex("#5FA36A"));
-        Place(tick->GameObject(), {0, 0.5f}, {-6, 0}, {8, 8});
+        auto* beside = tick->GameObject()->AddComponent<FirstLineMarker>();
+        beside->text = info;
+        beside->marker = Place(tick->GameObject(), {0, 0.5f}, {-6, 0}, {8, 8});
         (i == 0 ? view->_infoText : view->_infoText2) = info;
     }
     view->buyButton = PrimaryButton(p.card, {0, -110});

@@ -571,6 +571,8 @@ TEST_F(PopupScreenshot, EveryOtherPopupOverTheMenu) {
     struct Parts {
         Engine::Component* text = nullptr;
         BaseButtonView* button = nullptr;
+        // Texts with a tick beside their first line.
+        std::vector<QuenorTMP*> bullets;
     };
     struct Case {
         const char* name;
@@ -599,7 +601,8 @@ TEST_F(PopupScreenshot, EveryOtherPopupOverTheMenu) {
              PersistentDataService::SetInt("CurrentLevel", 15);
              OpenMenu();
              IRemoveAdsPopupView* view = Controller<RemoveAdsPopupViewController>()->view;
-             return Parts{view ? view->Title() : nullptr, view ? view->BuyButton() : nullptr};
+             if (!view) return Parts{};
+             return Parts{view->Title(), view->BuyButton(), {view->InfoText(), view->InfoText2()}};
          }},
         {"menu_purchase_successful",
          [this] {
@@ -620,7 +623,7 @@ TEST_F(PopupScreenshot, EveryOtherPopupOverTheMenu) {
              return Parts{view ? view->titleText : nullptr, view ? view->UpdateButton() : nullptr};
          }},
     };
-    const Color32 ivory(246, 241, 231, 255), panel(255, 253, 248, 255), gold(217, 164, 65, 255);
+    const Color32 ivory(246, 241, 231, 255), panel(255, 253, 248, 255), gold(217, 164, 65, 255), sage(95, 163, 106, 255);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -638,6 +641,25 @@ TEST_F(PopupScreenshot, EveryOtherPopupOverTheMenu) {
         const Engine::Rect button = OnScreen(parts.button);
         Expect("the button", int(button.x + 12), int(button.y + button.height * 0.5f), gold, 30);
         ExpectInk("its label", int(button.x + button.width * 0.2f), int(button.y + 6), int(button.width * 0.6f), int(button.height) - 12, gold);
+        bool wrapped = false;
+        for (QuenorTMP* bullet : parts.bullets) {
+            ASSERT_NE(bullet, nullptr);
+            const Engine::TextInfo& info = bullet->GetTextInfo();
+            ASSERT_FALSE(info.lineInfo.empty()) << bullet->GetText();
+            const Engine::TextLineInfo& first = info.lineInfo.front();
+            const float firstLine = bullet->GameObject()->TransformPoint({0, (first.ascender + first.descender) / 2, 0}).y;
+            const Engine::Rect area = OnScreen(bullet);
+            const int tickX = int(area.x - 6 * bullet->GameObject()->LossyScale().x);
+            Expect("the tick beside the first line", tickX, int(firstLine), sage, 30);
+            if (info.lineCount < 2) continue;
+            wrapped = true;
+            const Color32 middle = Pixel(tickX, int(area.y + area.height / 2));
+            EXPECT_GT(std::abs(middle.r - sage.r) + std::abs(middle.g - sage.g) + std::abs(middle.b - sage.b), 60)
+                << "a tick at the middle of the wrapped \"" << bullet->GetText() << "\"";
+        }
+        if (!parts.bullets.empty()) {
+            EXPECT_TRUE(wrapped) << "no benefit wraps at this width: the first-line check is then the middle's";
+        }
     }
 }
 

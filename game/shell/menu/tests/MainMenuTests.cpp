@@ -52,6 +52,7 @@
 #include "game/shell/menu/MenuControllers.h"
 #include "game/shell/menu/MenuNeighbours.h"
 #include "game/shell/menu/NotifBadge.h"
+#include "game/shell/menu/tests/MenuScreenTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/FeatureButtonUtility.h"
 #include "game/ui/widgets/MenuButtonWidgets.h"
@@ -716,57 +717,7 @@ TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
 
 // ---- The screen ----
 
-class MenuScreenshot : public MenuTest {
-protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        Engine::Application::SetScreenSize(375, 667);
-        backend = Engine::OffscreenBackend::Create();
-        if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless) on this machine";
-        backend->SetDrawCallback([](Engine::Renderer& renderer) {
-            Engine::DrawList list;
-            Engine::UIRenderer::BuildDrawList(list);
-            renderer.Draw(list);
-        });
-        Engine::FrameLoop::Instance().SetBackend(backend);
-        Engine::FontFaces::Load();
-    }
-    void TearDown() override {
-        Engine::FrameLoop::Instance().SetBackend(nullptr);
-        MenuTest::TearDown();
-        backend.reset();
-    }
-    Color32 Pixel(int x, int y) {
-        auto px = backend->GetRenderer()->ReadPixels(x, y, 1, 1);
-        return px.empty() ? Color32() : px[0];
-    }
-    void Expect(const char* what, int x, int y, Color32 expected, int tolerance = 12) {
-        const Color32 got = Pixel(x, y);
-        const bool near = std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
-                          std::abs(got.b - expected.b) <= tolerance;
-        EXPECT_TRUE(near) << what << " at (" << x << ", " << y << "): (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-                          << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ")";
-    }
-    // Some pixel of the box differs from the colour (text or an icon is drawn there).
-    void ExpectInk(const char* what, int x0, int y0, int w, int h, Color32 background) {
-        auto px = backend->GetRenderer()->ReadPixels(x0, y0, w, h);
-        int differing = 0;
-        for (auto& p : px)
-            if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) > 90) ++differing;
-        EXPECT_GT(differing, 4) << what;
-    }
-    void SavePng(const std::string& name) {
-        const char* dir = std::getenv("LEXORA_SCREENSHOT_DIR");
-        const std::string path = std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + "-" + std::to_string(getpid()) + ".png";
-        bool written = false;
-        backend->RequestScreenshot(path, [&](bool ok) { written = ok; });
-        Frame(0.001);
-        EXPECT_TRUE(written) << path;
-        RecordProperty("screenshot", path);
-    }
-
-    std::shared_ptr<Engine::OffscreenBackend> backend;
-};
+class MenuScreenshot : public MenuScreenTesting::Screen<MenuTest> {};
 
 TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
     PersistentDataService::SetInt("CurrentLevel", 12);

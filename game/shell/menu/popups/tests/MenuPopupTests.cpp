@@ -44,6 +44,7 @@
 #include "game/shell/flow/MonoActionService.h"
 #include "game/shell/menu/MainMenuInstallers.h"
 #include "game/shell/menu/MenuAnalytics.h"
+#include "game/shell/menu/tests/MenuScreenTestSupport.h"
 #include "game/shell/menu/MenuNeighbours.h"
 #include "game/shell/menu/popups/MenuPopupControllers.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -484,53 +485,8 @@ TEST_F(MenuPopups, DataFromThisOrAnOlderVersionAreTakenOver) {
 
 // ---- The screen ----
 
-class PopupScreenshot : public MenuPopups {
+class PopupScreenshot : public MenuScreenTesting::Screen<MenuPopups, 14> {
 protected:
-    void SetUp() override {
-        MenuPopups::SetUp();
-        Engine::Application::SetScreenSize(375, 667);
-        backend = Engine::OffscreenBackend::Create();
-        if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless) on this machine";
-        backend->SetDrawCallback([](Engine::Renderer& renderer) {
-            Engine::DrawList list;
-            Engine::UIRenderer::BuildDrawList(list);
-            renderer.Draw(list);
-        });
-        Engine::FrameLoop::Instance().SetBackend(backend);
-        Engine::FontFaces::Load();
-    }
-    void TearDown() override {
-        Engine::FrameLoop::Instance().SetBackend(nullptr);
-        MenuPopups::TearDown();
-        backend.reset();
-    }
-    Color32 Pixel(int x, int y) {
-        auto px = backend->GetRenderer()->ReadPixels(x, y, 1, 1);
-        return px.empty() ? Color32() : px[0];
-    }
-    void Expect(const char* what, int x, int y, Color32 expected, int tolerance = 14) {
-        const Color32 got = Pixel(x, y);
-        const bool near = std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
-                          std::abs(got.b - expected.b) <= tolerance;
-        EXPECT_TRUE(near) << what << " at (" << x << ", " << y << "): (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-                          << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ")";
-    }
-    void ExpectInk(const char* what, int x0, int y0, int w, int h, Color32 background) {
-        auto px = backend->GetRenderer()->ReadPixels(x0, y0, w, h);
-        int differing = 0;
-        for (auto& p : px)
-            if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) > 90) ++differing;
-        EXPECT_GT(differing, 4) << what;
-    }
-    void SavePng(const std::string& name) {
-        const char* dir = std::getenv("LEXORA_SCREENSHOT_DIR");
-        const std::string path = std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + "-" + std::to_string(getpid()) + ".png";
-        bool written = false;
-        backend->RequestScreenshot(path, [&](bool ok) { written = ok; });
-        Frame(0.001);
-        EXPECT_TRUE(written) << path;
-        RecordProperty("screenshot", path);
-    }
     // A component's rectangle on the screen, in pixels from the bottom left.
     static Engine::Rect OnScreen(Engine::Component* c) {
         auto* rect = Engine::RectTransform::Ensure(c->GameObject());
@@ -545,7 +501,6 @@ protected:
             if (auto found = child->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
         return nullptr;
     }
-    std::shared_ptr<Engine::OffscreenBackend> backend;
 };
 
 TEST_F(PopupScreenshot, TheNotificationRewardOverTheMenu) {

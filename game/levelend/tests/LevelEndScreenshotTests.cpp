@@ -30,14 +30,16 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "game/levelend/tests/LevelEndTestSupport.h"
 
 namespace {
 
 namespace K = Quenor::Kelvar;
 namespace Ads = Quenor::Ostrel::Ads;
 constexpr int W = 540, H = 960;
+using LevelEndTesting::Rows;
 
-class LevelEndScreenshot : public ShellTesting::ShellFixture {
+class LevelEndScreenshot : public LevelEndTesting::LevelEndFixture {
 protected:
     static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
     static void TearDownTestSuite() {
@@ -45,59 +47,17 @@ protected:
         s_renderer = nullptr;
     }
     void SetUp() override {
-        ShellFixture::SetUp();
+        LevelEndFixture::SetUp();
         if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
         s_renderer->SetScreenSize(W, H);
         Engine::Application::SetScreenSize(W, H);
         Engine::Sprites::Reset();
         Engine::FontFaces::Load();
         if (!Engine::SceneManager::FindObjectOfType<FontController>()) Engine::GameObject::Create("Fonts")->AddComponent<FontController>();
-        RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
-        fake->SetStatus(true);
-        Ads::Interstitial::Reset();
-        int index = 0;
-        for (const char* name : {"LanguageSelection", "MainMenu", "Gameplay"}) Engine::SceneManager::Register(name, index++, [](Engine::Scene&) {});
     }
     void TearDown() override {
-        Ads::Interstitial::Reset();
-        RCService::Reset();
-        Quenor::Ostrel::RemoteConfigManager::Reset();
         Engine::Sprites::Reset();
-        ShellFixture::TearDown();
-    }
-    void OpenScene() {
-        project = Project();
-        auto* holder = Engine::GameObject::Create("GameplayScene");
-        holder->SetActive(false);
-        auto* creator = holder->AddComponent<K::SceneContextCreator>();
-        creator->contextPrefab = Engine::Templates::Get(GameContextTemplates::GameplayScene);
-        holder->SetActive(true);
-        scene = K::SceneContextCreator::sceneContext();
-        ASSERT_NE(scene, nullptr);
-        Bootstrap()->FollowEvent<LoadMenuSignal>(K::Callback<LoadMenuSignal&>([this](LoadMenuSignal&) { trace.push_back("menu"); }), nullptr);
-    }
-    static std::shared_ptr<LevelModel> Rows(std::vector<std::string> found) {
-        auto model = std::make_shared<LevelModel>();
-        model->width = 6;
-        model->height = 3;
-        const char* rows[] = {"ABCDEF", "GHIJK", "LMNO"};
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; rows[y][x]; ++x) model->tilesModels.emplace_back(std::string(1, rows[y][x]), x, y);
-        model->placedWords = {"ABCDEF", "LMNO", "GHIJK"};
-        model->foundWords = std::move(found);
-        return model;
-    }
-    void EndLevel(GameMode mode, int currentLevel, std::shared_ptr<LevelModel> model) {
-        project->Resolve<IGameModeManager>()->SetGameMode(mode);
-        PersistentDataService::SetInt("CurrentLevel", currentLevel);
-        auto stream = std::make_shared<LevelEndStream>(true, mode);
-        stream->finishedLevel = std::move(model);
-        Bootstrap()->PlayStream(stream, nullptr);
-    }
-    void Run(double seconds, double step = 1.0 / 60) {
-        for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
+        LevelEndFixture::TearDown();
     }
     void Draw(const std::string& name) {
         for (int pass = 0; pass < 2; ++pass) {   // a text laid out in a pass that grows the glyph atlas draws on the next
@@ -134,15 +94,10 @@ protected:
 
     static inline Engine::Renderer* s_renderer = nullptr;
     static inline std::string s_error;
-    std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
-    K::Context* project = nullptr;
-    K::Context* scene = nullptr;
-    std::vector<std::string> trace;
 };
 
 TEST_F(LevelEndScreenshot, TheDailyPageReplaysTheFirstFoundWord) {
     OpenScene();
-    auto daily = scene->Resolve<DailyLevelWinViewController>();
     EndLevel(GameMode::DailyPuzzle, 3, Rows({"LMNO", "GHIJK", "ABCDEF"}));
     Run(1.0);
     daily->OnDailyTapToContinueClicked();   // the opening jumps to its end, the replays begin
@@ -163,7 +118,6 @@ TEST_F(LevelEndScreenshot, TheUnfoundWordsPageTracesTheLongestUnfoundWord) {
     fake->live["level_end_unfound_words_parameters"] = R"({"isActive":true,"minLevel":5})";
     PersistentDataService::SetInt("CurrentLevel", 9);
     OpenScene();
-    auto win = scene->Resolve<LevelWinViewController>();
     EndLevel(GameMode::Normal, 10, Rows({"GHIJK"}));
     auto* page = dynamic_cast<LevelWinUnfoundWords*>(win->Page());
     ASSERT_NE(page, nullptr) << "the configuration is active from level 5";

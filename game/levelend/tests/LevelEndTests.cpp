@@ -28,6 +28,7 @@
 #include "game/shell/data/RCService.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/levelend/tests/LevelEndTestSupport.h"
 #include "game/ui/widgets/Fade.h"
 
 namespace {
@@ -36,76 +37,8 @@ namespace K = Quenor::Kelvar;
 namespace Ads = Quenor::Ostrel::Ads;
 using Quenor::Ostrel::AdAttemptResult;
 
-// Three rows of distinct letters: ABCDEF, GHIJK, LMNO (a row is a path: its cells are neighbours).
-std::shared_ptr<LevelModel> Rows(std::vector<std::string> found) {
-    auto model = std::make_shared<LevelModel>();
-    model->width = 6;
-    model->height = 3;
-    const char* rows[] = {"ABCDEF", "GHIJK", "LMNO"};
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; rows[y][x]; ++x) model->tilesModels.emplace_back(std::string(1, rows[y][x]), x, y);
-    model->placedWords = {"ABCDEF", "LMNO", "GHIJK"};
-    model->foundWords = std::move(found);
-    model->levelId = 7;
-    model->category = "Animals";
-    return model;
-}
-
-class LevelEndTest : public ShellTesting::ShellFixture {
-protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
-        fake->SetStatus(true);
-        Ads::Interstitial::Reset();
-        int index = 0;
-        for (const char* name : {"LanguageSelection", "MainMenu", "Gameplay"}) Engine::SceneManager::Register(name, index++, [](Engine::Scene&) {});
-    }
-    void TearDown() override {
-        Ads::Interstitial::Reset();
-        RCService::Reset();
-        Quenor::Ostrel::RemoteConfigManager::Reset();
-        ShellFixture::TearDown();
-    }
-    void OpenScene() {
-        project = Project();
-        auto* holder = Engine::GameObject::Create("GameplayScene");
-        holder->SetActive(false);
-        auto* creator = holder->AddComponent<K::SceneContextCreator>();
-        creator->contextPrefab = Engine::Templates::Get(GameContextTemplates::GameplayScene);
-        holder->SetActive(true);
-        scene = K::SceneContextCreator::sceneContext();
-        ASSERT_NE(scene, nullptr);
-        win = scene->Resolve<LevelWinViewController>();
-        daily = scene->Resolve<DailyLevelWinViewController>();
-        Bootstrap()->FollowEvent<LoadMenuSignal>(K::Callback<LoadMenuSignal&>([this](LoadMenuSignal& s) { trace.push_back(s.isDaily ? "menu daily" : "menu"); }), nullptr);
-        Bootstrap()->FollowEvent<PlayButtonClickSignal>(K::Callback<PlayButtonClickSignal&>([this](PlayButtonClickSignal&) { trace.push_back("play"); }), nullptr);
-    }
-    // The level end as the game flow plays it, "CurrentLevel" already advanced.
-    void EndLevel(GameMode mode, int currentLevel, std::shared_ptr<LevelModel> model) {
-        project->Resolve<IGameModeManager>()->SetGameMode(mode);
-        PersistentDataService::SetInt("CurrentLevel", currentLevel);
-        auto stream = std::make_shared<LevelEndStream>(true, mode);
-        stream->finishedLevel = std::move(model);
-        Bootstrap()->PlayStream(stream, nullptr);
-    }
-    void Run(double seconds, double step = 1.0 / 60) {
-        for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
-    }
-    static void Tap(BaseButtonView* button) {
-        button->OnPress();
-        button->OnClick();
-    }
-
-    std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
-    K::Context* project = nullptr;
-    K::Context* scene = nullptr;
-    std::shared_ptr<LevelWinViewController> win;
-    std::shared_ptr<DailyLevelWinViewController> daily;
-    std::vector<std::string> trace;
-};
+class LevelEndTest : public LevelEndTesting::LevelEndFixture {};
+using LevelEndTesting::Rows;
 
 struct Route {
     const char* what;

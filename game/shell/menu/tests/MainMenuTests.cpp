@@ -52,7 +52,7 @@
 #include "game/shell/menu/MenuControllers.h"
 #include "game/shell/menu/MenuNeighbours.h"
 #include "game/shell/menu/NotifBadge.h"
-#include "game/shell/menu/tests/MenuScreenTestSupport.h"
+#include "game/shell/menu/tests/MenuTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/FeatureButtonUtility.h"
 #include "game/ui/widgets/MenuButtonWidgets.h"
@@ -69,37 +69,21 @@ struct LoggedEvent {
     std::string params;
 };
 
-class MenuTest : public ShellTesting::ShellFixture {
+class MenuTest : public MenuTesting::MenuFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
+        MenuFixture::SetUp();
         home.reset();
         bar.reset();
         comingSoon.reset();
         trace.clear();
         events.clear();
-        RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
-        fake->SetStatus(true);
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";
-        MenuNeighbours::Reset();
         MenuAnalytics::SetHook([this](const std::string& name, const Quenor::Ostrel::EventParams& params) {
             std::string line;
             for (const auto& p : params) line += (line.empty() ? "" : ",") + p.Key() + ":" + p.ValueJson();
             events.push_back({name, line});
         });
-        int index = 0;
-        Engine::SceneManager::Register(MainMenuScene::Name, index++, [](Engine::Scene&) { MainMenuScene::Build(); });
-        Engine::SceneManager::Register("Gameplay", index++, [](Engine::Scene&) {});
-        Engine::SceneManager::Register("LanguageSelection", index++, [](Engine::Scene&) {});
-    }
-    void TearDown() override {
-        MenuAnalytics::SetHook(nullptr);
-        MenuNeighbours::Reset();
-        RCService::Reset();
-        Quenor::Ostrel::RemoteConfigManager::Reset();
-        ShellFixture::TearDown();
     }
     // The menu as the scene manager opens it: the scene loads, then the menu's stream plays.
     void OpenMenu() {
@@ -131,14 +115,6 @@ protected:
     }
     static constexpr const char* QuestAt8 = R"({"isActive":true,"minLevel":8})";
     static constexpr const char* TeaserOf3 = R"({"isActive":true,"teaseLevelUnlockAmount":3})";
-    void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.02) Frame(0.02);
-    }
-    // A finger down and up on the button.
-    static void Tap(BaseButtonView* button) {
-        button->OnPress();
-        button->OnClick();
-    }
     bool Logged(const std::string& name, const std::string& params) const {
         for (const auto& e : events)
             if (e.name == name && e.params == params) return true;
@@ -148,11 +124,8 @@ protected:
         Bootstrap()->FollowEvent<T>(Callback<T&>([this, line](T&) { trace.push_back(line); }), nullptr);
     }
 
-    std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
     std::vector<LoggedEvent> events;
     std::vector<std::string> trace;
-    Context* project = nullptr;
-    Context* scene = nullptr;
     std::shared_ptr<MenuUIButtonViewController> home;
     std::shared_ptr<NavigationBarViewController> bar;
     std::shared_ptr<ComingSoonPageController> comingSoon;
@@ -717,7 +690,7 @@ TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
 
 // ---- The screen ----
 
-class MenuScreenshot : public MenuScreenTesting::Screen<MenuTest> {};
+class MenuScreenshot : public MenuTesting::Screen<MenuTest> {};
 
 TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
     PersistentDataService::SetInt("CurrentLevel", 12);

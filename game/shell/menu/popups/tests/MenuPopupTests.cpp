@@ -44,7 +44,7 @@
 #include "game/shell/flow/MonoActionService.h"
 #include "game/shell/menu/MainMenuInstallers.h"
 #include "game/shell/menu/MenuAnalytics.h"
-#include "game/shell/menu/tests/MenuScreenTestSupport.h"
+#include "game/shell/menu/tests/MenuTestSupport.h"
 #include "game/shell/menu/MenuNeighbours.h"
 #include "game/shell/menu/popups/MenuPopupControllers.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -219,11 +219,10 @@ TEST(UserDataVersion, OnlyANewerDottedVersionCounts) {
 
 // ---- In the menu ----
 
-class MenuPopups : public ShellTesting::ShellFixture {
+class MenuPopups : public MenuTesting::MenuFixture {
 protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        RCService::Reset();
+        MenuFixture::SetUp();
         NotificationManager::Reset();
         Quenor::Ostrel::UserData::Reset();
         Quenor::Ostrel::Purchaser::Reset();
@@ -233,29 +232,17 @@ protected:
             launched.push_back(argv);
             return true;
         });
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
-        fake->SetStatus(true);
-        MenuNeighbours::Reset();
         Quenor::Ostrel::Localization::SetLanguage(Quenor::Ostrel::GameData::Language::English);
         MenuAnalytics::SetHook([this](const std::string& name, const Quenor::Ostrel::EventParams&) { events.push_back(name); });
-        int index = 0;
-        Engine::SceneManager::Register(MainMenuScene::Name, index++, [](Engine::Scene&) { MainMenuScene::Build(); });
-        Engine::SceneManager::Register("Gameplay", index++, [](Engine::Scene&) {});
-        Engine::SceneManager::Register("LanguageSelection", index++, [](Engine::Scene&) {});
         Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
             Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { closed.push_back(s.popupId); }), nullptr);
     }
     void TearDown() override {
-        MenuAnalytics::SetHook(nullptr);
-        MenuNeighbours::Reset();
-        RCService::Reset();
-        Quenor::Ostrel::RemoteConfigManager::Reset();
         Quenor::Ostrel::URLOpener::Reset();
         Quenor::Ostrel::Purchaser::Reset();
         Quenor::Ostrel::UserDataSynchronizer::Reset();
         NotificationManager::Reset();
-        ShellFixture::TearDown();
+        MenuFixture::TearDown();
     }
     // Enters the menu as after a level: from another scene, the scene manager loads it and plays its stream.
     void OpenMenu() {
@@ -272,14 +259,6 @@ protected:
         ASSERT_NE(scene, nullptr);
     }
     template <class T> std::shared_ptr<T> Controller() { return scene->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false); }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.02) Frame(0.02);
-    }
-    static void Tap(BaseButtonView* button) {
-        ASSERT_NE(button, nullptr);
-        button->OnPress();
-        button->OnClick();
-    }
     static void TapBackdrop(::Fade* fade) {
         ASSERT_NE(fade, nullptr);
         fade->button->Press();
@@ -287,11 +266,8 @@ protected:
     // Coins gained over what a new player starts with.
     int Coins() { return project->Resolve<PlayerInventory>()->GetCurrency("Coin") - PlayerInventory::PlaceholderCoins; }
 
-    std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
     std::vector<std::string> events, closed;
     std::vector<std::vector<std::string>> launched;
-    Context* project = nullptr;
-    Context* scene = nullptr;
 };
 
 TEST_F(MenuPopups, NotificationRewardThenRateUsAtTheirLevels) {
@@ -485,7 +461,7 @@ TEST_F(MenuPopups, DataFromThisOrAnOlderVersionAreTakenOver) {
 
 // ---- The screen ----
 
-class PopupScreenshot : public MenuScreenTesting::Screen<MenuPopups, 14> {
+class PopupScreenshot : public MenuTesting::Screen<MenuPopups, 14> {
 protected:
     // A component's rectangle on the screen, in pixels from the bottom left.
     static Engine::Rect OnScreen(Engine::Component* c) {

@@ -1,4 +1,5 @@
-// A menu fixture drawn off-screen at the 375 x 667 reference size, with pixel probes in screen pixels
+// The menu's test fixtures: the shell with faked remote values and the scenes the menu routes to, and
+// a menu fixture drawn off-screen at the 375 x 667 reference size, with pixel probes in screen pixels
 // (bottom-left origin) and the screenshot kept under LEXORA_SCREENSHOT_DIR when it is set.
 #pragma once
 
@@ -12,12 +13,59 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/UIRenderer.h"
+#include "framework/core/RemoteConfigManager.h"
+#include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/shell/composition/tests/ShellTestSupport.h"
+#include "game/shell/data/RCService.h"
+#include "game/shell/menu/MainMenuInstallers.h"
+#include "game/shell/menu/MenuAnalytics.h"
+#include "game/shell/menu/MenuNeighbours.h"
+#include "game/ui/widgets/BaseButtonView.h"
 
-namespace MenuScreenTesting {
+namespace MenuTesting {
+
+// Remote values from a fake backend that answers, the menu scene and empty stand-ins for the scenes
+// it leads to, the menu's neighbours reset; the analytics hook is removed at the end.
+class MenuFixture : public ShellTesting::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        RCService::Reset();
+        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
+        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
+        fake->SetStatus(true);
+        MenuNeighbours::Reset();
+        int index = 0;
+        Engine::SceneManager::Register(MainMenuScene::Name, index++, [](Engine::Scene&) { MainMenuScene::Build(); });
+        Engine::SceneManager::Register("Gameplay", index++, [](Engine::Scene&) {});
+        Engine::SceneManager::Register("LanguageSelection", index++, [](Engine::Scene&) {});
+    }
+    void TearDown() override {
+        MenuAnalytics::SetHook(nullptr);
+        MenuNeighbours::Reset();
+        RCService::Reset();
+        Quenor::Ostrel::RemoteConfigManager::Reset();
+        ShellFixture::TearDown();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.02) Frame(0.02);
+    }
+    // A finger down and up on the button.
+    static void Tap(BaseButtonView* button) {
+        ASSERT_NE(button, nullptr);
+        button->OnPress();
+        button->OnClick();
+    }
+
+    std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
+    Quenor::Kelvar::Context* project = nullptr;
+    Quenor::Kelvar::Context* scene = nullptr;
+};
 
 template <class Fixture, int DefaultTolerance = 12> class Screen : public Fixture {
 protected:
@@ -73,4 +121,4 @@ protected:
     std::shared_ptr<Engine::OffscreenBackend> backend;
 };
 
-}  // namespace MenuScreenTesting
+}  // namespace MenuTesting

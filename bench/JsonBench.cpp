@@ -7,6 +7,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/RepeatedRatios.h"
 #include "framework/core/OstrelJson.h"
 
 namespace {
@@ -144,6 +147,7 @@ BENCHMARK(BM_RapidJsonWrite);
 
 }  // namespace
 
+// Run with --benchmark_repetitions=N for min and median ratios; the runs are interleaved at random.
 int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (int d = 0; d < 4; ++d) {
@@ -156,5 +160,17 @@ int main(int argc, char** argv) {
     }
     pairs.push_back({"BM_OstrelWrite", "BM_NlohmannWrite"});
     pairs.push_back({"BM_OstrelWrite", "BM_RapidJsonWrite"});
-    return LexoraBench::RunWithRatios(argc, argv, pairs);
+    // The C heap's adaptive thresholds hand large buffers back to the system in some runs and not in
+    // others, whichever library happened to run before: pinned, all three work on the same steady heap.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    auto args = LexoraBench::WithInterleaving(argc, argv);
+    int n = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+    LexoraBench::SampleReporter reporter(false);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    LexoraBench::PrintRatios(reporter, pairs, "CPU time");
+    benchmark::Shutdown();
+    return 0;
 }

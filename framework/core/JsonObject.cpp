@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <tuple>
 
 #include "framework/core/OstrelJsonText.h"
 
@@ -77,20 +78,8 @@ void* JsonArena::AllocateShared(std::size_t bytes, std::size_t align) {
     return AllocatePlain(bytes, align);
 }
 
-JsonObject::JsonObject(JsonArray value) : JsonObject(std::make_shared<JsonArray>(std::move(value))) {}
-JsonObject::JsonObject(JsonDict value) : JsonObject(std::make_shared<JsonDict>(std::move(value))) {}
-JsonObject::JsonObject(std::shared_ptr<JsonArray> value) {
-    _kind = static_cast<unsigned char>(JsonKind::None);
-    if (!value) return;
-    new (_raw) std::shared_ptr<JsonArray>(std::move(value));
-    _kind = static_cast<unsigned char>(JsonKind::Array);
-}
-JsonObject::JsonObject(std::shared_ptr<JsonDict> value) {
-    _kind = static_cast<unsigned char>(JsonKind::None);
-    if (!value) return;
-    new (_raw) std::shared_ptr<JsonDict>(std::move(value));
-    _kind = static_cast<unsigned char>(JsonKind::Object);
-}
+JsonObject::JsonObject(JsonArray value) { SetBox(JsonKind::Array, new JsonBox<JsonArray>(nullptr, std::move(value))); }
+JsonObject::JsonObject(JsonDict value) { SetBox(JsonKind::Object, new JsonBox<JsonDict>(nullptr, std::move(value))); }
 
 void JsonObject::SetText(std::string_view text) {
     _kind = static_cast<unsigned char>(JsonKind::Text);
@@ -115,29 +104,19 @@ std::string_view JsonObject::HeldText() const {
 
 JsonObject::JsonObject(const JsonObject& other) {
     switch (other.Kind()) {
-        case JsonKind::Object: new (_raw) std::shared_ptr<JsonDict>(other.DictPtr()); break;
-        case JsonKind::Array: new (_raw) std::shared_ptr<JsonArray>(other.ArrayPtr()); break;
+        case JsonKind::Object: other.Box<JsonDict>()->refs.fetch_add(1, std::memory_order_relaxed); break;
+        case JsonKind::Array: other.Box<JsonArray>()->refs.fetch_add(1, std::memory_order_relaxed); break;
         case JsonKind::Text:
             if (other._textLength == kLongText) {
                 SetText(other.HeldText());
                 return;
             }
             [[fallthrough]];
-        default: std::memcpy(_raw, other._raw, sizeof _raw); _textLength = other._textLength; break;
+        default: break;
     }
+    std::memcpy(_raw, other._raw, sizeof _raw);
+    _textLength = other._textLength;
     _kind = other._kind;
-}
-
-void JsonObject::MoveContainer(JsonObject& other) noexcept {
-    if (other.Kind() == JsonKind::Object) {
-        new (_raw) std::shared_ptr<JsonDict>(std::move(other.DictPtr()));
-        other.DictPtr().~shared_ptr();
-    } else {
-        new (_raw) std::shared_ptr<JsonArray>(std::move(other.ArrayPtr()));
-        other.ArrayPtr().~shared_ptr();
-    }
-    _kind = other._kind;
-    other._kind = static_cast<unsigned char>(JsonKind::None);
 }
 
 JsonObject& JsonObject::operator=(const JsonObject& other) {
@@ -149,23 +128,56 @@ JsonObject& JsonObject::operator=(const JsonObject& other) {
     return *this;
 }
 
-JsonObject& JsonObject::operator=(JsonObject&& other) noexcept {
-    if (this != &other) {
-        // The old value may own the new one (a member of a held map): take the new one out first.
-        JsonObject incoming(std::move(other));
-        Release();
-        MoveFrom(incoming);
-    }
-    return *this;
+void JsonObject::ReleaseOwned() noexcept {
+    if (Kind() >= JsonKind::Object) return ReleaseContainer(nullptr);
+    ::operator delete(Long());
+    _kind = static_cast<unsigned char>(JsonKind::None);
 }
 
-void JsonObject::ReleaseOwned() noexcept {
-    switch (Kind()) {
-        case JsonKind::Object: DictPtr().~shared_ptr(); break;
-        case JsonKind::Array: ArrayPtr().~shared_ptr(); break;
-        default: ::operator delete(Long()); break;
-    }
+void JsonObject::ReleaseContainer(Teardown* outer) noexcept {
+    const bool dict = Kind() == JsonKind::Object;
+    void* box = Scalar<void*>();
     _kind = static_cast<unsigned char>(JsonKind::None);
+    if (dict) Drop(static_cast<JsonBox<JsonDict>*>(box), outer);
+    else Drop(static_cast<JsonBox<JsonArray>*>(box), outer);
+}
+
+template <class T> void JsonObject::Drop(JsonBox<T>* box, Teardown* outer) noexcept {
+    // A count of one is this holder's alone: no other thread can add to it, so it is only read.
+    if (box->refs.load(std::memory_order_acquire) != 1 && box->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    JsonArena* arena = box->arena;
+    if (!arena) {
+        Teardown own{nullptr, 0};
+        ReleaseMembers(box->value, &own);
+        delete box;
+        return;
+    }
+    // The box's memory stays in its arena, which the outer box or this one still holds.
+    const bool plain = box->plain.load(std::memory_order_relaxed);
+    if (outer && outer->arena == arena) {
+        if (!plain) {
+            ReleaseMembers(box->value, outer);
+            box->~JsonBox();
+        }
+        ++outer->boxes;
+        return;
+    }
+    Teardown own{arena, 0};
+    if (!plain) {
+        ReleaseMembers(box->value, &own);
+        box->~JsonBox();
+    }
+    arena->Release(own.boxes + 1);
+}
+
+void JsonObject::ReleaseMembers(JsonArray& array, Teardown* t) noexcept {
+    for (JsonObject& node : array)
+        if (node.Kind() >= JsonKind::Object) node.ReleaseContainer(t);
+}
+
+void JsonObject::ReleaseMembers(JsonDict& dict, Teardown* t) noexcept {
+    for (auto& entry : dict._entries)
+        if (entry.second.Kind() >= JsonKind::Object) entry.second.ReleaseContainer(t);
 }
 
 bool JsonObject::operator==(const JsonObject& other) const {
@@ -176,8 +188,8 @@ bool JsonObject::operator==(const JsonObject& other) const {
         case JsonKind::Integer: return HeldInteger() == other.HeldInteger();
         case JsonKind::Floating: return HeldDouble() == other.HeldDouble();
         case JsonKind::Boolean: return HeldBool() == other.HeldBool();
-        case JsonKind::Object: return DictPtr() == other.DictPtr();
-        case JsonKind::Array: return ArrayPtr() == other.ArrayPtr();
+        case JsonKind::Object:
+        case JsonKind::Array: return Scalar<void*>() == other.Scalar<void*>();
     }
     return false;
 }
@@ -251,21 +263,26 @@ bool JsonObject::BoolValue() const {
     }
 }
 
+// The view holds a count of the box; dropping the view gives it back.
 std::shared_ptr<JsonArray> JsonObject::ArrayValue() const {
-    if (Kind() == JsonKind::Array) return ArrayPtr();
-    return std::make_shared<JsonArray>();
+    if (Kind() != JsonKind::Array) return std::make_shared<JsonArray>();
+    auto* box = Box<JsonArray>();
+    box->refs.fetch_add(1, std::memory_order_relaxed);
+    box->plain.store(false, std::memory_order_relaxed);
+    return std::shared_ptr<JsonArray>(&box->value, [box](JsonArray*) { JsonObject drop(box); });
 }
 
 std::shared_ptr<JsonDict> JsonObject::DictValue() const {
-    if (Kind() == JsonKind::Object) return DictPtr();
-    return std::make_shared<JsonDict>();
+    if (Kind() != JsonKind::Object) return std::make_shared<JsonDict>();
+    auto* box = Box<JsonDict>();
+    box->refs.fetch_add(1, std::memory_order_relaxed);
+    box->plain.store(false, std::memory_order_relaxed);
+    return std::shared_ptr<JsonDict>(&box->value, [box](JsonDict*) { JsonObject drop(box); });
 }
 
 // --- JsonDict ---
 
 namespace {
-
-constexpr std::size_t kLinearLimit = 12;
 
 std::uint64_t Mix(std::uint64_t h) {
     h ^= h >> 32;
@@ -313,15 +330,19 @@ std::size_t SlotCount(std::size_t entries) {
 }
 }  // namespace
 
-void JsonDict::Assign(Entry* first, Entry* last) {
-    Clear();
+void JsonDict::Assign(Member* first, Member* last) {
+    if (!_entries.empty() || !_slots.empty()) Clear();
     const auto n = static_cast<std::size_t>(last - first);
     _entries.reserve(n);
+    auto add = [this](Member& m) {
+        _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(m.name), std::forward_as_tuple(std::move(m.value)));
+    };
     if (n <= kLinearLimit) {
         for (; first != last; ++first) {
-            std::size_t i = IndexOf(first->first);
-            if (i != std::string::npos) _entries[i].second = std::move(first->second);
-            else _entries.emplace_back(std::move(*first));
+            const std::string_view name = first->name;
+            auto same = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == name; });
+            if (same != _entries.end()) same->second = std::move(first->value);
+            else add(*first);
         }
         return;
     }
@@ -329,16 +350,16 @@ void JsonDict::Assign(Entry* first, Entry* last) {
     _slots.assign(SlotCount(n), 0);
     const std::size_t mask = _slots.size() - 1;
     for (; first != last; ++first) {
-        std::size_t s = HashKey(first->first) & mask;
+        std::size_t s = HashKey(first->name) & mask;
         for (;; s = (s + 1) & mask) {
             std::uint32_t v = _slots[s];
             if (v == 0) {
-                _entries.emplace_back(std::move(*first));
+                add(*first);
                 _slots[s] = static_cast<std::uint32_t>(_entries.size());
                 break;
             }
-            if (_entries[v - 1].first == first->first) {
-                _entries[v - 1].second = std::move(first->second);
+            if (_entries[v - 1].first == first->name) {
+                _entries[v - 1].second = std::move(first->value);
                 break;
             }
         }

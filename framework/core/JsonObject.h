@@ -20,6 +20,7 @@ namespace Quenor::Ostrel {
 
 class JsonObject;
 class JsonDict;
+template <class T> struct JsonBox;
 
 // The memory of one parsed tree: its containers are carved from a few large blocks, freed together when
 // the last container that uses them goes (a container kept from a big tree keeps the whole tree's memory).
@@ -45,10 +46,10 @@ public:
         if (_shared) _refs.fetch_add(1, std::memory_order_relaxed);
         else ++_plainRefs;
     }
-    void Release() noexcept {
+    void Release(std::size_t n = 1) noexcept {
         if (_shared) {
-            if (_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-        } else if (--_plainRefs == 0) {
+            if (_refs.fetch_sub(n, std::memory_order_acq_rel) == n) delete this;
+        } else if ((_plainRefs -= n) == 0) {
             delete this;
         }
     }
@@ -75,6 +76,9 @@ private:
 };
 
 // The heap, or a tree's arena (never freed piece by piece). Copies of a container go to the heap.
+// An allocator either holds its arena or borrows it from the parsed container it serves (the container's
+// box keeps the arena then); moving a borrowing allocator out gives one that holds the arena, while its
+// copies (as get_allocator() gives) borrow as well and must not outlive the container.
 template <class T> class JsonAllocator {
 public:
     using value_type = T;
@@ -83,34 +87,51 @@ public:
     using is_always_equal = std::false_type;
 
     JsonAllocator() noexcept = default;
-    explicit JsonAllocator(JsonArena* arena) noexcept : _arena(arena) {
-        if (_arena) _arena->Retain();
+    explicit JsonAllocator(JsonArena* arena) noexcept : _state(reinterpret_cast<std::uintptr_t>(arena)) {
+        if (arena) arena->Retain();
     }
-    JsonAllocator(const JsonAllocator& other) noexcept : JsonAllocator(other._arena) {}
-    template <class U> JsonAllocator(const JsonAllocator<U>& other) noexcept : JsonAllocator(other.Arena()) {}
-    JsonAllocator(JsonAllocator&& other) noexcept : _arena(std::exchange(other._arena, nullptr)) {}
+    static JsonAllocator Borrowing(JsonArena* arena) noexcept {
+        JsonAllocator a;
+        a._state = reinterpret_cast<std::uintptr_t>(arena) | kBorrowed;
+        return a;
+    }
+    JsonAllocator(const JsonAllocator& other) noexcept : _state(other._state) { RetainIfHeld(); }
+    template <class U> JsonAllocator(const JsonAllocator<U>& other) noexcept : _state(other.State()) { RetainIfHeld(); }
+    JsonAllocator(JsonAllocator&& other) noexcept : _state(other._state) {
+        if (_state & kBorrowed) {
+            _state &= ~kBorrowed;
+            Arena()->Retain();
+        } else {
+            other._state = 0;
+        }
+    }
     JsonAllocator& operator=(JsonAllocator other) noexcept {
-        std::swap(_arena, other._arena);
+        std::swap(_state, other._state);
         return *this;
     }
     ~JsonAllocator() {
-        if (_arena) _arena->Release();
+        if (_state && !(_state & kBorrowed)) Arena()->Release();
     }
 
     T* allocate(std::size_t n) {
-        if (!_arena) return std::allocator<T>().allocate(n);
+        if (!_state) return std::allocator<T>().allocate(n);
         if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(_arena->Allocate(n * sizeof(T), alignof(T)));
+        return static_cast<T*>(Arena()->Allocate(n * sizeof(T), alignof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept {
-        if (!_arena) std::allocator<T>().deallocate(p, n);
+        if (!_state) std::allocator<T>().deallocate(p, n);
     }
     JsonAllocator select_on_container_copy_construction() const noexcept { return JsonAllocator(); }
-    JsonArena* Arena() const noexcept { return _arena; }
-    template <class U> bool operator==(const JsonAllocator<U>& other) const noexcept { return _arena == other.Arena(); }
+    JsonArena* Arena() const noexcept { return reinterpret_cast<JsonArena*>(_state & ~kBorrowed); }
+    std::uintptr_t State() const noexcept { return _state; }
+    template <class U> bool operator==(const JsonAllocator<U>& other) const noexcept { return Arena() == other.Arena(); }
 
 private:
-    JsonArena* _arena = nullptr;
+    static constexpr std::uintptr_t kBorrowed = 1;
+    void RetainIfHeld() noexcept {
+        if (_state && !(_state & kBorrowed)) Arena()->Retain();
+    }
+    std::uintptr_t _state = 0;   // the arena's address, its low bit set when borrowed
 };
 
 using JsonArray = std::vector<JsonObject, JsonAllocator<JsonObject>>;
@@ -134,13 +155,22 @@ public:
     explicit JsonObject(const char* value) : JsonObject(std::string_view(value)) {}
     explicit JsonObject(JsonArray value);
     explicit JsonObject(JsonDict value);
-    explicit JsonObject(std::shared_ptr<JsonArray> value);
-    explicit JsonObject(std::shared_ptr<JsonDict> value);
+    // Takes over one count of the box.
+    explicit JsonObject(JsonBox<JsonArray>* box) noexcept { SetBox(JsonKind::Array, box); }
+    explicit JsonObject(JsonBox<JsonDict>* box) noexcept { SetBox(JsonKind::Object, box); }
 
     JsonObject(const JsonObject& other);
     JsonObject(JsonObject&& other) noexcept { MoveFrom(other); }
     JsonObject& operator=(const JsonObject& other);
-    JsonObject& operator=(JsonObject&& other) noexcept;
+    JsonObject& operator=(JsonObject&& other) noexcept {
+        if (this != &other) {
+            // The old value may own the new one (a member of a held map): take the new one out first.
+            JsonObject incoming(std::move(other));
+            Release();
+            MoveFrom(incoming);
+        }
+        return *this;
+    }
     ~JsonObject() { Release(); }
 
     JsonKind Kind() const { return static_cast<JsonKind>(_kind); }
@@ -165,8 +195,13 @@ public:
     // The held map, or a new empty one (writing into it changes nothing).
     std::shared_ptr<JsonDict> DictValue() const;
     // Non-owning looks at the held container (null for any other kind).
-    const JsonArray* AsArray() const { return Kind() == JsonKind::Array ? ArrayPtr().get() : nullptr; }
-    const JsonDict* AsDict() const { return Kind() == JsonKind::Object ? DictPtr().get() : nullptr; }
+    const JsonArray* AsArray() const;
+    const JsonDict* AsDict() const;
+
+    // A container, or a text too long to be held inline.
+    bool HoldsMemory() const noexcept {
+        return Kind() >= JsonKind::Object || (Kind() == JsonKind::Text && _textLength == kLongText);
+    }
 
     // StringValue, with no text as "".
     std::string ToString() const { return StringValue().value_or(std::string()); }
@@ -182,9 +217,13 @@ private:
         char* Data() { return reinterpret_cast<char*>(this + 1); }
     };
 
+    // Always a whole word, the width the moves read.
     template <class T> void SetScalar(JsonKind kind, T value) noexcept {
+        static_assert(sizeof(T) <= sizeof(std::uint64_t));
+        std::uint64_t word = 0;
+        std::memcpy(&word, &value, sizeof value);
+        std::memcpy(_raw, &word, sizeof word);
         _kind = static_cast<unsigned char>(kind);
-        std::memcpy(_raw, &value, sizeof value);
     }
     template <class T> T Scalar() const noexcept {
         T value;
@@ -193,31 +232,37 @@ private:
     }
     LongText* Long() const noexcept { return Scalar<LongText*>(); }
     void SetText(std::string_view text);
+    template <class T> void SetBox(JsonKind kind, JsonBox<T>* box) noexcept {
+        SetScalar(box ? kind : JsonKind::None, box);
+    }
+    template <class T> JsonBox<T>* Box() const noexcept { return Scalar<JsonBox<T>*>(); }
     void MoveFrom(JsonObject& other) noexcept {
-        // Scalars, texts (inline or the heap pointer) move as bytes; only a container moves as itself.
-        if (other.Kind() >= JsonKind::Object) return MoveContainer(other);
-        std::memcpy(_raw, other._raw, sizeof _raw);
+        // Every kind moves as bytes: a scalar, an inline text, or the pointer to a text or a container.
+        // Only the bytes in use are read, in the widths they were written (a node is often moved right
+        // after it was made, and a wider read of narrower fresh writes waits for them to land).
+        if (other.Kind() == JsonKind::Text && other._textLength != kLongText) std::memcpy(_raw, other._raw, sizeof _raw);
+        else std::memcpy(_raw, other._raw, sizeof(std::uint64_t));
         _textLength = other._textLength;
         _kind = other._kind;
         other._kind = static_cast<unsigned char>(JsonKind::None);
     }
-    void MoveContainer(JsonObject& other) noexcept;
     void Release() noexcept {
-        if (Kind() >= JsonKind::Object || (Kind() == JsonKind::Text && _textLength == kLongText)) ReleaseOwned();
+        if (HoldsMemory()) ReleaseOwned();
     }
     void ReleaseOwned() noexcept;
 
-    std::shared_ptr<JsonDict>& DictPtr() { return *std::launder(reinterpret_cast<std::shared_ptr<JsonDict>*>(_raw)); }
-    const std::shared_ptr<JsonDict>& DictPtr() const {
-        return *std::launder(reinterpret_cast<const std::shared_ptr<JsonDict>*>(_raw));
-    }
-    std::shared_ptr<JsonArray>& ArrayPtr() { return *std::launder(reinterpret_cast<std::shared_ptr<JsonArray>*>(_raw)); }
-    const std::shared_ptr<JsonArray>& ArrayPtr() const {
-        return *std::launder(reinterpret_cast<const std::shared_ptr<JsonArray>*>(_raw));
-    }
+    // Dropping a tree: the boxes of one arena that go with it give the arena back all at once.
+    struct Teardown {
+        JsonArena* arena;
+        std::size_t boxes;
+    };
+    void ReleaseContainer(Teardown* outer) noexcept;
+    template <class T> static void Drop(JsonBox<T>* box, Teardown* outer) noexcept;
+    static void ReleaseMembers(JsonArray& array, Teardown* t) noexcept;
+    static void ReleaseMembers(JsonDict& dict, Teardown* t) noexcept;
 
-    // A scalar, a LongText pointer, a shared container pointer or the bytes of a short text.
-    alignas(std::shared_ptr<JsonDict>) unsigned char _raw[kInlineText];
+    // A scalar, a LongText pointer, a container's box or the bytes of a short text.
+    alignas(void*) unsigned char _raw[kInlineText];
     unsigned char _textLength = 0;
     unsigned char _kind;
 };
@@ -227,6 +272,9 @@ class JsonDict {
 public:
     using Entry = std::pair<std::string, JsonObject>;
     using EntryList = std::vector<Entry, JsonAllocator<Entry>>;
+
+    // Up to this many members a map is searched in order, without a table.
+    static constexpr std::size_t kLinearLimit = 12;
 
     JsonDict() = default;
     explicit JsonDict(const JsonAllocator<Entry>& allocator) : _entries(allocator) {}
@@ -243,14 +291,20 @@ public:
     bool Remove(std::string_view key);
     void Clear();
     void Reserve(std::size_t n) { _entries.reserve(n); }
+    // A member gathered by a reader: its name stays valid until it is assigned.
+    struct Member {
+        std::string_view name;
+        JsonObject value;
+    };
     // Replaces the members with [first, last), moved out; a repeated key keeps its first place and last value.
-    void Assign(Entry* first, Entry* last);
+    void Assign(Member* first, Member* last);
 
     EntryList::const_iterator begin() const { return _entries.begin(); }
     EntryList::const_iterator end() const { return _entries.end(); }
     const EntryList& Entries() const { return _entries; }
 
 private:
+    friend class JsonObject;
     std::size_t IndexOf(std::string_view key) const;   // npos when missing
     void Append(std::string key, JsonObject value);
     void Rehash();
@@ -258,5 +312,27 @@ private:
     EntryList _entries;
     std::vector<std::uint32_t> _slots;   // open addressing over entry index + 1, once the map grows
 };
+
+// A container and the count of the nodes that hold it. A parsed tree's boxes lie in its arena and each
+// holds the arena; the others are on the heap.
+template <class T> struct JsonBox {
+    template <class... Args>
+    explicit JsonBox(JsonArena* inArena, Args&&... args) : arena(inArena), value(std::forward<Args>(args)...) {
+        if (arena) arena->Retain();
+    }
+    std::atomic<std::uint32_t> refs{1};
+    // Set by the parser when the container holds nothing that owns memory (scalars, short texts and
+    // short names only), so dropping it needs no destructor; cleared when it is handed out to change.
+    std::atomic<bool> plain{false};
+    JsonArena* const arena;   // null: on the heap
+    T value;
+};
+
+inline const JsonArray* JsonObject::AsArray() const {
+    return Kind() == JsonKind::Array ? &Box<JsonArray>()->value : nullptr;
+}
+inline const JsonDict* JsonObject::AsDict() const {
+    return Kind() == JsonKind::Object ? &Box<JsonDict>()->value : nullptr;
+}
 
 }  // namespace Quenor::Ostrel

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -5,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/core/OstrelJson.h"
@@ -27,10 +29,13 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
 }
 constexpr std::array<unsigned char, 256> Classes = MakeClasses();
 
+// Names up to this length are held inside their string.
+const std::size_t kShortName = std::string().capacity();
+
 // The parser's working stacks, kept by each thread for its next parse (up to a size) so that a parse does
 // not grow them from nothing again.
 struct ParserStacks {
-    std::vector<JsonDict::Entry> members;
+    std::vector<JsonDict::Member> members;
     std::vector<JsonObject> elements;
     std::string scratch;
     bool inUse = false;
@@ -56,7 +61,7 @@ public:
         constexpr std::size_t kKeep = 1u << 20;
         _members.clear();
         _elements.clear();
-        if (_members.capacity() * sizeof(JsonDict::Entry) > kKeep) std::vector<JsonDict::Entry>().swap(_members);
+        if (_members.capacity() * sizeof(JsonDict::Member) > kKeep) std::vector<JsonDict::Member>().swap(_members);
         if (_elements.capacity() * sizeof(JsonObject) > kKeep) std::vector<JsonObject>().swap(_elements);
         if (_scratch.capacity() > kKeep) std::string().swap(_scratch);
         _stacks.inUse = false;
@@ -64,13 +69,31 @@ public:
     SafeParser(const SafeParser&) = delete;
     SafeParser& operator=(const SafeParser&) = delete;
 
-    JsonObject ParseValue(int depth) { return ParseByToken(NextToken(), depth); }
+    JsonObject ParseValue(int depth) {
+        // Texts and numbers first, without the tokeniser's dispatch.
+        if (!AtEnd()) {
+            const char c = _s[_pos];
+            if (c == '"') return JsonObject(ParseStringView());
+            if (IsNumberStart(c)) return ParseNumber();
+            if (c == '{') return ParseObject(depth + 1);
+            if (c == '[') return ParseArray(depth + 1);
+        }
+        return ParseByToken(NextToken(), depth);
+    }
 
     // The tree is handed out: its containers may now go to other threads.
     void Finish() { _arena->Share(); }
 
 private:
+    // A container in the tree's arena, with borrowing allocators: the box holds the arena for them.
+    template <class T, class... Args> JsonBox<T>* NewBox(Args&&... args) {
+        void* memory = _arena->Allocate(sizeof(JsonBox<T>), alignof(JsonBox<T>));
+        return new (memory) JsonBox<T>(_arena.get(), std::forward<Args>(args)...);
+    }
+
     bool AtEnd() const { return _pos >= _s.size(); }
+    bool At(char c) const { return _pos < _s.size() && _s[_pos] == c; }
+    static bool IsNumberStart(char c) { return (c >= '0' && c <= '9') || c == '-'; }
 
     bool IsWordBreak(std::size_t pos) const {
         switch (Classes[static_cast<unsigned char>(_s[pos])]) {
@@ -150,23 +173,51 @@ private:
             return JsonObject();
         };
         for (;;) {
-            switch (NextToken()) {
+            // A name's quote, a comma or the closing brace usually comes next: taken without the tokeniser.
+            Token token = Token::String;
+            if (At(',')) {
+                ++_pos;
+                continue;
+            }
+            if (At('}')) {
+                ++_pos;
+                token = Token::CurlyClose;
+            } else if (!At('"')) {
+                token = NextToken();
+            }
+            switch (token) {
                 case Token::None: return fail();
                 case Token::Comma: continue;
                 case Token::CurlyClose: {
-                    auto dict = std::allocate_shared<JsonDict>(JsonAllocator<JsonDict>(_arena.get()),
-                                                               JsonAllocator<JsonDict::Entry>(_arena.get()));
-                    dict->Assign(_members.data() + mark, _members.data() + _members.size());
+                    auto* box = NewBox<JsonDict>(JsonAllocator<JsonDict::Entry>::Borrowing(_arena.get()));
+                    JsonObject dict(box);
+                    const auto first = _members.begin() + static_cast<std::ptrdiff_t>(mark);
+                    const bool plain = _members.size() - mark <= JsonDict::kLinearLimit &&
+                                       std::none_of(first, _members.end(), [](const JsonDict::Member& m) {
+                                           return m.name.size() > kShortName || m.value.HoldsMemory();
+                                       });
+                    box->value.Assign(&*first, _members.data() + _members.size());
+                    box->plain.store(plain, std::memory_order_relaxed);
                     _members.resize(mark);
-                    return JsonObject(std::move(dict));
+                    return dict;
                 }
                 default: break;
             }
-            std::string name = ParseString();
-            if (NextToken() != Token::Colon) return fail();
+            const std::size_t at = _members.size();
+            _members.push_back({StableName(ParseStringView()), JsonObject()});
+            if (!At(':') && NextToken() != Token::Colon) return fail();
             ++_pos;
-            JsonObject value = ParseValue(depth);
-            _members.emplace_back(std::move(name), std::move(value));
+            // Texts and numbers are made in their place (moving a node just made waits on its writes);
+            // a container is parsed first, as it may move the stack.
+            JsonObject& slot = _members[at].value;   // none: nothing to destroy
+            if (At('"')) {
+                new (&slot) JsonObject(ParseStringView());
+            } else if (!AtEnd() && IsNumberStart(_s[_pos])) {
+                new (&slot) JsonObject(ParseNumber());
+            } else {
+                JsonObject value = ParseValue(depth);
+                _members[at].value = std::move(value);
+            }
         }
     }
 
@@ -179,17 +230,37 @@ private:
             return JsonObject();
         };
         for (;;) {
+            if (!AtEnd()) {
+                const char c = _s[_pos];
+                if (c == ',') {
+                    ++_pos;
+                    continue;
+                }
+                if (IsNumberStart(c)) {
+                    _elements.push_back(ParseNumber());
+                    continue;
+                }
+                if (c == '"') {
+                    _elements.emplace_back(ParseStringView());
+                    continue;
+                }
+                if (c == '{') {
+                    _elements.push_back(ParseObject(depth + 1));
+                    continue;
+                }
+            }
             Token token = NextToken();
             switch (token) {
                 case Token::None: return fail();
                 case Token::Comma: continue;
                 case Token::SquaredClose: {
-                    auto array = std::allocate_shared<JsonArray>(
-                        JsonAllocator<JsonArray>(_arena.get()),
-                        std::make_move_iterator(_elements.begin() + static_cast<std::ptrdiff_t>(mark)),
-                        std::make_move_iterator(_elements.end()), JsonAllocator<JsonObject>(_arena.get()));
+                    const auto first = _elements.begin() + static_cast<std::ptrdiff_t>(mark);
+                    const bool plain = std::none_of(first, _elements.end(), [](const JsonObject& e) { return e.HoldsMemory(); });
+                    auto* box = NewBox<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(_elements.end()),
+                                                  JsonAllocator<JsonObject>::Borrowing(_arena.get()));
+                    box->plain.store(plain, std::memory_order_relaxed);
                     _elements.resize(mark);
-                    return JsonObject(std::move(array));
+                    return JsonObject(box);
                 }
                 case Token::Colon:
                     // Not consumed by the tokeniser: taken here, and the array is malformed.
@@ -202,6 +273,15 @@ private:
                 }
             }
         }
+    }
+
+    // A name stays a view into the input; a decoded one (in the scratch text, which the member's value
+    // may reuse) is copied into the tree's arena until its map is made.
+    std::string_view StableName(std::string_view name) {
+        if (name.empty() || name.data() != _scratch.data()) return name;
+        auto* copy = static_cast<char*>(_arena->Allocate(name.size(), 1));
+        std::memcpy(copy, name.data(), name.size());
+        return {copy, name.size()};
     }
 
     // The first '"' or '\\' at or after `from` (the text's size if none), eight bytes at a time.
@@ -239,8 +319,6 @@ private:
         DecodeEscapedRest(_scratch);
         return _scratch;
     }
-
-    std::string ParseString() { return std::string(ParseStringView()); }
 
     // From a backslash on, up to and past the closing quote.
     void DecodeEscapedRest(std::string& out) {
@@ -365,7 +443,7 @@ private:
     std::unique_ptr<JsonArena, ArenaRelease> _arena{JsonArena::Create()};
     ParserStacks _own;   // when this thread's stacks are taken already
     ParserStacks& _stacks;
-    std::vector<JsonDict::Entry>& _members;
+    std::vector<JsonDict::Member>& _members;
     std::vector<JsonObject>& _elements;
     std::string& _scratch;
 };

@@ -103,8 +103,8 @@ TEST(JsonObject, ViewsNeverFail) {
         double asDouble;
         bool asBool;
     };
-    auto dict = std::make_shared<JsonDict>();
-    dict->Set("x", JsonObject(JsonArray{JsonObject(1), JsonObject(2)}));
+    JsonObject dict(JsonDict{});
+    dict.DictValue()->Set("x", JsonObject(JsonArray{JsonObject(1), JsonObject(2)}));
     const Case cases[] = {
         {JsonObject(), std::nullopt, 0, 0, 0.0, false},
         {JsonObject("4294967297"), "4294967297", 4294967297LL, 1, 4294967297.0, false},
@@ -122,7 +122,7 @@ TEST(JsonObject, ViewsNeverFail) {
         {JsonObject(1.0), "1", 1, 1, 1.0, true},
         {JsonObject(true), "True", 1, 1, 1.0, true},
         {JsonObject(false), "False", 0, 0, 0.0, false},
-        {JsonObject(dict), "{\"x\":[1,2]}", 0, 0, 0.0, false},
+        {dict, "{\"x\":[1,2]}", 0, 0, 0.0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.value_or("<none>"));
@@ -252,6 +252,31 @@ TEST(OstrelJsonParser, ContainersOutliveTheirTreeAndGrowOnOtherThreads) {
     JsonArray copy = *kept;   // a copy lives on the heap, apart from the tree
     kept.reset();
     EXPECT_EQ(copy.back().LongValue(), 999);
+}
+
+TEST(OstrelJsonParser, ContainersTakenOutOfATreeKeepTheirMemory) {
+    JsonArray constructed, swappedIn{JsonObject(7)};
+    JsonObject keptNode;
+    JsonObject other = OstrelJson::Deserialize("{\"x\":[]}");
+    {
+        JsonObject root = OstrelJson::Deserialize("{\"a\":[1,[2]],\"b\":[3],\"c\":{\"d\":[4]}}");
+        auto a = root.AsDict()->Find("a")->ArrayValue();
+        JsonArray moved(std::move(*a));   // move construction takes the tree's memory along
+        constructed = std::move(moved);
+        std::swap(*root.AsDict()->Find("b")->ArrayValue(), swappedIn);
+        keptNode = *root.AsDict()->Find("c");
+        other.DictValue()->Set("from", keptNode);   // one tree's container inside another tree
+        a->push_back(JsonObject(5));                  // the emptied container grows in its tree's memory
+    }
+    std::thread([&] { keptNode.DictValue()->Find("d")->ArrayValue()->push_back(JsonObject(6)); }).join();
+    constructed.push_back(JsonObject(8));
+    swappedIn.push_back(JsonObject(9));
+    EXPECT_EQ(JsonObject(std::move(constructed)).ToString(), "[1,[2],8]");
+    EXPECT_EQ(JsonObject(std::move(swappedIn)).ToString(), "[3,9]");
+    EXPECT_EQ(other.ToString(), "{\"x\":[],\"from\":{\"d\":[4,6]}}");
+    // Dropped on another thread than the one that parsed it.
+    std::thread([tree = std::move(other)]() mutable { tree = JsonObject(); }).join();
+    EXPECT_EQ(keptNode.ToString(), "{\"d\":[4,6]}");
 }
 
 TEST(OstrelJsonParser, EscapesAndQuotesAnywhereInLongTexts) {

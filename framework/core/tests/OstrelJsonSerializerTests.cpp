@@ -490,16 +490,16 @@ TEST(OstrelJsonReader, ConvertTo) {
 }
 
 TEST(OstrelJson, CyclesBuiltByHandAreErrorsNotOverflows) {
-    auto dict = std::make_shared<JsonDict>();
-    JsonObject node(dict);
+    JsonObject node(JsonDict{});
+    auto dict = node.DictValue();
     dict->Set("kids", JsonObject(JsonArray{node}));
     EXPECT_THROW(OstrelJson::Serialize(node), JsonException);
     EXPECT_THROW(OstrelJson::Deserialize<Tree>(node), JsonException);
     dict->Clear();   // break the cycle
 
     // Two ways back into itself at every level: still found too deep at once, not walked for ever.
-    auto twice = std::make_shared<JsonArray>();
-    JsonObject loop(twice);
+    JsonObject loop(JsonArray{});
+    auto twice = loop.ArrayValue();
     twice->push_back(loop);
     twice->push_back(loop);
     EXPECT_THROW(OstrelJson::Serialize(loop), JsonException);

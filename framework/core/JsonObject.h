@@ -241,7 +241,7 @@ private:
         // Only the bytes in use are read, in the widths they were written (a node is often moved right
         // after it was made, and a wider read of narrower fresh writes waits for them to land).
         if (other.Kind() == JsonKind::Text && other._textLength != kLongText) std::memcpy(_raw, other._raw, sizeof _raw);
-        else std::memcpy(_raw, other._raw, sizeof(std::uint64_t));
+        else if (other.Kind() != JsonKind::None) std::memcpy(_raw, other._raw, sizeof(std::uint64_t));
         _textLength = other._textLength;
         _kind = other._kind;
         other._kind = static_cast<unsigned char>(JsonKind::None);

@@ -204,7 +204,7 @@ private:
                 default: break;
             }
             const std::size_t at = _members.size();
-            _members.push_back({StableName(ParseStringView()), JsonObject()});
+            _members.emplace_back().name = StableName(ParseStringView());
             if (!At(':') && NextToken() != Token::Colon) return fail();
             ++_pos;
             // Texts and numbers are made in their place (moving a node just made waits on its writes);

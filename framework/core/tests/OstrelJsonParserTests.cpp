@@ -279,6 +279,21 @@ TEST(OstrelJsonParser, ContainersTakenOutOfATreeKeepTheirMemory) {
     EXPECT_EQ(keptNode.ToString(), "{\"d\":[4,6]}");
 }
 
+TEST(OstrelJsonParser, ContainersOfPlainValuesReleaseWhatTheyGainLater) {
+    // Parsed containers of scalars and short texts are dropped without their destructors; one changed
+    // through its view must be destroyed again (the sanitized run's leak check sees what stays behind).
+    JsonObject root = OstrelJson::Deserialize("{\"a\":[1,\"b\"],\"m\":{\"k\":true},\"e\":[]}");
+    root.AsDict()->Find("a")->ArrayValue()->push_back(JsonObject(std::string(100, 'x')));
+    root.AsDict()->Find("m")->DictValue()->Set(std::string(40, 'n'), JsonObject(JsonArray{JsonObject(std::string(50, 'y'))}));
+    std::string numbers;
+    for (int i = 0; i < 100; ++i) {
+        root.AsDict()->Find("e")->ArrayValue()->push_back(JsonObject(i));
+        numbers += (i ? "," : "") + std::to_string(i);
+    }
+    EXPECT_EQ(root.ToString(), "{\"a\":[1,\"b\",\"" + std::string(100, 'x') + "\"],\"m\":{\"k\":True,\"" +
+                                   std::string(40, 'n') + "\":[\"" + std::string(50, 'y') + "\"]},\"e\":[" + numbers + "]}");
+}
+
 TEST(OstrelJsonParser, EscapesAndQuotesAnywhereInLongTexts) {
     // Texts are scanned by words: an escape or the closing quote at any place in a word is found.
     for (std::size_t at = 0; at < 20; ++at) {

@@ -39,7 +39,7 @@ std::u32string ArabicShaper::FixLine(std::u32string line, bool showTashkeel, boo
     fribidi_join_arabic(types.data(), n, levels.data(), joining.data());
     const FriBidiFlags flags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
     fribidi_shape(flags, levels.data(), n, joining.data(), str.data());
-    fribidi_reorder_line(flags, types.data(), n, 0, base, levels.data(), str.data(), nullptr);
+    if (!fribidi_reorder_line(flags, types.data(), n, 0, base, levels.data(), str.data(), nullptr)) return in;
     std::u32string out;
     out.reserve(str.size());
     for (FriBidiChar c : str)

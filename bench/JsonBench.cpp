@@ -164,13 +164,5 @@ int main(int argc, char** argv) {
     // others, whichever library happened to run before: pinned, all three work on the same steady heap.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    auto args = LexoraBench::WithInterleaving(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
-    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-    LexoraBench::SampleReporter reporter(false);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    LexoraBench::PrintRatios(reporter, pairs, "CPU time");
-    benchmark::Shutdown();
-    return 0;
+    return LexoraBench::RunRepeated(argc, argv, pairs, false);
 }

@@ -105,16 +105,8 @@ BENCHMARK(BM_DurableFloor)->UseRealTime();
 
 // The save's work runs on a worker thread and waits for the disk, so the ratios are of real (wall) time.
 int main(int argc, char** argv) {
-    auto args = LexoraBench::WithInterleaving(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
-    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-    LexoraBench::SampleReporter reporter(true);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    LexoraBench::PrintRatios(reporter,
-                             {{"BM_SaveDomain/real_time", "BM_ZlibCompressJson/real_time"},
-                              {"BM_SaveDomain/real_time", "BM_DurableFloor/real_time"}},
-                             "real time");
-    benchmark::Shutdown();
-    return 0;
+    return LexoraBench::RunRepeated(argc, argv,
+                                    {{"BM_SaveDomain/real_time", "BM_ZlibCompressJson/real_time"},
+                                     {"BM_SaveDomain/real_time", "BM_DurableFloor/real_time"}},
+                                    true);
 }

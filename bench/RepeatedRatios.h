@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -61,6 +62,22 @@ inline void PrintRatios(const SampleReporter& reporter, const std::vector<std::p
         std::printf("ratio %s / %s (%s) = min %.2f, median %.2f\n", subject.c_str(), baseline.c_str(), what, sMin / bMin,
                     sMed / bMed);
     }
+}
+
+// Use as main: runs what the command line picks, interleaved, and prints the pairs' ratios of real or
+// CPU time; `after`, if given, reads the samples before the library shuts down.
+inline int RunRepeated(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs, bool realTime,
+                       const std::function<void(const SampleReporter&)>& after = {}) {
+    auto args = WithInterleaving(argc, argv);
+    int n = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+    SampleReporter reporter(realTime);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatios(reporter, pairs, realTime ? "real time" : "CPU time");
+    if (after) after(reporter);
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace LexoraBench

@@ -127,20 +127,14 @@ BENCHMARK(BM_PlainMeasureAndStack);
 int main(int argc, char** argv) {
     // The shipped fonts: the data folder of the source tree unless the environment names one.
     if (!std::getenv("LEXORA_DATA_DIR")) Engine::Application::SetDataPath(LEXORA_SOURCE_DIR "/data");
-    auto args = LexoraBench::WithInterleaving(argc, argv);
-    int n = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&n, args.data());
-    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-    LexoraBench::SampleReporter reporter(false);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    LexoraBench::PrintRatios(reporter,
-                             {{"BM_LayoutTree200", "BM_PlainMeasureAndStack"}, {"BM_LayoutTree200WithMeshes", "BM_PlainMeasureAndStack"}},
-                             "CPU time");
-    for (const char* name : {"BM_LayoutTree200", "BM_LayoutTree200WithMeshes"}) {
-        double min, median;
-        if (reporter.Stats(name, min, median))
-            std::printf("frame share %s = min %.4f, median %.4f of a 16.7 ms frame\n", name, min / 16.7e6, median / 16.7e6);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return LexoraBench::RunRepeated(
+        argc, argv, {{"BM_LayoutTree200", "BM_PlainMeasureAndStack"}, {"BM_LayoutTree200WithMeshes", "BM_PlainMeasureAndStack"}},
+        false, [](const LexoraBench::SampleReporter& reporter) {
+            for (const char* name : {"BM_LayoutTree200", "BM_LayoutTree200WithMeshes"}) {
+                double min, median;
+                if (reporter.Stats(name, min, median))
+                    std::printf("frame share %s = min %.4f, median %.4f of a 16.7 ms frame\n", name, min / 16.7e6,
+                                median / 16.7e6);
+            }
+        });
 }

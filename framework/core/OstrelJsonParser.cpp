@@ -196,7 +196,7 @@ private:
                                        std::none_of(first, _members.end(), [](const JsonDict::Member& m) {
                                            return m.name.size() > kShortName || m.value.HoldsMemory();
                                        });
-                    box->value.Assign(&*first, _members.data() + _members.size());
+                    box->value.Assign(_members.data() + mark, _members.data() + _members.size());
                     box->plain.store(plain, std::memory_order_relaxed);
                     _members.resize(mark);
                     return dict;

@@ -50,6 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (compact) (void)OstrelJson::Deserialize(*compact);
         auto tree = OstrelJson::Deserialize<std::shared_ptr<FuzzJson::Node>>(node);
         if (tree) (void)OstrelJson::Serialize(tree);
+        // A member kept past its tree, and the tree changed through its views before it goes.
+        using Quenor::Ostrel::JsonObject;
+        JsonObject kept;
+        if (const auto* dict = node.AsDict(); dict && !dict->Empty()) {
+            kept = dict->Entries().back().second;
+            node.DictValue()->Set(std::string(40, 'k'), JsonObject(std::string(40, 'v')));
+        } else if (const auto* array = node.AsArray(); array && !array->empty()) {
+            kept = array->front();
+            node.ArrayValue()->push_back(JsonObject(std::string(40, 'v')));
+        }
+        node = JsonObject();
+        (void)kept.StringValue();
     } catch (const JsonException&) {
         // a reported error is a fine answer
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ public:
     }
     void PeriodicFetch(bool) override {}
 };
+
+// A fake back-end whose values count as fetched, installed as the manager's back-end.
+inline std::shared_ptr<FakeRemoteConfigBackend> InstallFetchedFake() {
+    auto fake = std::make_shared<FakeRemoteConfigBackend>();
+    fake->SetStatus(true);
+    RemoteConfigManager::UseInstance(fake);
+    return fake;
+}
 
 class RemoteConfigTest : public KernelTest {
 protected:

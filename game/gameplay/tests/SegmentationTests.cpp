@@ -54,9 +54,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        fake->SetStatus(true);
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
+        fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         PersistentDataService::SetString("Language", "EN");
         PersistentDataService::SetInt("CurrentLevel", 10);
         SegmentationWealth::Source() = [this](const PlayerInventory*) { return SegmentationWealth{coins, 0}; };

@@ -48,9 +48,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
-        fake->SetStatus(true);
+        fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         Ads::Interstitial::Reset();
         int index = 0;
         for (const char* name : {"LanguageSelection", "MainMenu", "Gameplay"}) Engine::SceneManager::Register(name, index++, [](Engine::Scene&) {});

@@ -38,9 +38,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
-        fake->SetStatus(true);
+        fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         PersistentDataService::DeleteAll();
     }
     void TearDown() override {

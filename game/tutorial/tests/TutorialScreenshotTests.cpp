@@ -50,9 +50,7 @@ protected:
         HudSeam::Reset();
         Engine::Sprites::Reset();
         RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
-        fake->SetStatus(true);
+        fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         fake->live["tutorial_levels_word_highlight_parameter"] = R"({"isActive":true})";
         PersistentDataService::SetInt("CurrentLevel", 1);
         s_renderer->SetScreenSize(W, H);

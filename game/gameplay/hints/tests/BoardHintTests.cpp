@@ -50,9 +50,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        fake->SetStatus(true);
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
+        fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         dir = fs::temp_directory_path() / ("lexora_hints_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);

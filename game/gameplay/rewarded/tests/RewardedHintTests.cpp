@@ -318,9 +318,7 @@ TEST_F(RewardedHintTest, OutlineStrategyRecordsOutlinesRestoresAndScrubs) {
 }
 
 TEST_F(RewardedHintTest, LetterStrategyOpensItsShareOfTheWord) {
-    auto fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-    fake->SetStatus(true);
-    Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
+    auto fake = Quenor::Ostrel::Testing::InstallFetchedFake();
     fake->live["last_word_hint_parameters_v2"] =
               R"({"isActive":true,"minLevel":3,"variant":1,"revealFraction":0.5,"revealFirstIndices":[0,2]})";
     SmallBoard board;

@@ -36,9 +36,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         RCService::Reset();
-        fake = std::make_shared<Quenor::Ostrel::Testing::FakeRemoteConfigBackend>();
-        Quenor::Ostrel::RemoteConfigManager::UseInstance(fake);
-        fake->SetStatus(true);
+        fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         MenuNeighbours::Reset();
         int index = 0;
         Engine::SceneManager::Register(MainMenuScene::Name, index++, [](Engine::Scene&) { MainMenuScene::Build(); });

@@ -176,11 +176,12 @@ void BuildRemoveAds(GameObject& root) {
     // Two benefits, 34 units apart, each with a sage tick beside its first line.
     for (int i = 0; i < 2; ++i) {
         const float y = 22.0f - 34.0f * static_cast<float>(i);
-        auto* info = CardLabel(i == 0 ? "Info" : "Info2", p.card, {12, y}, {250, 30}, 15, Hex("#2B2B2B"), 0);
+        auto* info = CardLabel(i == 0 ? "Info" : "Info2", p.card, {18, y}, {244, 30}, 15, Hex("#2B2B2B"), 0);
+        info->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);   // a list, beside its ticks
         auto* tick = Picture("Tick", info->GameObject()->Parent(), nullptr, Hex("#5FA36A"));
         auto* beside = tick->GameObject()->AddComponent<FirstLineMarker>();
         beside->text = info;
-        beside->marker = Place(tick->GameObject(), {0, 0.5f}, {-6, 0}, {8, 8});
+        beside->marker = Place(tick->GameObject(), {0, 0.5f}, {-12, 0}, {8, 8});
         (i == 0 ? view->_infoText : view->_infoText2) = info;
     }
     view->buyButton = PrimaryButton(p.card, {0, -110});

@@ -580,7 +580,7 @@ TEST_F(PopupScreenshot, EveryOtherPopupOverTheMenu) {
             const Engine::TextLineInfo& first = info.lineInfo.front();
             const float firstLine = bullet->GameObject()->TransformPoint({0, (first.ascender + first.descender) / 2, 0}).y;
             const Engine::Rect area = OnScreen(bullet);
-            const int tickX = int(area.x - 6 * bullet->GameObject()->LossyScale().x);
+            const int tickX = int(area.x - 12 * bullet->GameObject()->LossyScale().x);
             Expect("the tick beside the first line", tickX, int(firstLine), sage, 30);
             if (info.lineCount < 2) continue;
             wrapped = true;

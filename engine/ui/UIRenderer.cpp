@@ -163,3 +163,9 @@ bool Camera::Render() {
 }
 
 }  // namespace Engine
+
+void Engine::UIRenderer::DrawFrame(Renderer& renderer) {
+    DrawList list;
+    BuildDrawList(list);
+    renderer.Draw(list);
+}

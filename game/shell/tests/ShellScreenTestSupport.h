@@ -49,11 +49,7 @@ protected:
         Engine::Application::SetScreenSize(W, H);
         backend = Engine::OffscreenBackend::Create();
         if (backend->GetRenderer()) {
-            backend->SetDrawCallback([](Engine::Renderer& renderer) {
-                Engine::DrawList list;
-                Engine::UIRenderer::BuildDrawList(list);
-                renderer.Draw(list);
-            });
+            backend->SetDrawCallback(Engine::UIRenderer::DrawFrame);
             Engine::FrameLoop::Instance().SetBackend(backend);
             Engine::FontFaces::Load();
         }

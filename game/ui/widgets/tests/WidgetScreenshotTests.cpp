@@ -83,11 +83,7 @@ protected:
         Engine::Application::SetScreenSize(400, 300);
         backend = Engine::OffscreenBackend::Create();
         if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless) on this machine";
-        backend->SetDrawCallback([](Engine::Renderer& renderer) {
-            Engine::DrawList list;
-            Engine::UIRenderer::BuildDrawList(list);
-            renderer.Draw(list);
-        });
+        backend->SetDrawCallback(Engine::UIRenderer::DrawFrame);
         Engine::FrameLoop::Instance().SetBackend(backend);
     }
     void TearDown() override {

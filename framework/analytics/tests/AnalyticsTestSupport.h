@@ -20,6 +20,7 @@
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/tests/GeoLocationTestSupport.h"
 #include "framework/purchases/PurchasesStandIns.h"
 #include "framework/user/UserStandIns.h"
 
@@ -138,7 +139,7 @@ inline void ResetAnalytics() {
     UserIdentification::Reset();
     SessionTracker::Reset();
     PushNotificationManager::Reset();
-    GeoLocation::SetLocation(std::nullopt);
+    GeoLocation::Reset();
     AdCallbacks::Reset();
     Purchaser::SetSubscribed(false);
 }

@@ -10,8 +10,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/core/ConnectionListener.h"
+#include "framework/core/ConnectionTracker.h"
+#include "framework/core/OrientationManager.h"
+#include "framework/core/PersistentData.h"
+#include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/KernelTestSupport.h"
 #include "framework/platform/DateTimeAPI.h"
+#include "framework/platform/GeoLocation.h"
 #include "framework/platform/tests/NetworkTimeTestSupport.h"
 
 namespace Quenor::Ostrel::Testing {
@@ -196,6 +201,41 @@ TEST_F(DateTimeApiTest, AFailedRequestIsReportedOnlyFromTheWarningLevel) {
                   level == LogLevel::Warning);
         EXPECT_EQ(capture.Lines().size(), level == LogLevel::Warning ? 1u : 0u);
     }
+}
+
+// The start-up stage as the game runs it, offline.
+class StartupTest : public DateTimeApiTest {
+protected:
+    void SetUp() override {
+        DateTimeApiTest::SetUp();
+        ResetStartup();
+        GeoLocation::Reset();
+        RemoteConfigManager::UseInstance(std::make_shared<RemoteConfigManagerPlaceholder>());
+    }
+    void TearDown() override {
+        ResetStartup();
+        GeoLocation::Reset();
+        DateTimeApiTest::TearDown();
+    }
+    static void ResetStartup() {
+        PersistentData::Reset();
+        Initializer::Reset();
+        RemoteConfigManager::Reset();
+        ConnectionListener::Reset();
+        ConnectionTracker::Reset();
+        OrientationManager::Reset();
+    }
+};
+
+TEST_F(StartupTest, TheEarlyStageStartsTheClockWithItsTravelAndTheLocationLookup) {
+    Online(false);
+    Engine::PlayerPrefs::SetString(DateTimeAPI::TIME_TRAVEL_KEY, "60000");
+    Engine::Debug::Capture capture;
+    Initializer::EarlyInitializeSystems();
+    EXPECT_FALSE(capture.Contains("method is broken"));
+    EXPECT_EQ(DateTimeAPI::TimeTravelled(), TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(DateTimeAPI::IsRequesting());
+    EXPECT_TRUE(GeoLocation::IsRequesting());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/PreciseLocale.h"
 #include "framework/purchases/PurchasesStandIns.h"
 #include "framework/user/UserStandIns.h"
 

@@ -18,11 +18,6 @@ public:
     static void SetLocation(std::optional<LocationData> location);   // tests
 };
 
-class PreciseLocale {
-public:
-    static std::string GetRegion();
-};
-
 class PushNotificationManager {
 public:
     static void Init();

@@ -26,6 +26,8 @@ namespace {
 
 enum class ListenerKind { Pause, Focus, Quit, DeepLink };
 
+constexpr const char* DefaultIdentifier = "com.lexorastudio.lexora";
+
 struct Listener {
     Application::ListenerId id;
     ListenerKind kind;
@@ -43,7 +45,8 @@ struct AppState {
     bool debug = true;
 #endif
     std::string version = LEXORA_VERSION;
-    std::string persistentPath, cachePath, dataPath, streamingPath, locale, absoluteUrl;
+    std::string identifier = DefaultIdentifier;
+    std::string persistentPath, cachePath, savedGamesPath, dataPath, streamingPath, locale, absoluteUrl;
 
     std::optional<NetworkReachability> reachability;
     long long probedFrame = -1;
@@ -179,6 +182,12 @@ void Application::SetDebugBuild(bool debug) {
 std::string Application::ProductName() { return "Lexora"; }
 std::string Application::Version() { return Get(&AppState::version); }
 void Application::SetVersion(std::string version) { Put(&AppState::version, std::move(version)); }
+std::string Application::Identifier() { return Get(&AppState::identifier); }
+void Application::SetIdentifier(std::string identifier) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.identifier = identifier.empty() ? DefaultIdentifier : std::move(identifier);
+}
 
 std::string Application::PersistentDataPath() {
     std::string p = Get(&AppState::persistentPath);
@@ -191,6 +200,14 @@ std::string Application::TemporaryCachePath() {
     return p.empty() ? EnvOr("XDG_CACHE_HOME", Home() + "/.cache") + "/lexora" : p;
 }
 void Application::SetTemporaryCachePath(std::string path) { Put(&AppState::cachePath, std::move(path)); }
+
+std::string Application::SavedGamesPath() {
+    std::string p = Get(&AppState::savedGamesPath);
+    if (!p.empty()) return p;
+    p = EnvOr("LEXORA_SAVED_GAMES_DIR", "");
+    return p.empty() ? EnvOr("XDG_STATE_HOME", Home() + "/.local/state") + "/lexora/saved-games" : p;
+}
+void Application::SetSavedGamesPath(std::string path) { Put(&AppState::savedGamesPath, std::move(path)); }
 
 std::string Application::DataPath() {
     {
@@ -362,8 +379,10 @@ void Application::Reset() {
     s.debug = true;
 #endif
     s.version = LEXORA_VERSION;
+    s.identifier = DefaultIdentifier;
     s.persistentPath.clear();
     s.cachePath.clear();
+    s.savedGamesPath.clear();
     s.dataPath.clear();
     s.streamingPath.clear();
     s.locale.clear();

@@ -17,7 +17,10 @@
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/tests/KernelTestSupport.h"
+#include "framework/user/BaseUserDataSynchronizer.h"
 #include "framework/user/NativeServicesAndroid.h"
+#include "framework/user/TrackedKeys.h"
+#include "framework/user/UserDataService.h"
 #include "framework/user/UserIdentification.h"
 #include "framework/user/UserReports.h"
 
@@ -115,6 +118,9 @@ protected:
     static void ResetUser() {
         UserIdentification::Reset();
         NativeServicesAndroid::Reset();
+        CloudPrefsConfig::Reset();
+        UserDataService::Reset();
+        BaseUserDataSynchronizer::SetCurrentSource("init");
         MainThreadDispatcher::Reset();
         PersistentData::Reset();
     }

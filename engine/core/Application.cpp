@@ -26,7 +26,6 @@ namespace {
 
 enum class ListenerKind { Pause, Focus, Quit, DeepLink };
 
-constexpr const char* DefaultIdentifier = "com.lexorastudio.lexora";
 
 struct Listener {
     Application::ListenerId id;
@@ -45,8 +44,9 @@ struct AppState {
     bool debug = true;
 #endif
     std::string version = LEXORA_VERSION;
-    std::string identifier = DefaultIdentifier;
     std::string persistentPath, cachePath, savedGamesPath, dataPath, streamingPath, locale, absoluteUrl;
+    std::string deviceModel = "Desktop", graphicsDeviceName, graphicsDeviceVendor;
+    std::string identifier = "com.quenor.lexora";
 
     std::optional<NetworkReachability> reachability;
     long long probedFrame = -1;
@@ -180,13 +180,24 @@ void Application::SetDebugBuild(bool debug) {
 }
 
 std::string Application::ProductName() { return "Lexora"; }
+std::string Application::Identifier() { return Get(&AppState::identifier); }
+void Application::SetIdentifier(std::string identifier) { Put(&AppState::identifier, std::move(identifier)); }
 std::string Application::Version() { return Get(&AppState::version); }
 void Application::SetVersion(std::string version) { Put(&AppState::version, std::move(version)); }
-std::string Application::Identifier() { return Get(&AppState::identifier); }
-void Application::SetIdentifier(std::string identifier) {
+
+std::string Application::DeviceModel() { return Get(&AppState::deviceModel); }
+void Application::SetDeviceModel(std::string model) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    s.identifier = identifier.empty() ? DefaultIdentifier : std::move(identifier);
+    s.deviceModel = std::move(model);
+}
+std::string Application::GraphicsDeviceName() { return Get(&AppState::graphicsDeviceName); }
+std::string Application::GraphicsDeviceVendor() { return Get(&AppState::graphicsDeviceVendor); }
+void Application::SetGraphicsDevice(std::string vendor, std::string name) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.graphicsDeviceVendor = std::move(vendor);
+    s.graphicsDeviceName = std::move(name);
 }
 
 std::string Application::PersistentDataPath() {
@@ -379,7 +390,6 @@ void Application::Reset() {
     s.debug = true;
 #endif
     s.version = LEXORA_VERSION;
-    s.identifier = DefaultIdentifier;
     s.persistentPath.clear();
     s.cachePath.clear();
     s.savedGamesPath.clear();
@@ -387,6 +397,10 @@ void Application::Reset() {
     s.streamingPath.clear();
     s.locale.clear();
     s.absoluteUrl.clear();
+    s.deviceModel = "Desktop";
+    s.identifier = "com.quenor.lexora";
+    s.graphicsDeviceName.clear();
+    s.graphicsDeviceVendor.clear();
     s.reachability.reset();
     s.probedFrame = -1;
     s.targetFrameRate = 60;

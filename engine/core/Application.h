@@ -35,11 +35,18 @@ public:
     static bool IsDebugBuild();
     static void SetDebugBuild(bool debug);
     static std::string ProductName();            // "Lexora"
+    static std::string Identifier();             // the package name, "com.quenor.lexora" unless set
+    static void SetIdentifier(std::string identifier);
     static std::string Version();
     static void SetVersion(std::string version);
-    // The application's identifier (its Android package name); records kept for this game carry it.
-    static std::string Identifier();
-    static void SetIdentifier(std::string identifier);
+
+    // Device facts: the model ("Pixel 7") and the graphics device and vendor the driver reports (set by
+    // the renderer when it starts; empty until then).
+    static std::string DeviceModel();
+    static void SetDeviceModel(std::string model);
+    static std::string GraphicsDeviceName();
+    static std::string GraphicsDeviceVendor();
+    static void SetGraphicsDevice(std::string vendor, std::string name);
 
     // Folders; each without a trailing slash. Setting one to empty restores its default.
     static std::string PersistentDataPath();     // $XDG_DATA_HOME/lexora, else ~/.local/share/lexora

@@ -1,10 +1,8 @@
 #include "framework/core/ReflectionHelper.h"
 
-#include <optional>
 #include <utility>
 
 #include "engine/core/Application.h"
-#include "engine/core/PlayerPrefs.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/Log.h"
 #include "framework/core/PlatformServices.h"
@@ -134,61 +132,6 @@ std::string ReflectionHelper::PlatformWord() {
 const TypeInfo& ReflectionHelper::GetServiceType(const TypeInfo& base) { return Locator().GetServiceType(base); }
 
 void ReflectionHelper::Reset() { State() = Registry{}; }
-
-// Native data: the facade keeps the first instance the registry gives it.
-
-namespace {
-struct NativeState {
-    std::shared_ptr<BaseNativeData> instance;
-    std::optional<std::string> persistentDataPath;
-};
-NativeState& Native() {
-    static NativeState s;
-    return s;
-}
-BaseNativeData& NativeInstance() {
-    auto& s = Native();
-    if (!s.instance) s.instance = ReflectionHelper::GetServiceInstance<BaseNativeData>();
-    if (!s.instance) throw std::runtime_error("No native data service");
-    return *s.instance;
-}
-}  // namespace
-
-std::string NativeDataPlaceholder::PersistentDataPath() { return Engine::Application::PersistentDataPath(); }
-std::string NativeDataPlaceholder::VersionCode() { return Engine::Application::Version(); }
-Engine::Rect NativeDataPlaceholder::SafeArea() { return Engine::Application::SafeArea(); }
-Engine::Vector2Int NativeDataPlaceholder::ScreenSize() {
-    return Engine::Vector2Int(Engine::Application::ScreenWidth(), Engine::Application::ScreenHeight());
-}
-float NativeDataPlaceholder::PlayerPrefsFileSize() { return static_cast<float>(Engine::PlayerPrefs::FileSize()); }
-int NativeDataPlaceholder::PlayerPrefsCount() { return static_cast<int>(Engine::PlayerPrefs::KeyCount()); }
-
-Store NativeData::InstallSource() { return NativeInstance().InstallSource(); }
-std::string NativeData::VersionCode() { return NativeInstance().VersionCode(); }
-std::string NativeData::StoreURL() { return NativeInstance().StoreURL(); }
-bool NativeData::IsTablet() { return NativeInstance().IsTablet(); }
-bool NativeData::IsDarkModeOn() { return NativeInstance().IsDarkModeOn(); }
-int NativeData::FontSize() { return NativeInstance().FontSize(); }
-int NativeData::DisplaySize() { return NativeInstance().DisplaySize(); }
-Engine::Rect NativeData::SafeArea() { return NativeInstance().SafeArea(); }
-Engine::Vector2Int NativeData::ScreenSize() { return NativeInstance().ScreenSize(); }
-float NativeData::PlayerPrefsFileSize() { return NativeInstance().PlayerPrefsFileSize(); }
-float NativeData::AllPlayerPrefsFileSize() { return NativeInstance().AllPlayerPrefsFileSize(); }
-int NativeData::PlayerPrefsCount() { return NativeInstance().PlayerPrefsCount(); }
-float NativeData::AppSize() { return NativeInstance().AppSize(); }
-float NativeData::DataSize() { return NativeInstance().DataSize(); }
-float NativeData::CacheSize() { return NativeInstance().CacheSize(); }
-float NativeData::SubstitutePlayerPrefsFileSize() { return NativeInstance().SubstitutePlayerPrefsFileSize(); }
-int NativeData::SubstitutePlayerPrefsCount() { return NativeInstance().SubstitutePlayerPrefsCount(); }
-void NativeData::InitMuteCheck() { NativeInstance().InitMuteCheck(); }
-
-std::string NativeData::PersistentDataPath() {
-    auto& s = Native();
-    if (!s.persistentDataPath) s.persistentDataPath = NativeInstance().PersistentDataPath();
-    return *s.persistentDataPath;
-}
-
-void NativeData::Reset() { Native() = NativeState{}; }
 
 DevelopmentMonitoringPowerSnapshot BatteryTelemetryProviderPlaceholder::GetPowerSnapshot() {
     DevelopmentMonitoringPowerSnapshot s;

@@ -26,11 +26,17 @@ Overrides& Override() {
     return overrides;
 }
 
+std::function<void()>& LocationRequest() {
+    static std::function<void()> request;
+    return request;
+}
+
 void PrivacyInit() {
     if (Override().privacyInit) {
         Override().privacyInit();
         return;
     }
+    if (LocationRequest()) LocationRequest()();
     Initializer::StartLoadingProcess();
 }
 

@@ -10,8 +10,12 @@
 
 namespace Quenor::Ostrel::StartupNeighbours {
 
-// The privacy service: no system ad-tracking prompt is needed, so its start starts the hold at once.
+// The privacy service: it asks for the player's location (through LocationRequest), and no system
+// ad-tracking prompt is needed, so its start starts the hold at once.
 void PrivacyInit();
+// The location lookup the privacy service starts; installed by the library of the location
+// service when it is part of the program (empty otherwise). Kept across Reset.
+std::function<void()>& LocationRequest();
 bool PrivacyLoaderHoldRequired();
 // True until the first consent flow has started.
 bool PrivacyIsFirstRequest();

@@ -21,6 +21,7 @@
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/tests/GeoLocationTestSupport.h"
 #include "framework/purchases/PurchasesStandIns.h"
 #include "framework/user/NativeServicesAndroid.h"
 #include "framework/user/UserIdentification.h"
@@ -149,7 +150,7 @@ inline void ResetAnalytics() {
     NativeServicesAndroid::Reset();
     SessionTracker::Reset();
     PushNotificationManager::Reset();
-    GeoLocation::SetLocation(std::nullopt);
+    GeoLocation::Reset();
     AdCallbacks::Reset();
     Purchaser::SetSubscribed(false);
 }

@@ -26,7 +26,7 @@ TEST_F(ClassificationTest, FirstRewardedFillClassesThePlayer) {
         UserClassification::Reset();
         AdCallbacks::Reset();
         Settings().EarlyClassRewardedLevels = c.levels;
-        GeoLocation::SetLocation(LocationData{"US"});
+        StoreFreshLocation("US");
         UserClassification::Init();
         AdCallbacks::RewardedAdLoaded(c.fill);
         EXPECT_EQ(UserClassification::EarlyClass(), c.early) << c.levels << " " << c.fill;

@@ -41,7 +41,7 @@ TEST_F(ChannelTest, ABusyChannelQueuesAndAnswersEveryRequest) {
     sync->GetLastCloudUpdateTimestamp(Text("first"), Note("first failed"));
     sync->GetLastCloudUpdateTimestamp(Text("second"), Note("second failed"));
     sync->SetCloudData("{}", Note("saved"), Note("save failed"));   // another channel runs side by side
-    EXPECT_EQ(games->calls, (std::vector<std::string>{"load DEZ.LastDeviceTimestamps", "save com.lexorastudio.lexora.cloudData={}"}));
+    EXPECT_EQ(games->calls, (std::vector<std::string>{"load DEZ.LastDeviceTimestamps", "save com.quenor.lexora.cloudData={}"}));
     EXPECT_TRUE(sync->IsBusy(Channel::TimestampRead));
     EXPECT_EQ(sync->Queued(Channel::TimestampRead), 1u);
     Answer();
@@ -59,7 +59,7 @@ TEST_F(ChannelTest, ARequestFromInsideAnAnswer) {
         SCOPED_TRACE(timestamps ? "timestamp read" : "data read");
         heard.clear();
         games->calls.clear();
-        games->records["com.lexorastudio.lexora.cloudData"] = R"({"DEZ.Progress":3})";
+        games->records["com.quenor.lexora.cloudData"] = R"({"DEZ.Progress":3})";
         auto inner = [&] {
             if (timestamps) sync->GetLastCloudUpdateTimestamp(Text("inner"), Note("inner failed"));
             else sync->GetCloudData(Text("inner"), Note("inner empty"), Note("inner failed"));

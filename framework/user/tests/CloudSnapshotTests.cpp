@@ -50,11 +50,11 @@ TEST_F(CloudSnapshotTest, ReadingGivesMembersOrAClearError) {
 }
 
 TEST_F(CloudSnapshotTest, TimestampRecordsKeepOtherApplications) {
-    const auto record = ReadTimestamps(R"({"com.other.game":"123","com.lexorastudio.lexora":"-456"})", "com.lexorastudio.lexora");
+    const auto record = ReadTimestamps(R"({"com.other.game":"123","com.quenor.lexora":"-456"})", "com.quenor.lexora");
     ASSERT_TRUE(record);
-    EXPECT_EQ(StampOf(*record.value, "com.lexorastudio.lexora"), "-456");
-    EXPECT_EQ(WriteTimestamp(*record.value, "com.lexorastudio.lexora", "-789"),
-              R"({"com.other.game":"123","com.lexorastudio.lexora":"-789"})");
+    EXPECT_EQ(StampOf(*record.value, "com.quenor.lexora"), "-456");
+    EXPECT_EQ(WriteTimestamp(*record.value, "com.quenor.lexora", "-789"),
+              R"({"com.other.game":"123","com.quenor.lexora":"-789"})");
     EXPECT_EQ(WriteTimestamp(JsonDict(), "a", "1"), R"({"a":"1"})");
 
     const auto empty = ReadTimestamps("", "a");

@@ -73,11 +73,11 @@ TEST_F(DesktopSavedGamesTest, RecordsRoundTripAndAMissingOneIsEmpty) {
 
     const char raw[] = "{\"a\":\"\xC3\xA9\"}\n\0x";   // any bytes, a zero included
     const std::string text(raw, sizeof raw - 1);
-    EXPECT_EQ(Save("com.lexorastudio.lexora.cloudData", text), CloudSaveResult::Success);
-    EXPECT_EQ(Load("com.lexorastudio.lexora.cloudData").text, text);
-    EXPECT_EQ(Save("com.lexorastudio.lexora.cloudData", "{}"), CloudSaveResult::Success);
-    EXPECT_EQ(Load("com.lexorastudio.lexora.cloudData").text, "{}");
-    EXPECT_EQ(Files(), (std::vector<std::string>{"saves", "saves/com.lexorastudio.lexora.cloudData"}));   // no temporary file left
+    EXPECT_EQ(Save("com.quenor.lexora.cloudData", text), CloudSaveResult::Success);
+    EXPECT_EQ(Load("com.quenor.lexora.cloudData").text, text);
+    EXPECT_EQ(Save("com.quenor.lexora.cloudData", "{}"), CloudSaveResult::Success);
+    EXPECT_EQ(Load("com.quenor.lexora.cloudData").text, "{}");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"saves", "saves/com.quenor.lexora.cloudData"}));   // no temporary file left
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 

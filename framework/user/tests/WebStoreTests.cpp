@@ -94,7 +94,7 @@ TEST_F(WebStoreTest, ReadsByStatus) {
     }
     ASSERT_EQ(seen.size(), std::size(cases));
     EXPECT_EQ(seen[0].method, "GET");
-    EXPECT_EQ(seen[0].path, "/api/com.lexorastudio.lexora/items/" + Id);
+    EXPECT_EQ(seen[0].path, "/api/com.quenor.lexora/items/" + Id);
     EXPECT_FALSE(seen[0].headers.count("content-type"));
     EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "The cloud snapshot is not JSON"));
     for (const auto& line : capture.Lines()) {
@@ -158,7 +158,7 @@ TEST_F(WebStoreTest, WritesGoOneAfterAnotherEachWithABoundedWait) {
     ASSERT_EQ(seen.size(), 2u);
     for (const auto& q : seen) {
         EXPECT_EQ(q.method, "PUT");
-        EXPECT_EQ(q.path, "/api/com.lexorastudio.lexora/items/" + Id);
+        EXPECT_EQ(q.path, "/api/com.quenor.lexora/items/" + Id);
         EXPECT_EQ(q.headers.at("content-type"), "application/json");
     }
     EXPECT_EQ(seen[0].body, R"({"DEZ.Progress":3,"OSQPD.CloudSave/LocalDataVersion":1})");
@@ -182,7 +182,7 @@ TEST_F(WebStoreTest, ItemAddresses) {
     folder.Write("UserDataService.json", R"({"ApiUrl":"https://api.lexora.example/v1","AllowedHosts":["API.lexora.example"]})");
     UserDataService::Reset();
     EXPECT_EQ(UserDataConfig::Defaults().apiUrl, "https://api.lexora.example/v1");
-    const std::string item = "/com.lexorastudio.lexora/items/" + Id;
+    const std::string item = "/com.quenor.lexora/items/" + Id;
     struct Case {
         std::string apiUrl;
         std::optional<std::string> id;
@@ -207,13 +207,13 @@ TEST_F(WebStoreTest, ItemAddresses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.apiUrl + " " + c.id.value_or("(none)"));
         std::string why;
-        const auto url = UserDataService::ItemUrl(c.apiUrl, "com.lexorastudio.lexora", c.id, why);
+        const auto url = UserDataService::ItemUrl(c.apiUrl, "com.quenor.lexora", c.id, why);
         EXPECT_EQ(url.value_or(""), c.url);
         EXPECT_EQ(why.empty(), !c.url.empty());
     }
     EXPECT_EQ(UserDataService::EncodeSegment("a b/c?%"), "a%20b%2Fc%3F%25");
     EXPECT_EQ(UserDataService::EncodeSegment(".."), "%2E%2E");
-    EXPECT_EQ(UserDataService::EncodeSegment("com.lexorastudio.lexora"), "com.lexorastudio.lexora");
+    EXPECT_EQ(UserDataService::EncodeSegment("com.quenor.lexora"), "com.quenor.lexora");
 }
 
 }  // namespace

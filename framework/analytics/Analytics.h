@@ -14,6 +14,7 @@
 #include "framework/analytics/BaseAnalyticsManager.h"
 #include "framework/analytics/EventParam.h"
 #include "framework/purchases/PurchasesStandIns.h"
+#include "framework/user/CloudSaveResult.h"
 #include "framework/user/UserStandIns.h"
 
 namespace Quenor::Ostrel {

@@ -14,7 +14,6 @@ namespace {
 
 struct State {
     ListenerDelegate<int> progressListeners;
-    ListenerDelegate<std::string, bool> userIdListeners;
     ListenerDelegate<> sessionStartListeners;
     SessionTracker::Facts facts;
     double sessionStart = 0;
@@ -85,13 +84,6 @@ void UserData::Reset() {
     S().progressListeners = {};
     SetEntitlements(false, false, false);
 }
-
-void UserIdentification::AddUserIDListener(Listener<std::string, bool> listener) { S().userIdListeners.Add(std::move(listener)); }
-void UserIdentification::RemoveUserIDListener(const Listener<std::string, bool>& listener) { S().userIdListeners.Remove(listener); }
-void UserIdentification::SetUserID(const std::string& id, bool verified) {
-    ListenerControlExtensions::SafeInvoke(S().userIdListeners, id, verified);
-}
-void UserIdentification::Reset() { S().userIdListeners = {}; }
 
 void SessionTracker::Init() {
     auto& f = S().facts;

@@ -1,4 +1,4 @@
-// Stand-in for the user identity, cloud sync and sessions services (replaced when that subsystem is built).
+// Stand-in for the player's record and sessions (replaced when that subsystem is built).
 #pragma once
 
 #include <string>
@@ -6,8 +6,6 @@
 #include "framework/core/ListenerControlExtensions.h"
 
 namespace Quenor::Ostrel {
-
-enum class CloudSaveResult { Success = 1, Unknown = -100 };
 
 class UserData {
 public:
@@ -37,15 +35,6 @@ public:
     static std::string GetFBID();
     static void SetFBID(const std::string& id);
 
-    static void Reset();   // tests
-};
-
-class UserIdentification {
-public:
-    static void AddUserIDListener(Listener<std::string, bool> listener);
-    static void RemoveUserIDListener(const Listener<std::string, bool>& listener);
-    // Reports an id to the listeners.
-    static void SetUserID(const std::string& id, bool verified);
     static void Reset();   // tests
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/ads/AdsStandIns.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/AnalyticsServices.h"
 #include "framework/analytics/AppsFlyer.h"
@@ -22,6 +23,8 @@
 #include "framework/platform/PlatformStandIns.h"
 #include "framework/platform/tests/GeoLocationTestSupport.h"
 #include "framework/purchases/PurchasesStandIns.h"
+#include "framework/user/NativeServicesAndroid.h"
+#include "framework/user/UserIdentification.h"
 #include "framework/user/UserStandIns.h"
 
 namespace Quenor::Ostrel::Testing {
@@ -125,6 +128,13 @@ public:
     void GraphGet(const std::string&, std::function<void(std::string, std::vector<std::string>)> answer) override { answer("", {}); }
 };
 
+// The identity service reports `id`: a verified copy on the device ends its check at once.
+inline void ReportUserId(const std::string& id) {
+    Engine::PlayerPrefs::SetString(BaseUserIdentification::USER_ID_KEY, id);
+    Engine::PlayerPrefs::SetInt(BaseUserIdentification::VERIFICATION_STATUS_KEY, 1);
+    UserIdentification::Init();
+}
+
 inline void ResetAnalytics() {
     Analytics::Reset();
     BaseAnalyticsManager::ResetShared();
@@ -137,6 +147,7 @@ inline void ResetAnalytics() {
     AnalyticsRecorder::Reset();
     UserData::Reset();
     UserIdentification::Reset();
+    NativeServicesAndroid::Reset();
     SessionTracker::Reset();
     PushNotificationManager::Reset();
     GeoLocation::Reset();

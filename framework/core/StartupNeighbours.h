@@ -1,7 +1,6 @@
-// What start-up asks of neighbouring services that are not part of this program yet: consent,
-// identity, analytics. Each answers as that service's placeholder would (unless the service's own
-// library has provided its answer), so that a normal boot ends its loading hold as soon as remote
-// configuration has an outcome.
+// What start-up asks of neighbouring services: consent and analytics (not part of this program yet,
+// each answering as its placeholder would), and the user library's identity and cloud sync, which lie
+// above the kernel and provide their answers here when they are loaded (Provided()).
 #pragma once
 
 #include <functional>
@@ -25,7 +24,7 @@ Engine::RoutineHandle PrivacyAskConsentAsync();
 // The analytics service's start: its chain starts remote configuration.
 void AnalyticsInit();
 
-// The answer its own library has provided (Provided()), else the placeholder's false.
+// The answer the user library has provided (Provided()); false in a program without it.
 bool UserIdentificationIsRequesting();
 bool UserDataSynchronizerIsRequesting();
 

@@ -116,6 +116,21 @@ Engine::HttpResponse Outcome(const Engine::HttpOperation& op, double seconds) {
 
 }  // namespace
 
+std::string ToString(CloudFetchStatus status) {
+    switch (status) {
+        case CloudFetchStatus::Empty: return "Empty";
+        case CloudFetchStatus::Success: return "Success";
+        case CloudFetchStatus::Fail: return "Fail";
+        case CloudFetchStatus::NotActivated: return "NotActivated";
+        case CloudFetchStatus::AlreadyFetching: return "AlreadyFetching";
+        case CloudFetchStatus::NotVerified: return "NotVerified";
+        case CloudFetchStatus::AlreadySynced: return "AlreadySynced";
+        case CloudFetchStatus::NoData: return "NoData";
+        case CloudFetchStatus::NewDataSchema: return "NewDataSchema";
+    }
+    return std::to_string(static_cast<int>(status));
+}
+
 std::string ToString(UserDataErrorReason reason) {
     switch (reason) {
         case UserDataErrorReason::Unknown: return "Unknown";
@@ -152,7 +167,7 @@ BaseUserDataSynchronizer::BaseUserDataSynchronizer()
     }
 }
 
-BaseUserDataSynchronizer::~BaseUserDataSynchronizer() = default;
+BaseUserDataSynchronizer::~BaseUserDataSynchronizer() { StopListening(); }
 
 // --- Tracked keys and rules ---
 
@@ -323,8 +338,8 @@ Engine::Routine BaseUserDataSynchronizer::FetchUserDataIEnumerator(std::string r
     }
 }
 
-void BaseUserDataSynchronizer::SendToServer(JsonDict changed) {
-    _pendingSends.push_back(std::move(changed));
+void BaseUserDataSynchronizer::SendToServer(JsonDict changed, std::function<void(bool)> done) {
+    _pendingSends.push_back({std::move(changed), std::move(done)});
     if (_sending) return;
     _sending = true;
     RoutineRunner::Invoke(SendQueued());
@@ -337,18 +352,19 @@ Engine::Routine BaseUserDataSynchronizer::SendQueued() {
         ~Sending() { flag = false; }
     } sending{_sending};
     while (!_pendingSends.empty()) {
-        const JsonDict changed = std::move(_pendingSends.front());
+        const PendingSend send = std::move(_pendingSends.front());
         _pendingSends.pop_front();
         std::string why;
         const auto url = UserDataService::ItemUrl(_userDataConfig.apiUrl, Engine::Application::Identifier(), UserIdentification::GetID(), why);
         if (!url) {
             Log::Error(TAG, "Failed to sync user data: " + why);
+            if (send.done) send.done(false);
             continue;
         }
         Engine::HttpRequest request;
         request.method = "PUT";
         request.url = *url;
-        request.body = OstrelJson::Serialize(JsonObject(changed));
+        request.body = OstrelJson::Serialize(JsonObject(send.changed));
         request.headers.emplace_back("Content-Type", "application/json");
         auto op = Engine::Http::Send(std::move(request));
         Engine::AbortUnlessDone guard(op);
@@ -357,9 +373,11 @@ Engine::Routine BaseUserDataSynchronizer::SendQueued() {
         const Engine::HttpResponse reply = Outcome(*op, PUT_TIMEOUT_SECONDS);
         if (reply.Succeeded()) {
             Log::Info(TAG, "User data synced successfully.");
-            SendDataSuccessCallback(changed);
+            if (send.done) send.done(true);
+            else SendDataSuccessCallback(send.changed);
         } else {
             Log::Error(TAG, "Failed to sync user data: " + reply.error);
+            if (send.done) send.done(false);
         }
     }
 }

@@ -1,21 +1,26 @@
-// What the cloud synchronisation of user data stands on: the tracked keys and merge rules with
-// their typed operators, the six store hooks of a platform, the reporting wrappers around them, and
-// the user-data web service (reads and writes of the changed members).
+// The cloud synchronisation of user data: the tracked keys and merge rules with their typed
+// operators, the six store hooks of a platform, the reporting wrappers around them, the user-data
+// web service (reads and writes of the changed members), and the synchroniser itself: one
+// timestamp check per run once the user id is verified, a fetch when another installation wrote,
+// the merge of a fetched copy into local data, sends under cool-downs, data versions and delete.
 //
 // A platform's store implements the hooks: UserDataSynchronizerAndroid (the games service's saved
-// games, also the Linux desktop's folder) or UserDataSynchronizerPlaceholder (none). When each hook
-// is called and what follows the answers belongs to the synchroniser built on this class.
+// games, also the Linux desktop's folder) or UserDataSynchronizerPlaceholder (none). The static
+// facade UserDataSynchronizer holds one instance and its listeners. Main thread only.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/JsonObject.h"
@@ -43,6 +48,20 @@ enum class UserDataErrorReason {
 };
 std::string ToString(UserDataErrorReason reason);
 
+// The outcome a change listener is told.
+enum class CloudFetchStatus {
+    Empty = 0,
+    Success = 1,
+    Fail = -1,
+    NotActivated = -2,
+    AlreadyFetching = -3,
+    NotVerified = -4,
+    AlreadySynced = -5,
+    NoData = -6,
+    NewDataSchema = -7,
+};
+std::string ToString(CloudFetchStatus status);
+
 // The synchroniser's remote settings ("DEZ_user_data_config").
 struct UserDataConfig {
     bool dbActive = false;
@@ -59,8 +78,13 @@ struct UserDataConfig {
 class BaseUserDataSynchronizer {
 public:
     static constexpr const char* DEVICE_TIMESTAMPS_KEY = "DEZ.LastDeviceTimestamps";
+    static constexpr const char* LAST_DATA_CHANGE_KEY = "DEZ.LastDataChange";
+    static constexpr const char* LAST_CLOUD_DEVICE_CHANGE_KEY = "DEZ.LastDeviceChange";
+    static constexpr const char* LOCAL_DATA_SYNCED_VALUES_KEY = "DEZ.ChangedUserData";
+    static constexpr const char* INITIALIZE_EMPTY_KEY = "DEZ.InitializeEmpty";
     static constexpr const char* CLOUD_SAVE_PD_DOMAIN = "OSQPD.CloudSave";
     static constexpr const char* LOCAL_DATA_VERSION_PD_KEY = "LocalDataVersion";
+    static constexpr const char* DETECTED_DATA_VERSION_PD_KEY = "DetectedDataVersion";
     static constexpr const char* TAG = "CLOUD";
     static constexpr double GET_TIMEOUT_SECONDS = 5;
     // A write waits this long for its reply, then counts as failed.
@@ -104,8 +128,61 @@ public:
     // RoutineRunner::Invoke.
     Engine::Routine FetchUserDataIEnumerator(std::string requestedDataTimestamp);
     // Writes the changed members; writes go one after another, each waiting at most
-    // PUT_TIMEOUT_SECONDS, so an older body never lands after a newer one.
-    void SendToServer(JsonDict changed);
+    // PUT_TIMEOUT_SECONDS, so an older body never lands after a newer one. Without `done` a write
+    // that succeeded ends in SendDataSuccessCallback; with it, `done` alone learns the outcome.
+    void SendToServer(JsonDict changed, std::function<void(bool)> done = nullptr);
+    // Keeping the data in the web service (never in an Arcade build).
+    bool ServerSaveActive() const;
+
+    // --- The synchroniser ---
+    // Start-up: the remote settings (refreshed by every later fetch) and, when active, the rules and
+    // the start-up check (at once with a verified id, else once the id listener answers verified).
+    void CheckRequirementsAndInit();
+    void SetRemoteConfig();
+    // The game's asset is active and the remote settings have dbActive.
+    bool IsActive() const;
+    // The start-up check: stops at a recorded newer data version; else reads the cloud timestamps.
+    void Setup();
+    void SyncUserData(bool forced, std::string source);
+    // Change detection and, unless skipped, a write: stops while a newer data version is known and
+    // while the cloud copy's state is not known.
+    void SyncUserData(bool forced);
+    // Manual fetch: NotActivated, AlreadyFetching or NotVerified at once; otherwise the start-up
+    // check runs again and `callback` learns the status of its first notification.
+    void FetchUserData(Listener<CloudFetchStatus> callback);
+    // Empties the cloud copy; `callback` is answered exactly once (true once the copy is gone).
+    void DeleteUserData(std::function<void(bool)> callback);
+    void LockUserData();
+    // "DEZ.LastDataChange" as a local date-time (1970-01-01 UTC when absent or unreadable).
+    Engine::DateTime GetLastSaveDate() const;
+    std::optional<bool> NewDataVersionDetected() const { return _newDataVersionDetected; }
+    // What the cloud copy is believed to hold; none until the start-up check has an outcome.
+    const std::optional<JsonDict>& LatestServerData() const { return _latestServerData; }
+    // The snapshot's version member as an integer; this build's version when absent; none when unreadable.
+    std::optional<int> GetCloudDataVersion(const JsonDict& members) const;
+    // Sets the version member to this build's; true when the cloud copy is not known to hold it.
+    bool InjectDataVersion(JsonDict& members) const;
+    // A recorded newer data version: tells the listeners and answers true.
+    bool CheckPendingDataVersionUpdate();
+    // Every existing tracked member with its local value, in table order.
+    JsonDict LocalSnapshot() const;
+    // Whole minutes (or days) from a stamp's local date-time to the local now, 0 when negative.
+    static std::int64_t MinutesSince(const std::string& stamp);
+    static std::int64_t DaysSince(const std::string& stamp);
+    bool ShouldSendData(bool anyPrimary);
+
+    // --- The merge ---
+    // Merges a fetched copy into local data by the rules, reports how conflicts were settled and
+    // saves; `changedData` gets the members written locally. A value its member's operator cannot
+    // convert is reported and leaves that member's local value in place.
+    void SetUserPrefs(const JsonDict& cloudData, JsonDict& changedData);
+    // 1: the cloud value wins; -1: the local one stays; 0: equal.
+    int Comparison(const std::string& entryKey, ComparisonType comparison, const JsonObject& fetchedValue) const;
+    // The member's local value; none when not tracked, absent, or unreadable.
+    std::optional<JsonObject> GetLocalValue(const std::string& entryKey) const;
+    std::string ConflictValueSuffix(const std::string& entryKey, const JsonObject& cloudValue) const;
+    // Entries joined by ";" into chunks of at most maxChars, at most maxChunks of them.
+    static std::vector<std::string> PackConflictChunks(const std::vector<std::string>& items, std::size_t maxChars, std::size_t maxChunks);
 
     // --- Tracked keys and rules ---
     // Adds the game's entries and rules from CloudPrefsConfig; the framework's stay first and win.
@@ -144,11 +221,32 @@ public:
     const std::string& CloudDataKey() const { return cloudDataKey; }
 
 protected:
-    // Where the web service's reads and writes end.
-    virtual void FetchUserDataSuccessCallback(const std::string& json, const std::string& requestedDataTimestamp) {}
-    virtual void FetchUserDataEmptyCallback() {}
-    virtual void FetchUserDataFailCallback() {}
-    virtual void SendDataSuccessCallback(const JsonDict& sent) {}
+    // Where the fetches and the data writes end.
+    virtual void FetchUserDataSuccessCallback(const std::string& json, const std::string& requestedDataTimestamp);
+    virtual void FetchUserDataEmptyCallback();
+    virtual void FetchUserDataFailCallback();
+    // Confirms the sent members, then updates this application's cloud timestamp.
+    virtual void SendDataSuccessCallback(const JsonDict& sent);
+
+    void OnUserIdSet(std::string id, bool verified);
+    void OnPauseStateChanged(bool paused);
+    void CompareCloudAndLocalTimestamp(const std::string& json);
+    void GetLastCloudUpdateTimestampOnFail();
+    // The internal fetch of the data record (or the web service's item).
+    void FetchUserData(const std::string& requestedDataTimestamp);
+    // A cloud record that cannot be read: logged, told as Fail, and nothing is sent in this run.
+    void CloudUnreadable(const std::string& why);
+    void SetLocalDataAsLatestServerData();
+    void SyncCloudData(bool forced);
+    void SyncServerData(bool forced);
+    void SendLatestData(JsonDict changed);
+    void SetCloudDataFailCallback();
+    void UpdateCloudTimestamp(const std::string& json);
+    void ApplyServerDataExceptCombinationEntries(JsonDict& changedData);
+    void HandleComparisonRules(JsonDict& changedData, std::vector<std::string>& comboConflicts);
+    void ApplyLinkedKeys(const std::string& parentKey, JsonDict& changedData);
+    void ApplyCustomRule(const std::string& entryKey, const JsonObject& serverValueRaw, JsonDict& changedData, std::string& reason,
+                         bool& changeHappened);
 
     std::string cloudDataKey;
     KeyConfigDict _trackedKeyConfigsDict;
@@ -160,22 +258,41 @@ protected:
     OrderedMap<std::string> _customCombinatorTypeRefs;
     std::map<DataType, const TypeOperator*> _preferencesTypeOperators;
     std::map<DataType, const TypeOperator*> _persistentDataTypeOperators;
+    std::optional<JsonDict> _latestServerData;
     UserDataConfig _userDataConfig;
+    std::optional<bool> _newDataVersionDetected;
     bool _isRequesting = false;
+    bool _lockUserData = false;
 
 private:
+    struct PendingSend {
+        JsonDict changed;
+        std::function<void(bool)> done;
+    };
     Engine::Routine SendQueued();
-    std::deque<JsonDict> _pendingSends;
+    // The member's value made readable by its operator (a conversion error is reported, none given).
+    std::optional<JsonObject> Converted(const std::string& member, const JsonObject& value) const;
+    // Runs a write of the member's operator; a conversion error is reported and counts as no write.
+    bool Guarded(const std::string& member, const JsonObject& value, const std::function<bool()>& write) const;
+    void Listen();
+    void StopListening();
+
+    std::deque<PendingSend> _pendingSends;
     bool _sending = false;
+    bool _listeningForId = false;
+    bool _pauseSubscribed = false;
+    bool _remoteConfigSubscribed = false;
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
-// Platforms without saved games: the reads end the request at once and nothing is ever answered.
+// Platforms without saved games: the reads end the request at once and nothing is ever answered,
+// except a data write (only a delete makes one here), which fails at once so its caller is answered.
 class UserDataSynchronizerPlaceholder : public BaseUserDataSynchronizer {
 public:
     void GetLastCloudUpdateTimestamp(Listener<std::string>, Listener<>) override { SetIsRequesting(false); }
     void SetLastCloudUpdateTimestamp(const std::string&, Listener<>, Listener<>) override {}
     void GetCloudData(Listener<std::string>, Listener<>, Listener<>) override { SetIsRequesting(false); }
-    void SetCloudData(const std::string&, Listener<>, Listener<>) override {}
+    void SetCloudData(const std::string&, Listener<>, Listener<> onFail) override { ListenerControlExtensions::SafeInvoke(onFail); }
     void GetSpecificCloudData(const std::string&, Listener<std::string>, Listener<>, Listener<>) override {}
     void SetSpecificCloudData(const std::string&, const std::string&, Listener<>, Listener<>) override {}
 };

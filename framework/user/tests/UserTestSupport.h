@@ -21,6 +21,7 @@
 #include "framework/user/NativeServicesAndroid.h"
 #include "framework/user/TrackedKeys.h"
 #include "framework/user/UserDataService.h"
+#include "framework/user/UserDataSynchronizer.h"
 #include "framework/user/UserIdentification.h"
 #include "framework/user/UserReports.h"
 
@@ -116,6 +117,7 @@ protected:
         KernelTest::TearDown();
     }
     static void ResetUser() {
+        UserDataSynchronizer::Reset();
         UserIdentification::Reset();
         NativeServicesAndroid::Reset();
         CloudPrefsConfig::Reset();

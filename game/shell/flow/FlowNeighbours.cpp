@@ -1,11 +1,12 @@
 #include "game/shell/flow/FlowNeighbours.h"
 
 #include "framework/analytics/Analytics.h"
+#include "framework/user/UserDataSynchronizer.h"
 #include "framework/user/UserStandIns.h"
 
 namespace {
 void DefaultProgress(int level) { Quenor::Ostrel::UserData::SetProgress(level); }
-void DefaultSync(bool) {}
+void DefaultSync(bool forced) { Quenor::Ostrel::UserDataSynchronizer::SyncUserData(forced); }
 void DefaultLogEvent(const std::string& name, const Quenor::Ostrel::EventParams& parameters) {
     Quenor::Ostrel::Analytics::LogEvent(name, parameters);
 }

@@ -30,7 +30,9 @@
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "framework/platform/PlatformOpeners.h"
 #include "framework/purchases/PurchasesStandIns.h"
+#include "framework/user/TrackedKeys.h"
 #include "framework/user/UserDataSynchronizer.h"
+#include "framework/user/UserIdentification.h"
 #include "framework/user/UserStandIns.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/platform/NotificationManager.h"
@@ -205,18 +207,6 @@ TEST(PlatformOpeners, AddressesOpenWithAnArgumentListAndOddOnesAreRefused) {
     URLOpener::Reset();
 }
 
-TEST(UserDataVersion, OnlyANewerDottedVersionCounts) {
-    using Quenor::Ostrel::UserDataSynchronizer;
-    struct Case {
-        const char* stored;
-        const char* running;
-        bool newer;
-    };
-    for (const Case& c : {Case{"1.10", "1.9", true}, Case{"1.9", "1.10", false}, Case{"2.0", "2", false}, Case{"2.0.1", "2", true},
-                          Case{"1.2.x", "1.0", false}, Case{"", "1.0", false}, Case{"3..1", "1", false}})
-        EXPECT_EQ(UserDataSynchronizer::IsNewerVersion(c.stored, c.running), c.newer) << c.stored << " vs " << c.running;
-}
-
 // ---- In the menu ----
 
 class MenuPopups : public MenuTesting::MenuFixture {
@@ -241,8 +231,22 @@ protected:
         Quenor::Ostrel::URLOpener::Reset();
         Quenor::Ostrel::Purchaser::Reset();
         Quenor::Ostrel::UserDataSynchronizer::Reset();
+        Quenor::Ostrel::UserIdentification::Reset();
         NotificationManager::Reset();
         MenuFixture::TearDown();
+    }
+    // A verified player whose cloud copy was last seen with the data version `offset` past this
+    // build's; the synchroniser then starts as at start-up.
+    void StartSyncWithRecordedDataVersion(int offset) {
+        using Quenor::Ostrel::BaseUserDataSynchronizer;
+        fake->live["DEZ_user_data_config"] = R"({"dbActive":true})";
+        Quenor::Ostrel::PersistentData::Set(BaseUserDataSynchronizer::DETECTED_DATA_VERSION_PD_KEY,
+                                            Quenor::Ostrel::CloudPrefsConfig::Instance()->LocalDataVersion + offset,
+                                            BaseUserDataSynchronizer::CLOUD_SAVE_PD_DOMAIN);
+        Engine::PlayerPrefs::SetString(Quenor::Ostrel::BaseUserIdentification::USER_ID_KEY, "abcdefab-cdef-4abc-8def-abcdefabcdef");
+        Engine::PlayerPrefs::SetInt(Quenor::Ostrel::BaseUserIdentification::VERIFICATION_STATUS_KEY, 1);
+        Quenor::Ostrel::UserIdentification::Init();
+        Quenor::Ostrel::UserDataSynchronizer::Init();
     }
     // Enters the menu as after a level: from another scene, the scene manager loads it and plays its stream.
     void OpenMenu() {
@@ -428,9 +432,7 @@ TEST_F(MenuPopups, RemoveAdsOffersTheProductAndConfirmsASuccessfulPurchase) {
 }
 
 TEST_F(MenuPopups, DataFromANewerVersionForceAnUpdate) {
-    Engine::Application::SetVersion("1.4.0");
-    Engine::PlayerPrefs::SetString(Quenor::Ostrel::UserDataSynchronizer::DATA_VERSION_KEY, "1.5.2");
-    Quenor::Ostrel::UserDataSynchronizer::Init();
+    StartSyncWithRecordedDataVersion(1);
     ASSERT_TRUE(Quenor::Ostrel::UserDataSynchronizer::IsNewDataVersionDetected());
     std::shared_ptr<ForceUpdatePopupViewController> update;
     for (Context* child : Bootstrap()->ChildContexts())
@@ -447,15 +449,16 @@ TEST_F(MenuPopups, DataFromANewerVersionForceAnUpdate) {
     Tap(view->UpdateButton());
     EXPECT_EQ(launched, (std::vector<std::vector<std::string>>(2, {"xdg-open", "https://lexora.example/store"})));
     EXPECT_TRUE(update->isOpen()) << "stays open for the rest of the run";
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(Quenor::Ostrel::UserDataSynchronizer::DATA_VERSION_KEY), "1.5.2") << "never overwritten";
 }
 
-TEST_F(MenuPopups, DataFromThisOrAnOlderVersionAreTakenOver) {
-    Engine::Application::SetVersion("1.4.0");
-    Engine::PlayerPrefs::SetString(Quenor::Ostrel::UserDataSynchronizer::DATA_VERSION_KEY, "1.3.9");
-    Quenor::Ostrel::UserDataSynchronizer::Init();
+TEST_F(MenuPopups, DataOfThisBuildsVersionOpenNoUpdate) {
+    StartSyncWithRecordedDataVersion(0);
     EXPECT_FALSE(Quenor::Ostrel::UserDataSynchronizer::IsNewDataVersionDetected());
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(Quenor::Ostrel::UserDataSynchronizer::DATA_VERSION_KEY), "1.4.0");
+    std::shared_ptr<ForceUpdatePopupViewController> update;
+    for (Context* child : Bootstrap()->ChildContexts())
+        if ((update = child->Resolve<ForceUpdatePopupViewController>(nullptr, K::ServiceType::DEFAULT_ID, false))) break;
+    ASSERT_NE(update, nullptr);
+    EXPECT_FALSE(update->isOpen());
 }
 
 // ---- The screen ----
@@ -545,9 +548,7 @@ TEST_F(PopupScreenshot, EveryOtherPopupOverTheMenu) {
         {"menu_force_update",
          [this] {
              OpenMenu();
-             Engine::Application::SetVersion("1.4.0");
-             Engine::PlayerPrefs::SetString(Quenor::Ostrel::UserDataSynchronizer::DATA_VERSION_KEY, "1.5.2");
-             Quenor::Ostrel::UserDataSynchronizer::Init();
+             StartSyncWithRecordedDataVersion(1);
              auto update = InChildrenOf<ForceUpdatePopupViewController>(Bootstrap());
              auto* view = update ? dynamic_cast<ForceUpdatePopupView*>(update->view) : nullptr;
              return Parts{view ? view->titleText : nullptr, view ? view->UpdateButton() : nullptr};

@@ -5,6 +5,7 @@
 #include "tools/LevelChecks.h"
 #include "tools/WordLists.h"
 #include "tools/WordSources.h"
+#include "tools/tests/ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-class DataToolsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "lexora-tools-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        fs::path p = dir / name;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
-    }
-    fs::path dir;
-};
+using DataToolsTest = TemporaryFolderTest;
 
 // Every marked letter the sources of the languages that write marks plain contain (the Debian lists and
 // hunspell files the build reads), with its base letter by canonical decomposition.

@@ -116,7 +116,7 @@ int Validate(int argc, char** argv) {
             current = (data / "streaming" / rules->id / "dawg_data.bin").string();
             auto graph = LoadGraph(current);
             Check(graph != nullptr, "no word graph");
-            WordLists lists = WordLists::Load(listDir, *rules);
+            WordLists lists = WordLists::Load(listDir, *rules, [&](const std::u16string& w) { return HasWord(*graph, w); });
             current = (data / "spgamedata" / (rules->id + ".pack")).string();
             std::string error;
             auto pack = Engine::ResourcePack::Open(current, &error);

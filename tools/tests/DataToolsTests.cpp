@@ -115,16 +115,21 @@ TEST_F(DataToolsTest, HunspellExpansion) {
 }
 
 TEST_F(DataToolsTest, PlacedWordsAreCommonAndNeverOffensive) {
-    Write("common/EN.txt", "The\ncat\ndog\ncrap\nzyx\n");
-    Write("offensive/EN.txt", "crap\n");
+    Write("common/EN.txt", "The\ncat\ndog\ncrap\ncraps\npiss\npissed\nzyx\n");
+    Write("offensive/EN.txt", "crap\npissing\n");
     Write("tutorial_words.txt", "# first words\nDE HAUS\nEN CAT\n");
-    auto lists = WordLists::Load(dir, *LanguageRules::Find("EN"));
+    const std::set<std::u16string> dictionary = {u"THE", u"CAT", u"DOG", u"CRAP", u"CRAPS", u"PISS", u"PISSED", u"PISSING"};
+    auto inDictionary = [&](const std::u16string& w) { return dictionary.count(w) != 0; };
+    auto lists = WordLists::Load(dir, *LanguageRules::Find("EN"), inDictionary);
     EXPECT_TRUE(lists.IsPlaceable(u"CAT"));
     EXPECT_TRUE(lists.IsPlaceable(u"THE"));  // capitalised at a sentence's start
     EXPECT_FALSE(lists.IsPlaceable(u"CRAP"));
+    EXPECT_FALSE(lists.IsPlaceable(u"CRAPS"));   // a form of a listed word
+    EXPECT_FALSE(lists.IsPlaceable(u"PISS"));    // the word a listed form is a form of
+    EXPECT_FALSE(lists.IsPlaceable(u"PISSED"));
     EXPECT_FALSE(lists.IsPlaceable(u"CAPLET"));
     EXPECT_EQ(Utf::ToUtf8(lists.tutorialWord), "CAT");
-    EXPECT_THROW(WordLists::Load(dir, *LanguageRules::Find("DE")), std::runtime_error);  // no lists for DE
+    EXPECT_THROW(WordLists::Load(dir, *LanguageRules::Find("DE"), inDictionary), std::runtime_error);  // no lists for DE
 }
 
 // The validator refuses a level whose placed word is not in the dictionary, not common or offensive.
@@ -189,7 +194,7 @@ TEST(LevelChecks, PlacedWordsMustBeDictionaryWordsCommonAndInoffensive) {
 // The pinned lists the build reads: every language has them and its tutorial word is placeable.
 TEST(PinnedWordLists, EveryLanguageHasItsLists) {
     for (const auto& r : LanguageRules::All()) {
-        auto lists = WordLists::Load(fs::path(LEXORA_SOURCE_DIR) / "tools" / "data", r);
+        auto lists = WordLists::Load(fs::path(LEXORA_SOURCE_DIR) / "tools" / "data", r, [](const std::u16string&) { return false; });
         EXPECT_GT(lists.common.size(), 3000u) << r.id;
         EXPECT_FALSE(lists.offensive.empty()) << r.id;
         EXPECT_TRUE(lists.IsPlaceable(lists.tutorialWord)) << r.id;

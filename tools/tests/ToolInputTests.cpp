@@ -1,8 +1,11 @@
 // The data tools on bad input: each says what is wrong and exits non-zero, never "terminate called".
 #include "game/gameplay/BitWriter.h"
 #include "game/gameplay/DailyLevelDataBinary.h"
+#include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/LevelDataError.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
+#include "game/gameplay/Utf.h"
+#include "tools/LevelRules.h"
 #include "tools/tests/ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +177,18 @@ TEST_F(ToolInput, ThePackToolSaysWhatIsWrong) {
         EXPECT_EQ(r.err.empty(), c.exit == 0) << r.err;
         EXPECT_EQ(r.err.find("terminate called"), std::string::npos) << r.err;
     }
+}
+
+// The builder takes the slurs out with their inflected forms, and keeps the words that only look like them.
+TEST_F(ToolInput, TheDictionaryBuilderTakesSlursOutWithTheirForms) {
+    const std::string words = Write("words.txt", std::string("coon\ncoons\nraccoon\nraccoons\nspic\nspics\nspice\nspices\nspiced\ncat\n"));
+    const std::string slurs = Write("slurs.txt", std::string("spic\ncoon\n"));
+    auto r = Run(LEXORA_DICTIONARY_BUILDER, {"EN", (dir / "out").string(), "--exclude", slurs, "words:" + words});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    auto graph = LevelRules::LoadGraph(dir / "out" / "EN" / "dawg_data.bin");
+    ASSERT_TRUE(graph);
+    for (const char* kept : {"RACCOON", "RACCOONS", "SPICE", "SPICES", "SPICED", "CAT"}) EXPECT_TRUE(LevelRules::HasWord(*graph, Utf::ToUtf16(kept))) << kept;
+    for (const char* gone : {"COON", "COONS", "SPIC", "SPICS"}) EXPECT_FALSE(LevelRules::HasWord(*graph, Utf::ToUtf16(gone))) << gone;
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 //
 //   lexora_dictionary_builder <LANG> <out-dir> [--exclude <file>]... <source>...
 //   source: words:<file>[:<encoding>]      one word per line (UTF-8 unless named)
-//           hunspell:<dic>:<aff>[:max=<n>][:single]
+//           hunspell:<dic>:<aff>[:max=<n>][:affixed=<n>][:single]
 //                                          every form of a hunspell dictionary (encoding from its SET line)
-//                                          up to n letters (the played board's cells), with "single" one
-//                                          affix at a time (Hungarian: its combined forms run to tens of millions)
+//                                          up to n letters (default: the played board's cells), affixed forms
+//                                          up to affixed=n, with "single" one affix at a time (Hungarian: its
+//                                          combined forms run to tens of millions)
 //           dictindex:<file>[:<encoding>]  a dictd index: the headword before the first tab
+//           cspelltrie:<file>              the word list of a cspell dictionary package (.trie or .trie.gz)
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/Utf.h"
 #include "tools/Inflections.h"
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
                 for (size_t k = 3; k < parts.size(); ++k) {
                     if (parts[k] == "single") options.combine = false;
                     else if (parts[k].rfind("max=", 0) == 0) options.maxLength = std::stoul(parts[k].substr(4));
+                    else if (parts[k].rfind("affixed=", 0) == 0) options.maxAffixedLength = std::stoul(parts[k].substr(8));
                     else throw std::runtime_error("unknown hunspell option " + parts[k]);
                 }
                 auto stats = WordSources::ExpandHunspell(parts[1], parts[2], options, emit);
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
             }
             if (parts.size() >= 2 && parts[0] == "words") WordSources::ReadWordList(parts[1], encoding, emit);
             else if (parts.size() >= 2 && parts[0] == "dictindex") WordSources::ReadDictIndex(parts[1], encoding, emit);
+            else if (parts.size() == 2 && parts[0] == "cspelltrie") WordSources::ReadCspellTrie(parts[1], emit);
             else throw std::runtime_error("unknown source " + spec);
         }
         compact();

@@ -112,6 +112,12 @@ TEST_F(DataToolsTest, HunspellExpansion) {
     options.combine = false;
     WordSources::ExpandHunspell(dic2, aff2, options, [&](const std::u16string& w) { forms.insert(Utf::ToUtf8(w)); });
     EXPECT_EQ(forms, (std::set<std::string>{"walk", "walks", "rewalk", "stems", "longword"}));
+    // Every stem that fits, its affixed forms only up to their own bound (Hungarian).
+    forms.clear();
+    options.maxLength = 20;
+    options.maxAffixedLength = 5;
+    WordSources::ExpandHunspell(dic2, aff2, options, [&](const std::u16string& w) { forms.insert(Utf::ToUtf8(w)); });
+    EXPECT_EQ(forms, (std::set<std::string>{"walk", "walks", "stems", "longword"}));
 }
 
 TEST_F(DataToolsTest, PlacedWordsAreCommonAndNeverOffensive) {

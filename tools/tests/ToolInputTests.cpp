@@ -6,16 +6,19 @@
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/Utf.h"
 #include "tools/LevelRules.h"
+#include "tools/WordSources.h"
 #include "tools/tests/ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +192,46 @@ TEST_F(ToolInput, TheDictionaryBuilderTakesSlursOutWithTheirForms) {
     ASSERT_TRUE(graph);
     for (const char* kept : {"RACCOON", "RACCOONS", "SPICE", "SPICES", "SPICED", "CAT"}) EXPECT_TRUE(LevelRules::HasWord(*graph, Utf::ToUtf16(kept))) << kept;
     for (const char* gone : {"COON", "COONS", "SPIC", "SPICS"}) EXPECT_FALSE(LevelRules::HasWord(*graph, Utf::ToUtf16(gone))) << gone;
+}
+
+// A cspell trie: words sharing a tail through a reference, an escaped letter, cspell's own "~" forms
+// left out; compressed or not; a broken one is an error naming the file.
+TEST_F(ToolInput, CspellTriesAreReadAsTheirWords) {
+    const std::string trie = "#!/usr/bin/env cspell-trie reader\nTrieXv3\nbase=10\n# comment\n__DATA__\n"
+                             "abx$<<cb#2;<<kissan$t$\n$<4talo$<3\\qu$<~kissa$\n";
+    const std::string plain = Write("fi.trie", trie);
+    const std::string packed = (dir / "fi.trie.gz").string();
+    gzFile out = gzopen(packed.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    gzwrite(out, trie.data(), static_cast<unsigned>(trie.size()));
+    gzclose(out);
+    for (const auto& path : {plain, packed}) {
+        std::vector<std::string> words;
+        WordSources::ReadCspellTrie(path, [&](const std::u16string& w) { words.push_back(Utf::ToUtf8(w)); });
+        EXPECT_EQ(words, (std::vector<std::string>{"abx", "cbx", "kissa", "kissan", "kissat", "talo", "qu"})) << path;
+    }
+    for (const char* broken : {"TrieXv3\nbase=10\n__DATA__\nab#99;\n", "TrieXv3\nbase=10\n__DATA__\nab$<9\n", "TrieXv2\n__DATA__\n", "no trie"}) {
+        const std::string path = Write("broken.trie", std::string(broken));
+        try {
+            WordSources::ReadCspellTrie(path, [](const std::u16string&) {});
+            ADD_FAILURE() << "read: " << broken;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("broken.trie"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The pinned Finnish list reads as Finnish words with their inflected forms.
+TEST(PinnedFinnishList, ReadsAsInflectedFinnishWords) {
+    const std::set<std::u16string> wanted = {u"talo", u"taloissa", u"taloissamme", u"kissoja", u"juoksin", u"hyvää"};
+    std::set<std::u16string> found;
+    size_t words = 0;
+    WordSources::ReadCspellTrie(std::string(LEXORA_SOURCE_DIR) + "/tools/data/dictionaries/fi-fi.trie.gz", [&](const std::u16string& w) {
+        ++words;
+        if (wanted.count(w)) found.insert(w);
+    });
+    EXPECT_GT(words, 1'900'000u);
+    EXPECT_EQ(found, wanted);
 }
 
 }  // namespace

@@ -182,6 +182,26 @@ TEST_F(ToolInput, ThePackToolSaysWhatIsWrong) {
     }
 }
 
+TEST_F(ToolInput, TheSoundBuilderSaysWhatIsWrong) {
+    fs::create_directories(dir / "folder");
+    const std::string empty = Write("empty.recipe", std::string("# nothing yet\n"));
+    const struct {
+        const char* name;
+        std::string recipe;
+        const char* says;
+    } cases[] = {
+        {"a folder", (dir / "folder").string(), "cannot read a recipe file"},
+        {"a missing file", (dir / "missing.recipe").string(), "cannot read a recipe file"},
+        {"no recipe in it", empty, "holds no sound recipe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Run(LEXORA_SOUND_BUILDER, {(dir / "sounds").string(), c.recipe});
+        EXPECT_EQ(r.exit, 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
 // The builder takes the slurs out with their inflected forms, and keeps the words that only look like them.
 TEST_F(ToolInput, TheDictionaryBuilderTakesSlursOutWithTheirForms) {
     const std::string words = Write("words.txt", std::string("coon\ncoons\nraccoon\nraccoons\nspic\nspics\nspice\nspices\nspiced\ncat\n"));

@@ -1,5 +1,6 @@
 // Installs the analytics services into the kernel when this library is part of the program: the
-// kernel's reports reach the analytics back-end, and start-up runs the services' Init steps.
+// kernel's and the player record's reports reach the analytics back-end, and start-up runs the
+// services' Init steps.
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/AppsFlyer.h"
 #include "framework/analytics/EventRate.h"
@@ -18,6 +19,16 @@ void InstallReports() {
     hooks.crashLog = [](std::string_view message) { Analytics::CrashlyticsLog(std::string(message)); };
     hooks.getAppId = [] { return Analytics::GetAppId(); };
     hooks.getUserProperty = [](std::string_view name) { return Analytics::GetUserProperty(std::string(name)); };
+    hooks.logEvent = [](std::string_view name, const AnalyticsReport::Params& params) {
+        if (params.empty()) return Analytics::LogEvent(std::string(name));
+        EventParams converted;
+        converted.reserve(params.size());
+        for (const auto& [key, value] : params) std::visit([&, &key = key](const auto& v) { converted.emplace_back(key, v); }, value);
+        Analytics::LogEvent(std::string(name), converted);
+    };
+    hooks.setUserProperty = [](std::string_view name, std::string_view value) {
+        Analytics::SetUserProperty(std::string(name), std::string(value));
+    };
     AnalyticsReport::Install(std::move(hooks));
 }
 

@@ -11,6 +11,7 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "framework/user/UserData.h"
 #include "framework/user/UserStandIns.h"
 
 namespace Quenor::Ostrel {

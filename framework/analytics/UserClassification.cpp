@@ -12,7 +12,7 @@
 #include "framework/platform/GeoLocation.h"
 #include "framework/platform/PlatformStandIns.h"
 #include "framework/purchases/PurchasesStandIns.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
 
 namespace Quenor::Ostrel {
 

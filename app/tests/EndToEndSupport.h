@@ -49,12 +49,15 @@ class Player {
 public:
     // `inWindow`: the desktop window (on SDL's offscreen video driver where there is no display), its
     // pointer fed as the window's own mouse events; else the headless backend with queued input.
-    explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false) : _inWindow(inWindow) {
+    // The saved games (which outlive a data folder) are `savedGames`, else a folder inside the data folder.
+    explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false, std::filesystem::path savedGames = {})
+        : _inWindow(inWindow) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);   // no sound device needed
         _clock = std::make_shared<Engine::ManualClock>();
         Engine::Time::UseClock(_clock);
         Engine::WallClock::Set(Engine::DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local));
         Engine::Application::SetPersistentDataPath(dataFolder.string());
+        Engine::Application::SetSavedGamesPath((savedGames.empty() ? dataFolder / "saved-games" : savedGames).string());
         Engine::PlayerPrefs::Reload();
         Engine::Application::SetScreenSize(ScreenWidth, ScreenHeight);
         Quenor::Ostrel::DateTimeAPI::Reset();   // network time from a test network without server time

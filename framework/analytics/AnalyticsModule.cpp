@@ -1,5 +1,5 @@
 // Installs the analytics services into the kernel when this library is part of the program: the
-// kernel's and the player record's reports reach the analytics back-end, and start-up runs the
+// kernel's and the user services' reports reach the analytics back-end, and start-up runs the
 // services' Init steps.
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/AppsFlyer.h"
@@ -7,6 +7,7 @@
 #include "framework/analytics/FacebookSDK.h"
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/Initializer.h"
+#include "framework/user/UserReports.h"
 
 namespace Quenor::Ostrel {
 
@@ -30,6 +31,17 @@ void InstallReports() {
         Analytics::SetUserProperty(std::string(name), std::string(value));
     };
     AnalyticsReport::Install(std::move(hooks));
+
+    UserReports::Hooks user;
+    user.userIdSet = [](const std::string& id, const std::string& source) { Analytics::LogUserIdSetEvent(id, source); };
+    user.userIdAttempt = [](CloudSaveResult result, const std::string& type) { Analytics::LogUserIdAttemptEvent(result, type); };
+    user.userDataAttempt = [](CloudSaveResult result, const std::string& type) { Analytics::LogUserDataAttemptEvent(result, type); };
+    user.userData = [](const std::string& type, const std::string& result, const UserReports::Params& extras) {
+        EventParams params;
+        for (const auto& [key, value] : extras) std::visit([&, &key = key](const auto& v) { params.emplace_back(key, v); }, value);
+        Analytics::LogUserDataEvent(type, result, &params);
+    };
+    UserReports::Install(std::move(user));
 }
 
 const bool registered = [] {

@@ -12,7 +12,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/user/UserData.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/UserIdentification.h"
 
 namespace Quenor::Ostrel {
 

@@ -11,6 +11,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/platform/GeoLocation.h"
 #include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/PreciseLocale.h"
 #include "framework/purchases/PurchasesStandIns.h"
 #include "framework/user/SessionTracker.h"
 

@@ -1,7 +1,5 @@
 #include "framework/platform/PlatformStandIns.h"
 
-#include "engine/core/Application.h"
-
 namespace Quenor::Ostrel {
 
 namespace {
@@ -13,8 +11,6 @@ State& S() {
     return s;
 }
 }  // namespace
-
-std::string PreciseLocale::GetRegion() { return Engine::Application::Region(); }
 
 void PushNotificationManager::Init() { S().pushStarted = true; }
 bool PushNotificationManager::Started() { return S().pushStarted; }

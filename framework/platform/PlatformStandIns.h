@@ -1,14 +1,9 @@
-// Stand-in for the device region and push messaging (replaced when the platform services subsystem is built).
+// Stand-in for push messaging (replaced when the platform services subsystem is built).
 #pragma once
 
 #include <string>
 
 namespace Quenor::Ostrel {
-
-class PreciseLocale {
-public:
-    static std::string GetRegion();
-};
 
 class PushNotificationManager {
 public:

@@ -17,15 +17,14 @@
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
 #include "framework/core/OstrelJson.h"
+#include "framework/core/NativeData.h"
 #include "framework/core/PeriodicUpdater.h"
-#include "framework/core/PlatformServices.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/SuperUser.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/platform/DeviceClassifier.h"
 #include "framework/platform/GeoLocation.h"
-#include "framework/platform/NativeDataStandIn.h"
-#include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/PreciseLocale.h"
 #include "framework/user/RecordText.h"
 
 namespace Quenor::Ostrel {
@@ -329,7 +328,7 @@ void ReportInstallSource() {
     Store store = NativeData::InstallSource();
     AnalyticsReport::SetUserProperty("active_store", Lower(StoreName(store)));
     if (store != Store::Unknown || !PlayerPrefs::GetString(UserData::INSTALL_SOURCE_KEY).empty()) return;
-    std::string package = NativeDataStandIn::InstallerPackageName();
+    std::string package = NativeData::InstallerPackageName();
     AnalyticsReport::LogEvent("unknown_store", {{"installer_package_name", package}});
     UserData::SetInstallerPackageName(package);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/ads/AdsStandIns.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/AnalyticsServices.h"
 #include "framework/analytics/AppsFlyer.h"
@@ -25,9 +26,10 @@
 #include "framework/platform/PlatformStandIns.h"
 #include "framework/platform/tests/GeoLocationTestSupport.h"
 #include "framework/purchases/PurchasesStandIns.h"
+#include "framework/user/NativeServicesAndroid.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/UserIdentification.h"
 
 namespace Quenor::Ostrel::Testing {
 
@@ -130,6 +132,13 @@ public:
     void GraphGet(const std::string&, std::function<void(std::string, std::vector<std::string>)> answer) override { answer("", {}); }
 };
 
+// The identity service reports `id`: a verified copy on the device ends its check at once.
+inline void ReportUserId(const std::string& id) {
+    Engine::PlayerPrefs::SetString(BaseUserIdentification::USER_ID_KEY, id);
+    Engine::PlayerPrefs::SetInt(BaseUserIdentification::VERIFICATION_STATUS_KEY, 1);
+    UserIdentification::Init();
+}
+
 inline void ResetAnalytics() {
     Analytics::Reset();
     BaseAnalyticsManager::ResetShared();
@@ -142,6 +151,7 @@ inline void ResetAnalytics() {
     AnalyticsRecorder::Reset();
     UserData::Reset();
     UserIdentification::Reset();
+    NativeServicesAndroid::Reset();
     SessionTracker::Reset();
     DateTimeAPI::Reset();
     PushNotificationManager::Reset();

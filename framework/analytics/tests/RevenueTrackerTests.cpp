@@ -1,6 +1,7 @@
 #include "framework/analytics/tests/TrackerTestSupport.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "framework/user/BaseUserDataSynchronizer.h"
 
 namespace Quenor::Ostrel::Testing {
 
@@ -29,6 +30,22 @@ TEST_F(RevenueTrackerTest, MilestonesFireOncePerCrossedThresholdInListOrder) {
     EXPECT_THAT(attribution->EventNames(), ElementsAre("Revenue_Reached_100"));
     EXPECT_FLOAT_EQ(RevenueTracker::GetTotalRevenue(), 1.5f);
     EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("DEZ.AdRevenue.Inter"), 1.5f);
+}
+
+TEST_F(RevenueTrackerTest, TheCloudCopyTracksTheAdCountersAsTheyAreWritten) {
+    for (AdType type : {AdType::Banner, AdType::Inter, AdType::Rewarded}) {
+        RevenueTracker::AddAdRevenue(100, type);
+        if (type == AdType::Banner) Analytics::LogBannerImpressionEvent(1.0f, 10);
+        else Analytics::LogFullscreenAdImpressionEvent(type, 1.0f, "Game", "test");
+    }
+    UserDataSynchronizerPlaceholder synchroniser;
+    int adKeys = 0;
+    for (const auto& [key, config] : synchroniser.TrackedKeyConfigs()) {
+        if (key.rfind("DEZ.ImpressionCount.", 0) != 0 && key.rfind("DEZ.AdRevenue.", 0) != 0) continue;
+        ++adKeys;
+        EXPECT_TRUE(Engine::PlayerPrefs::HasKey(key)) << key;
+    }
+    EXPECT_EQ(adKeys, 6);
 }
 
 TEST_F(RevenueTrackerTest, CentsRoundHalvesToEven) {

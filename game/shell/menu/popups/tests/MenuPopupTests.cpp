@@ -320,8 +320,7 @@ TEST_F(MenuPopups, NotificationRewardThenRateUsAtTheirLevels) {
     EXPECT_EQ(closed, (std::vector<std::string>{"NotificationReward", "RateUs"}));
     EXPECT_EQ(Quenor::Ostrel::InAppRating::RequestCount(), 1);
     EXPECT_TRUE(PersistentDataService::GetBool("HasRated"));
-    ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", Quenor::Ostrel::InAppRating::StoreReviewAddress()}));
+    EXPECT_TRUE(launched.empty()) << "the desktop has no review prompt: nothing opens";
 
     // Back in the menu at level 10: neither returns.
     closed.clear();

@@ -7,6 +7,8 @@
 #include "framework/ads/AdsStandIns.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
+#include "framework/core/NativeData.h"
+#include "framework/core/ResourceData.h"
 #include "framework/user/tests/RecordTestSupport.h"
 
 namespace Quenor::Ostrel::Testing {
@@ -317,12 +319,11 @@ TEST_F(UserDataTest, StartUpSettlesTheFirstVersionAndGroupOnceAndReportsTheDevic
     EXPECT_EQ(screen->params, (AnalyticsReport::Params{{"x", 1080}, {"y", 2340}, {"ratio", 2340.0f / 1080.0f}}));
     EXPECT_EQ(properties["first_version"], Engine::Application::Version());
     EXPECT_EQ(properties["user_group"], std::to_string(group));
-    EXPECT_EQ(properties["active_store"], "unknown");
+    EXPECT_EQ(properties["active_store"], "playstore");   // the desktop reports the build's store
     EXPECT_EQ(properties["device_tier"], "0");
     EXPECT_EQ(customKeys["device_tier"], "Unknown");
     EXPECT_TRUE(customKeys.count("country"));
-    EXPECT_TRUE(Find("unknown_store"));
-    EXPECT_TRUE(PlayerPrefs::HasKey(UserData::INSTALL_SOURCE_KEY));
+    EXPECT_FALSE(Find("unknown_store"));
 
     // A later start with an older first version: the record keeps it; the same screen is not reported again.
     PlayerPrefs::SetString(UserData::FIRST_VERSION_KEY, "0.0.1");
@@ -333,6 +334,16 @@ TEST_F(UserDataTest, StartUpSettlesTheFirstVersionAndGroupOnceAndReportsTheDevic
     EXPECT_FALSE(UserData::IsNewUser());
     EXPECT_EQ(UserData::GetGroup(), group);
     EXPECT_FALSE(Find("screen_resolution"));
+
+    // An install by an unknown store is reported with its installer (none on the desktop).
+    ResourceData::Instance()->BuildStore = Store::Unknown;
+    NativeData::Reset();
+    Restart();
+    UserData::Init();
+    EXPECT_EQ(properties["active_store"], "unknown");
+    ASSERT_TRUE(Find("unknown_store"));
+    EXPECT_EQ(Find("unknown_store")->params, (AnalyticsReport::Params{{"installer_package_name", std::string()}}));
+    EXPECT_TRUE(PlayerPrefs::HasKey(UserData::INSTALL_SOURCE_KEY));
 
     // A debug build's fresh install is group 0.
     PlayerPrefs::DeleteAll();

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Resources.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
 #include "game/ui/text/QuenorTMP.h"
 

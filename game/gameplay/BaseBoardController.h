@@ -19,7 +19,7 @@
 #include "game/gameplay/GameModeStrategy.h"
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/IBoardController.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 #include "game/gameplay/TileSelectionService.h"
 #include "game/gameplay/hints/BoardHintManager.h"
 #include "game/gameplay/hints/GameplayHintManager.h"

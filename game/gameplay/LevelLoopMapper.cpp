@@ -1,6 +1,6 @@
 #include "game/gameplay/LevelLoopMapper.h"
 
-#include "game/shell/data/RCService.h"
+#include "game/core/data/RCService.h"
 
 bool LevelLoopMapper::IsLoopActive(int currentLevel) const {
     if (!RCService::IsLevelLoopActive()) return false;

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "architecture/ContextExtensions.h"
-#include "game/shell/composition/KelvarExtensions.h"
+#include "game/core/KelvarExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "game/daily/DailyPuzzleService.h"
@@ -15,9 +15,9 @@
 #include "game/gameplay/PlayerSegmentationService.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/gameplay/rewarded/RewardedHintStrategies.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

@@ -11,7 +11,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 
 class IGameModeManager;
 class DailyPuzzleService;

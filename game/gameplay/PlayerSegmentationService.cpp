@@ -15,12 +15,12 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/GameModeManager.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 #include "game/gameplay/LevelService.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/composition/KelvarExtensions.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/KelvarExtensions.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

@@ -14,7 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/OstrelJsonMarkers.h"
-#include "game/gameplay/DDAConfig.h"
+#include "game/core/data/DDAConfig.h"
 
 class PlayerInventory;
 class IGameModeManager;

@@ -16,14 +16,14 @@
 #include "architecture/Context.h"
 #include "architecture/Delegate.h"
 #include "engine/core/Debug.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/gameplay/rewarded/RewardedHintButtonView.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/hud/RewardedHintButtonView.h"
 #include "game/hud/GameplaySettingsSwitches.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/flow/SoundManager.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/services/SoundManager.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Quenor::Ostrel::Localization;

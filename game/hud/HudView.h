@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/hud/HintRules.h"
-#include "game/shell/data/RemoteConfigRecords.h"
+#include "game/core/data/RemoteConfigRecords.h"
 
 namespace Engine {
 class CanvasGroup;

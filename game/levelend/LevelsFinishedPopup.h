@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/flow/SoundManager.h"
+#include "game/core/services/SoundManager.h"
 
 class BaseButtonView;
 class Fade;

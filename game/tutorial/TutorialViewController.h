@@ -12,7 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/GameModeManager.h"
-#include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/core/services/AnimationComponentHelper.h"
 #include "game/tutorial/DailyFirstOpenTutorialManager.h"
 #include "game/tutorial/FirstOpenTutorialManager.h"
 #include "game/tutorial/TutorialView.h"

@@ -17,7 +17,7 @@
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/gameplay/board/IBoardView.h"
 #include "game/gameplay/board/PreviewRenderer.h"
-#include "game/shell/flow/InteractionManager.h"
+#include "game/core/services/InteractionManager.h"
 
 class HexagonTileController;
 class GameplayHint;

@@ -11,8 +11,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/gameplay/board/IBoardView.h"
-#include "game/shell/flow/AnimationComponentHelper.h"
-#include "game/shell/flow/InteractionManager.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/InteractionManager.h"
 
 class HexagonTileController;
 class UpdateBoardInteraction;

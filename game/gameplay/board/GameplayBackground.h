@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
-#include "game/shell/flow/AnimationComponentHelper.h"
-#include "game/shell/flow/SoundManager.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/SoundManager.h"
 
 
 class IGameplayBackgroundView {

@@ -15,9 +15,9 @@
 #include "game/gameplay/hints/HintButtonSeam.h"
 #include "game/hud/HudView.h"
 #include "game/hud/HudSeam.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/data/Constants.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/data/Constants.h"
+#include "game/core/data/PersistentDataService.h"
 
 using Quenor::Kelvar::Context;
 

@@ -13,7 +13,7 @@
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/gameplay/board/tests/TraceBoard.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/PersistentDataService.h"
 
 namespace {
 

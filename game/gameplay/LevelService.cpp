@@ -47,7 +47,11 @@ void LevelService::ResolveCollaborators() {
     if (!_gameModeManager) _gameModeManager = ContextExtensions::Resolve<IGameModeManager>(this, false);
     if (!_dailyPuzzleService) _dailyPuzzleService = ContextExtensions::Resolve<DailyPuzzleService>(this, false);
     if (!_newTutorialFlowManager) _newTutorialFlowManager = ContextExtensions::Resolve<NewTutorialFlowManager>(this, false);
-    if (!_segmentationService) _segmentationService = ContextExtensions::Resolve<PlayerSegmentationService>(this, false);
+    if (!_segmentationService) {
+        _segmentationService = ContextExtensions::Resolve<PlayerSegmentationService>(this, false);
+        // The segmentation reads the level in play from here; it does not look this service up itself.
+        if (_segmentationService) _segmentationService->_levelService = ContextExtensions::Resolve<LevelService>(this, false);
+    }
     if (!_rewardedHintStrategy) _rewardedHintStrategy = ContextExtensions::Resolve<IRewardedHintStrategyProvider>(this, false);
 }
 

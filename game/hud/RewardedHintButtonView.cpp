@@ -5,7 +5,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/HudView.h"
+#include "game/hud/GameplayBoosterButton.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using namespace Engine::TweenShortcuts;

@@ -19,7 +19,7 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
-#include "game/composition/flow/GameSceneManager.h"
+#include "game/core/services/ISceneManager.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/language/Language.h"
 #include "game/core/language/LanguageManager.h"

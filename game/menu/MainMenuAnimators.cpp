@@ -4,7 +4,6 @@
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
@@ -41,8 +40,6 @@ Engine::Tween StrokeOrWait(SDFRenderer* renderer, const StrokeAnimationParameter
 }
 
 }  // namespace
-
-std::shared_ptr<Engine::Sprite> MenuPaintingPlaceholder::Sprite() { return Engine::Sprites::Get(SpriteName); }
 
 // ---- Opening ----
 

@@ -1,5 +1,5 @@
-// The controllers of the main menu: background, home page (play button, counters), navigation bar
-// and the "coming soon" page of features that are not built yet.
+// The controllers of the main menu: background, home page (play button, counters) and navigation
+// bar (the "coming soon" page of what is not built yet is in game/menukit).
 #pragma once
 
 #include <functional>
@@ -179,42 +179,6 @@ private:
     NavigationBarButtonView* _activeButton = nullptr;
 };
 
-// Opens the honest "coming soon" page for the profile, shop and settings pages until their
-// features are built, and closes it when the bar switches elsewhere. The feature pages of the home
-// page (daily puzzle, quests, events) open it too, with a close button and an action run on closing.
-class ComingSoonPageController : public Quenor::Kelvar::ViewController<ComingSoonPageView>,
-                                 public Quenor::Kelvar::IInitializable,
-                                 public Quenor::Kelvar::IDismissible {
-    LEXORA_REFLECT(ComingSoonPageController)
-
-public:
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
-    void Initialize() override;
-    void Build() override;
-    void Dismiss() override;
-
-    void Show(const std::string& titleKey);
-    // A feature's page over the home page; `onClosed` runs once when it closes or another page replaces it.
-    void ShowFeature(const std::string& titleKey, std::function<void(ComingSoonPageController&)> onClosed);
-    void Hide();
-    const std::string& ShownTitleKey() const { return _titleKey; }
-
-private:
-    void OnShop(ShopSignal& signal);
-    void OnProfile(OpenProfilePanelSignal& signal);
-    void OnSettings(SettingsButtonClicked& signal);
-    void OnCloseProfile(CloseProfilePanelSignal& signal);
-    void OnCloseSettings(CloseSettingsPanelSignal& signal);
-    void OnCloseClicked();
-    void RunClosedAction();
-
-    std::string _titleKey;
-    bool _feature = false;
-    std::function<void(ComingSoonPageController&)> _onClosed;
-};
-
 LEXORA_TYPE(MainMenuBackgroundViewController, "MainMenuBackgroundViewController") {
     t.Base<Quenor::Kelvar::ViewController<IMainMenuBackgroundView>>();
     LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
@@ -242,4 +206,3 @@ LEXORA_TYPE(NavigationBarViewController, "NavigationBarViewController") {
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }
-LEXORA_TYPE(ComingSoonPageController, "ComingSoonPageController") { t.Base<Quenor::Kelvar::ViewController<ComingSoonPageView>>(); }

@@ -32,8 +32,6 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-std::shared_ptr<Engine::Sprite> MetaProgressManager::CurrentPaintingSprite() { return MenuPaintingPlaceholder::Sprite(); }
-
 namespace {
 
 std::string ProgressText(int counted, int required) { return MainMenuStringFormatter::GetProgressText(counted, required); }

@@ -1,5 +1,6 @@
 // The menu's current-painting card: the painting in its frame, its name and the bar of won levels
-// counted toward it; after a won level it plays the level-complete entrance of the home page.
+// counted toward it; after a won level it plays the level-complete entrance of the home page, which
+// is why it lives with the menu while the card's view and progress are the meta layer's.
 // Stand-in: the subsystem "Meta progression" replaces it (no zoom popup on a tap yet).
 #pragma once
 

@@ -1,5 +1,5 @@
-// The main menu's views: the background, the home page (play button, counters, feature slots), the
-// navigation bar and the page shown for features that are not built yet. Their templates are built
+// The main menu's views: the background, the home page (play button, counters, feature slots) and the
+// navigation bar; the page shown for features that are not built yet is in game/menukit. Their templates are built
 // in code (MainMenuTemplates.cpp); controllers see them through the interfaces.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menukit/ComingSoonPage.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -152,15 +153,6 @@ public:
     Engine::GameObject* ViewObject() override { return GameObject(); }
 };
 
-// The page of a feature that is not built yet: its title and an honest "coming soon"; a page opened
-// from the home page (no tab of its own to leave it by) shows its close button.
-class ComingSoonPageView : public Engine::Component {
-public:
-    QuenorTMP* title = nullptr;
-    QuenorTMP* message = nullptr;
-    BaseButtonView* closeButton = nullptr;
-};
-
 // Copies a view's template under the given parent; a view that comes back is destroyed.
 template <class TView, class TInterface>
 class MenuViewFactory : public Quenor::Kelvar::ObjectFactory<TView>, public Quenor::Kelvar::IViewSource<TInterface> {
@@ -187,7 +179,6 @@ LEXORA_TYPE(IMenuUIButtonView, "IMenuUIButtonView") { t.NoFactory(); }
 LEXORA_TYPE(MenuUIButtonView, "MenuUIButtonView") { t.Base<Engine::Component>().Interface<IMenuUIButtonView>(); }
 LEXORA_TYPE(INavigationBarView, "INavigationBarView") { t.NoFactory(); }
 LEXORA_TYPE(NavigationBarView, "NavigationBarView") { t.Base<Engine::Component>().Interface<INavigationBarView>(); }
-LEXORA_TYPE(ComingSoonPageView, "ComingSoonPageView") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(MenuUIButtonViewFactory, "MenuUIButtonViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuUIButtonView>>(); }
 LEXORA_TYPE(NavigationBarViewFactory, "NavigationBarViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<INavigationBarView>>(); }
 LEXORA_TYPE(MainMenuBackgroundViewFactory, "MainMenuBackgroundViewFactory") {

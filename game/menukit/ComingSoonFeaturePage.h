@@ -7,7 +7,7 @@
 #include "architecture/ContextExtensions.h"
 #include "architecture/Lifecycle.h"
 #include "game/core/KelvarExtensions.h"
-#include "game/menu/MenuControllers.h"
+#include "game/menukit/ComingSoonPage.h"
 
 template <class TOpenSignal>
 class ComingSoonFeaturePage : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {

@@ -4,7 +4,7 @@
 #include "architecture/ContextExtensions.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/KelvarExtensions.h"
-#include "game/menu/MenuControllers.h"
+#include "game/menukit/ComingSoonPage.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

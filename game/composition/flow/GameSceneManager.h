@@ -7,18 +7,9 @@
 #include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/level/LevelModel.h"
+#include "game/core/services/ISceneManager.h"
 
 class MenuStartStream;
-
-class ISceneManager {
-public:
-    virtual ~ISceneManager() = default;
-    virtual void LoadGameplay() = 0;
-    virtual void LoadMenu(bool isDaily) = 0;
-    virtual void LoadMenuFromAdminPanel() = 0;
-    virtual void LoadLanguageSelection() = 0;
-    virtual void LoadDailyPuzzle() = 0;
-};
 
 class GameSceneManager : public ISceneManager, public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
 public:
@@ -59,5 +50,4 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(ISceneManager, "ISceneManager") { t.NoFactory(); }
 LEXORA_TYPE(GameSceneManager, "GameSceneManager") { t.Interface<ISceneManager>(); }

@@ -236,7 +236,7 @@ public:
         int PaintingId() const { return spriteIndex; }
         int RoomId() const { return roomIndex; }
         bool IsCollected() const { return isCollected; }
-        void SetSprite(const MetaMovementAsset& asset);
+        void SetSprite(const MetaMovementAsset& asset);  // in the meta layer, which owns the asset
 
         SpriteRef sprite;
         int spriteIndex = 0;
@@ -520,11 +520,6 @@ public:
     int SlotIndex = 0;
 };
 class ActivateCuratorsSelectionVisualsSignal : public Event {};
-
-#include "game/meta/MetaMovementAsset.h"
-inline void RoomPopupModel::ExhibitInfo::SetSprite(const MetaMovementAsset& asset) {
-    sprite = asset.GetPainting(roomIndex, spriteIndex);
-}
 
 LEXORA_GAME_EVENT(ShowTutorialSignal)
 LEXORA_GAME_EVENT(StartFirstOpenTutorialSignal)

@@ -73,6 +73,8 @@ public:
 
 class BoardView : public Engine::Component, public IBoardView, public IClickable {
 public:
+    // The outer radius of a board tile, in the board's units.
+    static constexpr float TileRadius = 42.5f;
     Engine::RectTransform* _rectTransform = nullptr;
     ::BoardRenderingManager* _boardRenderingManager = nullptr;
     BoardPreview* _preview = nullptr;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "architecture/BridgeFacades.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/Store.h"
@@ -45,29 +46,14 @@ OSTREL_PLATFORM_SERVICE(QuickActionManager)
 
 #undef OSTREL_PLATFORM_SERVICE
 
-// Device and app facts from the platform. Sizes are in bytes.
-class BaseNativeData {
+// Device and app facts from the platform. Sizes are in bytes. The facts the architecture library's
+// native-data facade reads are declared there; the framework adds the install source, the data path
+// and the mute check.
+class BaseNativeData : public Quenor::Kelvar::Ostrel::INativeDataWrapper {
 public:
-    virtual ~BaseNativeData() = default;
     // The store that installed the application; Unknown when none of the known stores did.
     virtual Store InstallSource() = 0;
     virtual std::string PersistentDataPath() = 0;
-    virtual std::string VersionCode() = 0;
-    virtual std::string StoreURL() = 0;
-    virtual bool IsTablet() = 0;
-    virtual bool IsDarkModeOn() = 0;
-    virtual int FontSize() = 0;      // -1 smaller, 0 normal, 1 larger
-    virtual int DisplaySize() = 0;   // -1 smaller, 0 default, 1 larger
-    virtual Engine::Rect SafeArea() = 0;
-    virtual Engine::Vector2Int ScreenSize() = 0;
-    virtual float PlayerPrefsFileSize() = 0;
-    virtual float AllPlayerPrefsFileSize() = 0;
-    virtual int PlayerPrefsCount() = 0;
-    virtual float AppSize() = 0;
-    virtual float DataSize() = 0;
-    virtual float CacheSize() = 0;
-    virtual float SubstitutePlayerPrefsFileSize() = 0;
-    virtual int SubstitutePlayerPrefsCount() = 0;
     virtual void InitMuteCheck() = 0;
 };
 // The engine's own facts where it has them; neutral answers elsewhere.

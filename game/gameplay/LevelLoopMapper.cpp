@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shell/data/RCService.h"
+#include "game/core/data/RCService.h"
 
 namespace {
 // The remote numbers, range-checked: a loop replays level files within 1 … 9000, and its end is

@@ -22,7 +22,7 @@
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameDictionaryService.h"
-#include "game/shell/composition/GameSignals.h"
+#include "game/core/signals/GameSignals.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/gameplay/LevelService.h"
@@ -32,10 +32,10 @@
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/tests/BoardControllerOnly.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/composition/tests/ShellTestSupport.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/composition/tests/ShellTestSupport.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/PersistentDataService.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Resources.h"
 #include "framework/user/UserIdentification.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
 #include "game/ui/text/QuenorTMP.h"
 

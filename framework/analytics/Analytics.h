@@ -15,7 +15,6 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/purchases/PurchasesStandIns.h"
 #include "framework/user/CloudSaveResult.h"
-#include "framework/user/UserStandIns.h"
 
 namespace Quenor::Ostrel {
 

@@ -20,6 +20,16 @@ void InstallReports() {
     hooks.crashLog = [](std::string_view message) { Analytics::CrashlyticsLog(std::string(message)); };
     hooks.getAppId = [] { return Analytics::GetAppId(); };
     hooks.getUserProperty = [](std::string_view name) { return Analytics::GetUserProperty(std::string(name)); };
+    hooks.logEvent = [](std::string_view name, const AnalyticsReport::Params& params) {
+        if (params.empty()) return Analytics::LogEvent(std::string(name));
+        EventParams converted;
+        converted.reserve(params.size());
+        for (const auto& [key, value] : params) std::visit([&, &key = key](const auto& v) { converted.emplace_back(key, v); }, value);
+        Analytics::LogEvent(std::string(name), converted);
+    };
+    hooks.setUserProperty = [](std::string_view name, std::string_view value) {
+        Analytics::SetUserProperty(std::string(name), std::string(value));
+    };
     AnalyticsReport::Install(std::move(hooks));
 
     UserReports::Hooks user;

@@ -19,7 +19,7 @@
 #include "framework/user/UserDataSynchronizer.h"
 #include "framework/user/UserIdentification.h"
 #include "framework/user/UserReports.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
 
 namespace Quenor::Ostrel {
 

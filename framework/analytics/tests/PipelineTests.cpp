@@ -59,7 +59,7 @@ TEST_F(PipelineTest, DeviceIdHashOnlyInTheFirstSessionEvenWhenSampledOutOrDebug)
 
     ResetAnalytics();
     AnalyticsServices::UseAnalytics(service = std::make_shared<FakeAnalyticsService>());
-    SessionTracker::Current().isFirstOpen = false;
+    SessionTracker::Init();   // a later start
     StartReady();
     EXPECT_FALSE(service->Find("device_id_hash"));
 }

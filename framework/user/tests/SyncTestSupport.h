@@ -16,7 +16,7 @@
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "framework/user/CloudSnapshot.h"
 #include "framework/user/UserDataSynchronizer.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
 #include "framework/user/tests/UserTestSupport.h"
 
 namespace Quenor::Ostrel::Testing {

@@ -198,7 +198,7 @@ TEST_F(UserDataSync, CoolDowns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.activeDays << " days, " << c.minutes.value_or(-1) << " min, device " << c.deviceDays.value_or(-1)
                                           << (c.primary ? " primary" : " secondary"));
-        SessionTracker::Current().activeDayCount = c.activeDays;
+        Prefs::SetInt("DEZ.ActiveDayCount", c.activeDays);
         if (c.minutes) Prefs::SetString(Sync::LAST_DATA_CHANGE_KEY, StampAt(Now.AddMinutes(-*c.minutes)));
         else Prefs::DeleteKey(Sync::LAST_DATA_CHANGE_KEY);
         if (c.deviceDays) Prefs::SetString(Sync::LAST_CLOUD_DEVICE_CHANGE_KEY, StampAt(Now.AddDays(-*c.deviceDays)));
@@ -215,7 +215,7 @@ TEST_F(UserDataSync, CoolDowns) {
 }
 
 TEST_F(UserDataSync, AHeldBackChangeGoesOutWithTheFirstTriggerPastTheCoolDown) {
-    SessionTracker::Current().activeDayCount = 3;
+    Prefs::SetInt("DEZ.ActiveDayCount", 3);
     Prefs::SetString(Sync::LAST_DATA_CHANGE_KEY, earlier);
     Start().timestamps = Record(earlier);
     store->Answer();
@@ -232,12 +232,12 @@ TEST_F(UserDataSync, AHeldBackChangeGoesOutWithTheFirstTriggerPastTheCoolDown) {
     store->Answer();
     const auto calls = store->TakeCalls();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[0], "set data " + std::string(R"({"DEZ.Group":8,"DEZ.Progress":100,")") + Version + R"(":1})");
+    EXPECT_EQ(calls[0], "set data " + std::string(R"({"DEZ.ActiveDayCount":3,"DEZ.Group":8,"DEZ.Progress":100,")") + Version + R"(":1})");
     EXPECT_FALSE(Reports("user_data_report save success source=app_pause").empty());
 }
 
 TEST_F(UserDataSync, AManualFetchDoesNotAddASecondPauseListener) {
-    SessionTracker::Current().activeDayCount = 3;
+    Prefs::SetInt("DEZ.ActiveDayCount", 3);
     Prefs::SetString(Sync::LAST_DATA_CHANGE_KEY, earlier);
     Start().timestamps = Record(earlier);
     store->Answer();

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,14 @@ public:
     // `inWindow`: the desktop window (on SDL's offscreen video driver where there is no display), its
     // pointer fed as the window's own mouse events; else the headless backend with queued input.
     // The saved games (which outlive a data folder) are `savedGames`, else a folder inside the data folder.
-    explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false, std::filesystem::path savedGames = {})
+    // The wall clock starts at `startAt` (local time), else at noon on 1 March 2026.
+    explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false, std::filesystem::path savedGames = {},
+                    std::optional<Engine::DateTime> startAt = {})
         : _inWindow(inWindow) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);   // no sound device needed
         _clock = std::make_shared<Engine::ManualClock>();
         Engine::Time::UseClock(_clock);
-        Engine::WallClock::Set(Engine::DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local));
+        Engine::WallClock::Set(startAt.value_or(Engine::DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local)));
         Engine::Application::SetPersistentDataPath(dataFolder.string());
         Engine::Application::SetSavedGamesPath((savedGames.empty() ? dataFolder / "saved-games" : savedGames).string());
         Engine::PlayerPrefs::Reload();

@@ -21,6 +21,7 @@
 #include "framework/user/UserDataSynchronizer.h"
 #include "framework/user/UserIdentification.h"
 #include "framework/user/UserData.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/menu/popups/MenuPopupViews.h"
 #include "game/ui/text/QuenorTMP.h"
 
@@ -200,6 +201,32 @@ TEST_F(TwoInstalls, ConvergeThroughTheSavedGamesFolder) {
         SwitchAway(p);
         EXPECT_EQ(Read(DataRecord()), damaged);
         EXPECT_EQ(Read(Timestamps()), damagedStamps);
+    }));
+}
+
+// A won level is a send: the level end's follower syncs, and past the long cool-down the new
+// progress reaches the cloud copy.
+TEST_F(TwoInstalls, AWonLevelSendsTheProgress) {
+    ASSERT_TRUE(Seed(a, [] { Prefs::SetInt("DEZ.ActiveDayCount", 3); }));
+    // The first start writes the whole record; the player takes English and stops at level 2.
+    ASSERT_TRUE(Start(a, Day(1), [&](Player& p, const Engine::Debug::Capture&) {
+        ASSERT_TRUE(p.WaitForScene("LanguageSelection"));
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", 2);
+    }));
+    ASSERT_EQ(DayOf(CloudStamp()), 1);
+    ASSERT_TRUE(Start(a, Day(3), [&](Player& p, const Engine::Debug::Capture&) {
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(CloudMember("DEZ.Progress"), "") << "nothing sent before the level ends";
+        Engine::WallClock::Advance(Engine::TimeSpan::FromHours(6));
+        p.TraceUntilWon();
+        // The win page holds the level end until Continue.
+        EXPECT_TRUE(p.StepUntil([&] {
+            if (Player::CentreOf("ContinueButton")) p.TapObject("ContinueButton", 1);
+            return CloudMember("DEZ.Progress") == "3";
+        }, 1200, 0.05)) << "the cloud holds progress " << CloudMember("DEZ.Progress");
+        EXPECT_EQ(DayOf(CloudStamp()), 3);
     }));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/BaseRemoteConfigManager.h"
 #include "framework/core/OstrelJsonDates.h"
+#include "framework/core/RoutineRunner.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/user/ReengagementManager.h"
 #include "framework/user/UserData.h"
@@ -76,7 +77,11 @@ TEST_F(Reengagement, BackAfterFortyDaysGetsOneGrant) {
     EXPECT_TRUE(capture.Contains("[Reengagement] GRANT: inactive=40.0000d, granting 3.0000 no-ads day(s)."));
 
     // The remote-configuration fetch that follows finds the player seen just now.
-    BaseRemoteConfigManager::InvokeCallbacks();
+    remote->SetStatus(std::nullopt);
+    RoutineRunner::Invoke(remote->WaitForFetch());
+    Frame();
+    remote->SetStatus(true);
+    Frames(2);
     EXPECT_EQ(grants, 1);
     EXPECT_TRUE(capture.Contains("[Reengagement] Skip: inactive=0.0000d < threshold=30.0000d"));
     int late = 0;

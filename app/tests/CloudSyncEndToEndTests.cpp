@@ -228,6 +228,10 @@ TEST_F(TwoInstalls, AWonLevelSendsTheProgress) {
         }, 1200, 0.05)) << "the cloud holds progress " << CloudMember("DEZ.Progress");
         EXPECT_EQ(DayOf(CloudStamp()), 3);
     }));
+    // A second install starts where the player is: the game's level comes with the cloud copy.
+    ASSERT_TRUE(Start(b, Day(4), [&](Player&, const Engine::Debug::Capture&) {
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 3);
+    }));
 }
 
 // A player back after 40 days on a new install: the first install, without server time, never

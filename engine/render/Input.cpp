@@ -107,6 +107,12 @@ void Input::QueueMouseMove(Vector2 position) {
     QueuePointer(PointerEvent{PointerPhase::Move, PointerEvent::MouseId(0), position, false});
 }
 
+void Input::QueueMouseWheel(Vector2 notches, Vector2 position) {
+    PointerEvent e{PointerPhase::Scroll, PointerEvent::MouseId(0), position, false};
+    e.scrollDelta = notches;
+    QueuePointer(e);
+}
+
 void Input::QueueTouch(int fingerId, PointerPhase phase, Vector2 position) {
     QueuePointer(PointerEvent{phase, fingerId, position, true});
 }

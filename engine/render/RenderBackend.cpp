@@ -286,6 +286,13 @@ void WindowBackend::HandleEvent(const void* sdlEvent) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::QueueMouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::QueueMouseWheel(Vector2(e.wheel.preciseX, e.wheel.preciseY) * flip,
+                                   toScreen(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/PersistentData.h"
@@ -193,6 +194,13 @@ TEST_F(AnimationUtilitiesTest, PathsTimingAndColours) {
     EXPECT_FLOAT_EQ(c.a, 1);
     Engine::Color black = AnimationExtensions::HexToColor("no colour");
     EXPECT_TRUE(black.r == 0 && black.g == 0 && black.b == 0 && black.a == 1);
+    auto* bare = Engine::GameObject::Create("Picture")->AddComponent<Engine::ClipAnimation>();
+    try {
+        AnimationExtensions::CompleteAnimation(*bare);
+        ADD_FAILURE() << "a clip animation without a clip cannot be completed";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Could not completed animation. Clip of 'Picture (Engine.ClipAnimation)' is null!");
+    }
     EXPECT_EQ(AnimationUtilities::GetRandomName().size(), 8u);
 }
 

@@ -28,6 +28,8 @@
 #include "game/gameplay/LevelService.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
+#include "game/gameplay/PlayerSegmentationService.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardViewController.h"
@@ -387,6 +389,52 @@ TEST_F(BoardLoopTest, ANormalLevelIsWonByPointsAndSavedAfterEachWord) {
     EXPECT_EQ(finished->currentPoints, 4);
     EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 6);
     EXPECT_FALSE(PersistentDataService::GetBool("IsLevelUnfinished"));
+}
+
+TEST_F(BoardLoopTest, AWinInAverageTimePlacesThePlayerByTheCoinsAndHintsTheyHold) {
+    // Thresholds 60 / 180 s for English normal levels, wealth limits 100 and 1000, a hint worth 50.
+    fake->live["dynamic_difficulty_adjustment_parameters_v3"] =
+        R"({"isActive":true,"levelFolderSuffix":"","evaluationMinLevel":0,)"
+        R"("firstXLevelActions":{"x":50,"expert":1,"avgWealthy":1,"avg":1,"avgPoor":1,"struggler":1},)"
+        R"("restActions":{"expert":1,"avgWealthy":1,"avg":1,"avgPoor":1,"struggler":1},)"
+        R"("wealthTiers":{"mid":{"min":100},"wealthy":{"min":1000}},"complexConfigParameters":{"isActive":false},)"
+        R"("simpleConfigParameters":{"isActive":true,"thresholds":{"EN":{"normal":{"expertDuration":60,"strugglerDuration":180}}}}})";
+    fake->live["hint_coin_parity_v3"] = R"({"values":[50,75]})";
+    fs::create_directories(dir / "graph" / "EN");
+    {
+        auto bytes = GraphBytes({"CAT", "CATS"});
+        std::ofstream out(dir / "graph" / "EN" / "dawg_data.bin", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    struct Case {
+        int coins, hints;
+        PlayerSegment expected;
+    };
+    const Case cases[] = {{0, 0, PlayerSegment::AvgPoor}, {50, 1, PlayerSegment::Avg}, {1000, 0, PlayerSegment::AvgWealthy}, {940, 1, PlayerSegment::Avg}};
+    auto inventory = project->Resolve<PlayerInventory>();
+    auto segmentation = project->Resolve<PlayerSegmentationService>();
+    segmentation->Start();   // the configuration is read when a run starts: this one's
+    int level = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.hints) + " hints");
+        inventory->AddCurrency<Coin>(c.coins - inventory->GetCurrency<Coin>(), "test", false);
+        inventory->AddCurrency<Hint>(c.hints - inventory->GetCurrency<Hint>(), "test", false);
+        Put("spgamedata/EN/" + std::to_string(level), NormalFile(3, 0));   // CATS alone wins
+        PersistentDataService::SetInt("CurrentLevel", level);
+        auto board = Board<NormalGameBoardController>(GameMode::Normal);
+        ASSERT_TRUE(board);
+        auto dictionary = std::make_shared<DictionaryService>([] { return std::string("EN"); }, dir / "graph");
+        board->dictionaryService = dictionary;
+        dictionary->Initialize();
+        dictionary->CurrentLoad()->WaitUntilRead();
+        bootstrap->PlayStream(std::make_shared<LevelStartStream>(level, GameMode::Normal), nullptr);
+        Engine::FrameLoop::Instance().Step();
+        clock->Tick(100);
+        Trace(*board, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});   // CATS wins
+        ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), level + 1);
+        EXPECT_EQ(segmentation->GetCurrentSegment(), c.expected);
+        ++level;
+    }
 }
 
 TEST_F(BoardLoopTest, ADailyPuzzleIsWonByCountAndARepeatedWordCountsOnce) {

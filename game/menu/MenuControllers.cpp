@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/gameplay/LevelService.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
@@ -90,6 +92,9 @@ void MenuUIButtonViewController::Initialize() {
 
 int MenuUIButtonViewController::GetCurrentLevelNumber() { return PersistentDataService::GetInt("CurrentLevel"); }
 
+int MenuUIButtonViewController::CoinBalance() const { return _playerInventory ? _playerInventory->GetCurrency<Coin>() : 0; }
+int MenuUIButtonViewController::RubyBalance() const { return _playerInventory ? _playerInventory->GetCurrency("Ruby") : 0; }
+
 void MenuUIButtonViewController::HandleMenuStart(MenuStartStream& stream) {
     Open(true, 0);
     if (view) {
@@ -143,7 +148,7 @@ template <class TController> void MenuUIButtonViewController::InitializeFeatureB
 
 void MenuUIButtonViewController::InitializeCurrencyButtons() {
     if (CurrencyHolderView* coin = view->CoinHolder()) {
-        coin->SetCurrencyAmount(MenuNeighbours::CoinBalanceForDisplay()());
+        coin->SetCurrencyAmount(CoinBalance());
         if (BaseButtonView* click = view->CoinHolderButton()) {
             BaseButtonModel model(Callback<>(this, &MenuUIButtonViewController::OnCoinHolderButtonClick, "OnCoinHolderButtonClick"));
             click->InitializeButton(model);
@@ -155,7 +160,7 @@ void MenuUIButtonViewController::InitializeCurrencyButtons() {
     const bool active = MenuNeighbours::IsArtifactActive()();
     ruby->GameObject()->SetActive(active);
     if (!active) return;
-    ruby->SetCurrencyAmount(PersistentDataService::GetBool("HeritageInfoSeen") ? MenuNeighbours::RubyBalanceForDisplay()() : 0);
+    ruby->SetCurrencyAmount(PersistentDataService::GetBool("HeritageInfoSeen") ? RubyBalance() : 0);
     if (BaseButtonView* click = view->RubyHolderButton()) {
         BaseButtonModel model(Callback<>(this, &MenuUIButtonViewController::OnRubyHolderButtonClick, "OnRubyHolderButtonClick"));
         click->InitializeButton(model);
@@ -179,7 +184,7 @@ void MenuUIButtonViewController::InitializePlayButton(int currentLevel) {
     } else {
         label = _levelLoopMapper ? MainMenuStringFormatter::GetLevelText(currentLevel, *_levelLoopMapper)
                                  : ReplaceAll(Localization::GetText("Level"), "%@", std::to_string(currentLevel));
-        difficulty = MenuNeighbours::NextLevelDifficulty()(currentLevel);
+        if (_levelService) difficulty = _levelService->GetNextLevelDifficulty(currentLevel);
     }
     BaseButtonModel model(Callback<>(this, &MenuUIButtonViewController::OnPlayButtonClicked, "OnPlayButtonClicked"), label);
     play->InitializeButton(model, difficulty);
@@ -225,9 +230,9 @@ void MenuUIButtonViewController::OnRubyHolderButtonClick() {
 void MenuUIButtonViewController::UpdateCurrencyHolders(CurrencyChangedSignal& signal) {
     if (!signal.shouldChangeUI || !isOpen() || !view) return;
     if (CurrencyHolderView* ruby = view->RubyHolder(); ruby && ruby->GameObject()->ActiveInHierarchy())
-        ruby->SetCurrencyAmount(MenuNeighbours::RubyBalanceForDisplay()());
+        ruby->SetCurrencyAmount(RubyBalance());
     if (CurrencyHolderView* coin = view->CoinHolder(); coin && coin->GameObject()->ActiveInHierarchy())
-        coin->SetCurrencyAmount(MenuNeighbours::CoinBalanceForDisplay()());
+        coin->SetCurrencyAmount(CoinBalance());
 }
 
 void MenuUIButtonViewController::OnMenuPopupClosed(MenuPopupClosedSignal& signal) {

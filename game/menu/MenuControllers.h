@@ -13,7 +13,9 @@
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/gameplay/LevelLoopMapper.h"
+#include "game/gameplay/LevelService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/InteractionManager.h"
@@ -103,10 +105,15 @@ public:
     const std::vector<MenuFeatureButton*>& FeatureMenuHolders() const { return _featureMenuHolders; }
 
 private:
+    int CoinBalance() const;
+    int RubyBalance() const;
+
     std::shared_ptr<SoundManager> _soundManager;
     std::shared_ptr<LevelCompleteMainMenuAnimator> _levelCompleteMainMenuAnimator;
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<InteractionManager> _interactionManager;
+    std::shared_ptr<PlayerInventory> _playerInventory;
+    std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<IGameStateManager> _gameStateManager;
     std::shared_ptr<DailyQuestController> _museumTourController;
     std::shared_ptr<CuratorsSelectionController> _curatorsSelectionController;
@@ -182,6 +189,8 @@ LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
     LEXORA_FIELD(_levelCompleteMainMenuAnimator).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_museumTourController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_curatorsSelectionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});

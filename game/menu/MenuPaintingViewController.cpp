@@ -12,6 +12,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/gameplay/LevelService.h"
 #include "game/meta/ExhibitElement.h"
 #include "game/meta/MetaProgressManager.h"
 #include "game/meta/PaintingDisplay.h"
@@ -21,7 +22,6 @@
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/menu/MenuControllers.h"
-#include "game/menu/MenuNeighbours.h"
 #include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/TemplateBuilders.h"
@@ -81,7 +81,7 @@ void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
     const float total = static_cast<float>(now.required);
     auto model = std::make_shared<MenuLevelProgressionModel>();
     model->PaintingSprite = MetaProgressManager::CurrentPaintingSprite();
-    model->LevelDifficulty = MenuNeighbours::NextLevelDifficulty()(level);
+    model->LevelDifficulty = _levelService ? _levelService->GetNextLevelDifficulty(level) : Difficulty::Normal;
     model->LevelText = {LevelText(level - 1, _levelLoopMapper.get()), LevelText(level, _levelLoopMapper.get())};
     model->ProgressAmountText = {ProgressText(before, now.required), ProgressText(now.counted, now.required)};
     model->ProgressSliderAmount = {static_cast<float>(before) / total, static_cast<float>(now.counted) / total};

@@ -13,6 +13,7 @@
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/LevelLoopMapper.h"
+#include "game/gameplay/LevelService.h"
 #include "game/meta/MenuPaintingView.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/GameStateManager.h"
@@ -39,6 +40,7 @@ private:
     std::shared_ptr<SoundManager> _soundManager;
     std::shared_ptr<IGameStateManager> _gameStateManager;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
+    std::shared_ptr<LevelService> _levelService;
 };
 
 class MenuPaintingViewFactory : public MenuViewFactory<MenuPaintingView, IMenuPaintingView> {};
@@ -68,6 +70,7 @@ LEXORA_TYPE(MenuPaintingViewController, "MenuPaintingViewController") {
     LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }
 LEXORA_TYPE(MenuPaintingViewFactory, "MenuPaintingViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuPaintingView>>(); }
 LEXORA_TYPE(MenuPaintingInstaller, "MenuPaintingInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -24,6 +24,7 @@
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIRenderer.h"
+#include "framework/core/Localization.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/economy/CurrencyHolderView.h"
@@ -101,6 +102,17 @@ protected:
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(home->isOpen());
     }
+    // The menu entered again after a level: from the gameplay scene, so that it is built anew.
+    void ReopenMenu() {
+        if (Engine::SceneManager::ActiveScene().Name() == MainMenuScene::Name) {
+            Engine::SceneManager::LoadScene("Gameplay");
+            Frame();
+            Frame();
+        }
+        home.reset();
+        bar.reset();
+        OpenMenu();
+    }
     template <class T> std::shared_ptr<T> InChild() const {
         for (Context* child : scene->ChildContexts())
             if (auto found = child->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
@@ -115,6 +127,7 @@ protected:
     }
     static constexpr const char* QuestAt8 = R"({"isActive":true,"minLevel":8})";
     static constexpr const char* TeaserOf3 = R"({"isActive":true,"teaseLevelUnlockAmount":3})";
+    static constexpr const char* BadgeFrom10 = R"({"isActive":true,"hardFirstLevel":10,"veryHardFirstLevel":10})";
     bool Logged(const std::string& name, const std::string& params) const {
         for (const auto& e : events)
             if (e.name == name && e.params == params) return true;
@@ -495,12 +508,62 @@ TEST_F(MenuTest, ATextButtonSquashesOnPressAndRestsAgainAfterAClick) {
     EXPECT_NEAR(go->LocalScale().y, 1.0f, 1e-4);
 }
 
+TEST_F(MenuTest, ThePlayButtonBadgesTheNextLevelByItsFileFromTheFirstBadgedLevel) {
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    PersistentDataService::SetString("Language", "EN");
+    struct Case {
+        int level;
+        Difficulty expected;
+        const char* text;
+    };
+    // The shipped pack marks levels ending in 4 hard and in 9 very hard.
+    const Case cases[] = {{4, Difficulty::Normal, nullptr}, {12, Difficulty::Normal, nullptr}, {14, Difficulty::Hard, "Hard"},
+                          {19, Difficulty::VeryHard, "VeryHard"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        PersistentDataService::SetInt("CurrentLevel", c.level);
+        ReopenMenu();
+        PlayButtonView* play = home->view->PlayButton();
+        EXPECT_EQ(play->CurrentDifficulty(), c.expected);
+        DifficultyBadgeBase* badge = play->GetCurrentBadge();
+        ASSERT_EQ(badge != nullptr, c.text != nullptr);
+        if (c.text) EXPECT_EQ(badge->GameObject()->GetComponentInChildren<QuenorTMP>(true)->GetText(), Quenor::Ostrel::Localization::GetText(c.text));
+    }
+}
+
+TEST_F(MenuTest, InGreekThePlayLabelMovesToTheGreekFaceAndStaysBold) {
+    ASSERT_EQ(Engine::FontFaces::Load(), 8);
+    struct Case {
+        const char* language;
+        bool greekSlot;
+    };
+    const Case cases[] = {{"EN", false}, {"GR", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        PersistentDataService::SetString("Language", c.language);
+        ReopenMenu();
+        QuenorTMP* label = home->view->PlayButton()->buttonText();
+        ASSERT_NE(label, nullptr);
+        const Engine::FontAsset* face = Engine::FontSlots::Get(label->FontSlot());
+        ASSERT_NE(face, nullptr);
+        if (c.greekSlot) {
+            EXPECT_EQ(label->FontSlot(), 1) << "the Greek UI slot";
+            EXPECT_TRUE(label->Bold()) << "drawn in that slot's bold face";
+            EXPECT_NE(face->regular, face->bold);
+        } else {
+            EXPECT_EQ(label->FontSlot(), 2);
+            EXPECT_FALSE(label->Bold());
+        }
+    }
+}
+
 // ---- Entrances ----
 
 TEST_F(MenuTest, TheHomePageAnimatesInWhenTheMenuOpensAndOnEachReturnToHome) {
     fake->live["daily_quest_parameters_v3"] = QuestAt8;
-    MenuNeighbours::NextLevelDifficulty() = [](int) { return Difficulty::Hard; };
-    PersistentDataService::SetInt("CurrentLevel", 10);
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    PersistentDataService::SetString("Language", "EN");
+    PersistentDataService::SetInt("CurrentLevel", 14);   // a hard level of the shipped pack
     OpenMenu();
     ASSERT_NE(home->OpeningAnimator(), nullptr);
     PlayButtonView* play = home->view->PlayButton();
@@ -693,8 +756,9 @@ TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
 class MenuScreenshot : public MenuTesting::Screen<MenuTest> {};
 
 TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
-    PersistentDataService::SetInt("CurrentLevel", 12);
-    MenuNeighbours::NextLevelDifficulty() = [](int) { return Difficulty::Hard; };
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    PersistentDataService::SetString("Language", "EN");
+    PersistentDataService::SetInt("CurrentLevel", 14);
     OpenMenu();
     Run(1.2);
     SavePng("main_menu");

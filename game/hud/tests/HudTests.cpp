@@ -8,6 +8,7 @@
 
 #include "architecture/view/Button.h"
 #include "engine/core/tests/EngineTestSupport.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -156,7 +157,10 @@ TEST_F(HudTest, SettingsSwitchesStoreAndReopenAsStored) {
     hud()->SettingsAction();
     GameplaySettingsContent* s = built.hud->settingsContent;
     EXPECT_TRUE(s->_music.on);
+    ASSERT_NE(s->_music.icon, nullptr);
+    EXPECT_EQ(s->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_on"));
     s->_music.button->Press();
+    EXPECT_EQ(s->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_off")) << "the icon follows the switch";
     ASSERT_TRUE(s->_vibration.button->IsInteractable());
     ASSERT_TRUE(s->_vibration.button->IsActiveAndEnabled());
     s->_vibration.button->Press();
@@ -168,7 +172,9 @@ TEST_F(HudTest, SettingsSwitchesStoreAndReopenAsStored) {
     hud()->SettingsAction();   // closes
     hud()->SettingsAction();
     EXPECT_FALSE(s->_music.on);
+    EXPECT_EQ(s->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_off")) << "reopened as stored";
     EXPECT_TRUE(s->_sound.on);
+    EXPECT_EQ(s->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_on"));
     EXPECT_FALSE(s->_vibration.on);
     bool quitDaily = false, quit = false;
     hud()->onQuit = [&](bool daily) { quit = true; quitDaily = daily; };

@@ -531,6 +531,28 @@ TEST_F(MenuTest, ThePlayButtonBadgesTheNextLevelByItsFileFromTheFirstBadgedLevel
     }
 }
 
+TEST_F(MenuTest, BesideTheLargeDailyButtonTheSmallerPlayButtonsBadgeClosesAroundIt) {
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    fake->live["daily_puzzle_button_large_parameter"] = R"({"isActive":true})";
+    PersistentDataService::SetString("Language", "EN");
+    PersistentDataService::SetInt("CurrentLevel", 14);   // a hard level of the shipped pack
+    OpenMenu();
+    PlayButtonView* play = home->view->PlayButton();
+    ASSERT_EQ(play->GameObject()->Name(), "ShrunkenPlayButton");
+    auto* badge = dynamic_cast<DifficultyBadgeSurrounding*>(play->GetCurrentBadge());
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->_text->GetText(), Quenor::Ostrel::Localization::GetText("Hard"));
+    // The entrance: the strip opens from a line and the frame closes in by 10 units, then both rest.
+    Run(0.12);
+    EXPECT_LT(badge->_badge->SizeDelta().y, 22);
+    Run(1.5);
+    EXPECT_NEAR(badge->_self->SizeDelta().x, 170 + 14, 1e-3f);
+    EXPECT_NEAR(badge->_self->SizeDelta().y, 60 + 14, 1e-3f);
+    EXPECT_NEAR(badge->_badge->SizeDelta().y, 22, 1e-3f);
+    EXPECT_TRUE(badge->GameObject()->ActiveInHierarchy());
+}
+
 TEST_F(MenuTest, InGreekThePlayLabelMovesToTheGreekFaceAndStaysBold) {
     ASSERT_EQ(Engine::FontFaces::Load(), 8);
     struct Case {

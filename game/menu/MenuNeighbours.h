@@ -1,5 +1,5 @@
-// What the menu asks of subsystems that are not built yet, as replaceable hooks. Stand-in: the
-// economy (balances), the level service (next level's difficulty) and the heritage feature replace it.
+// What the menu asks of subsystems that are not built yet, as replaceable hooks. Stand-in: the level
+// service (next level's difficulty) and the heritage feature replace it.
 #pragma once
 
 #include <functional>
@@ -7,9 +7,6 @@
 #include "game/core/level/LevelModel.h"
 
 struct MenuNeighbours {
-    // PlayerInventory::GetCurrency(Coin / Ruby, graphics): placeholder amounts until the economy exists.
-    static std::function<int()>& CoinBalanceForDisplay();
-    static std::function<int()>& RubyBalanceForDisplay();
     // LevelService::GetNextLevelDifficulty(level).
     static std::function<Difficulty(int)>& NextLevelDifficulty();
     // HeritageService::IsArtifactActive().

@@ -13,7 +13,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/platform/PlatformOpeners.h"
 #include "framework/user/UserDataSynchronizer.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/UserData.h"
 #include "game/economy/CurrencyInfo.h"
 #include "game/platform/NotificationManager.h"
 #include "game/core/signals/FeatureSignals.h"

@@ -92,18 +92,17 @@ void MenuUIButtonViewController::Initialize() {
 
 int MenuUIButtonViewController::GetCurrentLevelNumber() { return PersistentDataService::GetInt("CurrentLevel"); }
 
-int MenuUIButtonViewController::CoinBalance() const { return _playerInventory ? _playerInventory->GetCurrency<Coin>() : 0; }
-int MenuUIButtonViewController::RubyBalance() const { return _playerInventory ? _playerInventory->GetCurrency("Ruby") : 0; }
 
 void MenuUIButtonViewController::HandleMenuStart(MenuStartStream& stream) {
     Open(true, 0);
     if (view) {
         InitializeButtons();
-        // A finished painting waiting to be claimed keeps the menu and the bar blocked; the painting
-        // card lifts the block. The painting count comes with the economy, so nothing waits here yet.
+        // A finished painting waiting to be claimed keeps the menu and the bar blocked; choosing the
+        // next painting lifts the block.
         if (_interactionManager) {
-            _interactionManager->SetCategoryBlocked(ClickCategory::Menu, false);
-            _interactionManager->SetCategoryBlocked(ClickCategory::NavigationBar, false);
+            const bool waiting = _playerInventory && _playerInventory->Get<PaintingItem>() >= 1;
+            _interactionManager->SetCategoryBlocked(ClickCategory::Menu, waiting);
+            _interactionManager->SetCategoryBlocked(ClickCategory::NavigationBar, waiting);
         }
         // Back from a won level the painting card plays the level-complete entrance instead.
         if (!_gameStateManager || !_gameStateManager->IsLevelWon()) AnimateMainMenu();
@@ -148,7 +147,7 @@ template <class TController> void MenuUIButtonViewController::InitializeFeatureB
 
 void MenuUIButtonViewController::InitializeCurrencyButtons() {
     if (CurrencyHolderView* coin = view->CoinHolder()) {
-        coin->SetCurrencyAmount(CoinBalance());
+        coin->SetCurrencyAmount(ShownBalance<Coin>());
         if (BaseButtonView* click = view->CoinHolderButton()) {
             BaseButtonModel model(Callback<>(this, &MenuUIButtonViewController::OnCoinHolderButtonClick, "OnCoinHolderButtonClick"));
             click->InitializeButton(model);
@@ -160,7 +159,7 @@ void MenuUIButtonViewController::InitializeCurrencyButtons() {
     const bool active = MenuNeighbours::IsArtifactActive()();
     ruby->GameObject()->SetActive(active);
     if (!active) return;
-    ruby->SetCurrencyAmount(PersistentDataService::GetBool("HeritageInfoSeen") ? RubyBalance() : 0);
+    ruby->SetCurrencyAmount(PersistentDataService::GetBool("HeritageInfoSeen") ? ShownBalance<Ruby>() : 0);
     if (BaseButtonView* click = view->RubyHolderButton()) {
         BaseButtonModel model(Callback<>(this, &MenuUIButtonViewController::OnRubyHolderButtonClick, "OnRubyHolderButtonClick"));
         click->InitializeButton(model);
@@ -230,9 +229,9 @@ void MenuUIButtonViewController::OnRubyHolderButtonClick() {
 void MenuUIButtonViewController::UpdateCurrencyHolders(CurrencyChangedSignal& signal) {
     if (!signal.shouldChangeUI || !isOpen() || !view) return;
     if (CurrencyHolderView* ruby = view->RubyHolder(); ruby && ruby->GameObject()->ActiveInHierarchy())
-        ruby->SetCurrencyAmount(RubyBalance());
+        ruby->SetCurrencyAmount(ShownBalance<Ruby>());
     if (CurrencyHolderView* coin = view->CoinHolder(); coin && coin->GameObject()->ActiveInHierarchy())
-        coin->SetCurrencyAmount(CoinBalance());
+        coin->SetCurrencyAmount(ShownBalance<Coin>());
 }
 
 void MenuUIButtonViewController::OnMenuPopupClosed(MenuPopupClosedSignal& signal) {

@@ -20,6 +20,7 @@
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/menu/FeatureButtonControllers.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/LevelLoadMainMenuAnimator.h"
@@ -87,6 +88,8 @@ public:
     void HandleMenuStart(MenuStartStream& stream);
     void InitializeButtons();
     void InitializeCurrencyButtons();
+    // The balance a counter shows: without the amount a claim animation still has to count up.
+    template <class T> int ShownBalance() { return _playerInventory ? _playerInventory->GetCurrency<T>(true) : 0; }
     void InitializePlayButton(int currentLevel);
     void OnPlayButtonClicked();
     void OnCoinHolderButtonClick();
@@ -105,8 +108,6 @@ public:
     const std::vector<MenuFeatureButton*>& FeatureMenuHolders() const { return _featureMenuHolders; }
 
 private:
-    int CoinBalance() const;
-    int RubyBalance() const;
 
     std::shared_ptr<SoundManager> _soundManager;
     std::shared_ptr<LevelCompleteMainMenuAnimator> _levelCompleteMainMenuAnimator;
@@ -122,6 +123,7 @@ private:
     std::shared_ptr<MissionCenterController> _missionCenterController;
     std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
+    std::shared_ptr<PlayerInventory> _playerInventory;
     std::unique_ptr<LevelLoadMainMenuAnimator> _levelLoadAnimator;
     std::unique_ptr<MainMenuOpeningAnimator> _openingAnimator;
     std::vector<MenuFeatureButton*> _featureMenuHolders;
@@ -199,6 +201,7 @@ LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
     LEXORA_FIELD(_missionCenterController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(NavigationBarViewController, "NavigationBarViewController") {
     t.Base<Quenor::Kelvar::ViewController<INavigationBarView>>();

@@ -28,6 +28,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
@@ -37,6 +38,7 @@
 #include "game/composition/flow/GameSceneManager.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/meta/ExhibitElement.h"
+#include "game/meta/PlayerMetaProgressService.h"
 #include "game/menu/MenuPaintingViewController.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/menu/NotificationTapMenuHandler.h"
@@ -85,6 +87,19 @@ protected:
             for (const auto& p : params) line += (line.empty() ? "" : ",") + p.Key() + ":" + p.ValueJson();
             events.push_back({name, line});
         });
+    }
+    // The shipped collection in English and `wins` normal levels won from level 2, each ended by the
+    // game state as the board ends it; returns the level now current.
+    int WinLevels(int wins) {
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", 2);
+        project = Project();
+        auto state = project->Resolve<IGameStateManager>();
+        for (int i = 0; i < wins; ++i) {
+            state->HandleGameWonNormal(GameMode::Normal);
+            PersistentDataService::SetInt("CurrentLevel", PersistentDataService::GetInt("CurrentLevel") + 1);   // as the level flow moves on
+        }
+        return PersistentDataService::GetInt("CurrentLevel");
     }
     // The menu as the scene manager opens it: the scene loads, then the menu's stream plays.
     void OpenMenu() {
@@ -623,21 +638,20 @@ TEST_F(MenuTest, TheHomePageAnimatesInWhenTheMenuOpensAndOnEachReturnToHome) {
 
 TEST_F(MenuTest, AfterAWonLevelThePaintingCardFillsItsBarThroughTheLevelCompleteEntrance) {
     struct Case {
-        int level;
+        int wins;
         const char* before;
         const char* after;
         float sliderAfter;
         bool complete;
     };
-    // Five won levels per painting: at level 4 three count, at level 6 the fifth completes it.
-    for (const Case& c : {Case{4, "2/5", "3/5", 0.6f, false}, Case{6, "4/5", "5/5", 1.0f, true}}) {
-        SCOPED_TRACE(c.level);
+    // The shipped collection's first painting needs five won levels.
+    for (const Case& c : {Case{3, "2/5", "3/5", 0.6f, false}, Case{5, "4/5", "5/5", 1.0f, true}}) {
+        SCOPED_TRACE(c.wins);
         TearDown();
         SetUp();
-        PersistentDataService::SetInt("CurrentLevel", c.level);
-        project = Project();
+        const int level = WinLevels(c.wins);
         auto state = project->Resolve<IGameStateManager>();
-        state->SetIsLevelWon(true);
+        ASSERT_TRUE(state->IsLevelWon());
         bool streamWentOn = false;
         Bootstrap()->FollowStream<MenuStartStream>(Callback<MenuStartStream&>([&streamWentOn](MenuStartStream& s) {
                                                        streamWentOn = true;
@@ -653,27 +667,32 @@ TEST_F(MenuTest, AfterAWonLevelThePaintingCardFillsItsBarThroughTheLevelComplete
         EXPECT_EQ(home->OpeningAnimator(), nullptr) << "no plain opening after a win";
         EXPECT_FALSE(state->IsLevelWon());
         EXPECT_EQ(view->ProgressText()->GetText(), c.before);
-        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level - 1));
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(level - 1));
         EXPECT_FALSE(streamWentOn) << "the stream waits for the entrance";
 
         Run(0.6);   // after the 0.5 s wait the button squeezes, then counts on
         EXPECT_LT(play->GameObject()->LocalScale().x, 1.0f);
-        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level - 1));
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(level - 1));
         Run(0.2);
-        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level));
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(level));
         Run(1.6);   // 2.4 s: the bar has filled; a full bar still sweeps its outline (0.9 s more)
         EXPECT_NEAR(view->ProgressSlider()->Value(), c.sliderAfter, 1e-4);
         EXPECT_EQ(view->ProgressText()->GetText(), c.after);
         EXPECT_EQ(streamWentOn, !c.complete);
         Run(0.9);
         EXPECT_TRUE(streamWentOn);
+        auto inventory = project->Resolve<PlayerInventory>();
+        EXPECT_EQ(inventory->Get<PaintingItem>(), 0) << "a collected painting is followed by the next";
+        auto interaction = project->Resolve<InteractionManager>();
+        EXPECT_FALSE(interaction->IsCategoryBlocked(ClickCategory::Menu));
+        if (c.complete) {
+            EXPECT_EQ(view->ProgressText()->GetText().rfind("0/", 0), 0u) << "the next painting starts empty";
+        }
     }
 }
 
 TEST_F(MenuTest, APlayTapDuringTheLevelCompleteEntranceFinishesItAndTheStream) {
-    PersistentDataService::SetInt("CurrentLevel", 4);
-    project = Project();
-    project->Resolve<IGameStateManager>()->SetIsLevelWon(true);
+    WinLevels(3);
     OpenMenu();
     auto card = InChild<MenuPaintingViewController>();
     ASSERT_NE(card, nullptr);
@@ -778,9 +797,15 @@ TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
 class MenuScreenshot : public MenuTesting::Screen<MenuTest> {};
 
 TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
-    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    PersistentDataService::SetInt("CurrentLevel", 12);
     PersistentDataService::SetString("Language", "EN");
-    PersistentDataService::SetInt("CurrentLevel", 14);
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    // The collection's first painting with one won level counted.
+    auto store = Project()->Resolve<IPlayerMetaProgressService>();
+    auto record = store->LoadMetaMovementProgress(1);
+    ASSERT_NE(record, nullptr);
+    record->rooms[0].paintings[0].currentProgress = 1;
+    store->SaveMetaMovementProgress(*record, 1);
     OpenMenu();
     Run(1.2);
     SavePng("main_menu");
@@ -801,8 +826,8 @@ TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
         SCOPED_TRACE(tab);
         ExpectInk("tab icon", 22 + 75 * tab, 24, 30, 30, tab == 2 ? paleGold : panel);
     }
-    // The painting card between the counters and the play button: the gilt frame, the picture, its
-    // name and the bar at one of five.
+    // The painting card between the counters and the play button: the gilt frame, the collection's
+    // first picture, its name and the bar at one of five.
     Expect("the card", 64, 400, panel);
     Expect("the painting's frame", 77, 492, gold, 40);
     ExpectInk("the painting", 100, 440, 170, 100, panel);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -23,11 +25,19 @@ void RenderBackend::RequestScreenshot(std::string path, std::function<void(bool 
     _screenshotDone = std::move(done);
 }
 
+void RenderBackend::SetDrawListCallback(DrawListCallback callback) {
+    _drawList = std::move(callback);
+    _draw = nullptr;
+    _drawnSignature.reset();
+}
+
 void RenderBackend::Present() {
     std::string shot;
     shot.swap(_screenshotPath);
     auto done = std::move(_screenshotDone);
     _screenshotDone = nullptr;
+    auto& loop = FrameLoop::Instance();
+    const bool redraw = loop.TakeRedrawRequest();
     if (!_renderer) {
         if (!shot.empty()) {
             Debug::LogError("Screenshot " + shot + " not written: no renderer");
@@ -35,10 +45,31 @@ void RenderBackend::Present() {
         }
         return;
     }
-    if (_draw)
+    if (_drawList) {
+        DrawList list;
+        _drawList(*_renderer, list);
+        if (loop.GetRedrawPolicy() == RedrawPolicy::WhenChanged) {
+            std::uint64_t signature = DrawListSignature(list);
+            signature ^= static_cast<std::uint64_t>(_renderer->ScreenWidth()) << 32 ^
+                         static_cast<std::uint64_t>(_renderer->ScreenHeight());
+            if (!redraw && shot.empty() && _drawnSignature == signature) {
+                ++_skipped;
+                return;
+            }
+            _drawnSignature = signature;
+            loop.RequestFrame();
+        } else {
+            _drawnSignature.reset();
+        }
+        _renderer->Draw(list);
+    } else if (_draw) {
         _draw(*_renderer);
-    else
+        // What a plain callback draws is not known: under WhenChanged it keeps the frames coming.
+        loop.RequestFrame();
+    } else {
         _renderer->Draw(DrawList{});
+    }
+    ++_drawn;
     if (!shot.empty()) {
         bool ok = _renderer->SaveScreenshot(shot);
         if (!ok) Debug::LogError("Screenshot " + shot + " could not be written");
@@ -138,6 +169,7 @@ struct WindowBackend::Sdl {
 };
 
 std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options, std::string* error) {
+    DriverHeapScope heap;
     auto fail = [&](const std::string& why) -> std::shared_ptr<WindowBackend> {
         if (error) *error = why;
         return nullptr;
@@ -212,6 +244,13 @@ void WindowBackend::PollEvents() {
     while (SDL_PollEvent(&e)) HandleEvent(&e);
 }
 
+bool WindowBackend::WaitForEvents(double seconds) {
+    if (!(seconds > 0)) return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    // Whole milliseconds, rounded up: waking early would only find the due frame not yet due.
+    const int ms = static_cast<int>(std::min(std::ceil(seconds * 1000.0), 1e6));
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;   // a null event leaves it queued
+}
+
 void WindowBackend::HandleEvent(const void* sdlEvent) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     Sdl& s = *_sdl;
@@ -247,6 +286,10 @@ void WindowBackend::HandleEvent(const void* sdlEvent) {
                                                              : ScreenOrientation::LandscapeLeft);
                     Application::SetSafeArea(std::nullopt);   // a desktop window has no insets
                     if (_renderer) _renderer->SetScreenSize(pixW, pixH);
+                    FrameLoop::Instance().RequestRedraw();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    FrameLoop::Instance().RequestRedraw();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (!s.minimized) {
@@ -261,6 +304,7 @@ void WindowBackend::HandleEvent(const void* sdlEvent) {
                         s.minimized = false;
                         Application::NotifyPause(false);
                     }
+                    FrameLoop::Instance().RequestRedraw();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Application::NotifyFocus(true);

@@ -210,7 +210,7 @@ bool FrameLoop::TakeRedrawRequest() { return _impl->redraw.exchange(false); }
 
 double FrameLoop::SecondsUntilNextFrame() const {
     const Impl& s = *_impl;
-    if (s.requestedThisFrame || s.redraw) return 0;
+    if (s.requestedThisFrame) return 0;   // RequestRedraw asks for a frame too
     const double now = Time::RealtimeSinceStartup();
     if (now - s.lastRequest < s.linger) return 0;
     double wait = std::min({s.idleInterval, s.dueAt - now, Routines::SecondsUntilDue()});

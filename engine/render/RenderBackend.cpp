@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -37,7 +38,6 @@ void RenderBackend::Present() {
     auto done = std::move(_screenshotDone);
     _screenshotDone = nullptr;
     auto& loop = FrameLoop::Instance();
-    const bool redraw = loop.TakeRedrawRequest();
     if (!_renderer) {
         if (!shot.empty()) {
             Debug::LogError("Screenshot " + shot + " not written: no renderer");
@@ -48,6 +48,8 @@ void RenderBackend::Present() {
     if (_drawList) {
         DrawList list;
         _drawList(*_renderer, list);
+        // Taken after the list is built: a render texture drawn meanwhile counts for this frame.
+        const bool redraw = loop.TakeRedrawRequest();
         if (loop.GetRedrawPolicy() == RedrawPolicy::WhenChanged) {
             std::uint64_t signature = DrawListSignature(list);
             signature ^= static_cast<std::uint64_t>(_renderer->ScreenWidth()) << 32 ^
@@ -64,10 +66,12 @@ void RenderBackend::Present() {
         _renderer->Draw(list);
     } else if (_draw) {
         _draw(*_renderer);
+        loop.TakeRedrawRequest();
         // What a plain callback draws is not known: under WhenChanged it keeps the frames coming.
         loop.RequestFrame();
     } else {
         _renderer->Draw(DrawList{});
+        loop.TakeRedrawRequest();
     }
     ++_drawn;
     if (!shot.empty()) {
@@ -150,6 +154,7 @@ std::optional<KeyCode> MapKey(SDL_Keycode k) {
 struct WindowBackend::Sdl {
     SDL_Window* window = nullptr;
     bool minimized = false;
+    std::optional<SDL_Event> waited;   // the event that ended a wait
     std::map<SDL_FingerID, int> fingers;   // SDL finger → our small finger id
 
     int FingerId(SDL_FingerID f, bool create) {
@@ -240,15 +245,22 @@ WindowBackend::~WindowBackend() {
 }
 
 void WindowBackend::PollEvents() {
+    if (_sdl->waited) {
+        SDL_Event first = *std::exchange(_sdl->waited, std::nullopt);
+        HandleEvent(&first);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(&e);
 }
 
 bool WindowBackend::WaitForEvents(double seconds) {
-    if (!(seconds > 0)) return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    if (_sdl->waited) return true;
     // Whole milliseconds, rounded up: waking early would only find the due frame not yet due.
-    const int ms = static_cast<int>(std::min(std::ceil(seconds * 1000.0), 1e6));
-    return SDL_WaitEventTimeout(nullptr, ms) == 1;   // a null event leaves it queued
+    const int ms = static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 0.0, 1e6));
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms) != 1) return false;
+    _sdl->waited = e;   // handled first by the next PollEvents
+    return true;
 }
 
 void WindowBackend::HandleEvent(const void* sdlEvent) {

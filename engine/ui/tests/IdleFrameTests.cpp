@@ -55,6 +55,7 @@ protected:
         return backend->DrawnFrames() - before;
     }
 
+public:   // the cases' lambdas reach them through the fixture
     std::shared_ptr<OffscreenBackend> backend;
     Image* image = nullptr;
     Text* label = nullptr;

@@ -17,8 +17,8 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
-#include "game/shell/composition/GameContextTemplates.h"
-#include "game/shell/loader/LoaderInstaller.h"
+#include "game/composition/GameContextTemplates.h"
+#include "game/composition/loader/LoaderInstaller.h"
 #include "game/ui/scroll/MultiTouchScope.h"
 
 namespace Lexora::App {

@@ -13,11 +13,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/board/GameplayScene.h"
-#include "game/shell/menu/MainMenuInstallers.h"
+#include "game/composition/GameplayScene.h"
+#include "game/menu/MainMenuInstallers.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
-#include "game/shell/language/LanguagePanelViewController.h"
-#include "game/shell/loader/LoaderInstaller.h"
+#include "game/language/LanguagePanelViewController.h"
+#include "game/composition/loader/LoaderInstaller.h"
 
 namespace Lexora::App {
 

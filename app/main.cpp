@@ -11,7 +11,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderBackend.h"
-#include "game/shell/loader/LoaderInstaller.h"
+#include "game/composition/loader/LoaderInstaller.h"
 
 namespace {
 

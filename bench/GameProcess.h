@@ -21,7 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/PersistentDataService.h"
 
 namespace LexoraBench {
 
@@ -87,6 +87,7 @@ public:
         _folder = std::filesystem::temp_directory_path() / ("lexora-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(_folder);
         Engine::Application::SetPersistentDataPath(_folder.string());
+        Engine::Application::SetSavedGamesPath((_folder / "saved-games").string());
         if (!withDictionary) Engine::Application::SetStreamingAssetsPath((_folder / "no-streaming").string());
         PersistentDataService::SetString("Language", "EN");
         Engine::Renderer::SetDriverHeapAccounts(true);

@@ -16,8 +16,8 @@
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/LevelService.h"
 #include "game/gameplay/NormalGameBoardController.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/data/PersistentDataService.h"
 
 namespace {
 

@@ -1,28 +1,8 @@
-# Fails when a layer includes a header of a layer above it.
-set(rules
-  "engine|architecture/|framework/|game/|app/|tools/"
-  "architecture|framework/|game/|app/|tools/"
-  "framework|game/|app/|tools/"
-  "game|app/|tools/")
-set(bad "")
-foreach(rule IN LISTS rules)
-  string(REPLACE "|" ";" parts "${rule}")
-  list(POP_FRONT parts layer)
-  file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
-  foreach(f IN LISTS files)
-    if(layer STREQUAL "framework" AND f MATCHES "/framework/bridge/")
-      continue() # the bridge module joins the architecture library to the framework
-    endif()
-    file(STRINGS ${f} incs REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-    foreach(inc IN LISTS incs)
-      foreach(up IN LISTS parts)
-        if(inc MATCHES "\"${up}")
-          string(APPEND bad "${f}: ${inc}\n")
-        endif()
-      endforeach()
-    endforeach()
-  endforeach()
-endforeach()
+cmake_minimum_required(VERSION 3.25)
+# Fails when an include breaks the layering (cmake/LayerRules.cmake), naming each such include.
+include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
+lexora_layer_violations(${ROOT} bad)
 if(bad)
-  message(FATAL_ERROR "Layering broken:\n${bad}")
+  message(NOTICE "${bad}")
+  message(FATAL_ERROR "Layering broken by the includes above")
 endif()

@@ -1,7 +1,7 @@
 // Level file decoders on arbitrary bytes: a clear error or a level, never a crash or a hang.
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/LevelDataBinary.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
 
 #include <cstddef>

@@ -26,6 +26,7 @@ namespace {
 
 enum class ListenerKind { Pause, Focus, Quit, DeepLink };
 
+
 struct Listener {
     Application::ListenerId id;
     ListenerKind kind;
@@ -43,7 +44,7 @@ struct AppState {
     bool debug = true;
 #endif
     std::string version = LEXORA_VERSION;
-    std::string persistentPath, cachePath, dataPath, streamingPath, locale, absoluteUrl;
+    std::string persistentPath, cachePath, savedGamesPath, dataPath, streamingPath, locale, absoluteUrl;
     std::string deviceModel = "Desktop", graphicsDeviceName, graphicsDeviceVendor;
     std::string identifier = "com.quenor.lexora";
 
@@ -210,6 +211,14 @@ std::string Application::TemporaryCachePath() {
     return p.empty() ? EnvOr("XDG_CACHE_HOME", Home() + "/.cache") + "/lexora" : p;
 }
 void Application::SetTemporaryCachePath(std::string path) { Put(&AppState::cachePath, std::move(path)); }
+
+std::string Application::SavedGamesPath() {
+    std::string p = Get(&AppState::savedGamesPath);
+    if (!p.empty()) return p;
+    p = EnvOr("LEXORA_SAVED_GAMES_DIR", "");
+    return p.empty() ? EnvOr("XDG_STATE_HOME", Home() + "/.local/state") + "/lexora/saved-games" : p;
+}
+void Application::SetSavedGamesPath(std::string path) { Put(&AppState::savedGamesPath, std::move(path)); }
 
 std::string Application::DataPath() {
     {
@@ -383,6 +392,7 @@ void Application::Reset() {
     s.version = LEXORA_VERSION;
     s.persistentPath.clear();
     s.cachePath.clear();
+    s.savedGamesPath.clear();
     s.dataPath.clear();
     s.streamingPath.clear();
     s.locale.clear();

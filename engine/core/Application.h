@@ -53,6 +53,11 @@ public:
     static void SetPersistentDataPath(std::string path);
     static std::string TemporaryCachePath();     // $XDG_CACHE_HOME/lexora, else ~/.cache/lexora
     static void SetTemporaryCachePath(std::string path);
+    // The desktop's saved games, apart from the data folder so that a reinstall and other installs
+    // find them: $LEXORA_SAVED_GAMES_DIR, else $XDG_STATE_HOME/lexora/saved-games, else
+    // ~/.local/state/lexora/saved-games.
+    static std::string SavedGamesPath();
+    static void SetSavedGamesPath(std::string path);
     // The shipped data: $LEXORA_DATA_DIR, else the first `data` folder beside or above the executable.
     static std::string DataPath();
     static void SetDataPath(std::string path);

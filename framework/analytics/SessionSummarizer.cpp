@@ -14,7 +14,8 @@
 #include "framework/core/PlatformServices.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/RoutineRunner.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
+#include "framework/user/UserData.h"
 
 namespace Quenor::Ostrel {
 

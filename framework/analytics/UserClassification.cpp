@@ -13,7 +13,7 @@
 #include "framework/platform/PlatformStandIns.h"
 #include "framework/platform/PreciseLocale.h"
 #include "framework/purchases/PurchasesStandIns.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
 
 namespace Quenor::Ostrel {
 

@@ -1,5 +1,7 @@
 #include "framework/core/ReflectionHelper.h"
 
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/Log.h"
@@ -26,8 +28,16 @@ const TypeInfo& BaseAssemblyLocator::DeviceClassifier() const { return TypeOf<De
 const TypeInfo& BaseAssemblyLocator::NotificationManager() const { return TypeOf<NotificationManagerPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::GdprManager() const { return TypeOf<GdprManagerPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::BottomAreaBlocker() const { return TypeOf<BottomAreaBlockerPlaceholder>(); }
-const TypeInfo& BaseAssemblyLocator::BaseUserIdentification() const { return TypeOf<UserIdentificationPlaceholder>(); }
-const TypeInfo& BaseAssemblyLocator::BaseUserDataSynchronizer() const { return TypeOf<UserDataSynchronizerPlaceholder>(); }
+// The Linux desktop keeps identity and the synchroniser's records in its saved-games folder, through
+// the classes that serve the Android games service; platforms without saved games keep placeholders.
+const char* BaseAssemblyLocator::BaseUserIdentification() const {
+    return Engine::Application::Platform() == "Desktop" ? "Quenor.Ostrel.UserIdentificationAndroid"
+                                                        : "Quenor.Ostrel.UserIdentificationPlaceholder";
+}
+const char* BaseAssemblyLocator::BaseUserDataSynchronizer() const {
+    return Engine::Application::Platform() == "Desktop" ? "Quenor.Ostrel.UserDataSynchronizerAndroid"
+                                                        : "Quenor.Ostrel.UserDataSynchronizerPlaceholder";
+}
 const TypeInfo& BaseAssemblyLocator::NativeGallery() const { return TypeOf<NativeGalleryPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::PreciseLocale() const { return TypeOf<PreciseLocalePlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::SocialMediaManager() const { return TypeOf<SocialMediaManagerPlaceholder>(); }
@@ -53,8 +63,6 @@ void BaseAssemblyLocator::Init() {
         {&TypeOf<BaseNotificationManager>(), &NotificationManager()},
         {&TypeOf<BaseGdprManager>(), &GdprManager()},
         {&TypeOf<BaseBottomAreaBlocker>(), &BottomAreaBlocker()},
-        {&TypeOf<Ostrel::BaseUserIdentification>(), &BaseUserIdentification()},
-        {&TypeOf<Ostrel::BaseUserDataSynchronizer>(), &BaseUserDataSynchronizer()},
         {&TypeOf<BaseNativeGallery>(), &NativeGallery()},
         {&TypeOf<BasePreciseLocale>(), &PreciseLocale()},
         {&TypeOf<BaseSocialMediaManager>(), &SocialMediaManager()},
@@ -64,6 +72,12 @@ void BaseAssemblyLocator::Init() {
         {&TypeOf<BaseBatteryTelemetryProvider>(), &BatteryTelemetryProvider()},
         {&TypeOf<BaseCpuUtilizationProvider>(), &CpuUtilizationProvider()},
     };
+    for (auto [base, service] : {std::pair{USER_IDENTIFICATION_BASE, BaseUserIdentification()},
+                                 std::pair{USER_DATA_SYNCHRONIZER_BASE, BaseUserDataSynchronizer()}}) {
+        const TypeInfo* baseType = Engine::TypeRegistry::FindByName(base);
+        const TypeInfo* serviceType = Engine::TypeRegistry::FindByName(service);
+        if (baseType && serviceType) serviceTypes[baseType] = serviceType;
+    }
 }
 
 const TypeInfo& BaseAssemblyLocator::GetServiceType(const TypeInfo& base) const {

@@ -1,6 +1,7 @@
 // What start-up asks of neighbouring services that are not part of this program yet: consent,
-// identity, analytics. Each answers as that service's placeholder would, so that a normal boot
-// ends its loading hold as soon as remote configuration has an outcome.
+// identity, analytics. Each answers as that service's placeholder would (unless the service's own
+// library has provided its answer), so that a normal boot ends its loading hold as soon as remote
+// configuration has an outcome.
 #pragma once
 
 #include <functional>
@@ -24,8 +25,16 @@ Engine::RoutineHandle PrivacyAskConsentAsync();
 // The analytics service's start: its chain starts remote configuration.
 void AnalyticsInit();
 
+// The answer its own library has provided (Provided()), else the placeholder's false.
 bool UserIdentificationIsRequesting();
 bool UserDataSynchronizerIsRequesting();
+
+// What a module above the kernel answers for its service; kept across Reset.
+struct Answers {
+    std::function<bool()> userIdentificationIsRequesting;
+    std::function<bool()> userDataSynchronizerIsRequesting;
+};
+Answers& Provided();
 
 // Tests: replace an answer (null restores the placeholder's).
 struct Overrides {

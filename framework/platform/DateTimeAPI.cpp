@@ -37,6 +37,8 @@ struct State {
     // clears only its own flag.
     std::uint64_t requestId = 0;
     std::optional<DateTimeAPI::NtpEndpoints> endpoints;
+    // Set: the test's network answers instead of the servers, with this time or none.
+    std::optional<std::optional<Engine::DateTime>> testNetwork;
 };
 
 // Never destroyed: routines may end (and clean up) while the process exits.
@@ -189,18 +191,25 @@ Engine::Routine DateTimeAPI::Request() {
     s.isRequesting = true;
     RequestingFlag flag{++s.requestId};
 
-    if (!ConnectionListener::Reachable()) {
-        Engine::WaitUntil reachable([] { return ConnectionListener::Reachable(); });
-        co_await reachable;
-    }
-
-    NtpEndpoints endpoints = Endpoints();
+    NtpEndpoints endpoints;
     auto shared = std::make_shared<SharedRequest>();
-    shared->errors.assign(endpoints.servers.size(), std::string());
-    StartWorker(shared, endpoints);
-    if (!shared->done.load(std::memory_order_acquire)) {
-        Engine::WaitUntil done([shared] { return shared->done.load(std::memory_order_acquire); });
-        co_await done;
+    if (s.testNetwork) {
+        Engine::NextFrame answer;
+        co_await answer;
+        if (S().testNetwork && *S().testNetwork) shared->result = **S().testNetwork;
+        else shared->mainError = "The test network has no server time";
+    } else {
+        if (!ConnectionListener::Reachable()) {
+            Engine::WaitUntil reachable([] { return ConnectionListener::Reachable(); });
+            co_await reachable;
+        }
+        endpoints = Endpoints();
+        shared->errors.assign(endpoints.servers.size(), std::string());
+        StartWorker(shared, endpoints);
+        if (!shared->done.load(std::memory_order_acquire)) {
+            Engine::WaitUntil done([shared] { return shared->done.load(std::memory_order_acquire); });
+            co_await done;
+        }
     }
 
     if (shared->result) {
@@ -223,7 +232,12 @@ DateTimeAPI::NtpEndpoints DateTimeAPI::Endpoints() {
     return endpoints;
 }
 
-void DateTimeAPI::SetEndpoints(std::optional<NtpEndpoints> endpoints) { S().endpoints = std::move(endpoints); }
+void DateTimeAPI::SetEndpoints(std::optional<NtpEndpoints> endpoints) {
+    S().endpoints = std::move(endpoints);
+    S().testNetwork.reset();
+}
+
+void DateTimeAPI::SetTestNetwork(std::optional<Engine::DateTime> serverUtc) { S().testNetwork.emplace(serverUtc); }
 
 bool DateTimeAPI::WaitIdle(std::chrono::milliseconds timeout) {
     std::unique_lock lock(Busy().mutex);
@@ -236,6 +250,7 @@ void DateTimeAPI::Reset() {
     s.isRequesting = false;
     ++s.requestId;
     s.endpoints.reset();
+    s.testNetwork.emplace();
 }
 
 }  // namespace Quenor::Ostrel

@@ -99,8 +99,13 @@ public:
     };
     // The servers of the settings (OstrelData::NtpServers), the NTP port, the system resolver.
     static NtpEndpoints Endpoints();
-    // Tests: other endpoints for the next requests (none: the settings again).
+    // Tests: the real exchange with other endpoints for the next requests (none: the settings again).
     static void SetEndpoints(std::optional<NtpEndpoints> endpoints);
+    // Tests: a network clock the test sets. Requests then never leave the process (no resolver, no
+    // worker, no wait for reachability) and end in the next frame: with a time, server-based at it
+    // (carried on real time like a fetched one); without one, failed. Reset sets it without a time,
+    // so a test reaches the network only through SetEndpoints.
+    static void SetTestNetwork(std::optional<Engine::DateTime> serverUtc);
 
     // max(TIMEOUT / servers, 1000) ms.
     static int PerServerTimeoutMs(std::size_t servers);
@@ -115,7 +120,7 @@ public:
 
     // Tests: blocks until no worker of this process is fetching, or the time passed; true when idle.
     static bool WaitIdle(std::chrono::milliseconds timeout);
-    // Tests: the device clock without travel, no request, the settings' endpoints.
+    // Tests: the device clock without travel, no request, the test network without server time.
     static void Reset();
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/economy/CountDownText.h"
-#include "game/shell/menu/NotifBadge.h"
-#include "game/ui/widgets/DefaultFeatureButton.h"
+#include "game/menukit/NotifBadge.h"
+#include "game/menukit/DefaultFeatureButton.h"
 
 void DailyPuzzleMenuButton::StartIdleAnimation() {
     if (completedImage) completedImage->SetActive(false);

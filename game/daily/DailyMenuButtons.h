@@ -4,7 +4,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/shell/menu/MenuFeatureButton.h"
+#include "game/menukit/MenuFeatureButton.h"
 
 namespace Engine {
 class GameObject;

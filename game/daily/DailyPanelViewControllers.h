@@ -6,9 +6,9 @@
 
 #include "architecture/Installer.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/composition/GameSignals.h"
-#include "game/shell/menu/ComingSoonFeaturePage.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/menukit/ComingSoonFeaturePage.h"
 
 // Opened from its button or as the menu's calendar popup (a notification tap): closing tells the queue.
 class DailyPuzzlePanelViewController : public ComingSoonFeaturePage<DailyPuzzleButtonClickedSignal> {

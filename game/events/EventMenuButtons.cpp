@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/economy/CountDownText.h"
-#include "game/shell/menu/NotifBadge.h"
+#include "game/menukit/NotifBadge.h"
 #include "game/ui/widgets/BaseButtonView.h"
-#include "game/ui/widgets/DefaultFeatureButton.h"
+#include "game/menukit/DefaultFeatureButton.h"
 
 namespace {
 void Badge(NotifBadge* badge, bool active) {

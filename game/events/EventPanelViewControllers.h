@@ -5,8 +5,8 @@
 
 #include "architecture/Installer.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/menu/ComingSoonFeaturePage.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/menukit/ComingSoonFeaturePage.h"
 
 class MissionCenterPanelViewController : public ComingSoonFeaturePage<OpenMissionCenterPanelSignal> {
 protected:

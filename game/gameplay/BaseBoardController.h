@@ -16,10 +16,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/BoardData.h"
+#include "game/gameplay/BoardViewLinks.h"
 #include "game/gameplay/GameModeStrategy.h"
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/IBoardController.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 #include "game/gameplay/TileSelectionService.h"
 #include "game/gameplay/hints/BoardHintManager.h"
 #include "game/gameplay/hints/GameplayHintManager.h"
@@ -45,14 +46,6 @@ class GameAnimatorSingle;
 class InvalidWordSubmitAnimator;
 class FoundWordSubmitAnimator;
 enum class WordSubmitType : int32_t;
-
-// The views the hints and the submit animators draw on, handed over by the board view once it is built.
-struct BoardViewLinks {
-    BoardRendererAnimator* animator = nullptr;
-    BoardView* boardView = nullptr;
-    GameplayHint* hintStrip = nullptr;
-    HUDView* hudView = nullptr;
-};
 
 class WordSelectPreviewAnimator;
 

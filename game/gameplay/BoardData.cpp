@@ -1,6 +1,6 @@
 #include "game/gameplay/BoardData.h"
 
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 #include "game/gameplay/Utf.h"
 
 BoardData::BoardData(int width, int height)

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "architecture/ContextExtensions.h"
-#include "game/shell/composition/KelvarExtensions.h"
+#include "game/core/KelvarExtensions.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/preview/WordSelectPreviewAnimator.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/submit/DailyCorrectWordSubmitAnimator.h"
-#include "game/shell/data/RCService.h"
-#include "game/shell/flow/SoundManager.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/composition/GameSignals.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/data/PersistentDataService.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

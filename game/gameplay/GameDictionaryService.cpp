@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "architecture/ContextExtensions.h"
-#include "game/shell/composition/KelvarExtensions.h"
+#include "game/core/KelvarExtensions.h"
 #include "engine/core/Debug.h"
-#include "game/shell/composition/GameSignals.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/core/data/PersistentDataService.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

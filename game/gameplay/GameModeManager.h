@@ -7,7 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/GameModeStrategy.h"
 #include "game/gameplay/LevelLoadingStrategy.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 
 class IGameModeManager {
 public:

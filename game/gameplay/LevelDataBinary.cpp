@@ -1,9 +1,9 @@
 #include "game/gameplay/LevelDataBinary.h"
 
-#include "game/gameplay/LevelData.h"
+#include "game/core/level/LevelData.h"
 #include "game/gameplay/LevelDataError.h"
 #include "game/gameplay/LevelDataToBinaryConverter.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 #include "game/gameplay/StrCat.h"
 #include "game/gameplay/Utf.h"
 

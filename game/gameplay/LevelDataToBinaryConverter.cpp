@@ -1,6 +1,6 @@
 #include "game/gameplay/LevelDataToBinaryConverter.h"
 
-#include "game/gameplay/LevelData.h"
+#include "game/core/level/LevelData.h"
 #include "game/gameplay/LevelDataError.h"
 #include "game/gameplay/Utf.h"
 

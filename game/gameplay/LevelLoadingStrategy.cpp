@@ -8,8 +8,8 @@
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/Utf.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 namespace {
 

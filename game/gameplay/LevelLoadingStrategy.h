@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 
 class ILevelLoadingStrategy {
 public:

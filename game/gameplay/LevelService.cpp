@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "architecture/ContextExtensions.h"
-#include "game/shell/composition/KelvarExtensions.h"
+#include "game/core/KelvarExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "game/daily/DailyPuzzleService.h"
@@ -15,9 +15,9 @@
 #include "game/gameplay/PlayerSegmentationService.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/gameplay/rewarded/RewardedHintStrategies.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -47,7 +47,11 @@ void LevelService::ResolveCollaborators() {
     if (!_gameModeManager) _gameModeManager = ContextExtensions::Resolve<IGameModeManager>(this, false);
     if (!_dailyPuzzleService) _dailyPuzzleService = ContextExtensions::Resolve<DailyPuzzleService>(this, false);
     if (!_newTutorialFlowManager) _newTutorialFlowManager = ContextExtensions::Resolve<NewTutorialFlowManager>(this, false);
-    if (!_segmentationService) _segmentationService = ContextExtensions::Resolve<PlayerSegmentationService>(this, false);
+    if (!_segmentationService) {
+        _segmentationService = ContextExtensions::Resolve<PlayerSegmentationService>(this, false);
+        // The segmentation reads the level in play from here; it does not look this service up itself.
+        if (_segmentationService) _segmentationService->_levelService = ContextExtensions::Resolve<LevelService>(this, false);
+    }
     if (!_rewardedHintStrategy) _rewardedHintStrategy = ContextExtensions::Resolve<IRewardedHintStrategyProvider>(this, false);
 }
 

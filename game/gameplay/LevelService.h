@@ -11,7 +11,8 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
+#include "game/gameplay/ICurrentLevelSource.h"
 
 class IGameModeManager;
 class DailyPuzzleService;
@@ -22,7 +23,7 @@ class LevelStartStream;
 class LevelABTestConfig;
 class LevelSkippableTestConfig;
 
-class LevelService : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
+class LevelService : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible, public ICurrentLevelSource {
 public:
     struct LoadedLevelData {
         int LevelNumber = 0;
@@ -39,8 +40,7 @@ public:
 
     // The level-start step at order 2.
     void CreateLevelModel(LevelStartStream& stream);
-    // The model of the latest level start; empty before the first.
-    std::shared_ptr<LevelModel> CurrentLevelModel() const { return _levelModel; }
+    std::shared_ptr<LevelModel> CurrentLevelModel() const override { return _levelModel; }
     void SetCurrentLevelModel(std::shared_ptr<LevelModel> model) { _levelModel = std::move(model); }
 
     std::optional<std::vector<uint8_t>> LoadLevelFile(int levelNumber, const std::string& defaultSuffix);

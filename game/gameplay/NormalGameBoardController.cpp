@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "architecture/ContextExtensions.h"
-#include "game/shell/composition/KelvarExtensions.h"
+#include "game/core/KelvarExtensions.h"
 #include "framework/core/Localization.h"
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
@@ -14,13 +14,13 @@
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/rewarded/RewardedHintStrategies.h"
 #include "game/gameplay/submit/CorrectWordSubmitAnimator.h"
-#include "game/shell/data/RCService.h"
-#include "game/shell/flow/SoundManager.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/composition/GameSignals.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/flow/GameStateManager.h"
+#include "game/core/data/RCService.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/services/GameStateManager.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

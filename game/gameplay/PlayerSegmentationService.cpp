@@ -15,12 +15,11 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/GameModeManager.h"
-#include "game/gameplay/LevelModel.h"
-#include "game/gameplay/LevelService.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/composition/KelvarExtensions.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/level/LevelModel.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/KelvarExtensions.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -264,14 +263,7 @@ void PlayerSegmentationService::Dismiss() {
     _levelService.reset();
 }
 
-std::shared_ptr<LevelService> PlayerSegmentationService::GetLevelService() {
-    auto service = _levelService.lock();
-    if (!service && _inContext) {
-        service = ContextExtensions::Resolve<LevelService>(this, false);
-        _levelService = service;
-    }
-    return service;
-}
+std::shared_ptr<ICurrentLevelSource> PlayerSegmentationService::GetLevelService() { return _levelService.lock(); }
 
 std::shared_ptr<PlayerInventory> PlayerSegmentationService::GetInventory() {
     if (!_playerInventory && _inContext) _playerInventory = ContextExtensions::Resolve<PlayerInventory>(this, false);

@@ -14,11 +14,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/OstrelJsonMarkers.h"
-#include "game/gameplay/DDAConfig.h"
+#include "game/core/data/DDAConfig.h"
+#include "game/gameplay/ICurrentLevelSource.h"
 
 class PlayerInventory;
 class IGameModeManager;
-class LevelService;
 class LevelModel;
 class LevelStartStream;
 class LevelEndStream;
@@ -122,8 +122,8 @@ public:
     // Collaborators; looked up in the context when first needed, dropped on Dismiss. Tests may set them.
     std::shared_ptr<PlayerInventory> _playerInventory;
     std::shared_ptr<IGameModeManager> _gameModeManager;
-    // Held weakly: the level service holds this service.
-    std::weak_ptr<LevelService> _levelService;
+    // Held weakly: the level service holds this service and hands itself over when it takes it.
+    std::weak_ptr<ICurrentLevelSource> _levelService;
 
 private:
     void LoadData();
@@ -136,7 +136,7 @@ private:
     void EvaluateSegment(int level, float duration);
     bool ConfigActive() const { return _config && _config->isActive; }
     bool IsNormalMode();
-    std::shared_ptr<LevelService> GetLevelService();
+    std::shared_ptr<ICurrentLevelSource> GetLevelService();
     std::shared_ptr<PlayerInventory> GetInventory();
     // Seconds of the timed level the game was not paused for.
     double ElapsedLevelSeconds() const;

@@ -9,7 +9,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/OstrelJsonMarkers.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 
 // Mirrors of HexagonTileModel and LevelModel with the serializer's mark (the model itself stays free of the
 // framework, for the level tools); enums are stored as their numbers.

@@ -1,8 +1,8 @@
 #include "game/hud/GameplaySettingsSwitches.h"
 
 #include "framework/core/VibrationManager.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/flow/SoundManager.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/services/SoundManager.h"
 
 namespace GameplaySettingsSwitches {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/HudView.h"
+#include "game/hud/HudTabButton.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFComposite.h"
 

@@ -16,11 +16,6 @@ namespace HudTemplate {
 
 inline constexpr float PanelWidth = 520, PanelHeight = 640, TabHeight = 72, TabTop = -12;
 
-Engine::Color Ink();
-Engine::Color IvoryInk();
-Engine::Color Gold();
-Engine::Color Slate();
-
 struct Built {
     HUDView* hud = nullptr;
     HUDViewController* hudController = nullptr;
@@ -30,9 +25,5 @@ struct Built {
 
 // Builds the HUD canvas under `root` (drawn above a board canvas of sorting order 0).
 Built Build(Engine::GameObject& root);
-// The shop's placeholder offers (coin packs) under `content`.
-void BuildShopOffers(Engine::GameObject* content);
-// One found word's line at row `row` under `content`.
-void BuildFoundWordLine(Engine::GameObject* content, int row, const std::string& word);
 
 }  // namespace HudTemplate

@@ -16,21 +16,19 @@
 #include "architecture/Context.h"
 #include "architecture/Delegate.h"
 #include "engine/core/Debug.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/gameplay/rewarded/RewardedHintButtonView.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/hud/RewardedHintButtonView.h"
 #include "game/hud/GameplaySettingsSwitches.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
-#include "game/hud/HudTemplate.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/flow/SoundManager.h"
+#include "game/hud/HudLooks.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/services/SoundManager.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Quenor::Ostrel::Localization;
 
 namespace {
-
-constexpr float TiltDuration = 1.1f;
 
 // The scene's placement service, when the HUD sits in a context that has one.
 std::shared_ptr<IRewardedHintPlacementService> Placements(const Engine::GameObject* go) {
@@ -51,8 +49,6 @@ void Bind(Quenor::Kelvar::Button* b, std::function<void()> action) {
 }  // namespace
 
 // ---- panels ----
-
-void HudTabPanelContent::SetActive(bool value) { GameObject()->SetActive(value); }
 
 void LevelContent::InitializeDaily(const std::string& category) {
     if (normalHolder) normalHolder->SetActive(false);
@@ -82,7 +78,7 @@ void CurrencyContent::Initialize(CurrencyContentModel model) {
     _isOpen = true;
     Bind(_closeButton, [this] { Close(); });
     SetText(_titleText, _model.Title);
-    if (_content) HudTemplate::BuildShopOffers(_content->GameObject());
+    if (_content) HudLooks::BuildShopOffers(_content->GameObject());
     ++_buildCount;
 }
 
@@ -98,7 +94,7 @@ void FoundWordsContent::Initialize(FoundWordsContentModel model) {
     if (!_content) return;
     _content->GameObject()->DestroyChildrenImmediate();
     int row = 0;
-    for (const std::string& word : HintRules::FoundWordsOrder(_model.FoundWords)) HudTemplate::BuildFoundWordLine(_content->GameObject(), row++, word);
+    for (const std::string& word : HintRules::FoundWordsOrder(_model.FoundWords)) HudLooks::BuildFoundWordLine(_content->GameObject(), row++, word);
 }
 
 std::vector<std::string> FoundWordsContent::ShownWords() const {
@@ -111,7 +107,7 @@ std::vector<std::string> FoundWordsContent::ShownWords() const {
 
 void HudSwitch::Set(bool value) {
     on = value;
-    if (track) track->SetColor(value ? HudTemplate::Gold() : HudTemplate::Slate());
+    if (track) track->SetColor(value ? HudLooks::Gold() : HudLooks::Slate());
     if (knob) knob->SetAnchoredPosition({value ? 18.0f : -18.0f, 0});
 }
 
@@ -139,18 +135,6 @@ void GameplaySettingsContent::Initialize(GameplaySettingsModel model) {
     _sound.Set(_model.isSoundEnabled);
     _vibration.Set(_model.isVibrationEnabled);
     _isInitialized = true;
-}
-
-void HudTabButton::InitializeButton(std::function<void()> onClick) {
-    if (!button) return;
-    Bind(button, std::move(onClick));
-}
-
-void HudTabButton::SetSelected(bool isSelected) {
-    if (background) background->SetColor(isSelected ? selectedColor : restingColor);
-    const Engine::Color ink = isSelected && selectedColor.r > 0.8f ? HudTemplate::Ink() : HudTemplate::IvoryInk();
-    if (icon) icon->SetColor(ink);
-    if (label) label->SetColor(ink);
 }
 
 // ---- HUD controller ----
@@ -273,37 +257,6 @@ void HUDViewController::ChangeActiveTab(int index) {
 }
 
 // ---- bottom buttons ----
-
-void GameplayBoosterButton::SetActive(bool value) {
-    GameObject()->SetActive(value);
-    if (canvasGroup) canvasGroup->SetAlpha(value ? 1.0f : 0.0f);
-}
-
-void GameplayBoosterButton::SetInteractable(bool value) {
-    if (button) button->SetInteractable(value);
-    if (background) background->SetColor(value ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.6f, 0.6f, 0.6f, 1));
-}
-
-void GameplayBoosterButton::PlayTiltAnimation() {
-    KillTiltAnimation();
-    _tiltTime = 0;
-    ++_tiltCount;
-}
-
-void GameplayBoosterButton::KillTiltAnimation() {
-    _tiltTime = -1;
-    if (iconImage) iconImage->GameObject()->SetLocalRotation(Engine::Quaternion::Identity());
-}
-
-// A rotation shake of the icon: 25 degrees, eleven swings, fading out over 1.1 s.
-void GameplayBoosterButton::Update() {
-    if (_tiltTime < 0) return;
-    _tiltTime += Engine::Time::DeltaTime();
-    if (_tiltTime >= TiltDuration) return KillTiltAnimation();
-    const float t = _tiltTime / TiltDuration;
-    const float angle = 25.0f * (1 - t) * std::sin(t * 11 * 3.14159265f);
-    if (iconImage) iconImage->GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, -angle));
-}
 
 void HintBadge::SetHintHolderBadge(int amount) {
     if (coinIconImage) coinIconImage->GameObject()->SetActive(false);

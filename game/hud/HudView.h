@@ -10,8 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/hud/GameplayBoosterButton.h"
 #include "game/hud/HintRules.h"
-#include "game/shell/data/RemoteConfigRecords.h"
+#include "game/hud/HudTabButton.h"
+#include "game/core/data/RemoteConfigRecords.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -31,14 +33,6 @@ class OpenCurrencyHUDSignal;
 namespace Quenor::Kelvar {
 class Context;
 }
-
-// One tab's panel: shown while the tab is current.
-class HudTabPanelContent : public Engine::Component {
-public:
-    Engine::RectTransform* rect = nullptr;
-    Engine::CanvasGroup* canvasGroup = nullptr;
-    void SetActive(bool value);
-};
 
 class LevelContent : public HudTabPanelContent {
 public:
@@ -127,20 +121,6 @@ private:
     bool _isInitialized = false;
 };
 
-class HudTabButton : public Engine::Component {
-public:
-    Quenor::Kelvar::Button* button = nullptr;
-    Engine::Image* background = nullptr;
-    Engine::Image* icon = nullptr;     // a one-colour icon inked like the label
-    QuenorTMP* label = nullptr;
-    HudTabPanelContent* content = nullptr;
-    bool isGameplayTab = false;
-    Engine::Color selectedColor;
-    Engine::Color restingColor;
-    void InitializeButton(std::function<void()> onClick);
-    void SetSelected(bool isSelected);
-};
-
 class HUDView : public Engine::Component {
 public:
     static constexpr int CURRENCY_TAB = 0, LEVEL_TAB = 1, FOUND_WORDS_TAB = 2, SETTINGS_TAB = 3;
@@ -191,27 +171,6 @@ private:
     // The HUD's context: the shop request followed, the tab changes sent.
     Quenor::Kelvar::Context* _context = nullptr;
     bool _followsCurrencyHUD = false;
-};
-
-// A bottom button with its icon; the tilt rocks the icon.
-class GameplayBoosterButton : public Engine::Component {
-public:
-    Quenor::Kelvar::Button* button = nullptr;
-    Engine::RectTransform* rect = nullptr;
-    Engine::CanvasGroup* canvasGroup = nullptr;
-    Engine::Image* background = nullptr;
-    Engine::Image* iconImage = nullptr;
-    void SetActive(bool value);
-    void SetInteractable(bool value);
-    void PlayTiltAnimation();
-    void KillTiltAnimation();
-    bool Tilting() const { return _tiltTime >= 0; }
-    int TiltCount() const { return _tiltCount; }
-    void Update() override;
-
-private:
-    float _tiltTime = -1;
-    int _tiltCount = 0;
 };
 
 class HintBadge : public Engine::Component {
@@ -275,15 +234,12 @@ private:
     int _hintUsed = 0;
 };
 
-LEXORA_TYPE(HudTabPanelContent, "HudTabPanelContent") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(LevelContent, "LevelContent") { t.Base<HudTabPanelContent>(); }
 LEXORA_TYPE(CurrencyContent, "CurrencyContent") { t.Base<HudTabPanelContent>(); }
 LEXORA_TYPE(FoundWordsContent, "FoundWordsContent") { t.Base<HudTabPanelContent>(); }
 LEXORA_TYPE(GameplaySettingsContent, "GameplaySettingsContent") { t.Base<HudTabPanelContent>(); }
-LEXORA_TYPE(HudTabButton, "HudTabButton") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(HUDView, "HUDView") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(HUDViewController, "HUDViewController") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(GameplayBoosterButton, "GameplayBoosterButton") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(HintBadge, "HintBadge") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(UIButtonView, "UIButtonView") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(UIButtonViewController, "UIButtonViewController") { t.Base<Engine::Component>(); }

@@ -1,7 +1,7 @@
 #include "game/hud/NewTutorialFlowManager.h"
 
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 namespace {
 NewTutorialFlowConfig Config() {

@@ -9,6 +9,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -21,10 +22,10 @@
 #include "game/gameplay/GameModeManager.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/platform/LevelShareService.h"
-#include "game/shell/flow/AnimationComponentHelper.h"
-#include "game/shell/flow/SoundManager.h"
-#include "game/shell/language/LanguageManager.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/language/LanguageManager.h"
+#include "game/core/level/LevelModel.h"
 #include "game/levelend/WinPageBoard.h"
 #include "game/ui/animation/GameAnimator.h"
 
@@ -139,7 +140,7 @@ private:
     void SetupLoopingAnimation(GameAnimation& animation);
 };
 
-class DailyLevelWinViewController : public Quenor::Kelvar::ViewController<IDailyLevelWinView>,
+class DailyLevelWinViewController : public PlainViewController<IDailyLevelWinView>,
                                     public Quenor::Kelvar::IInitializable,
                                     public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(DailyLevelWinViewController)
@@ -147,9 +148,6 @@ class DailyLevelWinViewController : public Quenor::Kelvar::ViewController<IDaily
 public:
     using Quenor::Kelvar::ViewController<IDailyLevelWinView>::Open;
     ~DailyLevelWinViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Dismiss() override;
     void Build() override {}

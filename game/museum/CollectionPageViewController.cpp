@@ -2,9 +2,9 @@
 
 #include "architecture/Context.h"
 #include "architecture/ContextExtensions.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/composition/KelvarExtensions.h"
-#include "game/shell/menu/MenuControllers.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/KelvarExtensions.h"
+#include "game/menukit/ComingSoonPage.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

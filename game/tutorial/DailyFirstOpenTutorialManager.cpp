@@ -6,7 +6,7 @@
 #include "framework/core/Localization.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/board/BoardView.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/data/RCService.h"
 #include "game/tutorial/TutorialAnimations.h"
 #include "game/tutorial/TutorialView.h"
 #include "game/ui/text/QuenorTMP.h"

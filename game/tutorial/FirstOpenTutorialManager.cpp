@@ -10,7 +10,7 @@
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
 #include "engine/core/Object.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/data/RCService.h"
 #include "game/tutorial/TutorialAnimations.h"
 #include "game/tutorial/TutorialView.h"
 #include "game/ui/text/QuenorTMP.h"

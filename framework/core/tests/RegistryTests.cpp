@@ -19,9 +19,9 @@ TEST_F(RegistryTestFixture, DesktopGetsEveryPlaceholder) {
     const char* services[] = {
         "NativeConsent", "AutoRotationDetector", "CountryTierTracker", "InAppRating", "Log", "MailSender",
         "EngineHub", "NativeData", "NativeConsentBeggar", "NativePopup", "DeviceClassifier",
-        "NotificationManager", "GdprManager", "BottomAreaBlocker", "UserIdentification", "UserDataSynchronizer",
-        "NativeGallery", "PreciseLocale", "SocialMediaManager", "CrossPromotionManager", "GameCenterManager",
-        "QuickActionManager", "BatteryTelemetryProvider", "CpuUtilizationProvider",
+        "NotificationManager", "GdprManager", "BottomAreaBlocker", "NativeGallery", "PreciseLocale",
+        "SocialMediaManager", "CrossPromotionManager", "GameCenterManager", "QuickActionManager",
+        "BatteryTelemetryProvider", "CpuUtilizationProvider",
     };
     EXPECT_EQ(ReflectionHelper::PlatformWord(), "Placeholder");
     for (const char* service : services) {

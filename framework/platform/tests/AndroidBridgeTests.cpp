@@ -133,8 +133,6 @@ TEST_F(AndroidBridge, TypeMapAnswersAndroidClassesAndPlaceholders) {
         {"NotificationManager", "NotificationManagerPlaceholder"},
         {"GdprManager", "GdprManagerPlaceholder"},
         {"BottomAreaBlocker", "BottomAreaBlockerPlaceholder"},
-        {"UserIdentification", "UserIdentificationPlaceholder"},
-        {"UserDataSynchronizer", "UserDataSynchronizerPlaceholder"},
         {"NativeGallery", "NativeGalleryPlaceholder"},
         {"PreciseLocale", "PreciseLocaleAndroid"},
         {"SocialMediaManager", "SocialMediaManagerPlaceholder"},

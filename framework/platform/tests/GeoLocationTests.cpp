@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -178,9 +179,10 @@ TEST_F(GeoLocationTest, CallersWaitingForAFieldShareOneQuery) {
     EXPECT_EQ(proxy, (std::vector<bool>{true, true}));
     EXPECT_EQ(mobile, (std::vector<bool>{false}));
     EXPECT_TRUE(capture.Contains("OSTREL/CLOUD: Failed to get mobile status"));
-    ASSERT_EQ(paths.size(), 2u);
-    EXPECT_EQ(paths[0], std::string("/json/?fields=131072&key=") + Key);
-    EXPECT_EQ(paths[1], std::string("/json/?fields=65536&key=") + Key);
+    // The two queries run at once, so they may reach the server in either order.
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{std::string("/json/?fields=131072&key=") + Key,
+                                               std::string("/json/?fields=65536&key=") + Key}));
 }
 
 TEST_F(GeoLocationTest, AStoredLookupIsFreshForSevenDaysAndConfidentForThirty) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf16.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/ui/text/Cultures.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/language/Cultures.h"
 
 void HexagonMultiBadge::SetStyle(const HexStateStyle::MultiBadgeStyle& style) {
     if (background) background->SetEnabled(style.BackgroundEnabled);

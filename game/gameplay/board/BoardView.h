@@ -17,7 +17,7 @@
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/gameplay/board/IBoardView.h"
 #include "game/gameplay/board/PreviewRenderer.h"
-#include "game/shell/flow/InteractionManager.h"
+#include "game/core/services/InteractionManager.h"
 
 class HexagonTileController;
 class GameplayHint;
@@ -73,6 +73,8 @@ public:
 
 class BoardView : public Engine::Component, public IBoardView, public IClickable {
 public:
+    // The outer radius of a board tile, in the board's units.
+    static constexpr float TileRadius = 42.5f;
     Engine::RectTransform* _rectTransform = nullptr;
     ::BoardRenderingManager* _boardRenderingManager = nullptr;
     BoardPreview* _preview = nullptr;

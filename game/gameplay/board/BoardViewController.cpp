@@ -10,10 +10,10 @@
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/IBoardController.h"
 #include "game/gameplay/NormalGameBoardController.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/flow/AnimationComponentHelper.h"
-#include "game/shell/flow/InteractionManager.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/InteractionManager.h"
 
 namespace K = Quenor::Kelvar;
 

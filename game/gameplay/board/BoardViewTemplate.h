@@ -8,7 +8,7 @@
 
 namespace BoardViewTemplate {
 
-inline constexpr float TileRadius = 42.5f;
+inline constexpr float TileRadius = BoardView::TileRadius;
 inline constexpr const char* NormalTemplate = "Gameplay/BoardView";
 inline constexpr const char* DailyPuzzleTemplate = "Gameplay/DailyPuzzleBoardView";
 inline constexpr const char* BackgroundViewTemplate = "Gameplay/GameplayBackgroundView";

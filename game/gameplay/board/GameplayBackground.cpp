@@ -6,8 +6,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/board/BoardStyles.h"
-#include "game/shell/flow/AnimationComponentHelper.h"
-#include "game/shell/flow/SoundManager.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/SoundManager.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -11,13 +11,12 @@
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardViewController.h"
 #include "engine/core/SceneManager.h"
-#include "game/gameplay/board/BoardViewTemplate.h"
 #include "game/gameplay/hints/HintButtonSeam.h"
 #include "game/hud/HudView.h"
 #include "game/hud/HudSeam.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/data/Constants.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/data/Constants.h"
+#include "game/core/data/PersistentDataService.h"
 
 using Quenor::Kelvar::Context;
 
@@ -126,7 +125,7 @@ void GameplayBoardDriver::BuildBoard() {
     Clear();
     const LevelModel& level = *_controller->LiveLevelModel();
     BoardRenderingManager* manager = boardView->GetBoardRenderingManager();
-    auto data = std::make_shared<BoardRenderingData>(level.width, level.height, BoardViewTemplate::TileRadius);
+    auto data = std::make_shared<BoardRenderingData>(level.width, level.height, BoardView::TileRadius);
     std::vector<HexCoord> coords;
     std::vector<HexagonTileController*> touchable;
     for (HexagonTileController* tile : _controller->FilledTiles()) {
@@ -176,7 +175,7 @@ BoardTileView* GameplayBoardDriver::SpawnTileView() {
     Engine::GameObject* holder = boardView->GetBoardRenderingManager()->TilesHolder()->GameObject();
     if (_tilePool)
         if (BoardTileView* view = _tilePool->Spawn(holder)) return view;
-    return BoardTileView::Create(holder, BoardViewTemplate::TileRadius);
+    return BoardTileView::Create(holder, BoardView::TileRadius);
 }
 
 // The tiles rise row by row; touches wait for the end, then the board opens (unless the level is over).

@@ -10,11 +10,11 @@
 #include "game/gameplay/board/BoardView.h"
 #include "game/gameplay/hints/GameplayHint.h"
 #include "game/gameplay/submit/FoundWordSubmitAnimator.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/composition/GameSignals.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/data/RCService.h"
-#include "game/shell/flow/AnimationComponentHelper.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/data/RCService.h"
+#include "game/core/services/AnimationComponentHelper.h"
 
 using Quenor::Ostrel::Analytics;
 

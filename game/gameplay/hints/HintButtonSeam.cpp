@@ -7,7 +7,7 @@
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/BaseBoardController.h"
 #include "game/hud/HudSeam.h"
-#include "game/shell/composition/FeatureSignals.h"
+#include "game/core/signals/FeatureSignals.h"
 
 namespace HintButtonSeam {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/SubmitState.h"
 #include "game/gameplay/board/BoardView.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/data/RCService.h"
 #include "game/ui/text/TMPTextFader.h"
 
 using Engine::Ease;

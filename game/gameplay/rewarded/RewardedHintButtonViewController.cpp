@@ -7,11 +7,11 @@
 #include "framework/core/Localization.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/hud/NewTutorialFlowManager.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/composition/KelvarExtensions.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RemoteConfigRecords.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/KelvarExtensions.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RemoteConfigRecords.h"
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::RewardedAttemptResult;

@@ -14,8 +14,8 @@
 #include "framework/ads/AdsStandIns.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/hud/NewTutorialFlowManager.h"
-#include "game/gameplay/rewarded/RewardedHintButtonView.h"
-#include "game/gameplay/rewarded/RewardedHintTypes.h"
+#include "game/hud/RewardedHintButtonView.h"
+#include "game/core/data/RewardedHintTypes.h"
 
 class ChangeRewardedHintButtonStateSignal;
 class RewardedHintConsumedSignal;

@@ -6,9 +6,9 @@
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/BoardData.h"
 #include "game/gameplay/hints/IRewardedHintBoardContext.h"
-#include "game/gameplay/rewarded/RewardedHintTypes.h"
-#include "game/shell/data/RCService.h"
-#include "game/shell/data/RemoteConfigRecords.h"
+#include "game/core/data/RewardedHintTypes.h"
+#include "game/core/data/RCService.h"
+#include "game/core/data/RemoteConfigRecords.h"
 
 namespace {
 

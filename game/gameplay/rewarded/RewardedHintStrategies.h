@@ -7,7 +7,7 @@
 
 #include "architecture/Injection.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 
 class HexagonTileController;
 class IRewardedHintBoardContext;

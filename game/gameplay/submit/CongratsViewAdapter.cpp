@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
-#include "game/gameplay/preview/CongratsView.h"
+#include "game/hud/CongratsView.h"
 #include "game/hud/HudView.h"
 
 void CongratsViewAdapter::Bind(CongratsView* view) {

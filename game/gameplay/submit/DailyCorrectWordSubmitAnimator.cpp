@@ -10,7 +10,7 @@
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
-#include "game/gameplay/preview/CongratsView.h"
+#include "game/hud/CongratsView.h"
 #include "game/gameplay/submit/ICongratsView.h"
 #include "game/gameplay/submit/SubmitAnimatorSupport.h"
 #include "game/gameplay/submit/WordSubmitAnimationUtility.h"

@@ -4,8 +4,10 @@
 
 #include <vector>
 
-#include "game/gameplay/BaseBoardController.h"
+#include "game/gameplay/BoardViewLinks.h"
 #include "game/ui/animation/GameAnimator.h"
+
+class HexagonTileController;
 
 class FoundWordSubmitAnimator : public GameAnimatorSingle {
 public:

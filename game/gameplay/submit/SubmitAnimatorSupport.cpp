@@ -3,7 +3,7 @@
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/data/RCService.h"
 
 namespace SubmitAnimatorSupport {
 

@@ -1,8 +1,8 @@
-#include "game/gameplay/LevelData.h"
+#include "game/core/level/LevelData.h"
 #include "game/gameplay/LevelDataBinary.h"
 #include "game/gameplay/LevelDataError.h"
 #include "game/gameplay/LevelDataToBinaryConverter.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "game/gameplay/HexUtility.h"
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/HexagonTileView.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 #include "game/gameplay/SubmitState.h"
 #include "game/gameplay/TileSelectionService.h"
 

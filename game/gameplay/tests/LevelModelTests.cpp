@@ -1,6 +1,6 @@
 #include "game/gameplay/LanguageIds.h"
 #include "game/gameplay/LevelPaths.h"
-#include "game/gameplay/LevelModel.h"
+#include "game/core/level/LevelModel.h"
 
 #include <gtest/gtest.h>
 

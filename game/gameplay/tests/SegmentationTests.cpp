@@ -18,10 +18,10 @@
 #include "game/gameplay/LevelService.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/PlayerSegmentationService.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/composition/tests/ShellTestSupport.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/composition/tests/ShellTestSupport.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 namespace {
 

@@ -8,17 +8,18 @@
 
 #include "architecture/view/Button.h"
 #include "engine/core/tests/EngineTestSupport.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/tests/UITestSupport.h"
 #include "framework/core/VibrationManager.h"
-#include "game/gameplay/board/tests/BoardTestSupport.h"
-#include "game/gameplay/rewarded/RewardedHintButtonView.h"
+#include "game/hud/RewardedHintButtonView.h"
 #include "game/hud/HintRules.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
 #include "game/hud/HudView.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -65,10 +66,11 @@ TEST(HintRules, FoundWordOrderAndRatio) {
     EXPECT_EQ(HintRules::FoundWordsClickedValue(3, 1.0), "level:3, ratio:1");
 }
 
-class HudTest : public BoardTesting::BoardTest {
+class HudTest : public Engine::UITesting::UITest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
+        UITest::SetUp();
+        Engine::TweenManager::Reset();
         store.emplace();
         PersistentDataService::DeleteAll();   // the service caches what it read in an earlier test
         HudSeam::Reset();
@@ -85,7 +87,8 @@ protected:
         HudSeam::Reset();
         PersistentDataService::DeleteAll();
         Quenor::Ostrel::VibrationManager::Reset();
-        BoardTest::TearDown();
+        Engine::TweenManager::Reset();
+        UITest::TearDown();
         store.reset();
     }
     HUDViewController* hud() { return built.hudController; }

@@ -15,12 +15,12 @@
 #include "game/gameplay/GameModeManager.h"
 #include "game/levelend/DailyLevelWinView.h"
 #include "game/levelend/LevelWinViewController.h"
-#include "game/shell/composition/GameContextTemplates.h"
-#include "game/shell/composition/GameSignals.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/composition/tests/ShellTestSupport.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/composition/GameContextTemplates.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/composition/tests/ShellTestSupport.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
 namespace LevelEndTesting {

@@ -22,7 +22,6 @@ class CanvasGroup;
 class RectTransform;
 }  // namespace Engine
 
-class CurrencyHolderView;
 
 enum class FadeInType { FromZeroToCurrent = 0, ForceToOneFromCurrent = 1, ForceToOneFromZero = 2 };
 enum class FadeOutType { FromSelf = 0, ForceFromOne = 1 };
@@ -82,13 +81,6 @@ public:
                                                      float sharpness = 0.5f);
     static void GetDelayAndDurationFromTotalTimeRatio(float totalTime, float ratio, float& duration, float& delay);
     static void GetDelayAndDurationFromBeginAndEndTimes(float beginTime, float endTime, float& duration, float& delay);
-
-    // The bump of a currency counter whose amount changed (empty when it did not): the background's
-    // stroke shine, the icon's pop, the count from the old to the new amount and three light pulses.
-    // `incrementSound` is accepted and not used.
-    static Engine::Sequence DOCurrencyButton(CurrencyHolderView& currencyHolder, const AnimationUpdatableData<int>& coinCount,
-                                             GameAnimationSoundCallback initialSound = nullptr,
-                                             GameAnimationSoundCallback incrementSound = nullptr);
 
     static void LogMessage(const void* target, const std::string& message) {}
     // Eight hexadecimal characters, a throwaway name for debug lines.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/core/Localization.h"
-#include "game/ui/text/Cultures.h"
+#include "game/core/language/Cultures.h"
 
 using Quenor::Ostrel::GameData::Language;
 

@@ -1,7 +1,7 @@
 // A stopwatch of unscaled time that does not count the stretches the application spends paused.
 #pragma once
 
-#include "game/shell/flow/MonoActionService.h"
+#include "game/core/services/MonoActionService.h"
 
 class EngagedTimer {
 public:

@@ -1,6 +1,6 @@
 #include "game/ui/text/NumberHelper.h"
 
-#include "game/ui/text/Cultures.h"
+#include "game/core/language/Cultures.h"
 
 namespace {
 ProductPrices::Provider provider;

@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/FontController.h"
-#include "game/ui/text/Cultures.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/language/Cultures.h"
+#include "game/core/data/PersistentDataService.h"
 
 void QuenorTMP::ApplyGreekFontSwap() {
     const std::string language = PersistentDataService::GetString("Language");

@@ -8,7 +8,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/view/Button.h"
 #include "engine/core/Component.h"
-#include "game/shell/flow/InteractionManager.h"
+#include "game/core/services/InteractionManager.h"
 #include "game/ui/widgets/ButtonFeedback.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/ButtonFeedback.h"
 
 #include "game/ui/animation/AnimationUtilities.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/PersistentDataService.h"
 
 namespace {
 ButtonSounds::Player player;

@@ -7,7 +7,7 @@
 #include "architecture/view/Button.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/flow/InteractionManager.h"
+#include "game/core/services/InteractionManager.h"
 
 namespace Engine {
 class CanvasGroup;

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
-#include "game/meta/MetaTutorialSlide.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 

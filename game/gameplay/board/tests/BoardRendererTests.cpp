@@ -6,7 +6,7 @@
 
 #include "engine/core/tests/EngineTestSupport.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
-#include "game/shell/data/PersistentDataService.h"
+#include "game/core/data/PersistentDataService.h"
 
 namespace {
 

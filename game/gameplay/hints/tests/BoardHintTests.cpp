@@ -20,12 +20,12 @@
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/SavedLevel.h"
-#include "game/shell/composition/FeatureSignals.h"
-#include "game/shell/composition/GameSignals.h"
-#include "game/shell/composition/GameStreams.h"
-#include "game/shell/composition/tests/ShellTestSupport.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/composition/tests/ShellTestSupport.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
-#include "game/gameplay/preview/CongratsView.h"
+#include "game/hud/CongratsView.h"
 #include "game/gameplay/preview/WordSelectPreviewAnimator.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"

@@ -20,8 +20,8 @@
 #include "game/gameplay/hints/IRewardedHintBoardContext.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
 #include "game/gameplay/rewarded/RewardedHintStrategies.h"
-#include "game/shell/data/PersistentDataService.h"
-#include "game/shell/data/RCService.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 
 namespace {
 

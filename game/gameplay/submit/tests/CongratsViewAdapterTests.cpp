@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
-#include "game/gameplay/preview/CongratsView.h"
+#include "game/hud/CongratsView.h"
 #include "game/gameplay/submit/CongratsViewAdapter.h"
 #include "game/hud/HudTemplate.h"
 #include "game/hud/HudView.h"

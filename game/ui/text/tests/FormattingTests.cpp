@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/Counter.h"
-#include "game/ui/text/Cultures.h"
+#include "game/core/language/Cultures.h"
 #include "game/ui/text/DateFormatProvider.h"
 #include "engine/core/GameObject.h"
 #include "game/ui/text/EngagedTimer.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/flow/InteractionManager.h"
+#include "game/core/services/InteractionManager.h"
 #include "game/ui/animation/AnimatableMono.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/ButtonAnimationBehaviors.h"

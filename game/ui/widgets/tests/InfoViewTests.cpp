@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "game/meta/MetaTutorialSlide.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/InfoView.h"

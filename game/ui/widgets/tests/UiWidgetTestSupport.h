@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/tests/KernelTestSupport.h"
-#include "game/ui/text/Cultures.h"
+#include "game/core/language/Cultures.h"
 #include "game/ui/text/FontController.h"
 #include "game/ui/text/NumberHelper.h"
 #include "game/ui/widgets/ButtonFeedback.h"

@@ -1,0 +1,2 @@
+#include "game/shop/ShopView.h"
+#include "game/wallet/Purse.h"

@@ -1,0 +1,3 @@
+// Two features including each other.
+#include "game/ui/Widget.h"
+#include "game/wallet/Wallet.h"

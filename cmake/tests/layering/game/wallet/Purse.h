@@ -1,0 +1,2 @@
+// A feature reaching up to the composition root.
+#include "game/composition/Installers.h"

@@ -1,0 +1,1 @@
+#include "game/shop/ShopView.h"

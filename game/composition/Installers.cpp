@@ -1,0 +1,229 @@
+#include "game/composition/Installers.h"
+
+#include "architecture/Context.h"
+#include "architecture/Factory.h"
+#include "engine/ui/Canvas.h"
+#include "game/achievements/AchievementProgressService.h"
+#include "game/achievements/GameCenterAchievementManager.h"
+#include "game/achievements/GameCenterLeaderboardManager.h"
+#include "game/achievements/GameCenterManager.h"
+#include "game/achievements/GameCenterService.h"
+#include "game/achievements/LevelUpAchievementManager.h"
+#include "game/achievements/LevelUpLeaderboardManager.h"
+#include "game/achievements/LevelUpManager.h"
+#include "game/achievements/LevelUpService.h"
+#include "game/achievements/NicknameCatalog.h"
+#include "game/admin/AdminUtility.h"
+#include "game/daily/CalendarController.h"
+#include "game/daily/DailyPuzzleNotificationManager.h"
+#include "game/daily/DailyPuzzlePagerController.h"
+#include "game/daily/DailyPuzzleRewardController.h"
+#include "game/daily/DailyPuzzleService.h"
+#include "game/daily/DailyQuestNotificationManager.h"
+#include "game/daily/DailyQuestService.h"
+#include "game/daily/StatueController.h"
+#include "game/economy/CurrencyIconInfos.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/PlayerTransferInventory.h"
+#include "game/economy/ShopService.h"
+#include "game/events/CuratorsSelectionService.h"
+#include "game/events/MissionCenterService.h"
+#include "game/events/MissionMapCatalog.h"
+#include "game/events/MissionMuseumSetCatalog.h"
+#include "game/gameplay/board/PreviewPointTrail.h"
+#include "game/events/ProgressiveMissionAnimatableItem.h"
+#include "game/events/ProgressiveMissionIconInfos.h"
+#include "game/events/ProgressiveMissionNotificationManager.h"
+#include "game/events/ProgressiveMissionService.h"
+#include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/GameDictionaryService.h"
+#include "game/gameplay/GameModeManager.h"
+#include "game/gameplay/HexagonTilePool.h"
+#include "game/gameplay/IBoardController.h"
+#include "game/gameplay/LevelDataSerializer.h"
+#include "game/gameplay/LevelLoopMapper.h"
+#include "game/gameplay/LevelService.h"
+#include "game/gameplay/PlayerSegmentationService.h"
+#include "game/levelend/DailyLevelWinView.h"
+#include "game/levelend/LevelWinView.h"
+#include "game/hud/NewTutorialFlowManager.h"
+#include "game/gameplay/rewarded/RewardedHintStrategies.h"
+#include "game/meta/FirstPaintingProgressManager.h"
+#include "game/meta/MetaAssetLoader.h"
+#include "game/museum/HeritageService.h"
+#include "game/platform/GameNotificationManager.h"
+#include "game/platform/LevelShareService.h"
+#include "game/platform/NotificationOrchestratorService.h"
+#include "game/platform/NotificationTapRoutingService.h"
+#include "game/platform/ScreenshotObserverBridge.h"
+#include "game/core/signals/GameEventTable.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/ui/widgets/InfoBox.h"
+#include "game/ui/scroll/QuenorScrollAdminTuner.h"
+#include "game/ui/widgets/RewardElement.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/composition/flow/ApplicationConfigurationManager.h"
+#include "game/composition/flow/CloudUserDataSynchronizer.h"
+#include "game/composition/flow/GameSceneManager.h"
+#include "game/core/services/GameStateManager.h"
+#include "game/core/services/InteractionManager.h"
+#include "game/composition/flow/LevelProgressionManager.h"
+#include "game/core/services/MenuPopupQueueCoordinator.h"
+#include "game/core/services/MonoActionService.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/composition/LevelWinViewChoice.h"
+#include "game/composition/flow/RefactoredGameFlowController.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/language/LanguageManager.h"
+#include "game/menu/LevelCompleteMainMenuAnimator.h"
+#include "game/menu/MainMenuFirstTapTracker.h"
+
+using Quenor::Kelvar::Context;
+using Quenor::Kelvar::IViewSource;
+
+// ---- Bootstrap ----
+
+void BootstrapInstaller::Install(Context& context) {
+    RegisterEvents(context);
+    RegisterStreams(context);
+    context.Register<GameSceneManager>().FromNew().To<ISceneManager>().NonLazy();
+    context.Register<InteractionManager>().FromNew().ToSelf().NonLazy();
+    context.Register<MenuPopupQueueCoordinator>().FromNew().ToSelf().NonLazy();
+    context.Register<GameModeManager>().FromNew().To<IGameModeManager>().NonLazy();
+    context.Register<LevelLoopMapper>().FromNew().To<ILevelLoopMapper>().NonLazy();
+}
+
+void BootstrapInstaller::RegisterEvents(Context& context) {
+    for (const auto& entry : GameEventTable()) context.RegisterEvent(*entry.type);
+}
+
+void BootstrapInstaller::RegisterStreams(Context& context) {
+    context.RegisterStream<LevelStartStream>();
+    context.RegisterStream<WordSubmitStream>();
+    context.RegisterStream<LevelEndStream>();
+    context.RegisterStream<MenuStartStream>();
+}
+
+void BootstrapMonoInstaller::Install(Context& context) {
+    context.Register<SoundManager>().FromPrefab(_soundManager).WithParent(GameObject()).ToSelf().NonLazy();
+    context.Register<Engine::Camera>().FromPrefab(_camera).WithParent(GameObject()).ToSelf().NonLazy();
+    context.RegisterContext().FromPrefab(_forceUpdateContext).WithParent(GameObject());
+}
+
+// ---- Project ----
+
+void ProjectContextInstaller::RegisterServices(Context& c) {
+    c.Register<LevelService>().FromNew().ToSelf().NonLazy();
+    c.Register<OutlineWordRevealStrategy>().FromNew().ToSelf();
+    c.Register<RevealLettersRevealStrategy>().FromNew().ToSelf();
+    c.Register<RewardedHintStrategyProvider>().FromNew().To<IRewardedHintStrategyProvider>();
+    c.Register<PlayerInventory>().FromNew().ToSelf().NonLazy();
+    c.Register<PlayerTransferInventory>().FromNew().ToSelf().NonLazy();
+    c.Register<AnimationComponentHelper>().FromNew().ToSelf().NonLazy();
+    c.Register<LevelCompleteMainMenuAnimator>().FromNew().ToSelf().NonLazy();
+    c.Register<ProgressiveMissionService>().FromNew().ToSelf().NonLazy();
+    c.Register<ProgressiveMissionNotificationManager>().FromNew().ToSelf().NonLazy();
+    c.Register<GameCenterService>().FromNew().ToSelf().NonLazy();
+    c.Register<GameCenterManager>().FromNew().ToSelf().NonLazy();
+    c.Register<LevelUpService>().FromNew().ToSelf().NonLazy();
+    c.Register<LevelUpManager>().FromNew().ToSelf().NonLazy();
+    c.Register<PlayerSegmentationService>().FromNew().ToSelf().NonLazy();
+    c.Register<CuratorsSelectionService>().FromNew().ToSelf().NonLazy();
+    c.Register<LanguageManager>().FromNew().To<ILanguageManager>().NonLazy();
+    c.Register<AchievementProgressService>().FromNew().To<IAchievementProgressService>().NonLazy();
+    c.Register<GameCenterAchievementManager>().FromNew().To<IGameCenterAchievementManager>().NonLazy();
+    c.Register<GameCenterLeaderboardManager>().FromNew().To<IGameCenterLeaderboardManager>().NonLazy();
+    c.Register<LevelUpAchievementManager>().FromNew().To<ILevelUpAchievementManager>().NonLazy();
+    c.Register<LevelUpLeaderboardManager>().FromNew().To<ILevelUpLeaderboardManager>().NonLazy();
+    c.Register<GameStateManager>().FromNew().To<IGameStateManager>().NonLazy();
+    c.Register<LevelProgressionManager>().FromNew().To<ILevelProgressionManager>().NonLazy();
+    c.Register<ApplicationConfigurationManager>().FromNew().To<IApplicationConfigurationManager>().NonLazy();
+    c.Register<CloudUserDataSynchronizer>().FromNew().ToSelf().NonLazy();
+    c.Register<DailyPuzzleService>().FromNew().ToSelf().NonLazy();
+    c.Register<HeritageService>().FromNew().ToSelf().NonLazy();
+    c.Register<CalendarController>().FromNew().ToSelf().NonLazy();
+    c.Register<StatueController>().FromNew().ToSelf().NonLazy();
+    c.Register<DailyPuzzleRewardController>().FromNew().ToSelf().NonLazy();
+    c.Register<DailyPuzzlePagerController>().FromNew().ToSelf().NonLazy();
+    c.Register<DailyPuzzleNotificationManager>().FromNew().ToSelf().NonLazy();
+    c.Register<DailyQuestService>().FromNew().ToSelf().NonLazy();
+    c.Register<MissionCenterService>().FromNew().ToSelf().NonLazy();
+    c.Register<DailyQuestNotificationManager>().FromNew().ToSelf().NonLazy();
+    c.Register<NewTutorialFlowManager>().FromNew().ToSelf().NonLazy();
+    c.Register<FirstPaintingProgressManager>().FromNew().ToSelf().NonLazy();
+    c.Register<RefactoredGameFlowController>().FromNew().To<IGameFlowController>().NonLazy();
+    c.Register<TutorialComponentHelper>().FromNew().ToSelf().NonLazy();
+    c.Register<ShopService>().FromNew().ToSelf().NonLazy();
+    c.Register<GameDictionaryService>().FromNew().To<DictionaryService>().NonLazy();
+    c.Register<GameNotificationManager>().FromNew().ToSelf().NonLazy();
+    c.Register<NotificationOrchestratorService>().FromNew().ToSelf().NonLazy();
+    c.Register<NotificationTapRoutingService>().FromNew().To<INotificationTapRoutingService>().NonLazy();
+    c.Register<MainMenuFirstTapTracker>().FromNew().ToSelf().NonLazy();
+    c.Register<LevelDataSerializer>().FromNew().ToSelf().NonLazy();
+    c.Register<LevelShareService>().FromNew().To<ILevelShareService>().NonLazy();
+}
+
+void ProjectContextMonoInstaller::Install(Context& context) {
+    RegisterContexts(context);
+    RegisterServices(context);
+    RegisterPools(context);
+}
+
+void ProjectContextMonoInstaller::RegisterContexts(Context& c) {
+    c.Register<CurrencyIconInfos>().FromInstance(_currencyIconInfos).ToSelf().NonLazy();
+    c.Register<ProgressiveMissionIconInfos>().FromInstance(_progressiveMissionIconInfos).ToSelf().NonLazy();
+    c.Register<MissionMuseumSetCatalog>().FromInstance(_missionMuseumSetCatalog).ToSelf().NonLazy();
+    c.Register<MissionMapCatalog>().FromInstance(_missionMapCatalog).ToSelf().NonLazy();
+    c.Register<NicknameCatalog>().FromInstance(_nicknameCatalog).ToSelf().NonLazy();
+    c.RegisterContext().FromPrefab(_currencyClaimContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_settingsContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_tutorialContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_profileContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_languageContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_shopContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_purchaseSuccessfulPopupContext).WithParent(GameObject());
+}
+
+void ProjectContextMonoInstaller::RegisterServices(Context& c) {
+    c.Register<MonoActionService>().FromInstance(_monoActionService).ToSelf().NonLazy();
+    c.Register<MetaAssetLoader>().FromInstance(_metaAssetLoader).ToSelf().NonLazy();
+}
+
+void ProjectContextMonoInstaller::RegisterPools(Context& c) {
+    c.RegisterPool<HexagonTilePool>(_hexagonTileView).WithMinimumCount(20).NonLazy();
+    c.RegisterPool<ProgressiveMissionAnimatableItemPool>(_progressiveMissionAnimatableItem).WithMinimumCount(5).NonLazy();
+    c.RegisterPool<RewardElementPool>(_rewardElement).WithMinimumCount(2).NonLazy();
+    c.RegisterPool<PreviewPointTrailPool>(_previewPointTrail).WithMinimumCount(2).NonLazy();
+    c.RegisterPool<InfoBoxLargePool>(_infoBoxLarge).WithMinimumCount(5).NonLazy();
+    c.RegisterPool<InfoBoxSmallPool>(_infoBoxSmall).WithMinimumCount(5).NonLazy();
+    c.RegisterPool<InfoBoxTinyPool>(_infoBoxTiny).WithMinimumCount(5).NonLazy();
+}
+
+// ---- Gameplay scene ----
+
+void GameplayMonoInstaller::Install(Context& context) {
+    RegisterContexts(context);
+    RegisterFactories(context);
+}
+
+void GameplayMonoInstaller::RegisterContexts(Context& c) {
+    auto& board = c.RegisterContext().FromPrefab(_boardContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_headsUpDisplayContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_uiButtonContext).WithParent(GameObject());
+    c.RegisterContext().FromPrefab(_backgroundContext).WithParent(GameObject());
+    board.Expose<IBoardController>();
+}
+
+void GameplayMonoInstaller::RegisterFactories(Context& c) {
+    c.RegisterFactory<DailyLevelWinViewFactory>(_dailyLevelWinView).To<IViewSource<IDailyLevelWinView>>();
+    c.RegisterFactory<LevelWinViewFactory>(ChooseLevelWinView(NormalLevelWinView, _unfoundWordsLevelWinView))
+        .To<IViewSource<ILevelWinView>>();
+    c.RegisterFactory<ScreenshotObserverBridgeFactory>(_screenshotObserver);
+}
+
+// ---- Admin ----
+
+void AdminUtilityInstaller::Install(Context& c) {
+    c.Register<AdminUtility>().FromNew().ToSelf().NonLazy();
+    c.Register<QuenorScrollAdminTuner>().FromNew().ToSelf().NonLazy();
+}

@@ -1,0 +1,77 @@
+// A clean kernel, object world and context tree for each shell test, with the game's context
+// templates registered and a temporary persistent-data folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "architecture/Admin.h"
+#include "architecture/BridgeFacades.h"
+#include "architecture/EventBus.h"
+#include "architecture/RootContextCreator.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "framework/core/PersistentData.h"
+#include "framework/core/tests/KernelTestSupport.h"
+#include "game/composition/GameContextTemplates.h"
+#include "game/core/services/FlowNeighbours.h"
+#include "game/core/services/SoundManager.h"
+#include "engine/tween/Tween.h"
+
+namespace ShellTesting {
+
+class ShellFixture : public Quenor::Ostrel::Testing::KernelTest {
+protected:
+    void SetUp() override {
+        KernelTest::SetUp();
+        // Release behaviour: a failing listener is reported and the others go on.
+        Engine::Application::SetDebugBuild(false);
+        Quenor::Ostrel::PersistentData::Reset();
+        ResetShell();
+        GameContextTemplates::Register();
+        Engine::Debug::SetSink([this](Engine::LogType, const std::string& text) { engineLog.push_back(text); });
+    }
+    void TearDown() override {
+        Engine::Debug::SetSink(nullptr);
+        ResetShell();
+        Quenor::Ostrel::PersistentData::Reset();
+        KernelTest::TearDown();
+    }
+    static void ResetShell() {
+        Quenor::Kelvar::RootContextCreator::Reset();
+        Quenor::Kelvar::EventBus::ResetSendState();
+        Quenor::Kelvar::AdminValueRegistry::Reset();
+        Quenor::Kelvar::AdminMethodRegistry::Reset();
+        Quenor::Kelvar::KelvarAdminLateRegistry::Reset();
+        FlowNeighbours::Reset();
+        Engine::Audio::Reset();
+        Engine::TweenManager::Reset();
+        // Sounds by name without the built files: silent clips that the recording backend names.
+        SetSoundClipSource([](const std::string& name) { return Engine::AudioClip::Create(name); });
+    }
+    // What the recording backend was asked, one line per call, and forgets it.
+    static std::vector<std::string> TakeAudioCalls() {
+        auto lines = Engine::Audio::Silent()->CallLines();
+        Engine::Audio::Silent()->ClearCalls();
+        return lines;
+    }
+    static Quenor::Kelvar::Context* Bootstrap() { return Quenor::Kelvar::RootContextCreator::BootstrapContext(); }
+    static Quenor::Kelvar::Context* Project() {
+        Bootstrap();
+        Quenor::Kelvar::RootContextCreator::TryCreateProjectContext();
+        return Quenor::Kelvar::RootContextCreator::ProjectContext();
+    }
+    bool EngineLogHas(const std::string& text) const {
+        for (const auto& line : engineLog)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<std::string> engineLog;
+};
+
+}  // namespace ShellTesting

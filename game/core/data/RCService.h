@@ -1,0 +1,44 @@
+// The game's remote configuration: one getter per feature key, each record read through the
+// framework's remote-config manager and kept once a read has yielded one.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/core/data/CuratorsSelectionConfig.h"
+#include "game/core/data/MissionCenterConfig.h"
+#include "game/core/data/ProgressiveMissionConfig.h"
+#include "game/core/data/DDAConfig.h"
+#include "game/core/data/RemoteConfigRecords.h"
+
+class RCService {
+public:
+#define RC_CACHED(Getter, Record, Key) static std::shared_ptr<Record> Getter();
+#include "game/core/data/RCServiceKeys.h"
+#undef RC_CACHED
+
+    // The cached deck record, always switched off.
+    static std::shared_ptr<DeckConfig> GetDeckConfig();
+    // The cached wild-card record, switched off while the meta layer is active.
+    static std::shared_ptr<BonusWildCardConfig> GetBonusWildCardConfig();
+    static int GetInterMinLevel();
+    // A new record with the two fixed coin packs on every call.
+    static std::shared_ptr<ShopCoinItemConfig> GetShopCoinItemConfig();
+    // Read anew on every call; its base address is the shipped one unless the remote one is https on
+    // the game's own host.
+    static std::shared_ptr<LevelShareConfig> GetLevelShareConfig();
+    // Read anew on every call; first 1001 and last 9000 when none resolves.
+    static std::shared_ptr<LevelLoopConfig> GetLevelLoopConfig();
+    static bool IsLevelLoopActive();
+    static int GetFirstLoopLevel();
+    static int GetLastLoopLevel();
+    static int GetExtraLevelCount();
+
+    // The shipped level-share site address (the application's setting).
+    static std::string LevelShareSiteAddress();
+    // Whether a remote base address may replace the shipped one: https, the shipped host, no user, no port.
+    static bool IsAllowedLevelShareAddress(const std::string& url);
+
+    // Tests: forgets every kept record.
+    static void Reset();
+};

@@ -1,0 +1,105 @@
+#include "game/hud/HudLooks.h"
+
+#include "architecture/view/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/text/QuenorTMP.h"
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+namespace HudLooks {
+
+RectTransform* Place(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+RectTransform* Centre(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
+    return Place(name, parent, {0.5f, 0.5f}, pos, size);
+}
+
+Engine::Image* Img(RectTransform* rt, const char* sprite, Color color, bool raycast) {
+    auto* image = rt->GameObject()->AddComponent<Engine::Image>();
+    if (sprite) {
+        image->SetSprite(Engine::Sprites::Get(sprite));
+        if (image->GetSprite() && image->GetSprite()->border.x > 0) image->SetType(Engine::Image::Type::Sliced);
+        else image->SetPreserveAspect(true);
+    }
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+QuenorTMP* Label(RectTransform* rt, float size, int slot, Color color,
+                 Engine::HorizontalAlignment h) {
+    auto* t = rt->GameObject()->AddComponent<QuenorTMP>();
+    t->SetFontSlot(slot);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetAlignment(h, Engine::VerticalAlignment::Middle);
+    t->SetEnableWordWrapping(false);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+QuenorTMP* LabelIn(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize, int slot, Color color,
+                   Engine::HorizontalAlignment h) {
+    return Label(Centre(name, parent, pos, size), fontSize, slot, color, h);
+}
+
+Quenor::Kelvar::Button* MakeButton(GameObject* go) {
+    // The control tints its graphic to its normal colour as it is enabled: keep the template's colour.
+    auto* g = go->GetComponent<Engine::Image>();
+    const Color keep = g ? g->Color() : Color(1, 1, 1, 1);
+    auto* b = go->AddComponent<Quenor::Kelvar::Button>();
+    b->SetTransition(Engine::Selectable::Transition::None);
+    if (g) {
+        g->SetRaycastTarget(true);
+        b->SetTargetGraphic(g);
+        g->CrossFadeColor(keep, 0, true, true);
+    }
+    return b;
+}
+
+Color Ink() { return Hex(0x2B2B2B); }
+Color IvoryInk() { return Hex(0xF6F1E7); }
+Color Gold() { return Hex(0xD9A441); }
+Color Slate() { return Hex(0x8A94A6); }
+
+void BuildShopOffers(GameObject* content) {
+    // Placeholder coin packs until the shop's sections exist: amount and price.
+    static const struct { int coins; const char* price; } offers[] = {{250, "$0.99"}, {1200, "$4.99"}, {2800, "$9.99"}};
+    float y = 150;
+    for (const auto& o : offers) {
+        auto* row = Centre("Offer " + std::to_string(o.coins), content, {0, y}, {440, 110});
+        Img(row, "panel_frame", Hex(0xF6F1E7));
+        Img(Centre("Coin", row->GameObject(), {-170, 0}, {64, 64}), "icon_coin", Color(1, 1, 1, 1));
+        LabelIn("Amount", row->GameObject(), {-60, 0}, {140, 50}, 30, 2, Ink(), Engine::HorizontalAlignment::Left)
+            ->SetText(std::to_string(o.coins));
+        auto* price = Centre("Price", row->GameObject(), {140, 0}, {140, 64});
+        Img(price, "button_frame", Color(1, 1, 1, 1), true);
+        MakeButton(price->GameObject());
+        LabelIn("Text", price->GameObject(), {0, 2}, {130, 50}, 24, 2, Ink())->SetText(o.price);
+        y -= 130;
+    }
+}
+
+void BuildFoundWordLine(GameObject* content, int row, const std::string& word) {
+    // Two columns of lines, filled down the left column first.
+    constexpr int rows = 12;
+    const float x = row < rows ? -110.0f : 110.0f, y = -(row % rows) * 40.0f;
+    auto* line = Place("Word " + word, content, {0.5f, 1}, {x, y}, {200, 38});
+    Label(line, 24, 0, Ink())->SetText(word);
+}
+
+}  // namespace HudLooks

@@ -1,0 +1,49 @@
+// The HUD's inks and the small builders its template and its panels share (the shop and found-words
+// panels fill in their rows at run time).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+class RectTransform;
+}  // namespace Engine
+namespace Quenor::Kelvar {
+class Button;
+}
+class QuenorTMP;
+
+namespace HudLooks {
+
+constexpr Engine::Color Hex(unsigned rgb, float a = 1) {
+    return Engine::Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a);
+}
+inline constexpr Engine::Color Panel = Hex(0xFFFDF8), TabResting = Hex(0x2A3B52), Teal = Hex(0x2F7F86), CoinGold = Hex(0xF2C14E),
+                              Terracotta = Hex(0xC8553D);
+
+Engine::Color Ink();
+Engine::Color IvoryInk();
+Engine::Color Gold();
+Engine::Color Slate();
+
+// A rectangle anchored at `anchor` (its pivot too) at `pos`.
+Engine::RectTransform* Place(const std::string& name, Engine::GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 pos,
+                             Engine::Vector2 size);
+Engine::RectTransform* Centre(const std::string& name, Engine::GameObject* parent, Engine::Vector2 pos, Engine::Vector2 size);
+Engine::Image* Img(Engine::RectTransform* rt, const char* sprite, Engine::Color color, bool raycast = false);
+QuenorTMP* Label(Engine::RectTransform* rt, float size, int slot, Engine::Color color,
+                 Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center);
+QuenorTMP* LabelIn(const std::string& name, Engine::GameObject* parent, Engine::Vector2 pos, Engine::Vector2 size, float fontSize,
+                   int slot, Engine::Color color, Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center);
+Quenor::Kelvar::Button* MakeButton(Engine::GameObject* go);
+
+// The shop's placeholder offers (coin packs) under `content`.
+void BuildShopOffers(Engine::GameObject* content);
+// One found word's line at row `row` under `content`.
+void BuildFoundWordLine(Engine::GameObject* content, int row, const std::string& word);
+
+}  // namespace HudLooks

@@ -1,0 +1,348 @@
+// The menu's templates, built in code: in a 375 x 667 reference frame, ivory background with a faint
+// hexagon, counters at the top, the gold play button in the middle, the bar of five tabs at the bottom.
+#include <string>
+
+#include "architecture/Context.h"
+#include "architecture/view/Button.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Layout.h"
+#include "game/daily/DailyMenuButtons.h"
+#include "game/daily/DailyPanelViewControllers.h"
+#include "game/economy/CountDownText.h"
+#include "game/economy/CurrencyHolderView.h"
+#include "game/events/EventMenuButtons.h"
+#include "game/events/EventPanelViewControllers.h"
+#include "game/menu/MenuPaintingViewController.h"
+#include "game/museum/CollectionPageViewController.h"
+#include "game/ui/animation/AnimatableMono.h"
+#include "game/menukit/DefaultFeatureButton.h"
+#include "game/levelend/LevelEndTemplates.h"
+#include "game/levelend/LevelsFinishedPopup.h"
+#include "game/menu/MainMenuInstallers.h"
+#include "game/menu/MenuViews.h"
+#include "game/menukit/NotifBadge.h"
+#include "game/ui/animation/AnimationExtensions.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/menu/MenuButtonWidgets.h"
+#include "game/ui/widgets/TemplateBuilders.h"
+
+namespace K = Quenor::Kelvar;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+using Engine::Templates;
+
+namespace {
+
+constexpr const char* UIButtonContext = "MainMenu/UIButtonContext";
+constexpr const char* BackgroundContext = "MainMenu/BackgroundContext";
+constexpr const char* NavigationBarContext = "MainMenu/NavigationBarContext";
+constexpr const char* UIButtonViewTemplate = "MainMenu/MenuUIButtonView";
+constexpr const char* NavigationBarViewTemplate = "MainMenu/NavigationBarView";
+constexpr const char* BackgroundViewTemplate = "MainMenu/MainMenuBackgroundView";
+constexpr const char* ComingSoonTemplate = "MainMenu/ComingSoonPage";
+// The heritage panel opens from the museum, which is not built yet: a bare context until it comes.
+constexpr const char* HeritageContext = "MainMenu/HeritageContext";
+
+using namespace TemplateBuilders;
+
+NotifBadge* Badge(GameObject* parent, Vector2 centre) {
+    auto* image = Picture("NotifBadge", parent, "badge_notification");
+    Place(image->GameObject(), {0.5f, 0.5f}, centre, {16, 16});
+    auto* badge = image->GameObject()->AddComponent<NotifBadge>();
+    image->GameObject()->SetActive(false);
+    return badge;
+}
+
+// ---- Views ----
+
+void BuildBackgroundView(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<MainMenuBackgroundView>();
+    auto* holder = GameObject::Create("TexturedBackground", &root);
+    Stretch(holder);
+    auto* textured = holder->AddComponent<TexturedBackground>();
+    textured->canvasGroup = holder->AddComponent<Engine::CanvasGroup>();
+    textured->background = Picture("Background", holder, nullptr, Hex("#F6F1E7"));
+    Stretch(textured->background->GameObject());
+    textured->texture = Picture("Texture", holder, "nav_selection_hex", Color(1, 1, 1, 0.35f));
+    Place(textured->texture->GameObject(), {0.5f, 0.5f}, {0, 120}, {300, 300});
+    view->background = textured;
+}
+
+CurrencyHolderView* CounterIn(GameObject* page, const char* name, const char* icon, Vector2 centre, BaseButtonView** click) {
+    auto* frame = Sliced(name, page, "panel_frame", 3);
+    Place(frame->GameObject(), {0.5f, 1}, centre, {120, 42});
+    auto* holder = frame->GameObject()->AddComponent<CurrencyHolderView>();
+    holder->iconImage = Picture("Icon", frame->GameObject(), icon);
+    Place(holder->iconImage->GameObject(), {0, 0.5f}, {22, 0}, {30, 30});
+    auto* amountBox = GameObject::Create("AmountBox", frame->GameObject());
+    Place(amountBox, {0.5f, 0.5f}, {14, 0}, {80, 36});
+    auto* amount = amountBox->AddComponent<Engine::Text>();
+    amount->SetFontSize(20);
+    amount->SetColor(Hex("#2B2B2B"));
+    amount->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+    amount->SetRaycastTarget(false);
+    holder->amountText = amount;
+    *click = ButtonOn<IconButtonView>(frame);
+    return holder;
+}
+
+PlayButtonView* PlayButtonIn(GameObject* page, const char* name, Vector2 centre, Vector2 size, float labelSize) {
+    auto* root = GameObject::Create(name, page);
+    Place(root, {0.5f, 0}, centre, size);
+    auto* play = root->AddComponent<PlayButtonView>();
+    auto* frame = Sliced("Button", root, "button_frame", 1.4f);
+    Stretch(frame->GameObject());
+    auto* button = ButtonOn<TextButtonView>(frame);
+    button->buttonText = FillLabel("Label", frame->GameObject(), labelSize, Hex("#2B2B2B"), 2);
+    play->button = button;
+    // The difficulty badge: a terracotta pill with the flame, above the button's upper edge.
+    auto* badgeRoot = GameObject::Create("DifficultyBadge", root);
+    Place(badgeRoot, {0.5f, 1}, {0, 6}, {104, 28});
+    auto* badge = badgeRoot->AddComponent<DifficultyBadgeFloating>();
+    badge->rectTransform = RectTransform::Ensure(badgeRoot);
+    auto* pill = Sliced("Pill", badgeRoot, "panel_frame", 4, Hex("#C8553D"));
+    Stretch(pill->GameObject());
+    badge->holder = pill->GameObject();
+    auto* flame = Picture("Flame", pill->GameObject(), "badge_hard");
+    Place(flame->GameObject(), {0, 0.5f}, {16, 0}, {24, 24});
+    badge->textHolder = BoxedLabel("TextBox", "Text", pill->GameObject(), {10, 0}, {76, 26}, 14, Hex("#FFFDF8"), 2);
+    badgeRoot->SetActive(false);
+    play->_difficultyBadge = badge;
+    return play;
+}
+
+void BuildUIButtonView(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<MenuUIButtonView>();
+    view->buttonCanvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    auto* title = BoxedLabel("TitleBox", "Title", &root, {0, 120}, {300, 70}, 46, Hex("#2B2B2B"), 3);
+    title->SetText("Lexora");
+    view->coinHolderButton = CounterIn(&root, "CoinHolder", "icon_coin", {-110, -36}, &view->coinHolderClick);
+    view->rubyHolderButton = CounterIn(&root, "RubyHolder", "icon_ruby", {110, -36}, &view->rubyHolderClick);
+    view->mainPlayButton = PlayButtonIn(&root, "PlayButton", {0, 200}, {220, 76}, 30);
+    view->shrunkenPlayButton = PlayButtonIn(&root, "ShrunkenPlayButton", {0, 230}, {170, 60}, 24);
+    view->shrunkenPlayButton->GameObject()->SetActive(false);
+    auto area = [&root](const char* name, Vector2 anchor, Vector2 centre, Vector2 size) {
+        auto* go = GameObject::Create(name, &root);
+        return Place(go, anchor, centre, size);
+    };
+    // Narrow columns at the screen's edges: their tiles clear the play button.
+    view->featureSpawnAreaLeft = area("FeatureSpawnAreaLeft", {0, 0}, {40, 135}, {76, 180});
+    view->featureSpawnAreaRight = area("FeatureSpawnAreaRight", {1, 0}, {-40, 135}, {76, 180});
+    view->featureSpawnAreaFree = area("FeatureSpawnAreaFree", {0.5f, 0}, {0, 300}, {300, 90});
+    auto column = [](RectTransform* area) {
+        auto* group = area->GameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+        group->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+        group->SetSpacing(14);
+        group->SetChildControlWidth(false);
+        group->SetChildControlHeight(false);
+        group->SetChildForceExpandWidth(false);
+        group->SetChildForceExpandHeight(false);
+        group->SetEnabled(false);
+        return group;
+    };
+    view->featureLayoutGroupLeft = column(view->featureSpawnAreaLeft);
+    view->featureLayoutGroupRight = column(view->featureSpawnAreaRight);
+    view->infoBoxSpawnArea = Stretch(GameObject::Create("InfoBoxSpawnArea", &root));
+}
+
+NavigationBarButtonView* TabIn(GameObject* bar, const char* name, const char* icon, int index) {
+    auto* hit = Picture(name, bar, nullptr, Color(1, 1, 1, 0));
+    Place(hit->GameObject(), {0, 0.5f}, {37.5f + 75 * index, 0}, {75, 64});
+    auto* tab = ButtonOn<NavigationBarButtonView>(hit);
+    tab->iconHolder = Picture("Icon", hit->GameObject(), icon);
+    Place(tab->iconHolder->GameObject(), {0.5f, 0.5f}, {0, 8}, {34, 34});
+    tab->_notifBadge = Badge(tab->iconHolder->GameObject(), {15, 15});
+    return tab;
+}
+
+void BuildNavigationBarView(GameObject& root) {
+    auto* rect = RectTransform::Ensure(&root);
+    rect->SetAnchors({0, 0}, {1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({0, 64});
+    rect->SetAnchoredPosition({0, 0});
+    auto* view = root.AddComponent<NavigationBarView>();
+    view->canvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    auto* rim = Picture("Rim", &root, nullptr, Hex("#E6DCC8"));
+    Stretch(rim->GameObject())->SetSizeDelta({0, 3});
+    auto* panel = Picture("Panel", &root, nullptr, Hex("#FFFDF8"));
+    Stretch(panel->GameObject());
+    auto* tabs = GameObject::Create("Tabs", &root);
+    Stretch(tabs);
+    auto* hex = Picture("SelectionHex", tabs, "nav_selection_hex");
+    Place(hex->GameObject(), {0, 0.5f}, {37.5f + 75 * 2, 20}, {60, 60});
+    view->_selectionHex = RectTransform::Ensure(hex->GameObject());
+    view->_selectedImageHolder = view->_selectionHex;
+    view->selectedColor = Color::White();
+    view->unselectedColor = Color(1, 1, 1, 0.55f);
+    view->_profileButton = TabIn(tabs, "ProfileTab", "nav_profile", 0);
+    view->_shopButton = TabIn(tabs, "ShopTab", "nav_shop", 1);
+    view->_homeButton = TabIn(tabs, "HomeTab", "nav_home", 2);
+    view->_museumButton = TabIn(tabs, "MuseumTab", "nav_museum", 3);
+    view->_settingsButton = TabIn(tabs, "SettingsTab", "icon_settings", 4);
+    // At rest Home is selected: its icon sits in the hexagon, the others are dimmed.
+    for (NavigationBarButtonView* tab : {view->_profileButton, view->_shopButton, view->_museumButton, view->_settingsButton})
+        tab->iconHolder->SetColor(view->unselectedColor);
+    RectTransform::Ensure(view->_homeButton->iconHolder->GameObject())->SetAnchoredPosition({0, 20});
+}
+
+void BuildComingSoonPage(GameObject& root) {
+    auto* rect = RectTransform::Ensure(&root);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 86});   // above the bar and its raised hexagon
+    rect->SetOffsetMax({0, -60});  // below the counters
+    auto* page = root.AddComponent<ComingSoonPageView>();
+    auto* cover = Picture("Cover", &root, nullptr, Hex("#F6F1E7"));
+    Stretch(cover->GameObject());
+    cover->SetRaycastTarget(true);   // the home page's buttons stay unreachable under the page
+    auto* card = Sliced("Card", &root, "panel_frame", 1.6f);
+    Place(card->GameObject(), {0.5f, 0.5f}, {0, 0}, {300, 240});
+    page->title = BoxedLabel("TitleBox", "Title", card->GameObject(), {0, 50}, {260, 50}, 32, Hex("#2B2B2B"), 3);
+    auto* line = Picture("Line", card->GameObject(), nullptr, Hex("#D9A441"));
+    Place(line->GameObject(), {0.5f, 0.5f}, {0, 14}, {80, 3});
+    page->message = BoxedLabel("MessageBox", "Message", card->GameObject(), {0, -30}, {260, 40}, 20, Hex("#2F7F86"), 0);
+    // Shown for a feature's page over the home page (a tab's page is left by the bar).
+    auto* close = Sliced("CloseButton", card->GameObject(), "button_frame", 1.4f);
+    Place(close->GameObject(), {0.5f, 0}, {0, 38}, {150, 46});
+    auto* closeButton = ButtonOn<TextButtonView>(close);
+    closeButton->buttonText = FillLabel("Label", close->GameObject(), 20, Hex("#2B2B2B"), 2);
+    page->closeButton = closeButton;
+    close->GameObject()->SetActive(false);
+}
+
+// A feature button: an ivory tile with the feature's icon, dimmed under a padlock while locked.
+template <class TButton> void BuildFeatureButton(GameObject& root, const char* icon, bool withCountdown) {
+    auto* rect = RectTransform::Ensure(&root);
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({66, 66});
+    auto* button = root.AddComponent<TButton>();
+    auto* frame = Sliced("Frame", &root, "panel_frame", 2.2f);
+    Stretch(frame->GameObject());
+    button->button = ButtonOn<IconButtonView>(frame);
+    auto* picture = Picture("Icon", frame->GameObject(), icon);
+    Place(picture->GameObject(), {0.5f, 0.5f}, {0, 2}, {38, 38});
+    auto* look = root.AddComponent<DefaultFeatureButton>();
+    auto* dim = picture->GameObject()->AddComponent<AnimatableGraphicAlpha>();
+    dim->target = picture;
+    dim->enabledValue = 1;
+    dim->disabledValue = 0.35f;
+    look->lockedBehaviours = {dim};
+    auto* locked = GameObject::Create("Locked", frame->GameObject());
+    Stretch(locked);
+    look->lockedHolder = locked;
+    look->lockIcon = Picture("Lock", locked, "icon_lock");
+    Place(look->lockIcon->GameObject(), {1, 0}, {-12, 12}, {26, 26});
+    locked->SetActive(false);
+    if (withCountdown) {
+        auto* countdown = GameObject::Create("CountDown", &root);
+        Place(countdown, {0.5f, 0}, {0, -12}, {90, 20});
+        auto* text = FillLabel("Text", countdown, 13, Hex("#2F7F86"), 0);
+        auto* timer = countdown->AddComponent<CountDownText>();
+        timer->text = text;
+        look->countDownText = timer;
+        if constexpr (requires { button->countDown; }) button->countDown = timer;
+    }
+    button->defaultFeatureButton = look;
+    button->notifBadge = Badge(&root, {26, 26});
+}
+
+// ---- Contexts ----
+
+template <class T> T* Original(const char* name) {
+    GameObject* original = Templates::Get(name);
+    return original ? original->GetComponent<T>() : nullptr;
+}
+
+void BuildSceneContext(GameObject& root) {
+    auto* context = root.AddComponent<K::Context>();
+    context->SetHasViewer(true);
+    root.AddComponent<K::ViewerSettings>()->properties->renderSpace = K::RenderSpace::Overlay;
+    context->AddInstaller(K::ClassTypeReference::Of<MainMenuInstaller>());
+    auto* mono = root.AddComponent<MainMenuMonoInstaller>();
+    mono->_uiButtonContext = Templates::Get(UIButtonContext);
+    mono->_backgroundContext = Templates::Get(BackgroundContext);
+    mono->_navigationBarContext = Templates::Get(NavigationBarContext);
+    mono->_menuPaintingContext = Templates::Get(MenuPaintingTemplates::Context);
+    mono->_progressiveMissionPanelContext = Templates::Get("MainMenu/ProgressiveMissionPanelContext");
+    mono->_dailyPuzzleContext = Templates::Get("MainMenu/DailyPuzzleContext");
+    mono->_dailyQuestContext = Templates::Get("MainMenu/DailyQuestContext");
+    mono->_missionCenterContext = Templates::Get("MainMenu/MissionCenterContext");
+    mono->_heritageContext = Templates::Get(HeritageContext);
+    mono->_collectionPageContext = Templates::Get("MainMenu/CollectionPageContext");
+    mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
+    mono->_levelsFinishedPopupView = Original<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
+    context->AddMonoInstaller(mono);
+}
+
+// A context filled by one plain installer.
+template <class TInstaller> void RegisterContextOf(const char* name) {
+    Templates::Register(name, [](GameObject& root) { root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<TInstaller>()); });
+}
+
+}  // namespace
+
+void MainMenuTemplates::Register() {
+    Templates::Register(HeritageContext, [](GameObject& root) { root.AddComponent<K::Context>(); });
+    RegisterContextOf<ProgressiveMissionPanelInstaller>("MainMenu/ProgressiveMissionPanelContext");
+    RegisterContextOf<DailyPuzzleInstaller>("MainMenu/DailyPuzzleContext");
+    RegisterContextOf<DailyQuestInstaller>("MainMenu/DailyQuestContext");
+    RegisterContextOf<MissionCenterInstaller>("MainMenu/MissionCenterContext");
+    RegisterContextOf<CollectionPageInstaller>("MainMenu/CollectionPageContext");
+    MenuPaintingTemplates::Register();
+    Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
+    Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
+    Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);
+    Templates::Register(ComingSoonTemplate, BuildComingSoonPage);
+    Templates::Register("MainMenu/DailyQuestMenuButton", [](GameObject& root) { BuildFeatureButton<DailyQuestMenuButton>(root, "icon_hint", true); });
+    Templates::Register("MainMenu/MissionCenterMenuButton",
+                        [](GameObject& root) { BuildFeatureButton<MissionCenterMenuButton>(root, "nav_museum", true); });
+    Templates::Register("MainMenu/CuratorsSelectionMenuButton",
+                        [](GameObject& root) { BuildFeatureButton<CuratorsSelectionMenuButton>(root, "nav_museum", true); });
+    Templates::Register("MainMenu/DailyPuzzleMenuButton", [](GameObject& root) { BuildFeatureButton<DailyPuzzleMenuButton>(root, "icon_star", false); });
+    Templates::Register("MainMenu/DailyPuzzleMenuButtonLarge", [](GameObject& root) {
+        BuildFeatureButton<DailyPuzzleMenuButton>(root, "icon_star", false);
+        RectTransform::Ensure(&root)->SetSizeDelta({220, 76});
+    });
+    Templates::Register("MainMenu/ProgressiveMissionButton",
+                        [](GameObject& root) { BuildFeatureButton<MenuProgressiveMissionButton>(root, "icon_star_empty", false); });
+    if (!Templates::Exists(LevelEndTemplates::LevelsFinishedPopup)) LevelEndTemplates::Register();
+    Templates::Register(UIButtonContext, [](GameObject& root) {
+        auto* context = root.AddComponent<K::Context>();
+        context->AddInstaller(K::ClassTypeReference::Of<MenuUIButtonInstaller>());
+        auto* mono = root.AddComponent<MenuUIButtonMonoInstaller>();
+        mono->UIButtonView = Original<MenuUIButtonView>(UIButtonViewTemplate);
+        mono->dailyQuestMenuButton = Original<DailyQuestMenuButton>("MainMenu/DailyQuestMenuButton");
+        mono->missionCenterMenuButton = Original<MissionCenterMenuButton>("MainMenu/MissionCenterMenuButton");
+        mono->curatorsSelectionMenuButton = Original<CuratorsSelectionMenuButton>("MainMenu/CuratorsSelectionMenuButton");
+        mono->dailyPuzzleMenuButton = Original<DailyPuzzleMenuButton>("MainMenu/DailyPuzzleMenuButton");
+        mono->dailyPuzzleMenuButtonLarge = Original<DailyPuzzleMenuButton>("MainMenu/DailyPuzzleMenuButtonLarge");
+        mono->progressiveMissionButton = Original<MenuProgressiveMissionButton>("MainMenu/ProgressiveMissionButton");
+        context->AddMonoInstaller(mono);
+    });
+    Templates::Register(BackgroundContext, [](GameObject& root) {
+        auto* context = root.AddComponent<K::Context>();
+        context->AddInstaller(K::ClassTypeReference::Of<MainMenuBackgroundInstaller>());
+        auto* mono = root.AddComponent<MainMenuBackgroundMonoInstaller>();
+        mono->mainMenuBackgroundView = Original<MainMenuBackgroundView>(BackgroundViewTemplate);
+        context->AddMonoInstaller(mono);
+    });
+    Templates::Register(NavigationBarContext, [](GameObject& root) {
+        auto* context = root.AddComponent<K::Context>();
+        context->AddInstaller(K::ClassTypeReference::Of<NavigationBarInstaller>());
+        auto* mono = root.AddComponent<NavigationBarMonoInstaller>();
+        mono->_navigationBarView = Original<NavigationBarView>(NavigationBarViewTemplate);
+        context->AddMonoInstaller(mono);
+    });
+    Templates::Register(SceneContext, BuildSceneContext);
+}

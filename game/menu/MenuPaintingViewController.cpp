@@ -1,0 +1,191 @@
+#include "game/menu/MenuPaintingViewController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "architecture/Context.h"
+#include "architecture/ContextExtensions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/meta/ExhibitElement.h"
+#include "game/meta/MetaProgressManager.h"
+#include "game/meta/PaintingDisplay.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/core/KelvarExtensions.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
+#include "game/core/data/RemoteConfigRecords.h"
+#include "game/menu/MenuControllers.h"
+#include "game/menu/MenuNeighbours.h"
+#include "game/ui/animation/AnimationExtensions.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/TemplateBuilders.h"
+
+namespace K = Quenor::Kelvar;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+namespace {
+
+std::string ProgressText(int counted, int required) { return MainMenuStringFormatter::GetProgressText(counted, required); }
+
+std::string LevelText(int level, const ILevelLoopMapper* mapper) {
+    if (mapper) return MainMenuStringFormatter::GetLevelText(level, *mapper);
+    return std::to_string(level);
+}
+
+}  // namespace
+
+void MenuPaintingViewController::Initialize() {
+    K::ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart), 2);
+}
+
+void MenuPaintingViewController::Dismiss() {
+    try {
+        K::ContextExtensions::UnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
+    } catch (...) {
+    }
+    if (_animationComponentHelper && _animationComponentHelper->menuPaintingView == view) _animationComponentHelper->menuPaintingView = nullptr;
+}
+
+void MenuPaintingViewController::Build() {
+    if (!view) return;
+    const CurrentPaintingProgress progress = MetaProgressManager::ProgressAtLevel(PersistentDataService::GetInt("CurrentLevel"));
+    if (PaintingOrientationHandler* painting = view->Painting())
+        if (auto sprite = MetaProgressManager::CurrentPaintingSprite()) painting->SetMetaBackground(sprite, true, 0);
+    if (ExhibitElement* exhibit = view->GetExhibitElement())
+        if (PaintingInfo* info = exhibit->GetPaintingInfo()) info->SetTexts(MetaProgressManager::PaintingName, MetaProgressManager::ArtistName, "");
+    if (_animationComponentHelper) _animationComponentHelper->menuPaintingView = view;
+    if (QuenorTMP* text = view->ProgressText()) text->SetText(ProgressText(progress.counted, progress.required));
+    if (Engine::Slider* slider = view->ProgressSlider())
+        slider->SetValue(static_cast<float>(progress.counted) / static_cast<float>(progress.required));
+}
+
+void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
+    Open(true, 0);
+    if (!view || !_levelCompleteMainMenuAnimator || !_gameStateManager || !_gameStateManager->IsLevelWon()) {
+        Build();
+        stream.End();
+        return;
+    }
+    const int level = PersistentDataService::GetInt("CurrentLevel");
+    const CurrentPaintingProgress now = MetaProgressManager::ProgressAtLevel(level);
+    const int before = std::max(now.counted - 1, 0);
+    const float total = static_cast<float>(now.required);
+    auto model = std::make_shared<MenuLevelProgressionModel>();
+    model->PaintingSprite = MetaProgressManager::CurrentPaintingSprite();
+    model->LevelDifficulty = MenuNeighbours::NextLevelDifficulty()(level);
+    model->LevelText = {LevelText(level - 1, _levelLoopMapper.get()), LevelText(level, _levelLoopMapper.get())};
+    model->ProgressAmountText = {ProgressText(before, now.required), ProgressText(now.counted, now.required)};
+    model->ProgressSliderAmount = {static_cast<float>(before) / total, static_cast<float>(now.counted) / total};
+    model->ProgressReachedEnd = now.counted == now.required;
+    std::weak_ptr<SoundManager> sound = _soundManager;
+    model->ProgressSoundCallback = [sound] {
+        if (auto s = sound.lock()) s->PlayProgressBar();
+    };
+    // The stream goes on when the entrance ends (a tap on play completes it, so it always ends).
+    MenuStartStream* running = &stream;
+    auto ended = std::make_shared<bool>(false);
+    model->AnimationEndCallback = [running, ended] {
+        if (std::exchange(*ended, true)) return;
+        running->End();
+    };
+    _levelCompleteMainMenuAnimator->KillAnimations();
+    _levelCompleteMainMenuAnimator->menuLevelProgressionModel = model;
+    _levelCompleteMainMenuAnimator->animationComponentHelper = _animationComponentHelper.get();
+    _levelCompleteMainMenuAnimator->SetLinkTarget(view->ViewObject());
+    _levelCompleteMainMenuAnimator->Animate();
+    // No progressive-mission event runs yet, so nothing else waits for the flag.
+    _gameStateManager->SetIsLevelWon(false);
+}
+
+void MenuPaintingInstaller::Install(K::Context& c) {
+    auto meta = RCService::GetMetaConfig();
+    if (meta && meta->isActive) c.Register<MenuPaintingViewController>().FromNew().ToSelf().NonLazy();
+}
+
+void MenuPaintingMonoInstaller::Install(K::Context& c) {
+    c.RegisterFactory<MenuPaintingViewFactory>(_menuPaintingView).To<K::IViewSource<IMenuPaintingView>>();
+}
+
+// ---- Template ----
+
+namespace {
+
+using namespace TemplateBuilders;
+
+// In the home page's middle, between the counters and the play button: the painting in its gilt
+// frame, its name and artist, and the bar of won levels with its count.
+void BuildView(GameObject& root) {
+    Place(&root, {0.5f, 0.5f}, {0, 118}, {260, 272});
+    auto* view = root.AddComponent<MenuPaintingView>();
+    view->canvasGroup = root.AddComponent<Engine::CanvasGroup>();
+    Stretch(Sliced("Card", &root, "panel_frame", 1.6f)->GameObject());
+
+    auto* exhibitObject = GameObject::Create("ExhibitElement", &root);
+    auto* exhibitRect = Place(exhibitObject, {0.5f, 1}, {0, -96}, {232, 164});
+    auto* exhibit = exhibitObject->AddComponent<ExhibitElement>();
+    exhibit->_rectTransform = exhibitRect;
+    auto* frame = Sliced("Frame", exhibitObject, "painting_frame", 1.0f);
+    Stretch(frame->GameObject());
+    exhibit->_frameRectTransform = RectTransform::Ensure(frame->GameObject());
+    auto* paintingObject = GameObject::Create("Painting", exhibitObject);
+    auto* painting = paintingObject->AddComponent<PaintingOrientationHandler>();
+    painting->_rectTransform = Stretch(paintingObject, 14);
+    painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
+    painting->_frameImage = frame;
+    painting->_artworkImage = Picture("Artwork", paintingObject, nullptr);
+    Stretch(painting->_artworkImage->GameObject());
+    auto* shine = paintingObject->AddComponent<PaintingShine>();
+    shine->area = painting->_rectTransform;
+    shine->band = Picture("Shine", paintingObject, nullptr, Color(1, 1, 1, 0));
+    Place(shine->band->GameObject(), {0.5f, 0.5f}, {0, 0}, {40, 136});
+    shine->band->GameObject()->SetActive(false);
+    painting->_shine = shine;
+    exhibit->_painting = painting;
+    exhibit->_paintingRectTransform = painting->_rectTransform;
+
+    auto* info = exhibitObject->AddComponent<PaintingInfo>();
+    info->_paintingNameText = BoxedLabel("Name", "Text", &root, {0, -72}, {240, 26}, 19, Hex("#2B2B2B"), 3);
+    info->_artistNameText = BoxedLabel("Artist", "Text", &root, {0, -94}, {240, 18}, 13, Hex("#2F7F86"), 0);
+    exhibit->_paintingInfo = info;
+
+    // The bar: a pale gold track filled in gold, the count beside it.
+    auto* track = Sliced("ProgressTrack", &root, "panel_frame", 6, Hex("#F2E3C2"));
+    Place(track->GameObject(), {0.5f, 0}, {-22, 24}, {176, 14});
+    auto* fill = Sliced("Fill", track->GameObject(), "panel_frame", 6, Hex("#D9A441"));
+    auto* fillRect = RectTransform::Ensure(fill->GameObject());
+    fillRect->SetPivot({0, 0.5f});
+    fillRect->SetSizeDelta({0, 0});
+    fillRect->SetAnchoredPosition({0, 0});
+    auto* slider = track->GameObject()->AddComponent<Engine::Slider>();
+    slider->SetInteractable(false);
+    slider->SetTransition(Engine::Selectable::Transition::None);
+    slider->SetFillRect(fillRect);
+    slider->SetValue(0);
+    view->progressSlider = slider;
+    view->progressText = BoxedLabel("ProgressText", "Text", &root, {92, -112}, {56, 22}, 16, Hex("#2B2B2B"), 2);
+    view->exhibitElement = exhibit;
+    view->painting = painting;
+}
+
+}  // namespace
+
+void MenuPaintingTemplates::Register() {
+    Engine::Templates::Register(View, BuildView);
+    Engine::Templates::Register(Context, [](GameObject& root) {
+        auto* context = root.AddComponent<K::Context>();
+        context->AddInstaller(K::ClassTypeReference::Of<MenuPaintingInstaller>());
+        auto* mono = root.AddComponent<MenuPaintingMonoInstaller>();
+        GameObject* original = Engine::Templates::Get(View);
+        mono->_menuPaintingView = original ? original->GetComponent<MenuPaintingView>() : nullptr;
+        context->AddMonoInstaller(mono);
+    });
+}

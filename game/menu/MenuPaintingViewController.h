@@ -1,0 +1,74 @@
+// The menu's current-painting card: the painting in its frame, its name and the bar of won levels
+// counted toward it; after a won level it plays the level-complete entrance of the home page, which
+// is why it lives with the menu while the card's view and progress are the meta layer's.
+// Stand-in: the subsystem "Meta progression" replaces it (no zoom popup on a tap yet).
+#pragma once
+
+#include <memory>
+
+#include "architecture/Injection.h"
+#include "architecture/Installer.h"
+#include "architecture/Lifecycle.h"
+#include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/gameplay/LevelLoopMapper.h"
+#include "game/meta/MenuPaintingView.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/GameStateManager.h"
+#include "game/core/services/SoundManager.h"
+#include "game/menu/LevelCompleteMainMenuAnimator.h"
+#include "game/menu/MenuViews.h"
+
+class MenuStartStream;
+
+class MenuPaintingViewController : public PlainViewController<IMenuPaintingView>,
+                                   public Quenor::Kelvar::IInitializable,
+                                   public Quenor::Kelvar::IDismissible {
+    LEXORA_REFLECT(MenuPaintingViewController)
+
+public:
+    void Initialize() override;
+    void Build() override;
+    void Dismiss() override;
+    void HandleMenuStart(MenuStartStream& stream);
+
+private:
+    std::shared_ptr<LevelCompleteMainMenuAnimator> _levelCompleteMainMenuAnimator;
+    std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
+    std::shared_ptr<SoundManager> _soundManager;
+    std::shared_ptr<IGameStateManager> _gameStateManager;
+    std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
+};
+
+class MenuPaintingViewFactory : public MenuViewFactory<MenuPaintingView, IMenuPaintingView> {};
+
+// The card's context: the controller only with the meta layer, the view's factory.
+class MenuPaintingInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class MenuPaintingMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+    MenuPaintingView* _menuPaintingView = nullptr;
+};
+
+namespace MenuPaintingTemplates {
+inline constexpr const char* Context = "MainMenu/MenuPaintingContext";
+inline constexpr const char* View = "MainMenu/MenuPaintingView";
+void Register();
+}  // namespace MenuPaintingTemplates
+
+LEXORA_TYPE(MenuPaintingViewController, "MenuPaintingViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IMenuPaintingView>>();
+    LEXORA_FIELD(_levelCompleteMainMenuAnimator).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(MenuPaintingViewFactory, "MenuPaintingViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuPaintingView>>(); }
+LEXORA_TYPE(MenuPaintingInstaller, "MenuPaintingInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MenuPaintingMonoInstaller, "MenuPaintingMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -1,0 +1,795 @@
+// The "MainMenu" scene in its real contexts: a headless frame probed where the play button, the
+// counters, the painting card and the tabs must be; a tap on play through the 0.3 s transition to
+// "Gameplay"; the tab switch with its events, analytics and animation; the first-tap tracker;
+// visibility and badge rules; the opening and level-complete entrances; the feature pages.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "architecture/RootContextCreator.h"
+#include "architecture/view/Button.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/FontFaces.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIRenderer.h"
+#include "framework/core/RemoteConfigManager.h"
+#include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/economy/CurrencyHolderView.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/core/signals/GameStreams.h"
+#include "game/composition/tests/ShellTestSupport.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
+#include "game/composition/flow/GameSceneManager.h"
+#include "game/core/services/GameStateManager.h"
+#include "game/meta/ExhibitElement.h"
+#include "game/menu/MenuPaintingViewController.h"
+#include "game/museum/MuseumTabStateService.h"
+#include "game/menu/NotificationTapMenuHandler.h"
+#include "game/core/services/InteractionManager.h"
+#include "engine/ui/Graphic.h"
+#include "game/daily/DailyMenuButtons.h"
+#include "game/economy/CountDownText.h"
+#include "game/menu/FeatureButtonControllers.h"
+#include "game/menu/MainMenuFirstTapTracker.h"
+#include "game/menukit/DefaultFeatureButton.h"
+#include "game/ui/widgets/InfoBox.h"
+#include "game/menu/MainMenuInstallers.h"
+#include "game/menu/MenuAnalytics.h"
+#include "game/menu/MenuControllers.h"
+#include "game/menu/MenuNeighbours.h"
+#include "game/menukit/NotifBadge.h"
+#include "game/menu/tests/MenuTestSupport.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/menukit/FeatureButtonUtility.h"
+#include "game/menu/MenuButtonWidgets.h"
+
+namespace {
+
+namespace K = Quenor::Kelvar;
+using Engine::Color32;
+using K::Callback;
+using K::Context;
+
+struct LoggedEvent {
+    std::string name;
+    std::string params;
+};
+
+class MenuTest : public MenuTesting::MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        home.reset();
+        bar.reset();
+        comingSoon.reset();
+        trace.clear();
+        events.clear();
+        fake->live["meta_parameter_v2"] = R"({"isActive":true})";
+        MenuAnalytics::SetHook([this](const std::string& name, const Quenor::Ostrel::EventParams& params) {
+            std::string line;
+            for (const auto& p : params) line += (line.empty() ? "" : ",") + p.Key() + ":" + p.ValueJson();
+            events.push_back({name, line});
+        });
+    }
+    // The menu as the scene manager opens it: the scene loads, then the menu's stream plays.
+    void OpenMenu() {
+        project = Project();
+        project->Resolve<ISceneManager>()->LoadMenu(false);
+        Frame();
+        Frame();
+        scene = K::SceneContextCreator::sceneContext();
+        ASSERT_NE(scene, nullptr);
+        for (Context* child : scene->ChildContexts()) {
+            if (!home) home = child->Resolve<MenuUIButtonViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+            if (!bar) bar = child->Resolve<NavigationBarViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        }
+        comingSoon = scene->Resolve<ComingSoonPageController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(home->isOpen());
+    }
+    template <class T> std::shared_ptr<T> InChild() const {
+        for (Context* child : scene->ChildContexts())
+            if (auto found = child->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
+        return nullptr;
+    }
+    // The home page built again (as on a return to its tab) with these remote values.
+    void Reopen(int level) {
+        RCService::Reset();
+        PersistentDataService::SetInt("CurrentLevel", level);
+        if (!home) OpenMenu();
+        else home->InitializeButtons();
+    }
+    static constexpr const char* QuestAt8 = R"({"isActive":true,"minLevel":8})";
+    static constexpr const char* TeaserOf3 = R"({"isActive":true,"teaseLevelUnlockAmount":3})";
+    bool Logged(const std::string& name, const std::string& params) const {
+        for (const auto& e : events)
+            if (e.name == name && e.params == params) return true;
+        return false;
+    }
+    template <class T> void Record(const std::string& line) {
+        Bootstrap()->FollowEvent<T>(Callback<T&>([this, line](T&) { trace.push_back(line); }), nullptr);
+    }
+
+    std::vector<LoggedEvent> events;
+    std::vector<std::string> trace;
+    std::shared_ptr<MenuUIButtonViewController> home;
+    std::shared_ptr<NavigationBarViewController> bar;
+    std::shared_ptr<ComingSoonPageController> comingSoon;
+};
+
+TEST_F(MenuTest, ATapOnPlayClearsTheMenuInAThirdOfASecondAndLoadsGameplay) {
+    PersistentDataService::SetInt("CurrentLevel", 7);
+    OpenMenu();
+    Record<ExitedMainMenuSignal>("exited");
+    Record<PlayButtonClickSignal>("play");
+    IMenuUIButtonView* view = home->view;
+    PlayButtonView* play = view->PlayButton();
+    EXPECT_EQ(play->buttonText()->GetText(), "Level 7");
+    const float restY = Engine::RectTransform::Ensure(play->GameObject())->AnchoredPosition().y;
+
+    Tap(play->Button());
+    EXPECT_EQ(trace, (std::vector<std::string>{"exited"}));
+    auto interactions = project->Resolve<InteractionManager>();
+    EXPECT_TRUE(interactions->IsCategoryBlocked(ClickCategory::Menu)) << "all input is blocked during the transition";
+    Run(0.16);
+    EXPECT_GT(view->ButtonsCanvasGroup()->Alpha(), 0.05f);
+    EXPECT_LT(view->ButtonsCanvasGroup()->Alpha(), 0.95f);
+    EXPECT_FALSE(GameSceneManager::IsLoadedScene("Gameplay"));
+    Run(0.2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"exited", "play"}));
+    EXPECT_FALSE(interactions->IsCategoryBlocked(ClickCategory::Menu));
+    Frame();
+    EXPECT_TRUE(GameSceneManager::IsLoadedScene("Gameplay"));
+    (void)restY;
+}
+
+TEST_F(MenuTest, TheTransitionRisesThePlayButtonSinksTheBarAndWarmsTheBackground) {
+    OpenMenu();
+    IMenuUIButtonView* view = home->view;
+    auto* playRect = Engine::RectTransform::Ensure(view->PlayButton()->GameObject());
+    const float playY = playRect->AnchoredPosition().y;
+    auto* barRect = bar->view->RectTransform();
+    const float barY = barRect->AnchoredPosition().y;
+    auto card = InChild<MenuPaintingViewController>();
+    ASSERT_TRUE(card && card->view);
+    Engine::RectTransform* painting = card->view->GetExhibitElement()->PaintingRect();
+    const float paintingY = painting->AnchoredPosition().y;
+    Tap(view->PlayButton()->Button());
+    auto* animator = home->LevelLoadAnimator();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_NEAR(animator->MainAnimation()->GetDuration(), 0.3f, 1e-4);
+    Run(0.32);
+    EXPECT_NEAR(playRect->AnchoredPosition().y, playY + 15, 0.01);
+    EXPECT_NEAR(barRect->AnchoredPosition().y, barY - 25, 0.01);
+    EXPECT_NEAR(bar->view->CanvasGroup()->Alpha(), 0, 0.01);
+    EXPECT_NEAR(view->ButtonsCanvasGroup()->Alpha(), 0, 0.01);
+    EXPECT_NEAR(painting->AnchoredPosition().y, paintingY + 15, 0.01) << "the painting rises";
+    EXPECT_NEAR(card->view->CanvasGroup()->Alpha(), 0, 0.01) << "and its card fades";
+}
+
+TEST_F(MenuTest, TheShopTabSwitchesWithItsEventsAnalyticsAndTheHexagonMove) {
+    OpenMenu();
+    ASSERT_NE(bar, nullptr);
+    Record<ExitedMainMenuSignal>("exited");
+    Bootstrap()->FollowEvent<NavigationBarChangedSignal>(
+        Callback<NavigationBarChangedSignal&>([this](NavigationBarChangedSignal& s) { trace.push_back("page " + std::to_string(s.NavigationBarPage)); }),
+        nullptr);
+    Bootstrap()->FollowEvent<ShopSignal>(
+        Callback<ShopSignal&>([this](ShopSignal& s) { trace.push_back(std::string("shop ") + (s.isOpen ? "open" : "closed")); }), nullptr);
+    INavigationBarView* nav = bar->view;
+    auto* hex = nav->SelectionHex()->GameObject();
+    const float shopX = nav->ShopButton()->IconHolder()->GameObject()->Position().x;
+    const float homeX = hex->Position().x;
+
+    Tap(nav->ShopButton());
+    EXPECT_EQ(trace, (std::vector<std::string>{"exited", "page 1", "shop open"}));
+    EXPECT_TRUE(Logged("shop_opened", R"(source:"navbar",had_badge:0)")) << (events.empty() ? "" : events.back().params);
+    EXPECT_EQ(bar->ActiveButton(), nav->ShopButton());
+    Frame(0.1);
+    const float midX = hex->Position().x;
+    EXPECT_LT(std::abs(midX - shopX), std::abs(homeX - shopX));
+    EXPECT_GT(std::abs(midX - shopX), 0.5f) << "halfway, not there yet";
+    Run(0.14);
+    EXPECT_NEAR(hex->Position().x, shopX, 0.01);
+    EXPECT_EQ(comingSoon->ShownTitleKey(), "Shop");
+    EXPECT_TRUE(comingSoon->isOpen());
+
+    // Again on the selected tab: only the release sound, no events.
+    trace.clear();
+    Tap(nav->ShopButton());
+    EXPECT_TRUE(trace.empty());
+    // Home closes the page and rebuilds the home page.
+    Tap(nav->HomeButton());
+    EXPECT_EQ(trace, (std::vector<std::string>{"page 2", "shop closed"}));
+    Frame();
+    EXPECT_FALSE(comingSoon->isOpen());
+}
+
+TEST_F(MenuTest, TheCoinCounterOpensTheShopWithItsSource) {
+    OpenMenu();
+    Tap(home->view->CoinHolderButton());
+    EXPECT_TRUE(Logged("shop_opened", R"(source:"coin_holder",had_badge:0)"));
+    EXPECT_EQ(bar->ActiveButton(), bar->view->ShopButton());
+}
+
+TEST_F(MenuTest, WithoutTheMetaLayerTheMenuHasNoNavigationBar) {
+    fake->live["meta_parameter_v2"] = R"({"isActive":false})";
+    OpenMenu();
+    EXPECT_EQ(bar, nullptr);
+    EXPECT_EQ(home->view->PlayButton()->buttonText()->GetText(), "Level 1");
+}
+
+TEST_F(MenuTest, TheFirstTapIsReportedOnceWithTheTimeOutsidePauses) {
+    OpenMenu();
+    auto relay = project->Resolve<MonoActionService>();
+    Run(1.0);
+    relay->OnApplicationPause(true);
+    Run(0.5);
+    relay->OnApplicationPause(false);
+    Run(1.0);
+    Tap(bar->view->ShopButton());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().name, "main_menu_first_tap");
+    EXPECT_NE(events.front().params.find(R"(button:"nav_shop",had_badge:1)"), std::string::npos) << events.front().params;
+    const auto at = events.front().params.find("time_since_menu_open_ms:");
+    ASSERT_NE(at, std::string::npos);
+    const int ms = std::stoi(events.front().params.substr(at + 24));
+    EXPECT_NEAR(ms, 2000, 60);
+    const size_t before = events.size();
+    Tap(home->view->PlayButton()->Button());
+    for (size_t i = before; i < events.size(); ++i) EXPECT_NE(events[i].name, "main_menu_first_tap");
+}
+
+TEST_F(MenuTest, ANotificationStartMakesTheRunIneligible) {
+    struct Case {
+        const char* what;
+        bool coldStart;
+        bool stashBeforeMenu;
+    };
+    for (const Case& c : {Case{"cold start from a notification", true, false}, Case{"intent stashed before the menu", false, true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        project = Project();
+        auto routing = project->Resolve<INotificationTapRoutingService>();
+        routing->lastConsumedWasColdStart = c.coldStart;
+        if (c.stashBeforeMenu) routing->OnIntentStashed();
+        auto tracker = project->Resolve<MainMenuFirstTapTracker>();
+        Bootstrap()->PlayStream(std::make_shared<MenuStartStream>(), nullptr);
+        tracker->RecordFirstTap("play", false);
+        EXPECT_FALSE(tracker->Eligible());
+        EXPECT_TRUE(events.empty());
+    }
+}
+
+TEST_F(MenuTest, ATapBeforeTheFirstMenuStartSendsNothing) {
+    project = Project();
+    auto tracker = project->Resolve<MainMenuFirstTapTracker>();
+    tracker->RecordFirstTap("play", false);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(tracker->Consumed());
+}
+
+TEST_F(MenuTest, AtTheLevelCapPlayOpensTheLevelsFinishedPopupAndStays) {
+    PersistentDataService::SetInt("CurrentLevel", 9001);
+    OpenMenu();
+    Record<OpenLevelsFinishedPopup>("levels finished");
+    Record<ExitedMainMenuSignal>("exited");
+    PlayButtonView* play = home->view->PlayButton();
+    EXPECT_EQ(play->buttonText()->GetText(), "Coming soon");
+    EXPECT_EQ(play->GetCurrentBadge(), nullptr);
+    Tap(play->Button());
+    EXPECT_EQ(trace, (std::vector<std::string>{"levels finished"}));
+    EXPECT_TRUE(play->Button()->IsInteractable());
+}
+
+// Both daily gifts seen on `seenOn`; the menu opens on `today`.
+class ShopBadgeTest : public MenuTest {
+protected:
+    bool ShopBadgeShown(int seenOn, int today) {
+        for (const char* flag : {"IsDailyGiftSeen", "IsDailyRubyGiftSeen"}) PersistentDataService::SetBool(flag, true);
+        PersistentDataService::SetInt("DailyGiftSeenDay", seenOn);
+        PersistentDataService::SetInt("DailyRubyGiftSeenDay", seenOn);
+        MenuNeighbours::Today() = [today] { return today; };
+        OpenMenu();
+        Run(0.3);
+        return bar->view->ShopButton()->IsBadgeActive();
+    }
+};
+
+TEST_F(ShopBadgeTest, GiftsSeenTodayHideTheShopBadge) { EXPECT_FALSE(ShopBadgeShown(20270305, 20270305)); }
+
+// Seen on 5 March, opened on 5 April: the day of the month alone would have kept them "seen".
+TEST_F(ShopBadgeTest, GiftsSeenOnTheSameDayOfAnotherMonthShowIt) { EXPECT_TRUE(ShopBadgeShown(20270305, 20270405)); }
+
+// ---- Visibility, tooltips, badges ----
+
+TEST_F(MenuTest, FeatureVisibilityByLevelSwitchAndTeaser) {
+    struct Case {
+        int level;
+        bool active;
+        int minLevel;
+        const char* teaser;
+        FeatureButtonVisibility expected;
+    };
+    const char* on = R"({"isActive":true,"teaseLevelUnlockAmount":3})";
+    const char* off = R"({"isActive":false,"teaseLevelUnlockAmount":3})";
+    for (const Case& c : {Case{30, false, 20, on, FeatureButtonVisibility::NotActive}, Case{20, true, 20, on, FeatureButtonVisibility::Playable},
+                          Case{19, true, 20, on, FeatureButtonVisibility::TeaserActive}, Case{17, true, 20, on, FeatureButtonVisibility::TeaserActive},
+                          Case{16, true, 20, on, FeatureButtonVisibility::NotActive}, Case{19, true, 20, off, FeatureButtonVisibility::NotActive}}) {
+        SCOPED_TRACE(c.level);
+        RCService::Reset();
+        fake->live["feature_holder_locked_parameters"] = c.teaser;
+        EXPECT_EQ(FeatureButtonUtility::GetFeatureButtonVisibility(c.level, c.active, c.minLevel), c.expected);
+    }
+}
+
+TEST_F(MenuTest, TheHomePageShowsFeatureButtonsByLevelRemoteConfigAndSeenFlags) {
+    struct Case {
+        const char* what;
+        int level;
+        const char* quest;
+        const char* teaser;
+        bool listed;
+        bool locked;
+    };
+    const char* off = R"({"isActive":false,"teaseLevelUnlockAmount":3})";
+    for (const Case& c : {Case{"from the unlock level on", 10, QuestAt8, TeaserOf3, true, false},
+                          Case{"a few levels below it, locked", 6, QuestAt8, TeaserOf3, true, true},
+                          Case{"further below, hidden", 4, QuestAt8, TeaserOf3, false, false},
+                          Case{"below it without the teaser", 6, QuestAt8, off, false, false},
+                          Case{"an inactive feature", 30, R"({"isActive":false,"minLevel":8})", TeaserOf3, false, false}}) {
+        SCOPED_TRACE(c.what);
+        fake->live["daily_quest_parameters_v3"] = c.quest;
+        fake->live["feature_holder_locked_parameters"] = c.teaser;
+        Reopen(c.level);
+        const auto& listed = home->FeatureMenuHolders();
+        ASSERT_EQ(listed.size(), c.listed ? 1u : 0u);
+        if (!c.listed) {
+            EXPECT_EQ(InChild<DailyQuestController>()->Button(), nullptr) << "a button spawned earlier is destroyed";
+            continue;
+        }
+        auto* quest = dynamic_cast<DailyQuestMenuButton*>(listed[0]);
+        ASSERT_NE(quest, nullptr);
+        EXPECT_EQ(quest->defaultFeatureButton->lockedHolder->ActiveSelf(), c.locked);
+        EXPECT_EQ(quest->defaultFeatureButton->countDownText->GameObject()->ActiveSelf(), !c.locked);
+        EXPECT_EQ(quest->IsIdle(), !c.locked);
+    }
+
+    // The daily puzzle's badge: hidden while it was seen today, back on another date (the flag cleared).
+    fake->live["daily_quest_parameters_v3"] = R"({"isActive":false})";
+    fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    MenuNeighbours::Today() = [] { return 20270405; };
+    for (int seenDay : {20270405, 20270305}) {
+        SCOPED_TRACE(seenDay);
+        PersistentDataService::SetBool("IsDailyPuzzleSeen", true);
+        PersistentDataService::SetInt("DailyPuzzleSeenDay", seenDay);
+        Reopen(5);
+        ASSERT_EQ(home->FeatureMenuHolders().size(), 1u);
+        auto* puzzle = dynamic_cast<DailyPuzzleMenuButton*>(home->FeatureMenuHolders()[0]);
+        ASSERT_NE(puzzle, nullptr);
+        Run(0.5);
+        EXPECT_EQ(puzzle->GetNotifBadge()->IsActive(), seenDay != 20270405);
+        EXPECT_EQ(PersistentDataService::GetBool("IsDailyPuzzleSeen"), seenDay == 20270405);
+        EXPECT_TRUE(puzzle->IsIdle());
+    }
+
+    // A beginning month that is no date leaves the button out; the rest of the page is built.
+    fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":13,"beginningYear":2020})";
+    Reopen(5);
+    EXPECT_TRUE(home->FeatureMenuHolders().empty());
+    EXPECT_EQ(home->view->PlayButton()->buttonText()->GetText(), "Level 5");
+}
+
+TEST_F(MenuTest, ALockedButtonShakesItsLockAndShowsOneTooltipThatClosesByItself) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    fake->live["feature_holder_locked_parameters"] = TeaserOf3;
+    Reopen(6);
+    auto controller = InChild<DailyQuestController>();
+    ASSERT_NE(controller, nullptr);
+    auto* quest = controller->Button();
+    ASSERT_NE(quest, nullptr);
+    Engine::GameObject* lock = quest->defaultFeatureButton->lockIcon->GameObject();
+
+    Tap(quest->Button());
+    Run(0.1);
+    auto turned = [lock] {
+        const float z = lock->LocalRotation().EulerAngles().z;
+        return std::min(z, 360 - z);
+    };
+    EXPECT_GT(turned(), 1e-3) << "the lock turns";
+    InfoBoxSmall* box = controller->ShownInfoBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textHolder->GetText(), "Daily Quests unlocks at level 8");
+    Run(0.2);
+    const float shakenFor = quest->defaultFeatureButton->LockedClickAnimation().Elapsed();
+    Tap(quest->Button());
+    Frame(0.02);
+    EXPECT_LT(quest->defaultFeatureButton->LockedClickAnimation().Elapsed(), shakenFor) << "a second tap restarts the shake";
+    EXPECT_EQ(controller->ShownInfoBox(), box) << "one tooltip at a time";
+    Run(0.6);
+    EXPECT_NEAR(turned(), 0, 1e-2) << "the shake ends at rest";
+    // Above the button by 38, its arrow pointing down at it.
+    const float units = box->GameObject()->Parent()->LossyScale().y;
+    EXPECT_NEAR(box->RectTransform()->Position().y, quest->GameObject()->Position().y + 38 * units, 0.5);
+    EXPECT_EQ(box->infoBoxHolder->ArrowDirection().y, -1);
+    EXPECT_TRUE(box->IsOpen());
+
+    Run(2.5);   // 3 s after the last open
+    EXPECT_FALSE(box->IsOpen());
+    Run(0.5);
+    EXPECT_EQ(controller->ShownInfoBox(), nullptr) << "back in its pool";
+    EXPECT_FALSE(box->GameObject()->ActiveSelf());
+}
+
+TEST_F(MenuTest, TheLockedTooltipFillsBothPlaceholders) {
+    EXPECT_EQ(FeatureButtonUtility::GetInfoBoxText(FeatureButtonUtility::InfoBoxData::From("DailyPuzzleTitle", 12)),
+              "Daily Puzzle unlocks at level 12");
+}
+
+TEST_F(MenuTest, BadgePingsAlignToTheEngineClock) {
+    struct Case {
+        double enabledAt;
+        double firstWait;
+    };
+    // Interval 4, resync 1: enabled at 10.5 the next ping is at 12, at 11.5 it skips 12 for 16.
+    for (const Case& c : {Case{10.5, 1.5}, Case{11.5, 4.5}, Case{12.0, 4.0}})
+        EXPECT_DOUBLE_EQ(NotifBadge::FirstPingWait(c.enabledAt, 4, 1), c.firstWait) << c.enabledAt;
+    EXPECT_EQ(NotifBadge::FirstPingWait(3, 0, 1), 0) << "no schedule without an interval";
+
+    fake->live["notification_badge_animation_parameters"] = R"({"pingInterval":4,"pingResyncDuration":1})";
+    Run(10.5);
+    auto* badge = Engine::GameObject::Create("Badge")->AddComponent<NotifBadge>();
+    badge->EnableBadge();
+    EXPECT_EQ(badge->PingCount(), 1);
+    Run(1.6);   // 12.1
+    EXPECT_EQ(badge->PingCount(), 2);
+    Run(4.0);   // 16.1
+    EXPECT_EQ(badge->PingCount(), 3);
+    Run(4.0);   // 20.1
+    EXPECT_EQ(badge->PingCount(), 4);
+}
+
+TEST_F(MenuTest, AZeroPingIntervalPingsOnceAndDoesNotLoop) {
+    fake->live["notification_badge_animation_parameters"] = R"({"pingInterval":0,"pingResyncDuration":0})";
+    auto* badge = Engine::GameObject::Create("Badge")->AddComponent<NotifBadge>();
+    badge->EnableBadge();
+    Run(1.0);
+    EXPECT_EQ(badge->PingCount(), 1);
+}
+
+TEST_F(MenuTest, ATextButtonSquashesOnPressAndRestsAgainAfterAClick) {
+    auto* go = Engine::GameObject::Create("TextButton");
+    auto* rect = Engine::RectTransform::Ensure(go);
+    rect->SetSizeDelta({400, 100});
+    auto* image = go->AddComponent<Engine::Image>();
+    auto* button = go->AddComponent<TextButtonView>();
+    button->button = go->AddComponent<Quenor::Kelvar::Button>();
+    button->selfRectTransform = rect;
+    int clicks = 0;
+    BaseButtonModel model(Callback<>([&clicks] { ++clicks; }), "");
+    button->InitializeButton(model);
+    (void)image;
+    button->OnPress();
+    Run(0.2);
+    EXPECT_NEAR(go->LocalScale().x, 0.99f, 1e-4);
+    EXPECT_NEAR(go->LocalScale().y, 0.96f, 1e-4);
+    button->OnClick();
+    EXPECT_EQ(clicks, 1);
+    Run(0.2);
+    // A click raises no release: without the click's own restore the button stayed squashed.
+    EXPECT_NEAR(go->LocalScale().y, 1.0f, 1e-4);
+}
+
+// ---- Entrances ----
+
+TEST_F(MenuTest, TheHomePageAnimatesInWhenTheMenuOpensAndOnEachReturnToHome) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    MenuNeighbours::NextLevelDifficulty() = [](int) { return Difficulty::Hard; };
+    PersistentDataService::SetInt("CurrentLevel", 10);
+    OpenMenu();
+    ASSERT_NE(home->OpeningAnimator(), nullptr);
+    PlayButtonView* play = home->view->PlayButton();
+    ASSERT_EQ(home->FeatureMenuHolders().size(), 1u);
+    BaseButtonView* quest = home->FeatureMenuHolders()[0]->Button();
+    DifficultyBadgeBase* badge = play->GetCurrentBadge();
+    ASSERT_NE(badge, nullptr);
+    auto scale = [](Engine::GameObject* go) { return go->LocalScale().x; };
+
+    // Sampled from the open: the button grows from 0.9 over 1 s, the badge waits for 0.1 s, the
+    // feature tile pops in from 0.1 s (0.8 to full size, faded in over 0.2 s).
+    auto expectEntrance = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_LT(scale(play->GameObject()), 0.95f);
+        EXPECT_FALSE(badge->GameObject()->ActiveSelf());
+        EXPECT_LT(quest->SelfCanvasGroup()->Alpha(), 0.05f);
+        Run(0.06);
+        EXPECT_FALSE(badge->GameObject()->ActiveSelf()) << "the badge enters at 0.1 s";
+        Run(0.1);
+        EXPECT_TRUE(badge->GameObject()->ActiveSelf());
+        EXPECT_GT(quest->SelfCanvasGroup()->Alpha(), 0.05f);
+        EXPECT_LT(quest->SelfCanvasGroup()->Alpha(), 0.95f);
+        EXPECT_LT(scale(quest->GameObject()), 1.0f);
+        Run(1.0);
+        EXPECT_FLOAT_EQ(scale(play->GameObject()), 1.0f);
+        EXPECT_FLOAT_EQ(scale(quest->GameObject()), 1.0f);
+        EXPECT_FLOAT_EQ(quest->SelfCanvasGroup()->Alpha(), 1.0f);
+    };
+    expectEntrance("the menu opens");
+    Tap(bar->view->ShopButton());
+    Run(0.3);
+    Tap(bar->view->HomeButton());
+    expectEntrance("back on the home tab");
+}
+
+TEST_F(MenuTest, AfterAWonLevelThePaintingCardFillsItsBarThroughTheLevelCompleteEntrance) {
+    struct Case {
+        int level;
+        const char* before;
+        const char* after;
+        float sliderAfter;
+        bool complete;
+    };
+    // Five won levels per painting: at level 4 three count, at level 6 the fifth completes it.
+    for (const Case& c : {Case{4, "2/5", "3/5", 0.6f, false}, Case{6, "4/5", "5/5", 1.0f, true}}) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        PersistentDataService::SetInt("CurrentLevel", c.level);
+        project = Project();
+        auto state = project->Resolve<IGameStateManager>();
+        state->SetIsLevelWon(true);
+        bool streamWentOn = false;
+        Bootstrap()->FollowStream<MenuStartStream>(Callback<MenuStartStream&>([&streamWentOn](MenuStartStream& s) {
+                                                       streamWentOn = true;
+                                                       s.End();
+                                                   }),
+                                                   nullptr, 50);
+        OpenMenu();
+        auto card = InChild<MenuPaintingViewController>();
+        ASSERT_NE(card, nullptr);
+        IMenuPaintingView* view = card->view;
+        ASSERT_NE(view, nullptr);
+        PlayButtonView* play = home->view->PlayButton();
+        EXPECT_EQ(home->OpeningAnimator(), nullptr) << "no plain opening after a win";
+        EXPECT_FALSE(state->IsLevelWon());
+        EXPECT_EQ(view->ProgressText()->GetText(), c.before);
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level - 1));
+        EXPECT_FALSE(streamWentOn) << "the stream waits for the entrance";
+
+        Run(0.6);   // after the 0.5 s wait the button squeezes, then counts on
+        EXPECT_LT(play->GameObject()->LocalScale().x, 1.0f);
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level - 1));
+        Run(0.2);
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level));
+        Run(1.6);   // 2.4 s: the bar has filled; a full bar still sweeps its outline (0.9 s more)
+        EXPECT_NEAR(view->ProgressSlider()->Value(), c.sliderAfter, 1e-4);
+        EXPECT_EQ(view->ProgressText()->GetText(), c.after);
+        EXPECT_EQ(streamWentOn, !c.complete);
+        Run(0.9);
+        EXPECT_TRUE(streamWentOn);
+    }
+}
+
+TEST_F(MenuTest, APlayTapDuringTheLevelCompleteEntranceFinishesItAndTheStream) {
+    PersistentDataService::SetInt("CurrentLevel", 4);
+    project = Project();
+    project->Resolve<IGameStateManager>()->SetIsLevelWon(true);
+    OpenMenu();
+    auto card = InChild<MenuPaintingViewController>();
+    ASSERT_NE(card, nullptr);
+    Record<PlayButtonClickSignal>("play");
+    Run(0.3);
+    Tap(home->view->PlayButton()->Button());
+    EXPECT_EQ(card->view->ProgressText()->GetText(), "3/5") << "skipped to its end";
+    Run(0.4);
+    EXPECT_EQ(trace, (std::vector<std::string>{"play"}));
+    Frame();
+    EXPECT_TRUE(GameSceneManager::IsLoadedScene("Gameplay"));
+}
+
+// ---- Feature pages ----
+
+TEST_F(MenuTest, AFeatureOrTabTapOpensItsComingSoonPage) {
+    struct Case {
+        const char* what;
+        const char* configKey;
+        const char* config;
+        std::function<BaseButtonView*()> button;
+        const char* title;
+        bool closable;
+        const char* closedPopupId;
+    };
+    auto featureOf = [this](auto* controllerType) {
+        return [this]() -> BaseButtonView* {
+            auto c = InChild<std::remove_pointer_t<decltype(controllerType)>>();
+            return c && c->Button() ? c->Button()->Button() : nullptr;
+        };
+    };
+    const char* puzzle = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    const Case cases[] = {
+        {"daily puzzle", "daily_puzzle_config_parameters_v2", puzzle, featureOf(static_cast<DailyPuzzleController*>(nullptr)), "Daily Puzzle", true,
+         "DailyPuzzleCalendar"},
+        {"daily quests", "daily_quest_parameters_v3", QuestAt8, featureOf(static_cast<DailyQuestController*>(nullptr)), "Daily Quests", true,
+         "DailyQuest"},
+        {"curators' selection", "timed_exhibition_parameters", R"({"isActive":true,"minPlayerLevel":5})",
+         featureOf(static_cast<CuratorsSelectionController*>(nullptr)), "Weekly Event", true, nullptr},
+        // From level 6 without the meta tutorial the tab asks for the museum's introduction pages.
+        {"museum tab", nullptr, nullptr, [this]() -> BaseButtonView* { return bar->view->MuseumButton(); }, "Museum", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.configKey) fake->live[c.configKey] = c.config;
+        PersistentDataService::SetInt("CurrentLevel", 10);
+        OpenMenu();
+        Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
+            Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { trace.push_back("closed " + s.popupId); }), nullptr);
+        Run(1.2);
+        BaseButtonView* button = c.button();
+        ASSERT_NE(button, nullptr);
+        Tap(button);
+        Frame();
+        ASSERT_TRUE(comingSoon->isOpen());
+        ComingSoonPageView* page = comingSoon->view;
+        EXPECT_EQ(page->title->GetText(), c.title);
+        EXPECT_EQ(page->message->GetText(), "Coming soon");
+        EXPECT_EQ(page->closeButton->GameObject()->ActiveSelf(), c.closable);
+        if (!c.closable) continue;
+        EXPECT_EQ(page->closeButton->buttonText->GetText(), "Close");
+        Tap(page->closeButton);
+        Frame();
+        EXPECT_FALSE(comingSoon->isOpen());
+        EXPECT_EQ(trace, c.closedPopupId ? std::vector<std::string>{std::string("closed ") + c.closedPopupId} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(MenuTest, ANotificationTapOpensTheDailyPuzzleFirstInTheMenuQueue) {
+    fake->live["notification_reward_popup_parameters"] = R"({"isActive":true,"coinAmount":150,"triggerLevels":[10]})";
+    PersistentDataService::SetInt("CurrentLevel", 10);
+    project = Project();
+    Record<DailyPuzzlePlayButtonClickedSignal>("daily level");
+    project->Resolve<INotificationTapRoutingService>()->pendingTap = true;
+    project->Resolve<ISceneManager>()->LoadMenu(false);
+    Frame();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.front(), "daily level") << "priority 1, before the notification reward";
+    EXPECT_FALSE(project->Resolve<INotificationTapRoutingService>()->pendingTap) << "taken once";
+    Frame();
+    EXPECT_TRUE(GameSceneManager::IsLoadedScene("Gameplay")) << "the day's puzzle is played at once";
+}
+
+TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
+    OpenMenu();
+    auto tabs = scene->Resolve<MuseumTabStateService>();
+    EXPECT_EQ(tabs->LastSelectedTab(), 0);
+    tabs->SetLastSelectedTab(2);
+    tabs->SetLastSelectedTab(-1);
+    EXPECT_EQ(tabs->LastSelectedTab(), 2) << "no tab below the first";
+    Engine::SceneManager::LoadScene("Gameplay");
+    Frame();
+    home.reset();
+    OpenMenu();
+    EXPECT_EQ(scene->Resolve<MuseumTabStateService>()->LastSelectedTab(), 0);
+}
+
+// ---- The screen ----
+
+class MenuScreenshot : public MenuTesting::Screen<MenuTest> {};
+
+TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
+    PersistentDataService::SetInt("CurrentLevel", 12);
+    MenuNeighbours::NextLevelDifficulty() = [](int) { return Difficulty::Hard; };
+    OpenMenu();
+    Run(1.2);
+    SavePng("main_menu");
+
+    const Color32 ivory(246, 241, 231, 255), panel(255, 253, 248, 255), gold(217, 164, 65, 255);
+    const Color32 terracotta(200, 85, 61, 255), paleGold(242, 227, 194, 255);
+    Expect("background", 10, 330, ivory);
+    Expect("play button", 100, 200, gold);
+    ExpectInk("play button label", 120, 185, 135, 30, gold);
+    Expect("difficulty badge", 160, 238, terracotta, 30);
+    Expect("coin counter", 130, 631, panel);
+    ExpectInk("coin icon and amount", 30, 616, 110, 30, panel);
+    Expect("ruby counter", 350, 631, panel);
+    ExpectInk("ruby icon and amount", 250, 616, 110, 30, panel);
+    Expect("navigation bar", 5, 20, panel);
+    Expect("selection hexagon behind Home", 187, 28, paleGold, 20);
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        ExpectInk("tab icon", 22 + 75 * tab, 24, 30, 30, tab == 2 ? paleGold : panel);
+    }
+    // The painting card between the counters and the play button: the gilt frame, the picture, its
+    // name and the bar at one of five.
+    Expect("the card", 64, 400, panel);
+    Expect("the painting's frame", 77, 492, gold, 40);
+    ExpectInk("the painting", 100, 440, 170, 100, panel);
+    ExpectInk("its name", 110, 370, 155, 20, panel);
+    Expect("the bar's fill", 90, 340, gold, 20);
+    Expect("the bar's track", 200, 340, paleGold, 20);
+    ExpectInk("the count", 262, 332, 34, 16, panel);
+}
+
+TEST_F(MenuScreenshot, ALockedFeatureButtonWithItsTooltipBesideAPlayableOne) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    fake->live["feature_holder_locked_parameters"] = TeaserOf3;
+    fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    Reopen(6);
+    auto quests = InChild<DailyQuestController>();
+    auto puzzle = InChild<DailyPuzzleController>();
+    ASSERT_TRUE(quests && quests->Button() && puzzle && puzzle->Button());
+    Run(1.0);
+    Tap(quests->Button()->Button());
+    Run(0.8);
+    SavePng("main_menu_feature_buttons");
+
+    const Color32 panel(255, 253, 248, 255), tooltip(47, 58, 72, 255);
+    auto at = [](Engine::GameObject* go, float dx = 0, float dy = 0) {
+        const Engine::Vector3 p = go->Position();
+        return std::pair<int, int>(int(p.x + dx), int(p.y + dy));
+    };
+    // The tiles hang from the top of their columns (pivot at the top edge).
+    auto [qx, qy] = at(quests->Button()->GameObject(), -28, -10);
+    Expect("the locked quest tile", qx, qy, panel, 20);
+    auto [lx, ly] = at(quests->Button()->defaultFeatureButton->lockIcon->GameObject());
+    ExpectInk("its padlock", lx - 12, ly - 12, 24, 24, panel);
+    auto [px, py] = at(puzzle->Button()->GameObject(), -28, -10);
+    Expect("the playable puzzle tile", px, py, panel, 20);
+    auto [ix, iy] = at(puzzle->Button()->GameObject(), -19, -52);
+    ExpectInk("the puzzle's icon", ix, iy, 38, 38, panel);
+    InfoBoxSmall* box = quests->ShownInfoBox();
+    ASSERT_NE(box, nullptr);
+    const Engine::Rect r = box->RectTransform()->GetRect();
+    auto [bx, by] = at(box->GameObject(), 0, r.height * 0.5f);
+    Expect("the tooltip", bx, by - int(r.height * 0.5f) + 3, tooltip, 25);
+    ExpectInk("its text", bx - int(r.width * 0.5f) + 12, by - 8, int(r.width) - 24, 16, tooltip);
+    auto [ax, ay] = at(box->infoBoxHolder->Arrow()->GameObject(), 0, -4);
+    Expect("its arrow under the box", ax, ay, tooltip, 25);
+}
+
+TEST_F(MenuScreenshot, TheShopTabOpensTheComingSoonPage) {
+    OpenMenu();
+    Tap(bar->view->ShopButton());
+    Run(0.5);
+    SavePng("main_menu_shop");
+    const Color32 panel(255, 253, 248, 255), paleGold(242, 227, 194, 255);
+    Expect("the page's card", 60, 330, panel);
+    ExpectInk("its title", 120, 360, 135, 40, panel);
+    Expect("the hexagon under Shop", 112, 30, paleGold, 20);
+}
+
+TEST_F(MenuScreenshot, AFeatureTileOpensItsComingSoonPageWithAClose) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    Reopen(10);
+    Run(1.2);
+    auto quests = InChild<DailyQuestController>();
+    ASSERT_TRUE(quests && quests->Button());
+    Tap(quests->Button()->Button());
+    Run(0.3);
+    SavePng("main_menu_daily_quests_page");
+    const Color32 panel(255, 253, 248, 255), gold(217, 164, 65, 255), paleGold(242, 227, 194, 255);
+    Expect("the page's card", 60, 330, panel);
+    ExpectInk("its title", 120, 380, 135, 34, panel);
+    ExpectInk("coming soon", 120, 300, 135, 30, panel);
+    Expect("the close button", 125, 264, gold, 20);
+    ExpectInk("its label", 140, 252, 95, 24, gold);
+    Expect("the hexagon still under Home", 187, 28, paleGold, 20);
+}
+
+}  // namespace

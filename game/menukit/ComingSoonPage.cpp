@@ -1,0 +1,88 @@
+#include "game/menukit/ComingSoonPage.h"
+
+#include <utility>
+
+#include "architecture/ContextExtensions.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/Localization.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+
+using Quenor::Kelvar::Callback;
+using Quenor::Kelvar::ContextExtensions;
+using Quenor::Ostrel::Localization;
+
+void ComingSoonPageController::Initialize() {
+    ContextExtensions::FollowEvent<ShopSignal>(this, KELVAR_BIND(this, OnShop));
+    ContextExtensions::FollowEvent<OpenProfilePanelSignal>(this, KELVAR_BIND(this, OnProfile));
+    ContextExtensions::FollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
+    ContextExtensions::FollowEvent<CloseProfilePanelSignal>(this, KELVAR_BIND(this, OnCloseProfile));
+    ContextExtensions::FollowEvent<CloseSettingsPanelSignal>(this, KELVAR_BIND(this, OnCloseSettings));
+}
+
+void ComingSoonPageController::Build() {
+    if (!view) return;
+    if (view->title) view->title->SetText(Localization::GetText(_titleKey));
+    if (view->message) view->message->SetText(Localization::GetText("ComingSoon"));
+    if (BaseButtonView* close = view->closeButton) {
+        close->GameObject()->SetActive(_feature);
+        BaseButtonModel model(Callback<>(this, &ComingSoonPageController::OnCloseClicked, "OnCloseClicked"), Localization::GetText("Close"));
+        close->InitializeButton(model);
+    }
+}
+
+void ComingSoonPageController::Show(const std::string& titleKey) {
+    RunClosedAction();
+    _feature = false;
+    _titleKey = titleKey;
+    if (isOpen()) Build();
+    else Open(true, 0);
+}
+
+void ComingSoonPageController::ShowFeature(const std::string& titleKey, std::function<void(ComingSoonPageController&)> onClosed) {
+    RunClosedAction();
+    _feature = true;
+    _titleKey = titleKey;
+    _onClosed = std::move(onClosed);
+    if (isOpen()) Build();
+    else Open(true, 0);
+}
+
+void ComingSoonPageController::Hide() {
+    if (isOpen()) CloseImmediately();
+    _titleKey.clear();
+    _feature = false;
+    RunClosedAction();
+}
+
+void ComingSoonPageController::OnCloseClicked() {
+    if (_feature) Hide();
+}
+
+void ComingSoonPageController::RunClosedAction() {
+    if (auto action = std::exchange(_onClosed, nullptr)) action(*this);
+}
+
+void ComingSoonPageController::OnShop(ShopSignal& s) {
+    if (s.isOpen) Show("Shop");
+    else if (_titleKey == "Shop") Hide();
+}
+void ComingSoonPageController::OnProfile(OpenProfilePanelSignal&) { Show("Profile"); }
+void ComingSoonPageController::OnSettings(SettingsButtonClicked&) { Show("Settings"); }
+void ComingSoonPageController::OnCloseProfile(CloseProfilePanelSignal&) {
+    if (_titleKey == "Profile") Hide();
+}
+void ComingSoonPageController::OnCloseSettings(CloseSettingsPanelSignal&) {
+    if (_titleKey == "Settings") Hide();
+}
+
+void ComingSoonPageController::Dismiss() {
+    _onClosed = nullptr;
+    ContextExtensions::UnfollowEvent<ShopSignal>(this, KELVAR_BIND(this, OnShop));
+    ContextExtensions::UnfollowEvent<OpenProfilePanelSignal>(this, KELVAR_BIND(this, OnProfile));
+    ContextExtensions::UnfollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
+    ContextExtensions::UnfollowEvent<CloseProfilePanelSignal>(this, KELVAR_BIND(this, OnCloseProfile));
+    ContextExtensions::UnfollowEvent<CloseSettingsPanelSignal>(this, KELVAR_BIND(this, OnCloseSettings));
+}

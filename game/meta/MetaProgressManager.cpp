@@ -1,0 +1,5 @@
+#include "game/meta/MetaProgressManager.h"
+
+#include "game/meta/MenuPaintingView.h"
+
+std::shared_ptr<Engine::Sprite> MetaProgressManager::CurrentPaintingSprite() { return MenuPaintingPlaceholder::Sprite(); }

@@ -168,6 +168,9 @@ void Input::BeginFrame() {
     s.touches.clear();
     for (const auto& [id, f] : s.fingers)
         s.touches.push_back(Touch{id, f.position, f.position - f.frameStart, f.phase});
+    // Input, or a pointer held (a press that may turn into a hold): the frames keep their full rate.
+    const bool held = s.held[0] || s.held[1] || s.held[2] || !s.fingers.empty() || !s.keysHeld.empty();
+    if (!pointers.empty() || !keys.empty() || !s.text.empty() || held) FrameLoop::Instance().RequestFrame();
 }
 
 int Input::InstallFrameHook() { return FrameLoop::Instance().AddHook(FramePhase::Input, INT_MIN, [] { BeginFrame(); }); }

@@ -62,6 +62,10 @@ void MainMenuBackgroundViewController::Initialize() {
     if (_animationComponentHelper) _animationComponentHelper->menuBackgroundView = view;
 }
 
+void MainMenuBackgroundViewController::Dismiss() {
+    if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->menuBackgroundView, view);
+}
+
 // ---- Strings ----
 
 std::string MainMenuStringFormatter::GetLevelText(int level, const ILevelLoopMapper& levelLoopMapper) {
@@ -271,6 +275,12 @@ void MenuUIButtonViewController::Dismiss() {
         }
     }
     if (_openingAnimator) _openingAnimator->KillAnimations();
+    if (_animationComponentHelper && _animationComponentHelper->menuUIButtonView == view) {
+        // The currency holders are this page's.
+        _animationComponentHelper->menuUIButtonView = nullptr;
+        _animationComponentHelper->currentPageCoinHolderButton = nullptr;
+        _animationComponentHelper->currentPageRubyHolderButton = nullptr;
+    }
     if (_dailyPuzzleController) _dailyPuzzleController->Dismiss();
     if (_museumTourController) _museumTourController->Dismiss();
     if (_curatorsSelectionController) _curatorsSelectionController->Dismiss();
@@ -489,6 +499,7 @@ void NavigationBarViewController::OnRubyBadgeStateChanged(ChangeRubyHolderButton
 
 void NavigationBarViewController::Dismiss() {
     _sequence.Kill();
+    if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->navigationBarView, view);
     ContextExtensions::UnfollowEvent<NavigateToShopSignal>(this, KELVAR_BIND(this, OnShopNavigation));
     ContextExtensions::UnfollowEvent<RefreshProfileHolderSignal>(this, KELVAR_BIND(this, OnRefreshProfile));
     ContextExtensions::UnfollowEvent<DisableProfileHolderBadge>(this, KELVAR_BIND(this, OnDisableProfileBadge));

@@ -62,12 +62,14 @@ class ChangeCoinHolderButtonStateSignal;
 class ChangeRubyHolderButtonStateSignal;
 
 class MainMenuBackgroundViewController : public PlainViewController<IMainMenuBackgroundView>,
-                                         public Quenor::Kelvar::IInitializable {
+                                         public Quenor::Kelvar::IInitializable,
+                                         public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(MainMenuBackgroundViewController)
 
 public:
     void Initialize() override;
     void Build() override {}
+    void Dismiss() override;
 
 private:
     std::shared_ptr<SoundManager> _soundManager;

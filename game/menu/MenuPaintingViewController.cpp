@@ -53,7 +53,7 @@ void MenuPaintingViewController::Dismiss() {
         K::ContextExtensions::UnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
     } catch (...) {
     }
-    if (_animationComponentHelper && _animationComponentHelper->menuPaintingView == view) _animationComponentHelper->menuPaintingView = nullptr;
+    if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->menuPaintingView, view);
 }
 
 MenuPaintingViewController::Shown MenuPaintingViewController::Current() const {

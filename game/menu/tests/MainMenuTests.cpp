@@ -55,6 +55,7 @@
 #include "game/menu/MenuControllers.h"
 #include "game/menu/MenuNeighbours.h"
 #include "game/menukit/NotifBadge.h"
+#include "game/core/services/AnimationComponentHelper.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/menukit/FeatureButtonUtility.h"
@@ -158,6 +159,30 @@ protected:
     std::shared_ptr<NavigationBarViewController> bar;
     std::shared_ptr<ComingSoonPageController> comingSoon;
 };
+
+// The shared view references the menu's pages publish go with the menu: once the next scene is in,
+// none points at a view of the unloaded menu.
+TEST_F(MenuTest, TheMenusViewReferencesAreForgottenWhenTheMenuUnloads) {
+    PersistentDataService::SetInt("CurrentLevel", 7);
+    OpenMenu();
+    auto helper = project->Resolve<AnimationComponentHelper>();
+    ASSERT_TRUE(helper);
+    EXPECT_NE(helper->menuUIButtonView, nullptr);
+    EXPECT_NE(helper->navigationBarView, nullptr);
+    EXPECT_NE(helper->menuBackgroundView, nullptr);
+    home.reset();
+    bar.reset();
+    comingSoon.reset();
+    Engine::SceneManager::LoadScene("Gameplay");
+    Frame();
+    Frame();
+    const std::vector<std::pair<const char*, const void*>> slots = {
+        {"home page", helper->menuUIButtonView},       {"coin holder", helper->currentPageCoinHolderButton},
+        {"ruby holder", helper->currentPageRubyHolderButton}, {"navigation bar", helper->navigationBarView},
+        {"background", helper->menuBackgroundView},    {"painting card", helper->menuPaintingView},
+    };
+    for (const auto& [name, slot] : slots) EXPECT_EQ(slot, nullptr) << name;
+}
 
 TEST_F(MenuTest, ATapOnPlayClearsTheMenuInAThirdOfASecondAndLoadsGameplay) {
     PersistentDataService::SetInt("CurrentLevel", 7);

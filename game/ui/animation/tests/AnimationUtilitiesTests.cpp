@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Graphic.h"
@@ -106,6 +108,26 @@ TEST_F(AnimationUtilitiesTest, HapticsFollowThePlayersSetting) {
     EXPECT_TRUE(VibrationManager::PlayedPulses().empty());
     EXPECT_EQ(AnimationUtilities::SelectForPlatform(VibrationPreset::LightImpact, VibrationPreset::MediumImpact),
               VibrationPreset::LightImpact);
+}
+
+TEST_F(AnimationUtilitiesTest, TheSettingIsTakenOverFromTheOldPreferences) {
+    struct Case {
+        const char* name;
+        std::optional<int> oldValue;
+        bool on;
+    };
+    for (const Case& c : {Case{"nothing stored: on", std::nullopt, true}, Case{"switched off before", 0, false},
+                          Case{"switched on before", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        Quenor::Ostrel::PersistentData::Delete("Vibration");
+        Engine::PlayerPrefs::DeleteKey("Vibration");
+        if (c.oldValue) Engine::PlayerPrefs::SetInt("Vibration", *c.oldValue);
+        EXPECT_EQ(AnimationUtilities::VibrationSettingOn(), c.on);
+        VibrationManager::ClearPlayedPulses();
+        EXPECT_EQ(AnimationUtilities::Vibrate(VibrationPreset::Soft), c.on);
+        EXPECT_EQ(VibrationManager::PlayedPulses().size(), c.on ? 1u : 0u);
+    }
+    Engine::PlayerPrefs::DeleteKey("Vibration");
 }
 
 TEST_F(AnimationUtilitiesTest, FadesPickTheirStartAndEnd) {

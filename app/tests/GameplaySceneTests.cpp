@@ -19,6 +19,7 @@
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/core/data/PersistentDataService.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/hud/HudSeam.h"
 #include "game/gameplay/Utf.h"
 #include "game/hud/CongratsView.h"
@@ -225,14 +226,15 @@ TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
     auto board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
     ASSERT_TRUE(board && board->LiveLevelModel());
     EXPECT_EQ(HudSeam::Level().levelNumber, 2) << "the HUD shows the level being played";
-    const int coins = HudSeam::Wallet().coins;
+    Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>()->AddCurrency<Coin>(250, "test");
+    const int coins = HudSeam::Coins();
     ASSERT_GE(coins, 90);
     // What the hint button hands on when tapped with no hint owned.
     HudSeam::UseHint("coin", 90);
     for (int i = 0; i < 30; ++i) Step(1.0 / 60);
     EXPECT_TRUE(board->OutlineHint().IsValid()) << "the board took the hint";
     EXPECT_EQ(board->OutlineHint().UsageCount(), 1);
-    EXPECT_EQ(HudSeam::Wallet().coins, coins - 90) << "the HUD shows what the inventory holds";
+    EXPECT_EQ(HudSeam::Coins(), coins - 90) << "the HUD shows what the inventory holds";
     EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->HintedRenderer()->RenderedTilesCount(), 1);
 }
 
@@ -386,11 +388,12 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     for (HexagonTileController* t : tiles) EXPECT_TRUE(t->IsHinted());
     EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->HintedRenderer()->RenderedTilesCount(), static_cast<int>(tiles.size()));
 
-    // The outline locks the normal hint: a hint tap takes nothing.
-    const int coins = HudSeam::Wallet().coins;
+    // The outline locks the normal hint: a hint tap takes nothing, though the coins would pay for it.
+    Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>()->AddCurrency<Coin>(250, "test");
+    const int coins = HudSeam::Coins();
     HudSeam::UseHint("coin", 90);
     Step(1.0 / 60);
-    EXPECT_EQ(HudSeam::Wallet().coins, coins);
+    EXPECT_EQ(HudSeam::Coins(), coins);
 
     auto saved = SavedLevel::Read(GameMode::Normal);
     ASSERT_TRUE(saved);
@@ -417,7 +420,7 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     EXPECT_TRUE(controller->Consumed());
     HudSeam::UseHint("coin", 90);
     Step(1.0 / 60);
-    EXPECT_EQ(HudSeam::Wallet().coins, coins) << "the restored outline keeps the normal hint locked";
+    EXPECT_EQ(HudSeam::Coins(), coins) << "the restored outline keeps the normal hint locked";
 }
 
 }  // namespace

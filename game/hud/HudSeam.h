@@ -1,14 +1,16 @@
 // What the HUD and the bottom buttons read of the level in play, and what they hand back: the board
-// driver (later the board controllers) fills the level, the wallet stands in until the inventory exists.
+// driver (later the board controllers) fills the level; coins and hints are the player inventory's.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class CanvasGroup;
 }
+class PlayerInventory;
 
 struct HudLevelState {
     int levelNumber = 1;
@@ -23,22 +25,21 @@ struct HudLevelState {
     Engine::CanvasGroup* boardGroup = nullptr;
 };
 
-// Stand-in for the player inventory: coins and hints until the economy exists.
-struct HudWallet {
-    int coins = 0;
-    int hints = 0;
-};
-
 namespace HudSeam {
 
 HudLevelState& Level();
-HudWallet& Wallet();
+// The inventory the HUD shows and pays from (the project's; the board or the HUD sets it).
+void SetInventory(std::shared_ptr<PlayerInventory> inventory);
+PlayerInventory* Inventory();
+// The balances a counter shows (without amounts a claim animation still counts up); 0 without one.
+int Coins();
+int Hints();
 // Called when the board has changed what the HUD shows (a new level, a found word).
 void NotifyLevelChanged();
 // The HUD's follower of NotifyLevelChanged (one at a time; empty to stop).
 void SetOnLevelChanged(std::function<void()> follower);
 // Hands a used hint ("hint" or "coin", at `price`) to the board, which spends it; without a follower
-// the wallet pays here (one hint, or the price and one more purchase in this level).
+// the inventory pays here (one hint, or the price and one more purchase in this level).
 void UseHint(const std::string& type, int price);
 void SetOnHintUsed(std::function<void(const std::string&)> follower);
 void Reset();

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "architecture/Delegate.h"
 #include "engine/core/Debug.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/hud/GameplaySettingsSwitches.h"
 #include "game/hud/HudSeam.h"
@@ -109,6 +111,7 @@ void HudSwitch::Set(bool value) {
     on = value;
     if (track) track->SetColor(value ? HudLooks::Gold() : HudLooks::Slate());
     if (knob) knob->SetAnchoredPosition({value ? 18.0f : -18.0f, 0});
+    if (icon && !offIcon.empty()) icon->SetSprite(Engine::Sprites::Get(value ? onIcon : offIcon));
 }
 
 void GameplaySettingsContent::Initialize(GameplaySettingsModel model) {
@@ -146,12 +149,15 @@ void HUDViewController::Start() {
     view->tabs[HUDView::SETTINGS_TAB]->InitializeButton([this] { SettingsAction(); });
     view->tabs[HUDView::FOUND_WORDS_TAB]->InitializeButton([this] { FoundWordsAction(); });
     view->tabs[HUDView::LEVEL_TAB]->InitializeButton([this] { LevelAction(); });
-    SetText(view->coinText, std::to_string(HudSeam::Wallet().coins));
+    SetText(view->coinText, std::to_string(HudSeam::Coins()));
     view->carrier->Initialize(HudSeam::Level().isDaily ? 1 : 0, HUDView::LEVEL_TAB, view->tabs);
     if (auto* b = view->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(false);
     HudSeam::SetOnLevelChanged([this] { RefreshLevelPanel(); });
     if (auto placements = Placements(GameObject())) RegisterRewardedHintButtons(*placements);
     _context = GameObject()->GetComponentInParent<Quenor::Kelvar::Context>(true);
+    if (_context)
+        if (auto inventory = _context->Resolve<PlayerInventory>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false))
+            HudSeam::SetInventory(std::move(inventory));
     if (_context && _context->GetEventBus()) {
         try {
             _context->FollowEvent<OpenCurrencyHUDSignal>(KELVAR_BIND(this, OnOpenCurrencyHUD), nullptr, 0);
@@ -204,7 +210,7 @@ void HUDViewController::RefreshLevelPanel() {
     if (level.isDaily) content->InitializeDaily(level.dailyCategory);
     else content->InitializeNormal(Localization::GetText("RemainingScore"), std::max(0, level.requiredPoints - level.currentPoints));
     content->SetLevelText(title, std::to_string(level.levelNumber));
-    SetText(view->coinText, std::to_string(HudSeam::Wallet().coins));
+    SetText(view->coinText, std::to_string(HudSeam::Coins()));
 }
 
 void HUDViewController::CurrencyAction() {
@@ -341,13 +347,13 @@ int UIButtonViewController::HintPrice() const {
 
 void UIButtonViewController::UpdateBadge() {
     if (!view || !view->_hintBadge) return;
-    const int hints = HudSeam::Wallet().hints;
+    const int hints = HudSeam::Hints();
     if (HintRules::BadgeState(hints) == HintButtonState::Hint) view->_hintBadge->SetHintHolderBadge(hints);
     else view->_hintBadge->SetCoinHolderBadge(HintPrice());
 }
 
 void UIButtonViewController::OnHintClick() {
-    const HintTapOutcome outcome = HintRules::Tap(view->_hintBadge->State(), HudSeam::Wallet().coins, HintPrice());
+    const HintTapOutcome outcome = HintRules::Tap(view->_hintBadge->State(), HudSeam::Coins(), HintPrice());
     if (outcome == HintTapOutcome::OpenShop) {
         if (hud) hud->OpenCurrencyHUD();
         return;
@@ -360,7 +366,8 @@ void UIButtonViewController::OnHintClick() {
 
 // The ad is a placeholder that always pays out.
 void UIButtonViewController::OnRewardedClick() {
-    HudSeam::Wallet().coins += _inGameRewardedConfig.coinAmount;
+    if (PlayerInventory* inventory = HudSeam::Inventory())
+        inventory->AddCurrency<Coin>(_inGameRewardedConfig.coinAmount, "in_game_rewarded");
     if (hud) hud->RefreshLevelPanel();
     UpdateBadge();
 }

@@ -17,10 +17,7 @@ const BaseBoardController* s_attached = nullptr;
 
 void SyncWallet(const BaseBoardController* controller) {
     if (!controller) return;
-    if (const auto& inventory = controller->playerInventory) {
-        HudSeam::Wallet().coins = inventory->Get<Coin>();
-        HudSeam::Wallet().hints = inventory->Get<Hint>();
-    }
+    if (controller->playerInventory) HudSeam::SetInventory(controller->playerInventory);
     HudSeam::Level().levelHintBoughtCount = controller->HintBoughtAmount();
 }
 

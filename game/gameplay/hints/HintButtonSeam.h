@@ -1,5 +1,5 @@
-// Joins the HUD's hint button to the board: a tap becomes the board's used-hint event, and the HUD's
-// wallet and bought-hint count follow the inventory after the board has taken its payment.
+// Joins the HUD's hint button to the board: a tap becomes the board's used-hint event, the HUD shows
+// and pays from the board's inventory, and its bought-hint count follows the board's.
 #pragma once
 
 namespace Quenor::Kelvar {
@@ -12,7 +12,7 @@ namespace HintButtonSeam {
 void Attach(Quenor::Kelvar::Context* context, BaseBoardController* controller);
 // Only the attached controller lets go.
 void Detach(const BaseBoardController* controller);
-// Copies the inventory's coins and hints into the HUD's wallet.
+// Hands the board's inventory and bought-hint count to the HUD.
 void SyncWallet(const BaseBoardController* controller);
 
 }  // namespace HintButtonSeam

@@ -23,6 +23,7 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/hud/RewardedHintButtonView.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
@@ -48,7 +49,9 @@ protected:
         HudSeam::Reset();
         Engine::Sprites::Reset();
         PersistentDataService::SetInt("CurrentLevel", 2);
-        HudSeam::Wallet().coins = 120;
+        inventory = std::make_shared<PlayerInventory>();
+        inventory->Add<Coin>(120);
+        HudSeam::SetInventory(inventory);
         Engine::Input::InstallFrameHook();
         Engine::Destroy(canvasObject);
         auto* boardRoot = Engine::GameObject::Create("BoardContext");
@@ -95,6 +98,7 @@ protected:
     }
 
     std::optional<Engine::Testing::TemporaryPersistentData> store;
+    std::shared_ptr<PlayerInventory> inventory;
     GameplayBoardDriver* driver = nullptr;
     std::shared_ptr<BoardTesting::TraceBoard> board;
     Engine::GameObject* hudRoot = nullptr;

@@ -8,6 +8,7 @@
 
 #include "architecture/view/Button.h"
 #include "engine/core/tests/EngineTestSupport.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "framework/core/VibrationManager.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/hud/HintRules.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudTemplate.h"
@@ -74,6 +76,8 @@ protected:
         store.emplace();
         PersistentDataService::DeleteAll();   // the service caches what it read in an earlier test
         HudSeam::Reset();
+        inventory = std::make_shared<PlayerInventory>();
+        HudSeam::SetInventory(inventory);
         boardObject = Engine::GameObject::Create("Board");
         board = boardObject->AddComponent<Engine::CanvasGroup>();
         HudSeam::Level().boardGroup = board;
@@ -92,11 +96,14 @@ protected:
         store.reset();
     }
     HUDViewController* hud() { return built.hudController; }
+    // The balance set to exactly this amount.
+    template <class T> void Hold(int amount) { inventory->Add<T>(amount - inventory->Get<T>()); }
     void Frames(int n, double seconds = 1.0 / 60) {
         for (int i = 0; i < n; ++i) Frame(seconds);
     }
 
     std::optional<Engine::Testing::TemporaryPersistentData> store;
+    std::shared_ptr<PlayerInventory> inventory;
     Engine::GameObject* boardObject = nullptr;
     Engine::GameObject* hudRoot = nullptr;
     Engine::CanvasGroup* board = nullptr;
@@ -156,7 +163,10 @@ TEST_F(HudTest, SettingsSwitchesStoreAndReopenAsStored) {
     hud()->SettingsAction();
     GameplaySettingsContent* s = built.hud->settingsContent;
     EXPECT_TRUE(s->_music.on);
+    ASSERT_NE(s->_music.icon, nullptr);
+    EXPECT_EQ(s->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_on"));
     s->_music.button->Press();
+    EXPECT_EQ(s->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_off")) << "the icon follows the switch";
     ASSERT_TRUE(s->_vibration.button->IsInteractable());
     ASSERT_TRUE(s->_vibration.button->IsActiveAndEnabled());
     s->_vibration.button->Press();
@@ -168,7 +178,9 @@ TEST_F(HudTest, SettingsSwitchesStoreAndReopenAsStored) {
     hud()->SettingsAction();   // closes
     hud()->SettingsAction();
     EXPECT_FALSE(s->_music.on);
+    EXPECT_EQ(s->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_off")) << "reopened as stored";
     EXPECT_TRUE(s->_sound.on);
+    EXPECT_EQ(s->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_on"));
     EXPECT_FALSE(s->_vibration.on);
     bool quitDaily = false, quit = false;
     hud()->onQuit = [&](bool daily) { quit = true; quitDaily = daily; };
@@ -180,7 +192,7 @@ TEST_F(HudTest, SettingsSwitchesStoreAndReopenAsStored) {
 
 TEST_F(HudTest, HintTapBuysUsesOrOpensTheShop) {
     HudSeam::Level().levelNumber = 2;
-    HudSeam::Wallet().coins = 90;
+    Hold<Coin>(90);
     Frame();
     UIButtonViewController* c = built.buttonsController;
     HintBadge* badge = built.buttons->_hintBadge;
@@ -189,22 +201,22 @@ TEST_F(HudTest, HintTapBuysUsesOrOpensTheShop) {
     EXPECT_EQ(badge->coinAmountTextBox->GetText(), "90");
     built.buttons->_gameplayHintButton->button->Press();
     EXPECT_EQ(c->HintUsedCount(), 1);
-    EXPECT_EQ(HudSeam::Wallet().coins, 0);
+    EXPECT_EQ(inventory->Get<Coin>(), 0);
     EXPECT_EQ(HudSeam::Level().levelHintBoughtCount, 1);
     // 89 coins: the shop tab opens, no hint is used.
-    HudSeam::Wallet().coins = 89;
+    Hold<Coin>(89);
     c->UpdateBadge();
     built.buttons->_gameplayHintButton->button->Press();
     EXPECT_EQ(c->HintUsedCount(), 1);
     EXPECT_EQ(hud()->CurrentTab(), HUDView::CURRENCY_TAB);
     // An owned hint shows its count and is spent first.
     hud()->LevelAction();
-    HudSeam::Wallet().hints = 2;
+    Hold<Hint>(2);
     c->UpdateBadge();
     EXPECT_EQ(badge->State(), HintButtonState::Hint);
     EXPECT_EQ(badge->hintAmountTextBox->GetText(), "2");
     built.buttons->_gameplayHintButton->button->Press();
-    EXPECT_EQ(HudSeam::Wallet().hints, 1);
+    EXPECT_EQ(inventory->Get<Hint>(), 1);
     EXPECT_EQ(badge->hintAmountTextBox->GetText(), "1");
 }
 
@@ -221,7 +233,7 @@ TEST_F(HudTest, RewardedButtonPaysItsCoins) {
     Frame();
     ASSERT_TRUE(built.buttons->_gameplayRewardedButton->GameObject()->ActiveSelf());
     built.buttons->_gameplayRewardedButton->button->Press();
-    EXPECT_EQ(HudSeam::Wallet().coins, 25);
+    EXPECT_EQ(inventory->Get<Coin>(), 25);
     EXPECT_EQ(built.hud->coinText->GetText(), "25");
 }
 

@@ -125,7 +125,6 @@ private:
     std::shared_ptr<MissionCenterController> _missionCenterController;
     std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
-    std::shared_ptr<PlayerInventory> _playerInventory;
     std::unique_ptr<LevelLoadMainMenuAnimator> _levelLoadAnimator;
     std::unique_ptr<MainMenuOpeningAnimator> _openingAnimator;
     std::vector<MenuFeatureButton*> _featureMenuHolders;
@@ -193,7 +192,6 @@ LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
     LEXORA_FIELD(_levelCompleteMainMenuAnimator).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_museumTourController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});

@@ -20,7 +20,6 @@
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
-#include "game/economy/PlayerInventory.h"
 #include "game/menu/FeatureButtonControllers.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/LevelLoadMainMenuAnimator.h"
@@ -115,7 +114,6 @@ private:
     std::shared_ptr<LevelCompleteMainMenuAnimator> _levelCompleteMainMenuAnimator;
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<InteractionManager> _interactionManager;
-    std::shared_ptr<PlayerInventory> _playerInventory;
     std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<IGameStateManager> _gameStateManager;
     std::shared_ptr<DailyQuestController> _museumTourController;
@@ -193,7 +191,6 @@ LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
     LEXORA_FIELD(_levelCompleteMainMenuAnimator).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_museumTourController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});

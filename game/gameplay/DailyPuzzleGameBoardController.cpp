@@ -47,6 +47,8 @@ void DailyPuzzleGameBoardController::UnfollowEvents() {
     KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
     KelvarExtensions::TryUnfollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
+    // Every follow goes with the board: the bus outlives it.
+    KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
     KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
 }
 

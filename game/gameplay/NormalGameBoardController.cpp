@@ -55,6 +55,8 @@ void NormalGameBoardController::UnfollowEvents() {
     KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard));
     KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    // The bus outlives this board: a follow left behind would call a destroyed controller.
+    KelvarExtensions::TryUnfollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
     KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
     KelvarExtensions::TryUnfollowEvent<RewardedHintRevealRequestedSignal>(this, KELVAR_BIND(this, OnRewardedHintRevealRequested));
     KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));

@@ -52,6 +52,7 @@ int RunChild(bool withDictionary, int fd) {
     const auto folder = std::filesystem::temp_directory_path() / ("lexora-cold-start-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     Engine::Application::SetPersistentDataPath(folder.string());
+    Engine::Application::SetSavedGamesPath((folder / "saved-games").string());
     // Without the dictionary: the word graphs are looked for where there are none.
     if (!withDictionary) Engine::Application::SetStreamingAssetsPath((folder / "no-streaming").string());
     PersistentDataService::SetString("Language", "EN");

@@ -60,8 +60,9 @@ export LC_ALL=C.UTF-8
 dict=/usr/share/dict
 hs=/usr/share/hunspell
 # Each source in its own encoding: the w… lists are UTF-8 but for Swedish (ISO-8859-1); the hunspell
-# dictionaries name theirs in their SET line. Finnish: Debian has no list of inflected forms, only the
-# headwords of the Finnish-English dictionary.
+# dictionaries name theirs in their SET line. Finnish: the pinned word list of a Finnish spelling
+# dictionary with its inflected forms (tools/data/dictionaries), and the headwords of the
+# Finnish-English dictionary.
 source_of() { # <LANG>
   case "$1" in
     EN) echo "words:$dict/american-english" ;;
@@ -78,11 +79,12 @@ source_of() { # <LANG>
     CS) echo "hunspell:$hs/cs_CZ.dic:$hs/cs_CZ.aff" ;;
     IT) echo "words:$dict/italian" ;;
     RU) echo "hunspell:$hs/ru_RU.dic:$hs/ru_RU.aff" ;;
-    # One affix at a time and ten letters at most: Hungarian's full expansion runs to tens of millions of forms.
-    HU) echo "hunspell:$hs/hu_HU.dic:$hs/hu_HU.aff:max=10:single" ;;
+    # Every stem that fits the board; affixed forms one affix at a time and of ten letters at most:
+    # Hungarian's full expansion runs to tens of millions of forms.
+    HU) echo "hunspell:$hs/hu_HU.dic:$hs/hu_HU.aff:affixed=10:single" ;;
     GR) echo "hunspell:$hs/el_GR.dic:$hs/el_GR.aff" ;;
     FR) echo "words:$dict/french" ;;
-    FI) echo "dictindex:/usr/share/dictd/freedict-fin-eng.index" ;;
+    FI) echo "cspelltrie:tools/data/dictionaries/fi-fi.trie.gz dictindex:/usr/share/dictd/freedict-fin-eng.index" ;;
     UK) echo "words:$dict/ukrainian" ;;
     RO) echo "hunspell:$hs/ro_RO.dic:$hs/ro_RO.aff" ;;
   esac

@@ -94,9 +94,15 @@ std::optional<std::u16string> LanguageRules::Normalise(std::u16string_view sourc
     if (source.empty()) return std::nullopt;
     // Capitals mark proper nouns and abbreviations, except a German noun's first letter.
     for (size_t i = 0; i < source.size(); ++i)
-        if (IsUpper(source[i]) && !(keepsCapitalised && i == 0)) return std::nullopt;
+        if (!(source[i] >= u'a' && source[i] <= u'z') && IsUpper(source[i]) && !(keepsCapitalised && i == 0)) return std::nullopt;
     std::u16string out;
-    for (char16_t c : source) out += Letter(c);
+    out.reserve(source.size());
+    const bool turkish = id == "TR";
+    for (char16_t c : source) {
+        // A plain Latin letter is its capital (but Turkish's dotted i): the builders read tens of millions.
+        if (c >= u'a' && c <= u'z' && !(turkish && c == u'i')) out += static_cast<char16_t>(c - u'a' + u'A');
+        else out += Letter(c);
+    }
     if (out.size() < 3) return std::nullopt;
     for (char16_t c : out)
         if (!InAlphabet(c)) return std::nullopt;

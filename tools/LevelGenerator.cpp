@@ -66,8 +66,9 @@ void Collect(const DictionaryService::DawgGraph& g, uint32_t node, std::u16strin
 }
 
 Language Load(const fs::path& data, const fs::path& listDir, const LanguageRules& rules) {
-    Language lang{&rules, LoadGraph(data / "streaming" / rules.id / "dawg_data.bin"), WordLists::Load(listDir, rules), {}, {}, {}, {}};
-    if (!lang.graph) throw std::runtime_error("no word graph for " + rules.id);
+    auto graph = LoadGraph(data / "streaming" / rules.id / "dawg_data.bin");
+    if (!graph) throw std::runtime_error("no word graph for " + rules.id);
+    Language lang{&rules, graph, WordLists::Load(listDir, rules, [&](const std::u16string& w) { return HasWord(*graph, w); }), {}, {}, {}, {}};
     lang.byLength.resize(11);
     lang.placeable.resize(11);
     std::u16string word;

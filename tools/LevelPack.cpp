@@ -28,9 +28,21 @@ std::unique_ptr<ResourcePack> OpenOrSay(const fs::path& file) {
     if (!pack) std::cerr << file.string() << ": " << error << "\n";
     return pack;
 }
+
+int Run(int argc, char** argv);
 }  // namespace
 
 int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "lexora_level_pack: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+namespace {
+int Run(int argc, char** argv) {
     if (argc < 3) return Usage();
     std::string command = argv[1];
     if (command == "list" && argc == 3) {
@@ -89,3 +101,4 @@ int main(int argc, char** argv) {
     }
     return Usage();
 }
+}  // namespace

@@ -29,38 +29,70 @@ using namespace LevelRules;
 using namespace LevelChecks;
 
 namespace {
+// The whole file; throws naming what is wrong with it.
 std::vector<uint8_t> Read(const fs::path& file) {
+    std::error_code ec;
+    auto status = fs::status(file, ec);
+    if (ec || !fs::exists(status)) throw std::runtime_error("no such file");
+    if (fs::is_directory(status)) throw std::runtime_error("a directory, not a level file");
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("missing");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in) throw std::runtime_error("cannot be read");
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw std::runtime_error("cannot be read");
+    if (bytes.empty()) throw std::runtime_error("empty");
+    return bytes;
 }
 
 int Dump(const fs::path& file, bool daily) {
-    auto bytes = Read(file);
-    if (daily) {
-        DailyLevelDataBinary level;
+    try {
+        auto bytes = Read(file);
+        if (daily) {
+            DailyLevelDataBinary level;
+            level.Deserialize(bytes);
+            std::cout << level.ToString() << "\n";
+            return 0;
+        }
+        NormalLevelDataBinary level;
         level.Deserialize(bytes);
-        std::cout << level.ToString() << "\n";
+        std::cout << level.ToString() << "\nDifficulty: " << level.levelDifficulty << "\n";
+        std::u16string rows[kNormalRows];
+        for (auto& r : rows) r.assign(kNormalWidth, u'.');
+        for (const auto& t : level.tiles)
+            if (t.coordinate.y < kNormalRows) rows[t.coordinate.y][t.coordinate.x] = t.letter;
+        for (int y = kNormalRows - 1; y >= 0; --y) std::cout << Utf::ToUtf8(rows[y]) << "\n";
         return 0;
+    } catch (const std::exception& e) {
+        std::cerr << file.string() << ": not a " << (daily ? "daily" : "normal") << " level file: " << e.what() << "\n";
+        return 1;
     }
-    NormalLevelDataBinary level;
-    level.Deserialize(bytes);
-    std::cout << level.ToString() << "\nDifficulty: " << level.levelDifficulty << "\n";
-    std::u16string rows[kNormalRows];
-    for (auto& r : rows) r.assign(kNormalWidth, u'.');
-    for (const auto& t : level.tiles)
-        if (t.coordinate.y < kNormalRows) rows[t.coordinate.y][t.coordinate.x] = t.letter;
-    for (int y = kNormalRows - 1; y >= 0; --y) std::cout << Utf::ToUtf8(rows[y]) << "\n";
-    return 0;
 }
+
+int Usage() {
+    std::cerr << "usage: lexora_level_validator <data-dir> <lists-dir> [LANG...]\n"
+                 "       lexora_level_validator --dump <file> [daily]\n";
+    return 2;
+}
+
+int Validate(int argc, char** argv);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string(argv[1]) == "--dump") return Dump(argv[2], argc >= 4);
-    if (argc < 3) {
-        std::cerr << "usage: lexora_level_validator <data-dir> <lists-dir> [LANG...]\n";
-        return 2;
+    try {
+        if (argc >= 2 && std::string(argv[1]) == "--dump") {
+            if (argc == 3) return Dump(argv[2], false);
+            if (argc == 4 && std::string(argv[3]) == "daily") return Dump(argv[2], true);
+            return Usage();
+        }
+        if (argc < 3) return Usage();
+        return Validate(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "lexora_level_validator: " << e.what() << "\n";
+        return 1;
     }
+}
+
+namespace {
+int Validate(int argc, char** argv) {
     fs::path data = argv[1];
     fs::path listDir = argv[2];
     std::vector<const LanguageRules*> langs;
@@ -84,7 +116,7 @@ int main(int argc, char** argv) {
             current = (data / "streaming" / rules->id / "dawg_data.bin").string();
             auto graph = LoadGraph(current);
             Check(graph != nullptr, "no word graph");
-            WordLists lists = WordLists::Load(listDir, *rules);
+            WordLists lists = WordLists::Load(listDir, *rules, [&](const std::u16string& w) { return HasWord(*graph, w); });
             current = (data / "spgamedata" / (rules->id + ".pack")).string();
             std::string error;
             auto pack = Engine::ResourcePack::Open(current, &error);
@@ -128,3 +160,4 @@ int main(int argc, char** argv) {
     std::cout << "levels valid: " << checked.load() << "\n";
     return 0;
 }
+}  // namespace

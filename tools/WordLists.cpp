@@ -22,10 +22,14 @@ std::unordered_set<std::u16string> ReadList(const std::filesystem::path& file, c
 }
 }  // namespace
 
-WordLists WordLists::Load(const std::filesystem::path& dir, const LanguageRules& rules) {
+WordLists WordLists::Load(const std::filesystem::path& dir, const LanguageRules& rules, const InflectedList::InDictionary& inDictionary) {
     WordLists lists;
     lists.common = ReadList(dir / "common" / (rules.id + ".txt"), rules);
     lists.offensive = ReadList(dir / "offensive" / (rules.id + ".txt"), rules);
+    InflectedList forms(rules, inDictionary);
+    for (const auto& w : lists.offensive) forms.Add(w);
+    for (const auto& w : lists.common)
+        if (forms.Matches(w)) lists.offensive.insert(w);
     std::ifstream in(dir / "tutorial_words.txt");
     if (!in) throw std::runtime_error("missing " + (dir / "tutorial_words.txt").string());
     for (std::string line; std::getline(in, line);) {

@@ -1,8 +1,10 @@
 #include "tools/WordSources.h"
 
 #include <unicode/ucnv.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -261,13 +263,216 @@ void ReadDictIndex(const std::string& path, const std::string& encoding, const E
     ForEachRawLine(path, [&](std::string& line, size_t n) { emit(DecodeAt(line.substr(0, line.find('\t')), encoding, path, n)); });
 }
 
+namespace {
+std::string ReadMaybeGzipped(const std::string& path) {
+    gzFile file = gzopen(path.c_str(), "rb");   // reads plain files as they are
+    if (!file) throw std::runtime_error("cannot read " + path);
+    std::string out;
+    char buffer[1 << 16];
+    int n;
+    while ((n = gzread(file, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+    int error = 0;
+    const char* message = gzerror(file, &error);
+    std::string text = error != Z_OK && error != Z_STREAM_END ? message : "";
+    gzclose(file);
+    if (n < 0 || !text.empty()) throw std::runtime_error(path + ": " + (text.empty() ? "cannot be decompressed" : text));
+    return out;
+}
+
+// Rebuilds the trie as cspell's reader does: every letter is a node; "$" ends a word and steps back;
+// "<" and the digits after either step back further; "#n;" points the current letter at the n-th
+// node made so far (the file is a DAWG); "\" escapes a letter. Letters are UTF-16 units.
+class CspellTrie {
+public:
+    CspellTrie(const std::u16string& data, int radix) : _radix(radix) {
+        _nodes.push_back({});   // the root
+        _nodes.push_back({});   // the one end-of-word leaf every word without continuation shares
+        _nodes[kLeaf].end = true;
+        _made = {kRoot, kLeaf};
+        _stack.push_back({kRoot, 0});
+        Parse(data);
+    }
+    void Words(const Emit& emit) const {
+        std::u16string word;
+        Walk(kRoot, word, emit, 0);
+    }
+
+private:
+    static constexpr int kRoot = 0, kLeaf = 1;
+    struct Node {
+        std::vector<std::pair<char16_t, int>> children;
+        bool end = false;
+    };
+    struct Step {
+        int node;
+        char16_t letter;
+    };
+
+    int& Child(int node, char16_t letter) {
+        for (auto& [c, n] : _nodes[static_cast<size_t>(node)].children)
+            if (c == letter) return n;
+        throw std::runtime_error("a cspell trie points at a letter it has not made");
+    }
+    void Insert(char16_t letter) {
+        if (_current == kLeaf) {   // the shared leaf is copied before it grows
+            const Step& s = _stack[_depth];
+            _nodes.push_back(_nodes[kLeaf]);
+            _current = Child(s.node, s.letter) = static_cast<int>(_nodes.size() - 1);
+            _made.push_back(_current);
+        }
+        int next = -1;
+        for (auto& [c, n] : _nodes[static_cast<size_t>(_current)].children)
+            if (c == letter) next = n;
+        if (next < 0) {
+            _nodes.push_back({});
+            next = static_cast<int>(_nodes.size() - 1);
+            _nodes[static_cast<size_t>(_current)].children.emplace_back(letter, next);
+        }
+        _made.push_back(next);
+        ++_depth;
+        if (_depth < _stack.size()) _stack[_depth] = {_current, letter};
+        else _stack.push_back({_current, letter});
+        _current = next;
+    }
+    void EndWord() {
+        if (_nodes[static_cast<size_t>(_current)].children.empty()) {
+            const Step& s = _stack[_depth];
+            Child(s.node, s.letter) = kLeaf;
+            if (_made.back() == _current) _made.pop_back();
+            _current = kLeaf;
+        } else {
+            _nodes[static_cast<size_t>(_current)].end = true;
+        }
+    }
+    void Refer(size_t made) {
+        if (made >= _made.size() || _depth == 0) throw std::runtime_error("a cspell trie reference out of range");
+        const Step& s = _stack[_depth];
+        Child(s.node, s.letter) = _made[made];
+        _made.pop_back();
+    }
+    void Back(size_t steps) {
+        if (steps > _depth) throw std::runtime_error("a cspell trie steps back past its root");
+        _depth -= steps;
+        _current = _stack[_depth + 1].node;
+    }
+    void Parse(const std::u16string& data) {
+        bool stepping = false;   // after "$" or "<": digits step back too
+        for (size_t i = 0; i < data.size(); ++i) {
+            char16_t c = data[i];
+            if (stepping) {
+                if (c == u'<') {
+                    Back(1);
+                    continue;
+                }
+                if (c >= u'2' && c <= u'9') {
+                    Back(static_cast<size_t>(c - u'0') - 1);
+                    continue;
+                }
+                stepping = false;
+            }
+            switch (c) {
+                case u'$':
+                    EndWord();
+                    Back(1);
+                    stepping = true;
+                    break;
+                case u'<':
+                    Back(1);
+                    stepping = true;
+                    break;
+                case u'#': {
+                    size_t end = data.find(u';', i);
+                    if (end == std::u16string::npos) throw std::runtime_error("an unclosed cspell trie reference");
+                    size_t made = 0;
+                    for (size_t k = i + 1; k < end; ++k) {
+                        char16_t d = data[k];
+                        int digit = d >= u'0' && d <= u'9'   ? d - u'0'
+                                    : d >= u'a' && d <= u'z' ? d - u'a' + 10
+                                    : d >= u'A' && d <= u'Z' ? d - u'A' + 10
+                                                             : 99;
+                        if (digit >= _radix) throw std::runtime_error("a cspell trie reference that is no number");
+                        made = made * static_cast<size_t>(_radix) + static_cast<size_t>(digit);
+                    }
+                    Refer(made + 1);   // the leaf is made but not counted
+                    i = end;
+                    break;
+                }
+                case u'\\': {
+                    if (++i >= data.size()) throw std::runtime_error("a cspell trie ends inside an escape");
+                    char16_t e = data[i];
+                    if (e == u'\\' && i + 1 < data.size()) {
+                        char16_t n = data[++i];
+                        e = n == u'n' ? u'\n' : n == u'r' ? u'\r' : n == u'\\' ? u'\\' : n;
+                    }
+                    Insert(e);
+                    break;
+                }
+                case u'\r': break;
+                default: Insert(c);
+            }
+        }
+    }
+    void Walk(int node, std::u16string& word, const Emit& emit, size_t depth) const {
+        if (depth > 256) throw std::runtime_error("a cspell trie deeper than any word");
+        const Node& n = _nodes[static_cast<size_t>(node)];
+        if (n.end && !word.empty()) emit(word);
+        for (const auto& [c, child] : n.children) {
+            word.push_back(c);
+            Walk(child, word, emit, depth + 1);
+            word.pop_back();
+        }
+    }
+
+    std::vector<Node> _nodes;
+    std::vector<int> _made;   // nodes in the order the reader makes them, which references count
+    std::vector<Step> _stack;
+    int _current = kRoot;
+    size_t _depth = 0;
+    int _radix;
+};
+}  // namespace
+
+void ReadCspellTrie(const std::string& path, const Emit& emit) {
+    std::string text = ReadMaybeGzipped(path);
+    size_t data = text.find("__DATA__");
+    if (data == std::string::npos) throw std::runtime_error(path + ": not a cspell trie");
+    int radix = 0;
+    bool v3 = false;
+    std::istringstream header(text.substr(0, data));
+    for (std::string line; std::getline(header, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line == "TrieXv3") v3 = true;
+        else if (line.rfind("base=", 0) == 0) radix = std::atoi(line.c_str() + 5);
+    }
+    if (!v3 || radix < 2 || radix > 36) throw std::runtime_error(path + ": not a TrieXv3 file");
+    size_t body = text.find('\n', data);
+    std::string stream;
+    for (size_t i = body == std::string::npos ? text.size() : body; i < text.size(); ++i)
+        if (text[i] != '\n') stream += text[i];   // the reader sees each line's letters, not the breaks
+    std::u16string letters;
+    try {
+        letters = Decode(stream, "UTF-8");
+        CspellTrie trie(letters, radix);
+        trie.Words([&](const std::u16string& w) {
+            if (w.find_first_of(u"~!+*") == std::u16string::npos) emit(w);
+        });
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+}
+
 HunspellStats ExpandHunspell(const std::string& dicPath, const std::string& affPath, const HunspellOptions& options,
                              const Emit& emit) {
-    const size_t maxLength = options.maxLength;
+    const size_t maxLength = std::min(options.maxAffixedLength, options.maxLength);   // of an affixed form
     const AffixFile a = ReadAffixFile(affPath);
     HunspellStats stats;
     auto out = [&](const std::u16string& w) {
         if (w.empty() || w.size() > maxLength) return;
+        ++stats.forms;
+        emit(w);
+    };
+    auto outStem = [&](const std::u16string& w) {
+        if (w.empty() || w.size() > options.maxLength) return;
         ++stats.forms;
         emit(w);
     };
@@ -315,7 +520,7 @@ HunspellStats ExpandHunspell(const std::string& dicPath, const std::string& affP
         }
         ++stats.stems;
         if (Has(flags, a.forbidden) || Has(flags, a.onlyInCompound)) return;
-        if (!Has(flags, a.needAffix)) out(stem);
+        if (!Has(flags, a.needAffix)) outStem(stem);
         for (uint32_t f : flags) {
             auto it = a.suffixes.find(f);
             if (it == a.suffixes.end()) continue;

@@ -1,5 +1,5 @@
 // A clean engine and UI world for the app's tests: manual clock with a fixed wall time that moves
-// along with it, no scenes, templates, canvases, input or contexts.
+// along with it, no scenes, templates, canvases, input or contexts, and network time without a server.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "framework/platform/DateTimeAPI.h"
 
 namespace Lexora::AppTesting {
 
@@ -53,6 +54,7 @@ private:
         Engine::WallClock::Reset();
         Quenor::Kelvar::RootContextCreator::Reset();
         Quenor::Kelvar::EventBus::ResetSendState();
+        Quenor::Ostrel::DateTimeAPI::Reset();
     }
 };
 

@@ -1,6 +1,7 @@
 // Plays the real game composition (what `lexora --headless` starts) on the manual clock, with
 // synthetic pointer input only. Each session runs in a forked child process, so that stopping and
-// starting again is a new process reading only what the last one left in the data folder.
+// starting again is a new process reading only what the last one left in the data folder. Network
+// time comes from a test network without server time.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/platform/DateTimeAPI.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardStyles.h"
@@ -47,14 +49,18 @@ class Player {
 public:
     // `inWindow`: the desktop window (on SDL's offscreen video driver where there is no display), its
     // pointer fed as the window's own mouse events; else the headless backend with queued input.
-    explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false) : _inWindow(inWindow) {
+    // The saved games (which outlive a data folder) are `savedGames`, else a folder inside the data folder.
+    explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false, std::filesystem::path savedGames = {})
+        : _inWindow(inWindow) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);   // no sound device needed
         _clock = std::make_shared<Engine::ManualClock>();
         Engine::Time::UseClock(_clock);
         Engine::WallClock::Set(Engine::DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local));
         Engine::Application::SetPersistentDataPath(dataFolder.string());
+        Engine::Application::SetSavedGamesPath((savedGames.empty() ? dataFolder / "saved-games" : savedGames).string());
         Engine::PlayerPrefs::Reload();
         Engine::Application::SetScreenSize(ScreenWidth, ScreenHeight);
+        Quenor::Ostrel::DateTimeAPI::Reset();   // network time from a test network without server time
         App::InstallQuitSignalHandlers();
         if (inWindow && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         _session = std::make_unique<App::GameSession>(App::LaunchOptions{!inWindow, {}});

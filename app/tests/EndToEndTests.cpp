@@ -5,9 +5,11 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/core/Resources.h"
+#include "framework/user/UserIdentification.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -357,6 +359,23 @@ TEST_F(EndToEnd, InTheWindowTheMousePlaysAResizeKeepsTheBoardInsideAndCloseKeeps
         EXPECT_EQ(Player::Board()->Score(), 1);
     };
     ASSERT_TRUE(RunProcess(secondRun));
+}
+
+// The first start makes the player's identifier and keeps it in the saved games; a reinstall (a new,
+// empty data folder) finds it there.
+TEST_F(EndToEnd, ThePlayersIdentifierOutlivesAReinstall) {
+    DataFolder first, reinstalled, saves;
+    auto start = [&](const std::filesystem::path& data, const std::string& expected) {
+        Player p(data, false, saves.Path());
+        ASSERT_TRUE(p.StepUntil([] { return Quenor::Ostrel::UserIdentification::IsVerified(); }, 600));
+        EXPECT_FALSE(Quenor::Ostrel::UserIdentification::IsRequesting());
+        if (!expected.empty()) EXPECT_EQ(Quenor::Ostrel::UserIdentification::GetID(), expected);
+    };
+    ASSERT_TRUE(RunProcess([&] { start(first.Path(), ""); }));
+    std::ifstream record(saves.Path() / Quenor::Ostrel::BaseUserIdentification::USER_ID_KEY);
+    std::string id((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(Quenor::Ostrel::BaseUserIdentification::IsValidIdFormat(id)) << id;
+    ASSERT_TRUE(RunProcess([&] { start(reinstalled.Path(), id); }));
 }
 
 // Turkish and Greek first starts up to the first traced word: their letters on the board and, in

@@ -4,8 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/core/BuiltAssets.h"
@@ -21,6 +24,52 @@ std::string VolumeText(float v) {
 }
 
 int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+std::uint32_t Le32(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24; }
+std::uint32_t Be32(const unsigned char* b) { return static_cast<std::uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3]; }
+
+// Walks the chunks of a RIFF (little-endian sizes) or IFF (big-endian) file to the first one named
+// `wanted` and reads its first `size` bytes. False when there is none or it is shorter.
+bool ReadChunk(std::ifstream& in, bool littleEndian, const char* wanted, unsigned char* out, std::uint32_t size) {
+    unsigned char head[8];
+    for (int chunks = 0; chunks < 256 && in.read(reinterpret_cast<char*>(head), 8); ++chunks) {
+        std::uint32_t length = littleEndian ? Le32(head + 4) : Be32(head + 4);
+        if (std::memcmp(head, wanted, 4) == 0) {
+            return length >= size && in.read(reinterpret_cast<char*>(out), size) && in.gcount() == static_cast<std::streamsize>(size);
+        }
+        in.seekg(static_cast<std::streamoff>(length + (length & 1)), std::ios::cur);   // chunks are padded to even sizes
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> SoundFileProblem(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[12];
+    if (!in.read(reinterpret_cast<char*>(head), 12)) return std::nullopt;   // too short for these formats: the decoder refuses it
+    unsigned channelsAt, formatSize;
+    bool riff = std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+    bool aiff = std::memcmp(head, "FORM", 4) == 0 && (std::memcmp(head + 8, "AIFF", 4) == 0 || std::memcmp(head + 8, "AIFC", 4) == 0);
+    if (riff) {
+        channelsAt = 2;   // after the 16-bit format tag
+        formatSize = 16;
+    } else if (aiff) {
+        channelsAt = 0;
+        formatSize = 18;
+    } else {
+        return std::nullopt;   // Ogg, MP3 …: the decoders check their own headers
+    }
+    unsigned char format[18];
+    if (!ReadChunk(in, riff, riff ? "fmt " : "COMM", format, formatSize))
+        return std::string(riff ? "a WAV file without a whole format chunk" : "an AIFF file without a whole COMM chunk");
+    unsigned channels = riff ? format[channelsAt] | format[channelsAt + 1] << 8 : format[channelsAt] << 8 | format[channelsAt + 1];
+    // SDL_mixer's music decoders divide by the channel count.
+    if (channels == 0) return std::string("the header names no channels");
+    return std::nullopt;
+}
+
+namespace {
 
 // SDL_mixer on the default (or SDL_AUDIODRIVER's) device. Decoded clips are cached by path until
 // the device closes, so a clip is never freed while a channel still plays it.
@@ -93,8 +142,9 @@ private:
         if (clip.Path().empty()) return nullptr;
         auto it = _music.find(clip.Path());
         if (it != _music.end()) return it->second;
-        Mix_Music* m = Mix_LoadMUS(clip.Path().c_str());
-        if (!m) Debug::LogWarning("Audio: cannot load " + clip.Path() + ": " + Mix_GetError());
+        Mix_Music* m = nullptr;
+        if (auto problem = SoundFileProblem(clip.Path())) Debug::LogWarning("Audio: cannot load " + clip.Path() + ": " + *problem);
+        else if (!(m = Mix_LoadMUS(clip.Path().c_str()))) Debug::LogWarning("Audio: cannot load " + clip.Path() + ": " + Mix_GetError());
         _music[clip.Path()] = m;   // a failed load is remembered too, so it is reported once
         return m;
     }
@@ -102,6 +152,10 @@ private:
         if (clip.Path().empty()) return nullptr;
         auto it = _chunks.find(clip.Path());
         if (it != _chunks.end()) return it->second;
+        if (auto problem = SoundFileProblem(clip.Path())) {
+            Debug::LogWarning("Audio: cannot load " + clip.Path() + ": " + *problem);
+            return _chunks[clip.Path()] = nullptr;
+        }
         // Our own stream, closed here: Mix_LoadWAV leaks its stream when the file is not a sound.
         SDL_RWops* rw = SDL_RWFromFile(clip.Path().c_str(), "rb");
         Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;

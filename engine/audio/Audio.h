@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ private:
     std::string _name;
     std::string _path;
 };
+
+// Why a sound file must not reach the decoder (a WAV or AIFF header it would crash on), or nothing.
+// Formats it does not know are left to the decoder, which refuses what it cannot read.
+std::optional<std::string> SoundFileProblem(const std::string& path);
 
 class IAudioBackend {
 public:

@@ -26,6 +26,7 @@ namespace {
 
 enum class ListenerKind { Pause, Focus, Quit, DeepLink };
 
+
 struct Listener {
     Application::ListenerId id;
     ListenerKind kind;
@@ -43,7 +44,9 @@ struct AppState {
     bool debug = true;
 #endif
     std::string version = LEXORA_VERSION;
-    std::string persistentPath, cachePath, dataPath, streamingPath, locale, absoluteUrl;
+    std::string persistentPath, cachePath, savedGamesPath, dataPath, streamingPath, locale, absoluteUrl;
+    std::string deviceModel = "Desktop", graphicsDeviceName, graphicsDeviceVendor;
+    std::string identifier = "com.quenor.lexora";
 
     std::optional<NetworkReachability> reachability;
     long long probedFrame = -1;
@@ -177,8 +180,25 @@ void Application::SetDebugBuild(bool debug) {
 }
 
 std::string Application::ProductName() { return "Lexora"; }
+std::string Application::Identifier() { return Get(&AppState::identifier); }
+void Application::SetIdentifier(std::string identifier) { Put(&AppState::identifier, std::move(identifier)); }
 std::string Application::Version() { return Get(&AppState::version); }
 void Application::SetVersion(std::string version) { Put(&AppState::version, std::move(version)); }
+
+std::string Application::DeviceModel() { return Get(&AppState::deviceModel); }
+void Application::SetDeviceModel(std::string model) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.deviceModel = std::move(model);
+}
+std::string Application::GraphicsDeviceName() { return Get(&AppState::graphicsDeviceName); }
+std::string Application::GraphicsDeviceVendor() { return Get(&AppState::graphicsDeviceVendor); }
+void Application::SetGraphicsDevice(std::string vendor, std::string name) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.graphicsDeviceVendor = std::move(vendor);
+    s.graphicsDeviceName = std::move(name);
+}
 
 std::string Application::PersistentDataPath() {
     std::string p = Get(&AppState::persistentPath);
@@ -191,6 +211,14 @@ std::string Application::TemporaryCachePath() {
     return p.empty() ? EnvOr("XDG_CACHE_HOME", Home() + "/.cache") + "/lexora" : p;
 }
 void Application::SetTemporaryCachePath(std::string path) { Put(&AppState::cachePath, std::move(path)); }
+
+std::string Application::SavedGamesPath() {
+    std::string p = Get(&AppState::savedGamesPath);
+    if (!p.empty()) return p;
+    p = EnvOr("LEXORA_SAVED_GAMES_DIR", "");
+    return p.empty() ? EnvOr("XDG_STATE_HOME", Home() + "/.local/state") + "/lexora/saved-games" : p;
+}
+void Application::SetSavedGamesPath(std::string path) { Put(&AppState::savedGamesPath, std::move(path)); }
 
 std::string Application::DataPath() {
     {
@@ -364,10 +392,15 @@ void Application::Reset() {
     s.version = LEXORA_VERSION;
     s.persistentPath.clear();
     s.cachePath.clear();
+    s.savedGamesPath.clear();
     s.dataPath.clear();
     s.streamingPath.clear();
     s.locale.clear();
     s.absoluteUrl.clear();
+    s.deviceModel = "Desktop";
+    s.identifier = "com.quenor.lexora";
+    s.graphicsDeviceName.clear();
+    s.graphicsDeviceVendor.clear();
     s.reachability.reset();
     s.probedFrame = -1;
     s.targetFrameRate = 60;

@@ -35,14 +35,29 @@ public:
     static bool IsDebugBuild();
     static void SetDebugBuild(bool debug);
     static std::string ProductName();            // "Lexora"
+    static std::string Identifier();             // the package name, "com.quenor.lexora" unless set
+    static void SetIdentifier(std::string identifier);
     static std::string Version();
     static void SetVersion(std::string version);
+
+    // Device facts: the model ("Pixel 7") and the graphics device and vendor the driver reports (set by
+    // the renderer when it starts; empty until then).
+    static std::string DeviceModel();
+    static void SetDeviceModel(std::string model);
+    static std::string GraphicsDeviceName();
+    static std::string GraphicsDeviceVendor();
+    static void SetGraphicsDevice(std::string vendor, std::string name);
 
     // Folders; each without a trailing slash. Setting one to empty restores its default.
     static std::string PersistentDataPath();     // $XDG_DATA_HOME/lexora, else ~/.local/share/lexora
     static void SetPersistentDataPath(std::string path);
     static std::string TemporaryCachePath();     // $XDG_CACHE_HOME/lexora, else ~/.cache/lexora
     static void SetTemporaryCachePath(std::string path);
+    // The desktop's saved games, apart from the data folder so that a reinstall and other installs
+    // find them: $LEXORA_SAVED_GAMES_DIR, else $XDG_STATE_HOME/lexora/saved-games, else
+    // ~/.local/state/lexora/saved-games.
+    static std::string SavedGamesPath();
+    static void SetSavedGamesPath(std::string path);
     // The shipped data: $LEXORA_DATA_DIR, else the first `data` folder beside or above the executable.
     static std::string DataPath();
     static void SetDataPath(std::string path);

@@ -63,6 +63,21 @@ private:
     std::shared_ptr<State> _state;
 };
 
+// Ends the transfer when it goes out of scope before the reply came: a routine waiting for the reply
+// that is stopped (or gives up) leaves no transfer running.
+class AbortUnlessDone {
+public:
+    explicit AbortUnlessDone(std::shared_ptr<HttpOperation> op) : _op(std::move(op)) {}
+    AbortUnlessDone(const AbortUnlessDone&) = delete;
+    AbortUnlessDone& operator=(const AbortUnlessDone&) = delete;
+    ~AbortUnlessDone() {
+        if (_op && !_op->IsDone()) _op->Abort();
+    }
+
+private:
+    std::shared_ptr<HttpOperation> _op;
+};
+
 class Http {
 public:
     static std::shared_ptr<HttpOperation> Send(HttpRequest request);

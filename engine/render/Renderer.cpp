@@ -11,6 +11,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
 namespace Engine {
@@ -605,6 +606,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::unique_ptr<IGraphicsContext> con
         if (error) *error = std::string("OpenGL ES 3 is required, got ") + (version ? version : "none");
         return nullptr;
     }
+    // The driver's names are device facts the rest of the program reads (the device classifier).
+    const char* vendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Application::SetGraphicsDevice(vendor ? vendor : "", device ? device : "");
     std::unique_ptr<Renderer> r(new Renderer());
     State& s = *r->_s;
     s.context = std::move(context);

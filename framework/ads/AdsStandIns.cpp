@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
+#include "framework/core/SuperUser.h"
 
 namespace Quenor::Ostrel {
 
@@ -32,6 +33,16 @@ void StopWatching() {
     if (V().hook >= 0) Engine::FrameLoop::Instance().RemoveHook(V().hook);
     V().hook = -1;
 }
+
+int& Reloads() {
+    static int count = 0;
+    return count;
+}
+
+const bool registered = [] {
+    SuperUser::SetAdComponentsReloader(&Ads::ReloadAdComponents);
+    return true;
+}();
 }  // namespace
 
 std::string ToString(AdType type) {
@@ -54,6 +65,9 @@ void AdCallbacks::Reset() { S() = State{}; }
 
 namespace Ads {
 
+void ReloadAdComponents() { ++Reloads(); }
+int ReloadCount() { return Reloads(); }
+
 bool RewardedVideo::IsReady() { return V().ready; }
 bool RewardedVideo::IsShowing() { return static_cast<bool>(V().onResult); }
 
@@ -64,6 +78,7 @@ void RewardedVideo::Show(const std::string& screen, const std::string& reason, s
         return;
     }
     Engine::Debug::Log("[Ads] Placeholder rewarded video for " + screen + " (" + reason + ")");
+    ++SuperUser::RewardedStats.ImpressionCount;
     V().onResult = std::move(onResult);
     V().endsAt = Engine::Time::UnscaledTime() + WatchSeconds;
     V().hook = Engine::FrameLoop::Instance().AddHook(Engine::FramePhase::Update, 0, [] {
@@ -103,6 +118,7 @@ AdAttemptResult Ads::Interstitial::CanShow() { return I().canShow; }
 void Ads::Interstitial::Show(const std::string& screen, const std::string& reason, std::function<void(AdAttemptResult)> onResult) {
     ++I().shows;
     Engine::Debug::Log("[Interstitial] placeholder: no ad shown (screen " + screen + ", reason " + reason + ")");
+    if (I().showResult == AdAttemptResult::Success) ++SuperUser::InterStats.ImpressionCount;
     if (onResult) onResult(I().showResult);
 }
 int Ads::Interstitial::ShowCount() { return I().shows; }
@@ -114,7 +130,10 @@ void Ads::Interstitial::Reset() {
     I().bannerHidden = hidden;
 }
 void Ads::Banner::Hide() { I().bannerHidden = true; }
-void Ads::Banner::Show() { I().bannerHidden = false; }
+void Ads::Banner::Show() {
+    I().bannerHidden = false;
+    ++SuperUser::BannerStats.ImpressionCount;
+}
 bool Ads::Banner::IsHidden() { return I().bannerHidden; }
 void Ads::Banner::Reset() { I().bannerHidden = false; }
 

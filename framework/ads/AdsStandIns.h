@@ -40,6 +40,11 @@ public:
 };
 
 namespace Ads {
+// Every ad component re-checks whether it may show (after a tester changed the forced-ads
+// setting). The placeholders decide at each show, so there is nothing to reload; it counts the calls.
+void ReloadAdComponents();
+int ReloadCount();   // tests
+
 class RewardedInter {
 public:
     static bool IsReady() { return false; }
@@ -47,6 +52,7 @@ public:
 
 // The rewarded video: a placeholder that is always ready and grants the reward after a simulated watch
 // of WatchSeconds (unscaled frame time). One ad at a time; a second Show while one plays is refused.
+// Each watch that starts counts as an impression in the admin counters (SuperUser::RewardedStats).
 class RewardedVideo {
 public:
     static constexpr double WatchSeconds = 2.0;
@@ -60,7 +66,8 @@ public:
 };
 
 // Placeholder interstitial: no ad network is linked, so a show writes one information line and
-// reports its result at once. Tests choose whether it can show and what it reports.
+// reports its result at once; a successful one counts as an impression (SuperUser::InterStats).
+// Tests choose whether it can show and what it reports.
 class Interstitial {
 public:
     static AdAttemptResult CanShow();
@@ -71,7 +78,8 @@ public:
     static void Reset();
 };
 
-// Placeholder banner: only remembers whether it is hidden.
+// Placeholder banner: only remembers whether it is hidden; each Show counts as an impression
+// (SuperUser::BannerStats).
 class Banner {
 public:
     static void Hide();

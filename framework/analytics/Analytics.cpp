@@ -10,6 +10,7 @@
 #include "framework/analytics/FirebaseAnalyticsManager.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/ResourceData.h"
+#include "framework/user/UserData.h"
 
 namespace Quenor::Ostrel {
 

@@ -14,7 +14,7 @@
 #include "framework/analytics/BaseAnalyticsManager.h"
 #include "framework/analytics/EventParam.h"
 #include "framework/purchases/PurchasesStandIns.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/CloudSaveResult.h"
 
 namespace Quenor::Ostrel {
 

@@ -18,11 +18,6 @@ namespace AnalyticsEvents {
     inline constexpr const char* AdRevenue = "Ad_Revenue";
     inline constexpr const char* BannerImpression = "Banner_Impression";
     inline constexpr const char* BannerClicked = "Banner_Clicked";
-    inline constexpr const char* Request = "_Request";
-    inline constexpr const char* Loaded = "_Loaded";
-    inline constexpr const char* Attempt = "_Attempt";
-    inline constexpr const char* Impression = "_Impression";
-    inline constexpr const char* Clicked = "_Clicked";
     inline constexpr const char* RewardedReachedPrefix = "Rewarded_Reached_";
     inline constexpr const char* InterReachedPrefix = "Inter_Reached_";
     inline constexpr const char* LevelReachedPrefix = "level_reached_";

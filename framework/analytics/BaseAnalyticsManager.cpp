@@ -11,7 +11,8 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RemoteConfigManager.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/UserData.h"
+#include "framework/user/UserIdentification.h"
 
 namespace Quenor::Ostrel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "framework/ads/AdsStandIns.h"
-#include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/GeoLocation.h"
 
 namespace Quenor::Ostrel {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "framework/analytics/AnalyticsInternal.h"
 #include "framework/core/RemoteConfigManager.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/UserData.h"
 
 namespace Quenor::Ostrel {
 

@@ -9,7 +9,7 @@
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/Log.h"
 #include "framework/core/PeriodicUpdater.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
 
 namespace Quenor::Ostrel {
 

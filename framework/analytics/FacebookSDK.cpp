@@ -9,7 +9,7 @@
 #include "framework/analytics/AnalyticsServices.h"
 #include "framework/core/Log.h"
 #include "framework/core/OstrelJson.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/UserData.h"
 
 namespace Quenor::Ostrel {
 

@@ -10,7 +10,8 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/PlatformServices.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
+#include "framework/user/UserData.h"
 
 namespace Quenor::Ostrel {
 

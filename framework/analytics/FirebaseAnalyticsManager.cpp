@@ -18,7 +18,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/ResourceData.h"
 #include "framework/platform/PlatformStandIns.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
 
 namespace Quenor::Ostrel {
 

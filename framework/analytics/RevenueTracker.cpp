@@ -12,7 +12,8 @@
 #include "framework/analytics/AppsFlyer.h"
 #include "framework/analytics/FacebookSDK.h"
 #include "framework/core/OstrelData.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
+#include "framework/user/UserData.h"
 
 namespace Quenor::Ostrel {
 

@@ -14,7 +14,8 @@
 #include "framework/core/PlatformServices.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/RoutineRunner.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
+#include "framework/user/UserData.h"
 
 namespace Quenor::Ostrel {
 
@@ -178,8 +179,8 @@ void ProgressiveReportLogger::OnProgressAction(int progress) {
 void ProgressiveReportLogger::LogSummary() {
     float app = NativeData::AppSize(), dataSize = NativeData::DataSize(), cache = NativeData::CacheSize();
     if (app == 0 && dataSize == 0 && cache == 0) return;
-    float prefs = NativeData::PlayerPrefsFileSize(), allPrefs = NativeData::AllPlayerPrefsFileSize();
-    int count = NativeData::PlayerPrefsCount();
+    float prefs = NativeData::PreferencesFileSize(), allPrefs = NativeData::AllPreferencesFileSize();
+    int count = NativeData::PreferencesCount();
     if (prefs == 0 && allPrefs == 0 && count == 0) return;
     EventParams params{
         EventParam("player_prefs_bytes", prefs),
@@ -197,8 +198,8 @@ void ProgressiveReportLogger::LogSummary() {
         EventParam("rewarded_ad_count", Analytics::GetImpressionCount(AdType::Rewarded)),
         EventParam("no_internet_ratio", ConnectionTracker::GetOfflineRatio()),
     };
-    float substituteSize = NativeData::SubstitutePlayerPrefsFileSize();
-    int substituteCount = NativeData::SubstitutePlayerPrefsCount();
+    float substituteSize = NativeData::SubstitutePreferencesFileSize();
+    int substituteCount = NativeData::SubstitutePreferencesCount();
     if (substituteSize != 0 || substituteCount != 0) {
         params.emplace_back("substitute_player_prefs_bytes", substituteSize);
         params.emplace_back("substitute_player_prefs_count", substituteCount);

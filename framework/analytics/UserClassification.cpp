@@ -9,9 +9,11 @@
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/OstrelJson.h"
+#include "framework/platform/GeoLocation.h"
 #include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/PreciseLocale.h"
 #include "framework/purchases/PurchasesStandIns.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/SessionTracker.h"
 
 namespace Quenor::Ostrel {
 

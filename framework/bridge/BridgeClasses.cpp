@@ -59,13 +59,13 @@ int NativeDataWrapper::FontSize() { return Native::FontSize(); }
 int NativeDataWrapper::DisplaySize() { return Native::DisplaySize(); }
 Engine::Rect NativeDataWrapper::SafeArea() { return Native::SafeArea(); }
 Engine::Vector2Int NativeDataWrapper::ScreenSize() { return Native::ScreenSize(); }
-float NativeDataWrapper::PlayerPrefsFileSize() { return Native::PlayerPrefsFileSize(); }
-float NativeDataWrapper::AllPlayerPrefsFileSize() { return Native::AllPlayerPrefsFileSize(); }
-int NativeDataWrapper::PlayerPrefsCount() { return Native::PlayerPrefsCount(); }
+float NativeDataWrapper::PlayerPrefsFileSize() { return Native::PreferencesFileSize(); }
+float NativeDataWrapper::AllPlayerPrefsFileSize() { return Native::AllPreferencesFileSize(); }
+int NativeDataWrapper::PlayerPrefsCount() { return Native::PreferencesCount(); }
 float NativeDataWrapper::AppSize() { return Native::AppSize(); }
 float NativeDataWrapper::DataSize() { return Native::DataSize(); }
 float NativeDataWrapper::CacheSize() { return Native::CacheSize(); }
-float NativeDataWrapper::SubstitutePlayerPrefsFileSize() { return Native::SubstitutePlayerPrefsFileSize(); }
-int NativeDataWrapper::SubstitutePlayerPrefsCount() { return Native::SubstitutePlayerPrefsCount(); }
+float NativeDataWrapper::SubstitutePlayerPrefsFileSize() { return Native::SubstitutePreferencesFileSize(); }
+int NativeDataWrapper::SubstitutePlayerPrefsCount() { return Native::SubstitutePreferencesCount(); }
 
 }  // namespace Quenor::Kelvar::Ostrel

@@ -46,6 +46,20 @@ void AnalyticsReport::CrashReportLog(std::string_view message) noexcept {
     }
 }
 
+void AnalyticsReport::LogEvent(std::string_view name, const Params& params) noexcept {
+    try {
+        if (Current().logEvent) Current().logEvent(name, params);
+    } catch (...) {
+    }
+}
+
+void AnalyticsReport::SetUserProperty(std::string_view name, std::string_view value) noexcept {
+    try {
+        if (Current().setUserProperty) Current().setUserProperty(name, value);
+    } catch (...) {
+    }
+}
+
 std::string AnalyticsReport::GetAppId() { return Current().getAppId ? Current().getAppId() : std::string(); }
 
 std::optional<std::string> AnalyticsReport::GetUserProperty(std::string_view name) {

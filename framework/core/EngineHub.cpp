@@ -17,8 +17,10 @@ struct HubState {
 };
 
 HubState& State() {
-    static HubState s;
-    return s;
+    // Never freed: objects that outlive every scene (the remote-configuration back-end, held by a
+    // static) take their listeners off in their destructors while the program exits.
+    static auto* s = new HubState();
+    return *s;
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ void LexoraDescribeType(Engine::TypeBuilder<OstrelData>& t) {
     LEXORA_FIELD(GoogleSubscriptionApiKey).Mark(JsonIgnore{});
     LEXORA_FIELD(AmazonSubscriptionApiKey).Mark(JsonIgnore{});
     LEXORA_FIELD(GamesServiceAppId);
+    LEXORA_FIELD(NtpServers);
+    LEXORA_FIELD(GeoLocationServiceUrl);
+    LEXORA_FIELD(GeoLocationApiKey).Mark(JsonIgnore{});
 }
 
 namespace {
@@ -154,6 +157,7 @@ std::shared_ptr<OstrelData> OstrelData::Instance() {
             cached->AppleSubscriptionApiKey = Secret("AppleSubscriptionApiKey");
             cached->GoogleSubscriptionApiKey = Secret("GoogleSubscriptionApiKey");
             cached->AmazonSubscriptionApiKey = Secret("AmazonSubscriptionApiKey");
+            cached->GeoLocationApiKey = Secret("GeoLocationApiKey");
         }
     }
     return cached;

@@ -121,6 +121,12 @@ public:
 
     std::string GamesServiceAppId;
 
+    // Network time: the SNTP server hosts, asked first to last.
+    std::vector<std::string> NtpServers;
+    // IP geolocation: the service's https base URL (empty: no lookup is made) and its API key.
+    std::string GeoLocationServiceUrl;
+    std::string GeoLocationApiKey;   // secret: sent only to that service, never logged
+
     // The asset, loaded on first use; null when missing.
     static std::shared_ptr<OstrelData> Instance();
     static void Reset();   // tests

@@ -16,6 +16,7 @@
 #include <future>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
@@ -280,6 +281,57 @@ std::string LoadKeySuffixSetting() {
     return {};
 }
 
+// A domain loads under the store lock, and reporting may make the log, which reads the store: what a
+// load would report waits here and is reported once the lock is released.
+struct Report {
+    bool warning;   // else a failure for analytics
+    std::string message;
+};
+thread_local std::vector<Report>* heldReports = nullptr;
+
+class HoldReports {
+public:
+    explicit HoldReports(std::vector<Report>& reports) : _previous(heldReports) { heldReports = &reports; }
+    ~HoldReports() { heldReports = _previous; }
+    HoldReports(const HoldReports&) = delete;
+    HoldReports& operator=(const HoldReports&) = delete;
+
+private:
+    std::vector<Report>* _previous;
+};
+
+void Warn(const std::string& message) {
+    if (heldReports) heldReports->push_back({true, message});
+    else Log::Warning("DATA", message);
+}
+
+void ReportAll(const std::vector<Report>& reports) {
+    for (const auto& r : reports) {
+        if (r.warning) Warn(r.message);
+        else Domain::LogException(r.message);
+    }
+}
+
+struct SaveHook {
+    std::mutex lock;
+    std::function<void(const std::string&)> hook;
+};
+
+SaveHook& TheSaveHook() {
+    static auto* hook = new SaveHook();   // never freed, like the store: workers may still call it
+    return *hook;
+}
+
+void RunSaveHook(const std::string& domain) {
+    std::function<void(const std::string&)> hook;
+    {
+        auto& h = TheSaveHook();
+        std::lock_guard guard(h.lock);
+        hook = h.hook;
+    }
+    if (hook) hook(domain);
+}
+
 }  // namespace
 
 // One save task while it waits: started by its routine after the delay, or at once by a cancellation.
@@ -356,7 +408,7 @@ void Domain::Load() {
     if (fs::exists(_tmpFilePath, ec)) {
         loaded = TryLoadFile(_tmpFilePath);
         if (loaded) {
-            Log::Warning("DATA", "Recovered PersistentData domain from tmp file: " + _name);
+            Warn("Recovered PersistentData domain from tmp file: " + _name);
             fs::rename(_tmpFilePath, _filePath, ec);   // replaces the domain file in one step
             if (ec)
                 LogException("Failed to finalize recovery (tmp: '" + _tmpFilePath + "', target: '" + _filePath +
@@ -409,6 +461,10 @@ void Domain::BackupCorruptedFile(const std::string& path) {
 }
 
 void Domain::LogException(const std::string& message) {
+    if (heldReports) {
+        heldReports->push_back({false, message});
+        return;
+    }
     try {
         throw PersistentData::OSQPDException(message);
     } catch (...) {
@@ -501,6 +557,9 @@ void Domain::SaveImmediate() {
             _writeStatus = WriteStatus::Collecting;
             retry = true;
         }
+        // Values changed since the running write's snapshot: they are written as soon as it ends,
+        // not after the main thread's next turn and the delay.
+        if (_writeStatus == WriteStatus::Pending) _saveAgainAtOnce = true;
         cts = _delayCts;
     }
     if (retry) SaveContentAsync();
@@ -550,6 +609,7 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
             }
             if (!_values.empty()) json = std::make_shared<const std::string>(ToJson(_values));
         }
+        RunSaveHook(_name);
         std::error_code ec;
         if (!json) {
             // Nothing to keep: no file. The folder is not made just to delete files in it.
@@ -597,6 +657,7 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
             std::lock_guard status(_writeStatusLock);
             _writeStatus = WriteStatus::Idle;
             _dirty = true;
+            _saveAgainAtOnce = false;
             if (token->IsCancellationRequested() && _delayCts == token) _delayCts = std::make_shared<SaveCancellation>();
         }
         try {
@@ -672,7 +733,7 @@ bool Domain::ValidateTemporaryFile(int attempt, std::string_view json) const {
 
 void Domain::EndSave(const std::shared_ptr<SaveCancellation>& token, bool saved) {
     bool wasPending = false;
-    std::shared_ptr<SaveCancellation> replaced;
+    std::shared_ptr<SaveCancellation> replaced, again;
     {
         std::lock_guard status(_writeStatusLock);
         wasPending = _writeStatus == WriteStatus::Pending;
@@ -682,8 +743,23 @@ void Domain::EndSave(const std::shared_ptr<SaveCancellation>& token, bool saved)
             replaced = _delayCts;
             _delayCts = std::make_shared<SaveCancellation>();
         }
+        if (wasPending && _saveAgainAtOnce) {
+            // An immediate save was asked for the changes made during this write: the next task
+            // starts now, on this worker's pool, so whoever waits for the saves waits for it too.
+            _writeStatus = WriteStatus::Collecting;
+            again = _delayCts;
+        } else if (wasPending) {
+            // The changes wait for the main thread's next turn: an immediate save before then writes them.
+            _dirty = true;
+        }
+        _saveAgainAtOnce = false;
     }
     if (saved) ++_completedSaves;
+    if (again) {
+        again->Cancel();   // no waiting task listens to it: it only makes the writes synchronous
+        StartWorker([domain = shared_from_this(), again] { domain->RunSave(again); });
+        return;
+    }
     if (wasPending) {
         std::weak_ptr<Domain> weak = weak_from_this();
         MainThreadDispatcher::Enqueue([weak] {
@@ -727,9 +803,9 @@ std::vector<std::uint8_t> Domain::CompressAsync(std::string_view text) {
         const char* msg = z.msg;
         deflateEnd(&z);
         if (rc == Z_STREAM_END) return out;
-        Log::Warning("DATA", std::string("GZip compression failed, saving uncompressed: ") + (msg ? msg : zError(rc)));
+        Warn(std::string("GZip compression failed, saving uncompressed: ") + (msg ? msg : zError(rc)));
     } else {
-        Log::Warning("DATA", std::string("GZip compression failed, saving uncompressed: ") + zError(rc));
+        Warn(std::string("GZip compression failed, saving uncompressed: ") + zError(rc));
     }
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
@@ -742,7 +818,7 @@ std::string Domain::Decompress(std::span<const std::uint8_t> bytes) {
     z_stream z{};
     int rc = inflateInit2(&z, 15 + 16);
     if (rc != Z_OK) {
-        Log::Warning("DATA", std::string("GZip decompression failed, reading as raw: ") + zError(rc));
+        Warn(std::string("GZip decompression failed, reading as raw: ") + zError(rc));
         return raw();
     }
     std::string out;
@@ -759,7 +835,7 @@ std::string Domain::Decompress(std::span<const std::uint8_t> bytes) {
     std::string message = z.msg ? z.msg : (rc == Z_OK || rc == Z_BUF_ERROR ? "unexpected end of stream" : zError(rc));
     inflateEnd(&z);
     if (rc == Z_STREAM_END) return out;
-    Log::Warning("DATA", "GZip decompression failed, reading as raw: " + message);
+    Warn("GZip decompression failed, reading as raw: " + message);
     return raw();
 }
 
@@ -795,23 +871,30 @@ std::shared_ptr<Domain> PersistentData::GetDomainData(std::string_view domain) {
         if (it != s.data.end()) return it->second;
     }
     std::string suffix = KeySuffix();
-    std::lock_guard guard(s.lock);
-    auto it = s.data.find(name);
-    if (it != s.data.end()) return it->second;
-    // Refused before anything is read or written: a domain whose file is another domain's file, or
-    // the temporary or set-aside file of one, would overwrite it and set it aside as unreadable.
-    std::string file = FormatFileName(name);
-    if (EndsWith(file, ".tmp") || EndsWith(file, ".corrupted"))
-        throw std::invalid_argument("Persistent data domain '" + name + "' is refused: its file name '" + file +
-                                    "' ends like a temporary or set-aside domain file");
-    if (auto owner = s.fileOwners.find(file); owner != s.fileOwners.end() && owner->second != name)
-        throw std::invalid_argument("Persistent data domain '" + name + "' is refused: its file '" + file +
-                                    "' is already the file of domain '" + owner->second + "'");
-    std::shared_ptr<Domain> created(new Domain(name, suffix));
-    created->Load();
-    s.fileOwners.emplace(std::move(file), name);
-    s.data.emplace(std::move(name), created);
-    return created;
+    std::vector<Report> reports;
+    std::shared_ptr<Domain> found;
+    {
+        std::lock_guard guard(s.lock);
+        if (auto it = s.data.find(name); it != s.data.end()) return it->second;
+        // Refused before anything is read or written: a domain whose file is another domain's file, or
+        // the temporary or set-aside file of one, would overwrite it and set it aside as unreadable.
+        std::string file = FormatFileName(name);
+        if (EndsWith(file, ".tmp") || EndsWith(file, ".corrupted"))
+            throw std::invalid_argument("Persistent data domain '" + name + "' is refused: its file name '" + file +
+                                        "' ends like a temporary or set-aside domain file");
+        if (auto owner = s.fileOwners.find(file); owner != s.fileOwners.end() && owner->second != name)
+            throw std::invalid_argument("Persistent data domain '" + name + "' is refused: its file '" + file +
+                                        "' is already the file of domain '" + owner->second + "'");
+        found.reset(new Domain(name, suffix));
+        {
+            HoldReports hold(reports);
+            found->Load();
+        }
+        s.fileOwners.emplace(std::move(file), name);
+        s.data.emplace(std::move(name), found);
+    }
+    ReportAll(reports);
+    return found;
 }
 
 void PersistentData::SetValue(std::string_view key, PersistentValue value, std::string_view domain) {
@@ -827,13 +910,11 @@ bool PersistentData::Has(std::string_view key, std::string_view domain) { return
 void PersistentData::Delete(std::string_view key, std::string_view domain) { GetDomainData(domain)->Delete(key); }
 
 void PersistentData::DeleteDomain(std::string_view domain) {
+    // The emptied domain stays: a new one would load the file the delete has not removed yet, and its
+    // saves would race the delete. This one's save states put every later write after the delete.
     auto d = GetDomainData(domain);
     d->Clear();
     d->SaveImmediate();
-    auto& s = TheStore();
-    std::lock_guard guard(s.lock);
-    auto it = s.data.find(DomainName(domain));
-    if (it != s.data.end() && it->second == d) s.data.erase(it);
 }
 
 void PersistentData::DeleteAll() {
@@ -847,9 +928,10 @@ void PersistentData::DeleteAll() {
         d->Clear();
         d->SaveImmediate();
     }
+    snapshot.clear();
     {
         std::lock_guard guard(s.lock);
-        s.data.clear();
+        snapshot.swap(s.data);   // let go of outside the lock
     }
     // The saves of the emptied domains delete files in the folder; let them end first.
     WaitForSaves();
@@ -881,9 +963,13 @@ void PersistentData::SaveAll() {
 
 void PersistentData::ReloadDomain(std::string_view domain) {
     auto& s = TheStore();
+    std::shared_ptr<Domain> forgotten;   // let go of outside the lock
     {
         std::lock_guard guard(s.lock);
-        s.data.erase(DomainName(domain));
+        if (auto it = s.data.find(DomainName(domain)); it != s.data.end()) {
+            forgotten = std::move(it->second);
+            s.data.erase(it);
+        }
     }
     // A write still running would land after the reload read the files.
     WaitForSaves();
@@ -938,13 +1024,23 @@ void PersistentData::WaitForSaves() {
 void PersistentData::Reset() {
     WaitForSaves();
     auto& s = TheStore();
-    std::lock_guard guard(s.lock);
-    for (auto& [name, domain] : s.data) domain->ForgetWaitingSave();
-    s.data.clear();
-    s.fileOwners.clear();
-    s.suffixOverride.reset();
-    s.suffixSetting.reset();
-    s.initialized = false;
+    std::map<std::string, std::shared_ptr<Domain>, std::less<>> forgotten;   // let go of outside the lock
+    {
+        std::lock_guard guard(s.lock);
+        for (auto& [name, domain] : s.data) domain->ForgetWaitingSave();
+        forgotten.swap(s.data);
+        s.fileOwners.clear();
+        s.suffixOverride.reset();
+        s.suffixSetting.reset();
+        s.initialized = false;
+    }
+    std::lock_guard guard(TheSaveHook().lock);
+    TheSaveHook().hook = nullptr;
+}
+
+void PersistentData::SetSaveHook(std::function<void(const std::string& domain)> hook) {
+    std::lock_guard guard(TheSaveHook().lock);
+    TheSaveHook().hook = std::move(hook);
 }
 
 bool PersistentData::IsPrimitiveOrString(const Engine::TypeInfo& type) {

@@ -78,11 +78,13 @@ public:
 
     static bool Has(std::string_view key, std::string_view domain = {});
     static void Delete(std::string_view key, std::string_view domain = {});
-    // Empties the domain, saves at once (which deletes its files) and forgets it.
+    // Empties the domain and saves at once (which deletes its files). The emptied domain stays, so
+    // every later write of it lands after the delete.
     static void DeleteDomain(std::string_view domain = {});
     // Every domain emptied and forgotten, then the folder deleted.
     static void DeleteAll();
-    // Cuts the domain's waiting save short; returns at once.
+    // Cuts the domain's waiting save short; returns at once. Changes made while a write runs are
+    // written as soon as it ends.
     static void Save(std::string_view domain = {});
     static void SaveAll();
     // Forgets the domain and loads its files again.
@@ -107,8 +109,11 @@ public:
     // thread are not waited for.
     static void WaitForSaves();
 
-    // Tests: waits for the running saves, then forgets every domain and the pause listener.
+    // Tests: waits for the running saves, then forgets every domain, the pause listener and the hook.
     static void Reset();
+    // Tests: called on the save worker once a save has taken its snapshot, before it touches the
+    // files (a slowed writer); empty for none.
+    static void SetSaveHook(std::function<void(const std::string& domain)> hook);
 
     static bool IsPrimitiveOrString(const Engine::TypeInfo& type);
 

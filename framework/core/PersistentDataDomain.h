@@ -98,8 +98,11 @@ private:
     std::string _tmpFilePath;
     Values _values;
     WriteStatus _writeStatus = WriteStatus::Idle;
-    // A save that failed leaves the values unsaved: the next save opportunity writes them.
+    // Values not written yet (a save failed, or changes came during a write whose next task waits for
+    // the main thread): the next save opportunity writes them.
     bool _dirty = false;
+    // An immediate save asked while Pending: the next task starts as soon as the running one ends.
+    bool _saveAgainAtOnce = false;
     mutable std::mutex _writeStatusLock;
     mutable std::mutex _valuesLock;
     std::shared_ptr<SaveCancellation> _delayCts;

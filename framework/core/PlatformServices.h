@@ -1,15 +1,17 @@
 // The platform services' base classes and their no-op placeholders, chosen by ReflectionHelper.
 //
 // Most services only hold their place here; each one's own subsystem fills in its operations.
-// The kernel's probes (auto-rotation, battery and CPU telemetry) and the native data the kernel
-// reads are given in full.
+// The kernel's probes (auto-rotation, battery and CPU telemetry) are given in full; native data,
+// the device classifier, the locale, the review prompt and the mail composer have headers of
+// their own, included here.
 #pragma once
 
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/core/Store.h"
+#include "framework/core/DeviceClassification.h"
+#include "framework/core/LocaleRatingMail.h"
+#include "framework/core/NativeData.h"
 
 namespace Quenor::Ostrel {
 
@@ -26,99 +28,18 @@ namespace Quenor::Ostrel {
 
 OSTREL_PLATFORM_SERVICE(NativeConsent)
 OSTREL_PLATFORM_SERVICE(CountryTierTracker)
-OSTREL_PLATFORM_SERVICE(InAppRating)
-OSTREL_PLATFORM_SERVICE(MailSender)
 OSTREL_PLATFORM_SERVICE(NativeConsentBeggar)
 OSTREL_PLATFORM_SERVICE(NativePopup)
-OSTREL_PLATFORM_SERVICE(DeviceClassifier)
 OSTREL_PLATFORM_SERVICE(NotificationManager)
 OSTREL_PLATFORM_SERVICE(GdprManager)
 OSTREL_PLATFORM_SERVICE(BottomAreaBlocker)
-OSTREL_PLATFORM_SERVICE(UserIdentification)
-OSTREL_PLATFORM_SERVICE(UserDataSynchronizer)
 OSTREL_PLATFORM_SERVICE(NativeGallery)
-OSTREL_PLATFORM_SERVICE(PreciseLocale)
 OSTREL_PLATFORM_SERVICE(SocialMediaManager)
 OSTREL_PLATFORM_SERVICE(CrossPromotionManager)
 OSTREL_PLATFORM_SERVICE(GameCenterManager)
 OSTREL_PLATFORM_SERVICE(QuickActionManager)
 
 #undef OSTREL_PLATFORM_SERVICE
-
-// Device and app facts from the platform. Sizes are in bytes.
-class BaseNativeData {
-public:
-    virtual ~BaseNativeData() = default;
-    // The store that installed the application; Unknown when none of the known stores did.
-    virtual Store InstallSource() = 0;
-    virtual std::string PersistentDataPath() = 0;
-    virtual std::string VersionCode() = 0;
-    virtual std::string StoreURL() = 0;
-    virtual bool IsTablet() = 0;
-    virtual bool IsDarkModeOn() = 0;
-    virtual int FontSize() = 0;      // -1 smaller, 0 normal, 1 larger
-    virtual int DisplaySize() = 0;   // -1 smaller, 0 default, 1 larger
-    virtual Engine::Rect SafeArea() = 0;
-    virtual Engine::Vector2Int ScreenSize() = 0;
-    virtual float PlayerPrefsFileSize() = 0;
-    virtual float AllPlayerPrefsFileSize() = 0;
-    virtual int PlayerPrefsCount() = 0;
-    virtual float AppSize() = 0;
-    virtual float DataSize() = 0;
-    virtual float CacheSize() = 0;
-    virtual float SubstitutePlayerPrefsFileSize() = 0;
-    virtual int SubstitutePlayerPrefsCount() = 0;
-    virtual void InitMuteCheck() = 0;
-};
-// The engine's own facts where it has them; neutral answers elsewhere.
-class NativeDataPlaceholder : public BaseNativeData {
-public:
-    Store InstallSource() override { return Store::Unknown; }
-    std::string PersistentDataPath() override;
-    std::string VersionCode() override;
-    std::string StoreURL() override { return {}; }
-    bool IsTablet() override { return false; }
-    bool IsDarkModeOn() override { return false; }
-    int FontSize() override { return 0; }
-    int DisplaySize() override { return 0; }
-    Engine::Rect SafeArea() override;
-    Engine::Vector2Int ScreenSize() override;
-    float PlayerPrefsFileSize() override;
-    float AllPlayerPrefsFileSize() override { return PlayerPrefsFileSize(); }
-    int PlayerPrefsCount() override;
-    float AppSize() override { return 0; }
-    float DataSize() override { return 0; }
-    float CacheSize() override { return 0; }
-    float SubstitutePlayerPrefsFileSize() override { return 0; }
-    int SubstitutePlayerPrefsCount() override { return 0; }
-    void InitMuteCheck() override {}
-};
-
-// The static facade over the platform's native data; the instance is asked of the registry once.
-class NativeData {
-public:
-    static Store InstallSource();
-    // Asked of the platform once and kept for the run.
-    static std::string PersistentDataPath();
-    static std::string VersionCode();
-    static std::string StoreURL();
-    static bool IsTablet();
-    static bool IsDarkModeOn();
-    static int FontSize();
-    static int DisplaySize();
-    static Engine::Rect SafeArea();
-    static Engine::Vector2Int ScreenSize();
-    static float PlayerPrefsFileSize();
-    static float AllPlayerPrefsFileSize();
-    static int PlayerPrefsCount();
-    static float AppSize();
-    static float DataSize();
-    static float CacheSize();
-    static float SubstitutePlayerPrefsFileSize();
-    static int SubstitutePlayerPrefsCount();
-    static void InitMuteCheck();
-    static void Reset();   // tests
-};
 
 class BaseAutoRotationDetector {
 public:
@@ -184,8 +105,6 @@ public:
     }
 };
 
-LEXORA_TYPE(BaseNativeData, "Quenor.Ostrel.Core.BaseNativeData") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NativeDataPlaceholder, "Quenor.Ostrel.Core.NativeDataPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
 LEXORA_TYPE(BaseAutoRotationDetector, "Quenor.Ostrel.Core.BaseAutoRotationDetector") { t.Module("Quenor.Ostrel"); }
 LEXORA_TYPE(AutoRotationDetectorPlaceholder, "Quenor.Ostrel.Core.AutoRotationDetectorPlaceholder") {
     t.Module("Quenor.Ostrel").Base<BaseAutoRotationDetector>();

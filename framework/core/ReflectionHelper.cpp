@@ -1,9 +1,8 @@
 #include "framework/core/ReflectionHelper.h"
 
-#include <optional>
+#include <utility>
 
 #include "engine/core/Application.h"
-#include "engine/core/PlayerPrefs.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/Log.h"
 #include "framework/core/PlatformServices.h"
@@ -29,8 +28,16 @@ const TypeInfo& BaseAssemblyLocator::DeviceClassifier() const { return TypeOf<De
 const TypeInfo& BaseAssemblyLocator::NotificationManager() const { return TypeOf<NotificationManagerPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::GdprManager() const { return TypeOf<GdprManagerPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::BottomAreaBlocker() const { return TypeOf<BottomAreaBlockerPlaceholder>(); }
-const TypeInfo& BaseAssemblyLocator::BaseUserIdentification() const { return TypeOf<UserIdentificationPlaceholder>(); }
-const TypeInfo& BaseAssemblyLocator::BaseUserDataSynchronizer() const { return TypeOf<UserDataSynchronizerPlaceholder>(); }
+// The Linux desktop keeps identity and the synchroniser's records in its saved-games folder, through
+// the classes that serve the Android games service; platforms without saved games keep placeholders.
+const char* BaseAssemblyLocator::BaseUserIdentification() const {
+    return Engine::Application::Platform() == "Desktop" ? "Quenor.Ostrel.UserIdentificationAndroid"
+                                                        : "Quenor.Ostrel.UserIdentificationPlaceholder";
+}
+const char* BaseAssemblyLocator::BaseUserDataSynchronizer() const {
+    return Engine::Application::Platform() == "Desktop" ? "Quenor.Ostrel.UserDataSynchronizerAndroid"
+                                                        : "Quenor.Ostrel.UserDataSynchronizerPlaceholder";
+}
 const TypeInfo& BaseAssemblyLocator::NativeGallery() const { return TypeOf<NativeGalleryPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::PreciseLocale() const { return TypeOf<PreciseLocalePlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::SocialMediaManager() const { return TypeOf<SocialMediaManagerPlaceholder>(); }
@@ -56,8 +63,6 @@ void BaseAssemblyLocator::Init() {
         {&TypeOf<BaseNotificationManager>(), &NotificationManager()},
         {&TypeOf<BaseGdprManager>(), &GdprManager()},
         {&TypeOf<BaseBottomAreaBlocker>(), &BottomAreaBlocker()},
-        {&TypeOf<Ostrel::BaseUserIdentification>(), &BaseUserIdentification()},
-        {&TypeOf<Ostrel::BaseUserDataSynchronizer>(), &BaseUserDataSynchronizer()},
         {&TypeOf<BaseNativeGallery>(), &NativeGallery()},
         {&TypeOf<BasePreciseLocale>(), &PreciseLocale()},
         {&TypeOf<BaseSocialMediaManager>(), &SocialMediaManager()},
@@ -67,6 +72,12 @@ void BaseAssemblyLocator::Init() {
         {&TypeOf<BaseBatteryTelemetryProvider>(), &BatteryTelemetryProvider()},
         {&TypeOf<BaseCpuUtilizationProvider>(), &CpuUtilizationProvider()},
     };
+    for (auto [base, service] : {std::pair{USER_IDENTIFICATION_BASE, BaseUserIdentification()},
+                                 std::pair{USER_DATA_SYNCHRONIZER_BASE, BaseUserDataSynchronizer()}}) {
+        const TypeInfo* baseType = Engine::TypeRegistry::FindByName(base);
+        const TypeInfo* serviceType = Engine::TypeRegistry::FindByName(service);
+        if (baseType && serviceType) serviceTypes[baseType] = serviceType;
+    }
 }
 
 const TypeInfo& BaseAssemblyLocator::GetServiceType(const TypeInfo& base) const {
@@ -121,61 +132,6 @@ std::string ReflectionHelper::PlatformWord() {
 const TypeInfo& ReflectionHelper::GetServiceType(const TypeInfo& base) { return Locator().GetServiceType(base); }
 
 void ReflectionHelper::Reset() { State() = Registry{}; }
-
-// Native data: the facade keeps the first instance the registry gives it.
-
-namespace {
-struct NativeState {
-    std::shared_ptr<BaseNativeData> instance;
-    std::optional<std::string> persistentDataPath;
-};
-NativeState& Native() {
-    static NativeState s;
-    return s;
-}
-BaseNativeData& NativeInstance() {
-    auto& s = Native();
-    if (!s.instance) s.instance = ReflectionHelper::GetServiceInstance<BaseNativeData>();
-    if (!s.instance) throw std::runtime_error("No native data service");
-    return *s.instance;
-}
-}  // namespace
-
-std::string NativeDataPlaceholder::PersistentDataPath() { return Engine::Application::PersistentDataPath(); }
-std::string NativeDataPlaceholder::VersionCode() { return Engine::Application::Version(); }
-Engine::Rect NativeDataPlaceholder::SafeArea() { return Engine::Application::SafeArea(); }
-Engine::Vector2Int NativeDataPlaceholder::ScreenSize() {
-    return Engine::Vector2Int(Engine::Application::ScreenWidth(), Engine::Application::ScreenHeight());
-}
-float NativeDataPlaceholder::PlayerPrefsFileSize() { return static_cast<float>(Engine::PlayerPrefs::FileSize()); }
-int NativeDataPlaceholder::PlayerPrefsCount() { return static_cast<int>(Engine::PlayerPrefs::KeyCount()); }
-
-Store NativeData::InstallSource() { return NativeInstance().InstallSource(); }
-std::string NativeData::VersionCode() { return NativeInstance().VersionCode(); }
-std::string NativeData::StoreURL() { return NativeInstance().StoreURL(); }
-bool NativeData::IsTablet() { return NativeInstance().IsTablet(); }
-bool NativeData::IsDarkModeOn() { return NativeInstance().IsDarkModeOn(); }
-int NativeData::FontSize() { return NativeInstance().FontSize(); }
-int NativeData::DisplaySize() { return NativeInstance().DisplaySize(); }
-Engine::Rect NativeData::SafeArea() { return NativeInstance().SafeArea(); }
-Engine::Vector2Int NativeData::ScreenSize() { return NativeInstance().ScreenSize(); }
-float NativeData::PlayerPrefsFileSize() { return NativeInstance().PlayerPrefsFileSize(); }
-float NativeData::AllPlayerPrefsFileSize() { return NativeInstance().AllPlayerPrefsFileSize(); }
-int NativeData::PlayerPrefsCount() { return NativeInstance().PlayerPrefsCount(); }
-float NativeData::AppSize() { return NativeInstance().AppSize(); }
-float NativeData::DataSize() { return NativeInstance().DataSize(); }
-float NativeData::CacheSize() { return NativeInstance().CacheSize(); }
-float NativeData::SubstitutePlayerPrefsFileSize() { return NativeInstance().SubstitutePlayerPrefsFileSize(); }
-int NativeData::SubstitutePlayerPrefsCount() { return NativeInstance().SubstitutePlayerPrefsCount(); }
-void NativeData::InitMuteCheck() { NativeInstance().InitMuteCheck(); }
-
-std::string NativeData::PersistentDataPath() {
-    auto& s = Native();
-    if (!s.persistentDataPath) s.persistentDataPath = NativeInstance().PersistentDataPath();
-    return *s.persistentDataPath;
-}
-
-void NativeData::Reset() { Native() = NativeState{}; }
 
 DevelopmentMonitoringPowerSnapshot BatteryTelemetryProviderPlaceholder::GetPowerSnapshot() {
     DevelopmentMonitoringPowerSnapshot s;

@@ -18,6 +18,9 @@ namespace Quenor::Ostrel {
 
 class BaseAssemblyLocator {
 public:
+    static constexpr const char* USER_IDENTIFICATION_BASE = "Quenor.Ostrel.BaseUserIdentification";
+    static constexpr const char* USER_DATA_SYNCHRONIZER_BASE = "Quenor.Ostrel.BaseUserDataSynchronizer";
+
     virtual ~BaseAssemblyLocator() = 0;
     // Builds the map from the entries below (an override in a platform's locator wins).
     void Init();
@@ -39,8 +42,10 @@ public:
     virtual const Engine::TypeInfo& NotificationManager() const;
     virtual const Engine::TypeInfo& GdprManager() const;
     virtual const Engine::TypeInfo& BottomAreaBlocker() const;
-    virtual const Engine::TypeInfo& BaseUserIdentification() const;
-    virtual const Engine::TypeInfo& BaseUserDataSynchronizer() const;
+    // Identity and the synchroniser live in the user library, above the kernel: these entries name
+    // their classes, and are left out while that library is not loaded.
+    virtual const char* BaseUserIdentification() const;
+    virtual const char* BaseUserDataSynchronizer() const;
     virtual const Engine::TypeInfo& NativeGallery() const;
     virtual const Engine::TypeInfo& PreciseLocale() const;
     virtual const Engine::TypeInfo& SocialMediaManager() const;

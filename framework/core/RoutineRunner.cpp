@@ -32,23 +32,9 @@ Engine::Routine AfterFrames(std::function<void()> action, int frameCount) {
     if (action) action();
 }
 
-// Ends the transfer when the routine is stopped before the reply came.
-class AbortUnlessDone {
-public:
-    explicit AbortUnlessDone(std::shared_ptr<Engine::HttpOperation> op) : _op(std::move(op)) {}
-    AbortUnlessDone(const AbortUnlessDone&) = delete;
-    AbortUnlessDone& operator=(const AbortUnlessDone&) = delete;
-    ~AbortUnlessDone() {
-        if (_op && !_op->IsDone()) _op->Abort();
-    }
-
-private:
-    std::shared_ptr<Engine::HttpOperation> _op;
-};
-
 Engine::Routine WebRequest(std::string url, Listener<std::string> callback, int timeoutSeconds) {
     auto op = Engine::Http::Get(std::move(url), timeoutSeconds);
-    AbortUnlessDone guard(op);
+    Engine::AbortUnlessDone guard(op);
     // A named wait: GCC 12 destroys a temporary owning a capture twice inside co_await.
     Engine::WaitUntil done([op] { return op->IsDone(); });
     co_await done;

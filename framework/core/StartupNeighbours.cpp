@@ -26,11 +26,17 @@ Overrides& Override() {
     return overrides;
 }
 
+std::function<void()>& LocationRequest() {
+    static std::function<void()> request;
+    return request;
+}
+
 void PrivacyInit() {
     if (Override().privacyInit) {
         Override().privacyInit();
         return;
     }
+    if (LocationRequest()) LocationRequest()();
     Initializer::StartLoadingProcess();
 }
 
@@ -45,12 +51,19 @@ Engine::RoutineHandle PrivacyAskConsentAsync() {
 
 void AnalyticsInit() { RemoteConfigManager::Init(); }
 
+Answers& Provided() {
+    static Answers answers;
+    return answers;
+}
+
 bool UserIdentificationIsRequesting() {
-    return Override().userIdentificationIsRequesting ? Override().userIdentificationIsRequesting() : false;
+    if (Override().userIdentificationIsRequesting) return Override().userIdentificationIsRequesting();
+    return Provided().userIdentificationIsRequesting && Provided().userIdentificationIsRequesting();
 }
 
 bool UserDataSynchronizerIsRequesting() {
-    return Override().userDataSynchronizerIsRequesting ? Override().userDataSynchronizerIsRequesting() : false;
+    if (Override().userDataSynchronizerIsRequesting) return Override().userDataSynchronizerIsRequesting();
+    return Provided().userDataSynchronizerIsRequesting && Provided().userDataSynchronizerIsRequesting();
 }
 
 void Reset() {

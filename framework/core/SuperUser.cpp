@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/PlatformServices.h"
 #include "framework/core/RC.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "framework/core/UIElements.h"
 
 namespace Quenor::Ostrel {
 
@@ -18,6 +20,7 @@ namespace {
 struct State {
     ListenerDelegate<> adminActivated;
     bool listeningForFetches = false;
+    std::function<void()> reloadAdComponents;
 };
 
 State& S() {
@@ -71,6 +74,58 @@ void SuperUser::SetLogLevel(LogLevel level) {
     Log::SetLogRate(IsActive() ? LogLevel::Info : LogLevel::Suppress);
 }
 
+bool SuperUser::HasForcedAdsStatus() { return PersistentData::Has(FORCED_ADS_KEY, DOMAIN); }
+
+bool SuperUser::GetForcedAds() {
+    try {
+        return PersistentData::Get(FORCED_ADS_KEY, 0, DOMAIN) == FORCED_ADS_ON;
+    } catch (const std::exception&) {
+        return false;   // a value that is not a number is not 9999
+    }
+}
+
+void SuperUser::ForceAds(bool force) {
+    PersistentData::Set(FORCED_ADS_KEY, force ? FORCED_ADS_ON : 0, DOMAIN);
+    if (S().reloadAdComponents) S().reloadAdComponents();
+}
+
+void SuperUser::RevokeForcedAdsStatus() {
+    PersistentData::Delete(FORCED_ADS_KEY, DOMAIN);
+    if (S().reloadAdComponents) S().reloadAdComponents();
+}
+
+void SuperUser::SetAdComponentsReloader(std::function<void()> reload) { S().reloadAdComponents = std::move(reload); }
+
+void SuperUser::SetForcedMediation(const std::string& value) {
+    if (value.empty()) PersistentData::Delete(FORCE_MEDIATION_KEY, DOMAIN);
+    else PersistentData::Set(FORCE_MEDIATION_KEY, value, DOMAIN);
+}
+
+bool SuperUser::HasForcedMediation() { return PersistentData::Has(FORCE_MEDIATION_KEY, DOMAIN); }
+std::string SuperUser::GetForcedMediation() { return PersistentData::Get(FORCE_MEDIATION_KEY, std::string(), DOMAIN); }
+void SuperUser::SetScreenshotActive(bool active) { PersistentData::Set(SCREENSHOT_ACTIVE_KEY, active, DOMAIN); }
+bool SuperUser::GetScreenshotActive() { return PersistentData::Get(SCREENSHOT_ACTIVE_KEY, false, DOMAIN); }
+
+std::string SuperUser::GetModifiedRemoteConfigString() {
+    return PersistentData::Get(MODIFIED_REMOTE_CONFIG_KEY, std::string(), DOMAIN);
+}
+
+void SuperUser::SetModifiedRemoteConfigString(const std::string& text) { PersistentData::Set(MODIFIED_REMOTE_CONFIG_KEY, text, DOMAIN); }
+
+void SuperUser::CloseAdminPanel() {
+    if (auto* panel = UIElements::AdminPanel()) panel->SetActive(false);
+}
+
+void SuperUser::Deactivate() {
+    for (Engine::GameObject* go : {UIElements::AdminPanel(), UIElements::AdminPanelButton(), UIElements::HeaderArea()})
+        if (go) go->SetActive(false);
+    PersistentData::Delete(CODE_KEY, DOMAIN);
+    PersistentData::Set(FULLY_BLOCKED_KEY, std::string("true"), DOMAIN);
+    SetForcedMediation("");
+    SetModifiedRemoteConfigString("");
+    SetLogLevel(LogLevel::Suppress);
+}
+
 void SuperUser::SetUpAdminComponents() { Log::SetLogRate(VerboseModeActive() ? LogLevel::Verbose : LogLevel::Info); }
 
 void SuperUser::Configure() {
@@ -102,6 +157,10 @@ void SuperUser::Reset() {
     auto& s = S();
     s.adminActivated.Clear();
     s.listeningForFetches = false;
+    PurchaseResult = 1;
+    BannerStats = {};
+    RewardedStats = {};
+    InterStats = {};
 }
 
 }  // namespace Quenor::Ostrel

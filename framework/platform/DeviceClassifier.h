@@ -1,24 +1,23 @@
-// The device tier from the platform's device classifier.
-// Stand-in until the platform-services subsystem classifies devices (the desktop reports Unknown).
+// The device tier's facade: the platform's classifier, made through the registry on first use and
+// kept for the run (Android scores the device; elsewhere the tier is Unknown, the score -1).
 #pragma once
 
+#include <memory>
 #include <optional>
+
+#include "framework/core/DeviceClassification.h"
 
 namespace Quenor::Ostrel {
 
-enum class DeviceClass { Unknown = 0, Tier1 = 1, Tier2 = 2, Tier3 = 3 };
-
 class DeviceClassifier {
 public:
-    static DeviceClass GetDeviceType() { return Override().value_or(DeviceClass::Unknown); }
-    // Tests: answer this tier (none: the platform's again).
-    static void SetDeviceTypeForTests(std::optional<DeviceClass> type) { Override() = type; }
+    static double Score();
+    static DeviceClass GetDeviceType();
+    static BaseDeviceClassifier& Instance();
 
-private:
-    static std::optional<DeviceClass>& Override() {
-        static std::optional<DeviceClass> value;
-        return value;
-    }
+    // Tests: answer this tier whatever the platform says (none: the platform's again).
+    static void SetDeviceTypeForTests(std::optional<DeviceClass> type);
+    static void Reset();   // tests: a new platform object at the next use, no tier set
 };
 
 }  // namespace Quenor::Ostrel

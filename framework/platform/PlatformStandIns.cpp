@@ -1,12 +1,9 @@
 #include "framework/platform/PlatformStandIns.h"
 
-#include "engine/core/Application.h"
-
 namespace Quenor::Ostrel {
 
 namespace {
 struct State {
-    std::optional<LocationData> location;
     bool pushStarted = false;
 };
 State& S() {
@@ -14,12 +11,6 @@ State& S() {
     return s;
 }
 }  // namespace
-
-bool GeoLocation::IsFresh() { return S().location.has_value(); }
-LocationData GeoLocation::GetLocationData() { return S().location.value_or(LocationData{}); }
-void GeoLocation::SetLocation(std::optional<LocationData> location) { S().location = std::move(location); }
-
-std::string PreciseLocale::GetRegion() { return Engine::Application::Region(); }
 
 void PushNotificationManager::Init() { S().pushStarted = true; }
 bool PushNotificationManager::Started() { return S().pushStarted; }

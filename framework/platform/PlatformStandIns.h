@@ -1,27 +1,9 @@
-// Stand-in for location and push messaging (replaced when the platform services subsystem is built).
+// Stand-in for push messaging (replaced when the platform services subsystem is built).
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace Quenor::Ostrel {
-
-struct LocationData {
-    std::string CountryCode = "US";
-};
-
-class GeoLocation {
-public:
-    // Fresh when a test set a location; the desktop has no IP lookup.
-    static bool IsFresh();
-    static LocationData GetLocationData();
-    static void SetLocation(std::optional<LocationData> location);   // tests
-};
-
-class PreciseLocale {
-public:
-    static std::string GetRegion();
-};
 
 class PushNotificationManager {
 public:

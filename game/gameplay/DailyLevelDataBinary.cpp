@@ -14,8 +14,10 @@ void DailyLevelDataBinary::Deserialize(const std::vector<uint8_t>& bytes) {
     DailyLevelDataBinary out;
     BitReader reader(bytes);
     out.version = reader.ReadBits(U::VERSION_BIT_COUNT);
+    if (!IsVersionParsable(out.version)) throw LevelDataError(StrCat("a daily level of unknown version ", out.version));
     out.requiredPoints = reader.ReadBits(U::REQUIRED_POINTS_COUNT);
     int count = reader.ReadBits(WORDS_COUNT_BIT_COUNT);
+    if (count == 0) throw LevelDataError("a daily level with no words");
     for (int w = 0; w < count; ++w) {
         WordData word;
         int length = reader.ReadBits(WORD_LENGTH_BIT_COUNT);

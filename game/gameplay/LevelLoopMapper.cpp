@@ -1,16 +1,28 @@
 #include "game/gameplay/LevelLoopMapper.h"
 
+#include <algorithm>
+
 #include "game/core/data/RCService.h"
 
+namespace {
+// The remote numbers, range-checked: a loop replays level files within 1 … 9000, and its end is
+// counted in 64 bits.
+bool LoopNamesLevelFiles() {
+    int first = RCService::GetFirstLoopLevel(), last = RCService::GetLastLoopLevel();
+    return RCService::IsLevelLoopActive() && first >= 1 && first <= last && last <= 9000;
+}
+long long LoopEnd() { return static_cast<long long>(RCService::GetLastLoopLevel()) + std::max(RCService::GetExtraLevelCount(), 0); }
+}  // namespace
+
 bool LevelLoopMapper::IsLoopActive(int currentLevel) const {
-    if (!RCService::IsLevelLoopActive()) return false;
+    if (!LoopNamesLevelFiles()) return false;
     int last = RCService::GetLastLoopLevel();
-    return currentLevel > last && currentLevel <= last + RCService::GetExtraLevelCount();
+    return currentLevel > last && currentLevel <= LoopEnd();
 }
 
 bool LevelLoopMapper::IsCapReached(int currentLevel) const {
-    if (!RCService::IsLevelLoopActive()) return currentLevel > 9000;
-    return currentLevel > RCService::GetLastLoopLevel() + RCService::GetExtraLevelCount();
+    if (!LoopNamesLevelFiles()) return currentLevel > 9000;
+    return currentLevel > LoopEnd();
 }
 
 int LevelLoopMapper::GetPlayableLevelNumber(int currentLevel) const {

@@ -14,6 +14,7 @@ void NormalLevelDataBinary::Deserialize(const std::vector<uint8_t>& bytes) {
     NormalLevelDataBinary out;
     BitReader reader(bytes);
     out.version = reader.ReadBits(U::VERSION_BIT_COUNT);
+    if (!IsVersionParsable(out.version)) throw LevelDataError(StrCat("a level of unknown version ", out.version));
     out.requiredPoints = reader.ReadBits(U::REQUIRED_POINTS_COUNT);
     if (out.version == 2) {
         out.levelDifficulty = reader.ReadBits(LEVEL_DIFFICULTY_BIT_COUNT);
@@ -22,6 +23,7 @@ void NormalLevelDataBinary::Deserialize(const std::vector<uint8_t>& bytes) {
         out.durationsForSegmentation = std::vector<int>{p25, p75};
     }
     int tileCount = reader.ReadBits(TILE_INDEX_BIT_COUNT);
+    if (tileCount == 0) throw LevelDataError("a level with no tiles");
     out.tiles.reserve(tileCount);
     for (int i = 0; i < tileCount; ++i) {
         int index = reader.ReadBits(TILE_INDEX_BIT_COUNT);

@@ -9,6 +9,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -139,7 +140,7 @@ private:
     void SetupLoopingAnimation(GameAnimation& animation);
 };
 
-class DailyLevelWinViewController : public Quenor::Kelvar::ViewController<IDailyLevelWinView>,
+class DailyLevelWinViewController : public PlainViewController<IDailyLevelWinView>,
                                     public Quenor::Kelvar::IInitializable,
                                     public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(DailyLevelWinViewController)
@@ -147,9 +148,6 @@ class DailyLevelWinViewController : public Quenor::Kelvar::ViewController<IDaily
 public:
     using Quenor::Kelvar::ViewController<IDailyLevelWinView>::Open;
     ~DailyLevelWinViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Dismiss() override;
     void Build() override {}

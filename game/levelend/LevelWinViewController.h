@@ -9,6 +9,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/achievements/GameCenterService.h"
 #include "game/achievements/LevelUpService.h"
@@ -35,7 +36,7 @@ class LevelEndStream;
 class ReloadLevelInSceneSignal;
 class BoardTileView;
 
-class LevelWinViewController : public Quenor::Kelvar::ViewController<ILevelWinView>,
+class LevelWinViewController : public PlainViewController<ILevelWinView>,
                                public Quenor::Kelvar::IInitializable,
                                public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(LevelWinViewController)
@@ -43,9 +44,6 @@ class LevelWinViewController : public Quenor::Kelvar::ViewController<ILevelWinVi
 public:
     using Quenor::Kelvar::ViewController<ILevelWinView>::Open;
     ~LevelWinViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Dismiss() override;
     void Build() override { _isContinueHandled = false; }

@@ -7,6 +7,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -48,15 +49,12 @@ public:
     void CloseAnimation(std::function<void()> onAnimationEnd) override;
 };
 
-class LevelsFinishedPopupViewController : public Quenor::Kelvar::ViewController<ILevelsFinishedPopupView>,
+class LevelsFinishedPopupViewController : public PlainViewController<ILevelsFinishedPopupView>,
                                           public Quenor::Kelvar::IInitializable,
                                           public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(LevelsFinishedPopupViewController)
 
 public:
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Dismiss() override;
     void Build() override {}

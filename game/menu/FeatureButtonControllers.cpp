@@ -123,11 +123,10 @@ void DailyQuestController::InitializeButton(DailyQuestMenuButton* button) {
 }
 
 void DailyQuestController::InitializeTeaser(DailyQuestMenuButton* button) {
-    BaseButtonModel model(Callback<>([this] {
+    InitializeLockedTeaser(button, "DailyQuestTitle", [] {
         auto config = RCService::GetDailyQuestConfig();
-        ShowLockedTooltip(Button(), "DailyQuestTitle", config ? config->minLevel : 0, TooltipOffset);
-    }));
-    button->MenuFeatureButton::InitializeButton(model);
+        return config ? config->minLevel : 0;
+    }, TooltipOffset);
     button->StopIdleAnimation();
 }
 
@@ -167,11 +166,10 @@ void MissionCenterController::InitializeButton(MissionCenterMenuButton* button) 
 }
 
 void MissionCenterController::InitializeTeaser(MissionCenterMenuButton* button) {
-    BaseButtonModel model(Callback<>([this] {
+    InitializeLockedTeaser(button, "MissionCenterTitle", [] {
         auto config = RCService::GetMissionCenterConfig();
-        ShowLockedTooltip(Button(), "MissionCenterTitle", config ? config->minLevel : 0, TooltipOffset);
-    }));
-    button->MenuFeatureButton::InitializeButton(model);
+        return config ? config->minLevel : 0;
+    }, TooltipOffset);
 }
 
 void MissionCenterController::OnClick() {
@@ -211,11 +209,10 @@ void CuratorsSelectionController::InitializeButton(CuratorsSelectionMenuButton* 
 }
 
 void CuratorsSelectionController::InitializeTeaser(CuratorsSelectionMenuButton* button) {
-    BaseButtonModel model(Callback<>([this] {
+    InitializeLockedTeaser(button, "WeeklyEventTitle", [] {
         auto config = RCService::GetCuratorsSelectionConfig();
-        ShowLockedTooltip(Button(), "WeeklyEventTitle", config ? config->minPlayerLevel : 0, TooltipOffset);
-    }));
-    button->MenuFeatureButton::InitializeButton(model);
+        return config ? config->minPlayerLevel : 0;
+    }, TooltipOffset);
     button->SetTeaserIcon();
 }
 
@@ -252,9 +249,8 @@ Engine::RectTransform* ProgressiveMissionController::GetSpawnArea(IMenuUIButtonV
 void ProgressiveMissionController::InitializeButton(MenuProgressiveMissionButton*) {}
 
 void ProgressiveMissionController::InitializeTeaser(MenuProgressiveMissionButton* button) {
-    BaseButtonModel model(Callback<>([this] {
+    InitializeLockedTeaser(button, "MissionCenterTitle", [] {
         auto config = RCService::GetProgressiveMissionConfig();
-        ShowLockedTooltip(Button(), "MissionCenterTitle", config ? config->minLevel : 0, TooltipOffset);
-    }));
-    button->MenuFeatureButton::InitializeButton(model);
+        return config ? config->minLevel : 0;
+    }, TooltipOffset);
 }

@@ -3,6 +3,8 @@
 // needed, and wires it (a playable button opens its feature, a locked one shakes and explains).
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -39,7 +41,7 @@ class FeatureButtonController {
 public:
     std::shared_ptr<InfoBoxSmallPool> _infoBoxPool;
 
-    explicit FeatureButtonController(T* buttonTemplate) : _template(buttonTemplate) {}
+    explicit FeatureButtonController(T* buttonTemplate = nullptr) : _template(buttonTemplate) {}
     virtual ~FeatureButtonController() { DropInfoBox(); }
 
     virtual FeatureButtonVisibility GetVisibility() = 0;
@@ -146,6 +148,13 @@ protected:
         const std::string text = FeatureButtonUtility::GetInfoBoxText(FeatureButtonUtility::InfoBoxData::From(titleKey, unlockLevel));
         SpawnInfoBox(_menuView ? _menuView->InfoBoxSpawnArea() : nullptr, text, button->GameObject(), yOffset);
     }
+    // A locked teaser: a tap plays the lock shake and the tooltip with the unlock level, read at the tap.
+    void InitializeLockedTeaser(T* button, std::string titleKey, std::function<int()> unlockLevel, float yOffset) {
+        BaseButtonModel model(Quenor::Kelvar::Callback<>([this, titleKey = std::move(titleKey), unlockLevel = std::move(unlockLevel), yOffset] {
+            ShowLockedTooltip(Button(), titleKey, unlockLevel(), yOffset);
+        }));
+        button->MenuFeatureButton::InitializeButton(model);
+    }
 };
 
 class DailyPuzzleController : public FeatureButtonController<DailyPuzzleMenuButton>,
@@ -155,7 +164,7 @@ class DailyPuzzleController : public FeatureButtonController<DailyPuzzleMenuButt
 public:
     DailyPuzzleController(DailyPuzzleMenuButton* normalTemplate, DailyPuzzleMenuButton* largeTemplate)
         : FeatureButtonController(IsLargeButton() ? largeTemplate : normalTemplate) {}
-    DailyPuzzleController() : FeatureButtonController(nullptr) {}
+    DailyPuzzleController() = default;
 
     // Raises for a beginning month and year that form no date.
     FeatureButtonVisibility GetVisibility() override;
@@ -181,8 +190,7 @@ class DailyQuestController : public FeatureButtonController<DailyQuestMenuButton
     LEXORA_REFLECT(DailyQuestController)
 
 public:
-    explicit DailyQuestController(DailyQuestMenuButton* buttonTemplate) : FeatureButtonController(buttonTemplate) {}
-    DailyQuestController() : FeatureButtonController(nullptr) {}
+    using FeatureButtonController::FeatureButtonController;
 
     FeatureButtonVisibility GetVisibility() override;
     Engine::RectTransform* GetSpawnArea(IMenuUIButtonView* view) override;
@@ -205,8 +213,7 @@ class MissionCenterController : public FeatureButtonController<MissionCenterMenu
     LEXORA_REFLECT(MissionCenterController)
 
 public:
-    explicit MissionCenterController(MissionCenterMenuButton* buttonTemplate) : FeatureButtonController(buttonTemplate) {}
-    MissionCenterController() : FeatureButtonController(nullptr) {}
+    using FeatureButtonController::FeatureButtonController;
 
     FeatureButtonVisibility GetVisibility() override;
     Engine::RectTransform* GetSpawnArea(IMenuUIButtonView* view) override;
@@ -229,8 +236,7 @@ class CuratorsSelectionController : public FeatureButtonController<CuratorsSelec
     LEXORA_REFLECT(CuratorsSelectionController)
 
 public:
-    explicit CuratorsSelectionController(CuratorsSelectionMenuButton* buttonTemplate) : FeatureButtonController(buttonTemplate) {}
-    CuratorsSelectionController() : FeatureButtonController(nullptr) {}
+    using FeatureButtonController::FeatureButtonController;
 
     FeatureButtonVisibility GetVisibility() override;
     Engine::RectTransform* GetSpawnArea(IMenuUIButtonView* view) override;
@@ -255,8 +261,7 @@ class ProgressiveMissionController : public FeatureButtonController<MenuProgress
     LEXORA_REFLECT(ProgressiveMissionController)
 
 public:
-    explicit ProgressiveMissionController(MenuProgressiveMissionButton* buttonTemplate) : FeatureButtonController(buttonTemplate) {}
-    ProgressiveMissionController() : FeatureButtonController(nullptr) {}
+    using FeatureButtonController::FeatureButtonController;
 
     FeatureButtonVisibility GetVisibility() override;
     Engine::RectTransform* GetSpawnArea(IMenuUIButtonView* view) override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "game/economy/PlayerInventory.h"
@@ -76,15 +77,12 @@ class MenuRewardView : public Engine::Component, public IMenuRewardView {};
 
 class DailyQuestPanelClosedSignal;
 
-class MenuRewardViewController : public Quenor::Kelvar::ViewController<IMenuRewardView>,
+class MenuRewardViewController : public PlainViewController<IMenuRewardView>,
                                  public Quenor::Kelvar::IInitializable,
                                  public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(MenuRewardViewController)
 
 public:
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
     void Dismiss() override;

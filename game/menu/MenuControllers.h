@@ -10,6 +10,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/LevelLoopMapper.h"
@@ -57,14 +58,11 @@ class EnableMuseumBadgeSignal;
 class ChangeCoinHolderButtonStateSignal;
 class ChangeRubyHolderButtonStateSignal;
 
-class MainMenuBackgroundViewController : public Quenor::Kelvar::ViewController<IMainMenuBackgroundView>,
+class MainMenuBackgroundViewController : public PlainViewController<IMainMenuBackgroundView>,
                                          public Quenor::Kelvar::IInitializable {
     LEXORA_REFLECT(MainMenuBackgroundViewController)
 
 public:
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
 
@@ -73,16 +71,13 @@ private:
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
 };
 
-class MenuUIButtonViewController : public Quenor::Kelvar::ViewController<IMenuUIButtonView>,
+class MenuUIButtonViewController : public PlainViewController<IMenuUIButtonView>,
                                    public Quenor::Kelvar::IInitializable,
                                    public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(MenuUIButtonViewController)
 
 public:
     ~MenuUIButtonViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
     void Dismiss() override;
@@ -133,16 +128,13 @@ public:
     static std::string GetRemainingText(int count);
 };
 
-class NavigationBarViewController : public Quenor::Kelvar::ViewController<INavigationBarView>,
+class NavigationBarViewController : public PlainViewController<INavigationBarView>,
                                     public Quenor::Kelvar::IInitializable,
                                     public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(NavigationBarViewController)
 
 public:
     ~NavigationBarViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override;
     void Dismiss() override;

@@ -1,13 +1,11 @@
 #include "game/menu/MenuNeighbours.h"
 
-#include <ctime>
+#include "framework/platform/DateTimeAPI.h"
 
 namespace {
 int LocalToday() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    const Engine::DateTime today = Quenor::Ostrel::DateTimeAPI::Today();
+    return today.Year() * 10000 + today.Month() * 100 + today.Day();
 }
 }  // namespace
 

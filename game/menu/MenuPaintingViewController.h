@@ -10,6 +10,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/meta/MenuPaintingView.h"
@@ -21,15 +22,12 @@
 
 class MenuStartStream;
 
-class MenuPaintingViewController : public Quenor::Kelvar::ViewController<IMenuPaintingView>,
+class MenuPaintingViewController : public PlainViewController<IMenuPaintingView>,
                                    public Quenor::Kelvar::IInitializable,
                                    public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(MenuPaintingViewController)
 
 public:
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override;
     void Dismiss() override;

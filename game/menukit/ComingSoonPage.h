@@ -7,6 +7,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -30,15 +31,12 @@ public:
 // Opens the honest "coming soon" page for the profile, shop and settings pages until their
 // features are built, and closes it when the bar switches elsewhere. The feature pages of the home
 // page (daily puzzle, quests, events) open it too, with a close button and an action run on closing.
-class ComingSoonPageController : public Quenor::Kelvar::ViewController<ComingSoonPageView>,
+class ComingSoonPageController : public PlainViewController<ComingSoonPageView>,
                                  public Quenor::Kelvar::IInitializable,
                                  public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(ComingSoonPageController)
 
 public:
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override;
     void Dismiss() override;

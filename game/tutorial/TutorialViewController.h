@@ -9,6 +9,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/GameModeManager.h"
@@ -32,7 +33,7 @@ class StartDailyFirstOpenTutorialSignal;
 class StartFirstOpenTutorialSignal;
 class WordSubmitStream;
 
-class TutorialViewController : public Quenor::Kelvar::ViewController<ITutorialView>,
+class TutorialViewController : public PlainViewController<ITutorialView>,
                                public Quenor::Kelvar::IInitializable,
                                public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(TutorialViewController)
@@ -41,9 +42,6 @@ public:
     static constexpr const char* GAMEPLAY_SCENE = "Gameplay";
 
     ~TutorialViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Build() override {}
     void Initialize() override;
     void Dismiss() override;

@@ -58,9 +58,10 @@ int main(int argc, char** argv) {
     std::set<std::string> names;
     int errors = 0;
     for (int i = 2; i < argc; ++i) {
+        std::error_code ec;
         std::ifstream in(argv[i]);
-        if (!in) {
-            std::cerr << argv[i] << ": cannot read\n";
+        if (!fs::is_regular_file(argv[i], ec) || !in) {
+            std::cerr << argv[i] << ": cannot read a recipe file there\n";
             ++errors;
             continue;
         }
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         auto file = ParseRecipes(text.str(), fs::path(argv[i]).filename().string());
         for (const auto& e : file.errors) std::cerr << e << "\n";
+        if (file.recipes.empty() && file.errors.empty()) {
+            std::cerr << argv[i] << ": holds no sound recipe\n";
+            ++errors;
+        }
         errors += static_cast<int>(file.errors.size());
         for (auto& r : file.recipes) {
             if (!names.insert(r.name).second) {

@@ -5,6 +5,7 @@
 #include "tools/LevelChecks.h"
 #include "tools/WordLists.h"
 #include "tools/WordSources.h"
+#include "tools/tests/ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-class DataToolsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "lexora-tools-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        fs::path p = dir / name;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
-    }
-    fs::path dir;
-};
+using DataToolsTest = TemporaryFolderTest;
 
 // Every marked letter the sources of the languages that write marks plain contain (the Debian lists and
 // hunspell files the build reads), with its base letter by canonical decomposition.
@@ -129,19 +112,30 @@ TEST_F(DataToolsTest, HunspellExpansion) {
     options.combine = false;
     WordSources::ExpandHunspell(dic2, aff2, options, [&](const std::u16string& w) { forms.insert(Utf::ToUtf8(w)); });
     EXPECT_EQ(forms, (std::set<std::string>{"walk", "walks", "rewalk", "stems", "longword"}));
+    // Every stem that fits, its affixed forms only up to their own bound (Hungarian).
+    forms.clear();
+    options.maxLength = 20;
+    options.maxAffixedLength = 5;
+    WordSources::ExpandHunspell(dic2, aff2, options, [&](const std::u16string& w) { forms.insert(Utf::ToUtf8(w)); });
+    EXPECT_EQ(forms, (std::set<std::string>{"walk", "walks", "stems", "longword"}));
 }
 
 TEST_F(DataToolsTest, PlacedWordsAreCommonAndNeverOffensive) {
-    Write("common/EN.txt", "The\ncat\ndog\ncrap\nzyx\n");
-    Write("offensive/EN.txt", "crap\n");
+    Write("common/EN.txt", "The\ncat\ndog\ncrap\ncraps\npiss\npissed\nzyx\n");
+    Write("offensive/EN.txt", "crap\npissing\n");
     Write("tutorial_words.txt", "# first words\nDE HAUS\nEN CAT\n");
-    auto lists = WordLists::Load(dir, *LanguageRules::Find("EN"));
+    const std::set<std::u16string> dictionary = {u"THE", u"CAT", u"DOG", u"CRAP", u"CRAPS", u"PISS", u"PISSED", u"PISSING"};
+    auto inDictionary = [&](const std::u16string& w) { return dictionary.count(w) != 0; };
+    auto lists = WordLists::Load(dir, *LanguageRules::Find("EN"), inDictionary);
     EXPECT_TRUE(lists.IsPlaceable(u"CAT"));
     EXPECT_TRUE(lists.IsPlaceable(u"THE"));  // capitalised at a sentence's start
     EXPECT_FALSE(lists.IsPlaceable(u"CRAP"));
+    EXPECT_FALSE(lists.IsPlaceable(u"CRAPS"));   // a form of a listed word
+    EXPECT_FALSE(lists.IsPlaceable(u"PISS"));    // the word a listed form is a form of
+    EXPECT_FALSE(lists.IsPlaceable(u"PISSED"));
     EXPECT_FALSE(lists.IsPlaceable(u"CAPLET"));
     EXPECT_EQ(Utf::ToUtf8(lists.tutorialWord), "CAT");
-    EXPECT_THROW(WordLists::Load(dir, *LanguageRules::Find("DE")), std::runtime_error);  // no lists for DE
+    EXPECT_THROW(WordLists::Load(dir, *LanguageRules::Find("DE"), inDictionary), std::runtime_error);  // no lists for DE
 }
 
 // The validator refuses a level whose placed word is not in the dictionary, not common or offensive.
@@ -206,7 +200,7 @@ TEST(LevelChecks, PlacedWordsMustBeDictionaryWordsCommonAndInoffensive) {
 // The pinned lists the build reads: every language has them and its tutorial word is placeable.
 TEST(PinnedWordLists, EveryLanguageHasItsLists) {
     for (const auto& r : LanguageRules::All()) {
-        auto lists = WordLists::Load(fs::path(LEXORA_SOURCE_DIR) / "tools" / "data", r);
+        auto lists = WordLists::Load(fs::path(LEXORA_SOURCE_DIR) / "tools" / "data", r, [](const std::u16string&) { return false; });
         EXPECT_GT(lists.common.size(), 3000u) << r.id;
         EXPECT_FALSE(lists.offensive.empty()) << r.id;
         EXPECT_TRUE(lists.IsPlaceable(lists.tutorialWord)) << r.id;

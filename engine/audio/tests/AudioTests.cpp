@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Debug.h"
@@ -47,7 +49,96 @@ std::string WriteWav(const std::string& name) {
     return path;
 }
 
+// A sound file's header, chunk by chunk: what a bad file on disk can hold.
+struct Header {
+    const char* name;
+    std::string bytes;
+    const char* problem;   // what SoundFileProblem says; "" for none
+};
+
+std::string Le(std::uint32_t v, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+    return out;
+}
+std::string Be(std::uint32_t v, int n) {
+    std::string out;
+    for (int i = n - 1; i >= 0; --i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+    return out;
+}
+std::string Chunk(const char* id, const std::string& body, bool littleEndian = true) {
+    return std::string(id, 4) + (littleEndian ? Le(static_cast<std::uint32_t>(body.size()), 4) : Be(static_cast<std::uint32_t>(body.size()), 4)) +
+           body + (body.size() % 2 ? std::string(1, '\0') : "");
+}
+std::string Format(std::uint16_t tag, std::uint16_t channels, std::size_t size = 16) {
+    std::string f = Le(tag, 2) + Le(channels, 2) + Le(44100, 4) + Le(88200, 4) + Le(2, 2) + Le(16, 2);
+    f.resize(size, '\0');
+    return f;
+}
+std::string Wave(const std::string& chunks) { return "RIFF" + Le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks; }
+std::string Aiff(std::uint16_t channels) {
+    std::string comm = Be(channels, 2) + Be(50, 4) + Be(16, 2) + std::string("\x40\x0E\xAC\x44\0\0\0\0\0\0", 10);
+    std::string chunks = Chunk("COMM", comm, false) + Chunk("SSND", std::string(108, '\0'), false);
+    return "FORM" + Be(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "AIFF" + chunks;
+}
+
+std::vector<Header> Headers() {
+    const std::string data = Chunk("data", std::string(100, '\0'));
+    const char* none = "the header names no channels";
+    return {
+        {"PCM, one channel", Wave(Chunk("fmt ", Format(1, 1)) + data), ""},
+        {"PCM, no channels", Wave(Chunk("fmt ", Format(1, 0)) + data), none},
+        {"float, no channels", Wave(Chunk("fmt ", Format(3, 0)) + data), none},
+        {"A-law, no channels", Wave(Chunk("fmt ", Format(6, 0)) + data), none},
+        {"extensible, no channels", Wave(Chunk("fmt ", Format(0xFFFE, 0, 40)) + data), none},
+        {"the format after the data", Wave(data + Chunk("fmt ", Format(1, 0))), none},
+        {"a list chunk first", Wave(Chunk("LIST", "INFOISFT" + Le(3, 4) + "abc") + Chunk("fmt ", Format(1, 0)) + data), none},
+        {"no format chunk", Wave(data), "a WAV file without a whole format chunk"},
+        {"a format chunk cut short", Wave(Chunk("fmt ", Format(1, 1, 14)) + data), "a WAV file without a whole format chunk"},
+        {"AIFF, two channels", Aiff(2), ""},
+        {"AIFF, no channels", Aiff(0), none},
+        {"not a sound", "not a sound at all", ""},
+    };
+}
+
+std::string WriteFile(const std::string& name, const std::string& bytes) {
+    std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
 }  // namespace
+
+// The decoder would divide by a header's channel count: such a file is named before it gets there.
+TEST(SoundFiles, HeadersTheDecoderCannotTakeAreNamed) {
+    for (const auto& h : Headers()) {
+        auto problem = SoundFileProblem(WriteFile("header.wav", h.bytes));
+        EXPECT_EQ(problem.value_or(""), h.problem) << h.name;
+    }
+    EXPECT_FALSE(SoundFileProblem("/nonexistent/sound.wav"));
+}
+
+// Every bad file, as music and as an effect, is logged and skipped; the good ones play.
+TEST(AudioMixerTest, BadSoundFilesAreSkippedOnTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!Audio::Init()) GTEST_SKIP() << "SDL_mixer could not open the dummy audio device";
+    int n = 0;
+    for (const auto& h : Headers()) {
+        Debug::Capture log;
+        auto clip = AudioClip::Load(WriteFile("mixer" + std::to_string(n++) + ".wav", h.bytes));
+        ASSERT_TRUE(clip) << h.name;
+        AudioSource source;
+        source.clip = clip;
+        source.Play();
+        source.PlayOneShot(clip);
+        if (*h.problem) {
+            EXPECT_FALSE(source.IsPlaying()) << h.name;
+            EXPECT_TRUE(log.Contains(LogType::Warning, h.problem)) << h.name;
+        }
+        source.Stop();
+    }
+    Audio::Reset();
+}
 
 TEST_F(AudioTest, MusicSourceAndOneShotsAreRecordedInOrder) {
     AudioSource music;

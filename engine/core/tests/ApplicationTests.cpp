@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +35,34 @@ TEST_F(ApplicationTest, FoldersComeFromTheEnvironmentUnlessSet) {
     EXPECT_EQ(Application::PersistentDataPath(), "/tmp/somewhere");
     Application::SetPersistentDataPath("");
     EXPECT_NE(Application::PersistentDataPath(), "/tmp/somewhere");
+}
+
+TEST_F(ApplicationTest, SavedGamesLiveApartFromTheDataFolder) {
+    struct Case { const char* setting; const char* stateHome; const char* home; const char* expected; };
+    const Case cases[] = {
+        {"/srv/saves", "/state", "/home/p", "/srv/saves"},
+        {nullptr, "/state", "/home/p", "/state/lexora/saved-games"},
+        {nullptr, nullptr, "/home/p", "/home/p/.local/state/lexora/saved-games"},
+    };
+    auto keep = [](const char* name) { const char* v = std::getenv(name); return v ? std::optional<std::string>(v) : std::nullopt; };
+    const auto setting = keep("LEXORA_SAVED_GAMES_DIR"), stateHome = keep("XDG_STATE_HOME"), home = keep("HOME"),
+               dataHome = keep("XDG_DATA_HOME");
+    auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    ::setenv("XDG_DATA_HOME", "/state", 1);   // a data home beside the state home changes nothing
+    Application::SetSavedGamesPath("");        // the fixture's test folder
+    for (const auto& c : cases) {
+        put("LEXORA_SAVED_GAMES_DIR", c.setting);
+        put("XDG_STATE_HOME", c.stateHome);
+        put("HOME", c.home);
+        EXPECT_EQ(Application::SavedGamesPath(), c.expected);
+        EXPECT_NE(Application::SavedGamesPath().rfind(Application::PersistentDataPath(), 0), 0u);
+    }
+    Application::SetSavedGamesPath("/tmp/test-saves/");
+    EXPECT_EQ(Application::SavedGamesPath(), "/tmp/test-saves");
+    put("LEXORA_SAVED_GAMES_DIR", setting ? setting->c_str() : nullptr);
+    put("XDG_STATE_HOME", stateHome ? stateHome->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
+    put("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
 }
 
 TEST_F(ApplicationTest, LanguageAndRegionFromTheLocale) {

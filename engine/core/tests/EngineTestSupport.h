@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -18,21 +19,33 @@
 
 namespace Engine::Testing {
 
-// One temporary folder per test process, removed at exit: the fixtures point the persistent-data
-// folder here after resetting the application's facts, so no test writes into the user's own folder
-// and parallel test processes never share files.
-inline const std::string& ProcessDataFolder() {
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexora-proc-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        static std::string removeAtExit;
-        removeAtExit = pattern;
+// A new temporary folder that is removed when the process exits.
+inline std::string MakeProcessFolder(const char* prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    static std::vector<std::string>* removeAtExit = nullptr;
+    if (!removeAtExit) {
+        removeAtExit = new std::vector<std::string>();
         std::atexit([] {
             std::error_code ec;
-            std::filesystem::remove_all(removeAtExit, ec);
+            for (const auto& folder : *removeAtExit) std::filesystem::remove_all(folder, ec);
         });
-        return pattern;
-    }();
+    }
+    removeAtExit->push_back(pattern);
+    return pattern;
+}
+
+// One temporary folder per test process: the fixtures point the persistent-data folder here after
+// resetting the application's facts, so no test writes into the user's own folder and parallel test
+// processes never share files.
+inline const std::string& ProcessDataFolder() {
+    static const std::string path = MakeProcessFolder("lexora-proc-");
+    return path;
+}
+
+// The process's own saved-games folder, apart from its data folders as the user's is.
+inline const std::string& ProcessSavedGamesFolder() {
+    static const std::string path = MakeProcessFolder("lexora-saves-");
     return path;
 }
 
@@ -42,7 +55,8 @@ inline TemporaryPersistentData*& ActiveTemporaryPersistentData() {
     return active;
 }
 
-// The innermost live TemporaryPersistentData's folder, else the process's own folder.
+// The innermost live TemporaryPersistentData's folder, else the process's own folder; the saved games
+// in the process's own saved-games folder.
 inline void PointPersistentDataAtTestFolder();
 
 class EngineTest : public ::testing::Test {
@@ -111,6 +125,7 @@ private:
 };
 
 inline void PointPersistentDataAtTestFolder() {
+    Application::SetSavedGamesPath(ProcessSavedGamesFolder());
     if (TemporaryPersistentData* active = ActiveTemporaryPersistentData())
         Application::SetPersistentDataPath(active->Path().string());
     else

@@ -1,5 +1,6 @@
 // A clean analytics layer over a clean kernel and remote configuration: fake services that record
-// every call, the dependency check answered when the test says so, and a release build.
+// every call, the dependency check answered when the test says so, a release build, and the
+// player's sessions as at a first start on a fixed device clock (moved by LeaveFor).
 #pragma once
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "framework/ads/AdsStandIns.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/AnalyticsServices.h"
 #include "framework/analytics/AppsFlyer.h"
@@ -18,10 +20,16 @@
 #include "framework/analytics/FirebaseAnalyticsManager.h"
 #include "framework/analytics/RecordingServices.h"
 #include "framework/core/AnalyticsReport.h"
+#include "framework/core/AppPauseTracker.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "framework/platform/DateTimeAPI.h"
 #include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/tests/GeoLocationTestSupport.h"
 #include "framework/purchases/PurchasesStandIns.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/NativeServicesAndroid.h"
+#include "framework/user/SessionTracker.h"
+#include "framework/user/UserData.h"
+#include "framework/user/UserIdentification.h"
 
 namespace Quenor::Ostrel::Testing {
 
@@ -124,6 +132,13 @@ public:
     void GraphGet(const std::string&, std::function<void(std::string, std::vector<std::string>)> answer) override { answer("", {}); }
 };
 
+// The identity service reports `id`: a verified copy on the device ends its check at once.
+inline void ReportUserId(const std::string& id) {
+    Engine::PlayerPrefs::SetString(BaseUserIdentification::USER_ID_KEY, id);
+    Engine::PlayerPrefs::SetInt(BaseUserIdentification::VERIFICATION_STATUS_KEY, 1);
+    UserIdentification::Init();
+}
+
 inline void ResetAnalytics() {
     Analytics::Reset();
     BaseAnalyticsManager::ResetShared();
@@ -136,9 +151,11 @@ inline void ResetAnalytics() {
     AnalyticsRecorder::Reset();
     UserData::Reset();
     UserIdentification::Reset();
+    NativeServicesAndroid::Reset();
     SessionTracker::Reset();
+    DateTimeAPI::Reset();
     PushNotificationManager::Reset();
-    GeoLocation::SetLocation(std::nullopt);
+    GeoLocation::Reset();
     AdCallbacks::Reset();
     Purchaser::SetSubscribed(false);
 }
@@ -148,6 +165,11 @@ protected:
     void SetUp() override {
         RemoteConfigTest::SetUp();
         ResetAnalytics();
+        Engine::WallClock::Set(Engine::DateTime(2026, 3, 2, 9, 0, 0, 0, Engine::DateTimeKind::Utc));
+        // A first start; what it reports goes to a back-end dropped here, before the test's is chosen.
+        SessionTracker::Init();
+        Analytics::Reset();
+        BaseAnalyticsManager::ResetShared();
         remote = UseFake();
         remote->SetStatus(true);
         AnalyticsServices::UseAnalytics(service);
@@ -160,6 +182,25 @@ protected:
         RemoteConfigTest::TearDown();
     }
     static void SetGroup(int group) { Engine::PlayerPrefs::SetInt(UserData::GROUP_KEY, group); }
+    // The player leaves the application for `seconds` and comes back (over 30 minutes: a new session).
+    static void LeaveFor(double seconds) {
+        AppPauseTracker::NotifyPause(PauseReason::User);
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(seconds));
+        AppPauseTracker::NotifyResume(PauseReason::User);
+    }
+    static void NewSession() { LeaveFor(31 * 60); }
+    // A new session on that day since the first open.
+    static void ReachDay(int day) {
+        if (day > SessionTracker::DaysSinceFirstOpen()) LeaveFor((day - SessionTracker::DaysSinceFirstOpen()) * 86400.0);
+    }
+    // A new process start `seconds` after the last run went to the background.
+    static void RestartSessionsAfter(double seconds) {
+        AppPauseTracker::NotifyPause(PauseReason::User);
+        SessionTracker::Reset();
+        AppPauseTracker::NotifyResume(PauseReason::User);
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(seconds));
+        SessionTracker::Init();
+    }
     // Starts the pipeline and answers the dependency check.
     void StartReady() {
         Analytics::Init();

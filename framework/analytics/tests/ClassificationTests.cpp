@@ -26,7 +26,7 @@ TEST_F(ClassificationTest, FirstRewardedFillClassesThePlayer) {
         UserClassification::Reset();
         AdCallbacks::Reset();
         Settings().EarlyClassRewardedLevels = c.levels;
-        GeoLocation::SetLocation(LocationData{"US"});
+        StoreFreshLocation("US");
         UserClassification::Init();
         AdCallbacks::RewardedAdLoaded(c.fill);
         EXPECT_EQ(UserClassification::EarlyClass(), c.early) << c.levels << " " << c.fill;
@@ -46,8 +46,8 @@ TEST_F(ClassificationTest, CampaignPurchasesAndTheSessionLimit) {
     UserClassification::CheckCampaign(ConversionData{.CampaignName = "big_purchase_push"});
     EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Potential);
 
-    SessionTracker::Current().sessionCount = 20;
-    SessionTracker::StartNewSession();   // the 21st
+    Engine::PlayerPrefs::SetInt(SessionTracker::SESSION_COUNT_KEY, 20);
+    NewSession();   // the 21st
     EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Normal);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(UserClassification::EARLY_CLASS_KEY), 1);
 
@@ -62,11 +62,10 @@ TEST_F(ClassificationTest, CampaignPurchasesAndTheSessionLimit) {
 }
 
 TEST_F(ClassificationTest, DailyRevenueKeepsNineDays) {
-    SessionTracker::Current().daysSinceFirstOpen = 0;
     UserClassification::Init();
     RevenueTracker::AddAdRevenue(10, AdType::Banner);
     UserClassification::SaveDataOrEvaluateNewDay(true);
-    SessionTracker::Current().daysSinceFirstOpen = 10;
+    ReachDay(10);
     UserClassification::SaveDataOrEvaluateNewDay(false);
     EXPECT_EQ(UserClassification::Days(), std::vector<int>{10});
     EXPECT_EQ(UserClassification::Revenues(), std::vector<float>{0});

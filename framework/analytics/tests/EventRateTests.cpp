@@ -65,12 +65,14 @@ TEST_F(EventRateTest, ParameterRuleDropsOnlyMatchingValues) {
     EXPECT_TRUE(EventRate::CheckFirebaseEvent("level_advanced", &daily));
 }
 
-TEST_F(EventRateTest, DebugBuildGroupIsZero) {
+TEST_F(EventRateTest, ADebugBuildsFreshInstallIsGroupZero) {
     remote->live[EventRate::FIREBASE_KEY] = R"({"default":1})";
     EventRate::SetRates();
     SetGroup(50);
     EXPECT_FALSE(EventRate::CheckFirebaseEvent("x", nullptr));
+    Engine::PlayerPrefs::DeleteKey(UserData::GROUP_KEY);
     Initializer::IsDebug = true;
+    UserData::Init();
     EXPECT_TRUE(EventRate::CheckFirebaseEvent("x", nullptr));
 }
 

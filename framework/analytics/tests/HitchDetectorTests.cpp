@@ -90,12 +90,12 @@ TEST_F(FPSTrackerTest, SpikesFreezesAndStabilityReachTheirListeners) {
 TEST_F(FPSTrackerTest, ARestartInTheSameSessionContinuesTheAverage) {
     Engine::PlayerPrefs::SetFloat(FPSTracker::AVERAGE_FPS_KEY, 50);
     Engine::PlayerPrefs::SetInt(FPSTracker::SPIKE_COUNT_KEY, 2);
-    SessionTracker::Current().isNewSession = false;
+    RestartSessionsAfter(10 * 60);   // the same session
     FPSTracker::Init();
     EXPECT_DOUBLE_EQ(FPSTracker::AverageFPS(), 50);
     EXPECT_EQ(FPSTracker::SpikeCount(), 2);
     FPSTracker::Reset();
-    SessionTracker::Current().isNewSession = true;
+    RestartSessionsAfter(31 * 60);   // a new one
     FPSTracker::Init();
     EXPECT_DOUBLE_EQ(FPSTracker::AverageFPS(), 0);
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(FPSTracker::AVERAGE_FPS_KEY));

@@ -4,6 +4,7 @@
 
 #include "engine/core/PlayerPrefs.h"
 #include "framework/core/MainThreadDispatcher.h"
+#include "framework/user/UserReports.h"
 
 namespace Quenor::Ostrel::Testing {
 
@@ -18,7 +19,7 @@ TEST_F(PipelineTest, QueuedCallsReplayInOrderAfterALateBackEnd) {
     Analytics::LogEvent("second", {EventParam("n", 1)});
     Analytics::SetUserProperty("p", "x");
     Analytics::CrashlyticsLog("line");
-    UserIdentification::SetUserID("user-42", true);
+    ReportUserId("user-42");
     EXPECT_TRUE(service->events.empty());
     EXPECT_FALSE(Analytics::GetUserProperty("p"));
     EXPECT_EQ(Analytics::GetServiceLog(), "Firebase Analytics initialized: False");
@@ -58,7 +59,7 @@ TEST_F(PipelineTest, DeviceIdHashOnlyInTheFirstSessionEvenWhenSampledOutOrDebug)
 
     ResetAnalytics();
     AnalyticsServices::UseAnalytics(service = std::make_shared<FakeAnalyticsService>());
-    SessionTracker::Current().isFirstOpen = false;
+    SessionTracker::Init();   // a later start
     StartReady();
     EXPECT_FALSE(service->Find("device_id_hash"));
 }
@@ -149,12 +150,27 @@ TEST_F(PipelineTest, SampledOutEventIsNotAnnounced) {
 TEST_F(PipelineTest, IdsAreMaskedInReleaseLogs) {
     Engine::Debug::Capture capture;
     StartReady();
-    UserIdentification::SetUserID("secret-user-id", true);
+    ReportUserId("secret-user-id");
     Analytics::LogUserIdSetEvent("secret-user-id", "new");
     EXPECT_FALSE(capture.Contains("secret-user-id"));
     EXPECT_FALSE(capture.Contains(FirebaseSDK::HashedDeviceId()));
     EXPECT_FALSE(capture.Contains("install-123456"));
     EXPECT_TRUE(capture.Contains("Setting crashlytics/firebase user id: secr"));
+}
+
+TEST_F(PipelineTest, UserServiceReportsBecomeTheirEvents) {
+    StartReady();
+    service->events.clear();
+    UserReports::LogUserIdSetEvent("1111", "cloud");
+    UserReports::LogUserIdAttemptEvent(CloudSaveResult::UnknownItem, "retrieve");
+    UserReports::LogUserDataAttemptEvent(CloudSaveResult::Success, "save");
+    UserReports::LogUserDataEvent("save", "success", {{"source", std::string("app_pause")}, {"dur", std::int64_t(250)}, {"keys", 3}});
+    EXPECT_THAT(service->EventNames(), ElementsAre("user_id_set", "user_id_attempt", "user_data_attempt", "user_data_report"));
+    EXPECT_THAT(*service->events[1].params, ElementsAre(ServiceParam{"result", std::int64_t(-4)}, ServiceParam{"type", std::string("retrieve")}));
+    EXPECT_THAT(*service->events[3].params,
+                ElementsAre(ServiceParam{"type", std::string("save")}, ServiceParam{"result", std::string("success")},
+                            ServiceParam{"source", std::string("app_pause")}, ServiceParam{"dur", std::int64_t(250)},
+                            ServiceParam{"keys", std::int64_t(3)}));
 }
 
 TEST_F(PipelineTest, KernelReportsReachTheBackEnd) {

@@ -1,6 +1,7 @@
 #include "framework/analytics/tests/TrackerTestSupport.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "framework/user/BaseUserDataSynchronizer.h"
 
 namespace Quenor::Ostrel::Testing {
 
@@ -31,6 +32,22 @@ TEST_F(RevenueTrackerTest, MilestonesFireOncePerCrossedThresholdInListOrder) {
     EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("DEZ.AdRevenue.Inter"), 1.5f);
 }
 
+TEST_F(RevenueTrackerTest, TheCloudCopyTracksTheAdCountersAsTheyAreWritten) {
+    for (AdType type : {AdType::Banner, AdType::Inter, AdType::Rewarded}) {
+        RevenueTracker::AddAdRevenue(100, type);
+        if (type == AdType::Banner) Analytics::LogBannerImpressionEvent(1.0f, 10);
+        else Analytics::LogFullscreenAdImpressionEvent(type, 1.0f, "Game", "test");
+    }
+    UserDataSynchronizerPlaceholder synchroniser;
+    int adKeys = 0;
+    for (const auto& [key, config] : synchroniser.TrackedKeyConfigs()) {
+        if (key.rfind("DEZ.ImpressionCount.", 0) != 0 && key.rfind("DEZ.AdRevenue.", 0) != 0) continue;
+        ++adKeys;
+        EXPECT_TRUE(Engine::PlayerPrefs::HasKey(key)) << key;
+    }
+    EXPECT_EQ(adKeys, 6);
+}
+
 TEST_F(RevenueTrackerTest, CentsRoundHalvesToEven) {
     struct Case {
         float value;
@@ -48,7 +65,7 @@ TEST_F(RevenueTrackerTest, EqualisedTotalsUseTheDayFactors) {
         float raw, eq0, eq3;
     } cases[] = {{0, 0.01f, 0.03f, 0.05f}, {1, 0.02f, 0.05f, 0.06f}, {5, 0.03f, 0.06f, 0.07f}};
     for (const auto& c : cases) {
-        SessionTracker::Current().daysSinceFirstOpen = c.day;
+        ReachDay(c.day);
         RevenueTracker::AddAdRevenue(10, AdType::Banner);
         EXPECT_NEAR(RevenueTracker::GetTotalRevenue(), c.raw, 1e-6) << c.day;
         EXPECT_NEAR(RevenueTracker::GetTotalRevenueZerothDayEqualized(), c.eq0, 1e-6) << c.day;
@@ -68,8 +85,8 @@ TEST_F(RevenueTrackerTest, RewardedMilestonesWaitForRewardedRevenue) {
 
 TEST_F(RevenueTrackerTest, FirstPurchaseIsTimedOnlyForEligibleNewUsers) {
     RevenueTracker::Init();   // a new user
-    SessionTracker::Current().daysSinceFirstOpen = 2;
-    SessionTracker::Current().totalTimeSpentBefore = 5400;
+    ReachDay(2);
+    Frame(5400);   // an hour and a half of play
     RevenueTracker::AddIAPRevenue(2.99f);
     auto* timed = service->Find("time_to_first_purchase");
     ASSERT_TRUE(timed);

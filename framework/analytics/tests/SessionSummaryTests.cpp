@@ -7,7 +7,6 @@ namespace Quenor::Ostrel::Testing {
 using SessionSummaryTest = TrackerTest;
 
 TEST_F(SessionSummaryTest, AScriptedSessionIsSummarisedWhenTheNextOneStarts) {
-    SessionTracker::Current().isFirstSessionEver = true;
     UserData::SetProgress(4);
     SessionSummarizer::Init();
     EXPECT_FALSE(service->Find("Session_Summary"));   // the first session ever is never summarised
@@ -20,9 +19,9 @@ TEST_F(SessionSummaryTest, AScriptedSessionIsSummarisedWhenTheNextOneStarts) {
     SessionSummarizer::_InterstitialDuration(15);
     SessionSummarizer::_RewardedVideoDuration(25);
     UserData::SetProgress(6);
-    SessionTracker::Current().activeDayCount = 3;
+    Engine::PlayerPrefs::SetInt(SessionTracker::ACTIVE_DAY_COUNT_KEY, 3);
 
-    SessionTracker::StartNewSession();
+    NewSession();
     auto* summary = service->Find("Session_Summary");
     ASSERT_TRUE(summary);
     const auto& p = *summary->params;

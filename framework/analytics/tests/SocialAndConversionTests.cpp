@@ -87,7 +87,7 @@ TEST_F(FastConversionTest, VisualPrefsOnlyAtTheFirstLaunch) {
     ASSERT_TRUE(prefs);
     EXPECT_EQ(prefs->params->at(0).key, "darkMode");
     service->events.clear();
-    SessionTracker::StartNewSession();
+    NewSession();
     EXPECT_FALSE(service->Find("visual_prefs"));
 }
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +53,46 @@ std::string ReadText(const fs::path& p) {
 void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+// Holds the next save on its worker, once it has taken its snapshot, until released.
+class SlowWriter {
+public:
+    SlowWriter() {
+        PersistentData::SetSaveHook([this](const std::string&) {
+            std::unique_lock guard(_lock);
+            if (!_armed) return;
+            _armed = false;
+            _held = true;
+            _changed.notify_all();
+            _changed.wait(guard, [this] { return _released; });
+        });
+    }
+    ~SlowWriter() {
+        Release();
+        PersistentData::WaitForSaves();
+        PersistentData::SetSaveHook(nullptr);
+    }
+    void HoldNext() {
+        std::lock_guard guard(_lock);
+        _armed = true;
+        _held = _released = false;
+    }
+    // Whether the held save has reached the hook (bounded, so a fault fails instead of hanging).
+    bool WaitUntilHeld() {
+        std::unique_lock guard(_lock);
+        return _changed.wait_for(guard, std::chrono::seconds(20), [this] { return _held; });
+    }
+    void Release() {
+        std::lock_guard guard(_lock);
+        _released = true;
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _changed;
+    bool _armed = false, _held = false, _released = false;
+};
 
 class PersistentDataTest : public Testing::KernelTest {
 protected:
@@ -205,6 +251,83 @@ TEST_F(PersistentDataTest, AChangeDuringASaveIsSavedByOneMoreTask) {
     EXPECT_EQ(PersistentData::Get("k", 0), 2);
 }
 
+// Changes made while a write runs are written by the next immediate save, asked during the write or
+// after it (before the main thread's turn starts the next task): once the saves have ended, the
+// file holds them.
+TEST_F(PersistentDataTest, ChangesMadeDuringAWriteAreWrittenByTheNextImmediateSave) {
+    const struct {
+        const char* name;
+        void (*save)();
+        bool duringTheWrite;
+    } cases[] = {
+        {"SaveAll during the write", [] { PersistentData::SaveAll(); }, true},
+        {"Save during the write", [] { PersistentData::Save(); }, true},
+        {"SaveAll after the write", [] { PersistentData::SaveAll(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PersistentData::Set("k", 1);
+        SlowWriter writer;
+        writer.HoldNext();
+        PersistentData::Save();
+        ASSERT_TRUE(writer.WaitUntilHeld());
+        PersistentData::Set("k", 2);   // after the running write's snapshot
+        if (c.duringTheWrite) c.save();
+        writer.Release();
+        PersistentData::WaitForSaves();
+        if (!c.duringTheWrite) {
+            c.save();   // no frame ran: the next task is still queued for the main thread
+            PersistentData::WaitForSaves();
+        }
+        PersistentData::ReloadDomain();
+        EXPECT_EQ(PersistentData::Get("k", 0), 2);
+        PersistentData::DeleteDomain();
+        PersistentData::WaitForSaves();
+    }
+}
+
+// A domain's delete and the writes after it land in that order, whatever still runs when it is asked.
+TEST_F(PersistentDataTest, ADeleteAndTheWritesAfterItAreOrdered) {
+    const struct {
+        const char* name;
+        bool holdTheDelete;   // else the write before the delete is still running
+        bool writeAfter;
+    } cases[] = {
+        {"new values while the delete runs", true, true},
+        {"a delete while the old values are written, then new values", false, true},
+        {"a delete while the old values are written", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PersistentData::Set("old", 1, "Ordered");
+        PersistentData::Set("kept", 1, "Ordered");
+        SlowWriter writer;
+        if (c.holdTheDelete) Flush("Ordered");
+        else PersistentData::Set("old", 2, "Ordered");
+        writer.HoldNext();
+        if (!c.holdTheDelete) {
+            PersistentData::Save("Ordered");
+            ASSERT_TRUE(writer.WaitUntilHeld());
+        }
+        PersistentData::DeleteDomain("Ordered");
+        if (c.holdTheDelete) {
+            ASSERT_TRUE(writer.WaitUntilHeld());
+        }
+        if (c.writeAfter) {
+            PersistentData::Set("kept", 3, "Ordered");
+            PersistentData::Save("Ordered");
+        }
+        writer.Release();
+        PersistentData::WaitForSaves();
+        EXPECT_EQ(fs::exists(Folder() / "Ordered"), c.writeAfter);
+        PersistentData::ReloadDomain("Ordered");
+        EXPECT_FALSE(PersistentData::Has("old", "Ordered")) << "an old value came back";
+        EXPECT_EQ(PersistentData::Get("kept", 0, "Ordered"), c.writeAfter ? 3 : 0) << "the save after the delete";
+        PersistentData::DeleteDomain("Ordered");
+        PersistentData::WaitForSaves();
+    }
+}
+
 TEST_F(PersistentDataTest, TheLastKeyDeletedDeletesTheFile) {
     auto domain = PersistentData::GetDomainData("Default");
     PersistentData::Set("k", 1);
@@ -326,6 +449,51 @@ TEST_F(PersistentDataTest, ALeftoverTemporaryFileIsRecoveredOrSetAside) {
     EXPECT_FALSE(fs::exists(domain->TmpFilePath()));
 }
 
+// A process that reads a domain before it has logged anything: what the load reports makes the log,
+// which asks the store whether the super-user mode is on. The load must not wait for itself.
+TEST_F(PersistentDataTest, ALoadThatReportsInAFreshProcessFinishes) {
+    const struct {
+        const char* name;
+        bool leftoverTemporaryFile;   // else the domain's file is unreadable
+        int value;
+    } cases[] = {
+        {"a leftover temporary file is recovered", true, 2},
+        {"an unreadable file is set aside", false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto domain = PersistentData::GetDomainData("Fresh");
+        PersistentData::Set("k", 1, "Fresh");
+        Flush("Fresh");
+        if (c.leftoverTemporaryFile) WriteBytes(domain->TmpFilePath(), domain->Encode({{"k", PersistentValue(std::int64_t{2})}}));
+        else std::ofstream(domain->FilePath(), std::ios::binary) << "not a domain file";
+        PersistentData::Reset();   // a new process reads the files again
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            Log::Reset();   // nothing logged yet
+            int value = PersistentData::Get("k", -1, "Fresh");
+            _exit(write(fds[1], &value, sizeof value) == sizeof value ? 0 : 2);
+        }
+        close(fds[1]);
+        pollfd answer{fds[0], POLLIN, 0};
+        const bool answered = poll(&answer, 1, 20000) == 1;
+        int value = 0;
+        if (answered) EXPECT_EQ(read(fds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+        else kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(answered) << "the load waits for its own lock";
+        EXPECT_EQ(value, c.value);
+        std::error_code ec;
+        fs::remove_all(Folder(), ec);
+    }
+}
+
 TEST_F(PersistentDataTest, AFailedSaveKeepsTheFileAndIsRetriedAtTheNextOpportunity) {
     auto domain = PersistentData::GetDomainData("Default");
     PersistentData::Set("k", 1);
@@ -412,32 +580,50 @@ TEST_F(PersistentDataTest, TheAsyncFileWriterWritesAWholeFileOrFails) {
     EXPECT_TRUE(failed.IsFaulted());
 }
 
+struct Report {
+    int version, phase;
+};
+
+// Runs `loop` in a forked child that reports through a pipe, kills it right after one to nine of its
+// reports (so the kill lands before, during or after a write) and returns every report it made.
+std::vector<Report> RunUntilKilled(std::mt19937& random, const std::function<void(const std::function<void(int, int)>&)>& loop) {
+    PersistentData::WaitForSaves();
+    int fds[2];
+    if (pipe(fds) != 0) ADD_FAILURE() << "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        PersistentData::Reset();
+        loop([&](int version, int phase) {
+            Report r{version, phase};
+            if (write(fds[1], &r, sizeof r) != sizeof r) _exit(2);
+        });
+        _exit(0);
+    }
+    close(fds[1]);
+    std::vector<Report> reports;
+    Report r{};
+    for (int i = 1 + static_cast<int>(random() % 9); i > 0 && read(fds[0], &r, sizeof r) == sizeof r; --i) reports.push_back(r);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    // The child may have run ahead of the reports read so far.
+    while (read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) reports.push_back(r);
+    close(fds[0]);
+    return reports;
+}
+
 // The child saves a domain in a loop and reports the phases of each save: values changed, save asked
-// (the write is under way), save ended. It is killed right after a random report, so the kill lands
-// before, during or after a write. The next start must find one whole version: the last one saved
-// or the one after it.
+// (the write is under way), save ended. The next start must find one whole version: the last one
+// saved or the one after it.
 TEST_F(PersistentDataTest, KilledWhileSavingLeavesOneCompleteVersion) {
     constexpr int Keys = 200;
     constexpr int Rounds = 30;
-    struct Report {
-        int version, phase;
-    };
     std::mt19937 random(12345);
     int version = 0;
     int recovered = 0;
     for (int round = 0; round < Rounds; ++round) {
-        PersistentData::WaitForSaves();
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            PersistentData::Reset();
-            auto report = [&](int v, int phase) {
-                Report r{v, phase};
-                if (write(fds[1], &r, sizeof r) != sizeof r) _exit(2);
-            };
+        auto reports = RunUntilKilled(random, [version](const auto& report) {
             for (int v = version + 1;; ++v) {
                 for (int i = 0; i < Keys; ++i) PersistentData::Set("key" + std::to_string(i), v, "Kill");
                 report(v, 0);
@@ -446,22 +632,11 @@ TEST_F(PersistentDataTest, KilledWhileSavingLeavesOneCompleteVersion) {
                 PersistentData::WaitForSaves();
                 report(v, 2);
             }
-        }
-        close(fds[1]);
-        int reports = 1 + static_cast<int>(random() % 9);
+        });
+        ASSERT_FALSE(reports.empty());
         int saved = version;
-        Report r{};
-        for (int i = 0; i < reports; ++i) {
-            ASSERT_EQ(read(fds[0], &r, sizeof r), static_cast<ssize_t>(sizeof r));
+        for (const auto& r : reports)
             if (r.phase == 2) saved = r.version;
-        }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        // The child may have run ahead of the reports read so far.
-        while (read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r))
-            if (r.phase == 2) saved = r.version;
-        close(fds[0]);
 
         bool leftover = fs::exists(Folder() / "Kill.tmp");
         PersistentData::ReloadDomain("Kill");
@@ -472,6 +647,55 @@ TEST_F(PersistentDataTest, KilledWhileSavingLeavesOneCompleteVersion) {
         version = loaded;
     }
     RecordProperty("interrupted_writes", recovered);
+}
+
+// The child deletes the domain and writes a new version of it (every key, then a key naming the
+// version) in a loop. Whenever it is killed, the file holds values of one version only (a save may
+// catch the keys half set), never old values beside new ones, and a save it saw end is there whole
+// until it asks the next delete.
+TEST_F(PersistentDataTest, KilledWhileDeletingAndSavingLeavesOneWholeVersion) {
+    constexpr int Keys = 50;
+    constexpr int Rounds = 30;
+    std::mt19937 random(6789);
+    std::optional<int> onDisk;
+    for (int round = 0; round < Rounds; ++round) {
+        const int first = 1000 * (round + 1);
+        auto reports = RunUntilKilled(random, [first](const auto& report) {
+            for (int v = first;; ++v) {
+                report(v, 0);
+                PersistentData::DeleteDomain("Kill");
+                for (int i = 0; i < Keys; ++i) PersistentData::Set("key" + std::to_string(i), v, "Kill");
+                PersistentData::Set("version" + std::to_string(v), true, "Kill");
+                report(v, 1);
+                PersistentData::Save("Kill");
+                PersistentData::WaitForSaves();
+                report(v, 2);
+            }
+        });
+        ASSERT_FALSE(reports.empty());
+        std::optional<int> acknowledged = onDisk;
+        for (const auto& r : reports)
+            if (r.phase == 2) acknowledged = r.version;
+        const Report last = reports.back();
+
+        PersistentData::ReloadDomain("Kill");
+        const auto values = PersistentData::GetDomainData("Kill")->Snapshot();
+        std::optional<int> loaded;
+        if (!values.empty()) loaded = PersistentData::Get("key0", -1, "Kill");
+        SCOPED_TRACE("round " + std::to_string(round) + ", last report " + std::to_string(last.version) + "/" +
+                     std::to_string(last.phase) + ", loaded " + (loaded ? std::to_string(*loaded) : "nothing"));
+        if (last.phase == 2) ASSERT_EQ(loaded, last.version) << "an acknowledged save is lost";
+        else ASSERT_TRUE(!loaded || loaded == acknowledged || loaded == last.version);
+        for (const auto& [key, value] : values) {
+            if (key.rfind("key", 0) == 0) ASSERT_EQ(PersistentData::Get(key, -1, "Kill"), loaded) << "old values beside new ones";
+            else ASSERT_EQ(key, "version" + std::to_string(loaded.value_or(-1))) << "old values beside new ones";
+        }
+        const bool whole = values.size() == static_cast<std::size_t>(Keys + 1);
+        if (last.phase == 2) {
+            ASSERT_TRUE(whole) << "an acknowledged save is not whole";
+        }
+        onDisk = loaded;
+    }
 }
 
 }  // namespace

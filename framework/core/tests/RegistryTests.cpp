@@ -10,24 +10,6 @@
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/tests/KernelTestSupport.h"
 
-// A platform library's locator, as the Android library supplies one.
-namespace RegistryTest {
-class NativeDataAndroid : public Quenor::Ostrel::NativeDataPlaceholder {
-public:
-    Quenor::Ostrel::Store InstallSource() override { return Quenor::Ostrel::Store::PlayStore; }
-    std::string PersistentDataPath() override { return "/data/app"; }
-};
-LEXORA_TYPE(NativeDataAndroid, "RegistryTest.NativeDataAndroid") { t.Base<Quenor::Ostrel::NativeDataPlaceholder>(); }
-
-class AssemblyLocatorAndroid : public Quenor::Ostrel::BaseAssemblyLocator {
-public:
-    const Engine::TypeInfo& NativeData() const override { return Engine::TypeOf<NativeDataAndroid>(); }
-};
-LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {
-    t.Base<Quenor::Ostrel::BaseAssemblyLocator>();
-}
-}  // namespace RegistryTest
-
 namespace Quenor::Ostrel {
 namespace {
 
@@ -37,9 +19,9 @@ TEST_F(RegistryTestFixture, DesktopGetsEveryPlaceholder) {
     const char* services[] = {
         "NativeConsent", "AutoRotationDetector", "CountryTierTracker", "InAppRating", "Log", "MailSender",
         "EngineHub", "NativeData", "NativeConsentBeggar", "NativePopup", "DeviceClassifier",
-        "NotificationManager", "GdprManager", "BottomAreaBlocker", "UserIdentification", "UserDataSynchronizer",
-        "NativeGallery", "PreciseLocale", "SocialMediaManager", "CrossPromotionManager", "GameCenterManager",
-        "QuickActionManager", "BatteryTelemetryProvider", "CpuUtilizationProvider",
+        "NotificationManager", "GdprManager", "BottomAreaBlocker", "NativeGallery", "PreciseLocale",
+        "SocialMediaManager", "CrossPromotionManager", "GameCenterManager", "QuickActionManager",
+        "BatteryTelemetryProvider", "CpuUtilizationProvider",
     };
     EXPECT_EQ(ReflectionHelper::PlatformWord(), "Placeholder");
     for (const char* service : services) {
@@ -50,16 +32,6 @@ TEST_F(RegistryTestFixture, DesktopGetsEveryPlaceholder) {
                   std::string("Quenor.Ostrel.Core.") + service + "Placeholder");
     }
     EXPECT_THROW(ReflectionHelper::GetServiceType<ReflectionHelper>(), std::out_of_range);
-}
-
-TEST_F(RegistryTestFixture, PlatformLocatorOverridesItsOwnEntriesOnly) {
-    Engine::Application::SetPlatform("Android");
-    ReflectionHelper::Reset();
-    NativeData::Reset();   // the log's start (the super-user check reads persistent data) made one already
-    EXPECT_EQ(ReflectionHelper::GetServiceType<BaseNativeData>().FullName(), "RegistryTest.NativeDataAndroid");
-    EXPECT_EQ(&ReflectionHelper::GetServiceType<BaseLog>(), &Engine::TypeOf<LogPlaceholder>());
-    EXPECT_EQ(&ReflectionHelper::GetServiceType<BaseEngineHub>(), &Engine::TypeOf<EngineHubPlaceholder>());
-    EXPECT_EQ(NativeData::InstallSource(), Store::PlayStore);
 }
 
 TEST_F(RegistryTestFixture, PlatformWithoutLocatorFailsEveryRequest) {
@@ -91,11 +63,6 @@ TEST_F(RegistryTestFixture, KernelProbePlaceholders) {
     EXPECT_EQ(battery->GetPowerSnapshot().Mode, DevelopmentMonitoringPowerMode::Unavailable);
     EXPECT_FALSE(battery->GetPowerSnapshot().HasCurrentMilliAmps);
     EXPECT_EQ(battery->GetThermalSnapshot().Mode, DevelopmentMonitoringThermalMode::Unavailable);
-    EXPECT_EQ(NativeData::InstallSource(), Store::Unknown);
-    Engine::Application::SetScreenSize(1080, 1920);
-    EXPECT_EQ(NativeData::ScreenSize(), Engine::Vector2Int(1080, 1920));
-    EXPECT_EQ(NativeData::VersionCode(), Engine::Application::Version());
-    EXPECT_FALSE(NativeData::IsTablet());
 }
 
 }  // namespace

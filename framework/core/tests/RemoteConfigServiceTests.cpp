@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -52,6 +53,20 @@ protected:
     std::unique_ptr<LoopbackServer> server;
     std::vector<bool> outcomes;
 };
+
+// The back-end lives in a static until the process ends, and takes its pause listener off the engine
+// hub then: the hub's lists must still be there (the sanitized build reports a use after free otherwise).
+TEST_F(RemoteConfigService, AProcessThatFetchedFromAServiceUrlEndsCleanly) {
+    EXPECT_EXIT(
+        {
+            Serve(200, R"({"feature":"on"})");
+            StartWithListener();
+            FramesUntilStatus();
+            if (RemoteConfigManager::FetchStatus() != true) std::_Exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(RemoteConfigService, NoUrlMeansThePlaceholder) {
     RemoteConfigClient::SetServiceUrl("");

@@ -167,7 +167,7 @@ TEST_F(SettingsTest, SecretsComeFromTheEnvironmentNeverFromTheAsset) {
     auto shipped = Engine::Resources::LoadText("OstrelData");
     ASSERT_TRUE(shipped);
     for (const char* key : {"PaymentSecretKey", "AttributionDevKey", "AdOptimisationApiKey", "AppleSubscriptionApiKey",
-                            "GoogleSubscriptionApiKey", "AmazonSubscriptionApiKey"})
+                            "GoogleSubscriptionApiKey", "AmazonSubscriptionApiKey", "GeoLocationApiKey"})
         EXPECT_EQ(shipped->find(key), std::string::npos) << key;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/UIRenderer.h"
 #include "framework/core/Initializer.h"
+#include "framework/platform/tests/GeoLocationTestSupport.h"
 #include "game/platform/NotificationManager.h"
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/language/Language.h"
@@ -32,7 +33,7 @@ protected:
         ShellFixture::SetUp();
         LanguageHandler::Reset();
         NotificationManager::Reset();
-        unsetenv("LEXORA_COUNTRY");
+        Quenor::Ostrel::Testing::ForgetLocation();
         Engine::Application::SetLocale("en_US.UTF-8");
         Engine::SceneManager::Reset();
         Engine::SceneManager::Register(LoaderScene::Name, 0, [](Engine::Scene&) { LoaderScene::Build(); });
@@ -61,7 +62,7 @@ protected:
             Quenor::Ostrel::Initializer::AddLoaderHoldCompletedListener(Quenor::Ostrel::Listener<>(std::move(action), "LoaderRoute"));
         };
         Engine::SceneManager::Reset();
-        unsetenv("LEXORA_COUNTRY");
+        Quenor::Ostrel::Testing::ForgetLocation();
         Engine::Application::SetLocale("");
         LanguageHandler::Reset();
         NotificationManager::Reset();

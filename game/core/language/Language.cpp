@@ -8,7 +8,7 @@
 #include "framework/core/JsonObject.h"
 #include "framework/core/Localization.h"
 #include "framework/core/OstrelJson.h"
-#include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/GeoLocation.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Cultures.h"
 
@@ -103,9 +103,8 @@ const Language* CatalogueLanguage(std::string_view id) {
 }  // namespace
 
 DeviceLocation DeviceLocation::Current() {
-    if (const char* env = std::getenv("LEXORA_COUNTRY"); env && *env) return {Cultures::ToUpperInvariant(env), true};
-    if (Quenor::Ostrel::GeoLocation::IsFresh()) return {Quenor::Ostrel::GeoLocation::GetLocationData().CountryCode, true};
-    return {"US", false};
+    Quenor::Ostrel::LocationData location = Quenor::Ostrel::GeoLocation::GetLocationData();
+    return {location.CountryCode, location.IsIPBased};
 }
 
 const std::vector<LanguageInfo>& LanguageHandler::Table() {

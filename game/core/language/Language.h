@@ -34,8 +34,8 @@ struct LanguageInfo {
     const char* longDatePattern;
 };
 
-// The device's location as the game uses it: the IP lookup of this run (on the desktop the
-// LEXORA_COUNTRY environment setting counts as one), else country "US" not from an IP lookup.
+// The device's location as the game uses it: the IP lookup of this run or a fresh stored one,
+// else country "US" not from an IP lookup.
 struct DeviceLocation {
     std::string countryCode;
     bool isIPBased = false;

@@ -1,7 +1,7 @@
 #include "game/core/services/FlowNeighbours.h"
 
 #include "framework/analytics/Analytics.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/UserData.h"
 
 namespace {
 void DefaultProgress(int level) { Quenor::Ostrel::UserData::SetProgress(level); }

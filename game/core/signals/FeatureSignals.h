@@ -35,42 +35,14 @@ using SpriteRef = std::shared_ptr<Engine::Sprite>;
 using RewardList = std::vector<std::shared_ptr<CurrencyInfo>>;
 
 // ---- Gameplay board, HUD, hints and tutorials ----
-class ShowTutorialSignal : public Event {
-public:
-    ShowTutorialSignal() = default;
-    explicit ShowTutorialSignal(bool v) : isMultiplierTutorial(v) {}
-    bool isMultiplierTutorial = false;
-};
-class StartFirstOpenTutorialSignal : public Event {
-public:
-    StartFirstOpenTutorialSignal() = default;
-    StartFirstOpenTutorialSignal(std::string word, std::vector<HexagonTileController*> tiles) : Word(std::move(word)), Tiles(std::move(tiles)) {}
-    std::string Word;
-    std::vector<HexagonTileController*> Tiles;
-};
-class StartDailyFirstOpenTutorialSignal : public Event {
-public:
-    StartDailyFirstOpenTutorialSignal() = default;
-    StartDailyFirstOpenTutorialSignal(std::string word, std::vector<HexagonTileController*> tiles) : Word(std::move(word)), Tiles(std::move(tiles)) {}
-    std::string Word;
-    std::vector<HexagonTileController*> Tiles;
-};
+LEXORA_SIGNAL_1(ShowTutorialSignal, bool, isMultiplierTutorial, false);
+LEXORA_SIGNAL_2(StartFirstOpenTutorialSignal, std::string, Word, , std::vector<HexagonTileController*>, Tiles, );
+LEXORA_SIGNAL_2(StartDailyFirstOpenTutorialSignal, std::string, Word, , std::vector<HexagonTileController*>, Tiles, );
 class CloseHandTutorialSignal : public Event {};
 class OpenLevelsFinishedPopup : public Event {};
 class OpenCurrencyHUDSignal : public Event {};
-class HintUsedSignal : public Event {
-public:
-    HintUsedSignal() = default;
-    explicit HintUsedSignal(std::string t) : type(std::move(t)) {}
-    std::string type;
-};
-class SetGameplayHintInteractableSignal : public Event {
-public:
-    SetGameplayHintInteractableSignal() = default;
-    SetGameplayHintInteractableSignal(bool interactable, bool animate) : Interactable(interactable), Animate(animate) {}
-    bool Interactable = false;
-    bool Animate = false;
-};
+LEXORA_SIGNAL_1(HintUsedSignal, std::string, type, );
+LEXORA_SIGNAL_2(SetGameplayHintInteractableSignal, bool, Interactable, false, bool, Animate, false);
 class ChangeRewardedHintButtonStateSignal : public Event {
 public:
     ChangeRewardedHintButtonStateSignal() = default;
@@ -85,18 +57,8 @@ class RewardedHintRevealRequestedSignal : public Event {};
 class RewardedHintOfferedSignal : public Event {};
 class RewardedHintConsumedSignal : public Event {};
 class UpdateCurrencyButtonImmediate : public Event {};
-class UpdateBoardInteraction : public Event {
-public:
-    UpdateBoardInteraction() = default;
-    explicit UpdateBoardInteraction(bool v) : isActive(v) {}
-    bool isActive = false;
-};
-class OnBoardTileClicked : public Event {
-public:
-    OnBoardTileClicked() = default;
-    explicit OnBoardTileClicked(HexagonTileController* tile) : clickedTile(tile) {}
-    HexagonTileController* clickedTile = nullptr;
-};
+LEXORA_SIGNAL_1(UpdateBoardInteraction, bool, isActive, false);
+LEXORA_SIGNAL_1(OnBoardTileClicked, HexagonTileController*, clickedTile, nullptr);
 class HudPanelSelectionChanged : public Event {
 public:
     static constexpr int CURRENCY_TAB = 0;
@@ -110,31 +72,14 @@ public:
 class SkipCongratsSignal : public Event {};
 class RefreshHintBadgeSignal : public Event {};
 class ShowLongerWordsTutorialSignal : public Event {};
-class HintTiltTimerRefreshSignal : public Event {
-public:
-    HintTiltTimerRefreshSignal() = default;
-    explicit HintTiltTimerRefreshSignal(bool v) : onlyStop(v) {}
-    bool onlyStop = false;
-};
+LEXORA_SIGNAL_1(HintTiltTimerRefreshSignal, bool, onlyStop, false);
 
 // ---- Menu navigation, shop, currencies and profile ----
 class RemoveAdsButtonClicked : public Event {};
 class CloseRemoveAdsPopup : public Event {};
 class OpenPurchaseSuccessfulPopupSignal : public Event {};
-class ShopSignal : public Event {
-public:
-    ShopSignal() = default;
-    ShopSignal(bool open, std::string t) : isOpen(open), type(std::move(t)) {}
-    bool isOpen = false;
-    std::string type;
-};
-class MuseumSignal : public Event {
-public:
-    MuseumSignal() = default;
-    MuseumSignal(bool tutorial, bool open) : isTutorial(tutorial), isOpen(open) {}
-    bool isTutorial = false;
-    bool isOpen = false;
-};
+LEXORA_SIGNAL_2(ShopSignal, bool, isOpen, false, std::string, type, );
+LEXORA_SIGNAL_2(MuseumSignal, bool, isTutorial, false, bool, isOpen, false);
 class CloseRoomSignal : public Event {};
 class OpenProfilePanelSignal : public Event {};
 class RefreshProfileHolderSignal : public Event {};
@@ -178,13 +123,7 @@ public:
 };
 class DisableProfileHolderBadge : public Event {};
 class DisableMuseumBadgeSignal : public Event {};
-class OpenTutorialPageSignal : public Event {
-public:
-    OpenTutorialPageSignal() = default;
-    OpenTutorialPageSignal(bool tutorial, std::string key) : isTutorial(tutorial), titleKey(std::move(key)) {}
-    bool isTutorial = false;
-    std::string titleKey;
-};
+LEXORA_SIGNAL_2(OpenTutorialPageSignal, bool, isTutorial, false, std::string, titleKey, );
 class ChangeCoinHolderButtonStateSignal : public Event {};
 class ChangeRubyHolderButtonStateSignal : public Event {};
 class EnableMuseumBadgeSignal : public Event {};
@@ -199,20 +138,8 @@ public:
     explicit NavigationBarChangedSignal(int page) : NavigationBarPage(page) {}
     int NavigationBarPage = 0;
 };
-class NavigateToMuseumSignal : public Event {
-public:
-    NavigateToMuseumSignal() = default;
-    explicit NavigateToMuseumSignal(bool v) : isFromArtifactPurchase(v) {}
-    bool isFromArtifactPurchase = false;
-};
-class NavigateToHeritageSignal : public Event {
-public:
-    NavigateToHeritageSignal() = default;
-    NavigateToHeritageSignal(std::shared_ptr<ArtifactMetaData> a, std::shared_ptr<HeritageMetaData> h)
-        : artifactMetaData(std::move(a)), heritageMetaData(std::move(h)) {}
-    std::shared_ptr<ArtifactMetaData> artifactMetaData;
-    std::shared_ptr<HeritageMetaData> heritageMetaData;
-};
+LEXORA_SIGNAL_1(NavigateToMuseumSignal, bool, isFromArtifactPurchase, false);
+LEXORA_SIGNAL_2(NavigateToHeritageSignal, std::shared_ptr<ArtifactMetaData>, artifactMetaData, , std::shared_ptr<HeritageMetaData>, heritageMetaData, );
 
 // ---- Meta progression ----
 class RoomPopupModel {
@@ -268,32 +195,11 @@ public:
 
 class OpenPaintingSelectionPopupSignal : public Event {};
 class CollectionCompleteSignal : public Event {};
-class OpenMetaTutorialSignal : public Event {
-public:
-    OpenMetaTutorialSignal() = default;
-    explicit OpenMetaTutorialSignal(bool v) : isOnlyHand(v) {}
-    bool isOnlyHand = false;
-};
+LEXORA_SIGNAL_1(OpenMetaTutorialSignal, bool, isOnlyHand, false);
 class RefreshMenuPaintingSignal : public Event {};
-class OpenRoomSignal : public Event {
-public:
-    OpenRoomSignal() = default;
-    OpenRoomSignal(std::shared_ptr<RoomPopupModel> model, bool tutorial) : Model(std::move(model)), IsTutorial(tutorial) {}
-    std::shared_ptr<RoomPopupModel> Model;
-    bool IsTutorial = false;
-};
-class OpenPaintingInfoSignal : public Event {
-public:
-    OpenPaintingInfoSignal() = default;
-    explicit OpenPaintingInfoSignal(std::shared_ptr<PaintingInfoModel> model) : Model(std::move(model)) {}
-    std::shared_ptr<PaintingInfoModel> Model;
-};
-class OpenPaintingClaimPopupSignal : public Event {
-public:
-    OpenPaintingClaimPopupSignal() = default;
-    explicit OpenPaintingClaimPopupSignal(int id) : MovementId(id) {}
-    int MovementId = 0;
-};
+LEXORA_SIGNAL_2(OpenRoomSignal, std::shared_ptr<RoomPopupModel>, Model, , bool, IsTutorial, false);
+LEXORA_SIGNAL_1(OpenPaintingInfoSignal, std::shared_ptr<PaintingInfoModel>, Model, );
+LEXORA_SIGNAL_1(OpenPaintingClaimPopupSignal, int, MovementId, 0);
 class OpenCollectibleZoomPopupSignal : public Event {
 public:
     std::shared_ptr<CollectibleZoomRequest> Request;
@@ -316,21 +222,10 @@ class PaintingCollectedSignal : public Event {};
 
 // ---- Daily puzzle, statues and daily quests ----
 class OpenDailyQuestPanelSignal : public Event {};
-class OpenDailyQuestInfoSignal : public Event {
-public:
-    OpenDailyQuestInfoSignal() = default;
-    explicit OpenDailyQuestInfoSignal(bool v) : forceReplay(v) {}
-    bool forceReplay = false;
-};
+LEXORA_SIGNAL_1(OpenDailyQuestInfoSignal, bool, forceReplay, false);
 class DailyQuestPanelClosedSignal : public Event {};
 class DisableDailyQuestBadgeSignal : public Event {};
-class WinQuestFromAdminSignal : public Event {
-public:
-    WinQuestFromAdminSignal() = default;
-    WinQuestFromAdminSignal(::QuestType type, int amount) : QuestType(type), Amount(amount) {}
-    ::QuestType QuestType = ::QuestType::LevelAdvance;
-    int Amount = 0;
-};
+LEXORA_SIGNAL_2(WinQuestFromAdminSignal, ::QuestType, QuestType, ::QuestType::LevelAdvance, int, Amount, 0);
 // The month index of a statue event: Month − 1.
 class OpenStatueInfoPopupSignal : public Event {
 public:
@@ -348,82 +243,28 @@ public:
     int Month = 0;
     int Year = 0;
 };
-class OpenStatueRoomSignal : public Event {
-public:
-    OpenStatueRoomSignal() = default;
-    explicit OpenStatueRoomSignal(std::shared_ptr<StatueRoomModel> model) : Model(std::move(model)) {}
-    std::shared_ptr<StatueRoomModel> Model;
-};
+LEXORA_SIGNAL_1(OpenStatueRoomSignal, std::shared_ptr<StatueRoomModel>, Model, );
 class CloseStatueRoomSignal : public Event {};
 class ChangeDailyPuzzleButtonStateSignal : public Event {};
-class DailyPuzzleInfoPopupSignal : public Event {
-public:
-    DailyPuzzleInfoPopupSignal() = default;
-    DailyPuzzleInfoPopupSignal(bool replay, std::string key) : forceReplay(replay), titleKey(std::move(key)) {}
-    bool forceReplay = false;
-    std::string titleKey;
-};
+LEXORA_SIGNAL_2(DailyPuzzleInfoPopupSignal, bool, forceReplay, false, std::string, titleKey, );
 
 // ---- Heritage and achievements ----
-class HeritageInfoPopupSignal : public Event {
-public:
-    HeritageInfoPopupSignal() = default;
-    HeritageInfoPopupSignal(bool replay, std::string key) : forceReplay(replay), titleKey(std::move(key)) {}
-    bool forceReplay = false;
-    std::string titleKey;
-};
-class AchievementInfoPopupSignal : public Event {
-public:
-    AchievementInfoPopupSignal() = default;
-    AchievementInfoPopupSignal(bool replay, std::string key) : forceReplay(replay), titleKey(std::move(key)) {}
-    bool forceReplay = false;
-    std::string titleKey;
-};
+LEXORA_SIGNAL_2(HeritageInfoPopupSignal, bool, forceReplay, false, std::string, titleKey, );
+LEXORA_SIGNAL_2(AchievementInfoPopupSignal, bool, forceReplay, false, std::string, titleKey, );
 class OpenHeritageInitialCurrencyClaimPopupSignal : public Event {};
-class OpenHeritageRoomSignal : public Event {
-public:
-    OpenHeritageRoomSignal() = default;
-    explicit OpenHeritageRoomSignal(std::shared_ptr<HeritageRoomModel> m) : model(std::move(m)) {}
-    std::shared_ptr<HeritageRoomModel> model;
-};
+LEXORA_SIGNAL_1(OpenHeritageRoomSignal, std::shared_ptr<HeritageRoomModel>, model, );
 class OpenArtifactAreYouSurePopupSignal : public Event {
 public:
     std::shared_ptr<HeritageShopItemView> ShopItem;
     float TargetScrollPosition = 0;
 };
-class OpenAchievementDetailSignal : public Event {
-public:
-    OpenAchievementDetailSignal() = default;
-    explicit OpenAchievementDetailSignal(std::shared_ptr<AchievementItemViewModel> m) : viewModel(std::move(m)) {}
-    std::shared_ptr<AchievementItemViewModel> viewModel;
-};
-class OpenAllAchievementsPanelSignal : public Event {
-public:
-    OpenAllAchievementsPanelSignal() = default;
-    explicit OpenAllAchievementsPanelSignal(std::vector<std::shared_ptr<AchievementItemViewModel>> items) : CompletedItems(std::move(items)) {}
-    std::vector<std::shared_ptr<AchievementItemViewModel>> CompletedItems;
-};
+LEXORA_SIGNAL_1(OpenAchievementDetailSignal, std::shared_ptr<AchievementItemViewModel>, viewModel, );
+LEXORA_SIGNAL_1(OpenAllAchievementsPanelSignal, std::vector<std::shared_ptr<AchievementItemViewModel>>, CompletedItems, );
 
 // ---- Weekly events ----
-class OpenProgressiveMissionInfoSignal : public Event {
-public:
-    OpenProgressiveMissionInfoSignal() = default;
-    OpenProgressiveMissionInfoSignal(ActiveEvent e, bool first) : activeEvent(e), isFirstOpen(first) {}
-    ActiveEvent activeEvent = ActiveEvent::None;
-    bool isFirstOpen = false;
-};
-class CloseProgressiveMissionInfoSignal : public Event {
-public:
-    CloseProgressiveMissionInfoSignal() = default;
-    explicit CloseProgressiveMissionInfoSignal(bool first) : isFirstOpen(first) {}
-    bool isFirstOpen = false;
-};
-class ProgressiveMissionOpenSignal : public Event {
-public:
-    ProgressiveMissionOpenSignal() = default;
-    explicit ProgressiveMissionOpenSignal(bool first) : firstOpen(first) {}
-    bool firstOpen = false;
-};
+LEXORA_SIGNAL_2(OpenProgressiveMissionInfoSignal, ActiveEvent, activeEvent, ActiveEvent::None, bool, isFirstOpen, false);
+LEXORA_SIGNAL_1(CloseProgressiveMissionInfoSignal, bool, isFirstOpen, false);
+LEXORA_SIGNAL_1(ProgressiveMissionOpenSignal, bool, firstOpen, false);
 class ProgressiveMissionProgressSignal : public Event {
 public:
     int currentStep = 0;
@@ -473,12 +314,7 @@ public:
     int LayoutIndex = 0;
 };
 class FinishAllMissionsFromAdminSignal : public Event {};
-class MissionCenterInfoPopupSignal : public Event {
-public:
-    MissionCenterInfoPopupSignal() = default;
-    explicit MissionCenterInfoPopupSignal(bool v) : forceReplay(v) {}
-    bool forceReplay = false;
-};
+LEXORA_SIGNAL_1(MissionCenterInfoPopupSignal, bool, forceReplay, false);
 class OpenCuratorsSelectionTutorialSignal : public Event {};
 class CuratorsSelectionMilestoneUnlockedSignal : public Event {
 public:
@@ -497,13 +333,7 @@ public:
     int Amount = 0;
     std::string CurrencyType;
 };
-class CuratorsSelectionCompletedSignal : public Event {
-public:
-    CuratorsSelectionCompletedSignal() = default;
-    CuratorsSelectionCompletedSignal(int rubies, std::vector<std::string> ids) : RubyAmount(rubies), PaintingIds(std::move(ids)) {}
-    int RubyAmount = 0;
-    std::vector<std::string> PaintingIds;
-};
+LEXORA_SIGNAL_2(CuratorsSelectionCompletedSignal, int, RubyAmount, 0, std::vector<std::string>, PaintingIds, );
 class ChangeCuratorsSelectionHolderStateSignal : public Event {
 public:
     ChangeCuratorsSelectionHolderStateSignal() = default;
@@ -513,12 +343,7 @@ public:
     int DaysRemaining = 0, HoursRemaining = 0;
 };
 class OpenCuratorsSelectionScreenSignal : public Event {};
-class OpenCuratorsSelectionPaintingInfoSignal : public Event {
-public:
-    OpenCuratorsSelectionPaintingInfoSignal() = default;
-    explicit OpenCuratorsSelectionPaintingInfoSignal(int slot) : SlotIndex(slot) {}
-    int SlotIndex = 0;
-};
+LEXORA_SIGNAL_1(OpenCuratorsSelectionPaintingInfoSignal, int, SlotIndex, 0);
 class ActivateCuratorsSelectionVisualsSignal : public Event {};
 
 LEXORA_GAME_EVENT(ShowTutorialSignal)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "architecture/EventBus.h"
 #include "engine/core/TypeRegistry.h"
@@ -13,6 +14,25 @@
 // Describes an event type under its own name with the library's event base.
 #define LEXORA_GAME_EVENT(Type) \
     LEXORA_TYPE(Type, #Type) { t.template Base<::Quenor::Kelvar::Event>(); }
+
+// Declares an event that carries one value: a default constructor and an explicit one taking the
+// value. `init1` is the value's default (empty: the type's own).
+#define LEXORA_SIGNAL_1(Name, T1, f1, init1)                    \
+    class Name : public ::Quenor::Kelvar::Event {               \
+    public:                                                     \
+        Name() = default;                                       \
+        explicit Name(T1 f1##_) : f1(std::move(f1##_)) {}      \
+        T1 f1{init1};                                           \
+    }
+// The same with two values, the constructor taking both.
+#define LEXORA_SIGNAL_2(Name, T1, f1, init1, T2, f2, init2)                       \
+    class Name : public ::Quenor::Kelvar::Event {                                 \
+    public:                                                                       \
+        Name() = default;                                                         \
+        Name(T1 f1##_, T2 f2##_) : f1(std::move(f1##_)), f2(std::move(f2##_)) {} \
+        T1 f1{init1};                                                             \
+        T2 f2{init2};                                                             \
+    }
 
 enum class ToggleType : int32_t { Music = 0, Sfx = 1, Vibration = 2 };
 enum class EntryType : int32_t { ValidWord = 0, InvalidWord = 1, SubmittedWord = 2, HintUsed = 3 };

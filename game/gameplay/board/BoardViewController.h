@@ -8,6 +8,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/gameplay/board/IBoardView.h"
@@ -24,7 +25,7 @@ public:
     virtual void SetUpBoardClickParameters(const std::vector<HexagonTileController*>& tiles) = 0;
 };
 
-class BoardViewController : public Quenor::Kelvar::ViewController<IBoardView>,
+class BoardViewController : public PlainViewController<IBoardView>,
                             public IBoardViewController,
                             public Quenor::Kelvar::IInitializable,
                             public Quenor::Kelvar::IDismissible {
@@ -33,9 +34,6 @@ class BoardViewController : public Quenor::Kelvar::ViewController<IBoardView>,
 public:
     static constexpr TileSelectParameters ClickParameters{30, 65, false};
 
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     // Opens the view at once and hands its touches to the interaction manager's board category.
     void Initialize() override;
     void Dismiss() override;

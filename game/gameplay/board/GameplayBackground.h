@@ -7,6 +7,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
@@ -34,16 +35,13 @@ public:
     virtual ~IGameplayBackgroundViewController() = default;
 };
 
-class GameplayBackgroundViewController : public Quenor::Kelvar::ViewController<IGameplayBackgroundView>,
+class GameplayBackgroundViewController : public PlainViewController<IGameplayBackgroundView>,
                                          public IGameplayBackgroundViewController,
                                          public Quenor::Kelvar::IInitializable,
                                          public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(GameplayBackgroundViewController)
 
 public:
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Build() override {}
     void Initialize() override;
     void Dismiss() override {}

@@ -12,12 +12,12 @@
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/ui/UIRenderer.h"
 #include "framework/core/Localization.h"
 #include "framework/core/VibrationManager.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/gameplay/board/tests/TraceBoard.h"
+#include "game/ui/tests/ScreenshotTestSupport.h"
 #include "game/gameplay/submit/CorrectWordSubmitAnimator.h"
 #include "engine/ui/Particles.h"
 #include "game/ui/sdf/SDFRenderer.h"
@@ -38,24 +38,17 @@ using Engine::Vector2;
 
 constexpr int W = 540, H = 960;   // the HUD's reference size: one pixel per unit
 
-class HudScreenshot : public BoardTesting::BoardTest {
+class HudScreenshot : public ScreenshotTesting::Offscreen<BoardTesting::BoardTest, W, H> {
 protected:
-    static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
-    static void TearDownTestSuite() {
-        delete s_renderer;
-        s_renderer = nullptr;
-    }
     void SetUp() override {
-        BoardTest::SetUp();
-        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
+        Offscreen::SetUp();
+        if (IsSkipped()) return;
         store.emplace();
         PersistentDataService::DeleteAll();   // the service caches what it read in an earlier test
         HudSeam::Reset();
         Engine::Sprites::Reset();
         PersistentDataService::SetInt("CurrentLevel", 2);
         HudSeam::Wallet().coins = 120;
-        s_renderer->SetScreenSize(W, H);
-        Engine::Application::SetScreenSize(W, H);
         Engine::Input::InstallFrameHook();
         Engine::Destroy(canvasObject);
         auto* boardRoot = Engine::GameObject::Create("BoardContext");
@@ -76,16 +69,7 @@ protected:
         BoardTest::TearDown();
         store.reset();
     }
-    Color32 At(Vector2 p) {
-        auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
-        return px.empty() ? Color32() : px[0];
-    }
-    void Expect(const char* what, Vector2 p, const char* hex, int tol = 24) {
-        const Color32 got = At(p), want(BoardLook::Hex(hex));
-        EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
-            << what << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-            << " instead of " << hex;
-    }
+    void Expect(const char* what, Vector2 p, const char* hex, int tol = 24) { ExpectPixel(what, p, BoardLook::Hex(hex), hex, tol); }
     // Pixels in a box darker (ink) or lighter (ink on dark) than `level`.
     int Pixels(int x0, int y0, int x1, int y1, bool dark) {
         int n = 0;
@@ -95,20 +79,8 @@ protected:
     }
     void Draw(const std::string& name, int framesFirst = 30) {
         for (int i = 0; i < framesFirst; ++i) Frame();
-        // Twice: texts laid out first in this pass are rebuilt once later ones have grown the glyph atlas.
-        Engine::Canvas::ForceUpdateCanvases();
-        Engine::Canvas::ForceUpdateCanvases();
-        for (int pass = 0; pass < 2; ++pass) {
-            Engine::DrawList list;
-            list.clearColor = BoardLook::Hex("#1E2A3A");
-            Engine::UIRenderer::BuildDrawList(list);
-            s_renderer->Draw(list);
-            Engine::Canvas::ForceUpdateCanvases();
-        }
-        if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/" + name + ".png");
-        const std::string path = (std::filesystem::temp_directory_path() / ("lexora-hud-" + std::to_string(getpid()) + ".png")).string();
-        EXPECT_TRUE(s_renderer->SaveScreenshot(path));
-        std::filesystem::remove(path);
+        DrawSettled(BoardLook::Hex("#1E2A3A"));
+        Shoot(name);
     }
     // The lowest tile's centre on the screen: below the open panels.
     Vector2 LowestTile() {
@@ -122,17 +94,12 @@ protected:
         return best;
     }
 
-    static Engine::Renderer* s_renderer;
-    static std::string s_error;
     std::optional<Engine::Testing::TemporaryPersistentData> store;
     GameplayBoardDriver* driver = nullptr;
     std::shared_ptr<BoardTesting::TraceBoard> board;
     Engine::GameObject* hudRoot = nullptr;
     HudTemplate::Built built;
 };
-
-Engine::Renderer* HudScreenshot::s_renderer = nullptr;
-std::string HudScreenshot::s_error;
 
 TEST_F(HudScreenshot, EachTabOverTheBoard) {
     Frame();

@@ -259,9 +259,7 @@ TEST(DailyLevelFile, EmptyAndBrokenFiles) {
     w.WriteBits(0, 5);
     w.CloseWriter();
     DailyLevelDataBinary level;
-    level.Deserialize(w.GetBytes());
-    EXPECT_TRUE(level.words.empty());
-    EXPECT_EQ(level.category, "");
+    EXPECT_THROW(level.Deserialize(w.GetBytes()), LevelDataError);   // no words: nothing to play
 
     for (size_t cut = 1; cut < kDailyFile.size(); ++cut) {
         std::vector<uint8_t> part(kDailyFile.begin(), kDailyFile.begin() + static_cast<std::ptrdiff_t>(cut));

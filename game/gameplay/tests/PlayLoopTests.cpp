@@ -471,4 +471,25 @@ TEST_F(PlayLoopTest, LevelLoopMapsAndCaps) {
     EXPECT_EQ(BaseBoardController::ScoreOfLength(21), 343);
 }
 
+// Numbers from the remote document that do not name a range of level files, or whose sum overflows.
+TEST_F(PlayLoopTest, LevelLoopNumbersFromOutsideAreRangeChecked) {
+    LevelLoopMapper loop;
+    const struct {
+        const char* json;
+        int level, playable;
+        bool capReached;
+    } cases[] = {
+        {R"({"isActive":true,"firstLoopLevel":1001,"lastLoopLevel":9000,"extraLevelCount":2147483647})", 2147483647, 1000 + (2147483647 - 9001) % 8000 + 1, false},
+        {R"({"isActive":true,"firstLoopLevel":1001,"lastLoopLevel":9000,"extraLevelCount":2147483647})", 9001, 1001, false},
+        {R"({"isActive":true,"firstLoopLevel":0,"lastLoopLevel":1000,"extraLevelCount":5})", 1001, 1001, false},
+        {R"({"isActive":true,"firstLoopLevel":-2147483648,"lastLoopLevel":-2147483647,"extraLevelCount":5})", 9000, 9000, false},
+        {R"({"isActive":true,"firstLoopLevel":-2147483648,"lastLoopLevel":-2147483647,"extraLevelCount":5})", 9001, 9001, true},
+    };
+    for (const auto& c : cases) {
+        fake->live["level_loop_parameters"] = c.json;
+        EXPECT_EQ(loop.GetPlayableLevelNumber(c.level), c.playable) << c.json << " at " << c.level;
+        EXPECT_EQ(loop.IsCapReached(c.level), c.capReached) << c.json << " at " << c.level;
+    }
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ protected:
     // The first-run scene, entered as the loader would: the hold over, the project context made.
     LanguagePanelViewController* EnterLanguageSelection(const char* locale, const char* country) {
         Engine::Application::SetLocale(locale);
-        if (country) setenv("LEXORA_COUNTRY", country, 1);
+        if (country) Quenor::Ostrel::Testing::StoreFreshLocation(country);
         Project();
         Project()->FollowEvent<LoadDictionarySignal>(Quenor::Kelvar::Callback<>([this] { ++dictionaryReloads; }, "Dict"), nullptr);
         Engine::SceneManager::LoadScene(LanguageSelectionScene::Name);

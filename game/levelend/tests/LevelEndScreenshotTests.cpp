@@ -13,7 +13,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontFaces.h"
-#include "engine/ui/UIRenderer.h"
 #include "framework/ads/AdsStandIns.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
@@ -31,6 +30,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
 #include "game/levelend/tests/LevelEndTestSupport.h"
+#include "game/ui/tests/ScreenshotTestSupport.h"
 
 namespace {
 
@@ -39,18 +39,11 @@ namespace Ads = Quenor::Ostrel::Ads;
 constexpr int W = 540, H = 960;
 using LevelEndTesting::Rows;
 
-class LevelEndScreenshot : public LevelEndTesting::LevelEndFixture {
+class LevelEndScreenshot : public ScreenshotTesting::Offscreen<LevelEndTesting::LevelEndFixture, W, H> {
 protected:
-    static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
-    static void TearDownTestSuite() {
-        delete s_renderer;
-        s_renderer = nullptr;
-    }
     void SetUp() override {
-        LevelEndFixture::SetUp();
-        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
-        s_renderer->SetScreenSize(W, H);
-        Engine::Application::SetScreenSize(W, H);
+        Offscreen::SetUp();
+        if (IsSkipped()) return;
         Engine::Sprites::Reset();
         Engine::FontFaces::Load();
         if (!Engine::SceneManager::FindObjectOfType<FontController>()) Engine::GameObject::Create("Fonts")->AddComponent<FontController>();
@@ -62,19 +55,13 @@ protected:
     void Draw(const std::string& name) {
         for (int pass = 0; pass < 2; ++pass) {   // a text laid out in a pass that grows the glyph atlas draws on the next
             Engine::Canvas::ForceUpdateCanvases();
-            Engine::DrawList list;
-            list.clearColor = BoardLook::Hex("#000000");
-            Engine::UIRenderer::BuildDrawList(list);
-            s_renderer->Draw(list);
+            DrawCanvases(BoardLook::Hex("#000000"));
         }
-        if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/" + name + ".png");
+        Keep(name);
     }
     void Expect(const char* what, Engine::Vector2 p, const char* hex, int tol = 26) {
-        auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
-        ASSERT_FALSE(px.empty());
-        const Engine::Color32 got = px[0], want(BoardLook::Hex(hex));
-        EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
-            << what << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << " instead of " << hex;
+        ASSERT_FALSE(s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1).empty());
+        ExpectPixel(what, p, BoardLook::Hex(hex), hex, tol);
     }
     // A point of the tile's face beside its letter, on the screen.
     static Engine::Vector2 TileFace(BoardRenderingManager* m, int x, int y) {
@@ -92,8 +79,6 @@ protected:
         return n;
     }
 
-    static inline Engine::Renderer* s_renderer = nullptr;
-    static inline std::string s_error;
 };
 
 TEST_F(LevelEndScreenshot, TheDailyPageReplaysTheFirstFoundWord) {

@@ -13,7 +13,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/platform/PlatformOpeners.h"
 #include "framework/user/UserDataSynchronizer.h"
-#include "framework/user/UserStandIns.h"
+#include "framework/user/UserData.h"
 #include "game/economy/CurrencyInfo.h"
 #include "game/platform/NotificationManager.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -68,6 +68,43 @@ bool Contains(const std::optional<std::vector<int>>& list, int value) {
 
 int CurrentLevel() { return PersistentDataService::GetInt("CurrentLevel"); }
 
+// A menu-start popup takes its step of the menu start at its own order.
+template <class TPopup> void FollowMenuStart(TPopup* popup) {
+    ContextExtensions::FollowStream<MenuStartStream>(popup, KELVAR_BIND(popup, HandleMenuStart), TPopup::StreamOrder);
+}
+template <class TPopup> void UnfollowMenuStart(TPopup* popup) {
+    KelvarExtensions::TryUnfollowStream<MenuStartStream>(popup, KELVAR_BIND(popup, HandleMenuStart));
+}
+
+// Queues the popup's showing on the menu start's popup queue.
+template <class TPopup> void EnqueueShowing(TPopup* popup, MenuStartStream& stream) {
+    EnqueueMenuPopup(stream, TPopup::PopupId, TPopup::Priority, [popup] { popup->HandlePushPopup(); });
+}
+
+// Opens the popup's view for a new showing; false when it has none.
+template <class TPopup> bool OpenShowing(TPopup* popup, bool& closing) {
+    popup->Open(true, 0);
+    if (!popup->view) return false;
+    closing = false;
+    return true;
+}
+
+// Closes the popup once through its view's close animation, then runs `closed` (a second close while
+// the animation plays does nothing).
+template <class TPopup> void CloseOnce(TPopup* popup, bool& closing, std::function<void()> closed) {
+    if (!popup->view || closing) return;
+    closing = true;
+    popup->view->CloseAnimation([popup, &closing, closed = std::move(closed)] {
+        popup->Close();
+        closing = false;
+        if (closed) closed();
+    });
+}
+// The same for a popup of the menu's queue, which then tells the queue it has closed.
+template <class TPopup> void CloseQueuedOnce(TPopup* popup, bool& closing) {
+    CloseOnce(popup, closing, [popup] { SendClosed(popup, TPopup::PopupId); });
+}
+
 }  // namespace
 
 void EnqueueMenuPopup(MenuStartStream& stream, const std::string& id, int priority, std::function<void()> openAction) {
@@ -83,11 +120,11 @@ void EnqueueMenuPopup(MenuStartStream& stream, const std::string& id, int priori
 NotificationRewardPopupViewController::~NotificationRewardPopupViewController() = default;
 
 void NotificationRewardPopupViewController::Initialize() {
-    ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart), StreamOrder);
+    FollowMenuStart(this);
 }
 
 void NotificationRewardPopupViewController::Dismiss() {
-    KelvarExtensions::TryUnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
+    UnfollowMenuStart(this);
     try {
         if (_monoActionService) _monoActionService->RemoveApplicationPauseListener(PauseListener());
     } catch (...) {
@@ -131,15 +168,13 @@ void NotificationRewardPopupViewController::HandleMenuStart(MenuStartStream& str
     if (IsDue(rc.get(), level)) {
         config = rc;
         currentLevel = level;
-        EnqueueMenuPopup(stream, PopupId, Priority, [this] { HandlePushPopup(); });
+        EnqueueShowing(this, stream);
     }
     stream.End();
 }
 
 void NotificationRewardPopupViewController::HandlePushPopup() {
-    Open(true, 0);
-    if (!view) return;
-    _closing = false;
+    if (!OpenShowing(this, _closing)) return;
     const int amount = config ? config->coinAmount : 0;
     SetText(view->TitleText(), Localization::GetText("NotificationPopupTitle"));
     SetText(view->DescriptionText(), ReplaceAll(Localization::GetText("NotificationPopupInfo"), "%@", std::to_string(amount)));
@@ -205,11 +240,7 @@ void NotificationRewardPopupViewController::ClosePopup(std::function<void()> onC
         waitingForResume = false;
         if (_monoActionService) _monoActionService->RemoveApplicationPauseListener(PauseListener());
     }
-    if (!view || _closing) return;
-    _closing = true;
-    view->CloseAnimation([this, onClosed = std::move(onClosed)] {
-        Close();
-        _closing = false;
+    CloseOnce(this, _closing, [this, onClosed = std::move(onClosed)] {
         SendClosed(this, PopupId);
         if (onClosed) onClosed();
     });
@@ -220,11 +251,11 @@ void NotificationRewardPopupViewController::ClosePopup(std::function<void()> onC
 WelcomeGiftPopupViewController::~WelcomeGiftPopupViewController() = default;
 
 void WelcomeGiftPopupViewController::Initialize() {
-    ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart), StreamOrder);
+    FollowMenuStart(this);
 }
 
 void WelcomeGiftPopupViewController::Dismiss() {
-    KelvarExtensions::TryUnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
+    UnfollowMenuStart(this);
 }
 
 bool WelcomeGiftPopupViewController::IsDue(const WelcomeGiftConfig* config, int level, bool claimed) {
@@ -235,15 +266,13 @@ void WelcomeGiftPopupViewController::HandleMenuStart(MenuStartStream& stream) {
     auto config = RCService::GetWelcomeGiftConfig();
     if (IsDue(config.get(), CurrentLevel(), PersistentDataService::GetBool("WelcomeGiftClaimed"))) {
         _config = config;
-        EnqueueMenuPopup(stream, PopupId, Priority, [this] { HandlePushPopup(); });
+        EnqueueShowing(this, stream);
     }
     stream.End();
 }
 
 void WelcomeGiftPopupViewController::HandlePushPopup() {
-    Open(true, 0);
-    if (!view) return;
-    _closing = false;
+    if (!OpenShowing(this, _closing)) return;
     _claimed = false;
     SetTexts();
     InitializeButtons();
@@ -280,13 +309,7 @@ void WelcomeGiftPopupViewController::OnClaimButtonClicked() {
 }
 
 void WelcomeGiftPopupViewController::ClosePopup() {
-    if (!view || _closing) return;
-    _closing = true;
-    view->CloseAnimation([this] {
-        Close();
-        _closing = false;
-        SendClosed(this, PopupId);
-    });
+    CloseQueuedOnce(this, _closing);
 }
 
 // ---- Rate us ----
@@ -294,11 +317,11 @@ void WelcomeGiftPopupViewController::ClosePopup() {
 RateUsPopupViewController::~RateUsPopupViewController() = default;
 
 void RateUsPopupViewController::Initialize() {
-    ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart), StreamOrder);
+    FollowMenuStart(this);
 }
 
 void RateUsPopupViewController::Dismiss() {
-    KelvarExtensions::TryUnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
+    UnfollowMenuStart(this);
 }
 
 bool RateUsPopupViewController::IsDue(const RateUsConfig* config, const std::optional<std::vector<int>>& pushLevels, int level,
@@ -314,15 +337,13 @@ void RateUsPopupViewController::HandleMenuStart(MenuStartStream& stream) {
     if (IsDue(config.get(), pushLevels, level, PersistentDataService::GetBool("HasRated"),
               PersistentDataService::GetInt("LastRateUsShownLevel"))) {
         PersistentDataService::SetInt("LastRateUsShownLevel", level);
-        EnqueueMenuPopup(stream, PopupId, Priority, [this] { HandlePushPopup(); });
+        EnqueueShowing(this, stream);
     }
     stream.End();
 }
 
 void RateUsPopupViewController::HandlePushPopup() {
-    Open(true, 0);
-    if (!view) return;
-    _closing = false;
+    if (!OpenShowing(this, _closing)) return;
     InitializeButtons();
     SetTexts();
     view->OpenAnimation();
@@ -377,13 +398,7 @@ void RateUsPopupViewController::OnReleaseButton() {
 }
 
 void RateUsPopupViewController::ClosePopup() {
-    if (!view || _closing) return;
-    _closing = true;
-    view->CloseAnimation([this] {
-        Close();
-        _closing = false;
-        SendClosed(this, PopupId);
-    });
+    CloseQueuedOnce(this, _closing);
 }
 
 // ---- Remove ads ----
@@ -392,12 +407,12 @@ RemoveAdsPopupViewController::~RemoveAdsPopupViewController() = default;
 
 void RemoveAdsPopupViewController::Initialize() {
     ContextExtensions::FollowEvent<RemoveAdsButtonClicked>(this, KELVAR_BIND(this, HandlePopup));
-    ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart), StreamOrder);
+    FollowMenuStart(this);
 }
 
 void RemoveAdsPopupViewController::Dismiss() {
     KelvarExtensions::TryUnfollowEvent<RemoveAdsButtonClicked>(this, KELVAR_BIND(this, HandlePopup));
-    KelvarExtensions::TryUnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
+    UnfollowMenuStart(this);
 }
 
 bool RemoveAdsPopupViewController::IsPushDue(const RemoveAdsConfig* config, int level) {
@@ -408,7 +423,7 @@ bool RemoveAdsPopupViewController::IsPushDue(const RemoveAdsConfig* config, int 
 
 void RemoveAdsPopupViewController::HandleMenuStart(MenuStartStream& stream) {
     if (!_isOpen && IsPushDue(RCService::GetRemoveAdsConfig().get(), CurrentLevel()))
-        EnqueueMenuPopup(stream, PopupId, Priority, [this] { HandlePushPopup(); });
+        EnqueueShowing(this, stream);
     stream.End();
 }
 
@@ -489,13 +504,7 @@ void RemoveAdsPopupViewController::RemoveAdsBuyCallback(Quenor::Ostrel::Purchase
 void RemoveAdsPopupViewController::OnCloseButtonClicked() { ClosePopup(); }
 
 void RemoveAdsPopupViewController::ClosePopup() {
-    if (!view || _closing) return;
-    _closing = true;
-    view->CloseAnimation([this] {
-        Close();
-        _closing = false;
-        SendClosed(this, PopupId);
-    });
+    CloseQueuedOnce(this, _closing);
 }
 
 // ---- Purchase successful ----
@@ -513,9 +522,7 @@ void PurchaseSuccessfulViewController::Dismiss() {
 }
 
 void PurchaseSuccessfulViewController::HandlePopup(OpenPurchaseSuccessfulPopupSignal&) {
-    Open(true, 0);
-    if (!view) return;
-    _closing = false;
+    if (!OpenShowing(this, _closing)) return;
     InitializeButtons();
     SetTexts();
     view->OpenAnimation();
@@ -539,12 +546,7 @@ void PurchaseSuccessfulViewController::InitializeButtons() {
 void PurchaseSuccessfulViewController::SetTexts() { SetText(view->InfoText(), Localization::GetText("PurchaseSuccessful")); }
 
 void PurchaseSuccessfulViewController::ClosePopup() {
-    if (!view || _closing) return;
-    _closing = true;
-    view->CloseAnimation([this] {
-        Close();
-        _closing = false;
-    });
+    CloseOnce(this, _closing, nullptr);
 }
 
 // ---- Forced update ----

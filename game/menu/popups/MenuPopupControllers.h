@@ -14,6 +14,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
+#include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/purchases/PurchasesStandIns.h"
 #include "game/economy/PlayerInventory.h"
@@ -30,7 +31,7 @@ class OpenPurchaseSuccessfulPopupSignal;
 // Queues `openAction` as the popup `id` on the stream's queue (logged when the stream has none).
 void EnqueueMenuPopup(MenuStartStream& stream, const std::string& id, int priority, std::function<void()> openAction);
 
-class NotificationRewardPopupViewController : public Quenor::Kelvar::ViewController<INotificationRewardPopupView>,
+class NotificationRewardPopupViewController : public PlainViewController<INotificationRewardPopupView>,
                                               public Quenor::Kelvar::IInitializable,
                                               public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(NotificationRewardPopupViewController)
@@ -41,9 +42,6 @@ public:
     static constexpr int StreamOrder = 3;
 
     ~NotificationRewardPopupViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
     void Dismiss() override;
@@ -71,7 +69,7 @@ private:
     bool _closing = false;
 };
 
-class WelcomeGiftPopupViewController : public Quenor::Kelvar::ViewController<IWelcomeGiftPopupView>,
+class WelcomeGiftPopupViewController : public PlainViewController<IWelcomeGiftPopupView>,
                                        public Quenor::Kelvar::IInitializable,
                                        public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(WelcomeGiftPopupViewController)
@@ -82,9 +80,6 @@ public:
     static constexpr int StreamOrder = 3;
 
     ~WelcomeGiftPopupViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
     void Dismiss() override;
@@ -104,7 +99,7 @@ private:
     bool _claimed = false;
 };
 
-class RateUsPopupViewController : public Quenor::Kelvar::ViewController<IRateUsPopupView>,
+class RateUsPopupViewController : public PlainViewController<IRateUsPopupView>,
                                   public Quenor::Kelvar::IInitializable,
                                   public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(RateUsPopupViewController)
@@ -115,9 +110,6 @@ public:
     static constexpr int StreamOrder = 8;
 
     ~RateUsPopupViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
     void Dismiss() override;
@@ -145,7 +137,7 @@ private:
     bool _closing = false;
 };
 
-class RemoveAdsPopupViewController : public Quenor::Kelvar::ViewController<IRemoveAdsPopupView>,
+class RemoveAdsPopupViewController : public PlainViewController<IRemoveAdsPopupView>,
                                      public Quenor::Kelvar::IInitializable,
                                      public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(RemoveAdsPopupViewController)
@@ -157,9 +149,6 @@ public:
     static constexpr int StreamOrder = 8;
 
     ~RemoveAdsPopupViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
     void Dismiss() override;
@@ -187,16 +176,13 @@ private:
     std::optional<float> _infoY, _info2Y;
 };
 
-class PurchaseSuccessfulViewController : public Quenor::Kelvar::ViewController<IPurchaseSuccessfulPopupView>,
+class PurchaseSuccessfulViewController : public PlainViewController<IPurchaseSuccessfulPopupView>,
                                          public Quenor::Kelvar::IInitializable,
                                          public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(PurchaseSuccessfulViewController)
 
 public:
     ~PurchaseSuccessfulViewController() override;
-    bool hasSafeArea() const override { return false; }
-    bool hasFade() const override { return false; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
     void Dismiss() override;
@@ -212,7 +198,7 @@ private:
     bool _closing = false;
 };
 
-class ForceUpdatePopupViewController : public Quenor::Kelvar::ViewController<IForceUpdatePopupView>,
+class ForceUpdatePopupViewController : public PlainViewController<IForceUpdatePopupView>,
                                        public Quenor::Kelvar::IInitializable,
                                        public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(ForceUpdatePopupViewController)
@@ -222,9 +208,7 @@ public:
     static constexpr const char* StoreAddress = "https://lexora.example/store";
 
     ~ForceUpdatePopupViewController() override;
-    bool hasSafeArea() const override { return false; }
     bool hasFade() const override { return true; }
-    bool affectedByBanner() const override { return false; }
     void Initialize() override;
     void Build() override {}
     void Dismiss() override;

@@ -106,10 +106,12 @@ QuenorTMP* CoinRow(GameObject* card, float y) {
     return Label("AmountBox", pill->GameObject(), {18, 0}, {90, 40}, 26, Hex("#2B2B2B"), 2);
 }
 
-// A thin gold rule under the title.
-void Rule(GameObject* card, float y) {
+// The title, and a thin gold rule under it at `ruleY`.
+QuenorTMP* TitleOverRule(GameObject* card, float y, float width, float ruleY) {
+    QuenorTMP* title = Title(card, y, width);
     auto* line = Picture("Rule", card, nullptr, Hex("#D9A441"));
-    Place(line->GameObject(), {0.5f, 0.5f}, {0, y}, {70, 3});
+    Place(line->GameObject(), {0.5f, 0.5f}, {0, ruleY}, {70, 3});
+    return title;
 }
 
 void BuildNotificationReward(GameObject& root) {
@@ -118,8 +120,7 @@ void BuildNotificationReward(GameObject& root) {
     auto* view = root.AddComponent<NotificationRewardPopupView>();
     view->fade = p.fade;
     view->popupAnimator = p.animator;
-    view->titleText = Title(p.card, 118, 240);
-    Rule(p.card, 90);
+    view->titleText = TitleOverRule(p.card, 118, 240, 90);
     view->descriptionText = Body("Description", p.card, 44, 250, 56);
     view->coinAmountText = CoinRow(p.card, -40);
     view->settingsButton = PrimaryButton(p.card, {0, -128});
@@ -132,8 +133,7 @@ void BuildWelcomeGift(GameObject& root) {
     auto* view = root.AddComponent<WelcomeGiftPopupView>();
     view->fade = p.fade;
     view->popupAnimator = p.animator;
-    view->_titleText = Title(p.card, 104, 250);
-    Rule(p.card, 76);
+    view->_titleText = TitleOverRule(p.card, 104, 250, 76);
     view->_descriptionText = Body("Description", p.card, 34, 250);
     view->_coinAmountText = CoinRow(p.card, -30);
     view->_claimButton = PrimaryButton(p.card, {0, -104});
@@ -170,8 +170,7 @@ void BuildRemoveAds(GameObject& root) {
     auto* view = root.AddComponent<RemoveAdsPopupView>();
     view->fade = p.fade;
     view->animator = p.animator;
-    view->_title = Title(p.card, 134, 250);
-    Rule(p.card, 106);
+    view->_title = TitleOverRule(p.card, 134, 250, 106);
     view->_description = Body("Description", p.card, 72, 260, 40);
     // Two benefits, 34 units apart, each with a sage tick beside its first line.
     for (int i = 0; i < 2; ++i) {
@@ -206,8 +205,7 @@ void BuildForceUpdate(GameObject& root) {
     PopupParts p = Shell(root, size);
     auto* view = root.AddComponent<ForceUpdatePopupView>();
     view->popupAnimator = p.animator;
-    view->titleText = Title(p.card, 90, 250);
-    Rule(p.card, 62);
+    view->titleText = TitleOverRule(p.card, 90, 250, 62);
     view->infoText = Body("Info", p.card, 10, 250, 70);
     view->updateButton = PrimaryButton(p.card, {0, -86});
 }
@@ -232,6 +230,25 @@ K::Context* OverlayContext(GameObject& root, int sortingOrder) {
     return context;
 }
 
+// The context template `name` of a popup shown over the scenes: its installer, and its mono installer
+// holding the popup's view template `view`.
+template <class TInstaller, class TMono, class TView>
+void RegisterOverlayContext(const char* name, int sortingOrder, const char* view, TView* TMono::*field) {
+    Templates::Register(name, [sortingOrder, view, field](GameObject& root) {
+        EnsureRegistered();
+        auto* context = OverlayContext(root, sortingOrder);
+        context->AddInstaller(K::ClassTypeReference::Of<TInstaller>());
+        auto* mono = root.AddComponent<TMono>();
+        mono->*field = Original<TView>(view);
+        context->AddMonoInstaller(mono);
+    });
+}
+
+// A view source of the popup view template `name` under the view's interface.
+template <class TFactory, class TInterface, class TView> void RegisterViewSource(K::Context& c, const char* name) {
+    c.RegisterFactory<TFactory>(Original<TView>(name)).template To<K::IViewSource<TInterface>>();
+}
+
 }  // namespace
 
 void MenuPopupTemplates::Register() {
@@ -248,34 +265,19 @@ void MenuPopupTemplates::Register() {
 }
 
 void MenuPopupTemplates::RegisterShellContexts() {
-    Templates::Register(ForceUpdateContext, [](GameObject& root) {
-        EnsureRegistered();
-        auto* context = OverlayContext(root, 200);
-        context->AddInstaller(K::ClassTypeReference::Of<ForceUpdateInstaller>());
-        auto* mono = root.AddComponent<ForceUpdateMonoInstaller>();
-        mono->forceUpdatePopup = Original<ForceUpdatePopupView>(ForceUpdate);
-        context->AddMonoInstaller(mono);
-    });
-    Templates::Register(PurchaseSuccessfulContext, [](GameObject& root) {
-        EnsureRegistered();
-        auto* context = OverlayContext(root, 100);
-        context->AddInstaller(K::ClassTypeReference::Of<PurchaseSuccessfulPopupInstaller>());
-        auto* mono = root.AddComponent<PurchaseSuccessfulPopupMonoInstaller>();
-        mono->purchaseSuccessfulPopup = Original<PurchaseSuccessfulPopupView>(PurchaseSuccessful);
-        context->AddMonoInstaller(mono);
-    });
+    RegisterOverlayContext<ForceUpdateInstaller>(ForceUpdateContext, 200, ForceUpdate, &ForceUpdateMonoInstaller::forceUpdatePopup);
+    RegisterOverlayContext<PurchaseSuccessfulPopupInstaller>(PurchaseSuccessfulContext, 100, PurchaseSuccessful,
+                                                             &PurchaseSuccessfulPopupMonoInstaller::purchaseSuccessfulPopup);
 }
 
 void MenuPopups::RegisterFactories(K::Context& c) {
     EnsureRegistered();
-    c.RegisterFactory<NotificationRewardPopupViewFactory>(Original<NotificationRewardPopupView>(MenuPopupTemplates::NotificationReward))
-        .To<K::IViewSource<INotificationRewardPopupView>>();
-    c.RegisterFactory<WelcomeGiftPopupViewFactory>(Original<WelcomeGiftPopupView>(MenuPopupTemplates::WelcomeGift))
-        .To<K::IViewSource<IWelcomeGiftPopupView>>();
-    c.RegisterFactory<RateUsPopupViewFactory>(Original<RateUsPopupView>(MenuPopupTemplates::RateUs)).To<K::IViewSource<IRateUsPopupView>>();
-    c.RegisterFactory<RemoveAdsPopupViewFactory>(Original<RemoveAdsPopupView>(MenuPopupTemplates::RemoveAds))
-        .To<K::IViewSource<IRemoveAdsPopupView>>();
-    c.RegisterFactory<MenuRewardViewFactory>(Original<MenuRewardView>(MenuPopupTemplates::MenuReward)).To<K::IViewSource<IMenuRewardView>>();
+    RegisterViewSource<NotificationRewardPopupViewFactory, INotificationRewardPopupView, NotificationRewardPopupView>(
+        c, MenuPopupTemplates::NotificationReward);
+    RegisterViewSource<WelcomeGiftPopupViewFactory, IWelcomeGiftPopupView, WelcomeGiftPopupView>(c, MenuPopupTemplates::WelcomeGift);
+    RegisterViewSource<RateUsPopupViewFactory, IRateUsPopupView, RateUsPopupView>(c, MenuPopupTemplates::RateUs);
+    RegisterViewSource<RemoveAdsPopupViewFactory, IRemoveAdsPopupView, RemoveAdsPopupView>(c, MenuPopupTemplates::RemoveAds);
+    RegisterViewSource<MenuRewardViewFactory, IMenuRewardView, MenuRewardView>(c, MenuPopupTemplates::MenuReward);
 }
 
 void ForceUpdateInstaller::Install(K::Context& c) { c.Register<ForceUpdatePopupViewController>().FromNew().ToSelf().NonLazy(); }

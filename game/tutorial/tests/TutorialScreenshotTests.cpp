@@ -14,12 +14,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIRenderer.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/gameplay/board/tests/TraceBoard.h"
+#include "game/ui/tests/ScreenshotTestSupport.h"
 #include "game/hud/HudSeam.h"
 #include "game/hud/HudTemplate.h"
 #include "game/core/data/PersistentDataService.h"
@@ -35,16 +35,11 @@ using Engine::Vector2;
 
 constexpr int W = 540, H = 960;
 
-class TutorialScreenshot : public BoardTesting::BoardTest {
+class TutorialScreenshot : public ScreenshotTesting::Offscreen<BoardTesting::BoardTest, W, H> {
 protected:
-    static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
-    static void TearDownTestSuite() {
-        delete s_renderer;
-        s_renderer = nullptr;
-    }
     void SetUp() override {
-        BoardTest::SetUp();
-        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
+        Offscreen::SetUp();
+        if (IsSkipped()) return;
         store.emplace();
         PersistentDataService::DeleteAll();
         HudSeam::Reset();
@@ -53,8 +48,6 @@ protected:
         fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         fake->live["tutorial_levels_word_highlight_parameter"] = R"({"isActive":true})";
         PersistentDataService::SetInt("CurrentLevel", 1);
-        s_renderer->SetScreenSize(W, H);
-        Engine::Application::SetScreenSize(W, H);
         Engine::Input::InstallFrameHook();
         Engine::Destroy(canvasObject);
         auto* boardRoot = Engine::GameObject::Create("BoardContext");
@@ -87,10 +80,6 @@ protected:
         BoardTest::TearDown();
         store.reset();
     }
-    Color32 At(Vector2 p) {
-        auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
-        return px.empty() ? Color32() : px[0];
-    }
     // Pixels in the box near the colour.
     int Near(int x0, int y0, int x1, int y1, Color32 want, int tol) {
         int n = 0;
@@ -100,19 +89,8 @@ protected:
     }
     void Draw(const std::string& name) {
         for (int i = 0; i < 6; ++i) Frame();
-        Engine::Canvas::ForceUpdateCanvases();
-        Engine::Canvas::ForceUpdateCanvases();
-        for (int pass = 0; pass < 2; ++pass) {
-            Engine::DrawList list;
-            list.clearColor = BoardLook::Hex("#1E2A3A");
-            Engine::UIRenderer::BuildDrawList(list);
-            s_renderer->Draw(list);
-            Engine::Canvas::ForceUpdateCanvases();
-        }
-        if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/" + name + ".png");
-        const std::string path = (std::filesystem::temp_directory_path() / ("lexora-tutorial-" + std::to_string(getpid()) + ".png")).string();
-        EXPECT_TRUE(s_renderer->SaveScreenshot(path));
-        std::filesystem::remove(path);
+        DrawSettled(BoardLook::Hex("#1E2A3A"));
+        Shoot(name);
     }
     Vector2 ScreenOf(const HexagonTileController* t) {
         BoardView* bv = driver->boardView;
@@ -121,8 +99,6 @@ protected:
         return {p.x, p.y};
     }
 
-    static Engine::Renderer* s_renderer;
-    static std::string s_error;
     std::optional<Engine::Testing::TemporaryPersistentData> store;
     std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
     GameplayBoardDriver* driver = nullptr;
@@ -130,9 +106,6 @@ protected:
     TutorialView* view = nullptr;
     std::shared_ptr<FirstOpenTutorialManager> flow;
 };
-
-Engine::Renderer* TutorialScreenshot::s_renderer = nullptr;
-std::string TutorialScreenshot::s_error;
 
 TEST_F(TutorialScreenshot, TheFirstStepNamesTheWordAndOutlinesItsTiles) {
     Frame();

@@ -8,12 +8,12 @@
 #include "architecture/Delegate.h"
 #include "engine/core/Application.h"
 #include "framework/core/Localization.h"
-#include "framework/platform/PlatformStandIns.h"
-#include "game/core/signals/GameSignals.h"
+#include "framework/platform/tests/GeoLocationTestSupport.h"
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Language.h"
 #include "game/core/language/LanguageManager.h"
+#include "game/core/signals/GameSignals.h"
 
 using UiLanguage = Quenor::Ostrel::GameData::Language;
 
@@ -24,20 +24,18 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         LanguageHandler::Reset();
-        unsetenv("LEXORA_COUNTRY");
-        Quenor::Ostrel::GeoLocation::SetLocation(std::nullopt);
+        Quenor::Ostrel::Testing::ForgetLocation();
     }
     void TearDown() override {
-        unsetenv("LEXORA_COUNTRY");
-        Quenor::Ostrel::GeoLocation::SetLocation(std::nullopt);
+        Quenor::Ostrel::Testing::ForgetLocation();
         Engine::Application::SetLocale("");
         LanguageHandler::Reset();
         ShellFixture::TearDown();
     }
     static void Device(const char* locale, const char* country) {
         Engine::Application::SetLocale(locale);
-        if (country) setenv("LEXORA_COUNTRY", country, 1);
-        else unsetenv("LEXORA_COUNTRY");
+        if (country) Quenor::Ostrel::Testing::StoreFreshLocation(country);
+        else Quenor::Ostrel::Testing::ForgetLocation();
     }
     static std::vector<std::string> Ids(const std::vector<Language>& list) {
         std::vector<std::string> ids;

@@ -9,10 +9,8 @@
 
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UIRenderer.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
-#include "game/gameplay/board/tests/BoardTestSupport.h"
-#include "game/gameplay/board/tests/TraceBoard.h"
+#include "game/gameplay/board/tests/BoardScreenshotSupport.h"
 #include "game/core/data/PersistentDataService.h"
 
 namespace {
@@ -20,87 +18,7 @@ namespace {
 using Engine::Color32;
 using Engine::Vector2;
 
-constexpr int W = 540, H = 960;
-
-class GameplayBoardScreenshot : public BoardTesting::BoardTest {
-protected:
-    static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
-    static void TearDownTestSuite() {
-        delete s_renderer;
-        s_renderer = nullptr;
-    }
-    void SetUp() override {
-        BoardTest::SetUp();
-        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
-        s_renderer->SetScreenSize(W, H);
-        Engine::Application::SetScreenSize(W, H);
-        Engine::Input::InstallFrameHook();
-        Engine::Destroy(canvasObject);
-        root = Engine::GameObject::Create("BoardContext");
-        boardView = BoardViewTemplate::Build(*root);
-        driver = root->GetComponent<GameplayBoardDriver>();
-        driver->levelLoadAnimation = PlayLoad();
-        PersistentDataService::SetString("Language", Language());
-        if (auto level = BoardTesting::ShippedLevel(Language(), 1)) {
-            board = BoardTesting::TraceBoard::Of(*level);
-            Prepare(*board);
-            driver->Attach(board);
-        }
-    }
-    void TearDown() override {
-        PersistentDataService::SetString("Language", "EN");
-        BoardTest::TearDown();
-    }
-    virtual bool PlayLoad() const { return false; }
-    virtual const char* Language() const { return "EN"; }
-    // Before the board is built from the level.
-    virtual void Prepare(BoardTesting::TraceBoard&) {}
-    // Dark ink pixels in a square of `half` around a screen point.
-    int InkAround(Vector2 p, int half) {
-        int n = 0;
-        for (const Color32& c : s_renderer->ReadPixels(static_cast<int>(p.x) - half, static_cast<int>(p.y) - half, 2 * half, 2 * half))
-            n += c.r < 110 && c.g < 110 && c.b < 110;
-        return n;
-    }
-    Color32 At(Vector2 p) {
-        auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
-        return px.empty() ? Color32() : px[0];
-    }
-    void Expect(const char* what, Vector2 p, const char* hex, int tol = 14) {
-        const Color32 got = At(p), want(BoardLook::Hex(hex));
-        EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
-            << what << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-            << " instead of " << hex;
-    }
-    // A board-local point on the screen (the overlay canvas's world units are pixels).
-    Vector2 Screen(Vector2 local) {
-        const Engine::Vector3 p = boardView->GameObject()->TransformPoint({local.x, local.y, 0});
-        return {p.x, p.y};
-    }
-    Vector2 CentreOf(HexagonTileController* t) {
-        return Screen(BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *boardView->GetBoardRenderingManager()->boardRenderingData));
-    }
-    void Save(const char* name) {
-        if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/" + name);
-    }
-    void Draw() {
-        Engine::Canvas::ForceUpdateCanvases();
-        Engine::DrawList list;
-        list.clearColor = BoardLook::Hex("#1E2A3A");
-        Engine::UIRenderer::BuildDrawList(list);
-        s_renderer->Draw(list);
-    }
-
-    static Engine::Renderer* s_renderer;
-    static std::string s_error;
-    Engine::GameObject* root = nullptr;
-    BoardView* boardView = nullptr;
-    GameplayBoardDriver* driver = nullptr;
-    std::shared_ptr<BoardTesting::TraceBoard> board;
-};
-
-Engine::Renderer* GameplayBoardScreenshot::s_renderer = nullptr;
-std::string GameplayBoardScreenshot::s_error;
+using GameplayBoardScreenshot = BoardTesting::BoardScreenshot;
 
 TEST_F(GameplayBoardScreenshot, LevelOneWithATracedWord) {
     Frame();
@@ -134,10 +52,7 @@ TEST_F(GameplayBoardScreenshot, LevelOneWithATracedWord) {
     EXPECT_EQ(boardView->GetBoardRenderingManager()->SelectedRenderer()->RenderedTileIndices().size(), 3u);
     Engine::Canvas::ForceUpdateCanvases();
     Draw();
-    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/gameplay-board.png");
-    const std::string path = (std::filesystem::temp_directory_path() / ("lexora-board-" + std::to_string(getpid()) + ".png")).string();
-    EXPECT_TRUE(s_renderer->SaveScreenshot(path));
-    std::filesystem::remove(path);
+    Shoot("gameplay-board");
 
     // Beside the letters, inside the faces: the traced tiles gold, a plain tile ivory.
     const Vector2 aside(24, -14);
@@ -183,7 +98,7 @@ TEST_F(GameplayBoardScreenshot, OutlineHintWithItsPointer) {
     for (int i = 0; i < 60; ++i) Frame();
     Engine::Canvas::ForceUpdateCanvases();
     Draw();
-    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/gameplay-board-hint.png");
+    Keep("gameplay-board-hint");
     // The outline runs just inside the hinted tiles' shape; their faces stay ivory.
     const float apothem = (42.5f * 0.8660254f - 2.5f) * 1.3f;
     Expect("outline below the first hinted tile", CentreOf(a) + Vector2(0, -apothem + 4), "#2F7F86", 30);
@@ -212,7 +127,7 @@ TEST_F(GameplayBoardScreenshot, TheTracedPathSamplesItsStateOverlayTexture) {
     for (int i = 0; i < 30; ++i) Frame();
     ASSERT_EQ(manager->SelectedRenderer()->RenderedTilesCount(), 2);
     Draw();
-    Save("gameplay-board-overlay.png");
+    Keep("gameplay-board-overlay");
     const Vector2 aside(24, -14);
     // Half way from gold to the texture's near black.
     Expect("traced tile under the dark overlay", CentreOf(a) + aside, "#7C6331", 24);
@@ -253,7 +168,7 @@ TEST_F(GameplayBoardLoadScreenshot, TilesRiseRowByRowAndTheBoardOpensAtTheEnd) {
     Engine::Input::QueueMouseButton(0, false, CentreOf(top));
     Frame();
     Draw();
-    Save("gameplay-board-loading.png");
+    Keep("gameplay-board-loading");
     const Vector2 aside(24, -14);
     // The top row is on its way in (lighter than the backdrop), the lowest row not yet drawn.
     const Color32 rising = At(CentreOf(top) + aside + Vector2(0, -10));
@@ -264,7 +179,7 @@ TEST_F(GameplayBoardLoadScreenshot, TilesRiseRowByRowAndTheBoardOpensAtTheEnd) {
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_TRUE(driver->TilesAppeared());
     Draw();
-    Save("gameplay-board-loaded.png");
+    Keep("gameplay-board-loaded");
     Expect("top-row tile in place", CentreOf(top) + aside, "#F6F1E7", 18);
     Expect("lowest-row tile in place", CentreOf(bottom) + aside, "#F6F1E7", 18);
     Engine::Input::QueueMouseButton(0, true, CentreOf(top));
@@ -318,7 +233,7 @@ TEST_F(RestoredHintLoadScreenshot, TheOutlineAndItsPointerComeInAfterTheTiles) {
     EXPECT_NEAR(manager->HintTriangle()->position.x, tip.x, 1e-3f);
     EXPECT_NEAR(manager->HintTriangle()->position.y, tip.y, 1e-3f);
     Draw();
-    Save("gameplay-board-restored-hint.png");
+    Keep("gameplay-board-restored-hint");
     // On the edge toward the next tile, pointing on to it.
     const Vector2 onward = tip + (tip - last->position) * (5.0f / 32.0f);
     Expect("restored pointer", Screen(onward), "#2F7F86", 40);
@@ -356,7 +271,7 @@ TEST_F(GreekBoardScreenshot, LettersUseTheGreekLetterMaterial) {
     for (int i = 0; i < 5; ++i) Frame();
     Draw();
     Draw();   // the glyph atlas grew in the first pass
-    Save("gameplay-board-greek.png");
+    Keep("gameplay-board-greek");
     int greekInk = 0;
     for (HexagonTileController* t : driver->Tiles()) {
         EXPECT_GT(InkAround(CentreOf(t), 14), 20) << "a letter on the tile at " << t->Coordinate().x << ", " << t->Coordinate().y;

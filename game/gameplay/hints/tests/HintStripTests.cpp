@@ -11,10 +11,9 @@
 
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UIRenderer.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
+#include "game/gameplay/board/tests/BoardScreenshotSupport.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
-#include "game/gameplay/board/tests/TraceBoard.h"
 #include "game/gameplay/hints/GameplayHint.h"
 #include "game/gameplay/hints/GameplayHintManager.h"
 #include "game/gameplay/hints/GameplayHintTemplate.h"
@@ -90,40 +89,9 @@ TEST_F(HintStripTest, ANewEntryCompletesTheRunningOneFirst) {
     EXPECT_FLOAT_EQ(Engine::RectTransform::Of(strip->letterTexts[0]->GameObject())->Pivot().y, 0.5f);
 }
 
-constexpr int W = 540, H = 960;
-
-class HintStripScreenshot : public BoardTesting::BoardTest {
+// The board's screenshot fixture, with probes of the strip's rects.
+class HintStripScreenshot : public BoardTesting::BoardScreenshot {
 protected:
-    static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
-    static void TearDownTestSuite() {
-        delete s_renderer;
-        s_renderer = nullptr;
-    }
-    void SetUp() override {
-        BoardTest::SetUp();
-        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
-        s_renderer->SetScreenSize(W, H);
-        Engine::Application::SetScreenSize(W, H);
-        Engine::Input::InstallFrameHook();
-        Engine::Destroy(canvasObject);
-        root = Engine::GameObject::Create("BoardContext");
-        boardView = BoardViewTemplate::Build(*root);
-        driver = root->GetComponent<GameplayBoardDriver>();
-        if (auto level = BoardTesting::ShippedLevel("EN", 1)) {
-            board = BoardTesting::TraceBoard::Of(*level);
-            driver->Attach(board);
-        }
-    }
-    Color32 At(Vector2 p) {
-        auto px = s_renderer->ReadPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
-        return px.empty() ? Color32() : px[0];
-    }
-    void Expect(const char* what, Vector2 p, const char* hex, int tol = 14) {
-        const Color32 got = At(p), want(BoardLook::Hex(hex));
-        EXPECT_TRUE(std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
-            << what << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-            << " instead of " << hex;
-    }
     // A pixel of that colour somewhere inside the rect.
     bool HasColour(Engine::RectTransform* rect, const char* hex, int tol) {
         const Color32 want(BoardLook::Hex(hex));
@@ -147,23 +115,7 @@ protected:
             }
         return false;
     }
-    void Draw() {
-        Engine::DrawList list;
-        list.clearColor = BoardLook::Hex("#1E2A3A");
-        Engine::UIRenderer::BuildDrawList(list);
-        s_renderer->Draw(list);
-    }
-
-    static Engine::Renderer* s_renderer;
-    static std::string s_error;
-    Engine::GameObject* root = nullptr;
-    BoardView* boardView = nullptr;
-    GameplayBoardDriver* driver = nullptr;
-    std::shared_ptr<BoardTesting::TraceBoard> board;
 };
-
-Engine::Renderer* HintStripScreenshot::s_renderer = nullptr;
-std::string HintStripScreenshot::s_error;
 
 TEST_F(HintStripScreenshot, LevelOneWithALetterHintInTheStrip) {
     Frame();
@@ -182,10 +134,7 @@ TEST_F(HintStripScreenshot, LevelOneWithALetterHintInTheStrip) {
     Draw();
     Engine::Canvas::ForceUpdateCanvases();
     Draw();
-    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR")) s_renderer->SaveScreenshot(std::string(keep) + "/gameplay-hint-strip.png");
-    const std::string path = (std::filesystem::temp_directory_path() / ("lexora-hint-strip-" + std::to_string(getpid()) + ".png")).string();
-    EXPECT_TRUE(s_renderer->SaveScreenshot(path));
-    std::filesystem::remove(path);
+    Shoot("gameplay-hint-strip");
 
     ASSERT_TRUE(strip->IsShown());
     EXPECT_EQ(strip->letterTexts[0]->GetText(), word.substr(0, 1));

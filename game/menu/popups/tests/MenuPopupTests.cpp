@@ -28,10 +28,11 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "framework/platform/DateTimeAPI.h"
 #include "framework/platform/PlatformOpeners.h"
 #include "framework/purchases/PurchasesStandIns.h"
+#include "framework/user/UserData.h"
 #include "framework/user/UserDataSynchronizer.h"
-#include "framework/user/UserStandIns.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/platform/NotificationManager.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -66,10 +67,12 @@ protected:
         ShellFixture::SetUp();
         NotificationManager::Reset();
         Quenor::Ostrel::UserData::Reset();
+        Quenor::Ostrel::DateTimeAPI::Reset();
     }
     void TearDown() override {
         NotificationManager::Reset();
         Quenor::Ostrel::UserData::Reset();
+        Quenor::Ostrel::DateTimeAPI::Reset();
         ShellFixture::TearDown();
     }
 };
@@ -180,12 +183,22 @@ TEST_F(PopupRules, WelcomeGiftRateUsAndRemoveAdsTables) {
         {"permanent grant", true, true, false, false, true, 15, false},
         {"another level", true, true, false, false, false, 16, false},
     };
+    // Granted as the player's record grants them, on a network clock with server time.
+    using Quenor::Ostrel::UserData;
+    Quenor::Ostrel::DateTimeAPI::SetTestNetwork(Engine::WallClock::UtcNow());
+    Quenor::Ostrel::DateTimeAPI::RequestDateTimeInfoAsync({}, 4);
+    Frame();
     for (const AdsCase& c : adsCases) {
         SCOPED_TRACE(c.what);
         RemoveAdsConfig cfg = ads;
         cfg.isPushActive = c.pushActive;
         if (!c.withLevels) cfg.pushLevels.reset();
-        Quenor::Ostrel::UserData::SetEntitlements(c.pro, c.noAds, c.permanent);
+        UserData::RevokePro();
+        UserData::RevokeNoAds();
+        UserData::RevokeTempNoAds();
+        if (c.pro) UserData::SetPro();
+        if (c.noAds) UserData::SetTempNoAds(1, Quenor::Ostrel::NoAdsReason::Default);
+        if (c.permanent) UserData::SetNoAds();
         EXPECT_EQ(RemoveAdsPopupViewController::IsPushDue(&cfg, c.level), c.due);
     }
 }
@@ -307,8 +320,7 @@ TEST_F(MenuPopups, NotificationRewardThenRateUsAtTheirLevels) {
     EXPECT_EQ(closed, (std::vector<std::string>{"NotificationReward", "RateUs"}));
     EXPECT_EQ(Quenor::Ostrel::InAppRating::RequestCount(), 1);
     EXPECT_TRUE(PersistentDataService::GetBool("HasRated"));
-    ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", Quenor::Ostrel::InAppRating::StoreReviewAddress()}));
+    EXPECT_TRUE(launched.empty()) << "the desktop has no review prompt: nothing opens";
 
     // Back in the menu at level 10: neither returns.
     closed.clear();

@@ -8,10 +8,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UIRenderer.h"
 #include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/sdf/tests/SDFTestSupport.h"
+#include "game/ui/tests/ScreenshotTestSupport.h"
 
 namespace {
 
@@ -20,41 +20,15 @@ using Engine::Vector2;
 
 constexpr int W = 480, H = 320;
 
-class SDFScreenshotTest : public SDFTesting::SDFTest {
+class SDFScreenshotTest : public ScreenshotTesting::Offscreen<SDFTesting::SDFTest, W, H> {
 protected:
-    static void SetUpTestSuite() { s_renderer = Engine::Renderer::CreateHeadless(W, H, &s_error).release(); }
-    static void TearDownTestSuite() {
-        delete s_renderer;
-        s_renderer = nullptr;
-    }
-    void SetUp() override {
-        SDFTest::SetUp();
-        if (!s_renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << s_error;
-        s_renderer->SetScreenSize(W, H);
-        Engine::Application::SetScreenSize(W, H);
-    }
     static Engine::Color Hex(const char* text) { return AnimationExtensions::HexToColor(text); }
-    Color32 At(int x, int y) {
-        auto px = s_renderer->ReadPixels(x, y, 1, 1);
-        return px.empty() ? Color32() : px[0];
-    }
     static bool Near(Color32 a, Engine::Color b, int tol = 12) {
         Color32 e(b);
         return std::abs(a.r - e.r) <= tol && std::abs(a.g - e.g) <= tol && std::abs(a.b - e.b) <= tol;
     }
-    void Draw() {
-        Engine::DrawList list;
-        list.clearColor = Hex("#F6F1E7");
-        Engine::UIRenderer::BuildDrawList(list);
-        s_renderer->Draw(list);
-    }
-
-    static Engine::Renderer* s_renderer;
-    static std::string s_error;
+    void Draw() { DrawCanvases(Hex("#F6F1E7")); }
 };
-
-Engine::Renderer* SDFScreenshotTest::s_renderer = nullptr;
-std::string SDFScreenshotTest::s_error;
 
 TEST_F(SDFScreenshotTest, ShapesWithStrokeShadowAndComposite) {
     // A gold panel with a teal stroke and an outer shadow, left.
@@ -107,11 +81,7 @@ TEST_F(SDFScreenshotTest, ShapesWithStrokeShadowAndComposite) {
 
     Frame();
     Draw();
-    const std::string path = (std::filesystem::temp_directory_path() / "lexora-sdf-shapes.png").string();
-    if (const char* keep = std::getenv("LEXORA_SCREENSHOT_DIR"))
-        s_renderer->SaveScreenshot(std::string(keep) + "/sdf-shapes.png");
-    EXPECT_TRUE(s_renderer->SaveScreenshot(path));
-    std::filesystem::remove(path);
+    Shoot("sdf-shapes");
 
     // Screen centre is (240, 160); the panel's centre (110, 200), 80 x 55 half extents.
     EXPECT_TRUE(Near(At(110, 200), Hex("#D9A441")));             // inside the panel

@@ -1,0 +1,20 @@
+#include "framework/platform/AssemblyLocatorAndroid.h"
+
+#include "framework/platform/DeviceClassifierAndroid.h"
+#include "framework/platform/LocaleRatingMailAndroid.h"
+#include "framework/platform/NativeBridgeAndroid.h"
+#include "framework/platform/NativeDataAndroid.h"
+
+namespace Quenor::Ostrel {
+
+using Engine::TypeInfo;
+using Engine::TypeOf;
+
+const TypeInfo& AssemblyLocatorAndroid::AutoRotationDetector() const { return TypeOf<AutoRotationDetectorAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::InAppRating() const { return TypeOf<InAppRatingAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::MailSender() const { return TypeOf<MailSenderAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::NativeData() const { return TypeOf<NativeDataAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::DeviceClassifier() const { return TypeOf<DeviceClassifierAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::PreciseLocale() const { return TypeOf<PreciseLocaleAndroid>(); }
+
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,23 @@
+// The Android type map: the Android class of each platform service built so far; every other
+// service keeps the base's placeholder until its Android class exists.
+#pragma once
+
+#include "framework/core/ReflectionHelper.h"
+
+namespace Quenor::Ostrel {
+
+class AssemblyLocatorAndroid : public BaseAssemblyLocator {
+public:
+    const Engine::TypeInfo& AutoRotationDetector() const override;
+    const Engine::TypeInfo& InAppRating() const override;
+    const Engine::TypeInfo& MailSender() const override;
+    const Engine::TypeInfo& NativeData() const override;
+    const Engine::TypeInfo& DeviceClassifier() const override;
+    const Engine::TypeInfo& PreciseLocale() const override;
+};
+
+LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
+}
+
+}  // namespace Quenor::Ostrel

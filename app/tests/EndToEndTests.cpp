@@ -401,7 +401,9 @@ TEST_P(FirstStartInLanguage, ChoosesTheLanguageAndTracesTheTutorialWord) {
         for (HexagonTileController* t : Player::Driver()->Tiles())
             EXPECT_TRUE(t->Letter() >= first && t->Letter() <= last) << "letter U+" << std::hex << static_cast<int>(t->Letter());
         // In Greek the gameplay texts leave the first and third font assets for the Greek ones.
-        if (FontController* fonts = FontController::Instance(); fonts && id == "GR") {
+        if (id == "GR") {
+            FontController* fonts = FontController::Instance();
+            ASSERT_NE(fonts, nullptr) << "the gameplay scene has no font controller";
             int texts = 0;
             for (QuenorTMP* text : Engine::SceneManager::FindObjectsOfType<QuenorTMP>()) {
                 if (text->GetText().empty()) continue;

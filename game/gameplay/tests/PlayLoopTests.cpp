@@ -18,6 +18,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/gameplay/BoardInstaller.h"
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/DictionaryService.h"
@@ -330,6 +331,13 @@ protected:
         context->Register(project);
         return std::dynamic_pointer_cast<T>(context->Resolve<IBoardController>());
     }
+    // The level started as the game flow starts it; with no drawn board here, the cues its appearance
+    // gives (the tiles risen, the restored hint filled in) follow at once.
+    void Start(BaseBoardController& board, int level, GameMode mode) {
+        bootstrap->PlayStream(std::make_shared<LevelStartStream>(level, mode), nullptr);
+        board.OnLoadTilesAppeared();
+        board.OnLoadHintDone();
+    }
     void Trace(IBoardController& board, std::initializer_list<std::pair<int, int>> cells) {
         auto* base = dynamic_cast<BaseBoardController*>(&board);
         for (auto [x, y] : cells) board.OnHexTileClicked(base->TileAt(x, y));
@@ -356,7 +364,7 @@ TEST_F(BoardLoopTest, ANormalLevelIsWonByPointsAndSavedAfterEachWord) {
     }
     auto dictionary = std::make_shared<DictionaryService>([] { return std::string("EN"); }, dir / "graph");
     board->dictionaryService = dictionary;
-    bootstrap->PlayStream(std::make_shared<LevelStartStream>(5, GameMode::Normal), nullptr);
+    Start(*board, 5, GameMode::Normal);
     ASSERT_TRUE(board->LiveLevelModel());
     EXPECT_EQ(board->FilledTiles().size(), 4u);
     EXPECT_FALSE(board->IsBoardInteractable()) << "closed until the word graph is ready";
@@ -393,7 +401,7 @@ TEST_F(BoardLoopTest, ADailyPuzzleIsWonByCountAndARepeatedWordCountsOnce) {
     Put("spgamedata/EN/_daily/1", DailyFile());
     auto board = Board<DailyPuzzleGameBoardController>(GameMode::DailyPuzzle);
     ASSERT_TRUE(board);
-    bootstrap->PlayStream(std::make_shared<LevelStartStream>(1, GameMode::DailyPuzzle), nullptr);
+    Start(*board, 1, GameMode::DailyPuzzle);
     ASSERT_TRUE(board->LiveLevelModel());
     EXPECT_EQ(board->FilledTiles().size(), 6u);
     Trace(*board, {{0, 0}, {0, 1}, {0, 2}});  // SUN

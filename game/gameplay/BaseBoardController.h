@@ -150,7 +150,7 @@ protected:
     virtual bool ShowsTutorialOnLoad() const { return false; }
     // The sound and the haptic tick of a path that has grown or shrunk to `selectedCount` tiles.
     void PlaySelectionFeedback(int selectedCount);
-    // The restore of Part of the board build: the managers from the stored word and value.
+    // The board build's restore: the managers from the stored word and value.
     void RestoreHintManagers(const ::LevelModel& model);
     // The stored hint in the form of the current mode.
     void WriteHintState(::LevelModel& model) const;

@@ -375,6 +375,8 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     auto* buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
     ASSERT_NE(buttons, nullptr);
     const int coins = inventory->Get<Coin>(), hints = inventory->Get<Hint>();
+    StepFor(0.5, 1.0 / 30);
+    EXPECT_FALSE(buttons->_gameplayHintButton->Interactable()) << "the outline locks the hint button";
     TapOn(buttons->_gameplayHintButton->rect);
     EXPECT_EQ(inventory->Get<Coin>(), coins);
     EXPECT_EQ(inventory->Get<Hint>(), hints);

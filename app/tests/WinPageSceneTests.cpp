@@ -203,31 +203,35 @@ TEST_F(WinPageSceneTest, TheFirstTutorialLevelMovesOnInPlaceWithoutThePage) {
     EXPECT_EQ(gameplayLoads, 0);
 }
 
-// The second tutorial level won in the run: the third moves in with the HUD set up for it (its points
-// to go, the hint button it is the first to show).
+// The second tutorial level won in the run: the third moves in with the HUD set up for it (its number,
+// its points to go, the hint button it is the first to show, open).
 TEST_F(WinPageSceneTest, TheLevelAfterAnInRunWinShowsItsHudWhole) {
     if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
     Engine::Testing::TemporaryPersistentData store;
-    Open(2);
+    const int won = 2;
+    Open(won);
     auto* buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
     ASSERT_NE(buttons, nullptr);
-    EXPECT_FALSE(buttons->_gameplayHintButton->GameObject()->ActiveSelf()) << "no hint button in the second tutorial level";
+    EXPECT_FALSE(buttons->_gameplayHintButton->GameObject()->ActiveSelf()) << "the hint button from the third level";
     const auto firstWords = board->LiveLevelModel()->placedWords;
     TraceToWin();
-    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 3);
+    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), won + 1);
+    EXPECT_FALSE(win->isOpen()) << "a tutorial level moves on in place";
     for (int i = 0; i < 150 && board->LiveLevelModel() && board->LiveLevelModel()->placedWords == firstWords; ++i) Step(1.0 / 30);
     StepFor(2.2, 1.0 / 30);
     for (int i = 0; i < 150 && !board->IsBoardInteractable(); ++i) Step(1.0 / 30);
     ASSERT_TRUE(board->IsBoardInteractable());
     auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
     ASSERT_TRUE(hud && hud->levelContent);
-    EXPECT_EQ(hud->levelContent->numberTitle->GetText(), "3");
+    EXPECT_EQ(hud->levelContent->numberTitle->GetText(), std::to_string(won + 1));
     EXPECT_FLOAT_EQ(hud->levelContent->counterText->Color().a, 1.0f);
     EXPECT_FLOAT_EQ(hud->levelContent->remainingScore->Color().a, 1.0f);
     EXPECT_EQ(hud->levelContent->counterText->GetText(), std::to_string(board->LiveLevelModel()->requiredPoints));
-    EXPECT_TRUE(buttons->_gameplayHintButton->GameObject()->ActiveInHierarchy()) << "the hint button of the third level";
+    GameplayBoosterButton* hint = buttons->_gameplayHintButton;
+    EXPECT_TRUE(hint->GameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(hint->Interactable());
     EXPECT_FLOAT_EQ(buttons->canvasGroup->Alpha(), 1.0f);
-    Draw("win-in-run-level-3");
+    Draw(("win-in-run-level-" + std::to_string(won + 1)).c_str());
     Expect("level tab", {200, 886}, "#2F7F86");
     Expect("hint button", {400, 72}, "#2F7F86", 30);
 }

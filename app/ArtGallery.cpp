@@ -1,5 +1,6 @@
 #include "app/ArtGallery.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -57,7 +58,18 @@ Engine::Text* Label(const std::string& text, GameObject* parent, Vector2 bottomL
     return t;
 }
 
+// The grid's room: below the title, above the panel frame (its top edge at 660).
+constexpr float GridTop = 1720, GridBottom = 680, GridLeft = 30, CellWidth = 170, FullCellHeight = 200;
+constexpr std::size_t Columns = 6;
+
 }  // namespace
+
+GalleryCell ArtGalleryCell(std::size_t index, std::size_t count) {
+    const std::size_t rows = std::max<std::size_t>(1, (count + Columns - 1) / Columns);
+    const float height = std::min(FullCellHeight, (GridTop - GridBottom) / static_cast<float>(rows));
+    return {GridLeft + static_cast<float>(index % Columns) * CellWidth, GridTop - static_cast<float>(index / Columns + 1) * height,
+            CellWidth, height};
+}
 
 GameObject* BuildArtGallery() {
     auto* root = GameObject::Create("ArtGalleryCanvas");
@@ -75,18 +87,25 @@ GameObject* BuildArtGallery() {
 
     Label("Lexora", root, {0, 1760}, {1080, 120}, 88, SerifSlot, Ink);
 
-    // Icons and badges: five to a row, 200 units a cell, each named under it.
+    // Icons and badges in a grid, each named under it.
     const auto icons = Engine::Sprites::Names("ui");
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        const float x = 40 + static_cast<float>(i % 5) * 200, y = 1520 - static_cast<float>(i / 5) * 200;
+        const GalleryCell cell = ArtGalleryCell(i, icons.size());
+        const float icon = cell.IconSize();
+        const Vector2 at(cell.x + (cell.width - icon) / 2, cell.y + 56);
         if (icons[i].rfind("shine_", 0) == 0) {
             // The shine is a light sweep: shown over midnight, as over a dark board.
             auto* tile = GameObject::Create("Backdrop " + icons[i], root);
-            Place(tile, {x + 36, y + 56}, {128, 128});
+            Place(tile, at, {icon, icon});
             tile->AddComponent<Engine::Image>()->SetColor(Midnight);
         }
-        SpriteImage(icons[i], root, {x + 36, y + 56}, {128, 128}, Engine::Sprites::Get(icons[i]));
-        Label(icons[i], root, {x, y + 12}, {200, 40}, 22, CaptionSlot, Ink);
+        SpriteImage(icons[i], root, at, {icon, icon}, Engine::Sprites::Get(icons[i]));
+        auto* caption = Label(icons[i], root, {cell.x, cell.y + 12}, {cell.width, 40}, 22, CaptionSlot, Ink);
+        // Long names shrink onto one line rather than wrap under the next row.
+        caption->SetEnableWordWrapping(false);
+        caption->SetEnableAutoSizing(true);
+        caption->SetFontSizeMin(14);
+        caption->SetFontSizeMax(22);
     }
 
     // The frames, stretched as screens use them.

@@ -3,6 +3,8 @@
 // reference, so the art can be looked at and probed headlessly.
 #pragma once
 
+#include <cstddef>
+
 namespace Engine {
 class GameObject;
 }
@@ -13,5 +15,14 @@ inline constexpr const char* ArtGallerySceneName = "ArtGallery";
 
 // Builds the gallery into the current scene; returns its canvas object.
 Engine::GameObject* BuildArtGallery();
+
+// Where icon `index` of `count` sits: its cell's bottom-left corner and size, in reference units. The
+// grid fills the room between the title and the frames, six to a row; its cells shrink when there
+// are more rows than fit at full height, so that no row runs under the frames.
+struct GalleryCell {
+    float x, y, width, height;
+    float IconSize() const { return height < 200 ? height - 72 : 128; }
+};
+GalleryCell ArtGalleryCell(std::size_t index, std::size_t count);
 
 }  // namespace Lexora::App

@@ -11,7 +11,8 @@ class RenderTexture;
 
 namespace Lexora::App {
 
-// The draw callback of the backend: the UI draw list of this frame, cleared to black first.
+// The backend's draw list: the UI of this frame, cleared to black first (skipped when unchanged under
+// the frame loop's WhenChanged policy).
 void AttachUi(Engine::RenderBackend& backend);
 // Draws the UI tree once into the screen (or `target`); the canvases follow the current screen size.
 void DrawUi(Engine::Renderer& renderer, Engine::RenderTexture* target = nullptr);

@@ -17,14 +17,16 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool continuous = false;
     std::optional<int> frames;
     std::string screenshot;
     std::string scene;
 };
 
 void PrintUsage(std::FILE* out) {
-    std::fputs("usage: lexora [--headless] [--frames N] [--screenshot FILE] [--scene NAME]\n"
+    std::fputs("usage: lexora [--headless] [--continuous] [--frames N] [--screenshot FILE] [--scene NAME]\n"
                "  --headless         run without a window\n"
+               "  --continuous       draw every frame, also when nothing changed (as with --frames)\n"
                "  --frames N         stop after N frames\n"
                "  --screenshot FILE  write the last frame as PNG (with --frames)\n"
                "  --scene NAME       start with the named scene (default Loader):",
@@ -39,6 +41,8 @@ bool ParseArguments(int argc, char** argv, Options& options) {
         std::string_view arg = argv[i];
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--continuous") {
+            options.continuous = true;
         } else if (arg == "--frames") {
             if (i + 1 >= argc) {
                 std::fputs("lexora: --frames needs a number\n", stderr);
@@ -98,6 +102,9 @@ int main(int argc, char** argv) {
     using namespace Engine;
     Lexora::App::GameSession session({options.headless, options.scene});
     auto& loop = FrameLoop::Instance();
+    // A counted run draws every one of its frames; an open-ended one draws only what changed and
+    // waits while nothing moves.
+    if (!options.frames && !options.continuous) loop.SetRedrawPolicy(RedrawPolicy::WhenChanged);
     bool shotOk = options.screenshot.empty();
     if (!options.screenshot.empty()) {
         // Asked during the last frame, taken when that frame is presented.

@@ -1,145 +1,128 @@
 // Cold start of the game as `lexora --headless` composes it, from a fresh data folder with English
 // stored (so the loader routes to level 1): each iteration starts a new process (this program again)
 // and times process start → end of the first frame → the board's input open, then reads the
-// resident memory in gameplay. The baseline is the same start with the dictionary load left out
+// resident memory in gameplay and the game's heap by owner: textures and atlases, glyph atlases (CPU
+// pixels and the renderer's copies, which the software renderer keeps in the heap too), the word
+// graph, level data, and the rest. The baseline is the same start with the dictionary load left out
 // (its word graphs not found), so the ratio is what the dictionary costs the start.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
+#include <malloc.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 
-#include "app/GameSession.h"
-#include "engine/core/Application.h"
+#include "bench/GameProcess.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/SceneManager.h"
-#include "game/gameplay/NormalGameBoardController.h"
-#include "game/gameplay/board/GameplayBoardDriver.h"
-#include "game/core/data/PersistentDataService.h"
+#include "engine/core/Resources.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "game/gameplay/DictionaryService.h"
 
 namespace {
 
-double MonotonicSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+using Figures = std::map<std::string, double>;
+constexpr double MiB = 1024.0 * 1024.0;
+
+template <class V> double Capacity(const V& v) { return static_cast<double>(v.capacity() * sizeof(typename V::value_type)); }
+
+// What the English word graph the game loaded holds, read again from the same file.
+double WordGraphBytes() {
+    const auto path = DictionaryService::DawgLoader::PathFor(Engine::Application::StreamingAssetsPath(), "EN");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return 0;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto g = DictionaryService::DawgLoader::Parse(bytes);
+    if (!g) return 0;
+    return Capacity(g->firstEdge) + Capacity(g->isEndOfWord) + Capacity(g->labels) + Capacity(g->targets) +
+           Capacity(g->base) + Capacity(g->slots) + Capacity(g->codes) + sizeof(*g);
 }
 
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return 0;
+// The heap and its owners now, in bytes.
+Figures HeapByOwner(bool withDictionary) {
+    const struct mallinfo2 heap = mallinfo2();
+    Figures f;
+    f["heap"] = static_cast<double>(heap.uordblks + heap.hblkhd);
+    f["driver"] = static_cast<double>(Engine::Renderer::DriverHeapBytes());
+    for (const auto& [use, m] : Engine::Texture::MemoryByUse()) {
+        const bool glyphs = use == Engine::TextureUse::GlyphAtlas;
+        f[glyphs ? "glyph_cpu" : "texture_cpu"] += static_cast<double>(m.cpuBytes);
+        f["texture_gpu"] += static_cast<double>(m.gpuBytes);
+        f["use_" + std::to_string(static_cast<int>(use))] = static_cast<double>(m.gpuBytes);
+    }
+    f["level_data"] = static_cast<double>(Engine::Resources::OpenPackBytes());
+    f["word_graph"] = withDictionary ? WordGraphBytes() : 0;
+    f["own"] = f["heap"] - f["driver"];
+    f["rest"] = f["own"] - f["texture_cpu"] - f["glyph_cpu"] - f["level_data"] - f["word_graph"];
+    return f;
 }
 
-struct Sample {
-    double firstFrame = 0, board = 0, residentMiB = 0;
-    bool ok = false;
-};
-
-// The child: the game's start, reporting "<first frame> <board open> <resident MiB>" (monotonic
-// seconds) on `fd`, then quitting.
-int RunChild(bool withDictionary, int fd) {
-    const auto folder = std::filesystem::temp_directory_path() / ("lexora-cold-start-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    Engine::Application::SetPersistentDataPath(folder.string());
-    Engine::Application::SetSavedGamesPath((folder / "saved-games").string());
-    // Without the dictionary: the word graphs are looked for where there are none.
-    if (!withDictionary) Engine::Application::SetStreamingAssetsPath((folder / "no-streaming").string());
-    PersistentDataService::SetString("Language", "EN");
-
-    double firstFrame = 0, board = 0, resident = 0;
+// The child: the game's start, reporting its figures as "name=value ..." on `fd`, then quitting.
+int RunChild(bool withDictionary, int fd, double start) {
+    Figures f;
     {
-        Lexora::App::GameSession session({true, {}});
+        LexoraBench::ChildGame game(withDictionary);
         auto& loop = Engine::FrameLoop::Instance();
-        const double giveUp = MonotonicSeconds() + 30;
+        const double giveUp = LexoraBench::MonotonicSeconds() + 30;
         loop.AddHook(Engine::FramePhase::EndOfFrame, 2000, [&] {
-            const double now = MonotonicSeconds();
-            if (firstFrame == 0) firstFrame = now;
-            auto* driver = Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
-            auto controller = driver ? std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller()) : nullptr;
-            // With the dictionary the board opens once its word graph is read; without, when its own input opens.
-            const bool open = controller && !driver->Tiles().empty() &&
-                              (withDictionary ? controller->IsBoardInteractable() : controller->BaseBoardController::IsBoardInteractable());
-            if (open && board == 0) {
-                board = now;
-                resident = ResidentMiB();
+            const double now = LexoraBench::MonotonicSeconds();
+            if (!f.count("first_frame")) f["first_frame"] = now - start;
+            if (game.BoardOpen() && !f.count("board")) {
+                f["board"] = now - start;
+                f["resident_MiB"] = LexoraBench::ResidentMiB();
+                for (const auto& [k, v] : HeapByOwner(withDictionary)) f[k] = v;
                 Engine::Application::Quit();
             }
             if (now > giveUp) Engine::Application::Quit();
         });
         loop.Run();
-        session.Stop();
     }
-    std::filesystem::remove_all(folder);
-    const std::string line = std::to_string(firstFrame) + " " + std::to_string(board) + " " + std::to_string(resident) + "\n";
-    if (write(fd, line.data(), line.size()) < 0) return 1;
-    return board > 0 ? 0 : 1;
+    std::string line;
+    for (const auto& [k, v] : f) line += k + "=" + std::to_string(v) + " ";
+    if (!LexoraBench::WriteLine(fd, line)) return 1;
+    return f.count("board") ? 0 : 1;
 }
 
-Sample StartOnce(bool withDictionary) {
-    int pipeFds[2];
-    Sample sample;
-    if (pipe(pipeFds) != 0) return sample;
-    const double start = MonotonicSeconds();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeFds[0]);
-        const std::string fd = std::to_string(pipeFds[1]);
-        const char* mode = withDictionary ? "with" : "without";
-        execl("/proc/self/exe", "cold_start_bench", "--child", mode, fd.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    double firstFrame = 0, board = 0, resident = 0;
-    if (std::sscanf(text.c_str(), "%lf %lf %lf", &firstFrame, &board, &resident) == 3 && WIFEXITED(status) &&
-        WEXITSTATUS(status) == 0) {
-        sample = {firstFrame - start, board - start, resident, true};
-    }
-    return sample;
+std::optional<Figures> StartOnce(bool withDictionary) {
+    const auto text = LexoraBench::RunChild({withDictionary ? "with" : "without", std::to_string(LexoraBench::MonotonicSeconds())});
+    if (!text) return std::nullopt;
+    Figures f;
+    std::istringstream in(*text);
+    for (std::string pair; in >> pair;)
+        if (auto eq = pair.find('='); eq != std::string::npos) f[pair.substr(0, eq)] = std::strtod(pair.c_str() + eq + 1, nullptr);
+    if (!f.count("board")) return std::nullopt;
+    return f;
 }
 
-std::map<std::string, Sample>& Means() {
-    static std::map<std::string, Sample> means;
+std::map<std::string, Figures>& Means() {
+    static std::map<std::string, Figures> means;
     return means;
 }
 
 void ColdStart(benchmark::State& state, bool withDictionary) {
-    Sample sum;
+    Figures sum;
     int n = 0;
     for (auto _ : state) {
-        Sample s = StartOnce(withDictionary);
-        if (!s.ok) {
+        auto f = StartOnce(withDictionary);
+        if (!f) {
             state.SkipWithError("the game's process did not reach an open board");
             return;
         }
-        state.SetIterationTime(s.board);
-        sum.firstFrame += s.firstFrame;
-        sum.board += s.board;
-        sum.residentMiB += s.residentMiB;
+        state.SetIterationTime((*f)["board"]);
+        for (const auto& [k, v] : *f) sum[k] += v;
         ++n;
     }
     if (n == 0) return;
-    Sample mean{sum.firstFrame / n, sum.board / n, sum.residentMiB / n, true};
-    state.counters["first_frame_ms"] = mean.firstFrame * 1000;
-    state.counters["board_open_ms"] = mean.board * 1000;
-    state.counters["resident_MiB"] = mean.residentMiB;
-    Means()[withDictionary ? "with" : "without"] = mean;
+    for (auto& [k, v] : sum) v /= n;
+    state.counters["first_frame_ms"] = sum["first_frame"] * 1000;
+    state.counters["board_open_ms"] = sum["board"] * 1000;
+    state.counters["resident_MiB"] = sum["resident_MiB"];
+    state.counters["heap_MiB"] = sum["heap"] / MiB;
+    Means()[withDictionary ? "with" : "without"] = sum;
 }
 
 void BM_ColdStart(benchmark::State& state) { ColdStart(state, true); }
@@ -148,10 +131,29 @@ void BM_ColdStartWithoutDictionary(benchmark::State& state) { ColdStart(state, f
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColdStartWithoutDictionary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void PrintOwners(Figures& f) {
+    std::printf("memory on the open board (MiB; resident %.1f):\n", f["resident_MiB"]);
+    auto row = [&](const std::string& what, double bytes) { std::printf("  %-44s %7.1f\n", what.c_str(), bytes / MiB); };
+    row("heap in use", f["heap"]);
+    row("  the graphics driver's (software renderer)", f["driver"]);
+    row("  the game's own", f["own"]);
+    row("    textures and atlases, CPU pixels", f["texture_cpu"]);
+    row("    glyph atlases, CPU pixels", f["glyph_cpu"]);
+    row("    word graph", f["word_graph"]);
+    row("    level data (open packs)", f["level_data"]);
+    row("    the rest", f["rest"]);
+    row("textures on the GPU (in the driver's heap here)", f["texture_gpu"]);
+    for (auto use : {Engine::TextureUse::SpriteAtlas, Engine::TextureUse::GlyphAtlas, Engine::TextureUse::RenderTarget,
+                     Engine::TextureUse::Other})
+        row(std::string("  ") + Engine::Texture::UseName(use), f["use_" + std::to_string(static_cast<int>(use))]);
+    std::printf("the game's own heap and textures: %.1f MB\n", (f["own"] + f["texture_gpu"]) / 1e6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) return RunChild(std::strcmp(argv[2], "with") == 0, std::atoi(argv[3]));
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(std::strcmp(argv[2], "with") == 0, std::atoi(argv[4]), std::strtod(argv[3], nullptr));
     if (!std::getenv("LEXORA_DATA_DIR")) setenv("LEXORA_DATA_DIR", LEXORA_SOURCE_DIR "/data", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
@@ -159,11 +161,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     auto& m = Means();
     if (m.count("with") && m.count("without")) {
-        const Sample& a = m["with"];
-        const Sample& b = m["without"];
+        Figures& a = m["with"];
+        Figures& b = m["without"];
         std::printf("ratio cold start / without dictionary: first frame = %.2f, board open = %.2f, resident memory = %.2f\n",
-                    a.firstFrame / b.firstFrame, a.board / b.board, a.residentMiB / b.residentMiB);
+                    a["first_frame"] / b["first_frame"], a["board"] / b["board"], a["resident_MiB"] / b["resident_MiB"]);
     }
+    if (m.count("with")) PrintOwners(m["with"]);
     benchmark::Shutdown();
     return 0;
 }

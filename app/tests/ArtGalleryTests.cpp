@@ -69,13 +69,13 @@ TEST_F(ArtGallery, ShowsEverySpriteWhereItBelongs) {
     ASSERT_EQ(shot.size(), std::size_t(W * H));
     Engine::Texture::WriteFile("art_gallery.png", Engine::Texture::EncodePng(W, H, shot.data()));
 
-    // Icons in name order, five to a row from the top-left cell (40, 1520) of 200 units; a 128-unit icon
-    // sits at (+36, +56) in its cell, so its centre is at (+100, +120).
+    // Icons in name order in the grid's cells, each icon centred in its cell above its name.
     auto names = Engine::Sprites::Names("ui");
     auto cell = [&](const std::string& name) {
         auto i = std::find(names.begin(), names.end(), name) - names.begin();
         EXPECT_LT(i, static_cast<long>(names.size())) << name;
-        return Engine::Vector2(40 + (i % 5) * 200 + 100, 1520 - (i / 5) * 200 + 120);
+        const auto c = Lexora::App::ArtGalleryCell(static_cast<std::size_t>(i), names.size());
+        return Engine::Vector2(c.x + c.width / 2, c.y + 56 + c.IconSize() / 2);
     };
     struct Probe {
         const char* what;
@@ -103,7 +103,12 @@ TEST_F(ArtGallery, ShowsEverySpriteWhereItBelongs) {
         EXPECT_TRUE(Near(got, p.expected, p.tolerance)) << p.what << ": got " << Show(got) << ", wanted " << Show(p.expected);
     }
     EXPECT_GT(DarkPixels(340, 1770, 740, 1870), 200) << "the title";
-    EXPECT_GT(DarkPixels(40, 1532, 240, 1572), 20) << "the first icon's name";
+    const auto first = Lexora::App::ArtGalleryCell(0, names.size());
+    EXPECT_GT(DarkPixels(first.x, first.y + 12, first.x + first.width, first.y + 52), 20) << "the first icon's name";
+    // The last row's names stay clear of the panel frame below them.
+    const auto last = Lexora::App::ArtGalleryCell(names.size() - 1, names.size());
+    EXPECT_GT(last.y + 12, 660) << "the last row lies above the panel";
+    EXPECT_GT(DarkPixels(last.x, last.y + 12, last.x + last.width, last.y + 52), 20) << "the last icon's name";
     EXPECT_GT(DarkPixels(400, 460, 680, 560), 100) << "the panel's text";
 }
 

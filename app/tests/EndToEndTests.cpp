@@ -194,14 +194,15 @@ void PlayFromTheMenu(Player& p) {
 // new board opens its panel and closes again, and the board still takes a word.
 TEST_F(EndToEnd, AfterAWinAndTheMenuEveryHudTabOfTheNextBoardOpensAndCloses) {
     DataFolder data;
-    SeedReturningPlayer(data.Path(), 7);
+    // Levels 5 and 6: no menu popup comes due at either.
+    SeedReturningPlayer(data.Path(), 5);
     auto run = [&] {
         Player p(data.Path());
         PlayFromTheMenu(p);
         if (::testing::Test::HasFailure()) return;
         p.TraceUntilWon();
-        ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), 8);
-        ASSERT_TRUE(p.TapObject("ContinueButton", 1200)) << "the win page of level 7";
+        ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), 6);
+        ASSERT_TRUE(p.TapObject("ContinueButton", 1200)) << "the win page of level 5";
         PlayFromTheMenu(p);
         if (::testing::Test::HasFailure()) return;
         const struct {

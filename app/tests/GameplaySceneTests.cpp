@@ -199,7 +199,6 @@ TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
     if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
     Engine::Application::SetScreenSize(W, H);
     Engine::Testing::TemporaryPersistentData store;
-    Quenor::Ostrel::PersistentData::Set<int>(Hint::Name, 0, "PlayerInventory");
     GameplayBoardDriver* driver = nullptr;
     auto board = OpenLevel(3, driver);
     ASSERT_TRUE(board) << "level 3 of EN did not load";
@@ -208,6 +207,9 @@ TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
     ASSERT_TRUE(hud && buttons);
     EXPECT_EQ(hud->levelContent->numberTitle->GetText(), "3") << "the HUD shows the level being played";
     auto inventory = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>();
+    // A player with coins and no hint.
+    inventory->AddCurrency<Hint>(-inventory->Get<Hint>(), "test");
+    inventory->AddCurrency<Coin>(250, "test");
     const int coins = inventory->Get<Coin>();
     const int price = RCService::GetHintCoinParityConfig()->GetHintCoinParity(0);
     ASSERT_GE(coins, price);
@@ -374,6 +376,7 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     auto inventory = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>();
     auto* buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
     ASSERT_NE(buttons, nullptr);
+    inventory->AddCurrency<Coin>(250, "test");   // the coins would pay for it
     const int coins = inventory->Get<Coin>(), hints = inventory->Get<Hint>();
     StepFor(0.5, 1.0 / 30);
     EXPECT_FALSE(buttons->_gameplayHintButton->Interactable()) << "the outline locks the hint button";

@@ -10,9 +10,10 @@
 #include "architecture/ContextExtensions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/tests/EngineTestSupport.h"
+#include "engine/render/SpriteAtlas.h"
+#include "framework/core/PersistentData.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ads/AdsStandIns.h"
-#include "framework/core/PersistentData.h"
 #include "framework/core/VibrationManager.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/economy/CurrencyInfo.h"
@@ -61,6 +62,12 @@ protected:
         return {};
     }
     int Coins() const { return Inventory()->Get<Coin>(); }
+    // The player's coins and hints set through the inventory (the HUD follows its changes).
+    static void Hold(int coins, int hints) {
+        auto inventory = Inventory();
+        inventory->AddCurrency<Coin>(coins - inventory->Get<Coin>(), "test");
+        inventory->AddCurrency<Hint>(hints - inventory->Get<Hint>(), "test");
+    }
 };
 
 // Each tab opens its panel over the faded, untouchable board; the same tab again closes it. The
@@ -115,6 +122,7 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     Tap(settings->_sound.button);
     Tap(settings->_vibration.button);
     EXPECT_FALSE(settings->_sound.on);
+    EXPECT_EQ(settings->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_off")) << "the icon follows the switch";
     EXPECT_FALSE(settings->_vibration.on);
     EXPECT_FALSE(PersistentDataService::GetBool("Sfx"));
     EXPECT_FALSE(PersistentDataService::GetBool("Vibration"));
@@ -130,7 +138,9 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     // Opened again, the panel shows what is stored.
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);
     EXPECT_FALSE(settings->_sound.on);
+    EXPECT_EQ(settings->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_off")) << "reopened as stored";
     EXPECT_TRUE(settings->_music.on);
+    EXPECT_EQ(settings->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_on"));
 }
 
 // Home in the settings panel: the level is saved as it stands and the flow is asked for the menu.
@@ -158,10 +168,8 @@ TEST_F(HudSceneTest, HomeInTheSettingsSavesTheLevelAndLoadsTheMenu) {
 // coins the tap opens the shop; an owned hint is spent first.
 TEST_F(HudSceneTest, TheHintButtonChargesTheRemotePriceItShows) {
     Remote("hint_coin_parity_v3", R"({"values":[60,75]})");
-    // A player with 100 coins and no hint.
-    Quenor::Ostrel::PersistentData::Set<int>(Coin::Name, 100, "PlayerInventory");
-    Quenor::Ostrel::PersistentData::Set<int>(Hint::Name, 0, "PlayerInventory");
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(100, 0);
     GameplayBoosterButton* hint = buttons->_gameplayHintButton;
     ASSERT_TRUE(hint->GameObject()->ActiveInHierarchy()) << "the hint button shows on level 3";
     ASSERT_TRUE(hint->Interactable());
@@ -182,9 +190,8 @@ TEST_F(HudSceneTest, TheHintButtonChargesTheRemotePriceItShows) {
 
 TEST_F(HudSceneTest, TooFewCoinsForTheHintOpenTheShop) {
     Remote("hint_coin_parity_v3", R"({"values":[60,75]})");
-    Quenor::Ostrel::PersistentData::Set<int>(Coin::Name, 59, "PlayerInventory");
-    Quenor::Ostrel::PersistentData::Set<int>(Hint::Name, 0, "PlayerInventory");
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(59, 0);
     Tap(buttons->_gameplayHintButton);
     EXPECT_EQ(Coins(), 59);
     EXPECT_FALSE(board->OutlineHint().IsValid());
@@ -192,9 +199,8 @@ TEST_F(HudSceneTest, TooFewCoinsForTheHintOpenTheShop) {
 }
 
 TEST_F(HudSceneTest, AnOwnedHintIsSpentBeforeAnyCoin) {
-    Quenor::Ostrel::PersistentData::Set<int>(Coin::Name, 100, "PlayerInventory");
-    Quenor::Ostrel::PersistentData::Set<int>(Hint::Name, 2, "PlayerInventory");
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(100, 2);
     EXPECT_EQ(buttons->_hintBadge->State(), HintButtonState::Hint);
     EXPECT_EQ(buttons->_hintBadge->hintAmountTextBox->GetText(), "2");
     Tap(buttons->_gameplayHintButton);

@@ -11,6 +11,7 @@
 #include "app/tests/AppTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
@@ -92,6 +93,25 @@ TEST_F(ScrollPrototypeScreen, OpensByNameWithTheCarouselAboveTheList) {
     Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, {140, 505});
     StepFor(1.5, 1.0 / 60);
     Expect("the home slot now shows month 1", 60, 450, Of(QuenorScrollPagerDemo::MonthColor(1)));
+}
+
+TEST_F(ScrollPrototypeScreen, TheSampleButtonPressesWithoutAScreenController) {
+    Lexora::App::RegisterScenes();
+    Engine::SceneManager::LoadScene("ScrollPrototype");
+    Step();
+    Step();
+    Lexora::App::EnsureEventSystem();
+    const Color32 gold(217, 164, 65, 255);
+    Expect("the sample button", 250, 612, gold);
+    Engine::GameObject* button = Engine::GameObject::Find("SampleButton");
+    ASSERT_NE(button, nullptr);
+    // Held, it sinks to its pressed size; let go, it comes back.
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, {292, 612});
+    StepFor(0.2, 1.0 / 60);
+    EXPECT_NEAR(button->LocalScale().x, 0.95f, 1e-3f);
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, {292, 612});
+    StepFor(0.2, 1.0 / 60);
+    EXPECT_NEAR(button->LocalScale().x, 1.0f, 1e-3f);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/core/FrameLoop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -35,13 +39,46 @@ template <class Fn> void Guarded(Fn&& fn) {
     }
 }
 
+constexpr double Never = std::numeric_limits<double>::infinity();
+
 }  // namespace
+
+bool IFrameBackend::WaitForEvents(double seconds) {
+    if (!(seconds > 0)) return false;
+    auto clock = Time::Clock();
+    if (auto manual = std::dynamic_pointer_cast<ManualClock>(clock))
+        manual->Tick(seconds);
+    else if (clock->IsReal())
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return false;
+}
 
 struct FrameLoop::Impl {
     std::vector<std::shared_ptr<Hook>> hooks;   // sorted by phase, then order, then age
     HookId nextId = 1;
     bool inFrame = false;
     std::shared_ptr<IFrameBackend> backend = std::make_shared<HeadlessBackend>();
+
+    // Idle frames (real time of Time::RealtimeSinceStartup).
+    RedrawPolicy policy = RedrawPolicy::Always;
+    bool requestedThisFrame = false;
+    double lastRequest = -Never;
+    double dueAt = Never;
+    std::atomic<bool> redraw{false};
+    bool followsWait = false;
+    double idleInterval = 0.1;
+    double linger = 0.25;
+
+    void ResetIdleState() {
+        policy = RedrawPolicy::Always;
+        requestedThisFrame = false;
+        lastRequest = -Never;
+        dueAt = Never;
+        redraw = false;
+        followsWait = false;
+        idleInterval = 0.1;
+        linger = 0.25;
+    }
 };
 
 FrameLoop::FrameLoop() : _impl(std::make_unique<Impl>()) {}
@@ -57,6 +94,7 @@ void FrameLoop::Reset() {
     for (auto& h : impl.hooks) h->alive = false;
     impl.hooks.clear();
     impl.backend = std::make_shared<HeadlessBackend>();
+    impl.ResetIdleState();
 }
 
 FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, int order, std::function<void()> hook) {
@@ -76,15 +114,19 @@ void FrameLoop::RemoveHook(HookId id) {
     hooks.erase(it);
 }
 
-void FrameLoop::Step() {
+void FrameLoop::Step() { RunFrame(true); }
+
+void FrameLoop::RunFrame(bool pollEvents) {
     if (_impl->inFrame) {
         Debug::LogError("FrameLoop::Step called inside a frame; ignored");
         return;
     }
     _impl->inFrame = true;
     Time::BeginFrame();
+    _impl->requestedThisFrame = false;
+    if (_impl->dueAt <= Time::RealtimeSinceStartup()) _impl->dueAt = Never;
     auto backend = _impl->backend;
-    Guarded([&] { backend->PollEvents(); });
+    if (pollEvents) Guarded([&] { backend->PollEvents(); });
     for (FramePhase phase : Phases) {
         if (phase == FramePhase::Routines) Guarded([] { Routines::Tick(); });
         if (phase == FramePhase::EndOfFrame) Guarded([] { Routines::TickEndOfFrame(); });
@@ -95,6 +137,7 @@ void FrameLoop::Step() {
             if (h->alive) Guarded(h->fn);
     }
     Guarded([&] { backend->Present(); });
+    _impl->followsWait = false;
     _impl->inFrame = false;
 }
 
@@ -102,16 +145,32 @@ int FrameLoop::Run(std::optional<int> maxFrames) {
     using clock = std::chrono::steady_clock;
     int frames = 0;
     auto next = clock::now();
+    bool catchUp = false;   // woken by an event: this frame runs without polling
     while (!Application::QuitRequested() && (!maxFrames || frames < *maxFrames)) {
-        Step();
+        RunFrame(!catchUp);
         ++frames;
+        const bool afterCatchUp = std::exchange(catchUp, false);
         if (Application::QuitRequested()) break;
+        if (afterCatchUp) continue;   // the event's own frame follows at once
+        if (_impl->policy == RedrawPolicy::WhenChanged) {
+            const double wait = SecondsUntilNextFrame();
+            if (wait > 0) {
+                auto backend = _impl->backend;
+                catchUp = backend->WaitForEvents(wait);
+                _impl->followsWait = true;
+                next = clock::now();
+                continue;
+            }
+        }
         int fps = Application::TargetFrameRate();
         if (fps > 0 && Time::Clock()->IsReal()) {
             next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
             auto now = clock::now();
             if (next < now) next = now;   // fell behind: do not rush to catch up
             else std::this_thread::sleep_until(next);
+        } else if (fps > 0 && _impl->policy == RedrawPolicy::WhenChanged) {
+            // On a manual clock a waiting run moves the clock (see WaitForEvents): its frames do too.
+            if (auto manual = std::dynamic_pointer_cast<ManualClock>(Time::Clock())) manual->Tick(1.0 / fps);
         }
     }
     return frames;
@@ -124,5 +183,50 @@ void FrameLoop::SetBackend(std::shared_ptr<IFrameBackend> backend) {
 }
 
 IFrameBackend& FrameLoop::Backend() const { return *_impl->backend; }
+
+void FrameLoop::SetRedrawPolicy(RedrawPolicy policy) {
+    _impl->policy = policy;
+    RequestRedraw();
+}
+
+RedrawPolicy FrameLoop::GetRedrawPolicy() const { return _impl->policy; }
+
+void FrameLoop::RequestFrame() {
+    _impl->requestedThisFrame = true;
+    _impl->lastRequest = Time::RealtimeSinceStartup();
+}
+
+void FrameLoop::RequestFrameIn(double seconds) {
+    if (std::isnan(seconds)) return;
+    _impl->dueAt = std::min(_impl->dueAt, Time::RealtimeSinceStartup() + std::max(0.0, seconds));
+}
+
+void FrameLoop::RequestRedraw() {
+    _impl->redraw = true;
+    RequestFrame();
+}
+
+bool FrameLoop::TakeRedrawRequest() { return _impl->redraw.exchange(false); }
+
+double FrameLoop::SecondsUntilNextFrame() const {
+    const Impl& s = *_impl;
+    if (s.requestedThisFrame) return 0;   // RequestRedraw asks for a frame too
+    const double now = Time::RealtimeSinceStartup();
+    if (now - s.lastRequest < s.linger) return 0;
+    double wait = std::min({s.idleInterval, s.dueAt - now, Routines::SecondsUntilDue()});
+    return std::max(0.0, wait);
+}
+
+bool FrameLoop::FrameFollowsWait() const { return _impl->followsWait; }
+
+void FrameLoop::SetIdleInterval(double seconds) {
+    if (seconds > 0 && std::isfinite(seconds)) _impl->idleInterval = seconds;
+}
+double FrameLoop::IdleInterval() const { return _impl->idleInterval; }
+
+void FrameLoop::SetLingerTime(double seconds) {
+    if (seconds >= 0 && std::isfinite(seconds)) _impl->linger = seconds;
+}
+double FrameLoop::LingerTime() const { return _impl->linger; }
 
 }  // namespace Engine

@@ -5,6 +5,14 @@
 // scheduler's pass first), LateUpdate, EndOfFrame (end-of-frame routines first); then the backend
 // presents. Hooks added during a frame run from their phase's next start; removed hooks do not run
 // again. A hook that throws is logged and the frame goes on.
+//
+// Idle frames: under RedrawPolicy::WhenChanged the backend draws only frames whose picture changed,
+// and Run waits between frames while nothing moves: until an event, the next due routine or
+// requested time, or at most IdleInterval() (for per-frame logic that polls the clock). Whatever
+// animates asks for the next frame with RequestFrame (tweens, particles, a frame that drew), and the
+// loop keeps the full rate for LingerTime() after the last such request. Woken by an event after a
+// wait, Run first runs a frame without polling, so the time waited passes in a frame of its own and
+// the event's frame is a short one (a tween started by a tap does not jump).
 #pragma once
 
 #include <functional>
@@ -15,6 +23,10 @@ namespace Engine {
 
 enum class FramePhase { Input = 0, Update, Routines, LateUpdate, EndOfFrame };
 
+// Always: every frame draws and presents, and Run paces every frame (tests, --frames, screenshots).
+// WhenChanged: a frame draws only when its picture changed, and Run waits while nothing moves.
+enum class RedrawPolicy { Always, WhenChanged };
+
 // Where the frame loop meets a window: headless by default.
 class IFrameBackend {
 public:
@@ -22,6 +34,10 @@ public:
     virtual void PollEvents() = 0;
     virtual void Present() = 0;
     virtual bool Headless() const = 0;
+    // Blocks up to `seconds` until an event is waiting; true when one is (it stays queued for the
+    // next PollEvents). The default has no events: it sleeps on a real clock, moves a manual clock
+    // on by `seconds`, and answers false.
+    virtual bool WaitForEvents(double seconds);
 };
 
 class HeadlessBackend final : public IFrameBackend {
@@ -44,9 +60,35 @@ public:
 
     void Step();
     // Steps until Application::Quit() is asked (checked after each frame) or `maxFrames` frames ran;
-    // paces to Application::TargetFrameRate() on a real clock. Returns the frames run.
+    // paces to Application::TargetFrameRate() on a real clock. Under WhenChanged it waits while
+    // nothing is due, and on a manual clock it moves the clock by each wait and each frame's pace
+    // instead of sleeping. Returns the frames run (a catch-up frame after a wait counts).
     int Run(std::optional<int> maxFrames = std::nullopt);
     bool InFrame() const;
+
+    // Back to Always by Reset.
+    void SetRedrawPolicy(RedrawPolicy policy);
+    RedrawPolicy GetRedrawPolicy() const;
+    // Something moves: the next frame should follow at the full rate.
+    void RequestFrame();
+    // A frame is due in `seconds` (real time).
+    void RequestFrameIn(double seconds);
+    // The next presented frame draws in full, also when its draw list looks unchanged (a window
+    // exposed, a render texture drawn into). Implies RequestFrame.
+    void RequestRedraw();
+    // Whether a redraw was asked since the last call; clears it (the backend, when it presents).
+    bool TakeRedrawRequest();
+    // After a frame: 0 when the next should follow at the full rate, else the seconds until one is
+    // due (a routine's timed wait, a requested time, at most IdleInterval()).
+    double SecondsUntilNextFrame() const;
+    // Whether this frame is the first after Run waited (its delta holds the wait, not frame work).
+    bool FrameFollowsWait() const;
+    // The longest wait while nothing is due (default 0.1 s), and how long the full rate lasts after
+    // the last RequestFrame (default 0.25 s).
+    void SetIdleInterval(double seconds);
+    double IdleInterval() const;
+    void SetLingerTime(double seconds);
+    double LingerTime() const;
 
     void SetBackend(std::shared_ptr<IFrameBackend> backend);   // null: headless
     IFrameBackend& Backend() const;
@@ -55,6 +97,7 @@ public:
 
 private:
     FrameLoop();
+    void RunFrame(bool pollEvents);
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

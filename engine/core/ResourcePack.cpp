@@ -141,6 +141,13 @@ std::unique_ptr<ResourcePack> ResourcePack::OpenDescriptor(int fd, std::string* 
     return std::unique_ptr<ResourcePack>(new ResourcePack(fd, std::move(*entries)));
 }
 
+std::size_t ResourcePack::MemoryBytes() const {
+    std::size_t bytes = sizeof(*this) + _entries.capacity() * sizeof(Entry);
+    for (const auto& e : _entries)
+        if (e.name.capacity() > std::string().capacity()) bytes += e.name.capacity() + 1;   // beyond the inline buffer
+    return bytes;
+}
+
 const ResourcePack::Entry* ResourcePack::Find(std::string_view name) const {
     auto it = std::lower_bound(_entries.begin(), _entries.end(), name,
                                [](const Entry& e, std::string_view n) { return std::string_view(e.name) < n; });

@@ -48,6 +48,8 @@ public:
     std::optional<std::vector<std::uint8_t>> Read(const Entry& entry) const;
     const Entry* Find(std::string_view name) const;
     const std::vector<Entry>& Entries() const { return _entries; }
+    // Bytes the open pack holds (its index).
+    std::size_t MemoryBytes() const;
 
     // The pack of these files (names must be acceptable; repeated names are an error), deterministic.
     static std::optional<std::vector<std::uint8_t>> Build(std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files,

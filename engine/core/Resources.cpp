@@ -168,6 +168,21 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view p
 
 bool Resources::Exists(std::string_view path) { return Found(Application::DataPath(), path); }
 
+std::size_t Resources::OpenPacks() {
+    auto& cache = Packs();
+    std::lock_guard guard(cache.lock);
+    return static_cast<std::size_t>(std::count_if(cache.slots.begin(), cache.slots.end(), [](const auto& s) { return s.second.pack != nullptr; }));
+}
+
+std::size_t Resources::OpenPackBytes() {
+    auto& cache = Packs();
+    std::lock_guard guard(cache.lock);
+    std::size_t bytes = 0;
+    for (const auto& [file, slot] : cache.slots)
+        if (slot.pack) bytes += slot.pack->MemoryBytes();
+    return bytes;
+}
+
 std::optional<std::string> StreamingAssets::LoadText(std::string_view path) {
     return AsText(Load(Application::StreamingAssetsPath(), path));
 }

@@ -24,6 +24,9 @@ public:
     static bool Exists(std::string_view path);
     // The file a path names inside `root`, if the path is acceptable and the file exists.
     static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root, std::string_view path);
+    // Packs kept open (of either folder), and the bytes they hold.
+    static std::size_t OpenPacks();
+    static std::size_t OpenPackBytes();
 };
 
 class StreamingAssets {

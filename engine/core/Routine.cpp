@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -183,6 +184,26 @@ std::size_t Routines::ActiveCount() {
     return static_cast<std::size_t>(std::count_if(states.begin(), states.end(), [](const StatePtr& s) {
         return !s->finished && !OwnerExpired(*s);
     }));
+}
+
+double Routines::SecondsUntilDue() {
+    double due = std::numeric_limits<double>::infinity();
+    const float scale = Time::TimeScale();
+    for (const auto& s : S().states) {
+        if (s->finished || OwnerExpired(*s)) continue;
+        switch (s->wait) {
+            case WaitKind::NextFrame:
+            case WaitKind::EndOfFrame:
+            case WaitKind::Condition:
+            case WaitKind::None: return 0;
+            case WaitKind::ScaledTime:
+                if (scale > 0) due = std::min(due, (s->waitUntil - Time::Time()) / scale);
+                break;
+            case WaitKind::RealTime: due = std::min(due, s->waitUntil - Time::RealtimeSinceStartup()); break;
+            case WaitKind::Other: break;   // resumes with the other one
+        }
+    }
+    return std::max(0.0, due);
 }
 
 void Routines::Tick() { Pass(false); }

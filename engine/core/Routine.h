@@ -136,6 +136,10 @@ public:
     static void StopAll(const std::weak_ptr<void>& owner);
     // Routines and tasks not yet done.
     static std::size_t ActiveCount();
+    // Seconds until some routine may resume: 0 when one waits for the next frame or polls a
+    // condition, the nearest timed wait otherwise (a scaled one never while the time scale is 0),
+    // infinity when none waits.
+    static double SecondsUntilDue();
 
     // The scheduler's passes, run by the frame loop (Routines and EndOfFrame phases).
     static void Tick();

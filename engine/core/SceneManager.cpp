@@ -103,6 +103,7 @@ bool SceneManager::LoadScene(std::string_view name) {
     }
     ObjectWorld::EnsureHooks();
     S().pendingLoad = std::string(name);
+    FrameLoop::Instance().RequestFrame();   // the load runs in the next frame: no idle wait before it
     return true;
 }
 
@@ -198,6 +199,7 @@ void SceneManager::LoadRegistered(std::string name, int buildIndex, Builder buil
     }
     s.building = nullptr;
     ObjectWorld::EndBuild();
+    FrameLoop::Instance().RequestRedraw();
     Raise(true, scene->Name(), scene->BuildIndex());
 }
 

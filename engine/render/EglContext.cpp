@@ -46,6 +46,7 @@ private:
 }  // namespace
 
 std::unique_ptr<IGraphicsContext> CreateSurfacelessContext(std::string* error) {
+    DriverHeapScope heap;
     auto fail = [&](const std::string& why) -> std::unique_ptr<IGraphicsContext> {
         if (error) *error = why;
         return nullptr;

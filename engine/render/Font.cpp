@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace Engine {
 namespace {
 
 constexpr int kPadding = 1;
 constexpr int kMaxAtlas = 4096;
+constexpr int kFirstAtlas = 128;
 
 FT_Library Library() {
     static FT_Library lib = [] {
@@ -36,13 +35,26 @@ struct Font::Face {
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
         if (error) *error = "cannot open " + path;
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadFromMemory(std::move(bytes), std::filesystem::path(path).stem().string(), error);
+    if (!Library()) {
+        if (error) *error = "FreeType could not start";
+        return nullptr;
+    }
+    // FreeType reads the file as it needs it: the face is not held in memory.
+    std::shared_ptr<Font> f(new Font());
+    f->_name = std::filesystem::path(path).stem().string();
+    f->_face = std::make_unique<Face>();
+    if (FT_New_Face(Library(), path.c_str(), 0, &f->_face->face) != 0) {
+        f->_face->face = nullptr;
+        if (error) *error = "not a font: " + f->_name;
+        return nullptr;
+    }
+    f->Init();
+    return f;
 }
 
 std::shared_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name, std::string* error) {
@@ -60,10 +72,16 @@ std::shared_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std:
         if (error) *error = "not a font: " + f->_name;
         return nullptr;
     }
-    FT_Select_Charmap(f->_face->face, FT_ENCODING_UNICODE);
-    f->_atlas = Texture::Create(256, 256, Color32(255, 255, 255, 0));
-    f->_atlas->name = f->_name + " atlas";
+    f->Init();
     return f;
+}
+
+void Font::Init() {
+    FT_Select_Charmap(_face->face, FT_ENCODING_UNICODE);
+    // Small at first: it grows with the glyphs asked for.
+    _atlas = Texture::Create(kFirstAtlas, kFirstAtlas, Color32(255, 255, 255, 0));
+    _atlas->name = _name + " atlas";
+    _atlas->use = TextureUse::GlyphAtlas;
 }
 
 bool Font::SetSize(int size) {

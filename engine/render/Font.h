@@ -31,7 +31,8 @@ struct FontMetrics {
 
 class Font {
 public:
-    // Null with `error` filled when the file is missing or not a font.
+    // Null with `error` filled when the file is missing or not a font. The file is read as glyphs are
+    // needed (it stays open), not held in memory.
     static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
     static std::shared_ptr<Font> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name,
                                                 std::string* error = nullptr);
@@ -46,7 +47,7 @@ public:
     float Kerning(std::uint32_t left, std::uint32_t right, int size);
     FontMetrics Metrics(int size);
 
-    // White RGBA with the glyph coverage in alpha. It grows when full (glyph UVs change: rebuild meshes
+    // White RGBA with the glyph coverage in alpha, small at first. It grows when full (glyph UVs change: rebuild meshes
     // when AtlasVersion changes).
     const std::shared_ptr<Texture>& Atlas() const { return _atlas; }
     int AtlasVersion() const { return _atlasVersion; }
@@ -63,6 +64,7 @@ public:
 
 private:
     Font() = default;
+    void Init();
     bool SetSize(int size);
     bool Place(int w, int h, int& x, int& y);
     void Grow();

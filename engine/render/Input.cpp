@@ -107,6 +107,12 @@ void Input::QueueMouseMove(Vector2 position) {
     QueuePointer(PointerEvent{PointerPhase::Move, PointerEvent::MouseId(0), position, false});
 }
 
+void Input::QueueMouseWheel(Vector2 notches, Vector2 position) {
+    PointerEvent e{PointerPhase::Scroll, PointerEvent::MouseId(0), position, false};
+    e.scrollDelta = notches;
+    QueuePointer(e);
+}
+
 void Input::QueueTouch(int fingerId, PointerPhase phase, Vector2 position) {
     QueuePointer(PointerEvent{phase, fingerId, position, true});
 }
@@ -162,6 +168,9 @@ void Input::BeginFrame() {
     s.touches.clear();
     for (const auto& [id, f] : s.fingers)
         s.touches.push_back(Touch{id, f.position, f.position - f.frameStart, f.phase});
+    // Input, or a pointer held (a press that may turn into a hold): the frames keep their full rate.
+    const bool held = s.held[0] || s.held[1] || s.held[2] || !s.fingers.empty() || !s.keysHeld.empty();
+    if (!pointers.empty() || !keys.empty() || !s.text.empty() || held) FrameLoop::Instance().RequestFrame();
 }
 
 int Input::InstallFrameHook() { return FrameLoop::Instance().AddHook(FramePhase::Input, INT_MIN, [] { BeginFrame(); }); }

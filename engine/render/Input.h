@@ -24,7 +24,8 @@ enum class KeyCode : int {
     UpArrow = 273, DownArrow, RightArrow, LeftArrow,
 };
 
-enum class PointerPhase { Down, Move, Up, Cancel };
+// Scroll: a turn of the mouse wheel over a point (no button changes).
+enum class PointerPhase { Down, Move, Up, Cancel, Scroll };
 
 // Mouse pointers have ids -1 (left), -2 (right), -3 (middle); touches their finger id (0, 1, …).
 struct PointerEvent {
@@ -32,6 +33,8 @@ struct PointerEvent {
     int pointerId = -1;
     Vector2 position;
     bool touch = false;
+    // Scroll only: wheel notches, positive up (away from the user) and to the right.
+    Vector2 scrollDelta;
 
     static int MouseId(int button) { return -1 - button; }
 };
@@ -51,6 +54,7 @@ public:
     static void QueuePointer(const PointerEvent& e);
     static void QueueMouseButton(int button, bool down, Vector2 position);
     static void QueueMouseMove(Vector2 position);
+    static void QueueMouseWheel(Vector2 notches, Vector2 position);
     static void QueueTouch(int fingerId, PointerPhase phase, Vector2 position);
     static void QueueKey(KeyCode key, bool down);
     static void QueueText(const std::string& utf8);

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -23,11 +26,18 @@ void RenderBackend::RequestScreenshot(std::string path, std::function<void(bool 
     _screenshotDone = std::move(done);
 }
 
+void RenderBackend::SetDrawListCallback(DrawListCallback callback) {
+    _drawList = std::move(callback);
+    _draw = nullptr;
+    _drawnSignature.reset();
+}
+
 void RenderBackend::Present() {
     std::string shot;
     shot.swap(_screenshotPath);
     auto done = std::move(_screenshotDone);
     _screenshotDone = nullptr;
+    auto& loop = FrameLoop::Instance();
     if (!_renderer) {
         if (!shot.empty()) {
             Debug::LogError("Screenshot " + shot + " not written: no renderer");
@@ -35,10 +45,35 @@ void RenderBackend::Present() {
         }
         return;
     }
-    if (_draw)
+    if (_drawList) {
+        DrawList list;
+        _drawList(*_renderer, list);
+        // Taken after the list is built: a render texture drawn meanwhile counts for this frame.
+        const bool redraw = loop.TakeRedrawRequest();
+        if (loop.GetRedrawPolicy() == RedrawPolicy::WhenChanged) {
+            std::uint64_t signature = DrawListSignature(list);
+            signature ^= static_cast<std::uint64_t>(_renderer->ScreenWidth()) << 32 ^
+                         static_cast<std::uint64_t>(_renderer->ScreenHeight());
+            if (!redraw && shot.empty() && _drawnSignature == signature) {
+                ++_skipped;
+                return;
+            }
+            _drawnSignature = signature;
+            loop.RequestFrame();
+        } else {
+            _drawnSignature.reset();
+        }
+        _renderer->Draw(list);
+    } else if (_draw) {
         _draw(*_renderer);
-    else
+        loop.TakeRedrawRequest();
+        // What a plain callback draws is not known: under WhenChanged it keeps the frames coming.
+        loop.RequestFrame();
+    } else {
         _renderer->Draw(DrawList{});
+        loop.TakeRedrawRequest();
+    }
+    ++_drawn;
     if (!shot.empty()) {
         bool ok = _renderer->SaveScreenshot(shot);
         if (!ok) Debug::LogError("Screenshot " + shot + " could not be written");
@@ -119,6 +154,7 @@ std::optional<KeyCode> MapKey(SDL_Keycode k) {
 struct WindowBackend::Sdl {
     SDL_Window* window = nullptr;
     bool minimized = false;
+    std::optional<SDL_Event> waited;   // the event that ended a wait
     std::map<SDL_FingerID, int> fingers;   // SDL finger → our small finger id
 
     int FingerId(SDL_FingerID f, bool create) {
@@ -138,6 +174,7 @@ struct WindowBackend::Sdl {
 };
 
 std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options, std::string* error) {
+    DriverHeapScope heap;
     auto fail = [&](const std::string& why) -> std::shared_ptr<WindowBackend> {
         if (error) *error = why;
         return nullptr;
@@ -208,8 +245,22 @@ WindowBackend::~WindowBackend() {
 }
 
 void WindowBackend::PollEvents() {
+    if (_sdl->waited) {
+        SDL_Event first = *std::exchange(_sdl->waited, std::nullopt);
+        HandleEvent(&first);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(&e);
+}
+
+bool WindowBackend::WaitForEvents(double seconds) {
+    if (_sdl->waited) return true;
+    // Whole milliseconds, rounded up: waking early would only find the due frame not yet due.
+    const int ms = static_cast<int>(std::clamp(std::ceil(seconds * 1000.0), 0.0, 1e6));
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms) != 1) return false;
+    _sdl->waited = e;   // handled first by the next PollEvents
+    return true;
 }
 
 void WindowBackend::HandleEvent(const void* sdlEvent) {
@@ -247,6 +298,10 @@ void WindowBackend::HandleEvent(const void* sdlEvent) {
                                                              : ScreenOrientation::LandscapeLeft);
                     Application::SetSafeArea(std::nullopt);   // a desktop window has no insets
                     if (_renderer) _renderer->SetScreenSize(pixW, pixH);
+                    FrameLoop::Instance().RequestRedraw();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    FrameLoop::Instance().RequestRedraw();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (!s.minimized) {
@@ -261,6 +316,7 @@ void WindowBackend::HandleEvent(const void* sdlEvent) {
                         s.minimized = false;
                         Application::NotifyPause(false);
                     }
+                    FrameLoop::Instance().RequestRedraw();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Application::NotifyFocus(true);
@@ -286,6 +342,13 @@ void WindowBackend::HandleEvent(const void* sdlEvent) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::QueueMouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::QueueMouseWheel(Vector2(e.wheel.preciseX, e.wheel.preciseY) * flip,
+                                   toScreen(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -1,9 +1,16 @@
 // Frame-loop backends that draw: the desktop window (SDL2 with a GL ES 3 context) and the off-screen
 // one for headless runs (EGL surfaceless). Both present through the same Renderer.
+//
+// Under the frame loop's RedrawPolicy::WhenChanged a backend with a draw-list callback compares each
+// frame's list with the last one it drew (meshes by content, materials, textures by version, alphas,
+// clips, matrices, the screen size) and skips the draw and the swap when nothing differs, unless a
+// redraw or a screenshot was asked. A frame that draws asks the loop for the next one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/FrameLoop.h"
@@ -12,10 +19,12 @@ namespace Engine {
 
 class IGraphicsContext;
 class Renderer;
+struct DrawList;
 
 class RenderBackend : public IFrameBackend {
 public:
     using DrawCallback = std::function<void(Renderer&)>;
+    using DrawListCallback = std::function<void(Renderer&, DrawList&)>;
     ~RenderBackend() override;
 
     // Null when no GPU context could be made: frames then run without drawing.
@@ -23,11 +32,17 @@ public:
     // Draws the frame at Present (the UI layer submits its draw list here). Without one the screen is
     // cleared to black.
     void SetDrawCallback(DrawCallback callback) { _draw = std::move(callback); }
+    // Fills the frame's screen draw list instead (the backend draws it, or skips an unchanged one);
+    // replaces a draw callback.
+    void SetDrawListCallback(DrawListCallback callback);
     // Writes the next presented frame to `path` as PNG; `done` gets whether it was written.
     void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});
 
     // Draws, takes a pending screenshot, then swaps (in a window).
     void Present() override;
+    // Frames presented with a draw, and frames skipped as unchanged.
+    long long DrawnFrames() const { return _drawn; }
+    long long SkippedFrames() const { return _skipped; }
 
 protected:
     RenderBackend() = default;
@@ -35,6 +50,9 @@ protected:
 
 private:
     DrawCallback _draw;
+    DrawListCallback _drawList;
+    std::optional<std::uint64_t> _drawnSignature;   // of the list last drawn under WhenChanged
+    long long _drawn = 0, _skipped = 0;
     std::string _screenshotPath;
     std::function<void(bool)> _screenshotDone;
 };
@@ -73,6 +91,7 @@ public:
     ~WindowBackend() override;
     void PollEvents() override;
     bool Headless() const override { return false; }
+    bool WaitForEvents(double seconds) override;
 
     // Applies one SDL event (a `const SDL_Event*`); PollEvents feeds each polled event through it.
     void HandleEvent(const void* sdlEvent);

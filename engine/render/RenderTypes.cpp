@@ -8,14 +8,98 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <type_traits>
+#include <unordered_set>
 
 namespace Engine {
 
 // ---- Texture ----
 
+namespace {
+// Every live texture, for the memory accounts.
+struct TextureRegistry {
+    std::mutex mutex;
+    std::unordered_set<const Texture*> live;
+};
+TextureRegistry& Registry() {
+    static auto* registry = new TextureRegistry();   // textures may outlive static destruction
+    return *registry;
+}
+void Register(const Texture* t) {
+    auto& r = Registry();
+    std::lock_guard lock(r.mutex);
+    r.live.insert(t);
+}
+}  // namespace
+
+Texture::Texture() { Register(this); }
+
 Texture::Texture(int width, int height, Color32 fill)
     : _width(std::max(0, width)), _height(std::max(0, height)),
-      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
+      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {
+    Register(this);
+}
+
+Texture::Texture(const Texture& other)
+    : name(other.name), filterMode(other.filterMode), wrapMode(other.wrapMode), use(other.use), _width(other._width),
+      _height(other._height), _readable(other._readable), _renderTarget(other._renderTarget),
+      _dropAfterUpload(other._dropAfterUpload), _version(other._version), _targetExtraBytes(other._targetExtraBytes),
+      _pixels(other._pixels), _pixelSource(other._pixelSource) {
+    Register(this);   // a copy has no GPU object of its own
+}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this == &other) return *this;
+    name = other.name;
+    filterMode = other.filterMode;
+    wrapMode = other.wrapMode;
+    use = other.use;
+    _width = other._width;
+    _height = other._height;
+    _readable = other._readable;
+    _renderTarget = other._renderTarget;
+    _dropAfterUpload = other._dropAfterUpload;
+    _version = other._version + 1;   // new pixels for this texture's GPU object
+    _targetExtraBytes = other._targetExtraBytes;
+    _pixels = other._pixels;
+    _pixelSource = other._pixelSource;
+    return *this;
+}
+
+Texture::~Texture() {
+    auto& r = Registry();
+    std::lock_guard lock(r.mutex);
+    r.live.erase(this);
+}
+
+std::map<TextureUse, TextureMemory> Texture::MemoryByUse() {
+    std::map<TextureUse, TextureMemory> out;
+    for (auto use : {TextureUse::Other, TextureUse::SpriteAtlas, TextureUse::GlyphAtlas, TextureUse::RenderTarget})
+        out[use] = {};
+    auto& r = Registry();
+    std::lock_guard lock(r.mutex);
+    for (const Texture* t : r.live) {
+        TextureMemory& m = out[t->use];
+        ++m.textures;
+        m.cpuBytes += t->_pixels.capacity() * sizeof(Color32);
+        if (!t->gpuHandle) continue;
+        std::size_t gpu = static_cast<std::size_t>(t->_width) * static_cast<std::size_t>(t->_height) * sizeof(Color32);
+        if (t->filterMode == FilterMode::Trilinear) gpu += gpu / 3;
+        m.gpuBytes += gpu + t->_targetExtraBytes;
+    }
+    return out;
+}
+
+const char* Texture::UseName(TextureUse use) {
+    switch (use) {
+        case TextureUse::Other: return "other textures";
+        case TextureUse::SpriteAtlas: return "sprite atlases";
+        case TextureUse::GlyphAtlas: return "glyph atlases";
+        case TextureUse::RenderTarget: return "render targets";
+    }
+    return "?";
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
     return std::make_shared<Texture>(width, height, fill);
@@ -50,6 +134,13 @@ void Texture::Reinitialize(int width, int height) {
     _readable = !_renderTarget;
     if (_renderTarget) _pixels.clear();
     ++_version;
+}
+
+std::vector<Color32> Texture::LoadPixelsFromSource() const {
+    if (!_pixelSource) return {};
+    auto px = _pixelSource();
+    if (px.size() != static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height)) return {};
+    return px;
 }
 
 void Texture::ReleaseCpuPixels() {
@@ -309,17 +400,100 @@ bool Material::HasProperty(const std::string& prop) const {
     return _floats.count(prop) || _vectors.count(prop) || _colors.count(prop) || _textures.count(prop);
 }
 
+// ---- Draw-list signature ----
+
+namespace {
+
+struct Signer {
+    std::uint64_t h = 0x243F6A8885A308D3ull;
+    void Word(std::uint64_t v) {
+        h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    template <class T> void Plain(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&v, sizeof v);
+    }
+    void Bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            Word(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p + i, size - i);
+        Word(tail ^ (static_cast<std::uint64_t>(size) << 56));
+    }
+    void Text(const std::string& s) { Bytes(s.data(), s.size()); }
+    void TextureRef(const Texture* t) {
+        Word(reinterpret_cast<std::uintptr_t>(t));
+        if (!t) return;
+        Word(t->Version());
+        Word(static_cast<std::uint64_t>(t->filterMode) << 8 | static_cast<std::uint64_t>(t->wrapMode));
+    }
+    void MaterialRef(const Material* m) {
+        Word(reinterpret_cast<std::uintptr_t>(m));
+        if (!m) return;
+        Text(m->shader);
+        for (const auto& k : m->Keywords()) Text(k);
+        for (const auto& [name, v] : m->Floats()) { Text(name); Plain(v); }
+        for (const auto& [name, v] : m->Vectors()) { Text(name); Plain(v); }
+        for (const auto& [name, v] : m->Colors()) { Text(name); Plain(v); }
+        for (const auto& [name, t] : m->Textures()) { Text(name); TextureRef(t.get()); }
+    }
+};
+
+}  // namespace
+
+std::uint64_t DrawListSignature(const DrawList& list) {
+    Signer s;
+    s.Word(list.clearColor.has_value());
+    if (list.clearColor) s.Plain(*list.clearColor);
+    s.Word(list.projection.has_value());
+    if (list.projection) s.Plain(*list.projection);
+    s.Word(list.batches.size());
+    for (const auto& b : list.batches) {
+        if (b.mesh) {
+            s.Word(b.mesh->vertices.size());
+            s.Bytes(b.mesh->vertices.data(), b.mesh->vertices.size() * sizeof(UIVertex));
+            s.Bytes(b.mesh->indices.data(), b.mesh->indices.size() * sizeof(std::uint32_t));
+        } else {
+            s.Word(0);
+        }
+        s.MaterialRef(b.material.get());
+        s.TextureRef(b.texture.get());
+        s.Plain(b.alpha);
+        s.Word(static_cast<std::uint64_t>(b.blend) | static_cast<std::uint64_t>(b.stencil) << 8 |
+               static_cast<std::uint64_t>(b.colorWrite) << 16 | static_cast<std::uint64_t>(b.clipRect.has_value()) << 17);
+        if (b.clipRect) s.Plain(*b.clipRect);
+        s.Word(static_cast<std::uint64_t>(b.stencilRef));
+        s.Plain(b.model);
+        s.Word(static_cast<std::uint64_t>(b.sortKey));
+        s.Word(b.keywords ? b.keywords->size() + 1 : 0);
+        if (b.keywords)
+            for (const auto& k : *b.keywords) s.Text(k);
+    }
+    return s.h;
+}
+
 // ---- RenderTexture ----
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, int antiAliasing)
     : _width(std::max(1, width)), _height(std::max(1, height)),
-      _depthBits(depthBits <= 0 ? 0 : (depthBits <= 16 ? 16 : 24)),
+      _depthBits(depthBits <= 0 ? 0 : depthBits <= 8 ? 8 : (depthBits <= 16 ? 16 : 24)),
       _antiAliasing(antiAliasing >= 4 ? 4 : (antiAliasing >= 2 ? 2 : 1)),
       _color(std::make_shared<Texture>()) {
     _color->_width = _width;
     _color->_height = _height;
     _color->_readable = false;
     _color->_renderTarget = true;
+    _color->use = TextureUse::RenderTarget;
+    const std::size_t pixels = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+    const std::size_t depth = _depthBits >= 24 ? 4 : _depthBits > 8 ? 2 : _depthBits > 0 ? 1 : 0;
+    // Multisampled: a colour and a depth buffer of `samples` each beside the resolved texture.
+    _color->_targetExtraBytes = pixels * (_antiAliasing > 1 ? (4 + depth) * _antiAliasing : depth);
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depthBits, int antiAliasing) {

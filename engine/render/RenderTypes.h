@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,15 +63,31 @@ struct Mesh {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Clamp, Repeat };
+// What a texture is for, for the memory accounts.
+enum class TextureUse { Other, SpriteAtlas, GlyphAtlas, RenderTarget };
+
+// Bytes held by the live textures of one use: their CPU pixels and the GPU copies the renderer made
+// (from their sizes: RGBA8, a third more with mipmaps, depth and multisample buffers of targets).
+struct TextureMemory {
+    std::size_t textures = 0;
+    std::size_t cpuBytes = 0;
+    std::size_t gpuBytes = 0;
+};
 
 // An RGBA8 texture. Pixels stay on the CPU while the texture is readable; Apply() marks them for upload.
 // The GPU copy is made lazily by the renderer the first time the texture is drawn.
 class Texture {
 public:
-    Texture() = default;
+    Texture();
     // Filled with `fill` (transparent black by default).
     Texture(int width, int height, Color32 fill = Color32());
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
+    ~Texture();
     static std::shared_ptr<Texture> Create(int width, int height, Color32 fill = Color32());
+    // The live textures' memory, by use (every use listed).
+    static std::map<TextureUse, TextureMemory> MemoryByUse();
+    static const char* UseName(TextureUse use);
 
     // Decodes a PNG file or PNG bytes (any bit depth and colour type, expanded to RGBA8).
     // Returns null and fills `error` when the data is missing or not a valid PNG.
@@ -97,12 +114,18 @@ public:
     void SetPixels32(std::vector<Color32> pixels);
     // Marks the pixels for upload; `makeNoLongerReadable` drops the CPU copy once uploaded.
     void Apply(bool makeNoLongerReadable = false);
+    // Where dropped pixels can be read again (an atlas's image file): a renderer without a copy of
+    // its own (a new one) uploads from here, and the pixels are not kept.
+    void SetPixelSource(std::function<std::vector<Color32>()> source) { _pixelSource = std::move(source); }
+    bool HasPixelSource() const { return static_cast<bool>(_pixelSource); }
+    std::vector<Color32> LoadPixelsFromSource() const;
     // Changes the size; pixels become transparent black.
     void Reinitialize(int width, int height);
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    TextureUse use = TextureUse::Other;
 
     // Renderer bookkeeping: the GPU object (freed through the deleter the renderer gives it) and which
     // version of the pixels it holds.
@@ -120,7 +143,9 @@ private:
     bool _renderTarget = false;
     bool _dropAfterUpload = false;
     std::uint64_t _version = 1;
+    std::size_t _targetExtraBytes = 0;   // a render target's depth and multisample buffers
     std::vector<Color32> _pixels;
+    std::function<std::vector<Color32>()> _pixelSource;
 };
 
 // A region of a texture drawn as an image. Border (left, bottom, right, top) in pixels for 9-slicing.
@@ -195,7 +220,8 @@ private:
 // An off-screen target: an RGBA8 colour texture (drawable like any texture) with optional depth/stencil.
 class RenderTexture {
 public:
-    // depthBits 0, 16 or 24 (24 comes with an 8-bit stencil); antiAliasing 1, 2 or 4 samples.
+    // depthBits 0, 8 (an 8-bit stencil, no depth), 16 or 24 (24 comes with an 8-bit stencil);
+    // antiAliasing 1, 2 or 4 samples.
     RenderTexture(int width, int height, int depthBits = 24, int antiAliasing = 1);
     static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 24, int antiAliasing = 1);
 
@@ -266,5 +292,11 @@ struct DrawList {
     }
     void Clear() { batches.clear(); }
 };
+
+// A fingerprint of everything in the list the renderer reads: the meshes' vertices and indices,
+// materials (shader, keywords, properties, textures), textures by identity, version and sampling,
+// and each batch's alpha, blend, clip, stencil, matrix, order and keywords. Equal lists draw the
+// same pixels (render textures' contents are not in it: drawing into one asks for a redraw).
+std::uint64_t DrawListSignature(const DrawList& list);
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +51,20 @@ void main() {
 const char* kAttribNames[] = {"a_Position", "a_Color", "a_TexCoord0", "a_TexCoord1", "a_TexCoord2", "a_TexCoord3"};
 
 Renderer* g_main = nullptr;
+
+// Driver heap accounts (see Renderer::DriverHeapBytes); scopes do not nest.
+bool g_heapAccounts = false;
+int g_heapDepth = 0;
+long long g_driverHeap = 0;
+
+long long HeapInUse() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>(m.uordblks + m.hblkhd);
+#else
+    return 0;
+#endif
+}
 
 // Shaders every renderer knows, registered by the libraries that supply them.
 std::map<std::string, ShaderSource>& SharedShaders() {
@@ -221,8 +237,10 @@ struct Renderer::State {
         }
         if (!h) h = &NewTextureHandle(t);
         glBindTexture(GL_TEXTURE_2D, h->id);
-        if (t.gpuVersion != t.Version() && t.IsReadable()) {
-            const auto& px = t.GetPixels32();
+        if (t.gpuVersion != t.Version() && (t.IsReadable() || t.HasPixelSource())) {
+            std::vector<Color32> reloaded;   // pixels dropped after an upload, read again for this renderer
+            if (!t.IsReadable()) reloaded = t.LoadPixelsFromSource();
+            const auto& px = t.IsReadable() ? t.GetPixels32() : reloaded;
             if (t.Width() > 0 && t.Height() > 0 && px.size() == static_cast<std::size_t>(t.Width()) * t.Height()) {
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
                 if (h->width == t.Width() && h->height == t.Height())
@@ -257,8 +275,10 @@ struct Renderer::State {
         BindTexture(color);   // allocates the colour texture
         t->colorHandle = color.gpuHandle;
         GLuint colorId = static_cast<GlTexture*>(color.gpuHandle.get())->id;
-        GLenum depthFormat = t->depthBits >= 24 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16;
-        GLenum depthAttach = t->depthBits >= 24 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+        GLenum depthFormat = t->depthBits >= 24 ? GL_DEPTH24_STENCIL8 : t->depthBits > 8 ? GL_DEPTH_COMPONENT16 : GL_STENCIL_INDEX8;
+        GLenum depthAttach = t->depthBits >= 24 ? GL_DEPTH_STENCIL_ATTACHMENT
+                             : t->depthBits > 8  ? GL_DEPTH_ATTACHMENT
+                                                 : GL_STENCIL_ATTACHMENT;
         glGenFramebuffers(1, &t->fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorId, 0);
@@ -571,9 +591,23 @@ void Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, co
     totalDrawCalls += calls;
 }
 
+DriverHeapScope::DriverHeapScope() : _start(-1) {
+    if (g_heapAccounts && g_heapDepth++ == 0) _start = HeapInUse();   // the outermost scope measures
+}
+
+DriverHeapScope::~DriverHeapScope() {
+    if (!g_heapAccounts && g_heapDepth == 0) return;
+    --g_heapDepth;
+    if (_start >= 0) g_driverHeap += HeapInUse() - _start;
+}
+
+void Renderer::SetDriverHeapAccounts(bool on) { g_heapAccounts = on; }
+long long Renderer::DriverHeapBytes() { return g_driverHeap; }
+
 Renderer::Renderer() : _s(std::make_unique<State>()) {}
 
 Renderer::~Renderer() {
+    DriverHeapScope heap;
     if (g_main == this) g_main = nullptr;
     if (_s->context && _s->context->MakeCurrent()) {
         // Objects still owned by textures are left to the context's destruction.
@@ -591,6 +625,7 @@ Renderer::~Renderer() {
 
 std::unique_ptr<Renderer> Renderer::Create(std::unique_ptr<IGraphicsContext> context, int screenWidth,
                                            int screenHeight, std::string* error) {
+    DriverHeapScope heap;
     if (!context) {
         if (error) *error = "no graphics context";
         return nullptr;
@@ -643,7 +678,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::unique_ptr<IGraphicsContext> con
         return nullptr;
     }
     if (!s.context->HasDefaultFramebuffer()) {
-        s.screen = RenderTexture::Create(std::max(1, screenWidth), std::max(1, screenHeight), 24, 1);
+        s.screen = RenderTexture::Create(std::max(1, screenWidth), std::max(1, screenHeight), 8, 1);
         s.screen->name = "screen";
     }
     r->SetScreenSize(screenWidth, screenHeight);
@@ -710,14 +745,17 @@ void Renderer::SetScreenSize(int width, int height) {
     _s->screenW = width;
     _s->screenH = height;
     if (_s->screen->Width() != width || _s->screen->Height() != height) {
-        _s->screen = RenderTexture::Create(width, height, 24, 1);
+        _s->screen = RenderTexture::Create(width, height, 8, 1);   // the UI needs a stencil, no depth
         _s->screen->name = "screen";
     }
 }
 
 void Renderer::Draw(const DrawList& list, RenderTexture* target) {
     State& s = *_s;
+    DriverHeapScope heap;
     if (!s.context->MakeCurrent()) return;
+    // The screen may show the target: its new content is not in the screen's draw list.
+    if (target) FrameLoop::Instance().RequestRedraw();
     s.FlushDeletions();
     if (!target && s.context->HasDefaultFramebuffer()) SetScreenSize(s.screenW, s.screenH);
     Vector2Int size = s.BindDrawTarget(target);
@@ -746,7 +784,9 @@ void Renderer::Draw(const DrawList& list, RenderTexture* target) {
 void Renderer::RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjection,
                             const std::vector<DrawBatch>& items, std::optional<Color> clearColor) {
     State& s = *_s;
+    DriverHeapScope heap;
     if (!s.context->MakeCurrent()) return;
+    FrameLoop::Instance().RequestRedraw();
     s.FlushDeletions();
     Vector2Int size = s.BindDrawTarget(&target);
     if (clearColor) {
@@ -763,7 +803,7 @@ void Renderer::RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjecti
     for (const auto& b : items) order.push_back(&b);
     std::stable_sort(order.begin(), order.end(),
                      [](const DrawBatch* a, const DrawBatch* b) { return a->sortKey < b->sortKey; });
-    s.DrawBatches(order, viewProjection, size, target.DepthBits() > 0);
+    s.DrawBatches(order, viewProjection, size, target.DepthBits() > 8);
     s.ResolveTarget(&target);
 }
 
@@ -789,6 +829,7 @@ void Renderer::Blit(const std::shared_ptr<Texture>& source, RenderTexture* targe
 
 std::vector<Color32> Renderer::ReadPixels(int x, int y, int width, int height, RenderTexture* target) {
     State& s = *_s;
+    DriverHeapScope heap;
     std::vector<Color32> out;
     if (!s.context->MakeCurrent()) return out;
     RenderTexture* rt = target ? target : s.screen.get();
@@ -825,6 +866,7 @@ bool Renderer::SaveScreenshot(const std::string& path, RenderTexture* target) {
 }
 
 void Renderer::Present() {
+    DriverHeapScope heap;
     if (_s->context->HasDefaultFramebuffer()) _s->context->SwapBuffers();
 }
 

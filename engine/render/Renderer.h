@@ -28,6 +28,18 @@ public:
 // EGL, the platform or a GL ES 3 context is unavailable.
 std::unique_ptr<IGraphicsContext> CreateSurfacelessContext(std::string* error = nullptr);
 
+// While it lives, the heap's growth counts as the graphics driver's (Renderer::DriverHeapBytes).
+class DriverHeapScope {
+public:
+    DriverHeapScope();
+    ~DriverHeapScope();
+    DriverHeapScope(const DriverHeapScope&) = delete;
+    DriverHeapScope& operator=(const DriverHeapScope&) = delete;
+
+private:
+    long long _start;
+};
+
 // A shader's GLSL ES 3.00 bodies without the #version line. The renderer prepends "#version 300 es",
 // default precision and one "#define KEYWORD 1" per enabled material keyword.
 // Attributes: a_Position (vec3), a_Color (vec4, 0..1), a_TexCoord0 … a_TexCoord3 (vec4).
@@ -96,6 +108,11 @@ public:
     int LastDrawCalls() const;
     long long TotalDrawCalls() const;
     void ResetStats();
+    // Heap the graphics driver keeps for the renderers (a software renderer holds its textures and
+    // compiled state there): the heap's growth inside the renderers' GL work (context creation, draws,
+    // reads, swaps) while the accounts are on (glibc only; off by default, for benchmarks).
+    static void SetDriverHeapAccounts(bool on);
+    static long long DriverHeapBytes();
     std::string GpuVendor() const;
     std::string GpuRenderer() const;
     std::string GlVersion() const;

@@ -70,6 +70,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const fs::path& index, std::strin
         return nullptr;
     }
     atlas->_texture->name = atlas->_name;
+    atlas->_texture->use = TextureUse::SpriteAtlas;
+    // Readable until a renderer has it; a later renderer reads the image again.
+    atlas->_texture->Apply(true);
+    atlas->_texture->SetPixelSource([file = (index.parent_path() / imageName).string()] {
+        auto again = Texture::LoadPng(file);
+        return again ? again->GetPixels32() : std::vector<Color32>{};
+    });
     const float tw = static_cast<float>(atlas->_texture->Width()), th = static_cast<float>(atlas->_texture->Height());
     for (const auto& s : *sprites) {
         float rect[4], border[4] = {0, 0, 0, 0}, pivot[2] = {0.5f, 0.5f};
@@ -172,6 +179,7 @@ std::shared_ptr<Sprite> PlaceholderLocked(SpriteState& s) {
             for (int x = 0; x < size; ++x) texture->SetPixel(x, y, ((x / 4 + y / 4) % 2) ? ivory : terracotta);
         texture->filterMode = FilterMode::Point;
         texture->name = "placeholder";
+        texture->use = TextureUse::SpriteAtlas;
         texture->Apply();
         // 12.5 pixels per unit: 128 units across, the size of a touch target.
         s.placeholder = Sprite::Create(texture, Rect(0, 0, size, size), Vector2(0.5f, 0.5f), 12.5f);

@@ -20,6 +20,8 @@ public:
     static std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& index, std::string* error = nullptr);
 
     const std::string& Name() const { return _name; }
+    // Readable until a renderer uploads it; its pixels are then dropped (read again from the image
+    // file for another renderer).
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     // Null when the atlas has no sprite of that name.
     std::shared_ptr<Sprite> Find(std::string_view name) const;

@@ -446,6 +446,7 @@ void EnsureHook() {
 template <class N>
 N* Spawn() {
     EnsureHook();
+    FrameLoop::Instance().RequestFrame();   // it plays from the next update: no idle wait before it
     Manager& m = M();
     int kind = KindOf<N>();
     if (int(m.free.size()) <= kind) m.free.resize(kind + 1);
@@ -909,7 +910,10 @@ const void* TweenBase::Target() const {
 }
 
 void TweenBase::Play() {
-    if (Node* n = ResolveRoot(_id); n && !n->complete) n->playing = true;
+    if (Node* n = ResolveRoot(_id); n && !n->complete) {
+        n->playing = true;
+        FrameLoop::Instance().RequestFrame();
+    }
 }
 void TweenBase::Pause() {
     if (Node* n = ResolveRoot(_id)) n->playing = false;
@@ -943,6 +947,7 @@ void TweenBase::Goto(float position, bool andPlay) {
     n->playing = andPlay && !n->complete;
     if (n->complete && n->autoKill) KillNode(*n, true);
     Flush();
+    FrameLoop::Instance().RequestFrame();   // moved: what it sets is to be seen
 }
 void TweenBase::Rewind(bool includeDelay) {
     Node* n = ResolveRoot(_id);
@@ -971,7 +976,10 @@ void TweenBase::Rewind(bool includeDelay) {
 }
 void TweenBase::Restart(bool includeDelay) {
     Rewind(includeDelay);
-    if (Node* n = ResolveRoot(_id)) n->playing = true;
+    if (Node* n = ResolveRoot(_id)) {
+        n->playing = true;
+        FrameLoop::Instance().RequestFrame();
+    }
 }
 
 TweenCallbackId TweenBase::AddCallback(TweenEvent event, TweenCallback callback) {
@@ -1335,6 +1343,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
     --m.updating;
     Flush();
+    if (PlayingCount() > 0) FrameLoop::Instance().RequestFrame();
 }
 
 void TweenManager::AttachToFrameLoop() {

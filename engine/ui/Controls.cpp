@@ -340,6 +340,25 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
     _dragging = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (!IsActiveAndEnabled() || !_content || !IsAlive(_content) || _dragging) return;
+    UpdateBounds();
+    // A turn away from the user shows what lies above: the content moves down.
+    Vector2 delta(e.scrollDelta.x, -e.scrollDelta.y);
+    if (_vertical && !_horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        delta.x = 0;
+    } else if (_horizontal && !_vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        delta.y = 0;
+    }
+    Vector2 pos = _content->AnchoredPosition() + delta * _scrollSensitivity;
+    if (_movement == MovementType::Clamped) pos += CalculateOffset(pos - _content->AnchoredPosition());
+    _velocity = Vector2();
+    SetContentAnchoredPosition(pos);
+    e.Use();
+}
+
 namespace {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);

@@ -158,7 +158,7 @@ private:
 };
 
 class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+                   public IDragHandler, public IEndDragHandler, public IScrollHandler {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
@@ -182,6 +182,9 @@ public:
     Vector2 Velocity() const { return _velocity; }
     void SetVelocity(Vector2 v) { _velocity = v; }
     void StopMovement() { _velocity = Vector2(); }
+    // Units the content moves per wheel notch.
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float v) { _scrollSensitivity = v; }
 
     // 0 at the left / bottom, 1 at the right / top.
     float HorizontalNormalizedPosition();
@@ -196,6 +199,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
 
 private:
@@ -215,6 +219,7 @@ private:
     float _elasticity = 0.1f;
     bool _inertia = true;
     float _deceleration = 0.135f;
+    float _scrollSensitivity = 60;
     Vector2 _velocity;
     bool _dragging = false;
     Vector2 _pointerStart, _contentStart, _prevPosition;

@@ -255,6 +255,16 @@ void EventSystem::ProcessPointerEvent(const PointerEvent& e) {
     d.position = e.position;
     auto hits = RaycastAll(e.position);
     d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    d.scrollDelta = Vector2();
+    if (e.phase == PointerPhase::Scroll) {
+        // The wheel goes to the nearest scroll handler under the pointer; presses and drags are untouched.
+        d.scrollDelta = e.scrollDelta;
+        if (Engine::GameObject* over = d.pointerCurrentRaycast.gameObject)
+            ExecuteEvents::ExecuteHierarchy<IScrollHandler, PointerEventData>(over, d, &IScrollHandler::OnScroll);
+        d.scrollDelta = Vector2();
+        Save(d);
+        return;
+    }
     if (e.phase == PointerPhase::Cancel) d.eligibleForClick = false;
     const bool pressed = e.phase == PointerPhase::Down;
     const bool released = e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel;

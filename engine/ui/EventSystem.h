@@ -50,6 +50,7 @@ public:
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
+    Vector2 scrollDelta;   // this event's wheel turn (notches), zero for other events
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     Engine::GameObject* pointerEnter = nullptr;
@@ -79,6 +80,7 @@ class IInitializePotentialDragHandler { public: virtual ~IInitializePotentialDra
 class IBeginDragHandler { public: virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
 class IDragHandler { public: virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 class IEndDragHandler { public: virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+class IScrollHandler { public: virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
 class IDropHandler { public: virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData& e) = 0; };
 class ISelectHandler { public: virtual ~ISelectHandler() = default; virtual void OnSelect(BaseEventData& e) = 0; };
 class IDeselectHandler { public: virtual ~IDeselectHandler() = default; virtual void OnDeselect(BaseEventData& e) = 0; };

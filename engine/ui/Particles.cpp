@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -41,6 +42,7 @@ float UIParticleSystem::NextUnit() {
 
 void UIParticleSystem::Play() {
     _emitting = true;
+    FrameLoop::Instance().RequestFrame();
     _hasLastPosition = false;
     _emitCarry = 0;
 }
@@ -91,6 +93,7 @@ void UIParticleSystem::Simulate(float seconds) {
         changed = changed || count > 0;
     }
     if (changed) SetVerticesDirty();
+    if (IsAlive()) FrameLoop::Instance().RequestFrame();
 }
 
 void UIParticleSystem::Update() { Simulate(Time::DeltaTime()); }

@@ -198,9 +198,10 @@ bool ApplyTag(const std::string& raw, Style& st, float baseSize, const std::vect
 
 // Into `out` (emptied first; its room is kept for the next text).
 void ParseInto(std::vector<Elem>& out, const std::string& text, bool rich, float baseSize, Color32 baseColor,
-               const std::vector<std::shared_ptr<Sprite>>& sprites) {
+               const std::vector<std::shared_ptr<Sprite>>& sprites, bool bold = false) {
     out.clear();
     Style st;
+    st.bold = bold ? 1 : 0;
     st.colors.push_back(baseColor);
     st.sizes.push_back(baseSize);
     std::size_t i = 0;
@@ -242,9 +243,9 @@ void ParseInto(std::vector<Elem>& out, const std::string& text, bool rich, float
 }
 
 std::vector<Elem> Parse(const std::string& text, bool rich, float baseSize, Color32 baseColor,
-                        const std::vector<std::shared_ptr<Sprite>>& sprites) {
+                        const std::vector<std::shared_ptr<Sprite>>& sprites, bool bold) {
     std::vector<Elem> out;
-    ParseInto(out, text, rich, baseSize, baseColor, sprites);
+    ParseInto(out, text, rich, baseSize, baseColor, sprites, bold);
     return out;
 }
 
@@ -452,6 +453,11 @@ void Text::SetAlignment(HorizontalAlignment h, VerticalAlignment v) { _hAlign = 
 void Text::SetEnableWordWrapping(bool v) { _wrap = v; Changed(); }
 void Text::SetOverflowMode(TextOverflowMode m) { _overflow = m; Changed(); }
 void Text::SetRichText(bool v) { _rich = v; Changed(); }
+void Text::SetBold(bool v) {
+    if (_bold == v) return;
+    _bold = v;
+    Changed();
+}
 void Text::SetLineSpacing(float v) { _lineSpacing = v; Changed(); }
 void Text::SetMargins(Vector4 m) { _margins = m; Changed(); }
 void Text::SetSpriteAsset(std::vector<std::shared_ptr<Sprite>> sprites) { _sprites = std::move(sprites); Changed(); }
@@ -515,7 +521,7 @@ Vector2 Text::GetPreferredValues(const std::string& text, float width) {
     std::vector<Elem>& elems = own ? _wideLayout->elems : otherElems;
     bool parsed = false;
     auto elements = [&]() -> const std::vector<Elem>& {
-        if (!parsed) ParseInto(elems, text, _rich, size, Color32(Color()), _sprites);
+        if (!parsed) ParseInto(elems, text, _rich, size, Color32(Color()), _sprites, _bold);
         parsed = true;
         return elems;
     };
@@ -579,7 +585,7 @@ void Text::EnsureLayout() {
     if (_autoSize) {
         auto fits = [&](float s) {
             Layout L;
-            RunLayout(L, Parse(_text, _rich, s, base, _sprites), Settings{fa, innerW, _wrap, _lineSpacing, s});
+            RunLayout(L, Parse(_text, _rich, s, base, _sprites, _bold), Settings{fa, innerW, _wrap, _lineSpacing, s});
             return L.totalHeight <= innerH + 0.01f && L.maxLength <= innerW + 0.01f;
         };
         int lo = static_cast<int>(std::ceil(_sizeMin)), hi = static_cast<int>(std::floor(_sizeMax));
@@ -611,7 +617,7 @@ void Text::EnsureLayout() {
         lineAscs = &_wideAscs;
         lineDescs = &_wideDescs;
     } else {
-        RunLayout(own, Parse(_text, _rich, size, base, _sprites), Settings{fa, innerW, _wrap, _lineSpacing, size}, &ownAscs, &ownDescs);
+        RunLayout(own, Parse(_text, _rich, size, base, _sprites, _bold), Settings{fa, innerW, _wrap, _lineSpacing, size}, &ownAscs, &ownDescs);
     }
     _wideLayoutReady = false;
     Layout& L = *laidOut;

@@ -112,6 +112,9 @@ public:
     void SetOverflowMode(TextOverflowMode m);
     bool RichText() const { return _rich; }
     void SetRichText(bool v);
+    // The whole text in the slot's bold face, as if inside <b> (a </b> in it still ends that).
+    bool Bold() const { return _bold; }
+    void SetBold(bool v);
     // Baseline-to-baseline distance as a multiple of the font's.
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float v);
@@ -173,6 +176,7 @@ private:
     bool _wrap = true;
     TextOverflowMode _overflow = TextOverflowMode::Overflow;
     bool _rich = true;
+    bool _bold = false;
     float _lineSpacing = 1;
     Vector4 _margins;
     std::vector<std::shared_ptr<Sprite>> _sprites;

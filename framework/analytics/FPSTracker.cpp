@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "framework/analytics/Analytics.h"
@@ -166,6 +167,7 @@ void FPSTracker::CountFPS(float deltaTime) {
     auto& s = S();
     if (!s.detector) return;
     if (Engine::SceneManager::ActiveScene().BuildIndex() == 0) return;   // the first scene is never measured
+    if (Engine::FrameLoop::Instance().FrameFollowsWait()) return;        // its time is the idle wait, not work
     HitchDetector::FrameResult r = s.detector->Push(deltaTime);
     if (r.Class == HitchDetector::FrameClass::Ignored) return;
     s.totalFrames += 1;

@@ -87,7 +87,7 @@ void BuildProject(GameObject& root) {
     mono->_missionMapCatalog = std::make_shared<MissionMapCatalog>();
     mono->_nicknameCatalog = std::make_shared<NicknameCatalog>();
     mono->_monoActionService = GameObject::Create("MonoActionService", &root)->AddComponent<MonoActionService>();
-    mono->_metaAssetLoader = GameObject::Create("MetaAssetLoader", &root)->AddComponent<MetaAssetLoader>();
+    mono->_metaAssetLoader = MetaAssetLoader::Load();
     mono->_currencyClaimContext = Templates::Get("Shell/CurrencyClaimContext");
     mono->_settingsContext = Templates::Get("Shell/SettingsContext");
     mono->_tutorialContext = Templates::Get("Shell/TutorialContext");

@@ -70,7 +70,7 @@ public:
     std::shared_ptr<MissionMapCatalog> _missionMapCatalog;
     std::shared_ptr<NicknameCatalog> _nicknameCatalog;
     MonoActionService* _monoActionService = nullptr;
-    MetaAssetLoader* _metaAssetLoader = nullptr;
+    std::shared_ptr<MetaAssetLoader> _metaAssetLoader;
     const Engine::GameObject* _settingsContext = nullptr;
     const Engine::GameObject* _tutorialContext = nullptr;
     const Engine::GameObject* _profileContext = nullptr;

@@ -1,48 +1,120 @@
-// The player's currencies and items. Stand-in: the subsystem "Currency, inventory, shop and purchases" replaces it.
+// The player's store of what they own and spend: coins, rubies, hints, stars and three counters other
+// features keep in the same place. A persistent inventory of the architecture library under "Player"
+// in the preferences store (Player.Coin = "0000000480"), each type read once per run. On top of it:
+// the first-open grants, an amount per currency held back while a claim animation counts it up on
+// screen, and CurrencyChangedSignal for coins, hints and rubies.
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 
+#include "architecture/Inventory.h"
+#include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/OstrelJsonMarkers.h"
 
-// Item types of the inventory, by their stored names.
-struct Coin {
-    static constexpr const char* Name = "Coin";
-};
-struct Hint {
-    static constexpr const char* Name = "Hint";
-};
-// Finished daily-quest steps not yet seen.
-struct DailyQuestTaskItem {
-    static constexpr const char* Name = "DailyQuestTaskItem";
-};
-
-class PlayerInventory {
+// ---- Item types (each stored under "Player." + its key) ----
+class Coin : public Quenor::Kelvar::ConsumableItem {
 public:
-    // What a new player holds until the economy grants the configured amounts.
-    static constexpr int PlaceholderCoins = 250;
-    static constexpr int PlaceholderHints = 0;
+    std::string key() const override { return "Coin"; }
+};
+class Ruby : public Quenor::Kelvar::ConsumableItem {
+public:
+    std::string key() const override { return "Ruby"; }
+};
+class Hint : public Quenor::Kelvar::ConsumableItem {
+public:
+    std::string key() const override { return "Hint"; }
+};
+// Granted once at first open; nothing else changes it.
+class Star : public Quenor::Kelvar::ConsumableItem {
+public:
+    std::string key() const override { return "Star"; }
+};
+// Completed paintings whose successor has not been chosen yet.
+class PaintingItem : public Quenor::Kelvar::ConsumableItem {
+public:
+    std::string key() const override { return "PaintingItem"; }
+};
+class TotalPaintPoint : public Quenor::Kelvar::ConsumableItem {
+public:
+    std::string key() const override { return "TotalPaintPoint"; }
+};
+// Finished daily-quest steps not yet seen by the player.
+class DailyQuestTaskItem : public Quenor::Kelvar::ConsumableItem {
+public:
+    std::string key() const override { return "DailyQuestTask"; }
+};
 
-    virtual ~PlayerInventory() = default;
+// The player's public identity, made once; the profile panel reads and rewrites it.
+class PlayerProfile {
+public:
+    static constexpr const char* Key = "Profile";
+    static constexpr const char* Domain = "Profile";
 
-    template <class T> int Get() const { return GetCurrency(T::Name); }
-    // Nothing is held back for claim animations here: the same as Get.
-    template <class T> bool Has() const { return Get<T>() > 0; }
-    template <class T> int GetCurrency() const { return GetCurrency(T::Name); }
-    // Adds `amount` (negative to spend; never below 0).
-    template <class T> void AddCurrency(int amount, const std::string& reason, bool /*isAnimationValue*/) {
-        AddCurrency(std::string(T::Name), amount, reason);
+    std::string ID;
+    std::string Name;
+    int AvatarIndex = 0;
+    std::string FirstOpenDate;
+    bool isEditedUsername = false;
+    bool isEditedAvatar = false;
+};
+
+class PlayerInventory : public Quenor::Kelvar::PersistentInventory, public Quenor::Kelvar::IInitializable {
+public:
+    static constexpr const char* Prefix = "Player";
+    // The screen of the inventory's own currency events.
+    static constexpr const char* Screen = "PlayerInventory";
+
+    std::string KeyPrefix() const override { return Prefix; }
+
+    // First-open grants, the profile once, then progressive-mission rewards an earlier run failed to pay.
+    void Initialize() override;
+
+    // Adds a signed amount (negative to spend; the balance stays within 0 … 2147483647). With
+    // isAnimationValue the amount is held back: counters showing GetCurrency(type, true) keep the old
+    // value until a claim animation releases it. Coins, hints and rubies send CurrencyChangedSignal,
+    // also when nothing changed.
+    void AddCurrency(const Engine::TypeInfo& type, int amount, const std::string& reason, bool isAnimationValue = false);
+    void AddCurrency(std::string_view typeName, int amount, const std::string& reason, bool isAnimationValue = false);
+    template <class T> void AddCurrency(int amount, const std::string& reason, bool isAnimationValue = false) {
+        AddCurrency(Engine::TypeOf<T>(), amount, reason, isAnimationValue);
     }
 
-    // Balances by currency name ("Coin", "Hint", "Ruby"), stored so that a grant survives a restart.
-    virtual void AddCurrency(const std::string& currency, int amount, const std::string& reason);
-    virtual int GetCurrency(const std::string& currency) const;
+    // The stored balance; with getGraphicsValue, the balance to show: stored minus held back, never below 0.
+    int GetCurrency(const Engine::TypeInfo& type, bool getGraphicsValue = false);
+    int GetCurrency(std::string_view typeName, bool getGraphicsValue = false);
+    template <class T> int GetCurrency(bool getGraphicsValue = false) { return GetCurrency(Engine::TypeOf<T>(), getGraphicsValue); }
 
-    // The reason of the last change, for the admin log and tests.
-    const std::string& LastReason() const { return _lastReason; }
+    // Releases part of the held-back amount as an animation counts it up (never below 0).
+    void UseAnimationValue(const Engine::TypeInfo& type, int amount);
+    template <class T> void UseAnimationValue(int amount) { UseAnimationValue(Engine::TypeOf<T>(), amount); }
 
 private:
-    std::string _lastReason;
+    // Grants `amount` (not held back) and logs the currency event of the inventory's own screen.
+    void Grant(const Engine::TypeInfo& type, int amount, const std::string& reason);
+    void CreateProfile();
+    void PayMissingProgressiveMissionRewards();
+    int& HeldBack(const Engine::TypeInfo& type);
+
+    std::map<const Engine::TypeInfo*, int> _animationValues;
 };
 
+LEXORA_TYPE(Coin, "Coin") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Ruby, "Ruby") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Hint, "Hint") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Star, "Star") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(PaintingItem, "PaintingItem") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(TotalPaintPoint, "TotalPaintPoint") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(DailyQuestTaskItem, "DailyQuestTaskItem") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(PlayerProfile, "PlayerProfile") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(ID);
+    LEXORA_FIELD(Name);
+    LEXORA_FIELD(AvatarIndex);
+    LEXORA_FIELD(FirstOpenDate);
+    LEXORA_FIELD(isEditedUsername);
+    LEXORA_FIELD(isEditedAvatar);
+}
 LEXORA_TYPE(PlayerInventory, "PlayerInventory") {}

@@ -1,11 +1,10 @@
-// The transfer inventory. Stand-in: the subsystem "Currency, inventory, shop and purchases" replaces it.
+// A temporary inventory beside the player's, held in memory only; registered as a service for the
+// features that move amounts through it.
 #pragma once
 
+#include "architecture/Inventory.h"
 #include "engine/core/TypeRegistry.h"
 
-class PlayerTransferInventory {
-public:
-    virtual ~PlayerTransferInventory() = default;
-};
+class PlayerTransferInventory : public Quenor::Kelvar::TemporaryInventory {};
 
 LEXORA_TYPE(PlayerTransferInventory, "PlayerTransferInventory") {}

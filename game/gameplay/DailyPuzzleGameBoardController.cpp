@@ -180,6 +180,8 @@ void DailyPuzzleGameBoardController::SetLevelModel(LevelModel& model) {
     model.totalWords = _levelModel->totalWords;
     model.category = _levelModel->category;
     model.levelId = _levelModel->levelId;
+    model.tag = _levelModel->tag;
+    model.p = _levelModel->p;
     model.hintBoughtAmount = _hintBoughtAmount;
     WriteHintState(model);
 }

@@ -162,6 +162,8 @@ public:
     // The frame step: installs the graph of the latest load when its bytes are in.
     void Update();
     bool IsReady() const;
+    // A load has started and not ended yet.
+    bool IsLoading() const { return _loader && !_loader->_done; }
     bool CheckIsWordValid(std::u16string_view word) const;
     bool CheckIsWordValid(std::string_view utf8Word) const;
     void ClearDictionary();

@@ -1,8 +1,12 @@
 #include "game/gameplay/LevelLoadingStrategy.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
+#include "engine/core/Debug.h"
+#include "game/gameplay/BaseBoardController.h"
+#include "game/gameplay/BoardData.h"
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/LevelDataError.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
@@ -28,6 +32,17 @@ const HexagonTileModel* TileAt(const LevelModel& model, int x, int y) {
         if (tile.x == x && tile.y == y) return &tile;
     return nullptr;
 }
+
+bool Holds(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// The saved placed words that the file places, in the saved order (a hint may have taken some out).
+void KeepFilePlacedWords(LevelModel& saved, const LevelModel& fresh) {
+    std::erase_if(saved.placedWords, [&](const std::string& word) { return !Holds(fresh.placedWords, word); });
+}
+
+void LogRefused(const std::string& why) { Engine::Debug::LogWarning("[LevelService] Saved level not restored: " + why); }
 
 }  // namespace
 
@@ -69,6 +84,35 @@ bool NormalLevelLoadingStrategy::CompareSavedAndCurrentLevel(LevelModel* saved, 
         tile.multiplier = 1;
         const HexagonTileModel* fresh = TileAt(*current, tile.x, tile.y);
         if (!fresh || fresh->letter != tile.letter) return false;
+    }
+    return true;
+}
+
+bool NormalLevelLoadingStrategy::CheckSavedProgress(LevelModel& saved, const LevelModel& fresh, const WordCheck& isWord) const {
+    BoardData grid(fresh);
+    std::vector<std::string> kept;
+    int points = 0;
+    for (const auto& word : saved.foundWords) {
+        if (Holds(kept, word)) continue;
+        const std::u16string letters = Utf::ToUtf16(word);
+        // Without a word graph yet only the length rule of the word check applies.
+        if (isWord ? !isWord(word) : letters.size() < 3) continue;
+        if (!grid.FindTilesForWord(letters)) continue;
+        kept.push_back(word);
+        points += BaseBoardController::ScoreOfLength(static_cast<int>(letters.size()));
+    }
+    if (kept.size() != saved.foundWords.size() || points != saved.currentPoints)
+        Engine::Debug::LogWarning("[LevelService] Saved level: kept " + std::to_string(kept.size()) + " of " +
+                                  std::to_string(saved.foundWords.size()) + " found words, " + std::to_string(points) + " points instead of " +
+                                  std::to_string(saved.currentPoints));
+    saved.foundWords = std::move(kept);
+    saved.currentPoints = points;
+    KeepFilePlacedWords(saved, fresh);
+    saved.hintBoughtAmount = std::max(0, saved.hintBoughtAmount);
+    // The winning word ends the level and clears the flag: a save that has already won was never unfinished.
+    if (saved.requiredPoints > 0 && points >= saved.requiredPoints) {
+        LogRefused(std::to_string(points) + " points already reach the " + std::to_string(saved.requiredPoints) + " required");
+        return false;
     }
     return true;
 }
@@ -139,5 +183,31 @@ bool DailyPuzzleLevelLoadingStrategy::CompareSavedAndCurrentLevel(LevelModel* sa
         const HexagonTileModel* fresh = TileAt(*current, tile.x, tile.y);
         if (!fresh || fresh->letter != tile.letter) return false;
     }
+    return true;
+}
+
+bool DailyPuzzleLevelLoadingStrategy::CheckSavedProgress(LevelModel& saved, const LevelModel& fresh, const WordCheck&) const {
+    std::vector<std::string> found;
+    std::size_t foundLetters = 0;
+    for (const auto& word : saved.foundWords) {
+        if (Holds(found, word)) continue;
+        if (!Holds(fresh.placedWords, word)) {
+            LogRefused("\"" + word + "\" is not a word of daily puzzle " + std::to_string(fresh.levelId));
+            return false;
+        }
+        found.push_back(word);
+        foundLetters += Utf::ToUtf16(word).size();
+    }
+    if (found.size() >= fresh.placedWords.size()) {
+        LogRefused("every word of daily puzzle " + std::to_string(fresh.levelId) + " is found");
+        return false;
+    }
+    if (saved.tilesModels.size() + foundLetters != fresh.tilesModels.size()) {
+        LogRefused(std::to_string(saved.tilesModels.size()) + " tiles left after " + std::to_string(found.size()) + " found words");
+        return false;
+    }
+    saved.foundWords = std::move(found);
+    KeepFilePlacedWords(saved, fresh);
+    saved.hintBoughtAmount = std::max(0, saved.hintBoughtAmount);
     return true;
 }

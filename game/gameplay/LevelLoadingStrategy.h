@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 
 class ILevelLoadingStrategy {
 public:
+    // Whether a word is in the language's word graph; empty while no graph is loaded.
+    using WordCheck = std::function<bool(const std::string&)>;
+
     virtual ~ILevelLoadingStrategy() = default;
     virtual std::string GetLevelSuffix() const = 0;
     virtual const char* GetUnfinishedKey() const = 0;
@@ -22,6 +26,10 @@ public:
     virtual std::shared_ptr<LevelModel> RestoreSavedLevel(const LevelModel& currentModel,
                                                           const std::vector<std::string>& currentWords) const = 0;
     virtual bool CompareSavedAndCurrentLevel(LevelModel* savedModel, const LevelModel* currentModel) const = 0;
+    // Keeps of a fitting save's progress only what the fresh level allows (found words that can be traced
+    // on it and are words, placed words of the file) and recounts its points; false when what is left
+    // cannot be an unfinished level.
+    virtual bool CheckSavedProgress(LevelModel& savedModel, const LevelModel& currentModel, const WordCheck& isWord) const = 0;
 };
 
 // Whether the level came from the extended-board folder (5 x 6 instead of 5 x 4).
@@ -45,6 +53,8 @@ public:
     std::shared_ptr<LevelModel> RestoreSavedLevel(const LevelModel& currentModel,
                                                   const std::vector<std::string>& currentWords) const override;
     bool CompareSavedAndCurrentLevel(LevelModel* savedModel, const LevelModel* currentModel) const override;
+    // Found words off the board or not words are dropped; a save whose points already win the level is refused.
+    bool CheckSavedProgress(LevelModel& savedModel, const LevelModel& currentModel, const WordCheck& isWord) const override;
 
     // The badge difficulty of a file difficulty (-1: none in the file) for a level number.
     static Difficulty GetLevelDifficulty(int fileDifficulty, int levelNumber);
@@ -63,6 +73,9 @@ public:
     std::shared_ptr<LevelModel> RestoreSavedLevel(const LevelModel& currentModel,
                                                   const std::vector<std::string>& currentWords) const override;
     bool CompareSavedAndCurrentLevel(LevelModel* savedModel, const LevelModel* currentModel) const override;
+    // Found words took their tiles off the saved board, so one that is not the puzzle's refuses the save,
+    // as do tiles that do not add up and a puzzle with nothing left to find.
+    bool CheckSavedProgress(LevelModel& savedModel, const LevelModel& currentModel, const WordCheck& isWord) const override;
 };
 
 LEXORA_TYPE(ILevelLoadingStrategy, "ILevelLoadingStrategy") { t.NoFactory(); }

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "game/daily/DailyPuzzleService.h"
+#include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/LevelPaths.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
@@ -53,6 +54,7 @@ void LevelService::ResolveCollaborators() {
         if (_segmentationService) _segmentationService->_levelService = ContextExtensions::Resolve<LevelService>(this, false);
     }
     if (!_rewardedHintStrategy) _rewardedHintStrategy = ContextExtensions::Resolve<IRewardedHintStrategyProvider>(this, false);
+    if (!_dictionaryService) _dictionaryService = ContextExtensions::Resolve<DictionaryService>(this, false);
 }
 
 bool LevelService::IsDaily() const { return _gameModeManager && _gameModeManager->CurrentGameMode() == GameMode::DailyPuzzle; }
@@ -131,6 +133,27 @@ int LevelService::ScalePoints(int points, float multiplier) {
     return static_cast<int>(std::nearbyint(product));  // the default rounding mode: half to even
 }
 
+std::shared_ptr<LevelModel> LevelService::ReadPlayableLevel(ILevelLoadingStrategy& strategy, int n, int& played) {
+    // A level that cannot be read is skipped for the next readable one, so that the player never gets a
+    // board without tiles; the display number and the progress stay those of the level asked.
+    for (int number = n; number < n + LEVELS_TRIED; ++number) {
+        auto file = LoadLevelFile(number, strategy.GetLevelSuffix());
+        if (!file) {
+            Engine::Debug::LogError("[LevelService] Failed to load level file for level " + std::to_string(number));
+            continue;
+        }
+        try {
+            auto model = strategy.CreateLevelModel(number, *file);
+            played = number;
+            if (number != n) LogWarning("[LevelService] Level " + std::to_string(n) + " cannot be played: playing level " + std::to_string(number));
+            return model;
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError("[LevelService] Level file for level " + std::to_string(number) + " does not read: " + e.what());
+        }
+    }
+    return nullptr;
+}
+
 void LevelService::CreateLevelModel(LevelStartStream& stream) {
     ResolveCollaborators();
     _selectedLanguageId = PersistentDataService::GetString("Language");
@@ -141,29 +164,36 @@ void LevelService::CreateLevelModel(LevelStartStream& stream) {
     ILevelLoadingStrategy* strategy = _gameModeManager ? _gameModeManager->GetLevelLoadingStrategy() : nullptr;
     NormalLevelLoadingStrategy fallback;
     if (!strategy) strategy = &fallback;
-    auto file = LoadLevelFile(n, strategy->GetLevelSuffix());
-    if (!file) {
-        Engine::Debug::LogError("[LevelService] Failed to load level file for level " + std::to_string(n));
+    int played = n;
+    auto fresh = ReadPlayableLevel(*strategy, n, played);
+    if (!fresh) {
         stream.End();
         return;
     }
-    auto fresh = strategy->CreateLevelModel(n, *file);
     _levelModel = fresh;
 
     if (!daily && _segmentationService) {
         float m = _segmentationService->GetDifficultyMultiplier();
         if (!(std::fabs(1.0f - m) < 1e-6f * std::max(1.0f, std::fabs(m)))) fresh->requiredPoints = ScalePoints(fresh->requiredPoints, m);
     }
+    // The board plays, and saves, the points after the required-points multiplier: the fresh model takes
+    // it before a save is compared with it, and a restored model, saved with it, is not scaled again.
+    auto points = RCService::GetLevelRequiredPointConfig();
+    const float k = points->isActive && points->minLevel < n ? points->multiplier : 1.0f;
+    fresh->requiredPoints = ScalePoints(fresh->requiredPoints, k);
 
     bool restored = false;
-    auto saved = strategy->RestoreSavedLevel(*fresh, fresh->placedWords);
+    auto saved = played == n ? strategy->RestoreSavedLevel(*fresh, fresh->placedWords) : nullptr;
     if (saved) {
         int currentLevel = PersistentDataService::GetInt("CurrentLevel");
+        ILevelLoadingStrategy::WordCheck isWord;
+        if (_dictionaryService && _dictionaryService->IsReady())
+            isWord = [dictionary = _dictionaryService](const std::string& word) { return dictionary->CheckIsWordValid(std::string_view(word)); };
         if (!daily && saved->savedAtCurrentLevel != currentLevel) {
             LogWarning("[LevelLoop] Discarding unfinished blob: saved at level " + std::to_string(saved->savedAtCurrentLevel) +
                        ", currentLevel is " + std::to_string(currentLevel));
             PersistentDataService::SetBool(strategy->GetUnfinishedKey(), false);
-        } else if (strategy->CompareSavedAndCurrentLevel(saved.get(), fresh.get())) {
+        } else if (strategy->CompareSavedAndCurrentLevel(saved.get(), fresh.get()) && strategy->CheckSavedProgress(*saved, *fresh, isWord)) {
             _levelModel = saved;
             restored = true;
             // With the rewarded hint switched off, a save that used it must not keep its traces (only a used
@@ -180,10 +210,6 @@ void LevelService::CreateLevelModel(LevelStartStream& stream) {
     stream.levelModel = _levelModel;
     stream.originalLevelModel = fresh;
     stream.isLevelModelOriginal = !restored;
-
-    auto points = RCService::GetLevelRequiredPointConfig();
-    float k = points->isActive && points->minLevel < n ? points->multiplier : 1.0f;
-    _levelModel->requiredPoints = ScalePoints(_levelModel->requiredPoints, k);
     stream.requiredPoints = _levelModel->requiredPoints;
     stream.currentPoints = _levelModel->currentPoints;
     stream.End();

@@ -16,12 +16,14 @@
 
 class IGameModeManager;
 class DailyPuzzleService;
+class DictionaryService;
 class NewTutorialFlowManager;
 class PlayerSegmentationService;
 class IRewardedHintStrategyProvider;
 class LevelStartStream;
 class LevelABTestConfig;
 class LevelSkippableTestConfig;
+class ILevelLoadingStrategy;
 
 class LevelService : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible, public ICurrentLevelSource {
 public:
@@ -47,6 +49,9 @@ public:
     std::optional<std::vector<uint8_t>> TryLoadFile(const std::optional<std::string>& suffix, int levelNumber, bool isSkippable);
     Difficulty GetNextLevelDifficulty(int levelNumber);
 
+    // How many level numbers from the one asked are tried when a level file is missing or does not read.
+    static constexpr int LEVELS_TRIED = 10;
+
     // Rounds a single-precision product to the nearest integer, an exact half to the even neighbour.
     static int ScalePoints(int points, float multiplier);
 
@@ -58,10 +63,13 @@ public:
     std::shared_ptr<NewTutorialFlowManager> _newTutorialFlowManager;
     std::shared_ptr<PlayerSegmentationService> _segmentationService;
     std::shared_ptr<IRewardedHintStrategyProvider> _rewardedHintStrategy;
+    std::shared_ptr<DictionaryService> _dictionaryService;
 
 private:
     void ResolveCollaborators();
     bool IsDaily() const;
+    // The model of the first readable level from n on (its number in `played`), or nothing.
+    std::shared_ptr<LevelModel> ReadPlayableLevel(ILevelLoadingStrategy& strategy, int n, int& played);
 
     std::string _selectedLanguageId;
     std::shared_ptr<LevelABTestConfig> _levelAbTestConfig;

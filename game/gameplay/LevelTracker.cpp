@@ -1,12 +1,15 @@
 #include "game/gameplay/LevelTracker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Time.h"
 #include "framework/analytics/Analytics.h"
+#include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/LevelService.h"
+#include "game/gameplay/Utf.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/KelvarExtensions.h"
@@ -78,10 +81,8 @@ void LevelTracker::LogEntry(LogEntrySignal& signal) {
             return;
         default: return;
     }
-    // Characters, not bytes: a two-letter word in any script is left out.
-    std::size_t characters = 0;
-    for (unsigned char c : data.word) characters += (c & 0xC0) != 0x80;
-    if (characters > 2) _levelEventData.AddToWordsData(std::move(data));
+    // UTF-16 units, not bytes: a two-letter word in any script is left out.
+    if (Utf::ToUtf16(data.word).size() > 2) _levelEventData.AddToWordsData(std::move(data));
 }
 
 std::string LevelTracker::BuildWordsSummary() {
@@ -100,13 +101,22 @@ std::string LevelTracker::BuildWordsSummary() {
 }
 
 LevelTracker::EventParams LevelTracker::BuildWordParams(const std::string& summary) {
+    // Analytics counts a text's length in UTF-16 units: 99 of them a parameter, never half a letter.
+    constexpr std::size_t limit = 99;
+    const std::u16string units = Utf::ToUtf16(summary);
     EventParams params;
-    if (summary.size() < 100) {
+    if (units.size() <= limit) {
         params.emplace_back("words1", summary);
         return params;
     }
-    std::size_t n = (summary.size() + 98) / 99;
-    for (std::size_t i = 1; i <= n; ++i) params.emplace_back("words" + std::to_string(i), summary.substr(99 * (i - 1), 99));
+    int i = 0;
+    for (std::size_t at = 0; at < units.size();) {
+        std::size_t length = std::min(limit, units.size() - at);
+        const char16_t last = units[at + length - 1];
+        if (at + length < units.size() && last >= 0xD800 && last <= 0xDBFF) --length;   // a pair stays whole
+        params.emplace_back("words" + std::to_string(++i), Utf::ToUtf8(std::u16string_view(units).substr(at, length)));
+        at += length;
+    }
     return params;
 }
 
@@ -118,10 +128,19 @@ LevelTracker::LevelFacts LevelTracker::Facts() {
     if (levelFacts) return levelFacts();
     LevelFacts facts;
     if (auto modes = ContextExtensions::Resolve<IGameModeManager>(this, false)) facts.mode = modes->CurrentGameMode();
-    if (auto levels = ContextExtensions::Resolve<LevelService>(this, false))
+    auto levels = ContextExtensions::Resolve<LevelService>(this, false);
+    if (levels) {
         if (auto model = levels->CurrentLevelModel(); model && model->category) facts.category = *model->category;
-    // The daily puzzle's level number and the loaded level's skip flag and folder come with their services.
-    facts.level = PersistentDataService::GetInt("CurrentLevel");
+        facts.isSkippable = levels->levelData.IsSkippable;
+        facts.levelPathSuffix = levels->levelData.Suffix.value_or("");
+    }
+    if (facts.mode == GameMode::DailyPuzzle) {
+        // The daily puzzle's own number, never the level sequence's.
+        if (auto daily = ContextExtensions::Resolve<DailyPuzzleService>(this, false)) facts.level = daily->GetCurrentOrSelectedPuzzleLevel();
+        else if (auto model = levels ? levels->CurrentLevelModel() : nullptr) facts.level = model->levelId;
+    } else {
+        facts.level = PersistentDataService::GetInt("CurrentLevel");
+    }
     return facts;
 }
 

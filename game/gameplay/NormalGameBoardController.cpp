@@ -226,7 +226,9 @@ void NormalGameBoardController::OnRewardedHintRevealRequested(RewardedHintReveal
 }
 
 bool NormalGameBoardController::IsBoardInteractable() const {
-    return BaseBoardController::IsBoardInteractable() && dictionaryService && dictionaryService->IsReady();
+    // Closed while the word graph is on its way; without one (refused or missing) the level is played and
+    // its words are rejected rather than the board never taking a finger.
+    return BaseBoardController::IsBoardInteractable() && !(dictionaryService && dictionaryService->IsLoading());
 }
 
 void NormalGameBoardController::OnHexTileClicked(HexagonTileController* tile) {
@@ -266,6 +268,11 @@ void NormalGameBoardController::SetLevelModel(LevelModel& model) {
                                                tile->IsMultiplierActive() ? 2 : 1);
             }
     model.placedWords = _levelModel->placedWords;
+    // The cached object may hold another level's save: everything that describes this level is written.
+    model.tag = _levelModel->tag;
+    model.p = _levelModel->p;
+    model.levelId = _levelModel->levelId;
+    model.category = _levelModel->category;
     model.requiredPoints = _maxScore;
     model.foundWords = foundWords;
     model.currentPoints = _score;

@@ -27,7 +27,7 @@ public:
     void OnHexTileClicked(HexagonTileController* tile) override;
     float GetCompletionPercent() const override;
     void CleanupBoardForReload() override;
-    // Closed until the word graph is ready: no word could be checked before.
+    // Closed while the word graph loads: no word could be checked before.
     bool IsBoardInteractable() const override;
     void EvaluateRewardedHintCondition();
     void OnLevelEnd(LevelEndStream& stream);

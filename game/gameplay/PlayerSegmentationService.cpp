@@ -71,11 +71,6 @@ std::string VariantName(SegmentationVariant variant) {
     return "Unknown";
 }
 
-std::function<SegmentationWealth(const PlayerInventory*)>& SegmentationWealth::Source() {
-    static std::function<SegmentationWealth(const PlayerInventory*)> source = [](const PlayerInventory*) { return SegmentationWealth{}; };
-    return source;
-}
-
 // --- Shared rules ---
 
 PerformanceTier SegmentationStrategyBase::DeterminePerformanceTier(float duration, int low, int high) {
@@ -102,9 +97,9 @@ PlayerSegment SegmentationStrategyBase::ApplyMovementRules(PlayerSegment current
 }
 
 int SegmentationStrategyBase::CalculateTotalWealth() const {
-    SegmentationWealth w = SegmentationWealth::Source() ? SegmentationWealth::Source()(_playerInventory.get()) : SegmentationWealth{};
-    int parity = RCService::GetHintCoinParityConfig()->GetHintCoinParity(0);
-    return w.coins + w.hints * parity;
+    if (!_playerInventory) return 0;
+    const int parity = RCService::GetHintCoinParityConfig()->GetHintCoinParity(0);
+    return _playerInventory->GetCurrency<Coin>() + _playerInventory->GetCurrency<Hint>() * parity;
 }
 
 PlayerSegment SegmentationStrategyBase::CalculateWealthTier() const {

@@ -41,14 +41,6 @@ public:
     std::map<std::string, float> partialDurations;
 };
 
-// The player's coins and hints as the wealth rules count them. Until the economy holds currencies the
-// seam answers 0 for both.
-struct SegmentationWealth {
-    int coins = 0;
-    int hints = 0;
-    static std::function<SegmentationWealth(const PlayerInventory*)>& Source();
-};
-
 // The rules the two variants share; they differ only in where a level's two thresholds come from.
 class SegmentationStrategyBase {
 public:
@@ -60,6 +52,7 @@ public:
     PlayerSegment ApplyMovementRules(PlayerSegment current, PerformanceTier tier) const;
     PlayerSegment CalculateWealthTier() const;
     static bool IsAverageTier(PlayerSegment segment);
+    // Coins plus hints at the first hint's coin price, from the player's inventory (0 without one).
     int CalculateTotalWealth() const;
     float GetMultiplier(PlayerSegment segment, int level) const;
 

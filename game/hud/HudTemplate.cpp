@@ -63,12 +63,14 @@ HudTabButton* Tab(GameObject* strip, const char* name, float x, float width, con
     return tab;
 }
 
-HudSwitch SwitchRow(GameObject* parent, float y, const char* icon) {
+HudSwitch SwitchRow(GameObject* parent, float y, const char* icon, const char* offIcon = nullptr) {
     HudSwitch s;
+    s.onIcon = icon;
+    if (offIcon) s.offIcon = offIcon;
     auto* row = Centre(std::string("Switch ") + icon, parent, {0, y}, {440, 80});
     Img(row, "panel_frame", Hex(0xF6F1E7), true);
     s.button = MakeButton(row->GameObject());
-    Img(Centre("Icon", row->GameObject(), {-180, 0}, {48, 48}), icon, Teal);
+    s.icon = Img(Centre("Icon", row->GameObject(), {-180, 0}, {48, 48}), icon, Teal);
     s.label = LabelIn("Label", row->GameObject(), {-40, 0}, {220, 50}, 26, 0, Ink(), Engine::HorizontalAlignment::Left);
     auto* track = Centre("Track", row->GameObject(), {160, 0}, {80, 40});
     s.track = Img(track, "panel_frame", Gold());
@@ -242,8 +244,8 @@ HUDView* BuildHudView(GameObject& root) {
 
     auto* settings = PanelContent<GameplaySettingsContent>("GameplaySettingsContent", top);
     TitleAndClose(settings, settings->_title, settings->_closeButton);
-    settings->_music = SwitchRow(settings->GameObject(), 150, "icon_music_on");
-    settings->_sound = SwitchRow(settings->GameObject(), 55, "icon_sound_on");
+    settings->_music = SwitchRow(settings->GameObject(), 150, "icon_music_on", "icon_music_off");
+    settings->_sound = SwitchRow(settings->GameObject(), 55, "icon_sound_on", "icon_sound_off");
     settings->_vibration = SwitchRow(settings->GameObject(), -40, "icon_vibration");
     auto* quit = Centre("Quit", settings->GameObject(), {0, -170}, {260, 84});
     Img(quit, "panel_frame", Terracotta, true);

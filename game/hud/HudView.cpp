@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -113,6 +114,7 @@ void HudSwitch::Set(bool value) {
     on = value;
     if (track) track->SetColor(value ? HudLooks::Gold() : HudLooks::Slate());
     if (knob) knob->SetAnchoredPosition({value ? 18.0f : -18.0f, 0});
+    if (icon && !offIcon.empty()) icon->SetSprite(Engine::Sprites::Get(value ? onIcon : offIcon));
 }
 
 void GameplaySettingsContent::Initialize(GameplaySettingsModel model) {

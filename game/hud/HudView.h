@@ -99,6 +99,8 @@ struct HudSwitch {
     QuenorTMP* label = nullptr;
     Engine::Image* track = nullptr;
     Engine::RectTransform* knob = nullptr;
+    Engine::Image* icon = nullptr;
+    std::string onIcon, offIcon;   // sprite names; no off icon: the icon stays
     bool on = true;
     void Set(bool value);
 };

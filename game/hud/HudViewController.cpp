@@ -71,6 +71,7 @@ void HUDViewController::Initialize() {
     if (auto* b = hud->tabs[HUDView::LEVEL_TAB]->button) b->SetInteractable(false);
     ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, OnLevelStart), 4);
     ContextExtensions::FollowEvent<UpdateCurrencyButtonImmediate>(this, KELVAR_BIND(this, OnUpdateCurrencyButtonImmediate));
+    ContextExtensions::FollowEvent<CurrencyChangedSignal>(this, KELVAR_BIND(this, OnCurrencyChanged));
 }
 
 void HUDViewController::Dismiss() {
@@ -85,6 +86,7 @@ void HUDViewController::Dismiss() {
     _following = false;
     KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, OnLevelStart));
     KelvarExtensions::TryUnfollowEvent<UpdateCurrencyButtonImmediate>(this, KELVAR_BIND(this, OnUpdateCurrencyButtonImmediate));
+    KelvarExtensions::TryUnfollowEvent<CurrencyChangedSignal>(this, KELVAR_BIND(this, OnCurrencyChanged));
     KelvarExtensions::TryUnfollowEvent<OpenCurrencyHUDSignal>(this, KELVAR_BIND(this, OnOpenCurrencyHUD));
 }
 
@@ -99,7 +101,7 @@ IBoardController* HUDViewController::Board() {
 
 void HUDViewController::ShowCoins() {
     HUDView* hud = View();
-    if (hud && hud->coinText && _playerInventory) hud->coinText->SetText(std::to_string(_playerInventory->Get<Coin>()));
+    if (hud && hud->coinText && _playerInventory) hud->coinText->SetText(std::to_string(_playerInventory->GetCurrency<Coin>(true)));
 }
 
 // A new level shows the level tab, the level's title and what it asks, the level box whole again.

@@ -26,6 +26,7 @@
 class LevelStartStream;
 class OpenCurrencyHUDSignal;
 class UpdateCurrencyButtonImmediate;
+class CurrencyChangedSignal;
 
 class HUDViewController : public PlainViewController<IHUDView>,
                           public Quenor::Kelvar::IInitializable,
@@ -54,6 +55,7 @@ private:
     void ShowCoins();
     void OnOpenCurrencyHUD(OpenCurrencyHUDSignal&) { CurrencyAction(); }
     void OnUpdateCurrencyButtonImmediate(UpdateCurrencyButtonImmediate&) { ShowCoins(); }
+    void OnCurrencyChanged(CurrencyChangedSignal&) { ShowCoins(); }
     IBoardController* Board();
     bool IsDaily() const;
     template <class T, class... A> void Send(A&&... args);

@@ -57,6 +57,7 @@ void UIButtonViewController::Build() {
     ContextExtensions::FollowEvent<HintTiltTimerRefreshSignal>(this, KELVAR_BIND(this, OnHintTiltTimerRefresh));
     ContextExtensions::FollowEvent<SetGameplayHintInteractableSignal>(this, KELVAR_BIND(this, OnSetGameplayHintInteractable));
     ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, OnLevelStart), 4);
+    ContextExtensions::FollowEvent<CurrencyChangedSignal>(this, KELVAR_BIND(this, OnCurrencyChanged));
     _following = true;
     // A missing configuration counts as inactive.
     if (auto config = RCService::GetHintTiltConfig()) _hintTiltConfig = *config;
@@ -86,6 +87,7 @@ void UIButtonViewController::Dismiss() {
         KelvarExtensions::TryUnfollowEvent<HintTiltTimerRefreshSignal>(this, KELVAR_BIND(this, OnHintTiltTimerRefresh));
         KelvarExtensions::TryUnfollowEvent<SetGameplayHintInteractableSignal>(this, KELVAR_BIND(this, OnSetGameplayHintInteractable));
         KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, OnLevelStart));
+        KelvarExtensions::TryUnfollowEvent<CurrencyChangedSignal>(this, KELVAR_BIND(this, OnCurrencyChanged));
     }
     UIButtonView* buttons = View();
     if (buttons && !buttons->GameObject()->IsDestroyed() && _interactionManager)

@@ -25,6 +25,7 @@
 class LevelStartStream;
 class HintTiltTimerRefreshSignal;
 class RefreshHintBadgeSignal;
+class CurrencyChangedSignal;
 class SetGameplayHintInteractableSignal;
 
 class IUIButtonViewController {
@@ -59,6 +60,8 @@ public:
 private:
     void OnLevelStart(LevelStartStream& stream);
     void OnRefreshHintBadge(RefreshHintBadgeSignal&) { UpdateBadge(); }
+    // Hints and coins bought, won or spent anywhere: the badge shows the new count or price state.
+    void OnCurrencyChanged(CurrencyChangedSignal&) { UpdateBadge(); }
     void OnHintTiltTimerRefresh(HintTiltTimerRefreshSignal& signal);
     void OnSetGameplayHintInteractable(SetGameplayHintInteractableSignal& signal);
     int CurrentLevel() const;

@@ -5,6 +5,9 @@
 #include "architecture/ContextExtensions.h"
 #include "architecture/RootContextCreator.h"
 #include "architecture/view/Button.h"
+#include "engine/tween/Tween.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/ToggleGroup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +41,15 @@ void SetCatches(LanguageItem& item, bool on) {
         item.group->SetBlocksRaycasts(on);
     }
     if (item.button) item.button->SetInteractable(on);
+}
+
+void OnClick(BaseButtonView* button, K::Callback<> action, const std::string& text = "") {
+    BaseButtonModel model(std::move(action), text);
+    button->InitializeButton(model);
+}
+
+Engine::Tween FadeGroup(Engine::CanvasGroup* group, float to, float duration) {
+    return Engine::Tweens::To([group] { return group->Alpha(); }, [group](float v) { group->SetAlpha(v); }, to, duration);
 }
 
 }  // namespace
@@ -94,8 +106,7 @@ void LanguagePanelViewController::OpenLanguagePanel(bool isFromSettings) {
     if (isFromSettings) {
         InitializeLanguageItems(true);
         _view->closeButton->GameObject()->SetActive(true);
-        _view->closeButtonText->SetText(Localization::GetText("Close"));
-        _view->closeButton->ButtonClickEvent += K::Callback<>([this] { OnCloseClicked(); }, "OnCloseClicked");
+        OnClick(_view->closeButton, K::Callback<>([this] { OnCloseClicked(); }, "OnCloseClicked"), Localization::GetText("Close"));
         InitializeButtons(true);
         return;
     }
@@ -128,31 +139,32 @@ void LanguagePanelViewController::InitializeLanguageItems(bool isFromSettings) {
     _view->content->SetSizeDelta({0, ListHeight(recommended.size())});
     _view->content->SetPivot({0.5f, 0.5f});
     float y = -10;
-    for (const auto& language : recommended) {
-        auto item = _view->CreateItem("Language Button " + language.id, language.localName, y, false);
+    auto addItem = [&](const Language& language, float at) {
+        auto item = _view->CreateItem("Language Button " + language.id, language.localName, at, false);
         item.id = language.id;
-        LanguagePanelView::SetItemOn(item, Cultures::EqualsIgnoreCase(language.id, _selectedLanguageId));
+        item.toggle->SetEnabled(Cultures::EqualsIgnoreCase(language.id, _selectedLanguageId));
         std::string id = language.id;
-        item.button->ButtonClickEvent += K::Callback<>([this, id] { OnLanguageSelected(id); }, "OnLanguageSelected");
-        _items.push_back(item);
+        OnClick(item.button, K::Callback<>([this, id] { OnLanguageSelected(id); }, "OnLanguageSelected"));
+        return item;
+    };
+    for (const auto& language : recommended) {
+        _items.push_back(addItem(language, y));
         y -= step;
     }
     _otherLanguageItem = _view->CreateItem("Other Languages Button", Localization::GetText("OtherLanguages"), y, true);
-    _otherLanguageItem.button->ButtonClickEvent += K::Callback<>([this] { OnOtherLanguageButtonClick(); }, "OnOtherLanguageButtonClick");
-    const float otherY = y;
-    y -= step;
+    OnClick(_otherLanguageItem.button, K::Callback<>([this] { OnOtherLanguageButtonClick(); }, "OnOtherLanguageButtonClick"));
 
+    // The others in the order of the chosen language's alphabet; expanded, they take the place of the
+    // other-languages button (which goes) and the rows below it.
     std::vector<Language> others = LanguageHandler::AvailableLanguagesOther();
-    std::stable_sort(others.begin(), others.end(), [](const Language& a, const Language& b) { return a.localName < b.localName; });
-    for (const auto& language : others) {
-        auto item = _view->CreateItem("Language Button " + language.id, language.localName, otherY, false);
-        item.id = language.id;
+    std::vector<std::string> names;
+    for (const auto& language : others) names.push_back(language.localName);
+    const std::string culture = GameCultureHelper::GetCultureByGivenLanguage(_selectedLanguageId);
+    for (std::size_t index : Cultures::CollationOrder(names, culture)) {
+        auto item = addItem(others[index], _otherLanguageItem.targetY);
         item.targetY = y;
-        LanguagePanelView::SetItemOn(item, Cultures::EqualsIgnoreCase(language.id, _selectedLanguageId));
         item.group->SetAlpha(0);
         SetCatches(item, false);
-        std::string id = language.id;
-        item.button->ButtonClickEvent += K::Callback<>([this, id] { OnLanguageSelected(id); }, "OnLanguageSelected");
         _otherItems.push_back(item);
         y -= step;
     }
@@ -161,33 +173,31 @@ void LanguagePanelViewController::InitializeLanguageItems(bool isFromSettings) {
 }
 
 void LanguagePanelViewController::InitializeButtons(bool isFromSettings) {
-    _view->playButtonText->SetText(Localization::GetText("Play"));
-    _view->playButton->ButtonClickEvent += K::Callback<>([this, isFromSettings] { OnConfirmClicked(isFromSettings); }, "OnConfirmClicked");
+    OnClick(_view->playButton, K::Callback<>([this, isFromSettings] { OnConfirmClicked(isFromSettings); }, "OnConfirmClicked"),
+            Localization::GetText("Play"));
     _view->titleText->SetText(Localization::GetText("Language"));
     if (!isFromSettings) _view->closeButton->GameObject()->SetActive(false);
 }
 
 void LanguagePanelViewController::RefreshTexts() {
     if (!_view) return;
-    _view->playButtonText->SetText(Localization::GetText("Play"));
+    _view->playButton->SetText(Localization::GetText("Play"));
     _view->titleText->SetText(Localization::GetText("Language"));
     if (_otherLanguageItem.text) _otherLanguageItem.text->SetText(Localization::GetText("OtherLanguages"));
-    if (_view->closeButton->GameObject()->ActiveSelf()) _view->closeButtonText->SetText(Localization::GetText("Close"));
+    if (_view->closeButton->GameObject()->ActiveSelf()) _view->closeButton->SetText(Localization::GetText("Close"));
 }
 
 void LanguagePanelViewController::OnLanguageSelected(const std::string& languageId) {
     _selectedLanguageId = languageId;
     LanguageHandler::SetLanguageById(languageId);
-    for (auto* list : {&_items, &_otherItems})
-        for (auto& item : *list) LanguagePanelView::SetItemOn(item, Cultures::EqualsIgnoreCase(item.id, languageId));
     RefreshTexts();
 }
 
 void LanguagePanelViewController::OnOtherLanguageButtonClick() {
-    if (!_view) return;
+    // Expanded, the list is whole and the button is gone: nothing to fold back.
+    if (!_view || !_isShortActive) return;
     if (auto sounds = Sounds()) sounds->PlayButtonPressSound();
-    bool expand = _isShortActive;
-    _isShortActive = !_isShortActive;
+    _isShortActive = false;
     if (_sequence.IsActive()) _sequence.Complete();
     _sequence = Engine::Tweens::Sequence();
     _sequence.SetLink(_view->GameObject());
@@ -198,56 +208,30 @@ void LanguagePanelViewController::OnOtherLanguageButtonClick() {
         content->SetSizeDelta({content->SizeDelta().x, h});
         scroll->SetVerticalNormalizedPosition(1);
     };
+    SetCatches(_otherLanguageItem, false);
+    _sequence.Insert(0, FadeGroup(_otherLanguageItem.group, 0, 0.2f).SetEase(Engine::Ease::OutQuad));
     const std::size_t n = _otherItems.size();
-    if (expand) {
-        std::size_t all = _items.size() + n;
-        _sequence.Insert(0, Engine::Tweens::To(height, setHeight, all ? ListHeight(all) : 0, 0.5f).SetEase(Engine::Ease::Linear));
-        for (std::size_t i = 0; i < n; ++i) {
-            auto& item = _otherItems[i];
-            item.group->SetAlpha(0);
-            { auto c = item.text->Color(); c.a = 0; item.text->SetColor(c); }
-            float at = 0.3f / static_cast<float>(n) * static_cast<float>(i);
-            auto* rect = item.rect;
-            auto* group = item.group;
-            auto* text = item.text;
-            _sequence.Insert(at, Engine::Tweens::To([rect] { return rect->AnchoredPosition().y; },
-                                                    [rect](float v) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, v}); },
-                                                    item.targetY, 0.2f)
-                                     .SetEase(Engine::Ease::OutQuad));
-            _sequence.Insert(at, Engine::Tweens::To([group] { return group->Alpha(); }, [group](float v) { group->SetAlpha(v); }, 1.0f, 0.2f)
-                                     .SetEase(Engine::Ease::InQuad));
-            LanguageItem copy = item;
-            _sequence.Insert(at, Engine::Tweens::To([text] { return text->Color().a; }, [text](float v) { auto c = text->Color(); c.a = v; text->SetColor(c); }, 1.0f, 0.2f)
-                                     .SetEase(Engine::Ease::InQuad)
-                                     .OnComplete([copy]() mutable { SetCatches(copy, true); }));
-        }
-        _sequence.OnComplete([scroll] { scroll->SetVertical(true); });
-    } else {
-        scroll->SetVertical(false);
-        float delay = 0;
-        if (scroll->VerticalNormalizedPosition() < 1) {
-            _sequence.Insert(0, Engine::Tweens::To([scroll] { return scroll->VerticalNormalizedPosition(); },
-                                                   [scroll](float v) { scroll->SetVerticalNormalizedPosition(v); }, 1.0f, 0.1f)
-                                    .SetEase(Engine::Ease::OutSine));
-            delay = 0.1f;
-        }
-        std::size_t shortCount = _items.size();
-        _sequence.Insert(delay, Engine::Tweens::To(height, setHeight, ListHeight(shortCount), 0.35f).SetEase(Engine::Ease::OutQuad));
-        const float buttonY = _otherLanguageItem.targetY;
-        for (std::size_t i = 0; i < n; ++i) {
-            auto& item = _otherItems[i];
-            SetCatches(item, false);
-            float at = delay + 0.2f / static_cast<float>(n) * static_cast<float>(n - 1 - i);
-            auto* rect = item.rect;
-            auto* group = item.group;
-            _sequence.Insert(at, Engine::Tweens::To([group] { return group->Alpha(); }, [group](float v) { group->SetAlpha(v); }, 0.0f, 0.05f)
-                                     .SetEase(Engine::Ease::OutQuad));
-            _sequence.Insert(at, Engine::Tweens::To([rect] { return rect->AnchoredPosition().y; },
-                                                    [rect](float v) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, v}); },
-                                                    buttonY, 0.15f)
-                                     .SetEase(Engine::Ease::OutQuad));
-        }
+    // Every language has a row; the button's row is the first other language's.
+    const std::size_t all = _items.size() + n;
+    _sequence.Insert(0, Engine::Tweens::To(height, setHeight, all ? ListHeight(all - 1) : 0, 0.5f).SetEase(Engine::Ease::Linear));
+    for (std::size_t i = 0; i < n; ++i) {
+        auto& item = _otherItems[i];
+        item.group->SetAlpha(0);
+        { auto c = item.text->Color(); c.a = 0; item.text->SetColor(c); }
+        float at = 0.3f / static_cast<float>(n) * static_cast<float>(i);
+        auto* rect = item.rect;
+        auto* text = item.text;
+        _sequence.Insert(at, Engine::Tweens::To([rect] { return rect->AnchoredPosition().y; },
+                                                [rect](float v) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, v}); },
+                                                item.targetY, 0.2f)
+                                 .SetEase(Engine::Ease::OutQuad));
+        _sequence.Insert(at, FadeGroup(item.group, 1, 0.2f).SetEase(Engine::Ease::InQuad));
+        LanguageItem copy = item;
+        _sequence.Insert(at, Engine::Tweens::To([text] { return text->Color().a; }, [text](float v) { auto c = text->Color(); c.a = v; text->SetColor(c); }, 1.0f, 0.2f)
+                                 .SetEase(Engine::Ease::InQuad)
+                                 .OnComplete([copy]() mutable { SetCatches(copy, true); }));
     }
+    _sequence.OnComplete([scroll] { scroll->SetVertical(true); });
 }
 
 void LanguagePanelViewController::OnConfirmClicked(bool isFromSettings) {

@@ -28,6 +28,10 @@
 #include "game/menu/MenuViews.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/animation/AnimationExtensions.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFHexagon.h"
+#include "game/ui/sdf/SDFRenderer.h"
+#include "game/ui/sdf/ShaderUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/menu/MenuButtonWidgets.h"
 #include "game/ui/widgets/TemplateBuilders.h"
@@ -63,6 +67,24 @@ NotifBadge* Badge(GameObject* parent, Vector2 centre) {
 
 // ---- Views ----
 
+// The faint hexagon behind the page: a shape, so that its edge stays sharp at any screen size.
+Engine::Graphic* HexagonMark(GameObject* parent) {
+    auto* rect = Node("Texture", parent, {0, 120}, {234, 272});
+    auto* hexagon = rect->GameObject()->AddComponent<SDFHexagon>();
+    hexagon->SetType(HexagonType::PointyBottom);
+    hexagon->SetCornerRadius(14);
+    auto* shape = rect->GameObject()->AddComponent<SDFSingleRenderer>();
+    auto material = ShaderUtilities::CreateMaterial();
+    material->EnableKeyword(ShaderUtilities::Keyword_STROKE);
+    material->SetColor(ShaderUtilities::ID_StrokeColor, Hex("#D9A441"));
+    material->SetFloat(ShaderUtilities::ID_StrokeWidth, 14);
+    material->SetFloat(ShaderUtilities::ID_StrokeOffsetType, 1);   // centred on the edge
+    shape->SetMaterial(material);
+    shape->SetColor(Hex("#F2E3C2", 0.35f));   // the shape's alpha fades its stroke too
+    shape->SetRaycastTarget(false);
+    return shape;
+}
+
 void BuildBackgroundView(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<MainMenuBackgroundView>();
@@ -72,8 +94,7 @@ void BuildBackgroundView(GameObject& root) {
     textured->canvasGroup = holder->AddComponent<Engine::CanvasGroup>();
     textured->background = Picture("Background", holder, nullptr, Hex("#F6F1E7"));
     Stretch(textured->background->GameObject());
-    textured->texture = Picture("Texture", holder, "nav_selection_hex", Color(1, 1, 1, 0.35f));
-    Place(textured->texture->GameObject(), {0.5f, 0.5f}, {0, 120}, {300, 300});
+    textured->texture = HexagonMark(holder);
     view->background = textured;
 }
 
@@ -95,16 +116,8 @@ CurrencyHolderView* CounterIn(GameObject* page, const char* name, const char* ic
     return holder;
 }
 
-PlayButtonView* PlayButtonIn(GameObject* page, const char* name, Vector2 centre, Vector2 size, float labelSize) {
-    auto* root = GameObject::Create(name, page);
-    Place(root, {0.5f, 0}, centre, size);
-    auto* play = root->AddComponent<PlayButtonView>();
-    auto* frame = Sliced("Button", root, "button_frame", 1.4f);
-    Stretch(frame->GameObject());
-    auto* button = ButtonOn<TextButtonView>(frame);
-    button->buttonText = FillLabel("Label", frame->GameObject(), labelSize, Hex("#2B2B2B"), 2);
-    play->button = button;
-    // The difficulty badge: a terracotta pill with the flame, above the button's upper edge.
+// The floating badge: a terracotta pill with the flame, above the button's upper edge.
+DifficultyBadgeBase* FloatingBadge(GameObject* root) {
     auto* badgeRoot = GameObject::Create("DifficultyBadge", root);
     Place(badgeRoot, {0.5f, 1}, {0, 6}, {104, 28});
     auto* badge = badgeRoot->AddComponent<DifficultyBadgeFloating>();
@@ -115,7 +128,49 @@ PlayButtonView* PlayButtonIn(GameObject* page, const char* name, Vector2 centre,
     auto* flame = Picture("Flame", pill->GameObject(), "badge_hard");
     Place(flame->GameObject(), {0, 0.5f}, {16, 0}, {24, 24});
     badge->textHolder = BoxedLabel("TextBox", "Text", pill->GameObject(), {10, 0}, {76, 26}, 14, Hex("#FFFDF8"), 2);
-    badgeRoot->SetActive(false);
+    return badge;
+}
+
+// The surrounding badge of the smaller button: a terracotta frame around it with a strip on its top
+// edge that carries the text.
+DifficultyBadgeBase* SurroundingBadge(GameObject* root, Vector2 buttonSize) {
+    auto* badgeRoot = GameObject::Create("DifficultyBadge", root);
+    Stretch(badgeRoot);
+    auto* badge = badgeRoot->AddComponent<DifficultyBadgeSurrounding>();
+    auto* frame = Node("Frame", badgeRoot, {0, 0}, buttonSize + Vector2(14, 14));
+    frame->GameObject()->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(20.0f));
+    auto* outline = frame->GameObject()->AddComponent<SDFSingleRenderer>();
+    auto material = ShaderUtilities::CreateMaterial();
+    material->SetColor(ShaderUtilities::ID_SurfaceColor, Color(1, 1, 1, 0));
+    material->EnableKeyword(ShaderUtilities::Keyword_STROKE);
+    material->SetColor(ShaderUtilities::ID_StrokeColor, Hex("#C8553D"));
+    material->SetFloat(ShaderUtilities::ID_StrokeWidth, 3);
+    material->SetFloat(ShaderUtilities::ID_StrokeOffsetType, 2);
+    outline->SetMaterial(material);
+    outline->SetRaycastTarget(false);
+    badge->_self = frame;
+    auto* strip = Node("Strip", badgeRoot, {0, buttonSize.y / 2 + 7}, {92, 22});
+    strip->GameObject()->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(11.0f));
+    auto* fill = strip->GameObject()->AddComponent<SDFSingleRenderer>();
+    fill->SetColor(Hex("#C8553D"));
+    fill->SetRaycastTarget(false);
+    badge->_badge = strip;
+    badge->_frame = strip;
+    badge->_text = FillLabel("Text", strip->GameObject(), 13, Hex("#FFFDF8"), 2);
+    return badge;
+}
+
+PlayButtonView* PlayButtonIn(GameObject* page, const char* name, Vector2 centre, Vector2 size, float labelSize, bool surroundingBadge) {
+    auto* root = GameObject::Create(name, page);
+    Place(root, {0.5f, 0}, centre, size);
+    auto* play = root->AddComponent<PlayButtonView>();
+    auto* frame = Sliced("Button", root, "button_frame", 1.4f);
+    Stretch(frame->GameObject());
+    auto* button = ButtonOn<TextButtonView>(frame);
+    button->buttonText = FillLabel("Label", frame->GameObject(), labelSize, Hex("#2B2B2B"), 2);
+    play->button = button;
+    DifficultyBadgeBase* badge = surroundingBadge ? SurroundingBadge(root, size) : FloatingBadge(root);
+    badge->GameObject()->SetActive(false);
     play->_difficultyBadge = badge;
     return play;
 }
@@ -128,8 +183,8 @@ void BuildUIButtonView(GameObject& root) {
     title->SetText("Lexora");
     view->coinHolderButton = CounterIn(&root, "CoinHolder", "icon_coin", {-110, -36}, &view->coinHolderClick);
     view->rubyHolderButton = CounterIn(&root, "RubyHolder", "icon_ruby", {110, -36}, &view->rubyHolderClick);
-    view->mainPlayButton = PlayButtonIn(&root, "PlayButton", {0, 200}, {220, 76}, 30);
-    view->shrunkenPlayButton = PlayButtonIn(&root, "ShrunkenPlayButton", {0, 230}, {170, 60}, 24);
+    view->mainPlayButton = PlayButtonIn(&root, "PlayButton", {0, 200}, {220, 76}, 30, false);
+    view->shrunkenPlayButton = PlayButtonIn(&root, "ShrunkenPlayButton", {0, 230}, {170, 60}, 24, true);
     view->shrunkenPlayButton->GameObject()->SetActive(false);
     auto area = [&root](const char* name, Vector2 anchor, Vector2 centre, Vector2 size) {
         auto* go = GameObject::Create(name, &root);

@@ -92,6 +92,26 @@ Engine::Sequence DifficultyBadgeFloating::GetBadgeEnableAnimation() {
     return s;
 }
 
+void DifficultyBadgeSurrounding::SetText(const std::string& text) {
+    if (_text) _text->SetText(text);
+    if (_frame) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_frame);
+}
+
+Engine::Sequence DifficultyBadgeSurrounding::GetBadgeEnableAnimation() {
+    Engine::Sequence s = Engine::Tweens::Sequence();
+    if (_self) {
+        if (!_selfRest) _selfRest = _self->SizeDelta();
+        _self->SetSizeDelta(*_selfRest - Engine::Vector2(10, 10));
+        s.Join(Engine::DOSizeDelta(*_self, *_selfRest, 0.2f).SetEase(Engine::Ease::OutSine));
+    }
+    if (_badge) {
+        if (!_badgeRest) _badgeRest = _badge->SizeDelta();
+        _badge->SetSizeDelta({_badgeRest->x, 1});
+        s.Join(Engine::DOSizeDelta(*_badge, *_badgeRest, 0.3f).SetEase(Engine::Ease::OutBack));
+    }
+    return s;
+}
+
 // ---- Play button ----
 
 void PlayButtonView::InitializeButton(BaseButtonModel& model, Difficulty difficulty) {

@@ -2,6 +2,7 @@
 // a navigation-bar tab with its badge, and the play button with its difficulty badge.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -63,6 +64,23 @@ public:
     Engine::Sequence GetBadgeEnableAnimation() override;
 };
 
+// A frame that closes around the button with a strip on its top edge carrying the text.
+class DifficultyBadgeSurrounding : public DifficultyBadgeBase {
+public:
+    Engine::RectTransform* _self = nullptr;    // the frame around the button
+    Engine::RectTransform* _frame = nullptr;   // the layout root
+    Engine::RectTransform* _badge = nullptr;   // the strip
+    QuenorTMP* _text = nullptr;
+
+    void SetText(const std::string& text) override;
+    // The frame grows by 10 units into place, the strip opens from a line; both end at the sizes the
+    // badge rests at, even when an earlier entrance is still running.
+    Engine::Sequence GetBadgeEnableAnimation() override;
+
+private:
+    std::optional<Engine::Vector2> _selfRest, _badgeRest;
+};
+
 class PlayButtonView : public Engine::Component {
 public:
     BaseButtonView* button = nullptr;
@@ -90,4 +108,5 @@ LEXORA_TYPE(IconButtonView, "IconButtonView") { t.Base<BaseButtonView>(); }
 LEXORA_TYPE(NavigationBarButtonView, "NavigationBarButtonView") { t.Base<BaseButtonView>(); }
 LEXORA_TYPE(DifficultyBadgeBase, "DifficultyBadgeBase") { t.Base<Engine::Component>().NoFactory(); }
 LEXORA_TYPE(DifficultyBadgeFloating, "DifficultyBadgeFloating") { t.Base<DifficultyBadgeBase>(); }
+LEXORA_TYPE(DifficultyBadgeSurrounding, "DifficultyBadgeSurrounding") { t.Base<DifficultyBadgeBase>(); }
 LEXORA_TYPE(PlayButtonView, "PlayButtonView") { t.Base<Engine::Component>(); }

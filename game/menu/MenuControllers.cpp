@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/gameplay/LevelService.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
@@ -60,6 +62,10 @@ void MainMenuBackgroundViewController::Initialize() {
     if (_animationComponentHelper) _animationComponentHelper->menuBackgroundView = view;
 }
 
+void MainMenuBackgroundViewController::Dismiss() {
+    if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->menuBackgroundView, view);
+}
+
 // ---- Strings ----
 
 std::string MainMenuStringFormatter::GetLevelText(int level, const ILevelLoopMapper& levelLoopMapper) {
@@ -90,15 +96,17 @@ void MenuUIButtonViewController::Initialize() {
 
 int MenuUIButtonViewController::GetCurrentLevelNumber() { return PersistentDataService::GetInt("CurrentLevel"); }
 
+
 void MenuUIButtonViewController::HandleMenuStart(MenuStartStream& stream) {
     Open(true, 0);
     if (view) {
         InitializeButtons();
-        // A finished painting waiting to be claimed keeps the menu and the bar blocked; the painting
-        // card lifts the block. The painting count comes with the economy, so nothing waits here yet.
+        // A finished painting waiting to be claimed keeps the menu and the bar blocked; choosing the
+        // next painting lifts the block.
         if (_interactionManager) {
-            _interactionManager->SetCategoryBlocked(ClickCategory::Menu, false);
-            _interactionManager->SetCategoryBlocked(ClickCategory::NavigationBar, false);
+            const bool waiting = _playerInventory && _playerInventory->Get<PaintingItem>() >= 1;
+            _interactionManager->SetCategoryBlocked(ClickCategory::Menu, waiting);
+            _interactionManager->SetCategoryBlocked(ClickCategory::NavigationBar, waiting);
         }
         // Back from a won level the painting card plays the level-complete entrance instead.
         if (!_gameStateManager || !_gameStateManager->IsLevelWon()) AnimateMainMenu();
@@ -143,7 +151,7 @@ template <class TController> void MenuUIButtonViewController::InitializeFeatureB
 
 void MenuUIButtonViewController::InitializeCurrencyButtons() {
     if (CurrencyHolderView* coin = view->CoinHolder()) {
-        coin->SetCurrencyAmount(MenuNeighbours::CoinBalanceForDisplay()());
+        coin->SetCurrencyAmount(ShownBalance<Coin>());
         if (BaseButtonView* click = view->CoinHolderButton()) {
             BaseButtonModel model(Callback<>(this, &MenuUIButtonViewController::OnCoinHolderButtonClick, "OnCoinHolderButtonClick"));
             click->InitializeButton(model);
@@ -155,7 +163,7 @@ void MenuUIButtonViewController::InitializeCurrencyButtons() {
     const bool active = MenuNeighbours::IsArtifactActive()();
     ruby->GameObject()->SetActive(active);
     if (!active) return;
-    ruby->SetCurrencyAmount(PersistentDataService::GetBool("HeritageInfoSeen") ? MenuNeighbours::RubyBalanceForDisplay()() : 0);
+    ruby->SetCurrencyAmount(PersistentDataService::GetBool("HeritageInfoSeen") ? ShownBalance<Ruby>() : 0);
     if (BaseButtonView* click = view->RubyHolderButton()) {
         BaseButtonModel model(Callback<>(this, &MenuUIButtonViewController::OnRubyHolderButtonClick, "OnRubyHolderButtonClick"));
         click->InitializeButton(model);
@@ -179,7 +187,7 @@ void MenuUIButtonViewController::InitializePlayButton(int currentLevel) {
     } else {
         label = _levelLoopMapper ? MainMenuStringFormatter::GetLevelText(currentLevel, *_levelLoopMapper)
                                  : ReplaceAll(Localization::GetText("Level"), "%@", std::to_string(currentLevel));
-        difficulty = MenuNeighbours::NextLevelDifficulty()(currentLevel);
+        if (_levelService) difficulty = _levelService->GetNextLevelDifficulty(currentLevel);
     }
     BaseButtonModel model(Callback<>(this, &MenuUIButtonViewController::OnPlayButtonClicked, "OnPlayButtonClicked"), label);
     play->InitializeButton(model, difficulty);
@@ -225,9 +233,9 @@ void MenuUIButtonViewController::OnRubyHolderButtonClick() {
 void MenuUIButtonViewController::UpdateCurrencyHolders(CurrencyChangedSignal& signal) {
     if (!signal.shouldChangeUI || !isOpen() || !view) return;
     if (CurrencyHolderView* ruby = view->RubyHolder(); ruby && ruby->GameObject()->ActiveInHierarchy())
-        ruby->SetCurrencyAmount(MenuNeighbours::RubyBalanceForDisplay()());
+        ruby->SetCurrencyAmount(ShownBalance<Ruby>());
     if (CurrencyHolderView* coin = view->CoinHolder(); coin && coin->GameObject()->ActiveInHierarchy())
-        coin->SetCurrencyAmount(MenuNeighbours::CoinBalanceForDisplay()());
+        coin->SetCurrencyAmount(ShownBalance<Coin>());
 }
 
 void MenuUIButtonViewController::OnMenuPopupClosed(MenuPopupClosedSignal& signal) {
@@ -267,6 +275,12 @@ void MenuUIButtonViewController::Dismiss() {
         }
     }
     if (_openingAnimator) _openingAnimator->KillAnimations();
+    if (_animationComponentHelper && _animationComponentHelper->menuUIButtonView == view) {
+        // The currency holders are this page's.
+        _animationComponentHelper->menuUIButtonView = nullptr;
+        _animationComponentHelper->currentPageCoinHolderButton = nullptr;
+        _animationComponentHelper->currentPageRubyHolderButton = nullptr;
+    }
     if (_dailyPuzzleController) _dailyPuzzleController->Dismiss();
     if (_museumTourController) _museumTourController->Dismiss();
     if (_curatorsSelectionController) _curatorsSelectionController->Dismiss();
@@ -485,6 +499,7 @@ void NavigationBarViewController::OnRubyBadgeStateChanged(ChangeRubyHolderButton
 
 void NavigationBarViewController::Dismiss() {
     _sequence.Kill();
+    if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->navigationBarView, view);
     ContextExtensions::UnfollowEvent<NavigateToShopSignal>(this, KELVAR_BIND(this, OnShopNavigation));
     ContextExtensions::UnfollowEvent<RefreshProfileHolderSignal>(this, KELVAR_BIND(this, OnRefreshProfile));
     ContextExtensions::UnfollowEvent<DisableProfileHolderBadge>(this, KELVAR_BIND(this, OnDisableProfileBadge));

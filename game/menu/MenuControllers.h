@@ -13,11 +13,14 @@
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/gameplay/LevelLoopMapper.h"
+#include "game/gameplay/LevelService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/menu/FeatureButtonControllers.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/LevelLoadMainMenuAnimator.h"
@@ -59,12 +62,14 @@ class ChangeCoinHolderButtonStateSignal;
 class ChangeRubyHolderButtonStateSignal;
 
 class MainMenuBackgroundViewController : public PlainViewController<IMainMenuBackgroundView>,
-                                         public Quenor::Kelvar::IInitializable {
+                                         public Quenor::Kelvar::IInitializable,
+                                         public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(MainMenuBackgroundViewController)
 
 public:
     void Initialize() override;
     void Build() override {}
+    void Dismiss() override;
 
 private:
     std::shared_ptr<SoundManager> _soundManager;
@@ -85,6 +90,8 @@ public:
     void HandleMenuStart(MenuStartStream& stream);
     void InitializeButtons();
     void InitializeCurrencyButtons();
+    // The balance a counter shows: without the amount a claim animation still has to count up.
+    template <class T> int ShownBalance() { return _playerInventory ? _playerInventory->GetCurrency<T>(true) : 0; }
     void InitializePlayButton(int currentLevel);
     void OnPlayButtonClicked();
     void OnCoinHolderButtonClick();
@@ -103,10 +110,13 @@ public:
     const std::vector<MenuFeatureButton*>& FeatureMenuHolders() const { return _featureMenuHolders; }
 
 private:
+
     std::shared_ptr<SoundManager> _soundManager;
     std::shared_ptr<LevelCompleteMainMenuAnimator> _levelCompleteMainMenuAnimator;
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<InteractionManager> _interactionManager;
+    std::shared_ptr<PlayerInventory> _playerInventory;
+    std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<IGameStateManager> _gameStateManager;
     std::shared_ptr<DailyQuestController> _museumTourController;
     std::shared_ptr<CuratorsSelectionController> _curatorsSelectionController;
@@ -182,6 +192,8 @@ LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
     LEXORA_FIELD(_levelCompleteMainMenuAnimator).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_museumTourController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_curatorsSelectionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});

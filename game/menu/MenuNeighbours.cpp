@@ -9,18 +9,6 @@ int LocalToday() {
 }
 }  // namespace
 
-std::function<int()>& MenuNeighbours::CoinBalanceForDisplay() {
-    static std::function<int()> hook = [] { return 250; };
-    return hook;
-}
-std::function<int()>& MenuNeighbours::RubyBalanceForDisplay() {
-    static std::function<int()> hook = [] { return 12; };
-    return hook;
-}
-std::function<Difficulty(int)>& MenuNeighbours::NextLevelDifficulty() {
-    static std::function<Difficulty(int)> hook = [](int) { return Difficulty::Normal; };
-    return hook;
-}
 std::function<bool()>& MenuNeighbours::IsArtifactActive() {
     static std::function<bool()> hook = [] { return true; };
     return hook;
@@ -31,8 +19,5 @@ std::function<int()>& MenuNeighbours::Today() {
 }
 void MenuNeighbours::Reset() {
     Today() = LocalToday;
-    CoinBalanceForDisplay() = [] { return 250; };
-    RubyBalanceForDisplay() = [] { return 12; };
-    NextLevelDifficulty() = [](int) { return Difficulty::Normal; };
     IsArtifactActive() = [] { return true; };
 }

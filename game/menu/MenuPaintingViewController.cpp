@@ -12,8 +12,10 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/gameplay/LevelService.h"
 #include "game/meta/ExhibitElement.h"
 #include "game/meta/MetaProgressManager.h"
+#include "game/meta/MetaRandom.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/KelvarExtensions.h"
@@ -21,7 +23,6 @@
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/menu/MenuControllers.h"
-#include "game/menu/MenuNeighbours.h"
 #include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/TemplateBuilders.h"
@@ -52,36 +53,67 @@ void MenuPaintingViewController::Dismiss() {
         K::ContextExtensions::UnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
     } catch (...) {
     }
-    if (_animationComponentHelper && _animationComponentHelper->menuPaintingView == view) _animationComponentHelper->menuPaintingView = nullptr;
+    if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->menuPaintingView, view);
+}
+
+MenuPaintingViewController::Shown MenuPaintingViewController::Current() const {
+    Shown shown;
+    if (!_metaProgressManager) return shown;
+    shown.painting = _metaProgressManager->GetCurrentPainting();
+    if (auto progress = _metaProgressManager->GetCurrentPaintingProgress()) shown.counted = progress->currentProgress;
+    if (shown.painting) shown.required = std::max(shown.painting->TotalProgress(), 1);
+    shown.counted = std::clamp(shown.counted, 0, shown.required);
+    return shown;
 }
 
 void MenuPaintingViewController::Build() {
     if (!view) return;
-    const CurrentPaintingProgress progress = MetaProgressManager::ProgressAtLevel(PersistentDataService::GetInt("CurrentLevel"));
+    const Shown shown = Current();
     if (PaintingOrientationHandler* painting = view->Painting())
-        if (auto sprite = MetaProgressManager::CurrentPaintingSprite()) painting->SetMetaBackground(sprite, true, 0);
+        if (auto sprite = _metaProgressManager ? _metaProgressManager->GetCurrentPaintingSprite() : nullptr)
+            painting->SetMetaBackground(sprite, true, 0);
     if (ExhibitElement* exhibit = view->GetExhibitElement())
-        if (PaintingInfo* info = exhibit->GetPaintingInfo()) info->SetTexts(MetaProgressManager::PaintingName, MetaProgressManager::ArtistName, "");
+        if (PaintingInfo* info = exhibit->GetPaintingInfo())
+            info->SetTexts(shown.painting ? shown.painting->Name() : "", shown.painting ? shown.painting->Artist() : "", "");
     if (_animationComponentHelper) _animationComponentHelper->menuPaintingView = view;
-    if (QuenorTMP* text = view->ProgressText()) text->SetText(ProgressText(progress.counted, progress.required));
+    if (QuenorTMP* text = view->ProgressText()) text->SetText(ProgressText(shown.counted, shown.required));
     if (Engine::Slider* slider = view->ProgressSlider())
-        slider->SetValue(static_cast<float>(progress.counted) / static_cast<float>(progress.required));
+        slider->SetValue(static_cast<float>(shown.counted) / static_cast<float>(shown.required));
+}
+
+// Until the claim and selection popups exist, a collected painting is followed by one picked at
+// random, so that won levels fill a painting again.
+void MenuPaintingViewController::MoveOnFromCollectedPainting() {
+    if (!_metaProgressManager || !_playerInventory || _playerInventory->Get<PaintingItem>() < 1) return;
+    auto options = _metaProgressManager->GetPaintingOptions();
+    if (options.empty()) {
+        // Every painting is collected: nothing to choose, and nothing may keep the menu blocked.
+        if (_interactionManager) {
+            _interactionManager->SetCategoryBlocked(ClickCategory::Menu, false);
+            _interactionManager->SetCategoryBlocked(ClickCategory::NavigationBar, false);
+        }
+        return;
+    }
+    _metaProgressManager->SetCurrentPainting(options[static_cast<std::size_t>(MetaRandom::Index(static_cast<int>(options.size())))]);
+    Build();
 }
 
 void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
     Open(true, 0);
     if (!view || !_levelCompleteMainMenuAnimator || !_gameStateManager || !_gameStateManager->IsLevelWon()) {
         Build();
+        MoveOnFromCollectedPainting();
         stream.End();
         return;
     }
+    Build();
     const int level = PersistentDataService::GetInt("CurrentLevel");
-    const CurrentPaintingProgress now = MetaProgressManager::ProgressAtLevel(level);
+    const Shown now = Current();
     const int before = std::max(now.counted - 1, 0);
     const float total = static_cast<float>(now.required);
     auto model = std::make_shared<MenuLevelProgressionModel>();
-    model->PaintingSprite = MetaProgressManager::CurrentPaintingSprite();
-    model->LevelDifficulty = MenuNeighbours::NextLevelDifficulty()(level);
+    model->PaintingSprite = _metaProgressManager ? _metaProgressManager->GetCurrentPaintingSprite() : nullptr;
+    model->LevelDifficulty = _levelService ? _levelService->GetNextLevelDifficulty(level) : Difficulty::Normal;
     model->LevelText = {LevelText(level - 1, _levelLoopMapper.get()), LevelText(level, _levelLoopMapper.get())};
     model->ProgressAmountText = {ProgressText(before, now.required), ProgressText(now.counted, now.required)};
     model->ProgressSliderAmount = {static_cast<float>(before) / total, static_cast<float>(now.counted) / total};
@@ -93,8 +125,9 @@ void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
     // The stream goes on when the entrance ends (a tap on play completes it, so it always ends).
     MenuStartStream* running = &stream;
     auto ended = std::make_shared<bool>(false);
-    model->AnimationEndCallback = [running, ended] {
+    model->AnimationEndCallback = [this, running, ended] {
         if (std::exchange(*ended, true)) return;
+        MoveOnFromCollectedPainting();
         running->End();
     };
     _levelCompleteMainMenuAnimator->KillAnimations();

@@ -1,7 +1,8 @@
 // The menu's current-painting card: the painting in its frame, its name and the bar of won levels
 // counted toward it; after a won level it plays the level-complete entrance of the home page, which
 // is why it lives with the menu while the card's view and progress are the meta layer's.
-// Stand-in: the subsystem "Meta progression" replaces it (no zoom popup on a tap yet).
+// Stand-in: the painting cycle's card replaces it (no zoom popup on a tap, no claim or selection
+// popups: a collected painting is followed by one picked at random at the next menu start).
 #pragma once
 
 #include <memory>
@@ -13,7 +14,9 @@
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/LevelLoopMapper.h"
+#include "game/gameplay/LevelService.h"
 #include "game/meta/MenuPaintingView.h"
+#include "game/meta/MetaProgressManager.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/SoundManager.h"
@@ -34,11 +37,23 @@ public:
     void HandleMenuStart(MenuStartStream& stream);
 
 private:
+    struct Shown {
+        std::shared_ptr<MetaPainting> painting;
+        int counted = 0;
+        int required = 1;
+    };
+    Shown Current() const;
+    void MoveOnFromCollectedPainting();
+
+    std::shared_ptr<IMetaProgressManager> _metaProgressManager;
+    std::shared_ptr<PlayerInventory> _playerInventory;
+    std::shared_ptr<InteractionManager> _interactionManager;
     std::shared_ptr<LevelCompleteMainMenuAnimator> _levelCompleteMainMenuAnimator;
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<SoundManager> _soundManager;
     std::shared_ptr<IGameStateManager> _gameStateManager;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
+    std::shared_ptr<LevelService> _levelService;
 };
 
 class MenuPaintingViewFactory : public MenuViewFactory<MenuPaintingView, IMenuPaintingView> {};
@@ -68,6 +83,10 @@ LEXORA_TYPE(MenuPaintingViewController, "MenuPaintingViewController") {
     LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(MenuPaintingViewFactory, "MenuPaintingViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuPaintingView>>(); }
 LEXORA_TYPE(MenuPaintingInstaller, "MenuPaintingInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

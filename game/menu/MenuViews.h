@@ -17,6 +17,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Graphic;
 class Image;
 class LayoutGroup;
 }  // namespace Engine
@@ -32,10 +33,10 @@ class TexturedBackground : public Engine::Component {
 public:
     Engine::CanvasGroup* canvasGroup = nullptr;
     Engine::Image* background = nullptr;
-    Engine::Image* texture = nullptr;
+    Engine::Graphic* texture = nullptr;
     Engine::CanvasGroup* CanvasGroup() const { return canvasGroup; }
     Engine::Image* Background() const { return background; }
-    Engine::Image* Texture() const { return texture; }
+    Engine::Graphic* Texture() const { return texture; }
 };
 
 class IMainMenuBackgroundView {

@@ -1,5 +1,5 @@
 // The menu's painting card: the current painting in its frame, the progress bar with its renderer
-// and the progress text. Stand-in: the subsystem "Meta progression" replaces it with its card.
+// and the progress text. Stand-in: the menu painting card of the painting cycle replaces it.
 #pragma once
 
 #include <memory>
@@ -46,12 +46,6 @@ public:
     SDFRenderer* ProgressRenderer() const override { return progressRenderer; }
     Engine::CanvasGroup* CanvasGroup() const override { return canvasGroup; }
     Engine::GameObject* ViewObject() override { return GameObject(); }
-};
-
-// The painting the menu shows until the meta layer's paintings exist: the project's own picture.
-struct MenuPaintingPlaceholder {
-    static constexpr const char* SpriteName = "painting_harbour_dawn";
-    static std::shared_ptr<Engine::Sprite> Sprite();
 };
 
 LEXORA_TYPE(IMenuPaintingView, "IMenuPaintingView") { t.NoFactory(); }

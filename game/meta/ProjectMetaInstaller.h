@@ -1,4 +1,5 @@
-// The meta layer's installer; registers nothing while the meta layer is not built. Stand-in: the subsystem "Meta progression" replaces it.
+// The meta layer's services in the project context, only while the remote switch "meta_parameter_v2"
+// is on at start-up; otherwise the layer is absent until the next start.
 #pragma once
 
 #include "architecture/Installer.h"
@@ -6,7 +7,7 @@
 
 class ProjectMetaInstaller : public Quenor::Kelvar::Installer {
 public:
-    void Install(Quenor::Kelvar::Context&) override {}
+    void Install(Quenor::Kelvar::Context& context) override;
 };
 
 LEXORA_TYPE(ProjectMetaInstaller, "ProjectMetaInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -130,6 +130,18 @@ TEST_F(BackendTest, WindowEventsBecomeApplicationAndInputEvents) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::MousePosition().y, static_cast<float>(Application::ScreenHeight() - 1));
+    // An idle wait ends on an event, which the next poll still delivers; without one it times out.
+    window->PollEvents();
+    EXPECT_FALSE(window->WaitForEvents(0.01));
+    SDL_Event later{};
+    later.type = SDL_KEYDOWN;
+    later.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&later);
+    EXPECT_TRUE(window->WaitForEvents(5));
+    EXPECT_TRUE(window->WaitForEvents(5)) << "still waiting to be polled";
+    window->PollEvents();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;

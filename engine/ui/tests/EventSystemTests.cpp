@@ -276,5 +276,32 @@ TEST_F(EventTest, ScrollRectDragsItsContentAndClampsIt) {
     EXPECT_NEAR(content->AnchoredPosition().y, 400, 1e-3f);   // clamped at the end
 }
 
+TEST_F(EventTest, TheWheelScrollsTheViewUnderThePointerWithinItsEnds) {
+    auto* view = Rect("View", nullptr, {200, 200});
+    auto* item = Box("Item", view->GameObject(), {}, {200, 40});   // the wheel is over an item of the list
+    auto* scroll = view->GameObject()->AddComponent<ScrollRect>();
+    auto* content = Rect("Content", view->GameObject(), {200, 600}, {}, {0, 1}, {0, 1}, {0, 1});
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(50);
+    (void)item;
+    struct Turn {
+        Vector2 at;
+        float notches, contentY;
+    };
+    // Turns toward the user show what lies below; the content stops at both of its ends.
+    const Turn turns[] = {{centre, -1, 50}, {centre, -2.5f, 175}, {centre, 1, 125}, {centre, -10, 400},
+                          {centre, 20, 0}, {centre + Vector2(300, 0), -1, 0}};
+    for (const auto& t : turns) {
+        PointerEvent e;
+        e.phase = PointerPhase::Scroll;
+        e.position = t.at;
+        e.scrollDelta = {0, t.notches};
+        es->ProcessPointerEvent(e);
+        EXPECT_NEAR(content->AnchoredPosition().y, t.contentY, 1e-3f) << t.notches << " at x " << t.at.x;
+    }
+}
+
 }  // namespace
 }  // namespace Engine::UITesting

@@ -87,6 +87,22 @@ TEST_F(FPSTrackerTest, SpikesFreezesAndStabilityReachTheirListeners) {
     EXPECT_EQ(service->logs[0].rfind("Frame freeze 1500ms (baseline 16ms, avgFps ", 0), 0u);
 }
 
+TEST_F(FPSTrackerTest, FramesAfterAnIdleWaitAreNoHitches) {
+    FPSTracker::Init();
+    auto& loop = Engine::FrameLoop::Instance();
+    loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
+    loop.SetIdleInterval(1.5);
+    int frames = 0;
+    loop.AddHook(Engine::FramePhase::Update, 0, [&] {
+        FPSTracker::CountFPS(Engine::Time::UnscaledDeltaTime());
+        if (++frames < 60) loop.RequestFrame();   // busy, then idle: waits of 1.5 s between frames
+    });
+    loop.Run(100);
+    EXPECT_GT(Engine::Time::RealtimeSinceStartup(), 30.0);
+    EXPECT_EQ(FPSTracker::SpikeCount(), 0);
+    EXPECT_TRUE(service->exceptions.empty());
+}
+
 TEST_F(FPSTrackerTest, ARestartInTheSameSessionContinuesTheAverage) {
     Engine::PlayerPrefs::SetFloat(FPSTracker::AVERAGE_FPS_KEY, 50);
     Engine::PlayerPrefs::SetInt(FPSTracker::SPIKE_COUNT_KEY, 2);

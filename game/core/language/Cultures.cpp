@@ -1,9 +1,12 @@
 #include "game/core/language/Cultures.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <numeric>
 
 #include <unicode/calendar.h>
+#include <unicode/coll.h>
 #include <unicode/datefmt.h>
 #include <unicode/decimfmt.h>
 #include <unicode/dcfmtsym.h>
@@ -208,6 +211,26 @@ std::string Cultures::FormatNumber(double value, std::string_view pattern, std::
     icu::UnicodeString out;
     format.format(value, out);
     return Utf8(out);
+}
+
+std::vector<std::size_t> Cultures::CollationOrder(const std::vector<std::string>& texts, std::string_view culture) {
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(LocaleOf(culture), status));
+    if (U_FAILURE(status) || !collator) {
+        // Without a collator the code-point order of UTF-8 is the best there is.
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+        return order;
+    }
+    std::vector<icu::UnicodeString> keys;
+    keys.reserve(texts.size());
+    for (const auto& t : texts) keys.push_back(U(t));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        UErrorCode s = U_ZERO_ERROR;
+        return collator->compare(keys[a], keys[b], s) == UCOL_LESS;
+    });
+    return order;
 }
 
 std::string Cultures::ToUpperInvariant(std::string_view text) { return Utf8(U(text).toUpper(icu::Locale::getRoot())); }

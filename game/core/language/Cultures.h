@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "framework/core/Language.h"
@@ -37,6 +38,9 @@ public:
     static std::string ToLowerInvariant(std::string_view text);
     // Ordinal comparison that ignores case (simple case folding).
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+    // The texts' order under the culture's collation (ties keep their order): the indices, first first.
+    static std::vector<std::size_t> CollationOrder(const std::vector<std::string>& texts, std::string_view culture);
 
     // A .NET custom date pattern as an ICU pattern (letters other than the date and time ones are literal).
     static std::string ToIcuDatePattern(std::string_view pattern);

@@ -17,6 +17,18 @@ using UiLanguage = Quenor::Ostrel::GameData::Language;
 
 bool Language::operator==(const Language& other) const { return Cultures::EqualsIgnoreCase(id, other.id); }
 
+Country Country::FromData(const CountryData& data) {
+    Country country{data.id, {}};
+    if (data.speakingLangIds.empty()) return country;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = data.speakingLangIds.find(',', start);
+        country.speakingLangIds.push_back(data.speakingLangIds.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return country;
+}
+
 namespace {
 
 struct State {
@@ -31,60 +43,32 @@ State& S() {
     return s;
 }
 
-std::string Field(const Quenor::Ostrel::JsonDict& dict, std::string_view key) {
-    const auto* node = dict.Find(key);
-    return node && node->Kind() == Quenor::Ostrel::JsonKind::Text ? node->ToString() : std::string();
-}
-
 // The records of a JSON array file; a missing or broken file gives none (logged once per read).
-std::vector<const Quenor::Ostrel::JsonDict*> ReadArray(const char* path, Quenor::Ostrel::JsonObject& holder) {
-    std::vector<const Quenor::Ostrel::JsonDict*> out;
+template <class T> std::vector<T> ReadArray(const char* path) {
     auto text = Engine::Resources::LoadText(path);
     if (!text) {
         Engine::Debug::LogError(std::string(path) + " is missing");
-        return out;
+        return {};
     }
     try {
-        holder = Quenor::Ostrel::OstrelJson::Deserialize(*text);
+        Quenor::Ostrel::JsonObject root = Quenor::Ostrel::OstrelJson::Deserialize(*text);
+        if (!root.AsArray()) {
+            Engine::Debug::LogError(std::string(path) + " is not a JSON array");
+            return {};
+        }
+        return Quenor::Ostrel::OstrelJson::Deserialize<std::vector<T>>(root);
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string(path) + " is not valid JSON: " + e.what());
-        return out;
+        return {};
     }
-    const auto* array = holder.AsArray();
-    if (!array) {
-        Engine::Debug::LogError(std::string(path) + " is not a JSON array");
-        return out;
-    }
-    for (const auto& entry : *array)
-        if (const auto* dict = entry.AsDict()) out.push_back(dict);
-    return out;
 }
 
-void ReadCatalogue() {
-    Quenor::Ostrel::JsonObject holder;
-    S().languages.clear();
-    for (const auto* dict : ReadArray("LangFiles/allLanguages", holder))
-        S().languages.push_back({Field(*dict, "id"), Field(*dict, "name"), Field(*dict, "localName")});
-}
+void ReadCatalogue() { S().languages = ReadArray<Language>("LangFiles/allLanguages"); }
 
 void ReadCountriesOnce() {
     if (S().countries) return;
     S().countries.emplace();
-    Quenor::Ostrel::JsonObject holder;
-    for (const auto* dict : ReadArray("LangFiles/countries", holder)) {
-        Country country{Field(*dict, "id"), {}};
-        std::string ids = Field(*dict, "speakingLangIds");
-        if (!ids.empty()) {
-            std::size_t start = 0;
-            while (true) {
-                std::size_t comma = ids.find(',', start);
-                country.speakingLangIds.push_back(ids.substr(start, comma - start));
-                if (comma == std::string::npos) break;
-                start = comma + 1;
-            }
-        }
-        S().countries->push_back(std::move(country));
-    }
+    for (const auto& data : ReadArray<CountryData>("LangFiles/countries")) S().countries->push_back(Country::FromData(data));
 }
 
 void RemoveDuplicates(std::vector<Language>& list) {

@@ -9,7 +9,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/TypeRegistry.h"
 #include "framework/core/Language.h"
+#include "framework/core/OstrelJsonMarkers.h"
 
 struct Language {
     std::string id;
@@ -20,9 +22,19 @@ struct Language {
     bool operator==(const Language& other) const;
 };
 
+// One entry of the shipped country list: the country code as the geolocation reports it and the
+// languages spoken there, comma-separated.
+struct CountryData {
+    std::string id;
+    std::string speakingLangIds;
+};
+
 struct Country {
     std::string id;
     std::vector<std::string> speakingLangIds;
+
+    // The ids split at every comma, each taken as it stands.
+    static Country FromData(const CountryData& data);
 };
 
 // One row of the language table: the game's id and what it maps to.
@@ -83,3 +95,15 @@ public:
     static std::string FormatDate(const Engine::DateTime& date, std::string_view pattern);
     static std::string FormatDateLocalized(const Engine::DateTime& date);
 };
+
+LEXORA_TYPE(Language, "Language") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(name);
+    LEXORA_FIELD(localName);
+}
+LEXORA_TYPE(CountryData, "CountryData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(speakingLangIds);
+}

@@ -1,5 +1,5 @@
-// Shared references to the live views of the loaded scene, for the animators and tutorials. Each view
-// writes itself here when it is built; a reference goes stale when its scene unloads.
+// Shared references to the live views of the loaded scene, for the animators and tutorials. Each view's
+// controller writes it here when it is built and forgets it when it is dismissed with its scene.
 #pragma once
 
 #include <memory>
@@ -31,6 +31,11 @@ public:
     CurrencyHolderView* currentPageRubyHolderButton = nullptr;
     IShopView* shopView = nullptr;
     int LevelHintBoughtCount = 0;
+
+    // Clears a slot that still holds `view` (a later scene's view may have taken it meanwhile).
+    template <class T> static void Forget(T*& slot, const T* view) {
+        if (slot == view) slot = nullptr;
+    }
 };
 
 class TutorialComponentHelper {

@@ -40,6 +40,10 @@ void GameplayBackgroundViewController::Initialize() {
     if (_animationComponentHelper) _animationComponentHelper->gameplayBackgroundView = view;
 }
 
+void GameplayBackgroundViewController::Dismiss() {
+    if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->gameplayBackgroundView, view);
+}
+
 IGameplayBackgroundView* GameplayBackgroundViewFactory::Spawn(Engine::RectTransform* parent) {
     return K::ObjectFactory<GameplayBackgroundView>::Spawn(parent ? parent->GameObject() : nullptr);
 }

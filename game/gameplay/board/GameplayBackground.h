@@ -44,7 +44,7 @@ class GameplayBackgroundViewController : public PlainViewController<IGameplayBac
 public:
     void Build() override {}
     void Initialize() override;
-    void Dismiss() override {}
+    void Dismiss() override;
 
 private:
     std::shared_ptr<SoundManager> _soundManager;

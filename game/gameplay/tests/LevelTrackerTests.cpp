@@ -8,6 +8,7 @@
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/gameplay/LevelTracker.h"
+#include "game/gameplay/Utf.h"
 #include "game/core/language/Language.h"
 
 namespace {
@@ -86,18 +87,38 @@ TEST_F(LevelTrackerTest, QuittingMidLevelSendsAQuitEndAndHintsPerWordReachTheirE
     EXPECT_EQ(Params(sent[1]), "lang=italian;words1=ART,2,1,1,0,3;hint_count=3;is_quit=true;rewarded_hint_shown=true;rewarded_hint_used=false;");
 }
 
-TEST_F(LevelTrackerTest, LongSummariesAreCutIntoParametersOf99Characters) {
+TEST_F(LevelTrackerTest, LongSummariesAreCutIntoParametersOf99Utf16UnitsOnLetterBoundaries) {
+    // Lengths in UTF-16 units, as analytics counts them: a Cyrillic letter is one unit (two UTF-8 bytes),
+    // a letter beyond the BMP two units that stay in one parameter.
     struct Case {
-        std::size_t length;
-        std::vector<std::size_t> parts;
+        const char* name;
+        std::string unit;   // one letter
+        std::size_t letters;
+        std::vector<std::size_t> units;
     };
-    for (const Case& c : std::vector<Case>{{0, {0}}, {99, {99}}, {100, {99, 1}}, {198, {99, 99}}, {199, {99, 99, 1}}}) {
-        auto params = LevelTracker::BuildWordParams(std::string(c.length, 'x'));
-        ASSERT_EQ(params.size(), c.parts.size()) << c.length;
+    const std::string ascii = "x", cyrillic = "ж", astral = "𝒜";
+    const std::vector<Case> cases = {
+        {"empty", ascii, 0, {0}},          {"99", ascii, 99, {99}},       {"100", ascii, 100, {99, 1}},
+        {"198", ascii, 198, {99, 99}},     {"199", ascii, 199, {99, 99, 1}},
+        {"99 Cyrillic", cyrillic, 99, {99}}, {"150 Cyrillic", cyrillic, 150, {99, 51}},
+        {"60 pairs", astral, 60, {98, 22}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string summary;
+        for (std::size_t i = 0; i < c.letters; ++i) summary += c.unit;
+        auto params = LevelTracker::BuildWordParams(summary);
+        ASSERT_EQ(params.size(), c.units.size());
+        std::string joined;
         for (std::size_t i = 0; i < params.size(); ++i) {
             EXPECT_EQ(params[i].Key(), "words" + std::to_string(i + 1));
-            EXPECT_EQ(params[i].ValueText().size(), c.parts[i]);
+            const std::string text = params[i].ValueText();
+            const std::u16string units = Utf::ToUtf16(text);
+            EXPECT_EQ(units.size(), c.units[i]);
+            EXPECT_EQ(Utf::ToUtf8(units), text) << "a parameter holds whole letters only";
+            joined += text;
         }
+        EXPECT_EQ(joined, summary);
     }
 }
 

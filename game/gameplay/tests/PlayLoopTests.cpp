@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
@@ -27,16 +29,27 @@
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/gameplay/LevelService.h"
+#include "game/gameplay/LevelTracker.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
+#include "game/gameplay/PlayerSegmentationService.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/tests/BoardControllerOnly.h"
 #include "game/core/signals/GameStreams.h"
+#include "game/composition/GameContextTemplates.h"
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+
+// Test installer: the gameplay scene's level tracker alone.
+class TrackerOnly : public Quenor::Kelvar::MonoInstaller {
+public:
+    void Install(Quenor::Kelvar::Context& context) override { context.Register<LevelTracker>().FromNew().ToSelf().NonLazy(); }
+};
+LEXORA_TYPE(TrackerOnly, "TrackerOnly") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
 
 namespace {
 
@@ -76,6 +89,10 @@ std::vector<uint8_t> GraphBytes(std::initializer_list<const char*> list) {
     uint32_t root = builder.Build(words);
     DictionaryService::DawgSerializer serializer;
     return serializer.SerializeToBytes(builder, root, 1);
+}
+
+bool Holds(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 class PlayLoopTest : public ShellTesting::ShellFixture {
@@ -118,6 +135,16 @@ protected:
         auto stream = std::make_shared<LevelStartStream>(level, mode);
         service->CreateLevelModel(*stream);
         return stream;
+    }
+    // An English word graph of these bytes under the test's folder, not loaded yet.
+    std::shared_ptr<DictionaryService> Graph(const std::vector<uint8_t>& bytes) {
+        Put("graph/EN/dawg_data.bin", bytes);
+        return std::make_shared<DictionaryService>([] { return std::string("EN"); }, dir / "graph");
+    }
+    static void Load(DictionaryService& dictionary) {
+        dictionary.Initialize();
+        dictionary.CurrentLoad()->WaitUntilRead();
+        Engine::FrameLoop::Instance().Step();
     }
 
     std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
@@ -279,6 +306,149 @@ TEST_F(PlayLoopTest, RestoreAndItsRejections) {
     EXPECT_EQ(Quenor::Ostrel::PersistentData::Get<std::string>("LevelModel", std::string(), "LevelModel"), "{\"width\":");
 }
 
+// A save that fits the board comes back with only what its level allows: found words that can be
+// traced on the board and are words (the length rule alone while no word graph is in), the file's
+// placed words and the points they make; a save that cannot be an unfinished level is refused.
+TEST_F(PlayLoopTest, ARestoredLevelKeepsOnlyTheProgressItsLevelAllows) {
+    Put("spgamedata/EN/7", NormalFile(10));
+    Put("spgamedata/EN/8", NormalFile(4));
+    Put("spgamedata/EN/_daily/1", DailyFile());
+    auto dictionary = Graph(GraphBytes({"CAT", "CATS", "STAC"}));
+    Load(*dictionary);
+    const auto crafted = [](LevelModel& m) {
+        m.foundWords = {"CAT", "ZZZZZ", "TAC", "CAT", "STAC"};
+        m.currentPoints = -100000;
+        m.placedWords.push_back("ZZZ");
+        m.hintBoughtAmount = -3;
+    };
+    const auto dailyLeft = [](LevelModel& m, std::vector<std::string> found, bool keepFoundTiles) {
+        m.foundWords = std::move(found);
+        if (!keepFoundTiles)
+            std::erase_if(m.tilesModels, [&](const HexagonTileModel& t) {
+                return (t.x == 0 && Holds(m.foundWords, "SUN")) || (t.x == 2 && Holds(m.foundWords, "NUS"));
+            });
+    };
+    struct Row {
+        const char* name;
+        GameMode mode;
+        int level;
+        bool withGraph;
+        std::function<void(LevelModel&)> change;
+        bool restored;
+        std::vector<std::string> found;
+        int points;
+    };
+    const std::vector<Row> rows = {
+        {"made-up words, repeats and points", GameMode::Normal, 7, true, crafted, true, {"CAT", "STAC"}, 4},
+        {"before the word graph is in", GameMode::Normal, 7, false, crafted, true, {"CAT", "TAC", "STAC"}, 5},
+        {"points that already won", GameMode::Normal, 8, true,
+         [](LevelModel& m) {
+             m.foundWords = {"CAT", "CATS"};
+             m.currentPoints = 4;
+         },
+         false, {}, 0},
+        {"daily: one word found", GameMode::DailyPuzzle, 1, true, [&](LevelModel& m) { dailyLeft(m, {"SUN"}, false); }, true, {"SUN"}, 0},
+        {"daily: a word not the puzzle's", GameMode::DailyPuzzle, 1, true, [&](LevelModel& m) { dailyLeft(m, {"SUN", "ZZZ"}, false); },
+         false, {}, 0},
+        {"daily: every word found", GameMode::DailyPuzzle, 1, true, [&](LevelModel& m) { dailyLeft(m, {"SUN", "NUS"}, false); }, false,
+         {}, 0},
+        {"daily: tiles that do not add up", GameMode::DailyPuzzle, 1, true, [&](LevelModel& m) { dailyLeft(m, {"SUN"}, true); }, false,
+         {}, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Service(row.mode);
+        service->_dictionaryService = row.withGraph ? dictionary : nullptr;
+        PersistentDataService::SetInt("CurrentLevel", row.level);
+        const char* flag = row.mode == GameMode::DailyPuzzle ? "IsDailyLevelUnfinished" : "IsLevelUnfinished";
+        PersistentDataService::SetBool(flag, false);
+        LevelModel saved = *Start(row.level, row.mode)->levelModel;
+        saved.savedAtCurrentLevel = row.level;
+        row.change(saved);
+        SavedLevel::Write(row.mode, saved);
+        PersistentDataService::SetBool(flag, true);
+        auto stream = Start(row.level, row.mode);
+        EXPECT_EQ(!stream->isLevelModelOriginal, row.restored);
+        EXPECT_EQ(PersistentDataService::GetBool(flag), row.restored);
+        if (!row.restored) continue;
+        EXPECT_EQ(stream->levelModel->foundWords, row.found);
+        EXPECT_EQ(stream->levelModel->currentPoints, row.points);
+        EXPECT_EQ(stream->currentPoints, row.points);
+        EXPECT_EQ(stream->levelModel->placedWords, stream->originalLevelModel->placedWords) << "only the file's placed words";
+        EXPECT_GE(stream->levelModel->hintBoughtAmount, 0);
+    }
+    EXPECT_TRUE(EngineLogHas("[LevelService] Saved level not restored: 4 points already reach the 4 required"));
+}
+
+// The board saves the required points it plays, after the multiplier: a save is compared with the
+// same and restored as it was, never scaled a second time.
+TEST_F(PlayLoopTest, TheRequiredPointsMultiplierIsComparedLikeWithLikeAndAppliedOnce) {
+    Put("spgamedata/EN/30", NormalFile(25));
+    fake->live["level_required_point_multiplier_parameters"] = R"({"isActive":true,"multiplier":1.5,"minLevel":20})";
+    PersistentDataService::SetInt("CurrentLevel", 30);
+    Service();
+    LevelModel saved = *Start(30)->levelModel;
+    ASSERT_EQ(saved.requiredPoints, 38);
+    saved.savedAtCurrentLevel = 30;
+    saved.foundWords = {"CAT"};
+    saved.currentPoints = 1;
+    for (auto [required, restored] : {std::pair{38, true}, std::pair{25, false}}) {
+        SCOPED_TRACE(required);
+        saved.requiredPoints = required;
+        SavedLevel::Write(GameMode::Normal, saved);
+        PersistentDataService::SetBool("IsLevelUnfinished", true);
+        auto stream = Start(30);
+        EXPECT_EQ(!stream->isLevelModelOriginal, restored);
+        EXPECT_EQ(stream->requiredPoints, 38);
+        EXPECT_EQ(stream->levelModel->requiredPoints, 38);
+        EXPECT_EQ(stream->currentPoints, restored ? 1 : 0);
+    }
+}
+
+// A level file that is missing or does not read gives way to the next readable level; the level asked
+// stays the one the stream names.
+TEST_F(PlayLoopTest, AnUnreadableLevelFileGivesWayToTheNextReadableLevel) {
+    struct Row {
+        const char* name;
+        GameMode mode;
+        std::map<std::string, std::vector<uint8_t>> files;
+        int played;   // 0: none
+        const char* log;
+    };
+    DailyLevelDataBinary shared;
+    shared.version = 1;
+    shared.category = "Sky";
+    shared.words.push_back({"SUN", {{u'S', {0, 0}, false}, {u'U', {0, 1}, false}, {u'N', {0, 2}, false}}});
+    shared.words.push_back({"NUT", {{u'N', {0, 2}, false}, {u'U', {1, 2}, false}, {u'T', {2, 2}, false}}});
+    const std::vector<Row> rows = {
+        {"garbage", GameMode::Normal, {{"EN/12", {0xFF, 0x13, 0x07}}, {"EN/13", NormalFile(10)}}, 13,
+         "[LevelService] Level file for level 12 does not read"},
+        {"missing", GameMode::Normal, {{"EN/14", NormalFile(10)}}, 14, "[LevelService] Level 12 cannot be played: playing level 14"},
+        {"daily with a shared cell", GameMode::DailyPuzzle, {{"EN/_daily/12", shared.Serialize()}, {"EN/_daily/13", DailyFile()}}, 13,
+         "used by two words"},
+        {"nothing readable near", GameMode::Normal, {{"EN/12", {0xFF}}, {"EN/40", NormalFile(10)}}, 0,
+         "[LevelService] Failed to load level file for level 21"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir / "spgamedata");
+        engineLog.clear();
+        for (const auto& [path, bytes] : row.files) Put("spgamedata/" + path, bytes);
+        Service(row.mode);
+        auto stream = Start(12, row.mode);
+        EXPECT_TRUE(EngineLogHas(row.log));
+        if (!row.played) {
+            EXPECT_FALSE(stream->levelModel);
+            continue;
+        }
+        ASSERT_TRUE(stream->levelModel);
+        EXPECT_EQ(service->levelData.LevelNumber, row.played);
+        EXPECT_EQ(stream->levelNumber, 12);
+        EXPECT_FALSE(stream->levelModel->tilesModels.empty());
+        if (row.mode == GameMode::DailyPuzzle) EXPECT_EQ(stream->levelModel->levelId, row.played);
+    }
+}
+
 TEST_F(PlayLoopTest, SavedFormReadsBackTheSameModel) {
     LevelModel m;
     m.width = 5;
@@ -307,6 +477,10 @@ class BoardLoopTest : public PlayLoopTest {
 protected:
     void SetUp() override {
         PlayLoopTest::SetUp();
+        Follow();
+    }
+    // The shell's contexts with the test's followers of the submitted words and the level end.
+    void Follow() {
         project = Project();
         bootstrap = Bootstrap();
         bootstrap->FollowStream<WordSubmitStream>(Callback<WordSubmitStream&>([this](WordSubmitStream& s) {
@@ -329,16 +503,42 @@ protected:
         context->AddInstaller(Quenor::Kelvar::ClassTypeReference::Of<BoardInstaller>());
         context->AddMonoInstaller(context->GameObject()->AddComponent<BoardControllerOnly>());
         context->Register(project);
+        children.push_back(context->GameObject());
         return std::dynamic_pointer_cast<T>(context->Resolve<IBoardController>());
     }
     // The level started as the game flow starts it; with no drawn board here, the cues its appearance
     // gives (the tiles risen, the restored hint filled in) follow at once.
-    void Start(BaseBoardController& board, int level, GameMode mode) {
+    void StartLevel(BaseBoardController& board, int level, GameMode mode) {
         bootstrap->PlayStream(std::make_shared<LevelStartStream>(level, mode), nullptr);
         board.OnLoadTilesAppeared();
         board.OnLoadHintDone();
     }
-    void Trace(IBoardController& board, std::initializer_list<std::pair<int, int>> cells) {
+    // The gameplay scene's level tracker in a child context of the project, its events kept in `sent`.
+    std::shared_ptr<LevelTracker> Tracker() {
+        auto* context = Engine::GameObject::Create("Tracker")->AddComponent<Context>();
+        context->AddMonoInstaller(context->GameObject()->AddComponent<TrackerOnly>());
+        context->Register(project);
+        children.push_back(context->GameObject());
+        auto tracker = context->Resolve<LevelTracker>();
+        tracker->sink = [this](const LevelTracker::SentEvent& e) { sent.push_back(e); };
+        return tracker;
+    }
+    // Takes the board and tracker contexts down.
+    void DropChildren() {
+        for (auto* go : children) Engine::DestroyImmediate(go);
+        children.clear();
+    }
+    // A new run over the stored data: every context and cache gone, the stored values read again.
+    void Restart() {
+        Quenor::Ostrel::PersistentData::SaveAll();
+        DropChildren();
+        ResetShell();
+        Quenor::Ostrel::PersistentData::Reset();
+        RCService::Reset();
+        GameContextTemplates::Register();
+        Follow();
+    }
+    void Trace(IBoardController& board, const std::vector<std::pair<int, int>>& cells) {
         auto* base = dynamic_cast<BaseBoardController*>(&board);
         for (auto [x, y] : cells) board.OnHexTileClicked(base->TileAt(x, y));
         board.SubmitWord();
@@ -346,6 +546,8 @@ protected:
 
     Context* project = nullptr;
     Context* bootstrap = nullptr;
+    std::vector<Engine::GameObject*> children;
+    std::vector<LevelTracker::SentEvent> sent;
     std::vector<std::string> submits;
     std::vector<std::shared_ptr<LevelModel>> saved;
     std::shared_ptr<LevelModel> finished;
@@ -356,22 +558,16 @@ TEST_F(BoardLoopTest, ANormalLevelIsWonByPointsAndSavedAfterEachWord) {
     PersistentDataService::SetInt("CurrentLevel", 5);
     auto board = Board<NormalGameBoardController>(GameMode::Normal);
     ASSERT_TRUE(board);
-    fs::create_directories(dir / "graph" / "EN");
-    {
-        auto bytes = GraphBytes({"CAT", "CATS"});
-        std::ofstream out(dir / "graph" / "EN" / "dawg_data.bin", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    auto dictionary = std::make_shared<DictionaryService>([] { return std::string("EN"); }, dir / "graph");
+    auto dictionary = Graph(GraphBytes({"CAT", "CATS"}));
     board->dictionaryService = dictionary;
-    Start(*board, 5, GameMode::Normal);
+    dictionary->Initialize();
+    StartLevel(*board, 5, GameMode::Normal);
     ASSERT_TRUE(board->LiveLevelModel());
     EXPECT_EQ(board->FilledTiles().size(), 4u);
-    EXPECT_FALSE(board->IsBoardInteractable()) << "closed until the word graph is ready";
+    EXPECT_FALSE(board->IsBoardInteractable()) << "closed while the word graph loads";
     Trace(*board, {{0, 0}, {0, 1}, {0, 2}});
     EXPECT_TRUE(submits.empty());
 
-    dictionary->Initialize();
     dictionary->CurrentLoad()->WaitUntilRead();
     Engine::FrameLoop::Instance().Step();
     ASSERT_TRUE(board->IsBoardInteractable());
@@ -397,11 +593,179 @@ TEST_F(BoardLoopTest, ANormalLevelIsWonByPointsAndSavedAfterEachWord) {
     EXPECT_FALSE(PersistentDataService::GetBool("IsLevelUnfinished"));
 }
 
+TEST_F(BoardLoopTest, AWinInAverageTimePlacesThePlayerByTheCoinsAndHintsTheyHold) {
+    // Thresholds 60 / 180 s for English normal levels, wealth limits 100 and 1000, a hint worth 50.
+    fake->live["dynamic_difficulty_adjustment_parameters_v3"] =
+        R"({"isActive":true,"levelFolderSuffix":"","evaluationMinLevel":0,)"
+        R"("firstXLevelActions":{"x":50,"expert":1,"avgWealthy":1,"avg":1,"avgPoor":1,"struggler":1},)"
+        R"("restActions":{"expert":1,"avgWealthy":1,"avg":1,"avgPoor":1,"struggler":1},)"
+        R"("wealthTiers":{"mid":{"min":100},"wealthy":{"min":1000}},"complexConfigParameters":{"isActive":false},)"
+        R"("simpleConfigParameters":{"isActive":true,"thresholds":{"EN":{"normal":{"expertDuration":60,"strugglerDuration":180}}}}})";
+    fake->live["hint_coin_parity_v3"] = R"({"values":[50,75]})";
+    fs::create_directories(dir / "graph" / "EN");
+    {
+        auto bytes = GraphBytes({"CAT", "CATS"});
+        std::ofstream out(dir / "graph" / "EN" / "dawg_data.bin", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    struct Case {
+        int coins, hints;
+        PlayerSegment expected;
+    };
+    const Case cases[] = {{0, 0, PlayerSegment::AvgPoor}, {50, 1, PlayerSegment::Avg}, {1000, 0, PlayerSegment::AvgWealthy}, {940, 1, PlayerSegment::Avg}};
+    auto inventory = project->Resolve<PlayerInventory>();
+    auto segmentation = project->Resolve<PlayerSegmentationService>();
+    segmentation->Start();   // the configuration is read when a run starts: this one's
+    int level = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.hints) + " hints");
+        inventory->AddCurrency<Coin>(c.coins - inventory->GetCurrency<Coin>(), "test", false);
+        inventory->AddCurrency<Hint>(c.hints - inventory->GetCurrency<Hint>(), "test", false);
+        Put("spgamedata/EN/" + std::to_string(level), NormalFile(3, 0));   // CATS alone wins
+        PersistentDataService::SetInt("CurrentLevel", level);
+        auto board = Board<NormalGameBoardController>(GameMode::Normal);
+        ASSERT_TRUE(board);
+        auto dictionary = std::make_shared<DictionaryService>([] { return std::string("EN"); }, dir / "graph");
+        board->dictionaryService = dictionary;
+        dictionary->Initialize();
+        dictionary->CurrentLoad()->WaitUntilRead();
+        StartLevel(*board, level, GameMode::Normal);
+        Engine::FrameLoop::Instance().Step();
+        clock->Tick(100);
+        Trace(*board, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});   // CATS wins
+        ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), level + 1);
+        EXPECT_EQ(segmentation->GetCurrentSegment(), c.expected);
+        ++level;
+    }
+}
+
+// Without a word graph (refused) the level is still played: the board takes a finger and rejects the
+// words, instead of waiting for a graph that never comes.
+TEST_F(BoardLoopTest, ARefusedWordGraphLeavesTheBoardPlayableWithItsWordsRejected) {
+    Put("spgamedata/EN/5", NormalFile(4));
+    PersistentDataService::SetInt("CurrentLevel", 5);
+    auto board = Board<NormalGameBoardController>(GameMode::Normal);
+    ASSERT_TRUE(board);
+    auto dictionary = Graph({1, 0, 0, 0, 0, 0, 0, 0});   // no nodes
+    board->dictionaryService = dictionary;
+    Load(*dictionary);
+    EXPECT_TRUE(EngineLogHas("Failed to load DAWG."));
+    StartLevel(*board, 5, GameMode::Normal);
+    ASSERT_TRUE(board->IsBoardInteractable());
+    Trace(*board, {{0, 0}, {0, 1}, {0, 2}});
+    EXPECT_EQ(submits, (std::vector<std::string>{"2CAT"}));
+    EXPECT_EQ(board->Score(), 0);
+}
+
+// Each save writes what describes the level in play, also over the stored object of another level.
+TEST_F(BoardLoopTest, ASaveKeepsTheLevelsTagPointsKeyIdAndCategory) {
+    Put("spgamedata/EN/5", NormalFile(10, 2));
+    LevelModel other;
+    other.tag = "N";
+    other.p = "1-2";
+    other.levelId = 9;
+    other.category = "Old";
+    SavedLevel::Write(GameMode::Normal, other);
+    PersistentDataService::SetInt("CurrentLevel", 5);
+    auto board = Board<NormalGameBoardController>(GameMode::Normal);
+    auto dictionary = Graph(GraphBytes({"CAT", "CATS"}));
+    board->dictionaryService = dictionary;
+    Load(*dictionary);
+    StartLevel(*board, 5, GameMode::Normal);
+    Trace(*board, {{0, 0}, {0, 1}, {0, 2}});
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_TRUE(saved[0]);
+    EXPECT_EQ(saved[0]->tag, "VH");
+    EXPECT_EQ(saved[0]->p, "40-90");
+    EXPECT_EQ(saved[0]->levelId, 0);
+    EXPECT_EQ(saved[0]->category, std::nullopt);
+    Service();
+    auto restored = Start(5);
+    ASSERT_FALSE(restored->isLevelModelOriginal);
+    EXPECT_EQ(restored->levelModel->tag, "VH");
+    EXPECT_EQ(restored->levelModel->p, "40-90");
+}
+
+// Save, restart, restore with the required-points multiplier on: the level comes back with its word
+// and the board plays the same required points.
+TEST_F(BoardLoopTest, AnUnfinishedLevelComesBackAfterARestartWithTheRequiredPointsMultiplierOn) {
+    Put("spgamedata/EN/30", NormalFile(25));
+    fake->live["level_required_point_multiplier_parameters"] = R"({"isActive":true,"multiplier":1.5,"minLevel":20})";
+    PersistentDataService::SetInt("CurrentLevel", 30);
+    auto dictionary = Graph(GraphBytes({"CAT", "CATS"}));
+    Load(*dictionary);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "after the restart");
+        if (run == 1) Restart();
+        auto board = Board<NormalGameBoardController>(GameMode::Normal);
+        ASSERT_TRUE(board);
+        board->dictionaryService = dictionary;
+        StartLevel(*board, 30, GameMode::Normal);
+        EXPECT_EQ(board->MaxScore(), 38) << "25 points scaled once";
+        if (run == 0) {
+            Trace(*board, {{0, 0}, {0, 1}, {0, 2}});
+            ASSERT_EQ(saved.size(), 1u);
+            EXPECT_EQ(saved[0]->requiredPoints, 38);
+            continue;
+        }
+        EXPECT_EQ(board->FoundWords(), (std::vector<std::string>{"CAT"}));
+        EXPECT_EQ(board->Score(), 1);
+        EXPECT_TRUE(PersistentDataService::GetBool("IsLevelUnfinished"));
+    }
+}
+
+// The level tracker's end event names the folder the level was read from, whether it is skippable,
+// and for a daily puzzle its own number, from the gameplay services themselves.
+TEST_F(BoardLoopTest, TheLevelTrackerNamesTheLoadedLevelsFolderAndTheDailyPuzzlesNumber) {
+    Put("spgamedata/EN/5", NormalFile(4));
+    Put("spgamedata/EN/_s/5", NormalFile(4));
+    Put("spgamedata/EN/_daily/1", DailyFile());
+    fake->live["level_skippable_test_key"] = R"({"isActive":true,"suffix":"_s"})";
+    auto dictionary = Graph(GraphBytes({"CAT", "CATS"}));
+    Load(*dictionary);
+    struct Row {
+        const char* name;
+        GameMode mode;
+        int currentLevel;
+        std::vector<std::vector<std::pair<int, int>>> traces;
+        int level;
+        const char* params;
+    };
+    const std::vector<Row> rows = {
+        {"a normal level from the skippable folder", GameMode::Normal, 5, {{{0, 0}, {0, 1}, {0, 2}}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}}, 5,
+         "is_skippable=true;level_path_suffix=_s;"},
+        {"a daily puzzle", GameMode::DailyPuzzle, 42, {{{0, 0}, {0, 1}, {0, 2}}, {{2, 0}, {2, 1}, {2, 2}}}, 1,
+         "is_skippable=false;level_path_suffix=_daily;"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DropChildren();
+        sent.clear();
+        PersistentDataService::SetInt("CurrentLevel", row.currentLevel);
+        auto tracker = Tracker();
+        auto board = Board<BaseBoardController>(row.mode);
+        ASSERT_TRUE(board);
+        if (auto normal = std::dynamic_pointer_cast<NormalGameBoardController>(board)) normal->dictionaryService = dictionary;
+        StartLevel(*board, row.currentLevel, row.mode);
+        for (const auto& cells : row.traces) Trace(*board, cells);
+        ASSERT_EQ(sent.size(), 2u) << "a start and an end";
+        const char* mode = row.mode == GameMode::DailyPuzzle ? "daily_puzzle" : "standard";
+        for (const auto& e : sent) {
+            EXPECT_EQ(e.mode, mode);
+            EXPECT_EQ(e.level, row.level) << (e.isStart ? "start" : "end");
+        }
+        std::string params;
+        for (const auto& p : sent[1].params)
+            if (p.Key() == "is_skippable" || p.Key() == "level_path_suffix") params += p.Key() + "=" + p.ValueText() + ";";
+        EXPECT_EQ(params, row.params);
+    }
+}
+
 TEST_F(BoardLoopTest, ADailyPuzzleIsWonByCountAndARepeatedWordCountsOnce) {
     Put("spgamedata/EN/_daily/1", DailyFile());
     auto board = Board<DailyPuzzleGameBoardController>(GameMode::DailyPuzzle);
     ASSERT_TRUE(board);
-    Start(*board, 1, GameMode::DailyPuzzle);
+    StartLevel(*board, 1, GameMode::DailyPuzzle);
     ASSERT_TRUE(board->LiveLevelModel());
     EXPECT_EQ(board->FilledTiles().size(), 6u);
     Trace(*board, {{0, 0}, {0, 1}, {0, 2}});  // SUN

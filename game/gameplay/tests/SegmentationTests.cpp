@@ -14,6 +14,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/LevelService.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
@@ -57,7 +58,7 @@ protected:
         fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         PersistentDataService::SetString("Language", "EN");
         PersistentDataService::SetInt("CurrentLevel", 10);
-        SegmentationWealth::Source() = [this](const PlayerInventory*) { return SegmentationWealth{coins, 0}; };
+        inventory = std::make_shared<PlayerInventory>();
         modes = std::make_shared<GameModeManager>();
         modes->Initialize();
         modes->SetGameMode(GameMode::Normal);
@@ -66,7 +67,6 @@ protected:
         levels->SetCurrentLevelModel(Model());
     }
     void TearDown() override {
-        SegmentationWealth::Source() = [](const PlayerInventory*) { return SegmentationWealth{}; };
         Quenor::Ostrel::RemoteConfigManager::Reset();
         RCService::Reset();
         ShellFixture::TearDown();
@@ -95,17 +95,24 @@ protected:
     std::shared_ptr<Quenor::Ostrel::Testing::FakeRemoteConfigBackend> fake;
     std::shared_ptr<GameModeManager> modes;
     std::shared_ptr<LevelService> levels;
-    int coins = 0;
+    std::shared_ptr<PlayerInventory> inventory;
+
+    // The player's balances, whatever the inventory started with.
+    void Hold(int coins, int hints) {
+        inventory->AddCurrency<Coin>(coins - inventory->GetCurrency<Coin>(), "test", false);
+        inventory->AddCurrency<Hint>(hints - inventory->GetCurrency<Hint>(), "test", false);
+    }
 };
 
 TEST_F(SegmentationTest, MovementTable) {
     auto config = std::make_shared<DDAConfig>(Quenor::Ostrel::OstrelJson::Deserialize<DDAConfig>(std::string_view(Config())));
-    SimpleSegmentationStrategy strategy(config, nullptr);
+    SimpleSegmentationStrategy strategy(config, inventory);
     struct Row {
         S current;
         float duration;
         int coins;
         S expected;
+        int hints = 0;   // each worth the first hint's price (90 without a price list)
     };
     const std::vector<Row> rows = {
         {S::Undecided, 40, 0, S::Expert},       {S::Undecided, 200, 0, S::Struggler},  {S::Undecided, 60, 0, S::AvgPoor},
@@ -114,10 +121,12 @@ TEST_F(SegmentationTest, MovementTable) {
         {S::Expert, 200, 0, S::AvgPoor},        {S::AvgWealthy, 40, 0, S::Expert},     {S::Avg, 100, 1000, S::AvgWealthy},
         {S::AvgPoor, 200, 0, S::Struggler},     {S::Struggler, 40, 100, S::Avg},       {S::Struggler, 100, 0, S::Struggler},
         {S::Struggler, 200, 0, S::Struggler},   {static_cast<S>(9), 40, 0, static_cast<S>(9)},
+        {S::Undecided, 100, 10, S::Avg, 1},     {S::Undecided, 100, 9, S::AvgPoor, 1},  {S::Avg, 100, 100, S::AvgWealthy, 10},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(SegmentDisplayName(row.current) + " " + std::to_string(row.duration) + " s, " + std::to_string(row.coins) + " coins");
-        coins = row.coins;
+        SCOPED_TRACE(SegmentDisplayName(row.current) + " " + std::to_string(row.duration) + " s, " + std::to_string(row.coins) +
+                     " coins, " + std::to_string(row.hints) + " hints");
+        Hold(row.coins, row.hints);
         EXPECT_EQ(strategy.EvaluateSegment(*Model(), row.duration, "EN", row.current), row.expected);
     }
 }

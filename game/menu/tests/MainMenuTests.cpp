@@ -24,9 +24,11 @@
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIRenderer.h"
+#include "framework/core/Localization.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
@@ -36,6 +38,7 @@
 #include "game/composition/flow/GameSceneManager.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/meta/ExhibitElement.h"
+#include "game/meta/PlayerMetaProgressService.h"
 #include "game/menu/MenuPaintingViewController.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/menu/NotificationTapMenuHandler.h"
@@ -52,6 +55,7 @@
 #include "game/menu/MenuControllers.h"
 #include "game/menu/MenuNeighbours.h"
 #include "game/menukit/NotifBadge.h"
+#include "game/core/services/AnimationComponentHelper.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/menukit/FeatureButtonUtility.h"
@@ -85,6 +89,19 @@ protected:
             events.push_back({name, line});
         });
     }
+    // The shipped collection in English and `wins` normal levels won from level 2, each ended by the
+    // game state as the board ends it; returns the level now current.
+    int WinLevels(int wins) {
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", 2);
+        project = Project();
+        auto state = project->Resolve<IGameStateManager>();
+        for (int i = 0; i < wins; ++i) {
+            state->HandleGameWonNormal(GameMode::Normal);
+            PersistentDataService::SetInt("CurrentLevel", PersistentDataService::GetInt("CurrentLevel") + 1);   // as the level flow moves on
+        }
+        return PersistentDataService::GetInt("CurrentLevel");
+    }
     // The menu as the scene manager opens it: the scene loads, then the menu's stream plays.
     void OpenMenu() {
         project = Project();
@@ -101,6 +118,17 @@ protected:
         ASSERT_NE(home, nullptr);
         ASSERT_TRUE(home->isOpen());
     }
+    // The menu entered again after a level: from the gameplay scene, so that it is built anew.
+    void ReopenMenu() {
+        if (Engine::SceneManager::ActiveScene().Name() == MainMenuScene::Name) {
+            Engine::SceneManager::LoadScene("Gameplay");
+            Frame();
+            Frame();
+        }
+        home.reset();
+        bar.reset();
+        OpenMenu();
+    }
     template <class T> std::shared_ptr<T> InChild() const {
         for (Context* child : scene->ChildContexts())
             if (auto found = child->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
@@ -115,6 +143,7 @@ protected:
     }
     static constexpr const char* QuestAt8 = R"({"isActive":true,"minLevel":8})";
     static constexpr const char* TeaserOf3 = R"({"isActive":true,"teaseLevelUnlockAmount":3})";
+    static constexpr const char* BadgeFrom10 = R"({"isActive":true,"hardFirstLevel":10,"veryHardFirstLevel":10})";
     bool Logged(const std::string& name, const std::string& params) const {
         for (const auto& e : events)
             if (e.name == name && e.params == params) return true;
@@ -130,6 +159,30 @@ protected:
     std::shared_ptr<NavigationBarViewController> bar;
     std::shared_ptr<ComingSoonPageController> comingSoon;
 };
+
+// The shared view references the menu's pages publish go with the menu: once the next scene is in,
+// none points at a view of the unloaded menu.
+TEST_F(MenuTest, TheMenusViewReferencesAreForgottenWhenTheMenuUnloads) {
+    PersistentDataService::SetInt("CurrentLevel", 7);
+    OpenMenu();
+    auto helper = project->Resolve<AnimationComponentHelper>();
+    ASSERT_TRUE(helper);
+    EXPECT_NE(helper->menuUIButtonView, nullptr);
+    EXPECT_NE(helper->navigationBarView, nullptr);
+    EXPECT_NE(helper->menuBackgroundView, nullptr);
+    home.reset();
+    bar.reset();
+    comingSoon.reset();
+    Engine::SceneManager::LoadScene("Gameplay");
+    Frame();
+    Frame();
+    const std::vector<std::pair<const char*, const void*>> slots = {
+        {"home page", helper->menuUIButtonView},       {"coin holder", helper->currentPageCoinHolderButton},
+        {"ruby holder", helper->currentPageRubyHolderButton}, {"navigation bar", helper->navigationBarView},
+        {"background", helper->menuBackgroundView},    {"painting card", helper->menuPaintingView},
+    };
+    for (const auto& [name, slot] : slots) EXPECT_EQ(slot, nullptr) << name;
+}
 
 TEST_F(MenuTest, ATapOnPlayClearsTheMenuInAThirdOfASecondAndLoadsGameplay) {
     PersistentDataService::SetInt("CurrentLevel", 7);
@@ -495,12 +548,84 @@ TEST_F(MenuTest, ATextButtonSquashesOnPressAndRestsAgainAfterAClick) {
     EXPECT_NEAR(go->LocalScale().y, 1.0f, 1e-4);
 }
 
+TEST_F(MenuTest, ThePlayButtonBadgesTheNextLevelByItsFileFromTheFirstBadgedLevel) {
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    PersistentDataService::SetString("Language", "EN");
+    struct Case {
+        int level;
+        Difficulty expected;
+        const char* text;
+    };
+    // The shipped pack marks levels ending in 4 hard and in 9 very hard.
+    const Case cases[] = {{4, Difficulty::Normal, nullptr}, {12, Difficulty::Normal, nullptr}, {14, Difficulty::Hard, "Hard"},
+                          {19, Difficulty::VeryHard, "VeryHard"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        PersistentDataService::SetInt("CurrentLevel", c.level);
+        ReopenMenu();
+        PlayButtonView* play = home->view->PlayButton();
+        EXPECT_EQ(play->CurrentDifficulty(), c.expected);
+        DifficultyBadgeBase* badge = play->GetCurrentBadge();
+        ASSERT_EQ(badge != nullptr, c.text != nullptr);
+        if (c.text) EXPECT_EQ(badge->GameObject()->GetComponentInChildren<QuenorTMP>(true)->GetText(), Quenor::Ostrel::Localization::GetText(c.text));
+    }
+}
+
+TEST_F(MenuTest, BesideTheLargeDailyButtonTheSmallerPlayButtonsBadgeClosesAroundIt) {
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    fake->live["daily_puzzle_button_large_parameter"] = R"({"isActive":true})";
+    PersistentDataService::SetString("Language", "EN");
+    PersistentDataService::SetInt("CurrentLevel", 14);   // a hard level of the shipped pack
+    OpenMenu();
+    PlayButtonView* play = home->view->PlayButton();
+    ASSERT_EQ(play->GameObject()->Name(), "ShrunkenPlayButton");
+    auto* badge = dynamic_cast<DifficultyBadgeSurrounding*>(play->GetCurrentBadge());
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->_text->GetText(), Quenor::Ostrel::Localization::GetText("Hard"));
+    // The entrance: the strip opens from a line and the frame closes in by 10 units, then both rest.
+    Run(0.12);
+    EXPECT_LT(badge->_badge->SizeDelta().y, 22);
+    Run(1.5);
+    EXPECT_NEAR(badge->_self->SizeDelta().x, 170 + 14, 1e-3f);
+    EXPECT_NEAR(badge->_self->SizeDelta().y, 60 + 14, 1e-3f);
+    EXPECT_NEAR(badge->_badge->SizeDelta().y, 22, 1e-3f);
+    EXPECT_TRUE(badge->GameObject()->ActiveInHierarchy());
+}
+
+TEST_F(MenuTest, InGreekThePlayLabelMovesToTheGreekFaceAndStaysBold) {
+    ASSERT_EQ(Engine::FontFaces::Load(), 8);
+    struct Case {
+        const char* language;
+        bool greekSlot;
+    };
+    const Case cases[] = {{"EN", false}, {"GR", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        PersistentDataService::SetString("Language", c.language);
+        ReopenMenu();
+        QuenorTMP* label = home->view->PlayButton()->buttonText();
+        ASSERT_NE(label, nullptr);
+        const Engine::FontAsset* face = Engine::FontSlots::Get(label->FontSlot());
+        ASSERT_NE(face, nullptr);
+        if (c.greekSlot) {
+            EXPECT_EQ(label->FontSlot(), 1) << "the Greek UI slot";
+            EXPECT_TRUE(label->Bold()) << "drawn in that slot's bold face";
+            EXPECT_NE(face->regular, face->bold);
+        } else {
+            EXPECT_EQ(label->FontSlot(), 2);
+            EXPECT_FALSE(label->Bold());
+        }
+    }
+}
+
 // ---- Entrances ----
 
 TEST_F(MenuTest, TheHomePageAnimatesInWhenTheMenuOpensAndOnEachReturnToHome) {
     fake->live["daily_quest_parameters_v3"] = QuestAt8;
-    MenuNeighbours::NextLevelDifficulty() = [](int) { return Difficulty::Hard; };
-    PersistentDataService::SetInt("CurrentLevel", 10);
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    PersistentDataService::SetString("Language", "EN");
+    PersistentDataService::SetInt("CurrentLevel", 14);   // a hard level of the shipped pack
     OpenMenu();
     ASSERT_NE(home->OpeningAnimator(), nullptr);
     PlayButtonView* play = home->view->PlayButton();
@@ -538,21 +663,20 @@ TEST_F(MenuTest, TheHomePageAnimatesInWhenTheMenuOpensAndOnEachReturnToHome) {
 
 TEST_F(MenuTest, AfterAWonLevelThePaintingCardFillsItsBarThroughTheLevelCompleteEntrance) {
     struct Case {
-        int level;
+        int wins;
         const char* before;
         const char* after;
         float sliderAfter;
         bool complete;
     };
-    // Five won levels per painting: at level 4 three count, at level 6 the fifth completes it.
-    for (const Case& c : {Case{4, "2/5", "3/5", 0.6f, false}, Case{6, "4/5", "5/5", 1.0f, true}}) {
-        SCOPED_TRACE(c.level);
+    // The shipped collection's first painting needs five won levels.
+    for (const Case& c : {Case{3, "2/5", "3/5", 0.6f, false}, Case{5, "4/5", "5/5", 1.0f, true}}) {
+        SCOPED_TRACE(c.wins);
         TearDown();
         SetUp();
-        PersistentDataService::SetInt("CurrentLevel", c.level);
-        project = Project();
+        const int level = WinLevels(c.wins);
         auto state = project->Resolve<IGameStateManager>();
-        state->SetIsLevelWon(true);
+        ASSERT_TRUE(state->IsLevelWon());
         bool streamWentOn = false;
         Bootstrap()->FollowStream<MenuStartStream>(Callback<MenuStartStream&>([&streamWentOn](MenuStartStream& s) {
                                                        streamWentOn = true;
@@ -568,27 +692,32 @@ TEST_F(MenuTest, AfterAWonLevelThePaintingCardFillsItsBarThroughTheLevelComplete
         EXPECT_EQ(home->OpeningAnimator(), nullptr) << "no plain opening after a win";
         EXPECT_FALSE(state->IsLevelWon());
         EXPECT_EQ(view->ProgressText()->GetText(), c.before);
-        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level - 1));
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(level - 1));
         EXPECT_FALSE(streamWentOn) << "the stream waits for the entrance";
 
         Run(0.6);   // after the 0.5 s wait the button squeezes, then counts on
         EXPECT_LT(play->GameObject()->LocalScale().x, 1.0f);
-        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level - 1));
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(level - 1));
         Run(0.2);
-        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(c.level));
+        EXPECT_EQ(play->buttonText()->GetText(), "Level " + std::to_string(level));
         Run(1.6);   // 2.4 s: the bar has filled; a full bar still sweeps its outline (0.9 s more)
         EXPECT_NEAR(view->ProgressSlider()->Value(), c.sliderAfter, 1e-4);
         EXPECT_EQ(view->ProgressText()->GetText(), c.after);
         EXPECT_EQ(streamWentOn, !c.complete);
         Run(0.9);
         EXPECT_TRUE(streamWentOn);
+        auto inventory = project->Resolve<PlayerInventory>();
+        EXPECT_EQ(inventory->Get<PaintingItem>(), 0) << "a collected painting is followed by the next";
+        auto interaction = project->Resolve<InteractionManager>();
+        EXPECT_FALSE(interaction->IsCategoryBlocked(ClickCategory::Menu));
+        if (c.complete) {
+            EXPECT_EQ(view->ProgressText()->GetText().rfind("0/", 0), 0u) << "the next painting starts empty";
+        }
     }
 }
 
 TEST_F(MenuTest, APlayTapDuringTheLevelCompleteEntranceFinishesItAndTheStream) {
-    PersistentDataService::SetInt("CurrentLevel", 4);
-    project = Project();
-    project->Resolve<IGameStateManager>()->SetIsLevelWon(true);
+    WinLevels(3);
     OpenMenu();
     auto card = InChild<MenuPaintingViewController>();
     ASSERT_NE(card, nullptr);
@@ -694,7 +823,14 @@ class MenuScreenshot : public MenuTesting::Screen<MenuTest> {};
 
 TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
     PersistentDataService::SetInt("CurrentLevel", 12);
-    MenuNeighbours::NextLevelDifficulty() = [](int) { return Difficulty::Hard; };
+    PersistentDataService::SetString("Language", "EN");
+    fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    // The collection's first painting with one won level counted.
+    auto store = Project()->Resolve<IPlayerMetaProgressService>();
+    auto record = store->LoadMetaMovementProgress(1);
+    ASSERT_NE(record, nullptr);
+    record->rooms[0].paintings[0].currentProgress = 1;
+    store->SaveMetaMovementProgress(*record, 1);
     OpenMenu();
     Run(1.2);
     SavePng("main_menu");
@@ -715,8 +851,8 @@ TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
         SCOPED_TRACE(tab);
         ExpectInk("tab icon", 22 + 75 * tab, 24, 30, 30, tab == 2 ? paleGold : panel);
     }
-    // The painting card between the counters and the play button: the gilt frame, the picture, its
-    // name and the bar at one of five.
+    // The painting card between the counters and the play button: the gilt frame, the collection's
+    // first picture, its name and the bar at one of five.
     Expect("the card", 64, 400, panel);
     Expect("the painting's frame", 77, 492, gold, 40);
     ExpectInk("the painting", 100, 440, 170, 100, panel);

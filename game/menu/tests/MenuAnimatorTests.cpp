@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/VibrationManager.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/meta/MenuPaintingView.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -150,7 +151,7 @@ TEST_F(MenuAnimators, ACompletedPaintingAddsTheSweepAHapticTickAndATenth) {
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete ? "the painting completes" : "one more step");
         auto model = std::make_shared<MenuLevelProgressionModel>();
-        model->PaintingSprite = MenuPaintingPlaceholder::Sprite();
+        model->PaintingSprite = Engine::Sprites::Get("coastal_light_1_1");
         model->LevelText = {"Level 4", "Level 5"};
         model->ProgressAmountText = {"3/5", complete ? "5/5" : "4/5"};
         model->ProgressSliderAmount = {0.6f, complete ? 1.0f : 0.8f};

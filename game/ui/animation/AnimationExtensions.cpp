@@ -1,5 +1,9 @@
 #include "game/ui/animation/AnimationExtensions.h"
 
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Graphic.h"
 
 Engine::Color AnimationExtensions::HexToColor(const std::string& hexString) {
@@ -17,4 +21,15 @@ void AnimationExtensions::SetAlpha(Engine::Graphic& graphic, float alpha) {
 void AnimationExtensions::SetColorWithoutAlpha(Engine::Graphic& graphic, Engine::Color color) {
     color.a = graphic.Color().a;
     graphic.SetColor(color);
+}
+
+void AnimationExtensions::CompleteAnimation(Engine::ClipAnimation& animation) {
+    if (!animation.clip) {
+        const std::string name = animation.GameObject() ? animation.GameObject()->Name() : std::string("null");
+        throw std::logic_error("Could not completed animation. Clip of '" + name + " (Engine.ClipAnimation)' is null!");
+    }
+    animation.SetNormalizedTime(1);
+    animation.Sample();
+    animation.Stop();
+    animation.SetEnabled(false);
 }

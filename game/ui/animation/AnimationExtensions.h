@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 
 namespace Engine {
+class ClipAnimation;
 class Graphic;
 }
 
@@ -21,4 +22,7 @@ public:
         return color;
     }
     static void SetColorWithoutAlpha(Engine::Graphic& graphic, Engine::Color color);
+    // The clip at its end state: sampled at its end, stopped and the component disabled. Throws
+    // std::logic_error for a component without a clip.
+    static void CompleteAnimation(Engine::ClipAnimation& animation);
 };

@@ -13,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Hash.h"
-#include "framework/core/PersistentData.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
 
 namespace {
@@ -250,8 +250,8 @@ Engine::Sequence AnimationUtilities::DOActionIntervaled(float duration, float in
 // ---- Haptics ----
 
 bool AnimationUtilities::VibrationSettingOn() {
-    // The shell's persistent-data facade stores the setting in the default domain, on by default.
-    return Quenor::Ostrel::PersistentData::Get<bool>("Vibration", true);
+    // Through the game's facade: its defaults (on) and the take-over of the old store's value.
+    return PersistentDataService::GetBool("Vibration");
 }
 
 bool AnimationUtilities::Vibrate(VibrationPreset vibrationPreset) {

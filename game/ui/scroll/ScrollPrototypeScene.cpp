@@ -9,6 +9,12 @@
 #include "engine/ui/Text.h"
 #include "game/ui/scroll/QuenorScroll.h"
 #include "game/ui/scroll/QuenorScrollPagerDemo.h"
+#include "game/ui/scroll/SandboxButtonInitializer.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFRenderer.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/ButtonAnimationBehaviors.h"
+#include "game/ui/widgets/TemplateBuilders.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -75,6 +81,22 @@ QuenorScroll* Scroller(GameObject* go, QuenorScroll::Axis axis, Engine::RectTran
     scroll->SetContent(content);
     scroll->SetProfile(QuenorScrollProfile::Load("QuenorScrollProfile"));
     return scroll;
+}
+
+// A button to try the press feel beside the scrolling.
+void BuildSampleButton(GameObject* canvas) {
+    auto* go = GameObject::Create("SampleButton", canvas);
+    auto* rect = Place(go, {240, 596}, {104, 32});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({240 + 52, 596 + 16});
+    go->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(16.0f));
+    auto* shape = go->AddComponent<SDFSingleRenderer>();
+    shape->SetColor(Gold);
+    auto* button = TemplateBuilders::ButtonOn<BaseButtonView>(shape);
+    Label(go, "Text", "Press", 18, Ink);
+    auto* feel = go->AddComponent<DefaultButtonAnimationBehavior>();
+    feel->targetRectTransform = rect;
+    button->_buttonAnimationBehaviors = {feel};
 }
 
 void BuildCarousel(GameObject* canvas) {
@@ -202,8 +224,11 @@ GameObject* Build() {
     background->AddComponent<Engine::Image>()->SetColor(Ivory);
 
     auto* title = GameObject::Create("Title", canvasObject);
-    Place(title, {16, 594}, {328, 36});
+    Place(title, {16, 594}, {216, 36});
     Label(title, "Text", "Scroll prototype", 24, Ink);
+    BuildSampleButton(canvasObject);
+    // No screen controller here: the initializer gives the buttons their feel.
+    canvasObject->AddComponent<SandboxButtonInitializer>();
 
     BuildCarousel(canvasObject);
     BuildList(canvasObject);

@@ -1,5 +1,6 @@
 // The scroll prototype scene "ScrollPrototype": a three-slot month carousel on a gated pager above a
-// recycling list of 1,000 rows, both on the shared prototype scroll profile, for trying the tuning.
+// recycling list of 1,000 rows, both on the shared prototype scroll profile, for trying the tuning,
+// and a sample button to try the press feel.
 #pragma once
 
 #include <vector>

@@ -19,12 +19,19 @@ void QuenorTMP::ApplyGreekFontSwap() {
     FontController* fonts = FontController::Instance();
     if (!fonts) return;   // no controller in this scene: the text keeps its font
     auto is = [&](int n) { return FontSlot() == fonts->FontAsset(n); };
+    // A text leaving a slot whose only face is bold keeps its weight in the Greek slot.
+    auto moveTo = [&](int n) {
+        const Engine::FontAsset* from = Engine::FontSlots::Get(FontSlot());
+        const bool boldOnly = from && from->bold && from->regular == from->bold;
+        SetFontSlot(fonts->FontAsset(n));
+        if (boldOnly) SetBold(true);
+    };
     if (scene == "Gameplay") {
-        if (is(1)) SetFontSlot(fonts->FontAsset(8));
-        if (is(3)) SetFontSlot(fonts->FontAsset(2));
+        if (is(1)) moveTo(8);
+        if (is(3)) moveTo(2);
     } else if (scene == "MainMenu") {
-        if (is(1) || is(3)) SetFontSlot(fonts->FontAsset(2));
-        if (is(4)) SetFontSlot(fonts->FontAsset(5));
+        if (is(1) || is(3)) moveTo(2);
+        if (is(4)) moveTo(5);
     }
 }
 

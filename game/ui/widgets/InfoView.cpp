@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
+#include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
@@ -28,7 +29,10 @@ void InfoView::AddStep(Engine::Sequence& s, MetaTutorialPiece* step) {
         s.AppendCallback([piece, step] {
             if (piece.expired()) return;
             if (step->customAnimation) step->customAnimation->SetActive(true);
-            if (step->clipAnimation) step->clipAnimation->Play();
+            if (step->clipAnimation) {
+                step->clipAnimation->SetEnabled(true);
+                step->clipAnimation->Play();
+            }
         });
     }
     s.AppendInterval(step->GetAnimationDuration());
@@ -39,7 +43,7 @@ void InfoView::AddStep(Engine::Sequence& s, MetaTutorialPiece* step) {
     }
     if (step->clipAnimation) {
         s.AppendCallback([piece, step] {
-            if (!piece.expired() && step->clipAnimation) step->clipAnimation->CompleteAndStop();
+            if (!piece.expired() && step->clipAnimation) AnimationExtensions::CompleteAnimation(*step->clipAnimation);
         });
     }
     if (step->shineEffect) s.Join(step->shineEffect->GetShineAnimation(0.5f).SetDelay(-0.2f));

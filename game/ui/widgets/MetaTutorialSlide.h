@@ -5,18 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ClipAnimation.h"
 
 class QuenorTMP;
-
-// A clip animation on an illustration (the engine has no clip-animation component yet).
-class IMetaTutorialAnimation {
-public:
-    virtual ~IMetaTutorialAnimation() = default;
-    virtual float Length() const = 0;
-    virtual void Play() = 0;
-    // Forces the clip to its end state and stops it.
-    virtual void CompleteAndStop() = 0;
-};
 
 // A shine sweep over a step (the SDF stroke sweep in the game).
 class IMetaTutorialShine {
@@ -29,11 +20,11 @@ class MetaTutorialPiece : public Engine::Component {
 public:
     QuenorTMP* text = nullptr;
     Engine::GameObject* customAnimation = nullptr;
-    IMetaTutorialAnimation* clipAnimation = nullptr;
+    Engine::ClipAnimation* clipAnimation = nullptr;   // on the illustration
     IMetaTutorialShine* shineEffect = nullptr;
 
     // The clip's length; 0.5 s without a clip.
-    float GetAnimationDuration() const { return clipAnimation ? clipAnimation->Length() : 0.5f; }
+    float GetAnimationDuration() const { return clipAnimation && clipAnimation->clip ? clipAnimation->clip->length : 0.5f; }
 };
 
 LEXORA_TYPE(MetaTutorialPiece, "MetaTutorialPiece") { t.Base<Engine::Component>(); }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/core/OstrelJson.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/composition/LevelWinViewChoice.h"
@@ -48,6 +49,30 @@ TEST_F(RemoteConfigRecordsTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAre
     EXPECT_FLOAT_EQ(starter->price, 4.99f);
     EXPECT_FALSE(starter->type);
     EXPECT_FALSE(starter->isActiveInMenuShop);
+}
+
+TEST_F(RemoteConfigRecordsTest, EveryRecordTheGameReadsShipsADefaultObject) {
+    ASSERT_NO_THROW(Quenor::Ostrel::RemoteConfigManager::EarlyInit());
+    const char* keys[] = {
+#define RC_CACHED(Getter, Record, Key) Key,
+#include "game/core/data/RCServiceKeys.h"
+#undef RC_CACHED
+        "level_loop_parameters", "level_share_parameters"};
+    const auto& shipped = Quenor::Ostrel::BaseRemoteConfigManager::_Defaults;
+    for (const char* key : keys) {
+        auto it = shipped.find(key);
+        ASSERT_NE(it, shipped.end()) << key << " ships no value";
+        try {
+            EXPECT_NE(Quenor::Ostrel::OstrelJson::Deserialize(it->second).AsDict(), nullptr) << key << " is no JSON object";
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << key << ": " << e.what();
+        }
+    }
+    // The switches that give the menu its bar, card, popups and buttons are on.
+    EXPECT_TRUE(RCService::GetMetaConfig()->isActive);
+    EXPECT_TRUE(RCService::GetWelcomeGiftConfig()->isActive);
+    EXPECT_TRUE(RCService::GetDifficultyBadgeConfig()->isActive);
+    EXPECT_TRUE(RCService::GetFeatureButtonTeaserConfig()->isActive);
 }
 
 TEST_F(RemoteConfigRecordsTest, NestedRecordsAndArraysAreRead) {

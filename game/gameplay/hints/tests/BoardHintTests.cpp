@@ -113,6 +113,7 @@ TEST_F(BoardHintTest, OutlineHintsPayEachUseGrowTheOutlineAndAreSaved) {
     ASSERT_TRUE(inventory);
     ASSERT_FALSE(controller->LetterHintMode());
     inventory->AddCurrency<Hint>(1, "test", false);
+    inventory->AddCurrency<Coin>(250, "test", false);
     const int coins = inventory->Get<Coin>();
 
     Use("coin");
@@ -151,6 +152,7 @@ TEST_F(BoardHintTest, WithNoUnfoundWordTheHintIsRefusedBeforeAnyPayment) {
     controller->LiveLevelModel()->placedWords = {"CAT"};
     controller->LiveLevelModel()->foundWords = {"CAT"};
     const_cast<std::vector<std::string>&>(controller->FoundWords()).push_back("CAT");
+    inventory->AddCurrency<Coin>(250, "test", false);   // enough to buy, so only the missing word stops it
     const int coins = inventory->Get<Coin>();
     Use("coin");
     EXPECT_EQ(inventory->Get<Coin>(), coins);

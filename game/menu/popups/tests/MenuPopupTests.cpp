@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,7 @@ protected:
     // Enters the menu as after a level: from another scene, the scene manager loads it and plays its stream.
     void OpenMenu() {
         project = Project();
+        if (!startingCoins) startingCoins = project->Resolve<PlayerInventory>()->GetCurrency("Coin");
         if (GameSceneManager::IsLoadedScene(MainMenuScene::Name)) {
             Engine::SceneManager::LoadScene("Gameplay");
             Frame();
@@ -277,8 +279,9 @@ protected:
         fade->button->Press();
     }
     // Coins gained over what a new player starts with.
-    int Coins() { return project->Resolve<PlayerInventory>()->GetCurrency("Coin") - PlayerInventory::PlaceholderCoins; }
+    int Coins() { return project->Resolve<PlayerInventory>()->GetCurrency("Coin") - *startingCoins; }
 
+    std::optional<int> startingCoins;
     std::vector<std::string> events, closed;
     std::vector<std::vector<std::string>> launched;
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/PersistentData.h"
@@ -107,6 +110,26 @@ TEST_F(AnimationUtilitiesTest, HapticsFollowThePlayersSetting) {
               VibrationPreset::LightImpact);
 }
 
+TEST_F(AnimationUtilitiesTest, TheSettingIsTakenOverFromTheOldPreferences) {
+    struct Case {
+        const char* name;
+        std::optional<int> oldValue;
+        bool on;
+    };
+    for (const Case& c : {Case{"nothing stored: on", std::nullopt, true}, Case{"switched off before", 0, false},
+                          Case{"switched on before", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        Quenor::Ostrel::PersistentData::Delete("Vibration");
+        Engine::PlayerPrefs::DeleteKey("Vibration");
+        if (c.oldValue) Engine::PlayerPrefs::SetInt("Vibration", *c.oldValue);
+        EXPECT_EQ(AnimationUtilities::VibrationSettingOn(), c.on);
+        VibrationManager::ClearPlayedPulses();
+        EXPECT_EQ(AnimationUtilities::Vibrate(VibrationPreset::Soft), c.on);
+        EXPECT_EQ(VibrationManager::PlayedPulses().size(), c.on ? 1u : 0u);
+    }
+    Engine::PlayerPrefs::DeleteKey("Vibration");
+}
+
 TEST_F(AnimationUtilitiesTest, FadesPickTheirStartAndEnd) {
     auto* go = Engine::GameObject::Create("image");
     auto* image = go->AddComponent<Engine::Image>();
@@ -193,6 +216,13 @@ TEST_F(AnimationUtilitiesTest, PathsTimingAndColours) {
     EXPECT_FLOAT_EQ(c.a, 1);
     Engine::Color black = AnimationExtensions::HexToColor("no colour");
     EXPECT_TRUE(black.r == 0 && black.g == 0 && black.b == 0 && black.a == 1);
+    auto* bare = Engine::GameObject::Create("Picture")->AddComponent<Engine::ClipAnimation>();
+    try {
+        AnimationExtensions::CompleteAnimation(*bare);
+        ADD_FAILURE() << "a clip animation without a clip cannot be completed";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Could not completed animation. Clip of 'Picture (Engine.ClipAnimation)' is null!");
+    }
     EXPECT_EQ(AnimationUtilities::GetRandomName().size(), 8u);
 }
 

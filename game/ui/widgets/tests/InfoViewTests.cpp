@@ -1,12 +1,13 @@
-// The info view's three steps on the manual clock: when each starts, the early tap that completes
-// them, the second tap that closes the page.
+// The info view's three steps on the manual clock, each picture growing by its clip: when each starts,
+// the early tap that puts every clip at its end, the second tap that closes the page.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "architecture/view/Button.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/ui/ClipAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -17,17 +18,6 @@
 namespace {
 
 using Engine::GameObject;
-
-class Clip : public IMetaTutorialAnimation {
-public:
-    explicit Clip(float length) : length(length) {}
-    float Length() const override { return length; }
-    void Play() override { started = static_cast<float>(Engine::Time::UnscaledTime()); }
-    void CompleteAndStop() override { ++completed; }
-    float length;
-    float started = -1;
-    int completed = 0;
-};
 
 class TestInfoView : public InfoView {
 public:
@@ -51,29 +41,51 @@ protected:
             auto* piece = go->AddComponent<MetaTutorialPiece>();
             piece->text = GameObject::Create("Text", go)->AddComponent<QuenorTMP>();
             piece->customAnimation = GameObject::Create("Picture", go);
-            piece->clipAnimation = &clips[i];
+            Engine::RectTransform::Ensure(piece->customAnimation);
+            // The picture grows from nothing over its clip.
+            auto clip = std::make_shared<Engine::AnimationClip>();
+            clip->length = lengths[i];
+            clip->tracks = {{"", Engine::AnimatedProperty::LocalScale, {{0, 0}, {lengths[i], 1}}}};
+            piece->clipAnimation = piece->customAnimation->AddComponent<Engine::ClipAnimation>();
+            piece->clipAnimation->clip = clip;
             *steps[i] = piece;
         }
-        start = Engine::Time::UnscaledTime();
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.01) Frame(0.01);
     }
-    Clip clips[3] = {Clip(0.6f), Clip(0.7f), Clip(0.8f)};
+    // How far step i's picture has grown.
+    float Grown(int i) const {
+        MetaTutorialPiece* steps[] = {view->_firstStep, view->_secondStep, view->_thirdStep};
+        return steps[i]->customAnimation->LocalScale().x;
+    }
+    const float lengths[3] = {0.6f, 0.7f, 0.8f};
+    MetaTutorialPiece* MetaPiece(int i) const {
+        MetaTutorialPiece* steps[] = {view->_firstStep, view->_secondStep, view->_thirdStep};
+        return steps[i];
+    }
     TestInfoView* view = nullptr;
-    double start = 0;
 };
 
 TEST_F(InfoViews, StepsStartOneAfterAnother) {
     view->Initialize();
     EXPECT_FALSE(view->_firstStep->customAnimation->ActiveSelf());
-    Run(4.0);   // 0.2 + a + 0.2 + b + 0.2 + c + 0.2, then the continue text's 1 s fade
-    const float a = 0.6f, b = 0.7f;
-    EXPECT_NEAR(clips[0].started - start, 0.2, 0.02);
-    EXPECT_NEAR(clips[1].started - start, 0.4 + a, 0.02);
-    EXPECT_NEAR(clips[2].started - start, 0.6 + a + b, 0.02);
-    for (const Clip& c : clips) EXPECT_EQ(c.completed, 1);
-    EXPECT_TRUE(view->_thirdStep->customAnimation->ActiveSelf());
+    // Each picture is halfway through its clip half a clip after its step starts: at 0.2, 0.4 + a and
+    // 0.6 + a + b.
+    const float a = lengths[0], b = lengths[1], c = lengths[2];
+    const double starts[3] = {0.2, 0.4 + a, 0.6 + a + b};
+    double now = 0;
+    for (int i = 0; i < 3; ++i) {
+        Run(starts[i] + lengths[i] / 2 - now);
+        now = starts[i] + lengths[i] / 2;
+        EXPECT_NEAR(Grown(i), 0.5f, 0.03f) << "step " << i;
+        if (i < 2) EXPECT_FALSE(MetaPiece(i + 1)->customAnimation->ActiveSelf()) << "step " << i + 1 << " waits";
+    }
+    Run(0.8 + a + b + c + 1.2 - now);   // the continue text fades in over 1 s after the last step
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(Grown(i), 1) << "step " << i;
+        EXPECT_FALSE(MetaPiece(i)->clipAnimation->Enabled()) << "completed and switched off";
+    }
     EXPECT_TRUE(view->tapToContinueSequence.IsPlaying());   // pulsing once the steps are over
 }
 
@@ -83,7 +95,13 @@ TEST_F(InfoViews, AnEarlyTapCompletesASecondTapCloses) {
     int closed = 0;
     view->OnScreenClick([&] { ++closed; });
     EXPECT_EQ(closed, 0);
-    for (const Clip& c : clips) EXPECT_EQ(c.completed, 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(MetaPiece(i)->customAnimation->ActiveSelf()) << "step " << i;
+        EXPECT_FLOAT_EQ(Grown(i), 1) << "step " << i << " at its clip's end";
+        EXPECT_FALSE(MetaPiece(i)->clipAnimation->IsPlaying());
+    }
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Grown(0), 1) << "a stopped clip does not play on";
     EXPECT_FLOAT_EQ(view->_secondStep->text->GameObject()->LocalScale().x, 1);
     EXPECT_TRUE(view->tapToContinueSequence.IsActive());
     view->OnScreenClick([&] { ++closed; });
@@ -92,12 +110,16 @@ TEST_F(InfoViews, AnEarlyTapCompletesASecondTapCloses) {
 }
 
 TEST_F(InfoViews, AStepWithoutAClipWaitsHalfASecond) {
+    view->_secondStep->clipAnimation->SetEnabled(false);
     view->_secondStep->clipAnimation = nullptr;
     view->Initialize();
-    Run(2.0);
     // The step waits 0.5 s, but its text's pop (0.1 s late, 0.5 s long) is joined to that wait and
-    // the next step is appended after it: 0.6 s.
-    EXPECT_NEAR(clips[2].started - start, 0.2 + 0.6 + 0.2 + 0.6 + 0.2, 0.02);
+    // the next step is appended after it: the third starts at 0.2 + 0.6 + 0.2 + 0.6 + 0.2.
+    const double third = 0.2 + 0.6 + 0.2 + 0.6 + 0.2;
+    Run(third - 0.05);
+    EXPECT_FALSE(view->_thirdStep->customAnimation->ActiveSelf());
+    Run(0.05 + lengths[2] / 2);
+    EXPECT_NEAR(Grown(2), 0.5f, 0.03f);
 }
 
 }  // namespace

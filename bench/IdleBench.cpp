@@ -1,0 +1,122 @@
+// An idle board: the game as `lexora --headless` composes it (the software renderer through EGL
+// surfaceless) on level 1 with nothing touched, for 10 s of wall time once the board is open and has
+// settled (and the main menu likewise, started on it); the figure is the process's CPU time over that
+// wall time (every thread, the renderer's workers too). The subject draws only frames that changed and waits in between (what `lexora` does
+// in its window); the baseline draws every frame at 60 a second, as the game did before. Each run is
+// a child process of its own.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/GameProcess.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderBackend.h"
+
+namespace {
+
+constexpr double SettleSeconds = 3;   // after the board opened, or after the menu's first frame
+constexpr double MeasureSeconds = 10;
+
+// The child: reports "<cpu fraction> <frames run> <frames drawn>" once the screen was idle for 10 s.
+int RunChild(bool whenChanged, bool menu, int fd) {
+    double cpuStart = 0, wallStart = 0, boardAt = 0, fraction = -1;
+    long long framesStart = 0, drawnStart = 0, frames = 0, drawn = 0;
+    {
+        LexoraBench::ChildGame game(true, menu ? "MainMenu" : "");
+        auto& loop = Engine::FrameLoop::Instance();
+        loop.SetRedrawPolicy(whenChanged ? Engine::RedrawPolicy::WhenChanged : Engine::RedrawPolicy::Always);
+        auto& backend = game.Session().Backend();
+        const double giveUp = LexoraBench::MonotonicSeconds() + 60;
+        loop.AddHook(Engine::FramePhase::EndOfFrame, 2000, [&] {
+            const double now = LexoraBench::MonotonicSeconds();
+            if (now > giveUp) Engine::Application::Quit();
+            if (boardAt == 0) {
+                if (menu || game.BoardOpen()) boardAt = now;
+                return;
+            }
+            if (wallStart == 0) {
+                if (now - boardAt < SettleSeconds) return;
+                wallStart = now;
+                cpuStart = LexoraBench::ProcessCpuSeconds();
+                framesStart = Engine::Time::FrameCount();
+                drawnStart = backend.DrawnFrames();
+                return;
+            }
+            if (now - wallStart < MeasureSeconds) return;
+            fraction = (LexoraBench::ProcessCpuSeconds() - cpuStart) / (now - wallStart);
+            frames = Engine::Time::FrameCount() - framesStart;
+            drawn = backend.DrawnFrames() - drawnStart;
+            Engine::Application::Quit();
+        });
+        loop.Run();
+    }
+    if (fraction < 0) return 1;
+    return LexoraBench::WriteLine(fd, std::to_string(fraction) + " " + std::to_string(frames) + " " + std::to_string(drawn)) ? 0 : 1;
+}
+
+std::map<std::string, std::vector<double>>& Fractions() {
+    static std::map<std::string, std::vector<double>> fractions;
+    return fractions;
+}
+
+void Idle(benchmark::State& state, bool whenChanged, bool menu) {
+    const std::string key = std::string(menu ? "menu " : "board ") + (whenChanged ? "changed" : "always");
+    for (auto _ : state) {
+        const auto text = LexoraBench::RunChild({whenChanged ? "changed" : "always", menu ? "menu" : "board"});
+        double fraction = 0, frames = 0, drawn = 0;
+        if (!text || std::sscanf(text->c_str(), "%lf %lf %lf", &fraction, &frames, &drawn) != 3) {
+            state.SkipWithError("the game's process did not reach an idle screen");
+            return;
+        }
+        state.SetIterationTime(MeasureSeconds);
+        state.counters["cpu_percent_of_a_core"] = fraction * 100;
+        state.counters["frames_per_s"] = frames / MeasureSeconds;
+        state.counters["drawn_per_s"] = drawn / MeasureSeconds;
+        Fractions()[key].push_back(fraction);
+    }
+}
+
+void BM_IdleBoard(benchmark::State& state) { Idle(state, true, false); }
+void BM_IdleBoardDrawingEveryFrame(benchmark::State& state) { Idle(state, false, false); }
+void BM_IdleMenu(benchmark::State& state) { Idle(state, true, true); }
+void BM_IdleMenuDrawingEveryFrame(benchmark::State& state) { Idle(state, false, true); }
+
+BENCHMARK(BM_IdleBoard)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleBoardDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleMenu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleMenuDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(std::strcmp(argv[2], "changed") == 0, std::strcmp(argv[3], "menu") == 0, std::atoi(argv[4]));
+    if (!std::getenv("LEXORA_DATA_DIR")) setenv("LEXORA_DATA_DIR", LEXORA_SOURCE_DIR "/data", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    auto& f = Fractions();
+    for (const char* screen : {"board", "menu"}) {
+        auto& a = f[std::string(screen) + " changed"];
+        auto& b = f[std::string(screen) + " always"];
+        if (a.empty() || b.empty()) continue;
+        const double ma = Median(a), mb = Median(b);
+        std::printf("idle %s, CPU time over wall time (median of %zu): %.1f %% of a core drawing what changed, "
+                    "%.1f %% drawing every frame; ratio %.3f\n",
+                    screen, a.size(), ma * 100, mb * 100, mb > 0 ? ma / mb : 0);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -170,6 +170,60 @@ TEST_F(EndToEnd, FirstStartInEnglishPlaysThroughTheTutorialLevelsToTheMenuAndLev
     ASSERT_TRUE(RunProcess(secondRun));
 }
 
+// A returning player past the tutorial levels: language chosen, level `level` current. Written by a
+// run of the game that stops at once, as the game itself keeps them.
+void SeedReturningPlayer(const std::filesystem::path& data, int level) {
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data);
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", level);
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    }));
+}
+
+// Menu → play → the board, taking a finger.
+void PlayFromTheMenu(Player& p) {
+    ASSERT_TRUE(p.WaitForScene("MainMenu"));
+    ASSERT_TRUE(p.TapObject("PlayButton"));
+    ASSERT_TRUE(p.WaitForScene("Gameplay"));
+    ASSERT_TRUE(p.WaitForInteractableBoard());
+}
+
+// A level won, its page continued to the menu, the next level played from there: every HUD tab of the
+// new board opens its panel and closes again, and the board still takes a word.
+TEST_F(EndToEnd, AfterAWinAndTheMenuEveryHudTabOfTheNextBoardOpensAndCloses) {
+    DataFolder data;
+    // Levels 5 and 6: no menu popup comes due at either.
+    SeedReturningPlayer(data.Path(), 5);
+    auto run = [&] {
+        Player p(data.Path());
+        PlayFromTheMenu(p);
+        if (::testing::Test::HasFailure()) return;
+        p.TraceUntilWon();
+        ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), 6);
+        ASSERT_TRUE(p.TapObject("ContinueButton", 1200)) << "the win page of level 5";
+        PlayFromTheMenu(p);
+        if (::testing::Test::HasFailure()) return;
+        const struct {
+            const char* tab;
+            const char* panel;
+        } tabs[] = {{"CurrencyTab", "CurrencyContent"}, {"FoundWordsTab", "FoundWordsContent"}, {"SettingsTab", "GameplaySettingsContent"}};
+        for (const auto& t : tabs) {
+            ASSERT_TRUE(p.TapObject(t.tab)) << t.tab;
+            p.StepFor(1.0);
+            EXPECT_TRUE(Player::CentreOf(t.panel)) << t.tab << " opens its panel";
+            ASSERT_TRUE(p.TapObject(t.tab)) << t.tab << " again";
+            p.StepFor(1.0);
+            EXPECT_FALSE(Player::CentreOf(t.panel)) << t.tab << " closes its panel";
+        }
+        const std::string word = Player::Board()->LiveLevelModel()->placedWords.front();
+        ASSERT_TRUE(p.TraceWord(word));
+        EXPECT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{word}));
+    };
+    ASSERT_TRUE(RunProcess(run));
+}
+
 // Stopping in the middle of a level with SIGTERM and starting again: the loader's route leads back
 // to the same board with the same words and points. (The window's close is played below.)
 TEST_F(EndToEnd, SigtermInTheMiddleOfALevelKeepsTheUnfinishedLevelForTheNextStart) {
@@ -348,7 +402,9 @@ TEST_P(FirstStartInLanguage, ChoosesTheLanguageAndTracesTheTutorialWord) {
         for (HexagonTileController* t : Player::Driver()->Tiles())
             EXPECT_TRUE(t->Letter() >= first && t->Letter() <= last) << "letter U+" << std::hex << static_cast<int>(t->Letter());
         // In Greek the gameplay texts leave the first and third font assets for the Greek ones.
-        if (FontController* fonts = FontController::Instance(); fonts && id == "GR") {
+        if (id == "GR") {
+            FontController* fonts = FontController::Instance();
+            ASSERT_NE(fonts, nullptr) << "the gameplay scene has no font controller";
             int texts = 0;
             for (QuenorTMP* text : Engine::SceneManager::FindObjectsOfType<QuenorTMP>()) {
                 if (text->GetText().empty()) continue;

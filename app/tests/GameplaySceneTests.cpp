@@ -4,6 +4,7 @@
 
 #include "app/Scenes.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/GameplaySceneTestSupport.h"
 #include "architecture/ContextExtensions.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/core/SceneManager.h"
@@ -20,7 +21,7 @@
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/hud/HudSeam.h"
+#include "game/hud/HudView.h"
 #include "game/gameplay/Utf.h"
 #include "game/hud/CongratsView.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
@@ -36,6 +37,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIRenderer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -43,60 +45,7 @@
 
 namespace {
 
-class GameplaySceneTest : public Lexora::AppTesting::AppTest {
-protected:
-    void TearDown() override {
-        AppTest::TearDown();
-        Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict.clear();
-        RCService::Reset();
-        Quenor::Ostrel::Initializer::Reset();
-        Engine::TweenManager::Reset();
-    }
-    // Opens the scene by name and steps until the start-up hold is over and the board is built.
-    GameplayBoardDriver* Open() {
-        Lexora::App::RegisterScenes();
-        GameContextTemplates::Register();
-        Quenor::Kelvar::RootContextCreator::LoadContexts();
-        Engine::SceneManager::LoadScene("Gameplay");
-        Step();
-        Quenor::Ostrel::Initializer::StartLoadingProcess();
-        for (int i = 0; i < 200 && Quenor::Ostrel::Initializer::LoaderHoldRequired(); ++i) Step();
-        Step();
-        Step();
-        return Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
-    }
-    // Opens level `level` of EN with its word graph read and its tiles risen and touchable.
-    std::shared_ptr<NormalGameBoardController> OpenLevel(int level, GameplayBoardDriver*& driver) {
-        PersistentDataService::SetString("Language", "EN");
-        PersistentDataService::SetInt("CurrentLevel", level);
-        driver = Open();
-        if (!driver) return nullptr;
-        auto board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
-        if (!board || !board->LiveLevelModel()) return nullptr;
-        auto dictionary = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<DictionaryService>();
-        if (dictionary->CurrentLoad()) dictionary->CurrentLoad()->WaitUntilRead();
-        Step();
-        StepFor(1.2);
-        return board;
-    }
-    static Engine::Vector2 TileCentre(BoardView* view, HexagonTileController* t) {
-        const Engine::Vector2 local =
-            BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
-        const Engine::Vector3 p = view->RectTransform()->GameObject()->TransformPoint({local.x, local.y, 0});
-        return {p.x, p.y};
-    }
-    void Trace(BoardView* view, const std::vector<HexagonTileController*>& tiles) {
-        Engine::Input::QueueMouseButton(0, true, TileCentre(view, tiles.front()));
-        Step(1.0 / 60);
-        for (std::size_t i = 1; i < tiles.size(); ++i) {
-            Engine::Input::QueueMouseMove(TileCentre(view, tiles[i]));
-            Step(1.0 / 60);
-            Step(1.0 / 60);
-        }
-        Engine::Input::QueueMouseButton(0, false, TileCentre(view, tiles.back()));
-        Step(1.0 / 60);
-    }
-};
+using Lexora::AppTesting::GameplaySceneTest;
 
 TEST_F(GameplaySceneTest, OpensByNameWithTheCurrentLevelsBoard) {
     Engine::Testing::TemporaryPersistentData store;
@@ -211,7 +160,38 @@ TEST_F(GameplaySceneTest, TracedWordsAreCheckedScoredSavedAndWinTheLevel) {
     EXPECT_FALSE(PersistentDataService::GetBool("IsLevelUnfinished"));
 }
 
-// The hint button's tap on level 2 buys a hint with coins and the board outlines the best word.
+// A refused word stays in the preview as its path clears, then the preview rises and fades out in a
+// quarter of a second: the player sees the word was not taken.
+TEST_F(GameplaySceneTest, ARefusedWordRisesAndFadesInThePreview) {
+    Engine::Testing::TemporaryPersistentData store;
+    GameplayBoardDriver* driver = nullptr;
+    auto board = OpenLevel(1, driver);
+    ASSERT_TRUE(board) << "level 1 of EN did not load";
+    // The longest placed word traced backwards: a path of the board that spells no word.
+    std::string longest;
+    for (const std::string& w : board->LiveLevelModel()->placedWords)
+        if (w.size() > longest.size()) longest = w;
+    const std::string backwards(longest.rbegin(), longest.rend());
+    ASSERT_TRUE(board->FindTilesForWord(longest));
+    std::vector<HexagonTileController*> tiles = *board->FindTilesForWord(longest);
+    std::reverse(tiles.begin(), tiles.end());
+    BoardPreview* preview = driver->boardView->Preview();
+    ASSERT_NE(preview, nullptr);
+    const float restY = preview->RectTransform()->AnchoredPosition().y;
+    Trace(driver->boardView, tiles);
+    EXPECT_TRUE(board->FoundWords().empty());
+    ASSERT_TRUE(preview->GameObject()->ActiveInHierarchy()) << "the refused word is shown";
+    EXPECT_EQ(preview->GetText(), "<b>" + backwards + "</b>");
+    Step(0.1);
+    EXPECT_GT(preview->RectTransform()->AnchoredPosition().y, restY) << "it rises";
+    EXPECT_LT(preview->CanvasGroup()->Alpha(), 1.0f) << "and fades";
+    EXPECT_GT(preview->CanvasGroup()->Alpha(), 0.0f);
+    StepFor(0.3, 1.0 / 60);
+    EXPECT_FALSE(preview->GameObject()->ActiveSelf()) << "gone after a quarter of a second";
+}
+
+// The hint button tapped on level 3 with no hint owned buys one with coins and the board outlines
+// the best word.
 TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
     constexpr int W = 540, H = 960;
     std::string error;
@@ -219,22 +199,26 @@ TEST_F(GameplaySceneTest, TheHintButtonsTapOutlinesTheBestWord) {
     if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
     Engine::Application::SetScreenSize(W, H);
     Engine::Testing::TemporaryPersistentData store;
-    PersistentDataService::SetString("Language", "EN");
-    PersistentDataService::SetInt("CurrentLevel", 2);
-    auto* driver = Open();
-    ASSERT_NE(driver, nullptr);
-    auto board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
-    ASSERT_TRUE(board && board->LiveLevelModel());
-    EXPECT_EQ(HudSeam::Level().levelNumber, 2) << "the HUD shows the level being played";
-    Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>()->AddCurrency<Coin>(250, "test");
-    const int coins = HudSeam::Coins();
-    ASSERT_GE(coins, 90);
-    // What the hint button hands on when tapped with no hint owned.
-    HudSeam::UseHint("coin", 90);
+    GameplayBoardDriver* driver = nullptr;
+    auto board = OpenLevel(3, driver);
+    ASSERT_TRUE(board) << "level 3 of EN did not load";
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    auto* buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
+    ASSERT_TRUE(hud && buttons);
+    EXPECT_EQ(hud->levelContent->numberTitle->GetText(), "3") << "the HUD shows the level being played";
+    auto inventory = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>();
+    // A player with coins and no hint.
+    inventory->AddCurrency<Hint>(-inventory->Get<Hint>(), "test");
+    inventory->AddCurrency<Coin>(250, "test");
+    const int coins = inventory->Get<Coin>();
+    const int price = RCService::GetHintCoinParityConfig()->GetHintCoinParity(0);
+    ASSERT_GE(coins, price);
+    TapOn(buttons->_gameplayHintButton->rect);
     for (int i = 0; i < 30; ++i) Step(1.0 / 60);
     EXPECT_TRUE(board->OutlineHint().IsValid()) << "the board took the hint";
     EXPECT_EQ(board->OutlineHint().UsageCount(), 1);
-    EXPECT_EQ(HudSeam::Coins(), coins - 90) << "the HUD shows what the inventory holds";
+    EXPECT_EQ(inventory->Get<Coin>(), coins - price);
+    EXPECT_EQ(hud->coinText->GetText(), std::to_string(coins - price)) << "the HUD shows what the inventory holds";
     EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->HintedRenderer()->RenderedTilesCount(), 1);
 }
 
@@ -388,12 +372,17 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     for (HexagonTileController* t : tiles) EXPECT_TRUE(t->IsHinted());
     EXPECT_EQ(driver->boardView->GetBoardRenderingManager()->HintedRenderer()->RenderedTilesCount(), static_cast<int>(tiles.size()));
 
-    // The outline locks the normal hint: a hint tap takes nothing, though the coins would pay for it.
-    Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>()->AddCurrency<Coin>(250, "test");
-    const int coins = HudSeam::Coins();
-    HudSeam::UseHint("coin", 90);
-    Step(1.0 / 60);
-    EXPECT_EQ(HudSeam::Coins(), coins);
+    // The outline locks the normal hint: a hint tap takes nothing.
+    auto inventory = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>();
+    auto* buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
+    ASSERT_NE(buttons, nullptr);
+    inventory->AddCurrency<Coin>(250, "test");   // the coins would pay for it
+    const int coins = inventory->Get<Coin>(), hints = inventory->Get<Hint>();
+    StepFor(0.5, 1.0 / 30);
+    EXPECT_FALSE(buttons->_gameplayHintButton->Interactable()) << "the outline locks the hint button";
+    TapOn(buttons->_gameplayHintButton->rect);
+    EXPECT_EQ(inventory->Get<Coin>(), coins);
+    EXPECT_EQ(inventory->Get<Hint>(), hints);
 
     auto saved = SavedLevel::Read(GameMode::Normal);
     ASSERT_TRUE(saved);
@@ -418,9 +407,11 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     ASSERT_TRUE(again);
     for (HexagonTileController* t : *again) EXPECT_TRUE(t->IsHinted());
     EXPECT_TRUE(controller->Consumed());
-    HudSeam::UseHint("coin", 90);
-    Step(1.0 / 60);
-    EXPECT_EQ(HudSeam::Coins(), coins) << "the restored outline keeps the normal hint locked";
+    StepFor(1.0, 1.0 / 30);
+    buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
+    TapOn(buttons->_gameplayHintButton->rect);
+    EXPECT_EQ(inventory->Get<Coin>(), coins) << "the restored outline keeps the normal hint locked";
+    EXPECT_EQ(inventory->Get<Hint>(), hints);
 }
 
 }  // namespace

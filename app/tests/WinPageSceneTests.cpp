@@ -8,6 +8,7 @@
 
 #include "app/Scenes.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/GameplaySceneTestSupport.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/tests/EngineTestSupport.h"
@@ -36,34 +37,23 @@ namespace {
 namespace K = Quenor::Kelvar;
 constexpr int W = 540, H = 960;
 
-class WinPageSceneTest : public Lexora::AppTesting::AppTest {
+class WinPageSceneTest : public Lexora::AppTesting::GameplaySceneTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        GameplaySceneTest::SetUp();
         renderer = Engine::Renderer::CreateHeadless(W, H, &error);
         Engine::Application::SetScreenSize(W, H);
         Quenor::Ostrel::Ads::Interstitial::Reset();
     }
     void TearDown() override {
-        AppTest::TearDown();
-        Quenor::Ostrel::Initializer::Reset();
-        Engine::TweenManager::Reset();
+        GameplaySceneTest::TearDown();
         Quenor::Ostrel::Ads::Interstitial::Reset();
     }
     // Opens the scene by name on `level` and waits for the board and the word graph.
     void Open(int level) {
         PersistentDataService::SetString("Language", "EN");
         PersistentDataService::SetInt("CurrentLevel", level);
-        Lexora::App::RegisterScenes();
-        GameContextTemplates::Register();
-        K::RootContextCreator::LoadContexts();
-        Engine::SceneManager::LoadScene("Gameplay");
-        Step();
-        Quenor::Ostrel::Initializer::StartLoadingProcess();
-        for (int i = 0; i < 200 && Quenor::Ostrel::Initializer::LoaderHoldRequired(); ++i) Step();
-        Step();
-        Step();
-        driver = Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
+        driver = GameplaySceneTest::Open();
         ASSERT_NE(driver, nullptr);
         board = std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller());
         ASSERT_TRUE(board);
@@ -80,24 +70,7 @@ protected:
         K::RootContextCreator::BootstrapContext()->FollowEvent<PlayButtonClickSignal>(
             K::Callback<PlayButtonClickSignal&>([this](PlayButtonClickSignal&) { ++gameplayLoads; }), nullptr);
     }
-    Engine::Vector2 Centre(HexagonTileController* t) {
-        BoardView* view = driver->boardView;
-        const Engine::Vector2 local =
-            BoardRendererUtility::CalculateTileCenter(HexCoord(t->Coordinate()), *view->GetBoardRenderingManager()->boardRenderingData);
-        const Engine::Vector3 p = view->RectTransform()->GameObject()->TransformPoint({local.x, local.y, 0});
-        return {p.x, p.y};
-    }
-    void Trace(const std::vector<HexagonTileController*>& tiles) {
-        Engine::Input::QueueMouseButton(0, true, Centre(tiles.front()));
-        Step(1.0 / 60);
-        for (std::size_t i = 1; i < tiles.size(); ++i) {
-            Engine::Input::QueueMouseMove(Centre(tiles[i]));
-            Step(1.0 / 60);
-            Step(1.0 / 60);
-        }
-        Engine::Input::QueueMouseButton(0, false, Centre(tiles.back()));
-        Step(1.0 / 60);
-    }
+    void Trace(const std::vector<HexagonTileController*>& tiles) { GameplaySceneTest::Trace(driver->boardView, tiles); }
     // The level's placed words until its points are reached.
     void TraceToWin() {
         const auto placed = board->LiveLevelModel()->placedWords;
@@ -213,6 +186,14 @@ TEST_F(WinPageSceneTest, TheFirstTutorialLevelMovesOnInPlaceWithoutThePage) {
     EXPECT_NE(board->LiveLevelModel()->placedWords, firstWords) << "the next level's board";
     EXPECT_FALSE(special->ActiveSelf()) << "the last level's praise is gone";
     EXPECT_FLOAT_EQ(hud->levelContent->canvasGroup->Alpha(), 1.0f) << "the level box shows again";
+    // The last word faded the points to go: the new level shows them whole, with its own number.
+    LevelContent* level = hud->levelContent;
+    EXPECT_FLOAT_EQ(level->counterText->Color().a, 1.0f) << "the points to go";
+    EXPECT_FLOAT_EQ(level->remainingScore->Color().a, 1.0f) << "their label";
+    EXPECT_FLOAT_EQ(level->counterText->GameObject()->LocalScale().x, 1.0f);
+    EXPECT_FALSE(level->remainingScore->GetText().empty());
+    EXPECT_EQ(level->counterText->GetText(), std::to_string(board->LiveLevelModel()->requiredPoints));
+    EXPECT_EQ(level->numberTitle->GetText(), "2");
     EXPECT_FALSE(driver->Tiles().empty());
     EXPECT_TRUE(board->FoundWords().empty());
     // The new board's tiles rise in before it takes a finger.
@@ -220,6 +201,39 @@ TEST_F(WinPageSceneTest, TheFirstTutorialLevelMovesOnInPlaceWithoutThePage) {
     EXPECT_TRUE(board->IsBoardInteractable());
     EXPECT_TRUE(menuLoads.empty());
     EXPECT_EQ(gameplayLoads, 0);
+}
+
+// The second tutorial level won in the run: the third moves in with the HUD set up for it (its number,
+// its points to go, the hint button it is the first to show, open).
+TEST_F(WinPageSceneTest, TheLevelAfterAnInRunWinShowsItsHudWhole) {
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Testing::TemporaryPersistentData store;
+    const int won = 2;
+    Open(won);
+    auto* buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_FALSE(buttons->_gameplayHintButton->GameObject()->ActiveSelf()) << "the hint button from the third level";
+    const auto firstWords = board->LiveLevelModel()->placedWords;
+    TraceToWin();
+    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), won + 1);
+    EXPECT_FALSE(win->isOpen()) << "a tutorial level moves on in place";
+    for (int i = 0; i < 150 && board->LiveLevelModel() && board->LiveLevelModel()->placedWords == firstWords; ++i) Step(1.0 / 30);
+    StepFor(2.2, 1.0 / 30);
+    for (int i = 0; i < 150 && !board->IsBoardInteractable(); ++i) Step(1.0 / 30);
+    ASSERT_TRUE(board->IsBoardInteractable());
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    ASSERT_TRUE(hud && hud->levelContent);
+    EXPECT_EQ(hud->levelContent->numberTitle->GetText(), std::to_string(won + 1));
+    EXPECT_FLOAT_EQ(hud->levelContent->counterText->Color().a, 1.0f);
+    EXPECT_FLOAT_EQ(hud->levelContent->remainingScore->Color().a, 1.0f);
+    EXPECT_EQ(hud->levelContent->counterText->GetText(), std::to_string(board->LiveLevelModel()->requiredPoints));
+    GameplayBoosterButton* hint = buttons->_gameplayHintButton;
+    EXPECT_TRUE(hint->GameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(hint->Interactable());
+    EXPECT_FLOAT_EQ(buttons->canvasGroup->Alpha(), 1.0f);
+    Draw(("win-in-run-level-" + std::to_string(won + 1)).c_str());
+    Expect("level tab", {200, 886}, "#2F7F86");
+    Expect("hint button", {400, 72}, "#2F7F86", 30);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "game/events/ProgressiveMissionIconInfos.h"
 #include "game/composition/GameplayInstaller.h"
 #include "game/gameplay/rewarded/RewardedHintButtonInstaller.h"
-#include "game/gameplay/IBoardController.h"
+#include "game/core/services/IBoardController.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardViewTemplate.h"
 #include "game/levelend/DailyLevelWinView.h"
@@ -127,7 +127,7 @@ void Register() {
     ComponentTemplate<Engine::Camera>("Shell/Camera");
     for (const char* name : {"Shell/ForceUpdateContext", "Shell/CurrencyClaimContext", "Shell/SettingsContext",
                              "Shell/ProfileContext", "Shell/ShopContext",
-                             "Shell/PurchaseSuccessfulPopupContext", "Gameplay/UIButtonContext"})
+                             "Shell/PurchaseSuccessfulPopupContext"})
         BareContext(name);
     MenuPopupTemplates::RegisterShellContexts();
     TutorialContextTemplate::Register();
@@ -138,11 +138,9 @@ void Register() {
     BoardViewTemplate::RegisterTemplates();
     Templates::Register("Gameplay/BoardContext", BoardViewTemplate::BuildContext);
     Templates::Register("Gameplay/BackgroundContext", BoardViewTemplate::BuildBackgroundContext);
-    // The HUD canvas carries the bottom buttons too; their own context stays bare.
-    Templates::Register("Gameplay/HUDContext", [](GameObject& root) {
-        root.AddComponent<K::Context>();
-        HudTemplate::Build(root);
-    });
+    HudTemplate::RegisterTemplates();
+    Templates::Register("Gameplay/HUDContext", HudTemplate::BuildHudContext);
+    Templates::Register("Gameplay/UIButtonContext", HudTemplate::BuildUIButtonContext);
     ComponentTemplate<ProgressiveMissionAnimatableItem>("Shell/ProgressiveMissionAnimatableItem");
     ComponentTemplate<RewardElement>("Shell/RewardElement");
     InfoBoxTemplates::Register();

@@ -2,16 +2,21 @@
 
 #include "architecture/RootContextCreator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "framework/core/Initializer.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/composition/flow/GameSceneManager.h"
+#include "game/core/services/IGameModeManager.h"
+#include "game/ui/text/FontController.h"
 
 namespace GameplayScene {
 
 void Build() {
+    // The run's fonts: in Greek the gameplay texts move to the faces that carry Greek letters.
+    if (!Engine::SceneManager::FindObjectOfType<FontController>()) Engine::GameObject::Create("Fonts")->AddComponent<FontController>();
     auto* holder = Engine::GameObject::Create("GameplayScene");
     holder->SetActive(false);
     auto* creator = holder->AddComponent<Quenor::Kelvar::SceneContextCreator>();
@@ -38,5 +43,8 @@ void GameplaySceneStarter::Update() {
         PersistentDataService::SetString("Language", "EN");
         project->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
     }
+    // The stored mode picks the board; the rest of the scene asks the mode manager.
+    if (auto modes = project->Resolve<IGameModeManager>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false))
+        modes->SetGameMode(static_cast<GameMode>(PersistentDataService::GetInt("GameMode")));
     scenes->StartGameplayLevel();
 }

@@ -39,7 +39,7 @@
 #include "game/gameplay/GameDictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/HexagonTilePool.h"
-#include "game/gameplay/IBoardController.h"
+#include "game/core/services/IBoardController.h"
 #include "game/gameplay/LevelDataSerializer.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/gameplay/LevelService.h"
@@ -74,6 +74,7 @@
 #include "game/composition/LevelWinViewChoice.h"
 #include "game/composition/flow/RefactoredGameFlowController.h"
 #include "game/core/services/SoundManager.h"
+#include "game/ui/widgets/ButtonFeedback.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/MainMenuFirstTapTracker.h"
@@ -106,6 +107,13 @@ void BootstrapInstaller::RegisterStreams(Context& context) {
 
 void BootstrapMonoInstaller::Install(Context& context) {
     context.Register<SoundManager>().FromPrefab(_soundManager).WithParent(GameObject()).ToSelf().NonLazy();
+    // Buttons are no services: they reach the run's sound manager through its instance.
+    ButtonSounds::Install({[] {
+                               if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonPressSound();
+                           },
+                           [] {
+                               if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonReleaseSound();
+                           }});
     context.Register<Engine::Camera>().FromPrefab(_camera).WithParent(GameObject()).ToSelf().NonLazy();
     context.RegisterContext().FromPrefab(_forceUpdateContext).WithParent(GameObject());
 }

@@ -11,6 +11,8 @@ public:
     virtual int GetCurrentOrSelectedPuzzleLevel() const { return 1; }
     // No day is completed until the daily puzzle records its days.
     virtual bool IsDayCompleted(Engine::DateTime) const { return false; }
+    // The day of the puzzle chosen in the calendar; without the calendar, today's.
+    virtual Engine::DateTime GetSelectedDate() const { return Engine::WallClock::Now(); }
     // Completed days of the selected puzzle's month; without the calendar, the one just played.
     virtual int GetHowManyDaysCompleted() const { return 1; }
 };

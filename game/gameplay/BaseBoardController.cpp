@@ -24,6 +24,10 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"
+#include "game/core/services/InteractionManager.h"
+#include "game/ui/animation/AnimationUtilities.h"
+#include "framework/ads/AdsStandIns.h"
+#include "framework/core/VibrationManager.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -38,6 +42,7 @@ void BaseBoardController::ResolveCollaborators() {
     if (!playerInventory) playerInventory = ContextExtensions::Resolve<PlayerInventory>(this, false);
     if (!animationComponentHelper) animationComponentHelper = ContextExtensions::Resolve<AnimationComponentHelper>(this, false);
     if (!soundManager) soundManager = ContextExtensions::Resolve<SoundManager>(this, false);
+    if (!interactionManager) interactionManager = ContextExtensions::Resolve<InteractionManager>(this, false);
     if (!previewPointTrailPool) previewPointTrailPool = ContextExtensions::Resolve<PreviewPointTrailPool>(this, false);
 }
 
@@ -49,9 +54,39 @@ void BaseBoardController::Initialize() {
     foundWords.clear();
     board.clear();
     _wordScoreCache.clear();
+    // Each step of the path sounds and ticks; the board's animations follow the same reports.
+    for (int id : _selectionListeners) _tileSelectionService.RemoveListener(id);
+    _selectionListeners = {
+        _tileSelectionService.AddOnTileSelected([this](HexagonTileController*) { PlaySelectionFeedback(static_cast<int>(_tileSelectionService.SelectedTiles().size())); }),
+        _tileSelectionService.AddOnTilesSelected(
+            [this](const std::vector<HexagonTileController*>&) { PlaySelectionFeedback(static_cast<int>(_tileSelectionService.SelectedTiles().size())); }),
+        _tileSelectionService.AddOnTilesBacktracked([this](const std::vector<HexagonTileController*>&, HexagonTileController*) {
+            PlaySelectionFeedback(static_cast<int>(_tileSelectionService.SelectedTiles().size()));
+        }),
+    };
     Send<SetGameplayHintInteractableSignal>(false, false);
     FollowEvents();
     _following = true;
+}
+
+void BaseBoardController::PlaySelectionFeedback(int selectedCount) {
+    if (selectedCount < 1) return;
+    if (soundManager) soundManager->PlaySwipeStepSound(selectedCount - 1);
+    if (AnimationUtilities::VibrationSettingOn())
+        Quenor::Ostrel::VibrationManager::VibratePreset(
+            "", AnimationUtilities::SelectForPlatform(Quenor::Ostrel::VibrationPreset::LightSelection, Quenor::Ostrel::VibrationPreset::Selection));
+}
+
+void BaseBoardController::OnLoadTilesAppeared() {
+    Quenor::Ostrel::Ads::Banner::Show();
+    if (ShowsTutorialOnLoad()) Send<ShowTutorialSignal>(false);
+    SetBoardInteractable(true);
+    if (interactionManager) interactionManager->SetCategoryBlocked(ClickCategory::HUD, false);
+}
+
+void BaseBoardController::SetHintBoughtAmount(int amount) {
+    _hintBoughtAmount = amount;
+    if (animationComponentHelper) animationComponentHelper->LevelHintBoughtCount = amount;
 }
 
 void BaseBoardController::Dismiss() {
@@ -219,6 +254,9 @@ void BaseBoardController::SaveLevelDataForSettingsQuit(LevelCompletedSignal& sig
     LevelModel model;
     SetLevelModel(model);
     WriteModel(model);
+    // The level is left: nothing of it animates on.
+    if (_lastSubmitAnimator) _lastSubmitAnimator->KillAnimations();
+    if (_views.animator) _views.animator->KillAllAnimations();
 }
 
 void BaseBoardController::HandLevelEnd(LevelEndStream& stream, std::shared_ptr<LevelModel> finished) {
@@ -250,7 +288,7 @@ void BaseBoardController::AnimatePreview(const std::string& word) {
     animator->hud.hintStripShown = [strip] { return strip && strip->IsShown(); };
     HUDView* hud = _views.hudView;
     animator->hud.centeredRewardedHintShown = [hud] {
-        return hud && hud->CenteredRewardedHintButton && hud->CenteredRewardedHintButton->GameObject()->ActiveInHierarchy();
+        return hud && hud->CenteredRewardedHintButton() && hud->CenteredRewardedHintButton()->GameObject()->ActiveInHierarchy();
     };
     animator->SetProperties("<b>" + word + "</b>", valid, found, score);
     animator->Animate();
@@ -263,6 +301,7 @@ void BaseBoardController::SkipPreviewAnimation() {
 void BaseBoardController::AnimateFoundWord(const std::vector<HexagonTileController*>& tiles) {
     if (!_views.boardView) return;
     _foundWordSubmitAnimator->HexagonTiles = tiles;
+    if (soundManager) soundManager->PlayAlreadyFoundSound();
     _foundWordSubmitAnimator->Animate();
     _lastSubmitAnimator = _foundWordSubmitAnimator.get();
 }

@@ -19,7 +19,7 @@
 #include "game/gameplay/BoardViewLinks.h"
 #include "game/gameplay/GameModeStrategy.h"
 #include "game/gameplay/HexagonTileController.h"
-#include "game/gameplay/IBoardController.h"
+#include "game/core/services/IBoardController.h"
 #include "game/core/level/LevelModel.h"
 #include "game/gameplay/TileSelectionService.h"
 #include "game/gameplay/hints/BoardHintManager.h"
@@ -41,6 +41,7 @@ class BoardView;
 class GameplayHint;
 class HUDView;
 class SoundManager;
+class InteractionManager;
 class ProgressiveMissionAnimatableItemPool;
 class GameAnimatorSingle;
 class InvalidWordSubmitAnimator;
@@ -66,6 +67,10 @@ public:
     void CleanupBoardForReload() override;
     bool IsBoardInteractable() const override { return _interactable; }
     void SetBoardInteractable(bool value) override { _interactable = value; }
+    // The level-load animation's cues: the tiles have appeared (the board opens, the HUD's tabs with
+    // it); the restored hint's tiles are filled in (the hint button may act).
+    virtual void OnLoadTilesAppeared();
+    virtual void OnLoadHintDone() = 0;
 
     void OnSubmitWord(const std::string& submittedWord, const std::vector<HexagonTileController*>& selectedTiles, WordSubmitType type);
     void SaveLevelData();
@@ -89,6 +94,7 @@ public:
     std::shared_ptr<PlayerInventory> playerInventory;
     std::shared_ptr<AnimationComponentHelper> animationComponentHelper;
     std::shared_ptr<SoundManager> soundManager;
+    std::shared_ptr<InteractionManager> interactionManager;
     // The progressive-mission items' pool, when the scene has one.
     ProgressiveMissionAnimatableItemPool* progressiveMissionItemPool = nullptr;
     // The preview's point trails (the project context's pool), when there is one.
@@ -109,6 +115,8 @@ public:
     const BoardHintManager& OutlineHint() const { return boardHintManager; }
     const GameplayHintManager& LetterHint() const { return gameplayHintManager; }
     int HintBoughtAmount() const { return _hintBoughtAmount; }
+    // Also where the hint button reads the price of the next one.
+    void SetHintBoughtAmount(int amount);
 
     // IRewardedHintBoardContext
     std::shared_ptr<::LevelModel> GetLevelModel() override { return _levelModel; }
@@ -138,7 +146,11 @@ protected:
     // The traced word's look in the preview (checked, found before, its points), on the mode's animator.
     void AnimatePreview(const std::string& word);
     virtual bool IsPreviewWordValid(const std::string&) const { return false; }
-    // The restore of Part of the board build: the managers from the stored word and value.
+    // Whether the tiles' appearance opens a one-screen tutorial (the tutorial decides which).
+    virtual bool ShowsTutorialOnLoad() const { return false; }
+    // The sound and the haptic tick of a path that has grown or shrunk to `selectedCount` tiles.
+    void PlaySelectionFeedback(int selectedCount);
+    // The board build's restore: the managers from the stored word and value.
     void RestoreHintManagers(const ::LevelModel& model);
     // The stored hint in the form of the current mode.
     void WriteHintState(::LevelModel& model) const;
@@ -194,6 +206,7 @@ protected:
     GameAnimatorSingle* _lastSubmitAnimator = nullptr;
     bool _interactable = false;
     bool _following = false;
+    std::vector<int> _selectionListeners;
 };
 
 LEXORA_TYPE(BaseBoardController, "BaseBoardController") { t.NoFactory().Interface<IBoardController>().Interface<IRewardedHintBoardContext>(); }

@@ -1,4 +1,4 @@
-#include "game/gameplay/IBoardController.h"
+#include "game/gameplay/BoardInstaller.h"
 
 // The board context's registrations are its mono installer's (they need the view templates).
 void BoardInstaller::Install(Quenor::Kelvar::Context&) {}

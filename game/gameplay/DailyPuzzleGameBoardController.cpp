@@ -47,6 +47,8 @@ void DailyPuzzleGameBoardController::UnfollowEvents() {
     KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
     KelvarExtensions::TryUnfollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
+    // Every follow goes with the board: the bus outlives it.
+    KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
     KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
 }
 
@@ -55,7 +57,7 @@ void DailyPuzzleGameBoardController::CreateBoard(LevelStartStream& stream) {
     _persistentLevelModel = stream.originalLevelModel ? stream.originalLevelModel : stream.levelModel;
     foundWords = _levelModel->foundWords;
     CreateCells(*_levelModel);
-    _hintBoughtAmount = _levelModel->hintBoughtAmount;
+    SetHintBoughtAmount(_levelModel->hintBoughtAmount);
     RestoreHintManagers(*_levelModel);
     SetBoardInteractable(false);
     FillScoreCache(true);
@@ -68,11 +70,11 @@ void DailyPuzzleGameBoardController::CreateBoard(LevelStartStream& stream) {
             Send<StartDailyFirstOpenTutorialSignal>(*word, tiles);
         }
     }
-    // Opened by the level-load animation once it exists; until then as soon as the board is built.
-    SetBoardInteractable(true);
-    Send<SetGameplayHintInteractableSignal>(true, true);
+    // The level-load animation opens the board and the hint button (OnLoadTilesAppeared, OnLoadHintDone).
     stream.End();
 }
+
+void DailyPuzzleGameBoardController::OnLoadHintDone() { Send<SetGameplayHintInteractableSignal>(true, true); }
 
 void DailyPuzzleGameBoardController::SubmitWord() {
     std::string word = Utf::ToUtf8(_tileSelectionService.CurrentWord());

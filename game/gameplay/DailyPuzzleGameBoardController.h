@@ -41,6 +41,7 @@ protected:
     void AnimateCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
     // The daily board plays nothing for a word found before.
     void AnimateFoundWord(const std::vector<HexagonTileController*>&) override {}
+    void OnLoadHintDone() override;
     void OnHintUsed() override { SaveLevelData(); }
     WordSelectPreviewAnimator* PreviewAnimator() override;
     bool IsPreviewWordValid(const std::string& word) const override;

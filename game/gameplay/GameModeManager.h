@@ -8,16 +8,7 @@
 #include "game/gameplay/GameModeStrategy.h"
 #include "game/gameplay/LevelLoadingStrategy.h"
 #include "game/core/level/LevelModel.h"
-
-class IGameModeManager {
-public:
-    virtual ~IGameModeManager() = default;
-    virtual ILevelLoadingStrategy* GetLevelLoadingStrategy() = 0;
-    virtual GameMode CurrentGameMode() const = 0;
-    virtual void SetGameMode(GameMode mode) = 0;
-    // A new strategy on every call.
-    virtual std::shared_ptr<IGameModeStrategy> GetGameModeStrategy() const = 0;
-};
+#include "game/core/services/IGameModeManager.h"
 
 class GameModeManager : public IGameModeManager, public Quenor::Kelvar::IInitializable {
 public:
@@ -33,5 +24,4 @@ private:
     GameMode _currentGameMode = GameMode::Normal;
 };
 
-LEXORA_TYPE(IGameModeManager, "IGameModeManager") { t.NoFactory(); }
 LEXORA_TYPE(GameModeManager, "GameModeManager") { t.Interface<IGameModeManager>(); }

@@ -21,6 +21,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/GameStateManager.h"
+#include "game/hud/NewTutorialFlowManager.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -38,6 +39,7 @@ void NormalGameBoardController::SetGameModeStrategy() {
     if (!dictionaryService) dictionaryService = ContextExtensions::Resolve<DictionaryService>(this, false);
     if (!gameStateManager) gameStateManager = ContextExtensions::Resolve<IGameStateManager>(this, false);
     if (!rewardedHintStrategyProvider) rewardedHintStrategyProvider = ContextExtensions::Resolve<IRewardedHintStrategyProvider>(this, false);
+    if (!newTutorialFlowManager) newTutorialFlowManager = ContextExtensions::Resolve<NewTutorialFlowManager>(this, false);
     if (gameStateManager) gameStateManager->SetIsLevelWon(false);
 }
 
@@ -55,6 +57,8 @@ void NormalGameBoardController::UnfollowEvents() {
     KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard));
     KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
     KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    // The bus outlives this board: a follow left behind would call a destroyed controller.
+    KelvarExtensions::TryUnfollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
     KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
     KelvarExtensions::TryUnfollowEvent<RewardedHintRevealRequestedSignal>(this, KELVAR_BIND(this, OnRewardedHintRevealRequested));
     KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
@@ -74,7 +78,7 @@ void NormalGameBoardController::CreateBoard(LevelStartStream& stream) {
     _previousScore = _score = _levelModel->currentPoints;
     foundWords = _levelModel->foundWords;
     CreateCells(*_levelModel);
-    _hintBoughtAmount = _levelModel->hintBoughtAmount;
+    SetHintBoughtAmount(_levelModel->hintBoughtAmount);
     RestoreHintManagers(*_levelModel);
     RestoreHints();
     SetBoardInteractable(false);
@@ -87,11 +91,18 @@ void NormalGameBoardController::CreateBoard(LevelStartStream& stream) {
         Send<RewardedHintConsumedSignal>();
     }
     StartFirstOpenTutorial();
-    // The level-load animation opens the board and the hint button once the tiles have appeared; until
-    // it exists both open as soon as the board is built.
-    SetBoardInteractable(true);
-    if (!boardHintManager.AllTilesOpen()) SetNormalHintInteractable(!_levelModel->placedWords.empty(), true);
+    // The level-load animation opens the board and the hint button (OnLoadTilesAppeared, OnLoadHintDone).
     stream.End();
+}
+
+bool NormalGameBoardController::ShowsTutorialOnLoad() const {
+    const int level = PersistentDataService::GetInt("CurrentLevel");
+    return (newTutorialFlowManager && newTutorialFlowManager->ShouldUseNewFlow(level)) || (_strategy && _strategy->ShouldShowTutorial(level));
+}
+
+void NormalGameBoardController::OnLoadHintDone() {
+    if (!_levelModel || boardHintManager.AllTilesOpen()) return;
+    SetNormalHintInteractable(!_levelModel->placedWords.empty(), true);
 }
 
 void NormalGameBoardController::StartFirstOpenTutorial() {

@@ -16,6 +16,7 @@ class HudPanelSelectionChanged;
 class SkipCongratsSignal;
 class RewardedHintRevealRequestedSignal;
 class IRewardedHintStrategyProvider;
+class NewTutorialFlowManager;
 
 class NormalGameBoardController : public BaseBoardController {
 public:
@@ -45,6 +46,7 @@ public:
     std::shared_ptr<DictionaryService> dictionaryService;
     std::shared_ptr<IGameStateManager> gameStateManager;
     std::shared_ptr<IRewardedHintStrategyProvider> rewardedHintStrategyProvider;
+    std::shared_ptr<NewTutorialFlowManager> newTutorialFlowManager;
 
 protected:
     void SetGameModeStrategy() override;
@@ -58,6 +60,8 @@ protected:
     WordSelectPreviewAnimator* PreviewAnimator() override { return _wordSelectPreviewAnimator.get(); }
     bool IsPreviewWordValid(const std::string& word) const override;
     void OnAfterCorrectWordRegistered() override { EvaluateRewardedHintCondition(); }
+    bool ShowsTutorialOnLoad() const override;
+    void OnLoadHintDone() override;
     void RestoreHints();
     void StartFirstOpenTutorial();
 

@@ -2,15 +2,17 @@
 
 #include <cmath>
 
-#include "architecture/view/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/Graphic.h"
+#include "game/ui/widgets/BaseButtonView.h"
 
 namespace {
 constexpr float TiltDuration = 1.1f;
-}
+Engine::Color Look(bool enabled) { return enabled ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.6f, 0.6f, 0.6f, 1); }
+}  // namespace
 
 void GameplayBoosterButton::SetActive(bool value) {
     GameObject()->SetActive(value);
@@ -19,8 +21,18 @@ void GameplayBoosterButton::SetActive(bool value) {
 
 void GameplayBoosterButton::SetInteractable(bool value) {
     if (button) button->SetInteractable(value);
-    if (background) background->SetColor(value ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.6f, 0.6f, 0.6f, 1));
+    _toggleAnimation.Kill();
+    if (background) background->SetColor(Look(value));
 }
+
+void GameplayBoosterButton::SetInteractableWithAnimation(bool value) {
+    if (!GameObject()->ActiveInHierarchy() || !background) return SetInteractable(value);
+    if (button) button->SetInteractable(value);
+    _toggleAnimation.Kill();
+    _toggleAnimation = Engine::DOColor(*background, Look(value), 0.25f).SetLink(GameObject());
+}
+
+bool GameplayBoosterButton::Interactable() const { return button && button->IsInteractable(); }
 
 void GameplayBoosterButton::PlayTiltAnimation() {
     KillTiltAnimation();

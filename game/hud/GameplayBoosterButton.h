@@ -3,26 +3,28 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class CanvasGroup;
 class Image;
 class RectTransform;
 }  // namespace Engine
-namespace Quenor::Kelvar {
-class Button;
-}
+class BaseButtonView;
 
 // A bottom button with its icon; the tilt rocks the icon.
 class GameplayBoosterButton : public Engine::Component {
 public:
-    Quenor::Kelvar::Button* button = nullptr;
+    BaseButtonView* button = nullptr;
     Engine::RectTransform* rect = nullptr;
     Engine::CanvasGroup* canvasGroup = nullptr;
     Engine::Image* background = nullptr;
     Engine::Image* iconImage = nullptr;
     void SetActive(bool value);
     void SetInteractable(bool value);
+    // The same, the look changing over a short fade while the button is on screen.
+    void SetInteractableWithAnimation(bool value);
+    bool Interactable() const;
     void PlayTiltAnimation();
     void KillTiltAnimation();
     bool Tilting() const { return _tiltTime >= 0; }
@@ -30,6 +32,7 @@ public:
     void Update() override;
 
 private:
+    Engine::Tween _toggleAnimation;
     float _tiltTime = -1;
     int _tiltCount = 0;
 };

@@ -9,12 +9,6 @@
 
 namespace HintRules {
 
-int HintPrice(const std::vector<int>* values, int boughtCount) {
-    if (!values || values->empty()) return DefaultHintPrice;
-    const int last = static_cast<int>(values->size()) - 1;
-    return (*values)[static_cast<std::size_t>(std::clamp(boughtCount, 0, last))];
-}
-
 bool ButtonsShown(int level, bool newTutorialFlow) { return level >= (newTutorialFlow ? 3 : 2); }
 
 HintButtonState BadgeState(int ownedHints) { return ownedHints >= 1 ? HintButtonState::Hint : HintButtonState::Buy; }

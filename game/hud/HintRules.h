@@ -1,4 +1,5 @@
-// The hint button's rules: when it shows, its price, its badge and what a tap does.
+// The hint button's rules: when it shows, its badge and what a tap does (the price is the remote
+// hint-coin parity's, HintCoinParityConfig::GetHintCoinParity, for the badge and the board alike).
 #pragma once
 
 #include <string>
@@ -10,10 +11,6 @@ enum class HintTapOutcome { UseHint, BuyWithCoins, OpenShop };
 
 namespace HintRules {
 
-inline constexpr int DefaultHintPrice = 90;
-
-// The price at the number of hints bought in this level: clamped into the list, 90 without a list.
-int HintPrice(const std::vector<int>* values, int boughtCount);
 // Below level 2 (3 when the new tutorial flow applies) the hint and rewarded buttons are hidden.
 bool ButtonsShown(int level, bool newTutorialFlow);
 // A hint owned shows the count, none shows the price.

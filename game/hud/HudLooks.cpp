@@ -6,6 +6,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/ButtonAnimationBehaviors.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -57,7 +59,7 @@ QuenorTMP* LabelIn(const std::string& name, GameObject* parent, Vector2 pos, Vec
     return Label(Centre(name, parent, pos, size), fontSize, slot, color, h);
 }
 
-Quenor::Kelvar::Button* MakeButton(GameObject* go) {
+BaseButtonView* MakeButton(GameObject* go) {
     // The control tints its graphic to its normal colour as it is enabled: keep the template's colour.
     auto* g = go->GetComponent<Engine::Image>();
     const Color keep = g ? g->Color() : Color(1, 1, 1, 1);
@@ -68,7 +70,21 @@ Quenor::Kelvar::Button* MakeButton(GameObject* go) {
         b->SetTargetGraphic(g);
         g->CrossFadeColor(keep, 0, true, true);
     }
-    return b;
+    // The game's button on the control: the press shrink, its sounds and haptic tick, input blocking.
+    auto* view = go->AddComponent<BaseButtonView>();
+    auto* feel = go->AddComponent<DefaultButtonAnimationBehavior>();
+    feel->targetRectTransform = RectTransform::Ensure(go);
+    view->button = b;
+    view->selfRectTransform = feel->targetRectTransform;
+    view->_buttonAnimationBehaviors = {feel};
+    return view;
+}
+
+void Bind(BaseButtonView* button, std::function<void()> action) {
+    if (!button) return;
+    BaseButtonModel model;
+    if (action) model.OnClick += Quenor::Kelvar::Callback<>([action = std::move(action)] { action(); });
+    button->InitializeButton(model);
 }
 
 Color Ink() { return Hex(0x2B2B2B); }

@@ -2,6 +2,7 @@
 // panels fill in their rows at run time).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -12,9 +13,7 @@ class GameObject;
 class Image;
 class RectTransform;
 }  // namespace Engine
-namespace Quenor::Kelvar {
-class Button;
-}
+class BaseButtonView;
 class QuenorTMP;
 
 namespace HudLooks {
@@ -39,7 +38,10 @@ QuenorTMP* Label(Engine::RectTransform* rt, float size, int slot, Engine::Color 
                  Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center);
 QuenorTMP* LabelIn(const std::string& name, Engine::GameObject* parent, Engine::Vector2 pos, Engine::Vector2 size, float fontSize,
                    int slot, Engine::Color color, Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center);
-Quenor::Kelvar::Button* MakeButton(Engine::GameObject* go);
+// The game's button on `go` (its image becomes the control's target), with the default press feel.
+BaseButtonView* MakeButton(Engine::GameObject* go);
+// Makes `action` the button's click (replacing what it did before).
+void Bind(BaseButtonView* button, std::function<void()> action);
 
 // The shop's placeholder offers (coin packs) under `content`.
 void BuildShopOffers(Engine::GameObject* content);

@@ -2,18 +2,19 @@
 
 #include <utility>
 
-#include "architecture/view/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/hud/HudLooks.h"
+#include "game/core/services/InteractionManager.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
 
 void HudTabPanelContent::SetActive(bool value) { GameObject()->SetActive(value); }
 
-void HudTabButton::InitializeButton(std::function<void()> onClick) {
+void HudTabButton::InitializeButton(InteractionManager* interactionManager, std::function<void()> onClick) {
     if (!button) return;
-    button->ButtonClickEvent.Clear();
-    if (onClick) button->ButtonClickEvent += [onClick = std::move(onClick)] { onClick(); };
+    HudLooks::Bind(button, std::move(onClick));
+    if (interactionManager) interactionManager->RegisterClickable(button, ClickCategory::HUD);
 }
 
 void HudTabButton::SetSelected(bool isSelected) {

@@ -12,9 +12,8 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 }  // namespace Engine
-namespace Quenor::Kelvar {
-class Button;
-}
+class BaseButtonView;
+class InteractionManager;
 class QuenorTMP;
 
 // One tab's panel: shown while the tab is current.
@@ -27,7 +26,7 @@ public:
 
 class HudTabButton : public Engine::Component {
 public:
-    Quenor::Kelvar::Button* button = nullptr;
+    BaseButtonView* button = nullptr;
     Engine::Image* background = nullptr;
     Engine::Image* icon = nullptr;     // a one-colour icon inked like the label
     QuenorTMP* label = nullptr;
@@ -35,7 +34,8 @@ public:
     bool isGameplayTab = false;
     Engine::Color selectedColor;
     Engine::Color restingColor;
-    void InitializeButton(std::function<void()> onClick);
+    // The click becomes `onClick`; the button answers the HUD's input block of `interactionManager`.
+    void InitializeButton(InteractionManager* interactionManager, std::function<void()> onClick);
     void SetSelected(bool isSelected);
 };
 

@@ -86,6 +86,12 @@ void HudTabPanelCarrier::Insert(float delay, float duration, float (*ease)(float
     _tracks.push_back({delay, duration, ease, std::move(set), std::move(done)});
 }
 
+void HudTabPanelCarrier::SetGameplayTargetWidth(float width) {
+    gameplayState.ContentHolderTarget.x = width;
+    if (contentHolder && _currentTab >= 0 && IsGameplay(_currentTab) && !Animating())
+        contentHolder->SetSizeDelta({width, contentHolder->SizeDelta().y});
+}
+
 void HudTabPanelCarrier::SetPanelSelectedImmediate(int tab) {
     if (tab == _currentTab || tab < 0 || tab > 3) return;
     Kill();

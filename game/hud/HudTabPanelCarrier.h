@@ -43,6 +43,8 @@ public:
     // gameMode: 0 normal, 1 daily puzzle; any other throws std::out_of_range ("gameMode").
     void Initialize(int gameMode, int currentTab, std::array<HudTabButton*, 4> allTabButtons);
     void SetHudTargetSize(int gameMode);
+    // The body's width on the gameplay tab (the points pill), applied at once while it rests there.
+    void SetGameplayTargetWidth(float width);
     void SetEffectedCanvasGroups(std::vector<Engine::CanvasGroup*> groups) { _gameplayCanvasGroups = std::move(groups); }
     void SetPanelSelectedImmediate(int tab);
     void AnimatePanelSelected(int tab);

@@ -1,6 +1,11 @@
 #include "game/hud/HudTemplate.h"
 
+#include <functional>
+
+#include "architecture/Context.h"
 #include "architecture/view/Button.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/Templates.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -11,11 +16,14 @@
 #include "game/hud/CongratsView.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/hud/HudView.h"
+#include "game/hud/HudViewController.h"
+#include "game/hud/UIButtonViewController.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/ShaderUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -37,7 +45,7 @@ template <class T> T* PanelContent(const std::string& name, GameObject* carrierP
 }
 
 // A panel's title and its close button in the top-right corner.
-template <class T> void TitleAndClose(T* c, QuenorTMP*& title, Quenor::Kelvar::Button*& close) {
+template <class T> void TitleAndClose(T* c, QuenorTMP*& title, BaseButtonView*& close) {
     title = LabelIn("Title", c->GameObject(), {0, 250}, {380, 50}, 32, 3, Ink());
     auto* closeRect = Centre("Close", c->GameObject(), {215, 250}, {56, 56});
     Img(closeRect, "icon_close", Ink(), true);
@@ -113,28 +121,52 @@ CongratsText* Praise(GameObject* parent, const std::string& name, Vector2 size, 
     return praise;
 }
 
+// Long texts in other languages shrink to fit their box, down to `minSize`.
+void ShrinkToFit(QuenorTMP* text, float minSize) {
+    text->SetEnableAutoSizing(true);
+    text->SetFontSizeMin(minSize);
+    text->SetFontSizeMax(text->FontSize());
+}
+
+// A full-screen rect at the root of a view template.
+RectTransform* FullScreen(GameObject& root) {
+    auto* rt = RectTransform::Ensure(&root);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+template <class TMono> void ViewContext(GameObject& root, int sortingOrder, Quenor::Kelvar::ClassTypeReference installer,
+                                        std::function<void(TMono&)> fill) {
+    auto* context = root.AddComponent<Quenor::Kelvar::Context>();
+    context->SetHasViewer(true);
+    auto& viewer = *root.AddComponent<Quenor::Kelvar::ViewerSettings>()->properties;
+    viewer.renderSpace = Quenor::Kelvar::RenderSpace::Overlay;
+    viewer.manualReferenceScreen = {540, 960};
+    viewer.sortingOrder = sortingOrder;
+    context->AddInstaller(installer);
+    auto* mono = root.AddComponent<TMono>();
+    fill(*mono);
+    context->AddMonoInstaller(mono);
+}
+
+template <class T> T* Original(const char* name) {
+    GameObject* original = Engine::Templates::Get(name);
+    return original ? original->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
-Built Build(GameObject& root) {
-    Built out;
-    auto* canvasObject = GameObject::Create("HUDCanvas", &root);
-    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(1);
-    auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({540, 960});
-    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
-    canvasObject->AddComponent<Engine::GraphicRaycaster>();
-    // The top part in its own stretched rect, so the level load can slide and fade it in apart from
-    // the bottom buttons.
-    auto* topRect = Place("HUD", canvasObject, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    topRect->SetAnchors({0, 0}, {1, 1});
-    auto* top = topRect->GameObject();
-
+HUDView* BuildHudView(GameObject& root) {
+    // The whole view in one stretched rect, so the level load can slide and fade it in apart from the
+    // bottom buttons.
+    RectTransform* topRect = FullScreen(root);
+    GameObject* top = &root;
     auto* hud = top->AddComponent<HUDView>();
     hud->rect = topRect;
     hud->canvasGroup = top->AddComponent<Engine::CanvasGroup>();
-    out.hud = hud;
     // The carrier behind the tabs: the body grows from the level tab into the open panel, the
     // connector joins the selected tab to it.
     auto* carrierRect = Place("TabPanelCarrier", top, {0.5f, 1}, {0, 0}, {540, 960});
@@ -142,8 +174,8 @@ Built Build(GameObject& root) {
     carrier->compositeRenderer = carrierRect->GameObject()->AddComponent<SDFCompositeRenderer>();
     carrier->compositeRenderer->SetColor(Teal);
     carrier->compositeRenderer->SetRaycastTarget(false);
-    // The body hangs just under the tab strip: at rest a small box under the level tab, open the panel.
-    carrier->contentHolder = Place("ContentHolder", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop - TabHeight + 8}, {201, 64});
+    // The body hangs just under the tab strip: at rest the points pill under the level tab, open the panel.
+    carrier->contentHolder = Place("ContentHolder", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop - TabHeight + 8}, {PillWidth, 64});
     carrier->contentHolder->GameObject()->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(28.0f));
     carrier->contentHolderElement = carrier->contentHolder->GameObject()->AddComponent<SDFCompositeElement>();
     carrier->connector = Place("Connector", carrierRect->GameObject(), {0.5f, 1}, {0, TabTop}, {200, TabHeight});
@@ -152,7 +184,7 @@ Built Build(GameObject& root) {
     carrier->connectorElement->blendMethod = {SDFSmoothMethod::Circular, SDFBlendOperation::Union};
     carrier->compositeRenderer->Refresh();
     carrier->defaultTabColor = TabResting;
-    carrier->gameplayState.ConnectorConnectionRadius = 14;
+    carrier->gameplayState = {{PillWidth, 64}, 14};
     carrier->hudState = {{PanelWidth, PanelHeight - TabHeight + 8}, 24};
     hud->carrier = carrier;
 
@@ -169,23 +201,26 @@ Built Build(GameObject& root) {
     hud->tabs[HUDView::CURRENCY_TAB]->label = hud->coinText;
 
     // The level tab's content: title and number inside the tab, the remaining score (or daily
-    // category) just under the strip.
+    // category) in the pill just under the strip.
     auto* level = Place("LevelContent", top, {0.5f, 1}, {0, TabTop}, {PanelWidth, 130})->GameObject()->AddComponent<LevelContent>();
     level->rect = RectTransform::Of(level->GameObject());
     level->canvasGroup = level->GameObject()->AddComponent<Engine::CanvasGroup>();
     level->canvasGroup->SetBlocksRaycasts(false);
-    level->title = LabelIn("Title", level->GameObject(), {-75, 29}, {140, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
+    level->title = LabelIn("Title", level->GameObject(), {-52, 29}, {88, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
     level->numberTitle = LabelIn("Number", level->GameObject(), {33, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
-    // Inside the carrier's small box under the level tab.
-    auto* normal = Centre("Normal", level->GameObject(), {0, -32}, {200, 44});
+    for (QuenorTMP* t : {level->title, level->numberTitle}) ShrinkToFit(t, 12);
+    auto* normal = Centre("Normal", level->GameObject(), {0, -32}, {PillWidth, 44});
     level->normalHolder = normal->GameObject();
     level->remainingScore = LabelIn("Remaining", normal->GameObject(), {-36, 0}, {132, 40}, 20, 0, IvoryInk(), Engine::HorizontalAlignment::Right);
+    ShrinkToFit(level->remainingScore, 13);
     auto* counter = Centre("Counter", normal->GameObject(), {68, 0}, {58, 40});
     Img(counter, "panel_frame", CoinGold);
     level->counterText = LabelIn("Text", counter->GameObject(), {0, 1}, {60, 36}, 22, 2, Ink());
+    ShrinkToFit(level->counterText, 14);
     auto* daily = Centre("Daily", level->GameObject(), {0, -32}, {330, 44});
     level->dailyHolder = daily->GameObject();
     level->dailyCategory = LabelIn("Category", daily->GameObject(), {0, 0}, {320, 40}, 22, 0, IvoryInk());
+    ShrinkToFit(level->dailyCategory, 13);
     daily->GameObject()->SetActive(false);
     // The praise covers the level tab and its box.
     auto* congrats = Centre("CongratsView", level->GameObject(), {0, -2}, {236, 72});
@@ -217,17 +252,23 @@ Built Build(GameObject& root) {
     settings->_quitButton = MakeButton(quit->GameObject());
     Img(Centre("Icon", quit->GameObject(), {-80, 2}, {44, 44}), "nav_home", IvoryInk());
     settings->_quitLabel = LabelIn("Label", quit->GameObject(), {20, 2}, {150, 50}, 26, 2, IvoryInk());
+    ShrinkToFit(settings->_quitLabel, 16);
     hud->settingsContent = settings;
     hud->tabs[HUDView::SETTINGS_TAB]->content = settings;
 
     // The HUD's rewarded-hint places: beside the level box, and centred above the board.
-    hud->RewardedHintButton = RewardedHintButton(top, "RewardedHintButton", {0, 292}, {210, 64});
-    hud->CenteredRewardedHintButton = RewardedHintButton(top, "CenteredRewardedHintButton", {0, 250}, {230, 64});
+    hud->_rewardedHintButton = RewardedHintButton(top, "RewardedHintButton", {0, 292}, {210, 64});
+    hud->_centeredRewardedHintButton = RewardedHintButton(top, "CenteredRewardedHintButton", {0, 250}, {230, 64});
+    return hud;
+}
 
+UIButtonView* BuildUIButtonView(GameObject& root) {
+    FullScreen(root);
+    auto* buttons = root.AddComponent<UIButtonView>();
+    buttons->canvasGroup = root.AddComponent<Engine::CanvasGroup>();
     // The bottom buttons: rewarded coins on the left, the hint on the right, under the board.
-    auto* bottom = Place("UIButtonView", canvasObject, {0.5f, 0}, {0, 24}, {540, 140});
-    auto* buttons = bottom->GameObject()->AddComponent<UIButtonView>();
-    buttons->canvasGroup = bottom->GameObject()->AddComponent<Engine::CanvasGroup>();
+    auto* bottom = Place("BottomHolder", &root, {0.5f, 0}, {0, 24}, {540, 140});
+    buttons->_bottomHolder = bottom;
     const auto booster = [&](const char* name, float x, const char* frame, const char* icon) {
         auto* rt = Centre(name, bottom->GameObject(), {x, 0}, {120, 120});
         auto* b = rt->GameObject()->AddComponent<GameplayBoosterButton>();
@@ -251,15 +292,22 @@ Built Build(GameObject& root) {
     badge->coinAmountTextBox = LabelIn("CoinAmount", badgeRect->GameObject(), {12, 1}, {56, 36}, 20, 2, IvoryInk());
     buttons->_hintBadge = badge;
     buttons->_rewardedHintButton = RewardedHintButton(bottom->GameObject(), "RewardedHintButton", {0, 0}, {200, 72});
-    out.buttons = buttons;
+    return buttons;
+}
 
-    out.hudController = top->AddComponent<HUDViewController>();
-    out.hudController->view = hud;
-    out.hudController->bottomButtons = buttons->canvasGroup;
-    out.buttonsController = top->AddComponent<UIButtonViewController>();
-    out.buttonsController->view = buttons;
-    out.buttonsController->hud = out.hudController;
-    return out;
+void BuildHudContext(GameObject& root) {
+    ViewContext<HUDMonoInstaller>(root, 2, Quenor::Kelvar::ClassTypeReference::Of<HUDInstaller>(),
+                                  [](HUDMonoInstaller& mono) { mono._hudViewWithoutLegend = Original<HUDView>(HudViewTemplate); });
+}
+
+void BuildUIButtonContext(GameObject& root) {
+    ViewContext<UIButtonMonoInstaller>(root, 1, Quenor::Kelvar::ClassTypeReference::Of<UIButtonInstaller>(),
+                                       [](UIButtonMonoInstaller& mono) { mono._uiButtonView = Original<UIButtonView>(UIButtonViewTemplate); });
+}
+
+void RegisterTemplates() {
+    Engine::Templates::Register(HudViewTemplate, [](GameObject& root) { BuildHudView(root); });
+    Engine::Templates::Register(UIButtonViewTemplate, [](GameObject& root) { BuildUIButtonView(root); });
 }
 
 }  // namespace HudTemplate

@@ -1,29 +1,28 @@
-// The HUD's objects as the gameplay scene shows them: a canvas above the board with the tab strip,
-// the carrier and the four panels at the top, and the bottom buttons below the board.
+// The HUD's templates as the gameplay scene shows them: the HUD view above the board (tab strip,
+// carrier, the four panels), the bottom-button view below it, and the two contexts that open them on
+// viewers of their own.
 #pragma once
-
-#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 class HUDView;
-class HUDViewController;
 class UIButtonView;
-class UIButtonViewController;
 
 namespace HudTemplate {
 
 inline constexpr float PanelWidth = 520, PanelHeight = 640, TabHeight = 72, TabTop = -12;
+// The points pill under the level tab: its resting width, the width a long label may grow it to.
+inline constexpr float PillWidth = 201, MaxPillWidth = 330;
+inline constexpr const char* HudViewTemplate = "Gameplay/HUDView";
+inline constexpr const char* UIButtonViewTemplate = "Gameplay/UIButtonView";
 
-struct Built {
-    HUDView* hud = nullptr;
-    HUDViewController* hudController = nullptr;
-    UIButtonView* buttons = nullptr;
-    UIButtonViewController* buttonsController = nullptr;
-};
-
-// Builds the HUD canvas under `root` (drawn above a board canvas of sorting order 0).
-Built Build(Engine::GameObject& root);
+// The view templates, each a full-screen rect (the viewers' canvases scale 540 x 960).
+HUDView* BuildHudView(Engine::GameObject& root);
+UIButtonView* BuildUIButtonView(Engine::GameObject& root);
+// The contexts: a viewer each (the HUD above the bottom buttons, both above the board), the installers.
+void BuildHudContext(Engine::GameObject& root);
+void BuildUIButtonContext(Engine::GameObject& root);
+void RegisterTemplates();
 
 }  // namespace HudTemplate

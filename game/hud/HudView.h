@@ -1,5 +1,6 @@
-// The in-level HUD over the board: the coin holder and four tabs (shop, level, found words, settings)
-// with their panels, and the bottom buttons (hint with its badge, rewarded coins).
+// The in-level HUD's views over the board: the coin holder and four tabs (shop, level, found words,
+// settings) with their panels; and the bottom buttons (hint with its badge, rewarded coins). Their
+// controllers are in HudViewController.h and UIButtonViewController.h.
 #pragma once
 
 #include <array>
@@ -13,7 +14,6 @@
 #include "game/hud/GameplayBoosterButton.h"
 #include "game/hud/HintRules.h"
 #include "game/hud/HudTabButton.h"
-#include "game/core/data/RemoteConfigRecords.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -21,18 +21,11 @@ class GameObject;
 class Image;
 class RectTransform;
 }  // namespace Engine
-namespace Quenor::Kelvar {
-class Button;
-}
+class BaseButtonView;
 class QuenorTMP;
 class CongratsView;
 class HudTabPanelCarrier;
 class RewardedHintButtonView;
-class IRewardedHintPlacementService;
-class OpenCurrencyHUDSignal;
-namespace Quenor::Kelvar {
-class Context;
-}
 
 class LevelContent : public HudTabPanelContent {
 public:
@@ -50,6 +43,9 @@ public:
     void InitializeNormal(const std::string& remainingScoreText, int countValue);
     void SetCounterValue(int countValue);
     void SetLevelText(const std::string& titleText, const std::string& numberText);
+    // The level's last word fades the counter and its label and shrinks them as its points land, and a
+    // praise fades the box: a new level shows them whole again.
+    void ResetLook();
 };
 
 struct CurrencyContentModel {
@@ -62,7 +58,7 @@ class CurrencyContent : public HudTabPanelContent {
 public:
     QuenorTMP* _titleText = nullptr;
     Engine::RectTransform* _content = nullptr;
-    Quenor::Kelvar::Button* _closeButton = nullptr;
+    BaseButtonView* _closeButton = nullptr;
     void Initialize(CurrencyContentModel model);
     void Close();
     int BuildCount() const { return _buildCount; }
@@ -83,7 +79,7 @@ class FoundWordsContent : public HudTabPanelContent {
 public:
     QuenorTMP* _titleText = nullptr;
     Engine::RectTransform* _content = nullptr;
-    Quenor::Kelvar::Button* _closeButton = nullptr;
+    BaseButtonView* _closeButton = nullptr;
     void Initialize(FoundWordsContentModel model);
     // The lines' texts in the order shown.
     std::vector<std::string> ShownWords() const;
@@ -99,7 +95,7 @@ struct GameplaySettingsModel {
 
 // A switch row: label, icon and a knob on a track that shows on or off.
 struct HudSwitch {
-    Quenor::Kelvar::Button* button = nullptr;
+    BaseButtonView* button = nullptr;
     QuenorTMP* label = nullptr;
     Engine::Image* track = nullptr;
     Engine::RectTransform* knob = nullptr;
@@ -113,8 +109,8 @@ class GameplaySettingsContent : public HudTabPanelContent {
 public:
     QuenorTMP* _title = nullptr;
     HudSwitch _music, _sound, _vibration;
-    Quenor::Kelvar::Button* _closeButton = nullptr;
-    Quenor::Kelvar::Button* _quitButton = nullptr;
+    BaseButtonView* _closeButton = nullptr;
+    BaseButtonView* _quitButton = nullptr;
     QuenorTMP* _quitLabel = nullptr;
     void Initialize(GameplaySettingsModel model);
 
@@ -123,56 +119,56 @@ private:
     bool _isInitialized = false;
 };
 
-class HUDView : public Engine::Component {
+// What the HUD's controller and the animators read of the HUD view.
+class IHUDView {
+public:
+    virtual ~IHUDView() = default;
+    virtual Engine::RectTransform* Rect() const = 0;
+    virtual Engine::CanvasGroup* CanvasGroup() const = 0;
+    // The coin count on the shop tab.
+    virtual QuenorTMP* CoinText() const = 0;
+    virtual RewardedHintButtonView* RewardedHintButton() const = 0;
+    virtual RewardedHintButtonView* CenteredRewardedHintButton() const = 0;
+    virtual HudTabPanelCarrier* PanelCarrier() const = 0;
+    virtual HudTabButton* Tab(int index) const = 0;
+    virtual ::LevelContent* LevelContent() const = 0;
+    virtual ::CurrencyContent* CurrencyContent() const = 0;
+    virtual ::FoundWordsContent* FoundWordsContent() const = 0;
+    virtual ::GameplaySettingsContent* SettingsContent() const = 0;
+};
+
+class HUDView : public Engine::Component, public IHUDView {
 public:
     static constexpr int CURRENCY_TAB = 0, LEVEL_TAB = 1, FOUND_WORDS_TAB = 2, SETTINGS_TAB = 3;
     std::array<HudTabButton*, 4> tabs{};
     QuenorTMP* coinText = nullptr;
     HudTabPanelCarrier* carrier = nullptr;
-    LevelContent* levelContent = nullptr;
-    CurrencyContent* currencyContent = nullptr;
-    FoundWordsContent* foundWordsContent = nullptr;
+    ::LevelContent* levelContent = nullptr;
+    ::CurrencyContent* currencyContent = nullptr;
+    ::FoundWordsContent* foundWordsContent = nullptr;
     GameplaySettingsContent* settingsContent = nullptr;
-    RewardedHintButtonView* RewardedHintButton = nullptr;
-    RewardedHintButtonView* CenteredRewardedHintButton = nullptr;
+    RewardedHintButtonView* _rewardedHintButton = nullptr;
+    RewardedHintButtonView* _centeredRewardedHintButton = nullptr;
     // The HUD's own rect and group (the tabs and panels, not the bottom buttons): the level load
     // slides and fades them in.
     Engine::RectTransform* rect = nullptr;
     Engine::CanvasGroup* canvasGroup = nullptr;
-};
 
-// The tab logic of the HUD: opens on the level tab, a tab's action opens its panel (a second tap
-// closes it), every tab but the level tab blocks and fades out the board and the bottom buttons.
-class HUDViewController : public Engine::Component {
-public:
-    HUDView* view = nullptr;
-    Engine::CanvasGroup* bottomButtons = nullptr;
-    // The quit action's effect (the scene flow follows it); empty until the flow is wired.
-    std::function<void(bool isDaily)> onQuit;
+    Engine::RectTransform* Rect() const override { return rect; }
+    Engine::CanvasGroup* CanvasGroup() const override { return canvasGroup; }
+    QuenorTMP* CoinText() const override { return coinText; }
+    RewardedHintButtonView* RewardedHintButton() const override { return _rewardedHintButton; }
+    RewardedHintButtonView* CenteredRewardedHintButton() const override { return _centeredRewardedHintButton; }
+    HudTabPanelCarrier* PanelCarrier() const override { return carrier; }
+    HudTabButton* Tab(int index) const override { return index >= 0 && index < 4 ? tabs[static_cast<std::size_t>(index)] : nullptr; }
+    ::LevelContent* LevelContent() const override { return levelContent; }
+    ::CurrencyContent* CurrencyContent() const override { return currencyContent; }
+    ::FoundWordsContent* FoundWordsContent() const override { return foundWordsContent; }
+    GameplaySettingsContent* SettingsContent() const override { return settingsContent; }
 
-    void Start() override;
-    void OnDestroy() override;
-    // The HUD's two rewarded-hint places, handed to the scene's placement service.
-    void RegisterRewardedHintButtons(IRewardedHintPlacementService& placements);
-
-    int CurrentTab() const;
-    void CurrencyAction();
-    void LevelAction();
-    void FoundWordsAction();
-    void SettingsAction();
-    void OpenCurrencyHUD() { CurrencyAction(); }
-    void RefreshLevelPanel();
-    bool BoardBlocked() const { return _boardBlocked; }
-
-private:
-    void ChangeActiveTab(int index);
-    void OnOpenCurrencyHUD(OpenCurrencyHUDSignal&) { CurrencyAction(); }
-    template <class T, class... A> void Send(A... args);
-    bool _started = false;
-    bool _boardBlocked = false;
-    // The HUD's context: the shop request followed, the tab changes sent.
-    Quenor::Kelvar::Context* _context = nullptr;
-    bool _followsCurrencyHUD = false;
+    // Lays the level tab's title and number and the points pill out for their texts: the pill grows
+    // with a long label (up to its widest), a text that still does not fit shrinks.
+    void FitLevelTexts();
 };
 
 class HintBadge : public Engine::Component {
@@ -190,16 +186,38 @@ private:
     HintButtonState _hintButtonState = HintButtonState::Hint;
 };
 
+// What the bottom buttons' controller, the tutorial and the animators read of the bottom-button view.
+class IUIButtonView {
+public:
+    virtual ~IUIButtonView() = default;
+    virtual Engine::CanvasGroup* CanvasGroup() const = 0;
+    virtual ::HintBadge* HintBadge() const = 0;
+    virtual GameplayBoosterButton* GameplayHintButton() const = 0;
+    virtual GameplayBoosterButton* GameplayRewardedButton() const = 0;
+    virtual RewardedHintButtonView* RewardedHintButton() const = 0;
+    virtual Engine::RectTransform* BottomHolder() const = 0;
+    virtual void StartHintTilt(float tiltInterval) = 0;
+    virtual void StopHintTilt() = 0;
+};
+
 // The bottom buttons and the idle tilt: a repeating timer on the frame clock.
-class UIButtonView : public Engine::Component {
+class UIButtonView : public Engine::Component, public IUIButtonView {
 public:
     Engine::CanvasGroup* canvasGroup = nullptr;
-    HintBadge* _hintBadge = nullptr;
+    ::HintBadge* _hintBadge = nullptr;
     GameplayBoosterButton* _gameplayHintButton = nullptr;
     GameplayBoosterButton* _gameplayRewardedButton = nullptr;
     RewardedHintButtonView* _rewardedHintButton = nullptr;
-    void StartHintTilt(float tiltInterval);
-    void StopHintTilt();
+    Engine::RectTransform* _bottomHolder = nullptr;
+
+    Engine::CanvasGroup* CanvasGroup() const override { return canvasGroup; }
+    ::HintBadge* HintBadge() const override { return _hintBadge; }
+    GameplayBoosterButton* GameplayHintButton() const override { return _gameplayHintButton; }
+    GameplayBoosterButton* GameplayRewardedButton() const override { return _gameplayRewardedButton; }
+    RewardedHintButtonView* RewardedHintButton() const override { return _rewardedHintButton; }
+    Engine::RectTransform* BottomHolder() const override { return _bottomHolder; }
+    void StartHintTilt(float tiltInterval) override;
+    void StopHintTilt() override;
     bool TiltRunning() const { return _tiltInterval > 0; }
     void Update() override;
 
@@ -208,40 +226,12 @@ private:
     float _tiltElapsed = 0;
 };
 
-// The bottom buttons' logic: shows them from level 2, the badge and price, a tap uses, buys or opens
-// the shop; the rewarded button pays coins after an ad (a placeholder ad that always succeeds).
-class UIButtonViewController : public Engine::Component {
-public:
-    UIButtonView* view = nullptr;
-    HUDViewController* hud = nullptr;
-    HintTiltConfig _hintTiltConfig;
-    InGameRewardedConfig _inGameRewardedConfig;
-    std::vector<int> hintCoinParity;  // empty: the default price
-    bool newTutorialFlow = false;
-
-    void Start() override;
-    // The bottom layer's button serves two places; the override takes the rewarded coin button's slot.
-    void RegisterRewardedHintButtons(IRewardedHintPlacementService& placements);
-    void SetUpButtons();
-    int HintPrice() const;
-    void UpdateBadge();
-    void OnHintClick();
-    void OnRewardedClick();
-    void HintTiltTimerRefresh(bool onlyStop);
-    void SetGameplayHintInteractable(bool interactable);
-    int HintUsedCount() const { return _hintUsed; }
-
-private:
-    bool _started = false;
-    int _hintUsed = 0;
-};
-
 LEXORA_TYPE(LevelContent, "LevelContent") { t.Base<HudTabPanelContent>(); }
 LEXORA_TYPE(CurrencyContent, "CurrencyContent") { t.Base<HudTabPanelContent>(); }
 LEXORA_TYPE(FoundWordsContent, "FoundWordsContent") { t.Base<HudTabPanelContent>(); }
 LEXORA_TYPE(GameplaySettingsContent, "GameplaySettingsContent") { t.Base<HudTabPanelContent>(); }
-LEXORA_TYPE(HUDView, "HUDView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(HUDViewController, "HUDViewController") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IHUDView, "IHUDView") { t.NoFactory(); }
+LEXORA_TYPE(HUDView, "HUDView") { t.Base<Engine::Component>().Interface<IHUDView>(); }
 LEXORA_TYPE(HintBadge, "HintBadge") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(UIButtonView, "UIButtonView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(UIButtonViewController, "UIButtonViewController") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IUIButtonView, "IUIButtonView") { t.NoFactory(); }
+LEXORA_TYPE(UIButtonView, "UIButtonView") { t.Base<Engine::Component>().Interface<IUIButtonView>(); }

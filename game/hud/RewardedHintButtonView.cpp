@@ -1,11 +1,12 @@
 #include "game/hud/RewardedHintButtonView.h"
 
-#include "architecture/view/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/GameplayBoosterButton.h"
+#include "game/hud/HudLooks.h"
+#include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using namespace Engine::TweenShortcuts;
@@ -118,7 +119,7 @@ void RewardedHintButtonView::SetLabel(const std::string& value) {
 int RewardedHintButtonView::AddClickListener(std::function<void()> onClick) {
     if (!_initialized && _button && _button->button) {
         _initialized = true;
-        _button->button->ButtonClickEvent += [this] { Click(); };
+        HudLooks::Bind(_button->button, [this] { Click(); });
     }
     _onClick[_nextListener] = std::move(onClick);
     return _nextListener++;

@@ -25,6 +25,8 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/IBoardView.h"
+#include "game/core/signals/FeatureSignals.h"
 #include "game/core/services/SoundManager.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
@@ -315,6 +317,8 @@ void LevelWinViewController::OnReloadLevelInScene(ReloadLevelInSceneSignal&) {
     };
     _levelPassAnimator->onBoardSet = [this] {
         if (_boardController) _boardController->SetBoardInteractable(true);
+        if (_animationComponentHelper && _animationComponentHelper->boardView) _animationComponentHelper->boardView->SetInteractable(true);
+        ContextExtensions::SendEvent(this, std::make_shared<ShowTutorialSignal>(false));
     };
     _levelPassAnimator->Animate();
 }

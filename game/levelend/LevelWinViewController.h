@@ -20,7 +20,7 @@
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/language/LanguageManager.h"
-#include "game/gameplay/IBoardController.h"
+#include "game/core/services/IBoardController.h"
 #include "game/core/level/LevelModel.h"
 #include "game/gameplay/levelcomplete/LevelCompleteGameplayAnimator.h"
 #include "game/levelend/LevelWinView.h"

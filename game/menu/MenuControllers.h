@@ -20,7 +20,6 @@
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
-#include "game/economy/PlayerInventory.h"
 #include "game/menu/FeatureButtonControllers.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/LevelLoadMainMenuAnimator.h"
@@ -115,7 +114,6 @@ private:
     std::shared_ptr<LevelCompleteMainMenuAnimator> _levelCompleteMainMenuAnimator;
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<InteractionManager> _interactionManager;
-    std::shared_ptr<PlayerInventory> _playerInventory;
     std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<IGameStateManager> _gameStateManager;
     std::shared_ptr<DailyQuestController> _museumTourController;
@@ -125,6 +123,7 @@ private:
     std::shared_ptr<MissionCenterController> _missionCenterController;
     std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
+    std::shared_ptr<PlayerInventory> _playerInventory;
     std::unique_ptr<LevelLoadMainMenuAnimator> _levelLoadAnimator;
     std::unique_ptr<MainMenuOpeningAnimator> _openingAnimator;
     std::vector<MenuFeatureButton*> _featureMenuHolders;

@@ -11,7 +11,7 @@
 #include "engine/core/Templates.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/HexagonTilePool.h"
-#include "game/gameplay/IBoardController.h"
+#include "game/core/services/IBoardController.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/board/GameplayBackground.h"

@@ -44,7 +44,7 @@
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/HexagonTilePool.h"
-#include "game/gameplay/IBoardController.h"
+#include "game/core/services/IBoardController.h"
 #include "game/gameplay/LevelDataSerializer.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/gameplay/LevelService.h"

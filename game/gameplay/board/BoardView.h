@@ -15,7 +15,7 @@
 #include "game/gameplay/SubmitState.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardStyles.h"
-#include "game/gameplay/board/IBoardView.h"
+#include "game/core/services/IBoardView.h"
 #include "game/gameplay/board/PreviewRenderer.h"
 #include "game/core/services/InteractionManager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderTypes.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
-#include "game/gameplay/IBoardController.h"
+#include "game/core/services/IBoardController.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/data/PersistentDataService.h"

@@ -11,7 +11,7 @@
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/board/BoardView.h"
-#include "game/gameplay/board/IBoardView.h"
+#include "game/core/services/IBoardView.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/InteractionManager.h"
 

@@ -11,9 +11,9 @@
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardViewController.h"
 #include "engine/core/SceneManager.h"
-#include "game/gameplay/hints/HintButtonSeam.h"
+#include "game/core/services/AnimationComponentHelper.h"
 #include "game/hud/HudView.h"
-#include "game/hud/HudSeam.h"
+#include "game/hud/NewTutorialFlowManager.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/PersistentDataService.h"
@@ -42,7 +42,6 @@ void GameplayBoardDriver::Attach(std::shared_ptr<BaseBoardController> controller
 
 void GameplayBoardDriver::Detach() {
     if (!_controller) return;
-    HintButtonSeam::Detach(_controller.get());
     _controller->SetBoardViews({});
     for (int id : _selectionListeners) _controller->Selection().RemoveListener(id);
     _selectionListeners.clear();
@@ -71,7 +70,8 @@ void GameplayBoardDriver::Start() {
 void GameplayBoardDriver::OnDestroy() {
     _loadAnimator.reset();
     _animator.StopAll();
-    if (boardView && HudSeam::Level().boardGroup == boardView->_canvasGroup) HudSeam::Level().boardGroup = nullptr;
+    if (_controller && _controller->animationComponentHelper && _controller->animationComponentHelper->boardView == boardView)
+        _controller->animationComponentHelper->boardView = nullptr;
     // The streams live on a context that outlives the scene: the follows must go even when this
     // board's own context goes with the same scene (destroyed, its memory lasts to the frame's end).
     if (_context) {
@@ -86,14 +86,19 @@ void GameplayBoardDriver::OnDestroy() {
 }
 
 void GameplayBoardDriver::OnLevelStart(LevelStartStream& stream) {
-    if (_controller && _controller->LiveLevelModel()) BuildBoard();
+    // A level the new tutorial flow brings in place of the one just won slides in with the win
+    // screen's board pass instead of its own rise.
+    bool flowing = false;
+    if (stream.levelIsFlowingDummy && _context) {
+        auto flow = _context->Resolve<NewTutorialFlowManager>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false);
+        flowing = flow && flow->ShouldUseNewFlow(PersistentDataService::GetInt("CurrentLevel") - 1);
+    }
+    if (_controller && _controller->LiveLevelModel()) BuildBoard(!flowing);
     stream.End();
 }
 
 void GameplayBoardDriver::OnWordSubmit(WordSubmitStream& stream) {
     _lastSubmit = stream.WordSubmitType;
-    // Also a word the hint submitted for the player.
-    if (stream.WordSubmitType == WordSubmitType::Correct && _built && _controller && _controller->LiveLevelModel()) NotifyHud();
     stream.End();
 }
 
@@ -120,7 +125,7 @@ void GameplayBoardDriver::Clear() {
     _built = false;
 }
 
-void GameplayBoardDriver::BuildBoard() {
+void GameplayBoardDriver::BuildBoard(bool playLoad) {
     if (!boardView || !_controller || !_controller->LiveLevelModel()) return;
     Clear();
     const LevelModel& level = *_controller->LiveLevelModel();
@@ -156,19 +161,20 @@ void GameplayBoardDriver::BuildBoard() {
     // The hints and the submit animations draw on these views; a hint restored with the level shows.
     _controller->SetBoardViews({&_animator, boardView, boardView->GetGameplayHint(), Engine::FindObjectOfType<HUDView>()});
     // With the load animation the restored outline and its pointer come in after the tiles.
-    _controller->PresentRestoredHint(levelLoadAnimation);
-    HintButtonSeam::Attach(_context, _controller.get());
-    // The HUD shows this level and fades this board while a panel is open.
-    HudLevelState& hud = HudSeam::Level();
-    // A normal level's file carries no number: it is the current level being played.
-    hud.levelNumber = level.levelId > 0 ? level.levelId : std::max(1, PersistentDataService::GetInt("CurrentLevel"));
-    hud.requiredPoints = level.requiredPoints;
-    hud.difficulty = static_cast<int>(level.difficulty);
-    hud.levelHintBoughtCount = level.hintBoughtAmount;
-    hud.boardGroup = boardView->_canvasGroup;
-    NotifyHud();
-    if (levelLoadAnimation) PlayLevelLoad();
-    else _tilesAppeared = true;
+    const bool load = levelLoadAnimation && playLoad;
+    _controller->PresentRestoredHint(load);
+    // The HUD fades this board while a panel is open.
+    if (_controller->animationComponentHelper) _controller->animationComponentHelper->boardView = boardView;
+    if (load) {
+        PlayLevelLoad();
+    } else if (levelLoadAnimation) {
+        // The win screen's board pass brings this board in and opens it.
+        _tilesAppeared = true;
+    } else {
+        _tilesAppeared = true;
+        _controller->OnLoadTilesAppeared();
+        _controller->OnLoadHintDone();
+    }
 }
 
 BoardTileView* GameplayBoardDriver::SpawnTileView() {
@@ -200,23 +206,15 @@ void GameplayBoardDriver::PlayLevelLoad() {
     load.onTilesAppear = [this] {
         _tilesAppeared = true;
         if (!_controller) return;
-        _controller->SetBoardInteractable(true);
+        _controller->OnLoadTilesAppeared();
         if (boardView) boardView->SetInteractable(true);
     };
     load.onHintComplete = [this] {
+        if (_controller) _controller->OnLoadHintDone();
         if (onHintReady) onHintReady();
     };
     load.SetLinkTarget(boardView->GameObject());
     load.Animate();
-}
-
-void GameplayBoardDriver::NotifyHud() {
-    HudLevelState& hud = HudSeam::Level();
-    const auto* normal = dynamic_cast<const NormalGameBoardController*>(_controller.get());
-    hud.currentPoints = normal ? normal->Score() : _controller->LiveLevelModel()->currentPoints;
-    hud.foundWords = _controller->FoundWords();
-    hud.completion = _controller->GetCompletionPercent();
-    HudSeam::NotifyLevelChanged();
 }
 
 void GameplayBoardDriver::OnTileEntered(HexagonTileController* tile) {
@@ -236,6 +234,9 @@ void GameplayBoardDriver::OnWordChanged(const std::u16string& word) {
     if (!preview) return;
     // A traced word is drawn by the controller's preview animator; this only empties the preview.
     if (!word.empty() && _controller && _controller->PreviewAnimator()) return;
+    // A submitted word's animator shows the word in the preview and takes it away (a refused word
+    // rises and fades): the path cleared under it leaves the preview to the animator.
+    if (word.empty() && _releasing && _lastSubmit) return;
     preview->SetText("<b>" + Engine::ToUtf8(word) + "</b>");
     const auto score = Constants::Scores(static_cast<int>(word.size()));
     if (preview->Point()) {
@@ -246,14 +247,16 @@ void GameplayBoardDriver::OnWordChanged(const std::u16string& word) {
     preview->SetStyle(SubmitState::Selected);
 }
 
-// The controller checks the traced word; a found word stays on the board in its state's style, an
-// invalid one goes back to the board at once.
+// The controller checks the traced word and plays its submit animation; a path it does not take goes
+// back to the board at once.
 void GameplayBoardDriver::OnRelease() {
     BoardRenderingManager* manager = boardView ? boardView->GetBoardRenderingManager() : nullptr;
     if (!_controller || !manager || !manager->Initialized()) return;
     const std::vector<HexagonTileController*> tiles = _controller->Selection().SelectedTiles();
     _lastSubmit.reset();
+    _releasing = true;
     _controller->SubmitWord();
+    _releasing = false;
     // The submit animators show the word and take it off the board.
     if (_lastSubmit) {
         _shownTiles = tiles;

@@ -38,8 +38,9 @@ public:
     // Drives the board of this controller (the context's, found on start, unless one was attached);
     // a controller that already holds a level has its board built at once.
     void Attach(std::shared_ptr<BaseBoardController> controller);
-    // Builds the views of the controller's current level (again: the previous board is cleared first).
-    void BuildBoard();
+    // Builds the views of the controller's current level (again: the previous board is cleared first);
+    // `playLoad` false leaves the tiles' rise out (the win screen's board pass brings the board in).
+    void BuildBoard(bool playLoad = true);
 
     void Start() override;
     void OnDestroy() override;
@@ -66,7 +67,6 @@ private:
     void Clear();
     void Detach();
     void CentreOnTiles();
-    void NotifyHud();
     BoardTileView* SpawnTileView();
     void PlayLevelLoad();
 
@@ -79,6 +79,7 @@ private:
     std::vector<HexagonTileController*> _shownTiles;
     std::optional<SubmitState> _shownState;
     bool _built = false;
+    bool _releasing = false;
     std::optional<Engine::Vector2> _basePosition;
     std::shared_ptr<IBoardViewController> _viewController;
     std::shared_ptr<HexagonTilePool> _tilePool;

@@ -48,8 +48,7 @@ void BaseBoardController::ConsumeHint(const std::string& type) {
         Analytics::LogGameCurrencyChangeEvent("Gameplay", "Hint", -1, playerInventory->Get<Hint>(), "hint_used");
     } else if (type == "coin") {
         const int price = RCService::GetHintCoinParityConfig()->GetHintCoinParity(_hintBoughtAmount);
-        ++_hintBoughtAmount;
-        if (animationComponentHelper) animationComponentHelper->LevelHintBoughtCount = _hintBoughtAmount;
+        SetHintBoughtAmount(_hintBoughtAmount + 1);
         playerInventory->AddCurrency<Coin>(-price, "coin_used", false);
         Send<UpdateCurrencyButtonImmediate>();
         Analytics::LogGameCurrencyChangeEvent("Gameplay", "Coin", -price, playerInventory->Get<Coin>(), "coin_used_for_hint");
@@ -135,6 +134,7 @@ void BaseBoardController::AutoSubmitHintedWord(const std::string& word, const st
     OnSubmitWord(word, tiles, WordSubmitType::Correct);
     OnAfterCorrectWordRegistered();
     if (_views.animator && !tiles.empty()) {
+        PlaySelectionFeedback(static_cast<int>(tiles.size()));
         _views.animator->AnimateTilesSelect(tiles, [this, word, tiles] { AnimateCorrectWord(word, tiles); });
     } else {
         AnimateCorrectWord(word, tiles);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/Localization.h"
 #include "game/gameplay/GameModeManager.h"
+#include "game/core/services/SoundManager.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameStreams.h"
@@ -216,6 +217,10 @@ void RewardedHintButtonViewController::OnLevelStart() {
     }
 }
 
+void RewardedHintButtonViewController::PlayAppearSound() {
+    if (_soundManager) _soundManager->PlayRewardedHintSound();
+}
+
 void RewardedHintButtonViewController::RefreshVisibility() {
     if (!_view) return;
     const auto config = Config();
@@ -245,6 +250,7 @@ void RewardedHintButtonViewController::RefreshVisibility() {
             Send<RewardedHintOfferedSignal>();
         }
         _visible = true;
+        if (!wasVisible) PlayAppearSound();
         if (!_isOverridePlacement) {
             if (_appearOnFirstShow) {
                 _appearOnFirstShow = false;

@@ -16,6 +16,7 @@
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/core/data/RewardedHintTypes.h"
+#include "game/core/services/SoundManager.h"
 
 class ChangeRewardedHintButtonStateSignal;
 class RewardedHintConsumedSignal;
@@ -34,6 +35,7 @@ public:
     std::shared_ptr<IRewardedHintPlacementService> _placementService;
     std::shared_ptr<IGameModeManager> _gameModeManager;
     std::shared_ptr<NewTutorialFlowManager> _newTutorialFlowManager;
+    std::shared_ptr<SoundManager> _soundManager;
 
     ~RewardedHintButtonViewController() override;
     void Initialize() override;
@@ -48,7 +50,7 @@ public:
     // Keeps the countdown's progress when the app loses focus or quits.
     void Snapshot();
     void OnTap();
-    void PlayAppearSound() {}
+    void PlayAppearSound();
 
     // The configuration in force: read at each use unless a test fixed it.
     std::shared_ptr<RewardedHintConfig> Config() const;
@@ -121,4 +123,5 @@ LEXORA_TYPE(RewardedHintButtonViewController, "RewardedHintButtonViewController"
     LEXORA_FIELD(_placementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_newTutorialFlowManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

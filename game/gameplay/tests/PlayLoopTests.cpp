@@ -20,6 +20,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/gameplay/BoardInstaller.h"
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/DictionaryService.h"
@@ -505,6 +506,13 @@ protected:
         children.push_back(context->GameObject());
         return std::dynamic_pointer_cast<T>(context->Resolve<IBoardController>());
     }
+    // The level started as the game flow starts it; with no drawn board here, the cues its appearance
+    // gives (the tiles risen, the restored hint filled in) follow at once.
+    void StartLevel(BaseBoardController& board, int level, GameMode mode) {
+        bootstrap->PlayStream(std::make_shared<LevelStartStream>(level, mode), nullptr);
+        board.OnLoadTilesAppeared();
+        board.OnLoadHintDone();
+    }
     // The gameplay scene's level tracker in a child context of the project, its events kept in `sent`.
     std::shared_ptr<LevelTracker> Tracker() {
         auto* context = Engine::GameObject::Create("Tracker")->AddComponent<Context>();
@@ -553,7 +561,7 @@ TEST_F(BoardLoopTest, ANormalLevelIsWonByPointsAndSavedAfterEachWord) {
     auto dictionary = Graph(GraphBytes({"CAT", "CATS"}));
     board->dictionaryService = dictionary;
     dictionary->Initialize();
-    bootstrap->PlayStream(std::make_shared<LevelStartStream>(5, GameMode::Normal), nullptr);
+    StartLevel(*board, 5, GameMode::Normal);
     ASSERT_TRUE(board->LiveLevelModel());
     EXPECT_EQ(board->FilledTiles().size(), 4u);
     EXPECT_FALSE(board->IsBoardInteractable()) << "closed while the word graph loads";
@@ -621,7 +629,7 @@ TEST_F(BoardLoopTest, AWinInAverageTimePlacesThePlayerByTheCoinsAndHintsTheyHold
         board->dictionaryService = dictionary;
         dictionary->Initialize();
         dictionary->CurrentLoad()->WaitUntilRead();
-        bootstrap->PlayStream(std::make_shared<LevelStartStream>(level, GameMode::Normal), nullptr);
+        StartLevel(*board, level, GameMode::Normal);
         Engine::FrameLoop::Instance().Step();
         clock->Tick(100);
         Trace(*board, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});   // CATS wins
@@ -642,7 +650,7 @@ TEST_F(BoardLoopTest, ARefusedWordGraphLeavesTheBoardPlayableWithItsWordsRejecte
     board->dictionaryService = dictionary;
     Load(*dictionary);
     EXPECT_TRUE(EngineLogHas("Failed to load DAWG."));
-    bootstrap->PlayStream(std::make_shared<LevelStartStream>(5, GameMode::Normal), nullptr);
+    StartLevel(*board, 5, GameMode::Normal);
     ASSERT_TRUE(board->IsBoardInteractable());
     Trace(*board, {{0, 0}, {0, 1}, {0, 2}});
     EXPECT_EQ(submits, (std::vector<std::string>{"2CAT"}));
@@ -663,7 +671,7 @@ TEST_F(BoardLoopTest, ASaveKeepsTheLevelsTagPointsKeyIdAndCategory) {
     auto dictionary = Graph(GraphBytes({"CAT", "CATS"}));
     board->dictionaryService = dictionary;
     Load(*dictionary);
-    bootstrap->PlayStream(std::make_shared<LevelStartStream>(5, GameMode::Normal), nullptr);
+    StartLevel(*board, 5, GameMode::Normal);
     Trace(*board, {{0, 0}, {0, 1}, {0, 2}});
     ASSERT_EQ(saved.size(), 1u);
     ASSERT_TRUE(saved[0]);
@@ -692,7 +700,7 @@ TEST_F(BoardLoopTest, AnUnfinishedLevelComesBackAfterARestartWithTheRequiredPoin
         auto board = Board<NormalGameBoardController>(GameMode::Normal);
         ASSERT_TRUE(board);
         board->dictionaryService = dictionary;
-        bootstrap->PlayStream(std::make_shared<LevelStartStream>(30, GameMode::Normal), nullptr);
+        StartLevel(*board, 30, GameMode::Normal);
         EXPECT_EQ(board->MaxScore(), 38) << "25 points scaled once";
         if (run == 0) {
             Trace(*board, {{0, 0}, {0, 1}, {0, 2}});
@@ -738,7 +746,7 @@ TEST_F(BoardLoopTest, TheLevelTrackerNamesTheLoadedLevelsFolderAndTheDailyPuzzle
         auto board = Board<BaseBoardController>(row.mode);
         ASSERT_TRUE(board);
         if (auto normal = std::dynamic_pointer_cast<NormalGameBoardController>(board)) normal->dictionaryService = dictionary;
-        bootstrap->PlayStream(std::make_shared<LevelStartStream>(row.currentLevel, row.mode), nullptr);
+        StartLevel(*board, row.currentLevel, row.mode);
         for (const auto& cells : row.traces) Trace(*board, cells);
         ASSERT_EQ(sent.size(), 2u) << "a start and an end";
         const char* mode = row.mode == GameMode::DailyPuzzle ? "daily_puzzle" : "standard";
@@ -757,7 +765,7 @@ TEST_F(BoardLoopTest, ADailyPuzzleIsWonByCountAndARepeatedWordCountsOnce) {
     Put("spgamedata/EN/_daily/1", DailyFile());
     auto board = Board<DailyPuzzleGameBoardController>(GameMode::DailyPuzzle);
     ASSERT_TRUE(board);
-    bootstrap->PlayStream(std::make_shared<LevelStartStream>(1, GameMode::DailyPuzzle), nullptr);
+    StartLevel(*board, 1, GameMode::DailyPuzzle);
     ASSERT_TRUE(board->LiveLevelModel());
     EXPECT_EQ(board->FilledTiles().size(), 6u);
     Trace(*board, {{0, 0}, {0, 1}, {0, 2}});  // SUN

@@ -822,7 +822,7 @@ TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
 class MenuScreenshot : public MenuTesting::Screen<MenuTest> {};
 
 TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
-    PersistentDataService::SetInt("CurrentLevel", 12);
+    PersistentDataService::SetInt("CurrentLevel", 14);
     PersistentDataService::SetString("Language", "EN");
     fake->live["difficulty_badge_parameters"] = BadgeFrom10;
     // The collection's first painting with one won level counted.

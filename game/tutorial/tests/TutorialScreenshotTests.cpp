@@ -20,7 +20,6 @@
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/gameplay/board/tests/TraceBoard.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
-#include "game/hud/HudSeam.h"
 #include "game/hud/HudTemplate.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
@@ -42,7 +41,6 @@ protected:
         if (IsSkipped()) return;
         store.emplace();
         PersistentDataService::DeleteAll();
-        HudSeam::Reset();
         Engine::Sprites::Reset();
         RCService::Reset();
         fake = Quenor::Ostrel::Testing::InstallFetchedFake();
@@ -57,7 +55,13 @@ protected:
             board = BoardTesting::TraceBoard::Of(*level);
             driver->Attach(board);
         }
-        HudTemplate::Build(*Engine::GameObject::Create("HUDContext"));
+        // The HUD's view on its own viewer's overlay, under the tutorial's.
+        auto* hudLayer = Engine::GameObject::Create("HUDCanvas");
+        hudLayer->AddComponent<Engine::Canvas>()->SetSortingOrder(2);
+        auto* hudScaler = hudLayer->AddComponent<Engine::CanvasScaler>();
+        hudScaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        hudScaler->SetReferenceResolution({540, 960});
+        HudTemplate::BuildHudView(*Engine::GameObject::Create("HUDView", hudLayer));
         // The tutorial context's viewer: an overlay of the HUD's reference above board and HUD.
         auto* layer = Engine::GameObject::Create("TutorialCanvas");
         auto* canvas = layer->AddComponent<Engine::Canvas>();
@@ -72,7 +76,6 @@ protected:
     void TearDown() override {
         if (flow) flow->EndFlow(false);
         flow.reset();
-        HudSeam::Reset();
         PersistentDataService::DeleteAll();
         RCService::Reset();
         Quenor::Ostrel::RemoteConfigManager::Reset();

@@ -138,16 +138,15 @@ TEST_F(LevelLoadTest, ARestoredOutlineIsFilledAfterTheTilesWithItsPointerWhenItH
 // all together with the tiles' stagger; the level tab's background waits for the HUD's fade to end.
 TEST_F(LevelLoadTest, TheHudAndTheButtonsComeInWithTheTiles) {
     MakeBoard(1, 4, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
-    Engine::GameObject* hudRoot = Engine::GameObject::Create("HUDContext");
-    const HudTemplate::Built built = HudTemplate::Build(*hudRoot);
-    HUDView* hud = built.hud;
-    GameplayBoosterButton* hint = built.buttons->_gameplayHintButton;
+    HUDView* hud = HudTemplate::BuildHudView(*Engine::GameObject::Create("HUDView"));
+    UIButtonView* buttons = HudTemplate::BuildUIButtonView(*Engine::GameObject::Create("UIButtonView"));
+    GameplayBoosterButton* hint = buttons->_gameplayHintButton;
     Engine::RectTransform* box = hud->carrier->contentHolder;
     Engine::Graphic* tab = hud->tabs[HUDView::LEVEL_TAB]->background;
     const float hudY = hud->rect->AnchoredPosition().y, hintY = hint->rect->AnchoredPosition().y;
     const Vector2 boxSize = box->SizeDelta();
     LevelLoadGameplayAnimator& animator = Make();
-    animator.uiTargets = LevelLoadUiTargets::Of(hud, built.buttons);
+    animator.uiTargets = LevelLoadUiTargets::Of(hud, buttons);
     ASSERT_EQ(animator.uiTargets.boosterButtons.size(), 2u);
     animator.Animate();
 

@@ -21,6 +21,7 @@ public:
     void SubmitWord() override { _tileSelectionService.SubmitWord(); }
     void OnHexTileClicked(HexagonTileController* tile) override { _tileSelectionService.ProcessTileSelection(tile); }
     float GetCompletionPercent() const override { return 0; }
+    void OnLoadHintDone() override {}
     // An outline hint on `word` with its first `count` tiles outlined, as a saved level restores it.
     void RestoreOutlineHint(const std::string& word, int count) {
         _levelModel->lastHintedWord = word;

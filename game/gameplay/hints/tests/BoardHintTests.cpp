@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "game/gameplay/BoardInstaller.h"
 #include "game/gameplay/tests/BoardControllerOnly.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/GameModeManager.h"

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         root = Engine::GameObject::Create("HUDContext");
-        hud = HudTemplate::Build(*root).hud;
+        hud = HudTemplate::BuildHudView(*root);
         ASSERT_TRUE(hud && hud->levelContent && hud->levelContent->congratsView);
         view = hud->levelContent->congratsView;
     }

@@ -1,4 +1,4 @@
-// What the board's controllers and animators see of the on-screen board.
+// What the board's controllers, the HUD and the animators see of the on-screen board (the view is game/gameplay's).
 #pragma once
 
 #include <functional>

@@ -1,11 +1,10 @@
 // The gameplay scene's board controller, exposed from the board's context: what the board view, the HUD
-// and the win screens read and drive.
+// and the win screens read and drive. The controllers themselves are game/gameplay's.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "architecture/Installer.h"
 #include "engine/core/TypeRegistry.h"
 
 class HexagonTileController;
@@ -25,11 +24,4 @@ public:
     virtual void SetBoardInteractable(bool value) = 0;
 };
 
-// The board context's class installer; BoardMonoInstaller picks the controller and the view by "GameMode".
-class BoardInstaller : public Quenor::Kelvar::Installer {
-public:
-    void Install(Quenor::Kelvar::Context& context) override;
-};
-
 LEXORA_TYPE(IBoardController, "IBoardController") { t.NoFactory(); }
-LEXORA_TYPE(BoardInstaller, "BoardInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

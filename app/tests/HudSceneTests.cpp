@@ -1,0 +1,293 @@
+// The HUD over the board of the "Gameplay" scene, driven by the pointer: its tabs and panels, the
+// settings switches and the Home button, the hint button's price, badge and rules, the rewarded coin
+// button and the idle tilt, as the remote configuration sets them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/tests/GameplaySceneTestSupport.h"
+#include "architecture/ContextExtensions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/tests/EngineTestSupport.h"
+#include "engine/render/SpriteAtlas.h"
+#include "framework/core/PersistentData.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ads/AdsStandIns.h"
+#include "framework/core/VibrationManager.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/economy/CurrencyInfo.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/gameplay/SavedLevel.h"
+#include "game/gameplay/Utf.h"
+#include "game/hud/HudTabPanelCarrier.h"
+#include "game/hud/HudView.h"
+#include "game/tutorial/TutorialView.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+
+namespace {
+
+namespace K = Quenor::Kelvar;
+
+class HudSceneTest : public Lexora::AppTesting::HudSceneFixture {
+protected:
+    void SetUp() override {
+        HudSceneFixture::SetUp();
+        Quenor::Ostrel::Ads::RewardedVideo::Reset();
+        Quenor::Ostrel::VibrationManager::Reset();
+    }
+    void TearDown() override {
+        Quenor::Ostrel::Ads::RewardedVideo::Reset();
+        Quenor::Ostrel::VibrationManager::Reset();
+        HudSceneFixture::TearDown();
+    }
+    // A remote value as the fetched configuration would serve it, before the scene opens.
+    static void Remote(const char* key, const char* json) {
+        Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict[key] = json;
+        RCService::Reset();
+    }
+    static std::shared_ptr<PlayerInventory> Inventory() { return K::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>(); }
+    // A tap and the panels' animation after it.
+    void Tap(Engine::Component* c) {
+        HudSceneFixture::Tap(c);
+        StepFor(0.6, 1.0 / 60);
+    }
+    // A placed word of the board short of its points and shorter than a praise asks.
+    std::vector<HexagonTileController*> ShortWord() {
+        for (const std::string& w : board->LiveLevelModel()->placedWords) {
+            if (Utf::ToUtf16(w).size() > 4 || board->Score() + board->GetScoreOfWord(w) >= board->MaxScore()) continue;
+            if (const auto& tiles = board->FindTilesForWord(w)) return *tiles;
+        }
+        return {};
+    }
+    int Coins() const { return Inventory()->Get<Coin>(); }
+    // The player's coins and hints set through the inventory (the HUD follows its changes).
+    static void Hold(int coins, int hints) {
+        auto inventory = Inventory();
+        inventory->AddCurrency<Coin>(coins - inventory->Get<Coin>(), "test");
+        inventory->AddCurrency<Hint>(hints - inventory->Get<Hint>(), "test");
+    }
+};
+
+// Each tab opens its panel over the faded, untouchable board; the same tab again closes it. The
+// found words are the board's; the switches store the player's choice and the game follows it.
+TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Engine::CanvasGroup* boardGroup = driver->boardView->_canvasGroup;
+    ASSERT_NE(boardGroup, nullptr);
+    EXPECT_EQ(hud->carrier->CurrentTab(), HUDView::LEVEL_TAB);
+
+    // A traced word sounds each step of its path and ticks with the vibration on.
+    Quenor::Ostrel::PersistentData::Set<bool>("Vibration", true);
+    Engine::Audio::Silent()->ClearCalls();
+    Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
+    const auto word = ShortWord();
+    ASSERT_FALSE(word.empty());
+    Trace(driver->boardView, word);
+    int steps = 0;
+    for (const std::string& line : Engine::Audio::Silent()->CallLines()) steps += line.find("sfx_trace_step") != std::string::npos;
+    EXPECT_EQ(steps, static_cast<int>(word.size())) << "one step sound a tile";
+    EXPECT_GE(Quenor::Ostrel::VibrationManager::PlayedPulses().size(), word.size()) << "one tick a tile";
+    StepFor(1.5, 1.0 / 30);
+    ASSERT_EQ(board->FoundWords().size(), 1u);
+
+    struct Case {
+        int tab;
+        const char* what;
+    } cases[] = {{HUDView::CURRENCY_TAB, "shop"}, {HUDView::FOUND_WORDS_TAB, "found words"}, {HUDView::SETTINGS_TAB, "settings"}};
+    for (const Case& c : cases) {
+        HudTabButton* tab = hud->tabs[static_cast<std::size_t>(c.tab)];
+        Engine::Audio::Silent()->ClearCalls();
+        Tap(tab);
+        bool clicked = false;
+        for (const std::string& line : Engine::Audio::Silent()->CallLines()) clicked = clicked || line.find("sfx_tap") != std::string::npos;
+        EXPECT_TRUE(clicked) << c.what << ": the tab's press sounds";
+        EXPECT_EQ(hud->carrier->CurrentTab(), c.tab) << c.what;
+        EXPECT_TRUE(tab->content->GameObject()->ActiveSelf()) << c.what;
+        EXPECT_FLOAT_EQ(boardGroup->Alpha(), 0) << c.what;
+        EXPECT_FALSE(boardGroup->BlocksRaycasts()) << c.what;
+        EXPECT_FALSE(buttons->canvasGroup->BlocksRaycasts()) << c.what;
+        if (c.tab == HUDView::FOUND_WORDS_TAB) EXPECT_EQ(hud->foundWordsContent->ShownWords(), board->FoundWords());
+        Tap(tab);
+        EXPECT_EQ(hud->carrier->CurrentTab(), HUDView::LEVEL_TAB) << c.what;
+        EXPECT_FLOAT_EQ(boardGroup->Alpha(), 1) << c.what;
+        EXPECT_FALSE(tab->content->GameObject()->ActiveSelf()) << c.what;
+    }
+
+    // Sound effects and vibration off: a traced word is silent and still.
+    Tap(hud->tabs[HUDView::SETTINGS_TAB]);
+    GameplaySettingsContent* settings = hud->settingsContent;
+    ASSERT_TRUE(settings->_sound.on && settings->_vibration.on);
+    Tap(settings->_sound.button);
+    Tap(settings->_vibration.button);
+    EXPECT_FALSE(settings->_sound.on);
+    EXPECT_EQ(settings->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_off")) << "the icon follows the switch";
+    EXPECT_FALSE(settings->_vibration.on);
+    EXPECT_FALSE(PersistentDataService::GetBool("Sfx"));
+    EXPECT_FALSE(PersistentDataService::GetBool("Vibration"));
+    EXPECT_TRUE(PersistentDataService::GetBool("Music"));
+    Tap(hud->tabs[HUDView::SETTINGS_TAB]);
+    Engine::Audio::Silent()->ClearCalls();
+    Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
+    const auto second = ShortWord();
+    ASSERT_FALSE(second.empty());
+    Trace(driver->boardView, second);
+    for (const std::string& line : Engine::Audio::Silent()->CallLines()) EXPECT_EQ(line.find("PlayOneShot"), std::string::npos) << line;
+    EXPECT_TRUE(Quenor::Ostrel::VibrationManager::PlayedPulses().empty());
+    // Opened again, the panel shows what is stored.
+    Tap(hud->tabs[HUDView::SETTINGS_TAB]);
+    EXPECT_FALSE(settings->_sound.on);
+    EXPECT_EQ(settings->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_off")) << "reopened as stored";
+    EXPECT_TRUE(settings->_music.on);
+    EXPECT_EQ(settings->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_on"));
+}
+
+// Home in the settings panel: the level is saved as it stands and the flow is asked for the menu.
+TEST_F(HudSceneTest, HomeInTheSettingsSavesTheLevelAndLoadsTheMenu) {
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    std::vector<bool> menuLoads;
+    K::RootContextCreator::BootstrapContext()->FollowEvent<LoadMenuSignal>(
+        K::Callback<LoadMenuSignal&>([&](LoadMenuSignal& s) { menuLoads.push_back(s.isDaily); }), nullptr);
+    const auto word = ShortWord();
+    ASSERT_FALSE(word.empty());
+    Trace(driver->boardView, word);
+    StepFor(1.5, 1.0 / 30);
+    const std::vector<std::string> found = board->FoundWords();
+    Tap(hud->tabs[HUDView::SETTINGS_TAB]);
+    HudSceneFixture::Tap(hud->settingsContent->_quitButton);
+    EXPECT_EQ(menuLoads, (std::vector<bool>{false}));
+    auto saved = SavedLevel::Read(GameMode::Normal);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->foundWords, found);
+    EXPECT_TRUE(PersistentDataService::GetBool("IsLevelUnfinished"));
+    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 3) << "a level left is not won";
+}
+
+// The badge shows the remote price of the next hint and the board charges the same; with too few
+// coins the tap opens the shop; an owned hint is spent first.
+TEST_F(HudSceneTest, TheHintButtonChargesTheRemotePriceItShows) {
+    Remote("hint_coin_parity_v3", R"({"values":[60,75]})");
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(100, 0);
+    GameplayBoosterButton* hint = buttons->_gameplayHintButton;
+    ASSERT_TRUE(hint->GameObject()->ActiveInHierarchy()) << "the hint button shows on level 3";
+    ASSERT_TRUE(hint->Interactable());
+    EXPECT_EQ(buttons->_hintBadge->State(), HintButtonState::Buy);
+    EXPECT_EQ(buttons->_hintBadge->coinAmountTextBox->GetText(), "60");
+
+    Engine::Audio::Silent()->ClearCalls();
+    Tap(hint);
+    EXPECT_EQ(Coins(), 40) << "the board took the price the badge showed";
+    bool sounded = false;
+    for (const std::string& line : Engine::Audio::Silent()->CallLines()) sounded = sounded || line.find("sfx_hint") != std::string::npos;
+    EXPECT_TRUE(sounded) << "the hint's sound";
+    EXPECT_TRUE(board->OutlineHint().IsValid());
+    EXPECT_EQ(buttons->_hintBadge->coinAmountTextBox->GetText(), "75") << "the next hint's price";
+    EXPECT_EQ(hud->coinText->GetText(), "40");
+
+}
+
+TEST_F(HudSceneTest, TooFewCoinsForTheHintOpenTheShop) {
+    Remote("hint_coin_parity_v3", R"({"values":[60,75]})");
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(59, 0);
+    Tap(buttons->_gameplayHintButton);
+    EXPECT_EQ(Coins(), 59);
+    EXPECT_FALSE(board->OutlineHint().IsValid());
+    EXPECT_EQ(hud->carrier->CurrentTab(), HUDView::CURRENCY_TAB);
+}
+
+TEST_F(HudSceneTest, AnOwnedHintIsSpentBeforeAnyCoin) {
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(100, 2);
+    EXPECT_EQ(buttons->_hintBadge->State(), HintButtonState::Hint);
+    EXPECT_EQ(buttons->_hintBadge->hintAmountTextBox->GetText(), "2");
+    Tap(buttons->_gameplayHintButton);
+    EXPECT_TRUE(board->OutlineHint().IsValid());
+    EXPECT_EQ(Inventory()->Get<Hint>(), 1);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(buttons->_hintBadge->hintAmountTextBox->GetText(), "1");
+}
+
+// Level 2 under the new tutorial flow keeps the bottom buttons hidden; without it the hint button
+// shows and the level's hint tutorial opens on it once the board has appeared.
+TEST_F(HudSceneTest, LevelTwoHintButtonFollowsTheTutorialFlow) {
+    ASSERT_TRUE(Play(2)) << "level 2 of EN did not open";
+    EXPECT_FALSE(buttons->_gameplayHintButton->GameObject()->ActiveSelf());
+    EXPECT_FALSE(buttons->_gameplayRewardedButton->GameObject()->ActiveSelf());
+}
+
+TEST_F(HudSceneTest, LevelTwoWithoutTheNewFlowOpensTheHintTutorial) {
+    Remote("tutorial_flow_parameters", R"({"isActive":false,"tutorialLevelCount":3})");
+    ASSERT_TRUE(Play(2)) << "level 2 of EN did not open";
+    EXPECT_TRUE(buttons->_gameplayHintButton->GameObject()->ActiveSelf());
+    auto* tutorial = Engine::SceneManager::FindObjectOfType<TutorialView>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->GameObject()->ActiveInHierarchy()) << "the board's appearance opens the hint tutorial";
+    EXPECT_FALSE(tutorial->InfoText()->GetText().empty());
+    EXPECT_TRUE(buttons->_gameplayHintButton->Interactable()) << "the tutorial asks for the hint button";
+}
+
+// The rewarded coin button from its level: the ad watched to its end pays its coins into the
+// inventory and the HUD shows the new balance.
+TEST_F(HudSceneTest, TheRewardedCoinButtonPaysThroughTheAdAndTheInventory) {
+    Remote("in_game_rewarded_parameters", R"({"isActive":true,"minLevel":3,"coinAmount":25})");
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    GameplayBoosterButton* rewarded = buttons->_gameplayRewardedButton;
+    ASSERT_TRUE(rewarded->GameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(rewarded->Interactable());
+    const int before = Coins();
+    Tap(rewarded);
+    EXPECT_EQ(Coins(), before) << "nothing before the ad ends";
+    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.5, 1.0 / 30);
+    EXPECT_EQ(Coins(), before + 25);
+    EXPECT_EQ(hud->coinText->GetText(), std::to_string(before + 25));
+
+    // An ad the player leaves early pays nothing.
+    Quenor::Ostrel::Ads::RewardedVideo::SetNextResult(Quenor::Ostrel::RewardedAttemptResult::Aborted);
+    Tap(rewarded);
+    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.5, 1.0 / 30);
+    EXPECT_EQ(Coins(), before + 25);
+}
+
+// With the remote idle tilt on, an untouched hint button tilts one interval after the level starts.
+TEST_F(HudSceneTest, TheIdleHintButtonTiltsAtTheRemoteInterval) {
+    Remote("hint_tilt_parameters_v2", R"({"isActive":true,"durationSeconds":5})");
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    GameplayBoosterButton* hint = buttons->_gameplayHintButton;
+    ASSERT_TRUE(buttons->TiltRunning());
+    const int before = hint->TiltCount();
+    StepFor(6.0, 1.0 / 30);
+    EXPECT_GT(hint->TiltCount(), before);
+}
+
+// The day's puzzle: the level tab names the day and the puzzle's category instead of the points to go,
+// and Home asks for the menu in daily mode.
+TEST_F(HudSceneTest, TheDailyPuzzleShowsItsDayAndCategoryAndQuitsToTheDailyMenu) {
+    PersistentDataService::SetString("Language", "EN");
+    PersistentDataService::SetInt("CurrentLevel", 12);
+    PersistentDataService::SetInt("GameMode", static_cast<int>(GameMode::DailyPuzzle));
+    driver = Open();
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(driver->Controller() && driver->Controller()->LiveLevelModel()) << "the day's puzzle did not load";
+    StepFor(1.5, 1.0 / 30);
+    hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    ASSERT_TRUE(hud && hud->levelContent);
+    LevelContent* level = hud->levelContent;
+    EXPECT_TRUE(level->dailyHolder->ActiveSelf());
+    EXPECT_FALSE(level->normalHolder->ActiveSelf());
+    const auto& model = *driver->Controller()->LiveLevelModel();
+    EXPECT_EQ(level->dailyCategory->GetText().empty(), model.category.value_or("").empty());
+    EXPECT_EQ(level->numberTitle->GetText(), std::to_string(Engine::WallClock::Now().Day()));
+    EXPECT_FALSE(level->title->GetText().empty()) << "the month";
+
+    std::vector<bool> menuLoads;
+    K::RootContextCreator::BootstrapContext()->FollowEvent<LoadMenuSignal>(
+        K::Callback<LoadMenuSignal&>([&](LoadMenuSignal& s) { menuLoads.push_back(s.isDaily); }), nullptr);
+    Tap(hud->tabs[HUDView::SETTINGS_TAB]);
+    HudSceneFixture::Tap(hud->settingsContent->_quitButton);
+    EXPECT_EQ(menuLoads, (std::vector<bool>{true}));
+}
+
+}  // namespace

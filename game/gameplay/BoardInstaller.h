@@ -1,0 +1,12 @@
+// The board context's class installer; BoardMonoInstaller picks the controller and the view by "GameMode".
+#pragma once
+
+#include "architecture/Installer.h"
+#include "engine/core/TypeRegistry.h"
+
+class BoardInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+LEXORA_TYPE(BoardInstaller, "BoardInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

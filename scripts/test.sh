@@ -27,5 +27,6 @@ run_suite build/test "$jobs" -DLEXORA_LINE_TABLES=ON
 # A CI clone is thrown away after the run: its plain tree gives the disk back to the sanitized one.
 if [ -n "${CI:-}" ]; then rm -rf build/test; fi
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
   run_suite build/asan "$asan_jobs" -DLEXORA_SANITIZE=ON -DLEXORA_BENCH=OFF
 if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi

@@ -307,8 +307,6 @@ TEST_F(GameplaySceneTest, ALongWordShowsItsPraiseWithItsPulse) {
     EXPECT_GT(ink, 3) << "no text drawn on the praise";
 }
 
-// The rewarded ad watched to its end: the best unfound word is outlined on the board for the rest of
-// the level, the normal hint locks, and the saved level keeps the reveal for a restart.
 // While a word is traced the preview animator writes each added letter in and shows a valid word's
 // points.
 TEST_F(GameplaySceneTest, TheTracedWordIsWrittenIntoThePreviewWithItsPoints) {
@@ -342,6 +340,8 @@ TEST_F(GameplaySceneTest, TheTracedWordIsWrittenIntoThePreviewWithItsPoints) {
     Step(1.0 / 60);
 }
 
+// The rewarded ad watched to its end: the best unfound word is outlined on the board for the rest of
+// the level, the normal hint locks, and the saved level keeps the reveal for a restart.
 TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     Engine::Testing::TemporaryPersistentData store;
     Quenor::Ostrel::Ads::RewardedVideo::Reset();

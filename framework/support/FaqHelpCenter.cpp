@@ -85,6 +85,10 @@ void FaqHelpCenter::OpenHelpCenter() {
 void FaqHelpCenter::ShowArticlesWindowCached() {
     if (!helpCenterView || helpCenterView->ChildCount() == 0) return OpenHelpCenter();
     Push({myHelpCenterPanel, FaqScreenKind::HelpCenter, std::nullopt, std::nullopt, ""});
+    ShowMainPage();
+}
+
+void FaqHelpCenter::ShowMainPage() {
     UpdateBackButton();
     Show(articleRenderPanel, false);
     Show(articleListPanel, false);
@@ -99,12 +103,15 @@ void FaqHelpCenter::LoadArticles() {
     });
 }
 
+template <class T> bool FaqHelpCenter::ShownAsError(const HelpCenterAnswer<T>& answer, const char* line) {
+    if (!answer.IsError) return false;
+    OpenErrorPanel();
+    if (line) Log::Error(Tag, line);
+    return true;
+}
+
 void FaqHelpCenter::GetCategoriesCallback(const HelpCenterAnswer<CategoriesResult>& answer) {
-    if (answer.IsError) {
-        OpenErrorPanel();
-        Log::Error(Tag, "GetCategoriesCallback error.");
-        return;
-    }
+    if (ShownAsError(answer, "GetCategoriesCallback error.")) return;
     Guarded("GetCategoriesCallback", [this, &answer] {
         _categoriesResponse = answer.Result;
         _provider->GetSections([this](const HelpCenterAnswer<SectionsResult>& a) { GetSectionsCallback(a); });
@@ -112,19 +119,10 @@ void FaqHelpCenter::GetCategoriesCallback(const HelpCenterAnswer<CategoriesResul
 }
 
 void FaqHelpCenter::GetSectionsCallback(const HelpCenterAnswer<SectionsResult>& answer) {
-    if (answer.IsError) {
-        OpenErrorPanel();
-        Log::Error(Tag, "GetSectionsCallback error.");
-        return;
-    }
+    if (ShownAsError(answer, "GetSectionsCallback error.")) return;
     Guarded("GetSectionsCallback", [this, &answer] {
         if (Engine::GameObject* self = GameObject()) self->SetActive(true);
-        UpdateBackButton();
-        Show(articleRenderPanel, false);
-        Show(articleListPanel, false);
-        Show(footerPanel, false);
-        Show(helpCenterScrollView, true);
-        _contactUsTopic = "Help Center";
+        ShowMainPage();
         _sectionsResponse = answer.Result;
         RenderMyHelpCenter();
     });
@@ -164,11 +162,7 @@ void FaqHelpCenter::GetArticlesFromSectionCallback(const HelpCenterAnswer<Articl
         Show(helpCenterScrollView, false);
         Show(articleListPanel, true);
         Show(footerPanel, true);
-        if (answer.IsError) {
-            OpenErrorPanel();
-            Log::Error(Tag, "GetArticlesFromSectionCallback error.");
-            return;
-        }
+        if (ShownAsError(answer, "GetArticlesFromSectionCallback error.")) return;
         Show(emptyListPanel, answer.Result.articles.empty());
         for (HelpCenterArticle article : answer.Result.articles) {
             Engine::GameObject* row = Engine::Templates::Instantiate(articleListContentOverviewTemplate, articleListView);
@@ -216,10 +210,7 @@ void FaqHelpCenter::LoadIndividualArticle(std::int64_t articleId, const std::str
 }
 
 void FaqHelpCenter::GetArticleCallback(const HelpCenterAnswer<ArticleResult>& answer) {
-    if (answer.IsError) {
-        OpenErrorPanel();
-        return;
-    }
+    if (ShownAsError(answer, nullptr)) return;
     Guarded("GetArticleCallback", [this, &answer] {
         if (Engine::GameObject* self = GameObject()) self->SetActive(true);
         Push({articleRenderPanel, FaqScreenKind::Article, std::nullopt, answer.Result.article, ""});

@@ -93,7 +93,11 @@ public:
 
 private:
     void Push(FaqScreenRecord record);
+    // An error answer shows the error panel and writes `line` (when given) under "FAQ".
+    template <class T> bool ShownAsError(const HelpCenterAnswer<T>& answer, const char* line);
     void ShowArticle(const HelpCenterArticle& article);
+    // The main page's panels, back button and topic ("Help Center").
+    void ShowMainPage();
     // Runs a page operation; an exception shows the error panel and is logged under "FAQ".
     void Guarded(const char* what, const std::function<void()>& operation);
 

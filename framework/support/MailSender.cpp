@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "framework/analytics/Analytics.h"
@@ -27,6 +29,11 @@ namespace {
 std::optional<HelpCenterConfig>& StoredConfig() {
     static std::optional<HelpCenterConfig> config;
     return config;
+}
+
+std::shared_ptr<BaseMailSender>& StoredInstance() {
+    static std::shared_ptr<BaseMailSender> instance;
+    return instance;
 }
 
 // The invariant culture's general format: the shortest digits that read back as the same float.
@@ -61,9 +68,17 @@ const HelpCenterConfig& MailSender::Config() {
 
 void MailSender::SetConfig(HelpCenterConfig config) { StoredConfig() = std::move(config); }
 
-void MailSender::Reset() { StoredConfig().reset(); }
+void MailSender::Reset() {
+    StoredConfig().reset();
+    StoredInstance().reset();
+}
 
-BaseMailSender& MailSender::Instance() { return *ReflectionHelper::GetServiceInstance<BaseMailSender>(); }
+// Made on first use by the platform's registry and kept for the run.
+BaseMailSender& MailSender::Instance() {
+    if (!StoredInstance()) StoredInstance() = ReflectionHelper::GetServiceInstance<BaseMailSender>();
+    if (!StoredInstance()) throw std::runtime_error("No mail sender is registered for this platform.");
+    return *StoredInstance();
+}
 
 void MailSender::LogSupportMailId() {
     Analytics::LogEvent("support_mail_composed", EventParams{EventParam("id", DeviceFacts::Get().UniqueIdentifier())});

@@ -88,6 +88,12 @@ void FaqHelpCenter::ShowArticlesWindowCached() {
     ShowMainPage();
 }
 
+void FaqHelpCenter::BackToMainPage() {
+    _backStack.clear();
+    Show(errorPanel, false);
+    ShowArticlesWindowCached();
+}
+
 void FaqHelpCenter::ShowMainPage() {
     UpdateBackButton();
     Show(articleRenderPanel, false);

@@ -72,6 +72,8 @@ public:
 
     void OpenHelpCenter();
     void ShowArticlesWindowCached();
+    // The header's back button until the full back stack lands: the main page from its cached buttons.
+    void BackToMainPage();
     void LoadArticles();
     void GetCategoriesCallback(const HelpCenterAnswer<CategoriesResult>& answer);
     void GetSectionsCallback(const HelpCenterAnswer<SectionsResult>& answer);

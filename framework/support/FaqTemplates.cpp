@@ -239,7 +239,7 @@ void BuildPanel(GameObject& root) {
     controller->articleRenderer = renderer;
     controller->canvasGroup = group;
     close->onClick = [controller] { controller->ShutDown(); };
-    back->onClick = [faq] { faq->ShowArticlesWindowCached(); };
+    back->onClick = [faq] { faq->BackToMainPage(); };
 }
 
 }  // namespace

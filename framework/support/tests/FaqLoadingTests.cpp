@@ -92,6 +92,22 @@ TEST_F(FaqLoadingTest, AnInternalLinkFetchesItsArticleWithoutAnEvent) {
     EXPECT_TRUE(service->events.empty());
 }
 
+TEST_F(FaqLoadingTest, BackToTheMainPageReusesItsButtonsWithoutARequest) {
+    Open();
+    Children<FaqHelpCenterSectionButton>(faq->helpCenterView)[2]->OpenSection();
+    Settle();
+    EXPECT_TRUE(faq->backButtonContainer->ActiveSelf());
+    const std::size_t requests = canned->Requests().size();
+    faq->backButtonContainer->GetComponent<FaqClick>()->onClick();
+    Settle();
+    EXPECT_EQ(canned->Requests().size(), requests);
+    EXPECT_TRUE(faq->helpCenterScrollView->ActiveSelf());
+    EXPECT_FALSE(faq->articleListPanel->ActiveSelf());
+    EXPECT_EQ(faq->ContactUsTopic(), "Help Center");
+    EXPECT_EQ(Children<FaqHelpCenterSectionButton>(faq->helpCenterView).size(), 3u);
+    EXPECT_FALSE(faq->backButtonContainer->ActiveSelf());
+}
+
 TEST_F(FaqLoadingTest, AnEmptySectionShowsTheEmptyPanelAndTheFooter) {
     canned->Data().sectionArticles[201].clear();
     Open();

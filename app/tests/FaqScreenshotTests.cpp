@@ -69,4 +69,15 @@ TEST_F(FaqScreenshot, AnArticleShowsItsTitleBlocksAndTheContactButton) {
     EXPECT_GT(DarkPixels(40, 260, 500, 420), 150) << "the article's text blocks";
 }
 
+TEST_F(FaqScreenshot, AnArticlesLinksAreDrawnInTheLinkColour) {
+    Open();
+    faq->LoadArticlesFromSection(102, "Hints & boosters");
+    Settle();
+    Children<FaqHelpCenterArticle>(faq->articleListView)[0]->OpenArticle();
+    Draw("faq_article_link");
+    EXPECT_EQ(faq->articleTitle->GetText(), "Using hints");
+    EXPECT_GT(PixelsNear(40, 255, 500, 420, Engine::Color(0.18f, 0.44f, 0.85f, 1), 40), 40) << "the link to another article";
+    EXPECT_GT(DarkPixels(40, 255, 500, 420), 150) << "the text around it";
+}
+
 }  // namespace

@@ -87,6 +87,7 @@ struct Elem {
     bool bold = false;
     bool italic = false;
     int sprite = -1;
+    int link = -1;   // the ordinal of its <a href=…> tag in the text
 };
 
 // Decodes one UTF-8 sequence at `i`; malformed bytes become U+FFFD.
@@ -126,6 +127,8 @@ struct Style {
     std::vector<Color32> colors;
     std::vector<float> sizes;
     int bold = 0, italic = 0;
+    std::vector<int> links;   // open <a> tags, innermost last
+    int linkCount = 0;
 };
 
 // Applies a tag; false when it is not one we know (it is then shown as text).
@@ -140,6 +143,13 @@ bool ApplyTag(const std::string& raw, Style& st, float baseSize, const std::vect
     const std::string value = eq == std::string::npos ? "" : Unquote(tag.substr(eq + 1));
     if (name == "b") { ++st.bold; return true; }
     if (name == "/b") { st.bold = std::max(0, st.bold - 1); return true; }
+    if (name == "a") {
+        // <a href=KEY>: only the key form; the text's owner decides what a key opens.
+        if (sp == std::string::npos || Lower(tag.substr(sp + 1, 5)) != "href=") return false;
+        st.links.push_back(st.linkCount++);
+        return true;
+    }
+    if (name == "/a") { if (!st.links.empty()) st.links.pop_back(); return true; }
     if (name == "i") { ++st.italic; return true; }
     if (name == "/i") { st.italic = std::max(0, st.italic - 1); return true; }
     if (name == "color") {
@@ -238,6 +248,7 @@ void ParseInto(std::vector<Elem>& out, const std::string& text, bool rich, float
         e.size = st.sizes.back();
         e.bold = st.bold > 0;
         e.italic = st.italic > 0;
+        e.link = st.links.empty() ? -1 : st.links.back();
         out.push_back(e);
     }
 }
@@ -484,6 +495,32 @@ void Text::ForceMeshUpdate() {
 }
 
 bool Text::IsTextTruncated() { EnsureLayout(); return _truncated; }
+
+std::string Text::LinkKey(int linkIndex) const {
+    if (!_rich || linkIndex < 0) return {};
+    int seen = 0;
+    for (std::size_t i = _text.find('<'); i != std::string::npos; i = _text.find('<', i + 1)) {
+        const std::size_t close = _text.find('>', i + 1);
+        if (close == std::string::npos) break;
+        std::string tag = _text.substr(i + 1, close - i - 1);
+        while (!tag.empty() && tag.back() == ' ') tag.pop_back();
+        const std::size_t sp = tag.find(' ');
+        if (sp == std::string::npos || Lower(tag.substr(0, sp)) != "a" || Lower(tag.substr(sp + 1, 5)) != "href=") continue;
+        if (seen++ == linkIndex) return Unquote(tag.substr(sp + 6));
+        i = close;
+    }
+    return {};
+}
+
+std::string Text::LinkAt(Vector2 p) {
+    const TextInfo& info = GetTextInfo();
+    for (const TextCharacterInfo& c : info.characterInfo) {
+        if (c.linkIndex < 0 || c.lineNumber < 0 || c.lineNumber >= static_cast<int>(info.lineInfo.size())) continue;
+        const TextLineInfo& line = info.lineInfo[c.lineNumber];
+        if (p.x >= c.origin && p.x <= c.xAdvance && p.y >= line.descender && p.y <= line.ascender) return LinkKey(c.linkIndex);
+    }
+    return {};
+}
 bool Text::IsTextOverflowing() { EnsureLayout(); return _overflowing; }
 
 std::shared_ptr<Texture> Text::MainTexture() const {
@@ -738,6 +775,7 @@ void Text::EnsureLayout() {
             c.pointSize = m.e.size;
             c.bold = m.e.bold;
             c.italic = m.e.italic;
+            c.linkIndex = m.e.link;
             c.color = m.e.color;
             c.origin = pen;
             c.baseLine = baseline;

@@ -3,7 +3,7 @@
 //
 // Rich text tags: <b>…</b>, <i>…</i>, <color=#RRGGBB[AA]> or <color=red> or <color="red">…</color>,
 // <size=34> / <size=66%> / <size=+2> / <size=1.5em>…</size>, <sprite index=N> (or <sprite=N>,
-// <sprite name="x">), <br>. Anything else in angle brackets is shown as it is.
+// <sprite name="x">), <br>, <a href=KEY>…</a> (a link: LinkAt finds its key). Anything else in angle brackets is shown as it is.
 // Positions are in the rectangle's local space; glyph metrics are taken at one sampling size and
 // scaled, so layout is the same at every size and does not depend on a renderer.
 #pragma once
@@ -56,6 +56,7 @@ struct TextCharacterInfo {
     float pointSize = 0;
     bool bold = false;
     bool italic = false;
+    int linkIndex = -1;            // inside the text's n-th <a href=…> tag (0-based); -1 outside links
     Engine::Color32 color;
     float origin = 0;              // pen x before the character
     float xAdvance = 0;            // pen x after it
@@ -132,6 +133,10 @@ public:
     // The vertices of one of the text's meshes (see TextCharacterInfo::meshIndex), to move or recolour
     // characters; the edits are drawn until the text next rebuilds. Null for a mesh that does not exist.
     std::vector<UIVertex>* EditableVertices(int meshIndex);
+    // The key of the link drawn at a point of the rectangle's local space; "" when none is there.
+    std::string LinkAt(Vector2 localPoint);
+    // The key of the text's n-th <a href=KEY> tag; "" when there is none.
+    std::string LinkKey(int linkIndex) const;
     bool IsTextTruncated();
     bool IsTextOverflowing();
     // The size the text wants: unwrapped width, height when wrapped in `width` (0: the rectangle's).

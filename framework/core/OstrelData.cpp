@@ -103,6 +103,8 @@ void LexoraDescribeType(Engine::TypeBuilder<OstrelData>& t) {
     LEXORA_FIELD(HelpCenterUrl);
     LEXORA_FIELD(HelpCenterAppId);
     LEXORA_FIELD(HelpCenterClientId);
+    LEXORA_FIELD(SupportEmailAddress);
+    LEXORA_FIELD(VipSupportEmailAddress);
     LEXORA_FIELD(PaymentShopId);
     LEXORA_FIELD(PaymentSecretKey).Mark(JsonIgnore{});
     LEXORA_FIELD(SKANRevenueLevels);

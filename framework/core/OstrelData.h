@@ -99,6 +99,8 @@ public:
 
     // Help centre.
     std::string HelpCenterUrl, HelpCenterAppId, HelpCenterClientId;
+    // Where the support mail goes: everyone, and paying players (an address without "@" is never used).
+    std::string SupportEmailAddress, VipSupportEmailAddress;
 
     // Card payments of the Russian store build.
     std::string PaymentShopId;

@@ -1,0 +1,48 @@
+// The FAQ's front over the help-centre service: fills in the help centre's locale and runs each
+// request as a routine of this component, so an answer reaches its callback on the main thread and
+// none arrives once the popup is gone.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "framework/support/HelpCenterService.h"
+
+namespace Quenor::Ostrel {
+
+class IHelpCenterProvider {
+public:
+    virtual ~IHelpCenterProvider() = default;
+    virtual void GetCategories(HelpCenterCallback<CategoriesResult> callback, std::optional<std::string> locale = std::nullopt) = 0;
+    virtual void GetSections(HelpCenterCallback<SectionsResult> callback, std::optional<std::string> locale = std::nullopt,
+                             std::optional<std::int64_t> categoryId = std::nullopt) = 0;
+    virtual void GetArticlesBySectionId(HelpCenterCallback<ArticlesResult> callback, std::int64_t sectionId,
+                                        std::optional<std::string> locale = std::nullopt) = 0;
+    virtual void GetArticle(HelpCenterCallback<ArticleResult> callback, std::int64_t id,
+                            std::optional<std::string> locale = std::nullopt) = 0;
+};
+
+class HelpCenterProvider : public Engine::Component, public IHelpCenterProvider {
+public:
+    void Init(std::shared_ptr<IHelpCenterService> service, SupportSettings settings);
+    bool Initialised() const { return static_cast<bool>(_provider); }
+    std::string GetParamLocale(const std::optional<std::string>& locale) const;
+
+    void GetCategories(HelpCenterCallback<CategoriesResult> callback, std::optional<std::string> locale = std::nullopt) override;
+    void GetSections(HelpCenterCallback<SectionsResult> callback, std::optional<std::string> locale = std::nullopt,
+                     std::optional<std::int64_t> categoryId = std::nullopt) override;
+    void GetArticlesBySectionId(HelpCenterCallback<ArticlesResult> callback, std::int64_t sectionId,
+                                std::optional<std::string> locale = std::nullopt) override;
+    void GetArticle(HelpCenterCallback<ArticleResult> callback, std::int64_t id, std::optional<std::string> locale = std::nullopt) override;
+
+private:
+    std::shared_ptr<IHelpCenterService> _provider;
+    SupportSettings _supportSettings;
+};
+
+LEXORA_TYPE(HelpCenterProvider, "Quenor.Ostrel.HelpCenterProvider") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+
+}  // namespace Quenor::Ostrel

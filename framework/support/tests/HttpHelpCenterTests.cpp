@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/net/Http.h"
+#include "engine/net/tests/LoopbackServer.h"
+#include "framework/core/tests/KernelTestSupport.h"
+#include "framework/support/HelpCenterProvider.h"
+#include "framework/support/HttpHelpCenterService.h"
+
+namespace Quenor::Ostrel::Testing {
+namespace {
+
+using Engine::NetTesting::LoopbackServer;
+using Engine::NetTesting::ReceivedRequest;
+using Engine::NetTesting::Reply;
+
+constexpr const char* Settings =
+    R"({"help_center":{"enabled":true,"locale":"en-us"},"core":{"authentication":"anonymous"},"support":{"conversations":{"enabled":true}}})";
+
+class HttpHelpCenterTest : public KernelTest {
+protected:
+    void SetUp() override {
+        KernelTest::SetUp();
+        owner = Engine::GameObject::Create("Faq");
+        provider = owner->AddComponent<HelpCenterProvider>();
+    }
+    // The server's replies by path; a path it does not know is a 404.
+    std::optional<Reply> Serve(const ReceivedRequest& request) {
+        std::lock_guard lock(mutex);
+        seen.push_back(request);
+        if (silent) return std::nullopt;
+        auto it = replies.find(request.path);
+        return it == replies.end() ? Reply{404, "{}"} : it->second;
+    }
+    // Frames until `done` holds, each after the client's transfers ended.
+    void Until(const std::function<bool()>& done) {
+        for (int i = 0; i < 40 && !done(); ++i) {
+            Engine::Http::WaitIdle(std::chrono::seconds(5));
+            Frame(0.1);
+        }
+    }
+    SupportSettings Start(const std::string& locale = "tr") {
+        std::optional<HelpCenterAnswer<SupportSettings>> answer;
+        provider->StartRoutine(service->Start({server.Url(""), "app-7", "client-9", locale},
+                                              [&](const HelpCenterAnswer<SupportSettings>& a) { answer = a; }));
+        Until([&] { return answer.has_value(); });
+        EXPECT_TRUE(answer && !answer->IsError) << (answer ? answer->Error.Reason : "no answer");
+        if (answer) provider->Init(service, answer->Result);
+        return answer ? answer->Result : SupportSettings{};
+    }
+    std::vector<std::string> Paths() {
+        std::lock_guard lock(mutex);
+        std::vector<std::string> paths;
+        for (const auto& r : seen) paths.push_back(r.path);
+        return paths;
+    }
+
+    std::mutex mutex;
+    std::map<std::string, Reply> replies{{"/faq/v1/settings?locale=tr", {200, Settings}}};
+    std::vector<ReceivedRequest> seen;
+    bool silent = false;
+    LoopbackServer server{[this](const ReceivedRequest& r) { return Serve(r); }};
+    std::shared_ptr<HttpHelpCenterService> service = std::make_shared<HttpHelpCenterService>();
+    Engine::GameObject* owner = nullptr;
+    HelpCenterProvider* provider = nullptr;
+};
+
+TEST_F(HttpHelpCenterTest, RequestsGoToTheirPathsInTheHelpCentresLocale) {
+    replies["/faq/v1/en-us/categories"] = {200, R"({"categories":[{"id":10,"name":"Playing"},{"id":20,"name":"Account"}]})"};
+    replies["/faq/v1/en-us/categories/10/sections"] = {200, R"({"sections":[{"id":101,"category_id":10,"name":"How to play"}]})"};
+    replies["/faq/v1/en-us/sections/101/articles"] = {
+        200, R"({"articles":[{"id":1001,"title":"Finding words","body":"<p>Trace</p>","author_id":7}],"users":[{"id":7}]})"};
+    replies["/faq/v1/pt-br/articles/1001"] = {200, R"({"article":{"id":1001,"title":"Palavras","body":"<p>x</p>","author_id":7}})"};
+
+    const SupportSettings settings = Start();
+    EXPECT_TRUE(settings.helpCenterEnabled);
+    EXPECT_EQ(settings.helpCenterLocale, "en-us");
+    EXPECT_EQ(settings.authentication, "anonymous");
+    EXPECT_TRUE(settings.conversationsEnabled);
+
+    std::optional<HelpCenterAnswer<CategoriesResult>> categories;
+    std::optional<HelpCenterAnswer<SectionsResult>> sections;
+    std::optional<HelpCenterAnswer<ArticlesResult>> articles;
+    std::optional<HelpCenterAnswer<ArticleResult>> article;
+    provider->GetCategories([&](const auto& a) { categories = a; });
+    provider->GetSections([&](const auto& a) { sections = a; }, std::nullopt, 10);
+    provider->GetArticlesBySectionId([&](const auto& a) { articles = a; }, 101);
+    provider->GetArticle([&](const auto& a) { article = a; }, 1001, "pt-br");
+    Until([&] { return categories && sections && articles && article; });
+
+    ASSERT_TRUE(categories && sections && articles && article);
+    ASSERT_FALSE(categories->IsError || sections->IsError || articles->IsError || article->IsError);
+    ASSERT_EQ(categories->Result.categories.size(), 2u);
+    EXPECT_EQ(categories->Result.categories[1].name, "Account");
+    EXPECT_EQ(sections->Result.sections.at(0).category_id, 10);
+    EXPECT_EQ(articles->Result.articles.at(0).author_id, 7);
+    EXPECT_EQ(articles->Result.users.at(0).id, 7);
+    EXPECT_EQ(article->Result.article.title, "Palavras");
+    // The four reads run at once: their order on the wire is the transfers' own.
+    std::vector<std::string> paths = Paths();
+    std::sort(paths.begin() + 1, paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/faq/v1/settings?locale=tr", "/faq/v1/en-us/categories",
+                                               "/faq/v1/en-us/categories/10/sections", "/faq/v1/en-us/sections/101/articles",
+                                               "/faq/v1/pt-br/articles/1001"}));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(seen[0].headers["x-help-app-id"], "app-7");
+    EXPECT_EQ(seen[0].headers["x-help-client-id"], "client-9");
+}
+
+TEST_F(HttpHelpCenterTest, BadRepliesAreErrorAnswers) {
+    Start();
+    struct Case {
+        int status;
+        const char* body;
+    } cases[] = {{404, "{}"}, {500, R"({"categories":[]})"}, {200, R"({"categories":[{"id":1,)"}, {200, "[]"}, {200, R"({"sections":[]})"}};
+    for (const Case& c : cases) {
+        replies["/faq/v1/en-us/categories"] = {c.status, c.body};
+        std::optional<HelpCenterAnswer<CategoriesResult>> answer;
+        provider->GetCategories([&](const auto& a) { answer = a; });
+        Until([&] { return answer.has_value(); });
+        ASSERT_TRUE(answer) << c.status << " " << c.body;
+        EXPECT_TRUE(answer->IsError) << c.status << " " << c.body;
+        EXPECT_FALSE(answer->Error.Reason.empty());
+    }
+}
+
+TEST_F(HttpHelpCenterTest, ASilentServerIsATimeOutOnTheManualClock) {
+    Start();
+    {
+        std::lock_guard lock(mutex);
+        silent = true;
+    }
+    std::optional<HelpCenterAnswer<ArticleResult>> answer;
+    provider->GetArticle([&](const auto& a) { answer = a; }, 5);
+    for (int i = 0; i < HttpHelpCenterService::RequestTimeoutSeconds - 1; ++i) Frame(1.0);
+    EXPECT_FALSE(answer.has_value());
+    for (int i = 0; i < 3 && !answer; ++i) Frame(1.0);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->IsError);
+    EXPECT_EQ(answer->Error.Reason, "The help centre did not answer in time.");
+}
+
+TEST(HttpHelpCenterAddress, OnlyHttpsOrLoopbackHttp) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    } cases[] = {{"https://help.lexora.example/faq", true}, {"http://127.0.0.1:4000/faq", true}, {"http://localhost/faq", true},
+                 {"http://[::1]:80/", true}, {"http://help.lexora.example/faq", false}, {"http://127.0.0.1.evil.example/", false},
+                 {"ftp://help.lexora.example", false}, {"file:///etc/passwd", false}, {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(HttpHelpCenterService::IsAllowedAddress(c.url), c.allowed) << c.url;
+}
+
+TEST_F(HttpHelpCenterTest, ARequestBeforeTheStartIsAnError) {
+    std::optional<HelpCenterAnswer<CategoriesResult>> answer;
+    provider->GetCategories([&](const auto& a) { answer = a; });
+    Frame(0.1);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->IsError);
+    EXPECT_TRUE(Paths().empty());
+}
+
+}  // namespace
+}  // namespace Quenor::Ostrel::Testing

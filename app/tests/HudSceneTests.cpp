@@ -16,6 +16,9 @@
 #include "framework/ads/AdsStandIns.h"
 #include "framework/core/VibrationManager.h"
 #include "game/core/signals/GameSignals.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/economy/CurrencyHolderView.h"
 #include "game/economy/CurrencyInfo.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/SavedLevel.h"
@@ -208,6 +211,35 @@ TEST_F(HudSceneTest, AnOwnedHintIsSpentBeforeAnyCoin) {
     EXPECT_EQ(Inventory()->Get<Hint>(), 1);
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(buttons->_hintBadge->hintAmountTextBox->GetText(), "1");
+}
+
+// A page claim in a level: the HUD has only a coin counter, so the coins count up and the rubies,
+// which no counter will count, are shown at once.
+TEST_F(HudSceneTest, APageClaimCountsUpOnlyTheHudsCoins) {
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(100, 0);
+    auto inventory = Inventory();
+    inventory->AddCurrency<Coin>(25, "test", true);
+    inventory->AddCurrency<Ruby>(3, "test", true);
+    auto helper = K::RootContextCreator::ProjectContext()->Resolve<AnimationComponentHelper>();
+    ASSERT_EQ(helper->currentPageCoinHolderButton, hud->coinHolder);
+    EXPECT_EQ(helper->currentPageRubyHolderButton, nullptr);
+    EXPECT_EQ(hud->coinText->GetText(), "100");
+
+    auto claim = std::make_shared<ClaimCurrentPageCurrencySignal>(
+        RewardList{std::make_shared<CurrencyInfo>("coin", 25), std::make_shared<CurrencyInfo>("ruby", 3)});
+    claim->UseAnimationValues = true;
+    int completed = 0;
+    claim->OnComplete = [&] { ++completed; };
+    K::RootContextCreator::ProjectContext()->SendEvent(claim, nullptr);
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(true), inventory->Get<Ruby>()) << "released: nothing counts rubies here";
+    StepFor(0.3, 1.0 / 60);
+    const int midway = std::stoi(hud->coinText->GetText());
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 125);
+    StepFor(2.0, 1.0 / 60);
+    EXPECT_EQ(hud->coinText->GetText(), "125");
+    EXPECT_EQ(completed, 1);
 }
 
 // Level 2 under the new tutorial flow keeps the bottom buttons hidden; without it the hint button

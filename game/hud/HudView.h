@@ -23,6 +23,7 @@ class RectTransform;
 }  // namespace Engine
 class BaseButtonView;
 class QuenorTMP;
+class CurrencyHolderView;
 class CongratsView;
 class HudTabPanelCarrier;
 class RewardedHintButtonView;
@@ -125,8 +126,9 @@ public:
     virtual ~IHUDView() = default;
     virtual Engine::RectTransform* Rect() const = 0;
     virtual Engine::CanvasGroup* CanvasGroup() const = 0;
-    // The coin count on the shop tab.
+    // The coin count on the shop tab, and the counter it is part of (the page claim counts it up).
     virtual QuenorTMP* CoinText() const = 0;
+    virtual CurrencyHolderView* CoinHolder() const = 0;
     virtual RewardedHintButtonView* RewardedHintButton() const = 0;
     virtual RewardedHintButtonView* CenteredRewardedHintButton() const = 0;
     virtual HudTabPanelCarrier* PanelCarrier() const = 0;
@@ -142,6 +144,7 @@ public:
     static constexpr int CURRENCY_TAB = 0, LEVEL_TAB = 1, FOUND_WORDS_TAB = 2, SETTINGS_TAB = 3;
     std::array<HudTabButton*, 4> tabs{};
     QuenorTMP* coinText = nullptr;
+    CurrencyHolderView* coinHolder = nullptr;
     HudTabPanelCarrier* carrier = nullptr;
     ::LevelContent* levelContent = nullptr;
     ::CurrencyContent* currencyContent = nullptr;
@@ -157,6 +160,7 @@ public:
     Engine::RectTransform* Rect() const override { return rect; }
     Engine::CanvasGroup* CanvasGroup() const override { return canvasGroup; }
     QuenorTMP* CoinText() const override { return coinText; }
+    CurrencyHolderView* CoinHolder() const override { return coinHolder; }
     RewardedHintButtonView* RewardedHintButton() const override { return _rewardedHintButton; }
     RewardedHintButtonView* CenteredRewardedHintButton() const override { return _centeredRewardedHintButton; }
     HudTabPanelCarrier* PanelCarrier() const override { return carrier; }

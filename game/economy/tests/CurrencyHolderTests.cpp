@@ -11,11 +11,14 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/VibrationManager.h"
+#include "engine/render/RenderTypes.h"
+#include "game/economy/AnimationCurrencyClaimService.h"
 #include "game/economy/CurrencyHolderAnimations.h"
 #include "game/economy/CurrencyHolderTemplate.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/economy/CurrencyInfo.h"
+#include "game/economy/CurrencyParticle.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/ui/animation/tests/AnimationTestSupport.h"
 #include "game/ui/sdf/SDFRenderer.h"
@@ -172,7 +175,8 @@ TEST_F(CurrencyHolderTest, BumpCountsUpWithItsSoundsAndPulses) {
     struct Case {
         int from, to, increments;
     };
-    for (Case c : {Case{100, 101, 2}, Case{100, 600, 6}, Case{40, 43, 4}}) {
+    // A spend counts down with the sounds of its size (a negative count would stop the whole bump).
+    for (Case c : {Case{100, 101, 2}, Case{100, 600, 6}, Case{40, 43, 4}, Case{50, 45, 6}}) {
         VibrationManager::Reset();
         const auto* material = holder->BackgroundRenderer()->GetMaterial().get();
         int starts = 0, increments = 0;
@@ -200,6 +204,50 @@ TEST_F(CurrencyHolderTest, StrokeFollowsTheBackgroundKind) {
     EXPECT_EQ(&CurrencyHolderAnimations::StrokeFor(*holder), &CurrencyHolderAnimations::CurrencyHolderStroke);
     EXPECT_FLOAT_EQ(CurrencyHolderAnimations::GameHudStroke.maxOffsetAmount, 5);
     EXPECT_FLOAT_EQ(CurrencyHolderAnimations::CurrencyHolderStroke.duration, 1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurrencyParticleFrames, TurnPicksTheNearestFrameHalvesToEven) {
+    auto* go = Engine::GameObject::Create("Coin");
+    auto* particle = go->AddComponent<CurrencyParticle>();
+    particle->coinIcon = go->AddComponent<Engine::Image>();
+    particle->SetSprite(0.5f);   // no frames: nothing happens
+    EXPECT_EQ(particle->coinIcon->GetSprite(), nullptr);
+    auto texture = Engine::Texture::Create(5, 1);
+    for (int i = 0; i < 5; ++i) particle->rotationSprites.push_back(Engine::Sprite::Create(texture, Engine::Rect(float(i), 0, 1, 1)));
+    const std::pair<float, int> cases[] = {{0, 0}, {0.125f, 0}, {0.375f, 2}, {0.5f, 2}, {1, 4}, {1.5f, 4}, {-1, 0}};
+    for (auto [t, frame] : cases) {
+        particle->SetSprite(t);
+        EXPECT_EQ(particle->coinIcon->GetSprite(), particle->rotationSprites[static_cast<std::size_t>(frame)]) << t;
+    }
+    particle->SetSpriteByIndex(9);
+    EXPECT_EQ(particle->coinIcon->GetSprite(), particle->rotationSprites[4]);
+    Engine::Destroy(go);
+}
+
+TEST(AnimationCurrencyClaim, ForceAddChangesAddOnlyTells) {
+    AnimationCurrencyClaimService registry;
+    std::vector<std::pair<int, int>> told;
+    registry.AddListener(Engine::TypeOf<Coin>(), [&](int change, int amount) { told.emplace_back(change, amount); });
+    const int id = registry.LastListenerId();
+    registry.ForceAdd<Coin>(30);
+    registry.Add<Coin>(5);
+    registry.ForceAdd<Coin>(0);
+    registry.Reset(Engine::TypeOf<Coin>());
+    EXPECT_EQ(registry.GetAmount<Coin>(), 30);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{30, 30}, {5, 30}, {-30, 30}}));
+    registry.RemoveListener(Engine::TypeOf<Coin>(), id);
+    registry.ForceAdd<Coin>(1);
+    EXPECT_EQ(told.size(), 3u);
+    try {
+        registry.GetAmount(Engine::TypeOf<CurrencyHolderView>());
+        FAIL() << "a type that is no inventory item";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find(" is not a inventory item. Derive it from BaseInventoryItem."), std::string::npos);
+    }
 }
 
 }  // namespace

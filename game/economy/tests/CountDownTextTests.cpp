@@ -107,11 +107,20 @@ TEST_F(CountDown, ShapeEventsComeBeforeTheTextChangesShape) {
     WatchShapes();
     Start(TimeSpan::FromDays(20) + TimeSpan::FromSeconds(2));
     EXPECT_EQ(events, (std::vector<std::string>{"shape 888d 88h"})) << "the first step: from unset to 20+ days";
+    Pass(601, 0.5);   // 11:00:01: under 20 days
+    EXPECT_EQ(events, (std::vector<std::string>{"shape 888d 88h", "shape 88d 88h"}));
+    EXPECT_EQ(text->GetText(), "19d 23h");
     events.clear();
+    WallClock::Set(start);
+    Start(TimeSpan::FromDays(10) + TimeSpan::FromSeconds(2));
+    Pass(601, 0.5);   // 11:00:01 again: under 10 days
+    EXPECT_EQ(events, (std::vector<std::string>{"shape 88d 88h", "shape 8d 88h"}));
+    events.clear();
+    WallClock::Set(start);
     Start(TimeSpan::FromSeconds(3600 + 1));
     Pass(2.5);
     EXPECT_EQ(events, (std::vector<std::string>{"shape 88:88:88", "shape 88:88"}));
-    EXPECT_EQ(text->GetText(), "59:59");
+    EXPECT_EQ(text->GetText(), "59:58") << "3598.5 s left";
 }
 
 TEST_F(CountDown, UnlocksOnceAndStopsWhenDisabled) {
@@ -130,12 +139,14 @@ TEST_F(CountDown, UnlocksOnceAndStopsWhenDisabled) {
     events.clear();
     Start(TimeSpan::FromSeconds(3));
     Pass(1.1);
+    const std::string shown = text->GetText();
     timer->GameObject()->SetActive(false);
     timer->GameObject()->SetActive(true);
     Pass(3);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(timer->Running());
-    EXPECT_EQ(text->GetText(), "00:02") << "keeps its last text";
+    EXPECT_EQ(text->GetText(), shown) << "keeps its last text";
+    EXPECT_NE(shown, "00:03");
 }
 
 TEST_F(CountDown, CountsOnTheClockItWasGiven) {

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/economy/InternetConnectionChecker.h"
 #include "game/hud/GameplayBoosterButton.h"
 #include "game/hud/HintRules.h"
 #include "game/hud/HudTabButton.h"
@@ -52,6 +54,7 @@ public:
 struct CurrencyContentModel {
     std::string Title;
     std::function<void()> onCloseButtonClick;
+    InfoBoxSmallPool* infoBoxPool = nullptr;   // the no-internet message's box
 };
 
 // The in-level shop: coin offers stand in until the shop sections exist.
@@ -63,9 +66,16 @@ public:
     void Initialize(CurrencyContentModel model);
     void Close();
     int BuildCount() const { return _buildCount; }
+    // A tap on an offer while offline shows the no-internet message (the purchase needs the store).
+    void OnOfferClicked(BaseButtonView* offer);
+    InternetConnectionChecker* ConnectionChecker() const { return _connection.get(); }
+    const std::vector<BaseButtonView*>& OfferButtons() const { return _offers; }
 
 private:
     CurrencyContentModel _model;
+    std::unique_ptr<InternetConnectionChecker> _connection;
+    NoInternetMessage _noInternet;
+    std::vector<BaseButtonView*> _offers;
     bool _isOpen = false;
     int _buildCount = 0;
 };

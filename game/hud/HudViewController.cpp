@@ -156,7 +156,7 @@ void HUDViewController::CurrencyAction() {
     HUDView* hud = View();
     if (!hud) return;
     if (CurrentTab() == HUDView::CURRENCY_TAB) return LevelAction();
-    hud->currencyContent->Initialize({Localization::GetText("Shop"), [this] { LevelAction(); }});
+    hud->currencyContent->Initialize({Localization::GetText("Shop"), [this] { LevelAction(); }, _infoBoxSmallPool.get()});
     ChangeActiveTab(HUDView::CURRENCY_TAB);
 }
 

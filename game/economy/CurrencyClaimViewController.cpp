@@ -86,6 +86,10 @@ void CurrencyClaimViewController::OpenClaimPopup(OpenCurrencyClaimPopupSignal& s
         Engine::Debug::LogError(error);
         return;
     }
+    // A claim arriving while one shows takes its place: the shown one stops where it is, and what its
+    // sender asked to run before the end runs now (its counters end on the true balance).
+    if (std::shared_ptr<CurrencyClaimPopupAnimator> previous = std::move(_currencyClaimPopupAnimator)) previous->KillAnimations();
+    RunPendingBefore();
     Open(true, 0);
     if (!view) return;
     std::vector<std::shared_ptr<RewardInfo>> infos;
@@ -116,10 +120,11 @@ void CurrencyClaimViewController::OpenClaimPopup(OpenCurrencyClaimPopupSignal& s
         animator->playCurrencyPurchaseClaim = [sounds] { sounds->PlayHeritagePieceCollectClicked(); };
         animator->playCurrencyIncrementSound = [sounds] { sounds->PlayHeritageRubyClaimCounting(); };
     }
-    animator->BeforeAnimationEndCallback = [this, before = signal.OnBeforeAnimationComplete] {
+    _pendingBefore = [this, before = signal.OnBeforeAnimationComplete] {
         if (before) before();
         RefreshPageCounters();
     };
+    animator->BeforeAnimationEndCallback = [this] { RunPendingBefore(); };
     animator->AnimationEndCallback = [this] { Close(); };
     _currencyClaimPopupAnimator = animator;
     animator->Animate();
@@ -181,6 +186,13 @@ void CurrencyClaimViewController::ClaimCurrentPageCurrencies(ClaimCurrentPageCur
 
 void CurrencyClaimViewController::FinishAnimation(NavigationBarChangedSignal&) {
     if (_claimCurrentPageAnimator) _claimCurrentPageAnimator->KillAnimations();
+}
+
+void CurrencyClaimViewController::RunPendingBefore() {
+    if (!_pendingBefore) return;
+    std::function<void()> before = std::move(_pendingBefore);
+    _pendingBefore = nullptr;
+    before();
 }
 
 void CurrencyClaimViewController::RefreshPageCounters() {

@@ -53,6 +53,8 @@ private:
     // Releases a held-back amount no counter will count up.
     void ReleaseUnpaired(const CurrencyInfo& reward, bool useAnimationValues);
     void RefreshPageCounters();
+    // The shown popup's before-end step, until it has run.
+    void RunPendingBefore();
 
     std::shared_ptr<SoundManager> _soundManager;
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
@@ -60,6 +62,7 @@ private:
     std::shared_ptr<CurrencyIconInfos> _currencyIconInfos;
     std::shared_ptr<CurrencyClaimPopupAnimator> _currencyClaimPopupAnimator;
     std::shared_ptr<CurrencyClaimCurrentPageAnimator> _claimCurrentPageAnimator;
+    std::function<void()> _pendingBefore;
     bool _fadeAttached = false;
 };
 

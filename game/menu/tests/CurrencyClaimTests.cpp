@@ -148,6 +148,31 @@ TEST_F(CurrencyClaim, TwoRewardsUseHoldersAAndBAndASkippedRunStaysSilent) {
     for (const char* clip : {"sfx_celebrate", "sfx_coin", "sfx_shine"}) EXPECT_EQ(Plays(clip), 0) << clip;
 }
 
+TEST_F(CurrencyClaim, AClaimArrivingWhileOneShowsTakesItsPlace) {
+    Grant<Coin>(100, 30);
+    auto first = std::make_shared<OpenCurrencyClaimPopupSignal>(Rewards({{"coin", 30}}));
+    first->UseAnimationValues = true;
+    int firstBefore = 0, secondBefore = 0;
+    first->OnBeforeAnimationComplete = [&] { ++firstBefore; };
+    Send(first);
+    Run(1.0);
+    inventory->AddCurrency<Ruby>(4, "test");
+    auto second = std::make_shared<OpenCurrencyClaimPopupSignal>(Rewards({{"ruby", 4}}));
+    second->OnBeforeAnimationComplete = [&] { ++secondBefore; };
+    Send(second);
+    EXPECT_EQ(firstBefore, 1) << "the replaced claim's follow-up runs once";
+    EXPECT_EQ(helper->currentPageCoinHolderButton->ShownAmount(), 130);
+    ASSERT_TRUE(claims->isOpen());
+    EXPECT_EQ(claims->view->GetRewardHolders(1)[0]->Text()->GetText(), "x4");
+    EXPECT_FALSE(claims->view->CoinHolder()->GameObject()->ActiveSelf());
+    TapBackdrop();
+    TapBackdrop();
+    Run(3.0);
+    EXPECT_FALSE(claims->isOpen());
+    EXPECT_EQ(firstBefore, 1);
+    EXPECT_EQ(secondBefore, 1);
+}
+
 TEST_F(CurrencyClaim, RefusedRewardListsOpenNothingAndReleaseNothing) {
     inventory->AddCurrency<Coin>(30, "test", true);
     struct Case {

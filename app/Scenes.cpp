@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
+#include "game/menu/CurrencyClaimScene.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -131,11 +132,13 @@ void RegisterScenes() {
     Engine::SceneManager::Register(LanguageSelectionScene::Name, 6, [](Engine::Scene&) { LanguageSelectionScene::Build(); });
     // The home of the game; its context is a child of the project context.
     Engine::SceneManager::Register(MainMenuScene::Name, 7, [](Engine::Scene&) { MainMenuScene::Build(); });
+    // The menu with a claim of coins and rubies open (the popup's look).
+    Engine::SceneManager::Register(CurrencyClaimScene::Name, 8, [](Engine::Scene&) { CurrencyClaimScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
-            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name};
+            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name};
 }
 
 }  // namespace Lexora::App

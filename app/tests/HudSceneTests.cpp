@@ -9,13 +9,18 @@
 #include "app/tests/GameplaySceneTestSupport.h"
 #include "architecture/ContextExtensions.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/tests/EngineTestSupport.h"
 #include "engine/render/SpriteAtlas.h"
+#include "framework/core/Localization.h"
 #include "framework/core/PersistentData.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ads/AdsStandIns.h"
 #include "framework/core/VibrationManager.h"
 #include "game/core/signals/GameSignals.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/economy/CurrencyHolderView.h"
 #include "game/economy/CurrencyInfo.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/SavedLevel.h"
@@ -25,6 +30,7 @@
 #include "game/tutorial/TutorialView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/InfoBox.h"
 
 namespace {
 
@@ -208,6 +214,70 @@ TEST_F(HudSceneTest, AnOwnedHintIsSpentBeforeAnyCoin) {
     EXPECT_EQ(Inventory()->Get<Hint>(), 1);
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(buttons->_hintBadge->hintAmountTextBox->GetText(), "1");
+}
+
+// A page claim in a level: the HUD has only a coin counter, so the coins count up and the rubies,
+// which no counter will count, are shown at once.
+TEST_F(HudSceneTest, APageClaimCountsUpOnlyTheHudsCoins) {
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(100, 0);
+    auto inventory = Inventory();
+    inventory->AddCurrency<Coin>(25, "test", true);
+    inventory->AddCurrency<Ruby>(3, "test", true);
+    auto helper = K::RootContextCreator::ProjectContext()->Resolve<AnimationComponentHelper>();
+    ASSERT_EQ(helper->currentPageCoinHolderButton, hud->coinHolder);
+    EXPECT_EQ(helper->currentPageRubyHolderButton, nullptr);
+    EXPECT_EQ(hud->coinText->GetText(), "100");
+
+    auto claim = std::make_shared<ClaimCurrentPageCurrencySignal>(
+        RewardList{std::make_shared<CurrencyInfo>("coin", 25), std::make_shared<CurrencyInfo>("ruby", 3)});
+    claim->UseAnimationValues = true;
+    int completed = 0;
+    claim->OnComplete = [&] { ++completed; };
+    K::RootContextCreator::ProjectContext()->SendEvent(claim, nullptr);
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(true), inventory->Get<Ruby>()) << "released: nothing counts rubies here";
+    StepFor(0.3, 1.0 / 60);
+    const int midway = std::stoi(hud->coinText->GetText());
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 125);
+    StepFor(2.0, 1.0 / 60);
+    EXPECT_EQ(hud->coinText->GetText(), "125");
+    EXPECT_EQ(completed, 1);
+}
+
+// The in-level shop offline: a tap on an offer shows the one no-internet box, which closes by
+// itself; the panel's checker sees the network come back.
+TEST_F(HudSceneTest, AnOfferTappedOfflineShowsTheNoInternetBox) {
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    Tap(hud->tabs[HUDView::CURRENCY_TAB]);
+    CurrencyContent* shop = hud->currencyContent;
+    ASSERT_EQ(shop->OfferButtons().size(), 3u);
+    auto openBoxes = [&] {
+        int n = 0;
+        for (Engine::GameObject* child : shop->GameObject()->Children())
+            if (auto* box = child->GetComponent<InfoBoxSmall>(); box && box->IsOpen()) ++n;
+        return n;
+    };
+    Tap(shop->OfferButtons()[1]);
+    InfoBoxSmall* info = shop->GameObject()->Children().back()->GetComponent<InfoBoxSmall>();
+    ASSERT_NE(info, nullptr) << "the box is the panel's last child";
+    EXPECT_TRUE(info->IsOpen());
+    EXPECT_EQ(info->textHolder->GetText(), Quenor::Ostrel::Localization::GetText("InternetConnectionRequired"));
+    StepFor(3.5, 1.0 / 30);
+    EXPECT_EQ(openBoxes(), 0) << "closed after 3 s and back in its pool";
+
+    Tap(shop->OfferButtons()[0]);
+    EXPECT_EQ(openBoxes(), 1);
+    Tap(shop->OfferButtons()[2]);   // a tap outside the open box closes it and opens no second one
+    EXPECT_EQ(openBoxes(), 0);
+
+    bool online = false;
+    shop->ConnectionChecker()->OnConnectionStatusChanged = [&](bool on) { online = on; };
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    StepFor(15.5, 0.5);
+    EXPECT_TRUE(online) << "the 15 s recheck";
+    Engine::Application::SetInternetReachability(std::nullopt);
 }
 
 // Level 2 under the new tutorial flow keeps the bottom buttons hidden; without it the hint button

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/achievements/NicknameCatalog.h"
 #include "game/admin/AdminUtility.h"
+#include "game/economy/CurrencyClaimViewController.h"
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
@@ -81,7 +82,7 @@ void BuildProject(GameObject& root) {
     mono->_infoBoxLarge = Original<InfoBoxLarge>("Shell/InfoBoxLarge");
     mono->_infoBoxSmall = Original<InfoBoxSmall>("Shell/InfoBoxSmall");
     mono->_infoBoxTiny = Original<InfoBoxTiny>("Shell/InfoBoxTiny");
-    mono->_currencyIconInfos = std::make_shared<CurrencyIconInfos>();
+    mono->_currencyIconInfos = CurrencyIconInfos::Load();
     mono->_progressiveMissionIconInfos = std::make_shared<ProgressiveMissionIconInfos>();
     mono->_missionMuseumSetCatalog = std::make_shared<MissionMuseumSetCatalog>();
     mono->_missionMapCatalog = std::make_shared<MissionMapCatalog>();
@@ -125,7 +126,8 @@ void BuildGameplayScene(GameObject& root) {
 void Register() {
     ComponentTemplate<SoundManager>("Shell/SoundManager");
     ComponentTemplate<Engine::Camera>("Shell/Camera");
-    for (const char* name : {"Shell/ForceUpdateContext", "Shell/CurrencyClaimContext", "Shell/SettingsContext",
+    CurrencyClaimTemplates::Register();
+    for (const char* name : {"Shell/ForceUpdateContext", "Shell/SettingsContext",
                              "Shell/ProfileContext", "Shell/ShopContext",
                              "Shell/PurchaseSuccessfulPopupContext"})
         BareContext(name);

@@ -1,5 +1,7 @@
 #include "game/economy/CurrencyHolderAnimations.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -7,19 +9,27 @@
 #include "engine/ui/Graphic.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/ui/animation/AnimationUtilities.h"
+#include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
 
 using Quenor::Ostrel::VibrationPreset;
 
+const StrokeAnimationParameters CurrencyHolderAnimations::CurrencyHolderStroke(1.5f, 3, 10, 0.1f, 0.3f, 0.2f, 0);
+const StrokeAnimationParameters CurrencyHolderAnimations::GameHudStroke(1.5f, 3, 5, 0.2f, 0.5f, 0.2f, 0);
+
+const StrokeAnimationParameters& CurrencyHolderAnimations::StrokeFor(const CurrencyHolderView& currencyHolder) {
+    return dynamic_cast<const SDFCompositeRenderer*>(currencyHolder.BackgroundRenderer()) ? GameHudStroke : CurrencyHolderStroke;
+}
+
 Engine::Sequence CurrencyHolderAnimations::DOCurrencyButton(CurrencyHolderView& currencyHolder, const AnimationUpdatableData<int>& coinCount,
                                                             GameAnimationSoundCallback initialSound,
-                                                            GameAnimationSoundCallback /*incrementSound*/) {
+                                                            GameAnimationSoundCallback incrementSound) {
     // Everything starts at 0 (a join would start at the previous item, the delayed scale-back).
     Engine::Sequence s = Engine::Tweens::Sequence();
     if (!coinCount.HasChange()) return s;
     if (SDFRenderer* background = currencyHolder.BackgroundRenderer())
-        s.Insert(0, SDFRendererAnimationExtensions::DOAnimateStroke(*background, StrokeAnimationParameters(1.5f), true)
+        s.Insert(0, SDFRendererAnimationExtensions::DOAnimateStroke(*background, StrokeFor(currencyHolder), true)
                    .SetEase(Engine::Ease::OutCubic));
     currencyHolder.SetCurrencyAmount(coinCount.oldValue);
     if (Engine::Image* icon = currencyHolder.IconImage()) {
@@ -35,6 +45,9 @@ Engine::Sequence CurrencyHolderAnimations::DOCurrencyButton(CurrencyHolderView& 
     s.Insert(0, AnimationUpdatableDataExtensions::DOValue(coinCount, 0.5f, [holder, raw](int v) {
         if (auto alive = holder.lock(); alive && !alive->IsDestroyed()) raw->SetCurrencyAmount(v);
     }));
+    // A spend counts down: its sounds follow the size of the change as a gain's do.
+    const int change = std::abs(coinCount.newValue - coinCount.oldValue);
+    if (incrementSound) s.Insert(0, AnimationUtilities::DOActionMultiple(0.5f, std::min(change, 5), incrementSound));
     s.Insert(0, AnimationUtilities::DOVibrate(
                     0.3f, 0.12f, AnimationUtilities::SelectForPlatform(VibrationPreset::LightImpact, VibrationPreset::MediumImpact)));
     return s;

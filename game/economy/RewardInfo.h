@@ -1,29 +1,27 @@
-// What a claim page shows of one reward. Stand-in: the subsystem "Currency, inventory, shop and purchases" replaces it.
+// What a claim shows of one reward: its picture, its amount text and the counter that counts it up.
 #pragma once
 
 #include <memory>
 #include <string>
 
-namespace Engine {
-class Sprite;
-}
-class CurrencyHolderView;
+#include "game/ui/animation/AnimationUpdatableData.h"
 
-class CurrencyIcon {
-public:
-    std::shared_ptr<Engine::Sprite> icon;
-    std::shared_ptr<Engine::Sprite> shineIcon;
-};
+class CurrencyHolderView;
+class CurrencyIcon;
 
 class RewardCurrencyHolderInfo {
 public:
+    RewardCurrencyHolderInfo() = default;
+    RewardCurrencyHolderInfo(CurrencyHolderView* holder, AnimationUpdatableData<int> amount)
+        : CurrencyHolder(holder), CurrencyAmount(amount) {}
     CurrencyHolderView* CurrencyHolder = nullptr;
-    int amount = 0;
+    // oldValue: what the counter shows before the count-up; newValue: after it.
+    AnimationUpdatableData<int> CurrencyAmount;
 };
 
 class RewardInfo {
 public:
-    CurrencyIcon Icon;
+    std::shared_ptr<CurrencyIcon> Icon;
     std::string Text;
-    std::shared_ptr<RewardCurrencyHolderInfo> currencyHolderInfo;
+    std::shared_ptr<RewardCurrencyHolderInfo> currencyHolderInfo;   // none: no counter counts it up
 };

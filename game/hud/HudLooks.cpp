@@ -92,7 +92,8 @@ Color IvoryInk() { return Hex(0xF6F1E7); }
 Color Gold() { return Hex(0xD9A441); }
 Color Slate() { return Hex(0x8A94A6); }
 
-void BuildShopOffers(GameObject* content) {
+std::vector<BaseButtonView*> BuildShopOffers(GameObject* content) {
+    std::vector<BaseButtonView*> buttons;
     // Placeholder coin packs until the shop's sections exist: amount and price.
     static const struct { int coins; const char* price; } offers[] = {{250, "$0.99"}, {1200, "$4.99"}, {2800, "$9.99"}};
     float y = 150;
@@ -104,10 +105,11 @@ void BuildShopOffers(GameObject* content) {
             ->SetText(std::to_string(o.coins));
         auto* price = Centre("Price", row->GameObject(), {140, 0}, {140, 64});
         Img(price, "button_frame", Color(1, 1, 1, 1), true);
-        MakeButton(price->GameObject());
+        buttons.push_back(MakeButton(price->GameObject()));
         LabelIn("Text", price->GameObject(), {0, 2}, {130, 50}, 24, 2, Ink())->SetText(o.price);
         y -= 130;
     }
+    return buttons;
 }
 
 void BuildFoundWordLine(GameObject* content, int row, const std::string& word) {

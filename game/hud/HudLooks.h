@@ -2,6 +2,8 @@
 // panels fill in their rows at run time).
 #pragma once
 
+#include <vector>
+
 #include <functional>
 #include <string>
 
@@ -44,7 +46,8 @@ BaseButtonView* MakeButton(Engine::GameObject* go);
 void Bind(BaseButtonView* button, std::function<void()> action);
 
 // The shop's placeholder offers (coin packs) under `content`.
-void BuildShopOffers(Engine::GameObject* content);
+// The offers' price buttons, top to bottom.
+std::vector<BaseButtonView*> BuildShopOffers(Engine::GameObject* content);
 // One found word's line at row `row` under `content`.
 void BuildFoundWordLine(Engine::GameObject* content, int row, const std::string& word);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
+#include "game/economy/CurrencyHolderView.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -194,11 +195,17 @@ HUDView* BuildHudView(GameObject& root) {
     hud->tabs[HUDView::SETTINGS_TAB] = Tab(top, "SettingsTab", 225, 70, "icon_settings", Panel);
     hud->tabs[HUDView::LEVEL_TAB]->isGameplayTab = true;
 
-    // The shop tab carries the coin holder.
+    // The shop tab carries the coin holder; its background is the carrier's shape, which the claim's
+    // stroke shine sweeps.
     GameObject* shopTab = hud->tabs[HUDView::CURRENCY_TAB]->GameObject();
-    Img(Centre("Coin", shopTab, {-32, 0}, {40, 40}), "icon_coin", Color(1, 1, 1, 1));
+    auto* coinIcon = Img(Centre("Coin", shopTab, {-32, 0}, {40, 40}), "icon_coin", Color(1, 1, 1, 1));
     hud->coinText = LabelIn("Coins", shopTab, {18, 0}, {70, 40}, 24, 2, IvoryInk());
     hud->tabs[HUDView::CURRENCY_TAB]->label = hud->coinText;
+    hud->coinHolder = shopTab->AddComponent<CurrencyHolderView>();
+    hud->coinHolder->rectTransform = RectTransform::Of(shopTab);
+    hud->coinHolder->iconImage = coinIcon;
+    hud->coinHolder->currencyAmountText = hud->coinText;
+    hud->coinHolder->backgroundRenderer = carrier->compositeRenderer;
 
     // The level tab's content: title and number inside the tab, the remaining score (or daily
     // category) in the pill just under the strip.

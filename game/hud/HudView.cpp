@@ -83,8 +83,18 @@ void CurrencyContent::Initialize(CurrencyContentModel model) {
     _isOpen = true;
     HudLooks::Bind(_closeButton, [this] { Close(); });
     SetText(_titleText, _model.Title);
-    if (_content) HudLooks::BuildShopOffers(_content->GameObject());
+    // Built once: the panel keeps its offers and its checker between openings.
+    if (_content && _offers.empty()) {
+        _offers = HudLooks::BuildShopOffers(_content->GameObject());
+        for (BaseButtonView* offer : _offers) HudLooks::Bind(offer, [this, offer] { OnOfferClicked(offer); });
+    }
+    if (!_connection) _connection = std::make_unique<InternetConnectionChecker>(15);
     ++_buildCount;
+}
+
+void CurrencyContent::OnOfferClicked(BaseButtonView* offer) {
+    if (!_connection || _connection->HasInternetConnection() || !_model.infoBoxPool || !offer) return;
+    _noInternet.Show(*_model.infoBoxPool, GameObject(), Engine::RectTransform::Of(offer->GameObject()), _connection.get());
 }
 
 void CurrencyContent::Close() {

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/economy/InternetConnectionChecker.h"
 #include "game/hud/GameplayBoosterButton.h"
 #include "game/hud/HintRules.h"
 #include "game/hud/HudTabButton.h"
@@ -23,6 +25,7 @@ class RectTransform;
 }  // namespace Engine
 class BaseButtonView;
 class QuenorTMP;
+class CurrencyHolderView;
 class CongratsView;
 class HudTabPanelCarrier;
 class RewardedHintButtonView;
@@ -51,6 +54,7 @@ public:
 struct CurrencyContentModel {
     std::string Title;
     std::function<void()> onCloseButtonClick;
+    InfoBoxSmallPool* infoBoxPool = nullptr;   // the no-internet message's box
 };
 
 // The in-level shop: coin offers stand in until the shop sections exist.
@@ -62,9 +66,16 @@ public:
     void Initialize(CurrencyContentModel model);
     void Close();
     int BuildCount() const { return _buildCount; }
+    // A tap on an offer while offline shows the no-internet message (the purchase needs the store).
+    void OnOfferClicked(BaseButtonView* offer);
+    InternetConnectionChecker* ConnectionChecker() const { return _connection.get(); }
+    const std::vector<BaseButtonView*>& OfferButtons() const { return _offers; }
 
 private:
     CurrencyContentModel _model;
+    std::unique_ptr<InternetConnectionChecker> _connection;
+    NoInternetMessage _noInternet;
+    std::vector<BaseButtonView*> _offers;
     bool _isOpen = false;
     int _buildCount = 0;
 };
@@ -125,8 +136,9 @@ public:
     virtual ~IHUDView() = default;
     virtual Engine::RectTransform* Rect() const = 0;
     virtual Engine::CanvasGroup* CanvasGroup() const = 0;
-    // The coin count on the shop tab.
+    // The coin count on the shop tab, and the counter it is part of (the page claim counts it up).
     virtual QuenorTMP* CoinText() const = 0;
+    virtual CurrencyHolderView* CoinHolder() const = 0;
     virtual RewardedHintButtonView* RewardedHintButton() const = 0;
     virtual RewardedHintButtonView* CenteredRewardedHintButton() const = 0;
     virtual HudTabPanelCarrier* PanelCarrier() const = 0;
@@ -142,6 +154,7 @@ public:
     static constexpr int CURRENCY_TAB = 0, LEVEL_TAB = 1, FOUND_WORDS_TAB = 2, SETTINGS_TAB = 3;
     std::array<HudTabButton*, 4> tabs{};
     QuenorTMP* coinText = nullptr;
+    CurrencyHolderView* coinHolder = nullptr;
     HudTabPanelCarrier* carrier = nullptr;
     ::LevelContent* levelContent = nullptr;
     ::CurrencyContent* currencyContent = nullptr;
@@ -157,6 +170,7 @@ public:
     Engine::RectTransform* Rect() const override { return rect; }
     Engine::CanvasGroup* CanvasGroup() const override { return canvasGroup; }
     QuenorTMP* CoinText() const override { return coinText; }
+    CurrencyHolderView* CoinHolder() const override { return coinHolder; }
     RewardedHintButtonView* RewardedHintButton() const override { return _rewardedHintButton; }
     RewardedHintButtonView* CenteredRewardedHintButton() const override { return _centeredRewardedHintButton; }
     HudTabPanelCarrier* PanelCarrier() const override { return carrier; }

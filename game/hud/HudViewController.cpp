@@ -27,6 +27,7 @@
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/settings/SettingsController.h"
+#include "game/economy/CurrencyHolderView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
@@ -59,6 +60,9 @@ void HUDViewController::Initialize() {
     ContextExtensions::FollowEvent<OpenCurrencyHUDSignal>(this, KELVAR_BIND(this, OnOpenCurrencyHUD));
     _following = true;
     _animationComponentHelper->hudView = hud;
+    // The HUD's page claims count up its coin counter; it has no ruby counter.
+    _animationComponentHelper->currentPageCoinHolderButton = hud->CoinHolder();
+    _animationComponentHelper->currentPageRubyHolderButton = nullptr;
     InteractionManager* interaction = _interactionManager.get();
     hud->tabs[HUDView::CURRENCY_TAB]->InitializeButton(interaction, [this] { CurrencyAction(); });
     hud->tabs[HUDView::SETTINGS_TAB]->InitializeButton(interaction, [this] { SettingsAction(); });
@@ -82,6 +86,8 @@ void HUDViewController::Dismiss() {
     if (_boardBlocked && _interactionManager) _interactionManager->SetCategoryBlocked(ClickCategory::Board, false);
     _boardBlocked = false;
     if (_animationComponentHelper && _animationComponentHelper->hudView == view) _animationComponentHelper->hudView = nullptr;
+    if (HUDView* hud = View(); _animationComponentHelper && hud)
+        AnimationComponentHelper::Forget(_animationComponentHelper->currentPageCoinHolderButton, hud->CoinHolder());
     if (!_following) return;
     _following = false;
     KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, OnLevelStart));
@@ -101,7 +107,11 @@ IBoardController* HUDViewController::Board() {
 
 void HUDViewController::ShowCoins() {
     HUDView* hud = View();
-    if (hud && hud->coinText && _playerInventory) hud->coinText->SetText(std::to_string(_playerInventory->GetCurrency<Coin>(true)));
+    if (!hud || !_playerInventory) return;
+    if (hud->coinHolder)
+        hud->coinHolder->SetCurrencyAmount(_playerInventory->GetCurrency<Coin>(true));
+    else if (hud->coinText)
+        hud->coinText->SetText(std::to_string(_playerInventory->GetCurrency<Coin>(true)));
 }
 
 // A new level shows the level tab, the level's title and what it asks, the level box whole again.
@@ -146,7 +156,7 @@ void HUDViewController::CurrencyAction() {
     HUDView* hud = View();
     if (!hud) return;
     if (CurrentTab() == HUDView::CURRENCY_TAB) return LevelAction();
-    hud->currencyContent->Initialize({Localization::GetText("Shop"), [this] { LevelAction(); }});
+    hud->currencyContent->Initialize({Localization::GetText("Shop"), [this] { LevelAction(); }, _infoBoxSmallPool.get()});
     ChangeActiveTab(HUDView::CURRENCY_TAB);
 }
 

@@ -19,6 +19,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/hud/HudView.h"
+#include "game/ui/widgets/InfoBox.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/settings/SettingsController.h"
 #include "game/ui/widgets/PlainViewController.h"
@@ -61,6 +62,7 @@ private:
     template <class T, class... A> void Send(A&&... args);
 
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
+    std::shared_ptr<InfoBoxSmallPool> _infoBoxSmallPool;
     std::shared_ptr<PlayerInventory> _playerInventory;
     std::shared_ptr<SettingsController> _settingsController;
     std::shared_ptr<InteractionManager> _interactionManager;
@@ -97,6 +99,7 @@ public:
 LEXORA_TYPE(HUDViewController, "HUDViewController") {
     t.Base<Quenor::Kelvar::ViewController<IHUDView>>();
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_settingsController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});

@@ -275,7 +275,7 @@ void UIButtonViewController::GrantRewardedCoins(int amount) {
     } catch (const std::exception& e) {
         Engine::Debug::LogWarning(std::string("[UIButtonViewController] ") + e.what());
     }
-    // No claim popup plays in the gameplay scene yet: the HUD shows the new balance at once.
+    // The claim popup counts up its own counter; the HUD shows the new balance at once.
     Send<UpdateCurrencyButtonImmediate>();
 }
 

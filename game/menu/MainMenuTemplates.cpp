@@ -15,6 +15,7 @@
 #include "game/daily/DailyMenuButtons.h"
 #include "game/daily/DailyPanelViewControllers.h"
 #include "game/economy/CountDownText.h"
+#include "game/economy/CurrencyHolderTemplate.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/events/EventMenuButtons.h"
 #include "game/events/EventPanelViewControllers.h"
@@ -99,20 +100,11 @@ void BuildBackgroundView(GameObject& root) {
 }
 
 CurrencyHolderView* CounterIn(GameObject* page, const char* name, const char* icon, Vector2 centre, BaseButtonView** click) {
-    auto* frame = Sliced(name, page, "panel_frame", 3);
-    Place(frame->GameObject(), {0.5f, 1}, centre, {120, 42});
-    auto* holder = frame->GameObject()->AddComponent<CurrencyHolderView>();
-    holder->iconImage = Picture("Icon", frame->GameObject(), icon);
-    Place(holder->iconImage->GameObject(), {0, 0.5f}, {22, 0}, {30, 30});
-    auto* amountBox = GameObject::Create("AmountBox", frame->GameObject());
-    Place(amountBox, {0.5f, 0.5f}, {14, 0}, {80, 36});
-    auto* amount = amountBox->AddComponent<Engine::Text>();
-    amount->SetFontSize(20);
-    amount->SetColor(Hex("#2B2B2B"));
-    amount->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    amount->SetRaycastTarget(false);
-    holder->amountText = amount;
-    *click = ButtonOn<IconButtonView>(frame);
+    CurrencyHolderTemplate::Look look;
+    look.maxWidth = 130;
+    look.minTextWidth = 56;
+    CurrencyHolderView* holder = CurrencyHolderTemplate::Build(page, name, icon, {0.5f, 1}, centre, look);
+    *click = holder->Button();
     return holder;
 }
 
@@ -304,7 +296,7 @@ template <class TButton> void BuildFeatureButton(GameObject& root, const char* i
         Place(countdown, {0.5f, 0}, {0, -12}, {90, 20});
         auto* text = FillLabel("Text", countdown, 13, Hex("#2F7F86"), 0);
         auto* timer = countdown->AddComponent<CountDownText>();
-        timer->text = text;
+        timer->textHolder = text;
         look->countDownText = timer;
         if constexpr (requires { button->countDown; }) button->countDown = timer;
     }

@@ -12,10 +12,6 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
 
-void SalesBadge::SetText(const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 std::function<bool(const std::string&, const std::string&)>& NewPaintingHelper::IsNewPaintingHook() {
     static std::function<bool(const std::string&, const std::string&)> hook = [](const std::string&, const std::string&) { return false; };
     return hook;
@@ -90,8 +86,8 @@ void ExhibitElement::SetupRoomTile(const CollectibleInfoSectionData& data) {
 
 void ExhibitElement::SetIsNewPainting(int paintingId, int movementId) {
     if (!_newBadge || !NewPaintingHelper::IsNewPainting(std::to_string(paintingId), std::to_string(movementId))) return;
-    _newBadge->SetText(Quenor::Ostrel::Localization::GetText("NewPainting"));
-    _newBadge->GameObject()->SetActive(true);
+    _newBadge->SetNewPaintingText();
+    _newBadge->SetActive(true);
     if (_painting && _painting->GetPaintingOrientation() == PaintingOrientation::Landscape) {
         auto* rect = Engine::RectTransform::Ensure(_newBadge->GameObject());
         Engine::Vector2 p = rect->AnchoredPosition();

@@ -1,6 +1,6 @@
 // What an exhibit tile needs of the room screens: the room-element interface, the exhibit's
-// collapsible description panel with its drag handler, the new-painting badge and the new-painting
-// record. Stand-in: the subsystem "Meta progression" replaces it.
+// collapsible description panel with its drag handler and the new-painting record (the badge is
+// game/economy/SalesBadge.h). Stand-in: the subsystem "Meta progression" replaces it.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/economy/SalesBadge.h"
 
 namespace Engine {
 class RectTransform;
@@ -61,13 +62,6 @@ public:
     void SetExpansionProgress(float value) { expansionProgress = value; }
 };
 
-// The "new" badge of a painting not looked at yet.
-class SalesBadge : public Engine::Component {
-public:
-    QuenorTMP* text = nullptr;
-    void SetText(const std::string& value);
-};
-
 // Which paintings the player has not looked at yet; the meta layer fills it.
 struct NewPaintingHelper {
     static std::function<bool(const std::string& paintingId, const std::string& movementId)>& IsNewPaintingHook();
@@ -95,5 +89,4 @@ LEXORA_TYPE(ViewportDragHandler, "ViewportDragHandler") { t.Base<Engine::Compone
 LEXORA_TYPE(CollectibleInfoSection, "CollectibleInfoSection") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(CollectiblePreview, "CollectiblePreview") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(CollectibleMenuHolderView, "CollectibleMenuHolderView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(SalesBadge, "SalesBadge") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(IRoomElement, "IRoomElement") { t.NoFactory(); }

@@ -36,7 +36,9 @@
 #include "framework/user/UserData.h"
 #include "framework/user/UserDataSynchronizer.h"
 #include "framework/user/UserIdentification.h"
+#include "game/economy/CurrencyClaimViewController.h"
 #include "game/economy/PlayerInventory.h"
+#include "game/economy/RewardHolder.h"
 #include "game/platform/NotificationManager.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/composition/GameContextTemplates.h"
@@ -357,6 +359,11 @@ TEST_F(MenuPopups, GrantedNotificationsPayOnceAndOpenTheClaim) {
     EXPECT_TRUE(claims.empty()) << "the claim opens after the popup has closed";
     Run(0.6);
     EXPECT_EQ(claims, (std::vector<int>{1}));
+    std::shared_ptr<CurrencyClaimViewController> claim;
+    for (K::Context* child : project->ChildContexts())
+        if (!claim) claim = child->Resolve<CurrencyClaimViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    ASSERT_TRUE(claim && claim->isOpen()) << "the claim popup shows the grant";
+    EXPECT_EQ(claim->view->GetRewardHolders(1)[0]->Text()->GetText(), "150");
     EXPECT_TRUE(NotificationRewardPopupViewController::GetDismissedLevels().empty()) << "granting is not dismissing";
     relay->OnApplicationPause(false);
     EXPECT_EQ(Coins(), 150);

@@ -1,4 +1,4 @@
-#include "game/levelend/RewardHolder.h"
+#include "game/economy/RewardHolder.h"
 
 #include <cmath>
 
@@ -8,7 +8,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CurrencyHolderView.h"
-#include "game/levelend/WinPageBoard.h"
+#include "game/economy/CurrencyIconInfos.h"
+#include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Engine::Ease;
@@ -32,11 +33,13 @@ Engine::Tween Shine::DOSweep(float duration) {
 }
 
 void RewardHolder::Initialize(const RewardInfo& info) {
-    if (iconImage) iconImage->SetSprite(info.Icon.icon);
-    if (shine) {
-        shine->GameObject()->SetActive(info.Icon.shineIcon != nullptr);
-        if (shine->TargetImage() && info.Icon.shineIcon) shine->TargetImage()->SetSprite(info.Icon.shineIcon);
+    auto shineSprite = info.Icon ? info.Icon->ShineIcon() : nullptr;
+    if (iconImage) iconImage->SetSprite(info.Icon ? info.Icon->Icon() : nullptr);
+    if (shineImage) {
+        shineImage->SetSprite(shineSprite);
+        shineImage->GameObject()->SetActive(shineSprite != nullptr);
     }
+    if (shine) shine->GameObject()->SetActive(shineSprite != nullptr);
     if (text) {
         text->GameObject()->SetActive(!info.Text.empty());
         text->SetText(info.Text);
@@ -46,12 +49,14 @@ void RewardHolder::Initialize(const RewardInfo& info) {
 
 void RewardHolder::AppendIconAndText(Sequence& seq) {
     if (iconImage) {
-        seq.Insert(0, WinPageTweens::FadeIn(*iconImage, 0.3f).SetEase(Ease::OutSine));
-        if (auto* rect = Engine::RectTransform::Of(iconImage->GameObject())) seq.Insert(0, WinPageTweens::RiseFrom(*rect, 30, 0.9f, Ease::OutExpo));
+        seq.Insert(0, AnimationUtilities::DOFadeIn(*iconImage, 0.3f).SetEase(Ease::OutSine));
+        if (auto* rect = Engine::RectTransform::Of(iconImage->GameObject()))
+            seq.Insert(0, AnimationUtilities::DODeltaAnchorY(*rect, -30, 0.9f).From().SetEase(Ease::OutExpo));
     }
     if (text) {
-        seq.Insert(0.2f, WinPageTweens::FadeIn(*text, 0.3f));
-        if (auto* rect = Engine::RectTransform::Of(text->GameObject())) seq.Insert(0.2f, WinPageTweens::RiseFrom(*rect, 12, 0.5f, Ease::OutSine));
+        seq.Insert(0.2f, AnimationUtilities::DOFadeIn(*text, 0.3f));
+        if (auto* rect = Engine::RectTransform::Of(text->GameObject()))
+            seq.Insert(0.2f, AnimationUtilities::DODeltaAnchorY(*rect, -12, 0.5f).From().SetEase(Ease::OutSine));
     }
 }
 
@@ -69,7 +74,7 @@ Sequence RewardHolder::GetRewardAppearAnimation(std::function<void()> shineSound
     AppendIconAndText(seq);
     if (_rewardCurrencyHolderInfo && _rewardCurrencyHolderInfo->CurrencyHolder)
         if (auto* group = _rewardCurrencyHolderInfo->CurrencyHolder->GameObject()->GetComponent<Engine::CanvasGroup>())
-            seq.Insert(0.3f, WinPageTweens::FadeIn(*group, 0.5f));
+            seq.Insert(0.3f, AnimationUtilities::DOFadeIn(*group, 0.5f));
     if (shine) seq.Insert(0.6f, shine->DOSweep(0.5f));
     if (shineSoundCallback) seq.InsertCallback(0.6f, shineSoundCallback);
     seq.InsertCallback(1.1f, [] {});

@@ -1,0 +1,95 @@
+// Makes every currency gain visible, for the whole run: the tap-to-claim popup
+// (OpenCurrencyClaimPopupSignal) and the page claim, where the counters of the page on screen count up
+// (ClaimCurrentPageCurrencySignal). Amounts granted held back are released as each claim is built.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "architecture/Injection.h"
+#include "architecture/Installer.h"
+#include "architecture/Lifecycle.h"
+#include "architecture/view/ViewController.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/economy/CurrencyClaimAnimators.h"
+#include "game/economy/CurrencyClaimView.h"
+#include "game/economy/CurrencyIconInfos.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/ui/widgets/PlainViewController.h"
+
+class CurrencyInfo;
+class CurrencyHolderView;
+
+class CurrencyClaimViewController : public PlainViewController<ICurrencyClaimView>,
+                                    public Quenor::Kelvar::IInitializable,
+                                    public Quenor::Kelvar::IDismissible {
+    LEXORA_REFLECT(CurrencyClaimViewController)
+
+public:
+    ~CurrencyClaimViewController() override;
+    void Initialize() override;
+    void Build() override {}
+    void Dismiss() override;
+
+    void OpenClaimPopup(OpenCurrencyClaimPopupSignal& signal);
+    void ClaimCurrentPageCurrencies(ClaimCurrentPageCurrencySignal& signal);
+    void FinishAnimation(NavigationBarChangedSignal& signal);
+    void OnFadeClick();
+
+    // Why the popup cannot show these rewards (none, more than two, a missing entry); empty when it can.
+    static std::string CheckRewards(const RewardList& rewards);
+
+    const std::shared_ptr<CurrencyClaimPopupAnimator>& PopupAnimator() const { return _currencyClaimPopupAnimator; }
+    const std::shared_ptr<CurrencyClaimCurrentPageAnimator>& PageAnimator() const { return _claimCurrentPageAnimator; }
+
+private:
+    // The counter's old and new values for the reward; with animation values the held-back amount is
+    // released now. None without a counter (nothing released).
+    std::shared_ptr<RewardCurrencyHolderInfo> GetButtonInfoAnimation(const CurrencyInfo& reward, CurrencyHolderView* holder,
+                                                                     bool useAnimationValues);
+    // Releases a held-back amount no counter will count up.
+    void ReleaseUnpaired(const CurrencyInfo& reward, bool useAnimationValues);
+    void RefreshPageCounters();
+    // The shown popup's before-end step, until it has run.
+    void RunPendingBefore();
+
+    std::shared_ptr<SoundManager> _soundManager;
+    std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
+    std::shared_ptr<PlayerInventory> _playerInventory;
+    std::shared_ptr<CurrencyIconInfos> _currencyIconInfos;
+    std::shared_ptr<CurrencyClaimPopupAnimator> _currencyClaimPopupAnimator;
+    std::shared_ptr<CurrencyClaimCurrentPageAnimator> _claimCurrentPageAnimator;
+    std::function<void()> _pendingBefore;
+    bool _fadeAttached = false;
+};
+
+class CurrencyClaimInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class CurrencyClaimMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    CurrencyClaimView* _currencyClaimView = nullptr;
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+namespace CurrencyClaimTemplates {
+constexpr const char* Context = "Shell/CurrencyClaimContext";
+constexpr const char* View = "Economy/CurrencyClaimView";
+// The popup's view template and the sub-context template that holds the controller.
+void Register();
+}  // namespace CurrencyClaimTemplates
+
+LEXORA_TYPE(CurrencyClaimViewController, "CurrencyClaimViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICurrencyClaimView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(CurrencyClaimInstaller, "CurrencyClaimInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(CurrencyClaimMonoInstaller, "CurrencyClaimMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -8,15 +8,6 @@
 namespace Quenor::Ostrel {
 
 namespace {
-struct State {
-    ListenerDelegate<float> rewarded;
-    ListenerDelegate<float> interstitial;
-};
-State& S() {
-    static State s;
-    return s;
-}
-
 struct Video {
     bool ready = true;
     RewardedAttemptResult nextResult = RewardedAttemptResult::Success;
@@ -38,30 +29,7 @@ int& Reloads() {
     static int count = 0;
     return count;
 }
-
-const bool registered = [] {
-    SuperUser::SetAdComponentsReloader(&Ads::ReloadAdComponents);
-    return true;
-}();
 }  // namespace
-
-std::string ToString(AdType type) {
-    switch (type) {
-        case AdType::Banner: return "Banner";
-        case AdType::Inter: return "Inter";
-        case AdType::Rewarded: return "Rewarded";
-        case AdType::RewardedInter: return "RewardedInter";
-        default: return "Unknown";
-    }
-}
-
-void AdCallbacks::AddPersistentRewardedAdLoadListener(Listener<float> listener) { S().rewarded.Add(std::move(listener)); }
-void AdCallbacks::RemovePersistentRewardedAdLoadListener(const Listener<float>& listener) { S().rewarded.Remove(listener); }
-void AdCallbacks::AddPersistentInterstitialAdLoadListener(Listener<float> listener) { S().interstitial.Add(std::move(listener)); }
-void AdCallbacks::RemovePersistentInterstitialAdLoadListener(const Listener<float>& listener) { S().interstitial.Remove(listener); }
-void AdCallbacks::RewardedAdLoaded(float revenue) { ListenerControlExtensions::SafeInvoke(S().rewarded, revenue); }
-void AdCallbacks::InterstitialAdLoaded(float revenue) { ListenerControlExtensions::SafeInvoke(S().interstitial, revenue); }
-void AdCallbacks::Reset() { S() = State{}; }
 
 namespace Ads {
 
@@ -74,7 +42,7 @@ bool RewardedVideo::IsShowing() { return static_cast<bool>(V().onResult); }
 void RewardedVideo::Show(const std::string& screen, const std::string& reason, std::function<void(RewardedAttemptResult)> onResult) {
     if (!onResult) return;
     if (IsShowing() || !V().ready) {
-        onResult(IsShowing() ? RewardedAttemptResult::Failed : RewardedAttemptResult::NotReady);
+        onResult(RewardedAttemptResult::NotReady);   // one ad at a time
         return;
     }
     Engine::Debug::Log("[Ads] Placeholder rewarded video for " + screen + " (" + reason + ")");

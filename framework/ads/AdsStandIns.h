@@ -1,43 +1,14 @@
-// Stand-in for the ads mediation and consent services (replaced when that subsystem is built).
+// Stand-in for the ads facade and its controllers (replaced when they are built); their vocabulary
+// is real (framework/monetization).
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "framework/core/ListenerControlExtensions.h"
+#include "framework/monetization/AdCallbacks.h"
+#include "framework/monetization/AdTypes.h"
 
 namespace Quenor::Ostrel {
-
-enum class AdType { Unknown = -1, Banner = 0, Inter = 1, Rewarded = 2, RewardedInter = 3 };
-std::string ToString(AdType type);
-
-enum class Mediations { Max = 0, LevelPlay = 1, Admob = 2 };
-enum class AdAttemptResult { Success = 1, FailedToPlay = -80 };
-enum class RewardedAttemptResult { Success = 1, Failed = -1, Aborted = -2, NotReady = -3 };
-
-// Ad loads as the ad controllers report them, with the loaded ad's revenue.
-class AdCallbacks {
-public:
-    static void AddPersistentRewardedAdLoadListener(Listener<float> listener);
-    static void RemovePersistentRewardedAdLoadListener(const Listener<float>& listener);
-    static void AddPersistentInterstitialAdLoadListener(Listener<float> listener);
-    static void RemovePersistentInterstitialAdLoadListener(const Listener<float>& listener);
-    static void RewardedAdLoaded(float revenue);
-    static void InterstitialAdLoaded(float revenue);
-    static void Reset();   // tests
-};
-
-class PenaltyManager {
-public:
-    // No interstitial is missed without an ad service.
-    static float GetWatchedInterstitialRatio() { return 1.0f; }
-};
-
-class NativeConsentManager {
-public:
-    // Does nothing off iOS.
-    static void UpdateConversionValue(int value) {}
-};
 
 namespace Ads {
 // Every ad component re-checks whether it may show (after a tester changed the forced-ads

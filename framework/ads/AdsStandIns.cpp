@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
+#include "framework/ads/PenaltyManager.h"
 #include "framework/core/SuperUser.h"
 
 namespace Quenor::Ostrel {
@@ -54,6 +55,7 @@ void RewardedVideo::Show(const std::string& screen, const std::string& reason, s
         StopWatching();
         auto done = std::move(V().onResult);
         V().onResult = nullptr;
+        AdCallbacks::RewardedAdDismissed();   // the ad closed: its listeners, then the caller
         done(V().nextResult);
         V().nextResult = RewardedAttemptResult::Success;
     });
@@ -80,6 +82,18 @@ InterState& I() {
     static InterState s;
     return s;
 }
+
+// A shown interstitial and a lack of fill online count as watched, a lack of connection as missed.
+void CountForPenalty(AdAttemptResult result) {
+    switch (result) {
+        case AdAttemptResult::Success:
+        case AdAttemptResult::NoFill:
+        case AdAttemptResult::NoFillFirstRequest: PenaltyManager::RegisterInterstitialWatched(); break;
+        case AdAttemptResult::NoConnection:
+        case AdAttemptResult::NoConnectionWithFill: PenaltyManager::RegisterInterstitialMissed(); break;
+        default: break;
+    }
+}
 }  // namespace
 
 AdAttemptResult Ads::Interstitial::CanShow() { return I().canShow; }
@@ -87,7 +101,9 @@ void Ads::Interstitial::Show(const std::string& screen, const std::string& reaso
     ++I().shows;
     Engine::Debug::Log("[Interstitial] placeholder: no ad shown (screen " + screen + ", reason " + reason + ")");
     if (I().showResult == AdAttemptResult::Success) ++SuperUser::InterStats.ImpressionCount;
+    CountForPenalty(I().showResult);
     if (onResult) onResult(I().showResult);
+    if (I().showResult == AdAttemptResult::Success) AdCallbacks::InterstitialAdDismissed();
 }
 int Ads::Interstitial::ShowCount() { return I().shows; }
 void Ads::Interstitial::SetCanShowForTests(AdAttemptResult result) { I().canShow = result; }

@@ -1,5 +1,6 @@
-// Stand-in for the ads facade and its controllers (replaced when they are built); their vocabulary
-// is real (framework/monetization).
+// Stand-in for the ads facade and its controllers (replaced when they are built); the vocabulary,
+// pacing, ceiling flow and penalty are real (framework/monetization, FullscreenAdConfig, FlowController,
+// PenaltyManager).
 #pragma once
 
 #include <functional>
@@ -23,7 +24,8 @@ public:
 
 // The rewarded video: a placeholder that is always ready and grants the reward after a simulated watch
 // of WatchSeconds (unscaled frame time). One ad at a time; a second Show while one plays is refused.
-// Each watch that starts counts as an impression in the admin counters (SuperUser::RewardedStats).
+// Each watch that starts counts as an impression in the admin counters (SuperUser::RewardedStats); its
+// end fires the rewarded dismissal lists before the caller's callback.
 class RewardedVideo {
 public:
     static constexpr double WatchSeconds = 2.0;
@@ -37,7 +39,9 @@ public:
 };
 
 // Placeholder interstitial: no ad network is linked, so a show writes one information line and
-// reports its result at once; a successful one counts as an impression (SuperUser::InterStats).
+// reports its result at once; a successful one counts as an impression (SuperUser::InterStats) and
+// fires the interstitial dismissal lists after the caller's callback. Each result counts for the
+// offline penalty as the interstitial controller's would.
 // Tests choose whether it can show and what it reports.
 class Interstitial {
 public:

@@ -51,6 +51,19 @@ function(lexora_layer_violations root out)
     endforeach()
   endforeach()
 
+  # The ads vocabulary lies below analytics and the ads services that call it: it includes the kernel
+  # and nothing else of the framework.
+  file(GLOB_RECURSE files ${root}/framework/monetization/*.h ${root}/framework/monetization/*.cpp)
+  foreach(f IN LISTS files)
+    file(RELATIVE_PATH rel ${root} ${f})
+    file(STRINGS ${f} incs REGEX "^[ \t]*#[ \t]*include[ \t]*\"framework/")
+    foreach(inc IN LISTS incs)
+      if(NOT inc MATCHES "\"framework/(core|monetization)/")
+        string(APPEND bad "${rel}: ${inc}  (framework/monetization includes only framework/core of the framework)\n")
+      endif()
+    endforeach()
+  endforeach()
+
   # Inner layers of game/. Feature edges are kept as edge_<from>_<to> = the first include that makes it.
   set(features "")
   file(GLOB_RECURSE files ${root}/game/*.h ${root}/game/*.cpp)

@@ -28,7 +28,10 @@ set(rows
   "engine/core/Clock.h>game/core/signals/Signals.h|refused"
   "framework/core/Kernel.h>architecture/Context.h|allowed"
   "framework/bridge/Bridge.cpp>framework/core/Kernel.h|allowed"
-  "architecture/Context.h>framework/core/Kernel.h|refused")
+  "architecture/Context.h>framework/core/Kernel.h|refused"
+  "framework/monetization/AdTypes.h>framework/core/Log.h|allowed"
+  "framework/analytics/Analytics.h>framework/monetization/AdTypes.h|allowed"
+  "framework/monetization/tests/AdTests.cpp>framework/analytics/Analytics.h|refused")
 
 set(failures "")
 set(i 0)

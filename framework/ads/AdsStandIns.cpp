@@ -3,20 +3,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
+#include "framework/ads/PenaltyManager.h"
 #include "framework/core/SuperUser.h"
 
 namespace Quenor::Ostrel {
 
 namespace {
-struct State {
-    ListenerDelegate<float> rewarded;
-    ListenerDelegate<float> interstitial;
-};
-State& S() {
-    static State s;
-    return s;
-}
-
 struct Video {
     bool ready = true;
     RewardedAttemptResult nextResult = RewardedAttemptResult::Success;
@@ -38,30 +30,7 @@ int& Reloads() {
     static int count = 0;
     return count;
 }
-
-const bool registered = [] {
-    SuperUser::SetAdComponentsReloader(&Ads::ReloadAdComponents);
-    return true;
-}();
 }  // namespace
-
-std::string ToString(AdType type) {
-    switch (type) {
-        case AdType::Banner: return "Banner";
-        case AdType::Inter: return "Inter";
-        case AdType::Rewarded: return "Rewarded";
-        case AdType::RewardedInter: return "RewardedInter";
-        default: return "Unknown";
-    }
-}
-
-void AdCallbacks::AddPersistentRewardedAdLoadListener(Listener<float> listener) { S().rewarded.Add(std::move(listener)); }
-void AdCallbacks::RemovePersistentRewardedAdLoadListener(const Listener<float>& listener) { S().rewarded.Remove(listener); }
-void AdCallbacks::AddPersistentInterstitialAdLoadListener(Listener<float> listener) { S().interstitial.Add(std::move(listener)); }
-void AdCallbacks::RemovePersistentInterstitialAdLoadListener(const Listener<float>& listener) { S().interstitial.Remove(listener); }
-void AdCallbacks::RewardedAdLoaded(float revenue) { ListenerControlExtensions::SafeInvoke(S().rewarded, revenue); }
-void AdCallbacks::InterstitialAdLoaded(float revenue) { ListenerControlExtensions::SafeInvoke(S().interstitial, revenue); }
-void AdCallbacks::Reset() { S() = State{}; }
 
 namespace Ads {
 
@@ -74,7 +43,7 @@ bool RewardedVideo::IsShowing() { return static_cast<bool>(V().onResult); }
 void RewardedVideo::Show(const std::string& screen, const std::string& reason, std::function<void(RewardedAttemptResult)> onResult) {
     if (!onResult) return;
     if (IsShowing() || !V().ready) {
-        onResult(IsShowing() ? RewardedAttemptResult::Failed : RewardedAttemptResult::NotReady);
+        onResult(RewardedAttemptResult::NotReady);   // one ad at a time
         return;
     }
     Engine::Debug::Log("[Ads] Placeholder rewarded video for " + screen + " (" + reason + ")");
@@ -86,6 +55,7 @@ void RewardedVideo::Show(const std::string& screen, const std::string& reason, s
         StopWatching();
         auto done = std::move(V().onResult);
         V().onResult = nullptr;
+        AdCallbacks::RewardedAdDismissed();   // the ad closed: its listeners, then the caller
         done(V().nextResult);
         V().nextResult = RewardedAttemptResult::Success;
     });
@@ -112,6 +82,18 @@ InterState& I() {
     static InterState s;
     return s;
 }
+
+// A shown interstitial and a lack of fill online count as watched, a lack of connection as missed.
+void CountForPenalty(AdAttemptResult result) {
+    switch (result) {
+        case AdAttemptResult::Success:
+        case AdAttemptResult::NoFill:
+        case AdAttemptResult::NoFillFirstRequest: PenaltyManager::RegisterInterstitialWatched(); break;
+        case AdAttemptResult::NoConnection:
+        case AdAttemptResult::NoConnectionWithFill: PenaltyManager::RegisterInterstitialMissed(); break;
+        default: break;
+    }
+}
 }  // namespace
 
 AdAttemptResult Ads::Interstitial::CanShow() { return I().canShow; }
@@ -119,7 +101,9 @@ void Ads::Interstitial::Show(const std::string& screen, const std::string& reaso
     ++I().shows;
     Engine::Debug::Log("[Interstitial] placeholder: no ad shown (screen " + screen + ", reason " + reason + ")");
     if (I().showResult == AdAttemptResult::Success) ++SuperUser::InterStats.ImpressionCount;
+    CountForPenalty(I().showResult);
     if (onResult) onResult(I().showResult);
+    if (I().showResult == AdAttemptResult::Success) AdCallbacks::InterstitialAdDismissed();
 }
 int Ads::Interstitial::ShowCount() { return I().shows; }
 void Ads::Interstitial::SetCanShowForTests(AdAttemptResult result) { I().canShow = result; }

@@ -1,43 +1,15 @@
-// Stand-in for the ads mediation and consent services (replaced when that subsystem is built).
+// Stand-in for the ads facade and its controllers (replaced when they are built); the vocabulary,
+// pacing, ceiling flow and penalty are real (framework/monetization, FullscreenAdConfig, FlowController,
+// PenaltyManager).
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "framework/core/ListenerControlExtensions.h"
+#include "framework/monetization/AdCallbacks.h"
+#include "framework/monetization/AdTypes.h"
 
 namespace Quenor::Ostrel {
-
-enum class AdType { Unknown = -1, Banner = 0, Inter = 1, Rewarded = 2, RewardedInter = 3 };
-std::string ToString(AdType type);
-
-enum class Mediations { Max = 0, LevelPlay = 1, Admob = 2 };
-enum class AdAttemptResult { Success = 1, FailedToPlay = -80 };
-enum class RewardedAttemptResult { Success = 1, Failed = -1, Aborted = -2, NotReady = -3 };
-
-// Ad loads as the ad controllers report them, with the loaded ad's revenue.
-class AdCallbacks {
-public:
-    static void AddPersistentRewardedAdLoadListener(Listener<float> listener);
-    static void RemovePersistentRewardedAdLoadListener(const Listener<float>& listener);
-    static void AddPersistentInterstitialAdLoadListener(Listener<float> listener);
-    static void RemovePersistentInterstitialAdLoadListener(const Listener<float>& listener);
-    static void RewardedAdLoaded(float revenue);
-    static void InterstitialAdLoaded(float revenue);
-    static void Reset();   // tests
-};
-
-class PenaltyManager {
-public:
-    // No interstitial is missed without an ad service.
-    static float GetWatchedInterstitialRatio() { return 1.0f; }
-};
-
-class NativeConsentManager {
-public:
-    // Does nothing off iOS.
-    static void UpdateConversionValue(int value) {}
-};
 
 namespace Ads {
 // Every ad component re-checks whether it may show (after a tester changed the forced-ads
@@ -52,7 +24,8 @@ public:
 
 // The rewarded video: a placeholder that is always ready and grants the reward after a simulated watch
 // of WatchSeconds (unscaled frame time). One ad at a time; a second Show while one plays is refused.
-// Each watch that starts counts as an impression in the admin counters (SuperUser::RewardedStats).
+// Each watch that starts counts as an impression in the admin counters (SuperUser::RewardedStats); its
+// end fires the rewarded dismissal lists before the caller's callback.
 class RewardedVideo {
 public:
     static constexpr double WatchSeconds = 2.0;
@@ -66,7 +39,9 @@ public:
 };
 
 // Placeholder interstitial: no ad network is linked, so a show writes one information line and
-// reports its result at once; a successful one counts as an impression (SuperUser::InterStats).
+// reports its result at once; a successful one counts as an impression (SuperUser::InterStats) and
+// fires the interstitial dismissal lists after the caller's callback. Each result counts for the
+// offline penalty as the interstitial controller's would.
 // Tests choose whether it can show and what it reports.
 class Interstitial {
 public:

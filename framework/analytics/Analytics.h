@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/ads/AdsStandIns.h"
+#include "framework/monetization/AdTypes.h"
 #include "framework/analytics/BaseAnalyticsManager.h"
 #include "framework/analytics/EventParam.h"
 #include "framework/purchases/PurchasesStandIns.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/ads/AdsStandIns.h"
+#include "framework/monetization/AdTypes.h"
 #include "framework/analytics/EventParam.h"
 #include "framework/core/JsonObject.h"
 #include "framework/core/ListenerControlExtensions.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/ads/AdsStandIns.h"
+#include "framework/monetization/AdTypes.h"
 #include "framework/analytics/EventParam.h"
 #include "framework/core/ListenerControlExtensions.h"
 

@@ -1,7 +1,7 @@
 #include "framework/analytics/CommonEvents.h"
 
 #include "engine/core/Application.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/monetization/AdsReadback.h"
 #include "framework/platform/GeoLocation.h"
 
 namespace Quenor::Ostrel {
@@ -140,7 +140,7 @@ EventParams WheelSpinnedEvent::Fields() const { return {EventParam("rewardId", r
 SpecialWheelSpinnedEvent::SpecialWheelSpinnedEvent(std::string wheelId, GameCurrencyType reward, int rewardAmount) : wheelId(std::move(wheelId)), rewardId(ToString(reward)), rewardAmount(rewardAmount) {}
 SpecialWheelSpinnedEvent::SpecialWheelSpinnedEvent(std::string wheelId, WheelSpecificReward reward) : wheelId(std::move(wheelId)), rewardId(ToString(reward)), rewardAmount(0) {}
 EventParams SpecialWheelSpinnedEvent::Fields() const { return {EventParam("wheelId", wheelId), EventParam("rewardId", rewardId), EventParam("rewardAmount", rewardAmount)}; }
-WheelMissedEvent::WheelMissedEvent() : isRewardedReady(Ads::RewardedInter::IsReady() ? 1 : -1) {}
+WheelMissedEvent::WheelMissedEvent() : isRewardedReady(AdsReadback::IsRewardedInterReady() ? 1 : -1) {}
 EventParams WheelMissedEvent::Fields() const { return {EventParam("isRewardedReady", isRewardedReady)}; }
 SpecialWheelMissedEvent::SpecialWheelMissedEvent(std::string id) : id(std::move(id)) {}
 EventParams SpecialWheelMissedEvent::Fields() const { return {EventParam("id", id)}; }

@@ -10,6 +10,7 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/PlatformServices.h"
+#include "framework/monetization/NativeConsentManager.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "framework/ads/AdsStandIns.h"
+#include "framework/monetization/AdTypes.h"
 #include "framework/core/ListenerControlExtensions.h"
 
 namespace Quenor::Ostrel {

@@ -8,6 +8,7 @@
 #include "framework/analytics/AnalyticsCatalogue.h"
 #include "framework/analytics/AppsFlyer.h"
 #include "framework/analytics/FPSTracker.h"
+#include "framework/monetization/AdsReadback.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/ConnectionTracker.h"
 #include "framework/core/OstrelData.h"
@@ -189,7 +190,7 @@ void ProgressiveReportLogger::LogSummary() {
         EventParam("app_bytes", app),
         EventParam("data_bytes", dataSize),
         EventParam("cache_bytes", cache),
-        EventParam("watched_inter_ratio", PenaltyManager::GetWatchedInterstitialRatio()),
+        EventParam("watched_inter_ratio", AdsReadback::GetWatchedInterstitialRatio()),
         EventParam("active_day_count", SessionTracker::GetActiveDayCount()),
         EventParam("total_time_spent", SessionTracker::TotalTimeSpent()),
         EventParam("progress", UserData::GetProgress()),

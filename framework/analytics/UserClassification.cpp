@@ -9,6 +9,7 @@
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/OstrelJson.h"
+#include "framework/monetization/AdCallbacks.h"
 #include "framework/platform/GeoLocation.h"
 #include "framework/platform/PlatformStandIns.h"
 #include "framework/platform/PreciseLocale.h"

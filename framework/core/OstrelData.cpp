@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "engine/core/Application.h"
-#include "framework/core/FullscreenAdConfig.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/ResourceData.h"
 #include "framework/core/SettingsAsset.h"
@@ -260,9 +259,11 @@ std::optional<std::vector<double>> OstrelData::GetEarlyClassRewardedLevels(const
     }
 }
 
-bool OstrelData::GetFirstSessionSkip() {
-    FullscreenAdConfig::Refresh();
-    return FullscreenAdConfig::InterstitialConfig.FirstSessionSkip;
+bool OstrelData::GetFirstSessionSkip() { return FirstSessionSkipReader() && FirstSessionSkipReader()(); }
+
+std::function<bool()>& OstrelData::FirstSessionSkipReader() {
+    static std::function<bool()> reader;
+    return reader;
 }
 
 namespace {

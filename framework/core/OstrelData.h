@@ -5,6 +5,7 @@
 // and are neither written nor logged.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -170,7 +171,10 @@ public:
     static std::string GetAnalyticsAppId();
     // The list for the country from EarlyClassRewardedLevels; none when absent or not a map.
     static std::optional<std::vector<double>> GetEarlyClassRewardedLevels(const std::string& countryCode);
+    // The pacing configuration's first-session skip, refreshed; false in a program without the ads
+    // library, which installs the reader (FirstSessionSkipReader).
     static bool GetFirstSessionSkip();
+    static std::function<bool()>& FirstSessionSkipReader();
     // "group.com." / "iCloud.com." + the publisher's first word in lower case + ".ostrel".
     static std::string GetAppGroupId();
     static std::string GetCloudContainerId();

@@ -32,7 +32,7 @@
 namespace Engine {
 class CanvasGroup;
 }
-namespace Quenor::Ostrel {
+namespace Quenor::Ostrel::Monetization {
 enum class AdAttemptResult;
 }
 class BaseButtonView;
@@ -156,7 +156,7 @@ public:
     void SetBoardData(const LevelModel& levelModel);
     void ReturnCreatedTiles();
     void OnDailyTapToContinueClicked();
-    void OnDailyInterResult(Quenor::Ostrel::AdAttemptResult result);
+    void OnDailyInterResult(Quenor::Ostrel::Monetization::AdAttemptResult result);
     void OnSendToFriendClicked();
     void OnLikeButtonClicked();
     void OnDislikeButtonClicked();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ads/AdsStandIns.h"
+#include "framework/monetization/AdCallbacks.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/AnalyticsServices.h"

@@ -167,7 +167,7 @@ TEST_F(RewardedHintTest, AWatchedAdRequestsTheRevealOnceAndWithdrawsTheOffer) {
     EXPECT_EQ(controller->OffersSent(), 1);
 
     // A failed ad leaves the offer.
-    RewardedVideo::SetNextResult(RewardedAttemptResult::Failed);
+    RewardedVideo::SetNextResult(RewardedAttemptResult::Aborted);
     button.click();
     Seconds(RewardedVideo::WatchSeconds + 0.5);
     EXPECT_EQ(controller->RevealRequests(), 0);

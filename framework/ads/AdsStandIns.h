@@ -31,6 +31,8 @@ class PenaltyManager {
 public:
     // No interstitial is missed without an ad service.
     static float GetWatchedInterstitialRatio() { return 1.0f; }
+    // A paying player is never penalised for avoiding ads; without an ad service there is no penalty.
+    static void RegisterInAppPurchase() {}
 };
 
 class NativeConsentManager {

@@ -1,0 +1,18 @@
+#include "framework/purchases/LoadingIndicator.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+
+namespace Quenor::Ostrel {
+
+float LoadingIndicator::ShownAngle() const { return std::trunc(_angle / STEP) * STEP; }
+
+void LoadingIndicator::Update() {
+    _angle = std::fmod(_angle - DEGREES_PER_SECOND * Engine::Time::DeltaTime(), 360.0f);
+    GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, ShownAngle()));
+}
+
+}  // namespace Quenor::Ostrel

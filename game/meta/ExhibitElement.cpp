@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
+#include "game/meta/NewPaintingHelper.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -14,11 +15,6 @@
 
 void SalesBadge::SetText(const std::string& value) {
     if (text) text->SetText(value);
-}
-
-std::function<bool(const std::string&, const std::string&)>& NewPaintingHelper::IsNewPaintingHook() {
-    static std::function<bool(const std::string&, const std::string&)> hook = [](const std::string&, const std::string&) { return false; };
-    return hook;
 }
 
 Engine::RectTransform* ExhibitElement::PaintingRect() const { return _painting ? _painting->RectTransform() : nullptr; }

@@ -34,6 +34,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/core/services/SoundManager.h"
 #include "game/language/LanguagePanelViewController.h"
+#include "game/settings/SettingsInstaller.h"
 #include "game/tutorial/TutorialViewController.h"
 
 namespace K = Quenor::Kelvar;
@@ -125,12 +126,15 @@ void BuildGameplayScene(GameObject& root) {
 void Register() {
     ComponentTemplate<SoundManager>("Shell/SoundManager");
     ComponentTemplate<Engine::Camera>("Shell/Camera");
-    for (const char* name : {"Shell/ForceUpdateContext", "Shell/CurrencyClaimContext", "Shell/SettingsContext",
+    for (const char* name : {"Shell/ForceUpdateContext", "Shell/CurrencyClaimContext",
                              "Shell/ProfileContext", "Shell/ShopContext",
                              "Shell/PurchaseSuccessfulPopupContext"})
         BareContext(name);
     MenuPopupTemplates::RegisterShellContexts();
     TutorialContextTemplate::Register();
+    Templates::Register("Shell/SettingsContext", [](GameObject& root) {
+        root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<SettingsInstaller>());
+    });
     // The language panel opened from the settings.
     Templates::Register("Shell/LanguageContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<LanguageInstaller>());

@@ -58,14 +58,16 @@ struct State {
     std::map<std::string, std::string> outcomes;
     std::optional<InitializationFailureReason> initFailure;
     bool forgeNext = false;
+    std::function<bool(const std::string&, const std::string&)> dialog;
     std::vector<Product> products;
     std::unique_ptr<Controller> controller;
     std::unique_ptr<Extensions> extensions;
 };
 
+// Never destroyed: a window may let go of its dialog at exit.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 Routine Later(int generation, std::function<void()> action) {
@@ -248,6 +250,8 @@ public:
         if (!product) reason = "ProductUnavailable";
         else if (auto it = S().outcomes.find(productId); it != S().outcomes.end()) reason = it->second;
         else if (product->definition.type != ProductType::Consumable && product->hasReceipt) reason = "DuplicateTransaction";
+        else if (S().dialog && !S().dialog(productId, product->metadata ? product->metadata->localizedPriceString : std::string()))
+            reason = "UserCancelled";
         if (!reason.empty()) {
             OnNextFrame([failed, reason] {
                 if (S().listener) S().listener->OnPurchaseFailed(failed, {failed.definition.id, reason, "Simulated " + reason});
@@ -340,6 +344,7 @@ void StoreSimulator::SetOutcome(const std::string& productId, const std::string&
 }
 void StoreSimulator::FailInitialization(std::optional<InitializationFailureReason> reason) { S().initFailure = reason; }
 void StoreSimulator::ForgeNextReceipt() { S().forgeNext = true; }
+void StoreSimulator::SetPurchaseDialog(std::function<bool(const std::string&, const std::string&)> ask) { S().dialog = std::move(ask); }
 
 std::vector<std::string> StoreSimulator::PendingTransactions() {
     std::vector<std::string> ids;

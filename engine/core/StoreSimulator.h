@@ -4,7 +4,8 @@
 // answers on a later frame, signs every receipt, and keeps each purchase in its own folder until the
 // listener completes it: a purchase left unfinished (the process ended first, or the listener answered
 // Pending) is delivered again at the next initialisation. Tests choose outcomes by failure-reason name,
-// an initialisation failure, a forged receipt and the catalogue and folder.
+// an initialisation failure, a forged receipt and the catalogue and folder; with a window open the
+// player is asked to buy or cancel.
 #pragma once
 
 #include <filesystem>
@@ -104,6 +105,8 @@ public:
     static void SetOutcome(const std::string& productId, const std::string& reasonName);
     static void FailInitialization(std::optional<InitializationFailureReason> reason);
     static void ForgeNextReceipt();                       // the next receipt carries a bad signature
+    // Asked before each sale (the window's Buy-or-Cancel box); false ends it as UserCancelled.
+    static void SetPurchaseDialog(std::function<bool(const std::string& productId, const std::string& priceText)> ask);
     // Ids of purchases the store still holds (not completed).
     static std::vector<std::string> PendingTransactions();
 

@@ -198,6 +198,23 @@ TEST_F(PurchaseFlow, FailuresReachBothCallbacksAsCodes) {
     EXPECT_EQ(seen["never_registered"].extra, (std::vector<IAPAttemptResult>{IAPAttemptResult::Unregistered}));
 }
 
+TEST_F(PurchaseFlow, TheWindowsBuyOrCancelBoxDecidesTheSale) {
+    Start();
+    std::vector<std::string> asked;
+    bool buy = false;
+    StoreSimulator::SetPurchaseDialog([&](const std::string& id, const std::string& price) {
+        asked.push_back(id + " " + price);
+        return buy;
+    });
+    Buy("lxcp480");
+    Frames(2);
+    buy = true;
+    Buy("lxcp480");
+    Frames(2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"lxcp480 1.99 USD", "lxcp480 1.99 USD"}));
+    EXPECT_EQ(seen["lxcp480"].extra, (std::vector<IAPAttemptResult>{IAPAttemptResult::UserCancelled, IAPAttemptResult::Succeeded}));
+}
+
 TEST_F(PurchaseFlow, ABuyBeforeTheStoreAnswersIsNotInitialized) {
     Purchaser::Init(Products());
     Buy("lxcp480");

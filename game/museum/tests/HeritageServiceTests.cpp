@@ -153,12 +153,13 @@ TEST_F(Heritage, TemplatesAreLookedUpOnlyForPlainIds) {
     EXPECT_TRUE(EngineLogHas("id is null/empty"));
 }
 
-TEST_F(Heritage, ALanguageChangeReloadsTheCatalogueWithTheEnglishFallback) {
+TEST_F(Heritage, ALanguageChangeReloadsTheCatalogue) {
     auto service = Start({{"1_1", "2027-01-01 00:00:00"}});
-    ASSERT_TRUE(service->GetArtifactMetaById("1_1"));
+    ASSERT_EQ(service->GetArtifactMetaById("1_1")->artifactName, "Scribe's Palette");
     PersistentDataService::SetString("Language", "DE");
     Project()->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
-    EXPECT_TRUE(service->GetArtifactMetaById("1_1")) << "the English texts stand in";
+    EXPECT_EQ(service->GetArtifactMetaById("1_1")->artifactName, "Palette des Schreibers");
+    EXPECT_EQ(service->GetHeritageMeta("1")->heritageName, "Tal des Nils");
     EXPECT_EQ(service->GetAllHeritageMetas().size(), 4u);
 }
 

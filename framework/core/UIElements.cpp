@@ -90,8 +90,8 @@ void UIElements::RegisterTemplates() {
         if (const Engine::TypeInfo* spinnerType = Engine::TypeRegistry::FindByName("Quenor.Ostrel.LoadingIndicator")) {
             Engine::GameObject* spinner = Engine::GameObject::Create("Spinner", &root);
             auto* rect = Engine::RectTransform::Ensure(spinner);
-            rect->SetSizeDelta(Vector2(56, 56));
-            spinner->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0.9f));
+            rect->SetSizeDelta(Vector2(160, 160));
+            spinner->AddComponent<Engine::Image>();   // the spinner shows its own sprite
             spinner->AddComponent(*spinnerType);
         }
     });

@@ -5,8 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Graphic.h"
 
 namespace Quenor::Ostrel {
+
+void LoadingIndicator::Awake() {
+    auto* image = GameObject()->GetComponent<Engine::Image>();
+    if (!image || image->GetSprite()) return;
+    if (std::shared_ptr<Engine::Sprite> sprite = Engine::Sprites::Get(SPRITE)) image->SetSprite(sprite);
+}
 
 float LoadingIndicator::ShownAngle() const { return std::trunc(_angle / STEP) * STEP; }
 

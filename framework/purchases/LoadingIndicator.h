@@ -11,6 +11,10 @@ public:
     static constexpr float DEGREES_PER_SECOND = 480;
     static constexpr float STEP = 30;
 
+    static constexpr const char* SPRITE = "icon_spinner";
+
+    // Shows the spinner's sprite on its image when the template gave it none.
+    void Awake() override;
     void Update() override;
     float Angle() const { return _angle; }
     // The shown rotation: the angle cut toward zero to a whole step.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/StoreSimulator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Math.h"
 #include "engine/render/Input.h"
@@ -226,6 +227,15 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     b->_renderer = Renderer::Create(std::make_unique<SdlGlContext>(window, gl), w, h, &err);
     if (!b->_renderer) return fail(err);   // the destructor closes the window
     Renderer::SetMain(b->_renderer.get());
+    // With a window, the desktop store asks the player to buy or cancel, as a store's own sheet would.
+    Purchasing::StoreSimulator::SetPurchaseDialog([window](const std::string& productId, const std::string& price) {
+        const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
+                                                    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Buy"}};
+        const std::string text = "Buy " + productId + " for " + price + "?\n(The desktop store simulator charges nothing.)";
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "Store", text.c_str(), 2, buttons, nullptr};
+        int chosen = 0;
+        return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
+    });
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         Application::SetScreenDpi(ddpi);
@@ -237,6 +247,7 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
 }
 
 WindowBackend::~WindowBackend() {
+    Purchasing::StoreSimulator::SetPurchaseDialog(nullptr);
     _renderer.reset();   // the GL context goes before its window
     if (_sdl && _sdl->window) {
         SDL_DestroyWindow(_sdl->window);

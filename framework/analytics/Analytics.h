@@ -13,7 +13,7 @@
 #include "framework/monetization/AdTypes.h"
 #include "framework/analytics/BaseAnalyticsManager.h"
 #include "framework/analytics/EventParam.h"
-#include "framework/purchases/PurchasesStandIns.h"
+#include "framework/purchases/PurchaseTypes.h"
 #include "framework/user/CloudSaveResult.h"
 
 namespace Quenor::Ostrel {

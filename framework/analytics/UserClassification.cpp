@@ -13,7 +13,7 @@
 #include "framework/platform/GeoLocation.h"
 #include "framework/platform/PlatformStandIns.h"
 #include "framework/platform/PreciseLocale.h"
-#include "framework/purchases/PurchasesStandIns.h"
+#include "framework/purchases/PurchaseTypes.h"
 #include "framework/user/SessionTracker.h"
 
 namespace Quenor::Ostrel {
@@ -79,7 +79,7 @@ void UserClassification::Init() {
     if (GetFirstRewardedRevenue() < 0) AdCallbacks::AddPersistentRewardedAdLoadListener(RewardedFillListener);
     if (GetFirstInterRevenue() < 0) AdCallbacks::AddPersistentInterstitialAdLoadListener(InterFillListener);
     if (RevenueTracker::GetTotalPurchased() > 0) {
-        S().early = Purchaser::IsSubscribed() ? EarlyUserClass::Subscriber : EarlyUserClass::Buyer;
+        S().early = PurchaseKeys::HoldsSubscription() ? EarlyUserClass::Subscriber : EarlyUserClass::Buyer;
         Analytics::SetUserProperty(UserProperties::EarlyClass, static_cast<int>(S().early));
         return;
     }
@@ -161,7 +161,7 @@ void UserClassification::CheckSessionLimit() {
 
 void UserClassification::AddRevenue(RevenueType type, float revenue) {
     if (type == RevenueType::IAP) {
-        SetEarlyClass(Purchaser::IsSubscribed() ? EarlyUserClass::Subscriber : EarlyUserClass::Buyer);
+        SetEarlyClass(PurchaseKeys::HoldsSubscription() ? EarlyUserClass::Subscriber : EarlyUserClass::Buyer);
         return;
     }
     if (!S().revenues.empty()) S().revenues.back() += revenue;

@@ -38,6 +38,7 @@ const char* BaseAssemblyLocator::BaseUserDataSynchronizer() const {
     return Engine::Application::Platform() == "Desktop" ? "Quenor.Ostrel.UserDataSynchronizerAndroid"
                                                         : "Quenor.Ostrel.UserDataSynchronizerPlaceholder";
 }
+const char* BaseAssemblyLocator::BaseMainPurchaser() const { return "Quenor.Ostrel.MainPurchaserPlaceholder"; }
 const TypeInfo& BaseAssemblyLocator::NativeGallery() const { return TypeOf<NativeGalleryPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::PreciseLocale() const { return TypeOf<PreciseLocalePlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::SocialMediaManager() const { return TypeOf<SocialMediaManagerPlaceholder>(); }
@@ -73,7 +74,8 @@ void BaseAssemblyLocator::Init() {
         {&TypeOf<BaseCpuUtilizationProvider>(), &CpuUtilizationProvider()},
     };
     for (auto [base, service] : {std::pair{USER_IDENTIFICATION_BASE, BaseUserIdentification()},
-                                 std::pair{USER_DATA_SYNCHRONIZER_BASE, BaseUserDataSynchronizer()}}) {
+                                 std::pair{USER_DATA_SYNCHRONIZER_BASE, BaseUserDataSynchronizer()},
+                                 std::pair{MAIN_PURCHASER_BASE, BaseMainPurchaser()}}) {
         const TypeInfo* baseType = Engine::TypeRegistry::FindByName(base);
         const TypeInfo* serviceType = Engine::TypeRegistry::FindByName(service);
         if (baseType && serviceType) serviceTypes[baseType] = serviceType;

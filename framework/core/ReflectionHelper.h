@@ -20,6 +20,7 @@ class BaseAssemblyLocator {
 public:
     static constexpr const char* USER_IDENTIFICATION_BASE = "Quenor.Ostrel.BaseUserIdentification";
     static constexpr const char* USER_DATA_SYNCHRONIZER_BASE = "Quenor.Ostrel.BaseUserDataSynchronizer";
+    static constexpr const char* MAIN_PURCHASER_BASE = "Quenor.Ostrel.BaseMainPurchaser";
 
     virtual ~BaseAssemblyLocator() = 0;
     // Builds the map from the entries below (an override in a platform's locator wins).
@@ -46,6 +47,8 @@ public:
     // their classes, and are left out while that library is not loaded.
     virtual const char* BaseUserIdentification() const;
     virtual const char* BaseUserDataSynchronizer() const;
+    // The main store back-end's platform part lives in the purchases library, named likewise.
+    virtual const char* BaseMainPurchaser() const;
     virtual const Engine::TypeInfo& NativeGallery() const;
     virtual const Engine::TypeInfo& PreciseLocale() const;
     virtual const Engine::TypeInfo& SocialMediaManager() const;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -85,6 +86,14 @@ void UIElements::RegisterTemplates() {
         auto* image = root.AddComponent<Engine::Image>();
         image->SetColor(Engine::Color(0, 0, 0, 0.6f));
         image->SetRaycastTarget(true);   // swallows input while loading
+        // The purchases library's spinner, when it is part of the program.
+        if (const Engine::TypeInfo* spinnerType = Engine::TypeRegistry::FindByName("Quenor.Ostrel.LoadingIndicator")) {
+            Engine::GameObject* spinner = Engine::GameObject::Create("Spinner", &root);
+            auto* rect = Engine::RectTransform::Ensure(spinner);
+            rect->SetSizeDelta(Vector2(160, 160));
+            spinner->AddComponent<Engine::Image>();   // the spinner shows its own sprite
+            spinner->AddComponent(*spinnerType);
+        }
     });
     add("OstrelAdminPanelButton", [](Engine::GameObject& root) { CornerButton(root, 1, Engine::Color(1, 0.3f, 0.3f, 0.8f)); });
     add("OstrelScreenShotButton", [](Engine::GameObject& root) { CornerButton(root, 0, Engine::Color(0.3f, 0.6f, 1, 0.8f)); });

@@ -14,6 +14,7 @@ public:
     const Engine::TypeInfo& NativeData() const override;
     const Engine::TypeInfo& DeviceClassifier() const override;
     const Engine::TypeInfo& PreciseLocale() const override;
+    const char* BaseMainPurchaser() const override { return "Quenor.Ostrel.MainPurchaserAndroid"; }
 };
 
 LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {

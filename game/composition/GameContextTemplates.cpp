@@ -35,6 +35,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/core/services/SoundManager.h"
 #include "game/language/LanguagePanelViewController.h"
+#include "game/settings/SettingsInstaller.h"
 #include "game/tutorial/TutorialViewController.h"
 
 namespace K = Quenor::Kelvar;
@@ -127,12 +128,15 @@ void Register() {
     ComponentTemplate<SoundManager>("Shell/SoundManager");
     ComponentTemplate<Engine::Camera>("Shell/Camera");
     CurrencyClaimTemplates::Register();
-    for (const char* name : {"Shell/ForceUpdateContext", "Shell/SettingsContext",
+    for (const char* name : {"Shell/ForceUpdateContext",
                              "Shell/ProfileContext", "Shell/ShopContext",
                              "Shell/PurchaseSuccessfulPopupContext"})
         BareContext(name);
     MenuPopupTemplates::RegisterShellContexts();
     TutorialContextTemplate::Register();
+    Templates::Register("Shell/SettingsContext", [](GameObject& root) {
+        root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<SettingsInstaller>());
+    });
     // The language panel opened from the settings.
     Templates::Register("Shell/LanguageContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<LanguageInstaller>());

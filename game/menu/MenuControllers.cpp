@@ -160,7 +160,7 @@ void MenuUIButtonViewController::InitializeCurrencyButtons() {
     }
     CurrencyHolderView* ruby = view->RubyHolder();
     if (!ruby) return;
-    const bool active = MenuNeighbours::IsArtifactActive()();
+    const bool active = (_heritageService && _heritageService->IsArtifactActive());
     ruby->GameObject()->SetActive(active);
     if (!active) return;
     ruby->SetCurrencyAmount(PersistentDataService::GetBool("HeritageInfoSeen") ? ShownBalance<Ruby>() : 0);
@@ -468,7 +468,7 @@ void NavigationBarViewController::ReevaluateMuseumBadge() {
     if (!view || !view->MuseumButton()) return;
     const bool show = (!PersistentDataService::GetBool("FirstMetaTutorialSeen") && PersistentDataService::GetInt("CurrentLevel") > 5) ||
                       PersistentDataService::GetBool("IsMovementFirstPaintingCompleted") ||
-                      (MenuNeighbours::IsArtifactActive()() && !PersistentDataService::GetBool("MuseumHeritageSeen")) ||
+                      ((_heritageService && _heritageService->IsArtifactActive()) && !PersistentDataService::GetBool("MuseumHeritageSeen")) ||
                       !PersistentDataService::GetBool("MuseumStatueSeen");
     if (show) view->MuseumButton()->ActivateBadge();
     else view->MuseumButton()->DeactivateBadge();

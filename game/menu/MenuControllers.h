@@ -25,6 +25,7 @@
 #include "game/menu/LevelLoadMainMenuAnimator.h"
 #include "game/menu/MainMenuFirstTapTracker.h"
 #include "game/menu/MenuViews.h"
+#include "game/museum/HeritageService.h"
 
 class AnimationComponentHelper;
 class CuratorsSelectionController;
@@ -115,6 +116,7 @@ private:
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<InteractionManager> _interactionManager;
     std::shared_ptr<LevelService> _levelService;
+    std::shared_ptr<HeritageService> _heritageService;
     std::shared_ptr<IGameStateManager> _gameStateManager;
     std::shared_ptr<DailyQuestController> _museumTourController;
     std::shared_ptr<CuratorsSelectionController> _curatorsSelectionController;
@@ -176,6 +178,7 @@ private:
     std::shared_ptr<InteractionManager> _interactionManager;
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
+    std::shared_ptr<HeritageService> _heritageService;
     Engine::Sequence _sequence;
     NavigationBarButtonView* _activeButton = nullptr;
 };
@@ -192,6 +195,7 @@ LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_museumTourController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_curatorsSelectionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
@@ -208,4 +212,5 @@ LEXORA_TYPE(NavigationBarViewController, "NavigationBarViewController") {
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

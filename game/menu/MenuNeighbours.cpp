@@ -9,15 +9,10 @@ int LocalToday() {
 }
 }  // namespace
 
-std::function<bool()>& MenuNeighbours::IsArtifactActive() {
-    static std::function<bool()> hook = [] { return true; };
-    return hook;
-}
 std::function<int()>& MenuNeighbours::Today() {
     static std::function<int()> hook = LocalToday;
     return hook;
 }
 void MenuNeighbours::Reset() {
     Today() = LocalToday;
-    IsArtifactActive() = [] { return true; };
 }

@@ -7,15 +7,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
+#include "game/meta/NewPaintingHelper.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
-
-std::function<bool(const std::string&, const std::string&)>& NewPaintingHelper::IsNewPaintingHook() {
-    static std::function<bool(const std::string&, const std::string&)> hook = [](const std::string&, const std::string&) { return false; };
-    return hook;
-}
 
 Engine::RectTransform* ExhibitElement::PaintingRect() const { return _painting ? _painting->RectTransform() : nullptr; }
 

@@ -1,6 +1,6 @@
 // What an exhibit tile needs of the room screens: the room-element interface, the exhibit's
-// collapsible description panel with its drag handler and the new-painting record (the badge is
-// game/economy/SalesBadge.h). Stand-in: the subsystem "Meta progression" replaces it.
+// collapsible description panel with its drag handler (the badge is game/economy/SalesBadge.h).
+// Stand-in: the subsystem "Meta progression" replaces it.
 #pragma once
 
 #include <functional>
@@ -62,10 +62,6 @@ public:
     void SetExpansionProgress(float value) { expansionProgress = value; }
 };
 
-// Which paintings the player has not looked at yet; the meta layer fills it.
-struct NewPaintingHelper {
-    static std::function<bool(const std::string& paintingId, const std::string& movementId)>& IsNewPaintingHook();
-    static bool IsNewPainting(const std::string& paintingId, const std::string& movementId) { return IsNewPaintingHook()(paintingId, movementId); }
 };
 
 class IRoomElement {

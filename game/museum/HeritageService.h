@@ -1,11 +1,140 @@
-// Heritage artifacts. Stand-in: the subsystem "Museum, statues and heritage artifacts" replaces it.
+// The monthly heritage artifacts: the per-language catalogue of heritages and their artifacts, the
+// remote release schedule ("heritage_parameters_v2") and the player's owned set ("HeritageData" in
+// domain "Heritage"). It answers which artifact is on sale, at what price, when the next comes, and
+// gates every ruby feature of the game (IsArtifactActive).
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-class HeritageService {
-public:
-    virtual ~HeritageService() = default;
+#include "architecture/Lifecycle.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/core/OstrelJsonMarkers.h"
+
+namespace Engine {
+class GameObject;
+}
+class HeritageConfig;
+class HeritageRewardConfig;
+class LoadDictionarySignal;
+
+struct HeritageMetaData {
+    std::string id;
+    std::string heritageName;
 };
 
+struct ArtifactMetaData {
+    std::string id;
+    std::string heritageId;
+    std::string artifactName;
+    std::string description;
+    std::string date;
+    std::string location;
+};
+
+// The owned set.
+struct ArtifactData {
+    std::string combinationValue;   // the owned count, nine digits; written, never read
+    std::optional<std::vector<std::string>> unlockedArtifactIds;
+    std::optional<std::vector<std::string>> unlockedHeritageIds;
+    std::string lastUnlockedArtifactId;
+};
+
+class HeritageService : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
+public:
+    static constexpr const char* DATA_KEY = "HeritageData";
+    static constexpr const char* DATA_DOMAIN = "Heritage";
+    static constexpr const char* TEMPLATE_PREFIX = "Artifacts/";
+
+    virtual ~HeritageService() = default;
+    void Initialize() override;
+    void Dismiss() override;
+
+    bool IsHeritageTabVisible() const;
+    bool IsArtifactActive() const;
+    int MinRequiredLevel() const;
+    std::optional<ArtifactMetaData> GetCurrentArtifactMeta() const;
+    int GetCurrentArtifactRewardAmount() const;
+    int GetCurrentArtifactRubyCost() const;
+    std::optional<HeritageMetaData> GetCurrentHeritageMeta() const;
+    std::optional<ArtifactMetaData> GetNextArtifactMeta() const;
+    Engine::DateTime GetNextResetTime() const;
+    std::vector<ArtifactMetaData> GetReleasedArtifactsByRecency() const;
+    std::optional<ArtifactMetaData> GetLastFinishedArtifactMeta() const;
+    std::optional<ArtifactMetaData> GetArtifactMetaById(const std::string& id) const;
+    std::optional<HeritageMetaData> GetHeritageMeta(const std::string& heritageId) const;
+    std::vector<ArtifactMetaData> GetCompletedArtifactMetasInHeritage(const std::string& heritageId) const;
+    int GetUnlockedArtifactCount() const;
+    std::vector<HeritageMetaData> GetUnlockedHeritageMetas() const;
+    std::vector<HeritageMetaData> GetAllHeritageMetas() const;
+    bool CanPurchaseMonthly(const std::string& artifactId) const;
+    // The artifact's display template ("Artifacts/" + id), loaded once; null when it is missing.
+    Engine::GameObject* LoadArtifactViewPrefab(const std::string& id);
+
+    void PurchaseMonthlyReward();
+    void UnlockArtifactById(const std::string& artifactId, const std::string& heritageId);
+    void UpdateCombinationValue();
+    void SaveData();
+
+    const std::optional<ArtifactData>& Data() const { return _data; }
+
+private:
+    // An index in array order: a repeated id keeps its first place and its last value.
+    template <class T> struct Index {
+        std::vector<std::string> order;
+        std::map<std::string, T> values;
+        void Put(const std::string& id, T value) {
+            if (!values.count(id)) order.push_back(id);
+            values[id] = std::move(value);
+        }
+        const T* Find(const std::string& id) const {
+            auto it = values.find(id);
+            return it == values.end() ? nullptr : &it->second;
+        }
+    };
+    struct Release {
+        std::string id;
+        int requiredRubyCount = 0;
+        std::optional<Engine::DateTime> start;   // none when the text does not parse
+    };
+
+    void OnLoadDictionary(LoadDictionarySignal& signal);
+    void LoadTexts();
+    void RebuildIndexes();
+    void LoadData();
+    bool Owns(const std::string& artifactId) const;
+    bool HasIndexes() const { return _heritageIndex && _artifactIndex && _releaseIndex; }
+    int CurrentLevel() const;
+    // A configured date; none (logged) when it does not parse.
+    static std::optional<Engine::DateTime> ParseDate(const std::string& text);
+
+    std::shared_ptr<HeritageConfig> _config;
+    std::optional<Engine::DateTime> _heritageStart;   // none when absent or unparsable
+    std::optional<std::vector<HeritageMetaData>> _heritages;
+    std::optional<std::vector<ArtifactMetaData>> _artifacts;
+    std::optional<Index<HeritageMetaData>> _heritageIndex;
+    std::optional<Index<ArtifactMetaData>> _artifactIndex;
+    std::optional<Index<Release>> _releaseIndex;
+    std::optional<ArtifactData> _data;
+    std::map<std::string, Engine::GameObject*> _templates;
+};
+
+LEXORA_TYPE(HeritageMetaData, "HeritageMetaData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(heritageName);
+}
+LEXORA_TYPE(ArtifactMetaData, "ArtifactMetaData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(heritageId); LEXORA_FIELD(artifactName); LEXORA_FIELD(description); LEXORA_FIELD(date);
+    LEXORA_FIELD(location);
+}
+LEXORA_TYPE(ArtifactData, "ArtifactData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(combinationValue); LEXORA_FIELD(unlockedArtifactIds); LEXORA_FIELD(unlockedHeritageIds);
+    LEXORA_FIELD(lastUnlockedArtifactId);
+}
 LEXORA_TYPE(HeritageService, "HeritageService") {}

@@ -25,7 +25,7 @@
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/platform/PlatformStandIns.h"
 #include "framework/platform/tests/GeoLocationTestSupport.h"
-#include "framework/purchases/PurchasesStandIns.h"
+#include "framework/purchases/PurchaseTypes.h"
 #include "framework/user/NativeServicesAndroid.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
@@ -157,7 +157,7 @@ inline void ResetAnalytics() {
     PushNotificationManager::Reset();
     GeoLocation::Reset();
     AdCallbacks::Reset();
-    Purchaser::SetSubscribed(false);
+
 }
 
 class AnalyticsTest : public RemoteConfigTest {

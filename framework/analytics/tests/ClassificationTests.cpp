@@ -51,12 +51,12 @@ TEST_F(ClassificationTest, CampaignPurchasesAndTheSessionLimit) {
     EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Normal);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(UserClassification::EARLY_CLASS_KEY), 1);
 
-    Purchaser::SetSubscribed(true);
+    Engine::PlayerPrefs::SetString(PurchaseKeys::SUBSCRIPTIONS, "lxpremium");
     RevenueTracker::AddIAPRevenue(4.99f);
     EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Subscriber);
     // The next start derives it from the purchase total without the stored class.
     UserClassification::Reset();
-    Purchaser::SetSubscribed(false);
+    Engine::PlayerPrefs::DeleteKey(PurchaseKeys::SUBSCRIPTIONS);
     UserClassification::Init();
     EXPECT_EQ(UserClassification::EarlyClass(), EarlyUserClass::Buyer);
 }

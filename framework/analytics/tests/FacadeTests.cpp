@@ -22,7 +22,7 @@ TEST_F(FacadeTest, StandardEventsCarryTheirParametersInOrder) {
     Analytics::LogLevelEndEvent(7, true, 3.0f);
     Analytics::LogGameCurrencyChangeEvent("Gameplay", "Coin", -10, 90, "coin_used_for_hint");
     Analytics::LogFullscreenAdAttemptEvent(AdType::Inter, "GameOver", "level_end", 1);
-    Analytics::LogIAPAttemptEvent("coins_1", IAPAttemptResult::Success);
+    Analytics::LogIAPAttemptEvent("coins_1", IAPAttemptResult::Succeeded);
     const auto& e = service->events;
     ASSERT_EQ(e.size(), 8u);   // after device_id_hash
     EXPECT_THAT(Keys(*e[1].params), ElementsAre("mode", "id"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +17,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StoreSimulator.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/tests/KernelTestSupport.h"
+#include "framework/purchases/Purchaser.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/services/FlowNeighbours.h"
 #include "game/core/services/SoundManager.h"
@@ -48,6 +52,11 @@ protected:
         Quenor::Kelvar::AdminMethodRegistry::Reset();
         Quenor::Kelvar::KelvarAdminLateRegistry::Reset();
         FlowNeighbours::Reset();
+        // A fresh store: no back-end, and the simulator's folder (under the test's data folder) empty.
+        Quenor::Ostrel::Purchaser::Reset();
+        Engine::Purchasing::StoreSimulator::Reset();
+        std::error_code error;
+        std::filesystem::remove_all(Engine::Purchasing::StoreSimulator::Folder(), error);
         Engine::Audio::Reset();
         Engine::TweenManager::Reset();
         // Sounds by name without the built files: silent clips that the recording backend names.

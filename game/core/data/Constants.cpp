@@ -42,7 +42,8 @@ const std::map<std::string, std::string, std::less<>>& Constants::PersistentData
         std::map<std::string, std::string, std::less<>> t;
         for (const char* key : {"UserName", "LastPlayDate", "LastLaunchDate", "GMC.weekly_level_win_count_reset_time",
                                 "GMC.ReportedAchievements", "LUP.ReportedAchievements", "Language", "GameNotificationDate",
-                                "StatueClaimed", "user_segment", "NewPaintingIds", "NewStatueIds", "DailyPuzzleRewardClaimed"})
+                                "StatueClaimed", "user_segment", "NewPaintingIds", "NewStatueIds", "DailyPuzzleRewardClaimed",
+                                "ShopGrantedTransactions", "UnlockedStatueIds"})
             t.emplace(key, "");
         return t;
     }();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "architecture/ContextExtensions.h"
+#include "framework/purchases/Purchaser.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -491,11 +492,15 @@ void RemoveAdsPopupViewController::SetTexts() {
 }
 
 void RemoveAdsPopupViewController::OnBuyButtonClicked() {
-    Quenor::Ostrel::Purchaser::BuyProduct(ProductId, [this](Quenor::Ostrel::PurchaseResult result) { RemoveAdsBuyCallback(result); });
+    std::weak_ptr<bool> alive = _alive;
+    Quenor::Ostrel::Purchaser::BuyProduct(ProductId, [this, alive](Quenor::Ostrel::IAPAttemptResult result) {
+        if (alive.lock()) RemoveAdsBuyCallback(result);
+    });
 }
 
-void RemoveAdsPopupViewController::RemoveAdsBuyCallback(Quenor::Ostrel::PurchaseResult result) {
-    if (result != Quenor::Ostrel::PurchaseResult::Succeeded) return;
+void RemoveAdsPopupViewController::RemoveAdsBuyCallback(Quenor::Ostrel::IAPAttemptResult result) {
+    // The no-ads state itself is set by the product's own completion (ShopService).
+    if (result != Quenor::Ostrel::IAPAttemptResult::Succeeded) return;
     ContextExtensions::SendEvent(this, std::make_shared<CloseRemoveAdsPopup>());
     ContextExtensions::SendEvent(this, std::make_shared<OpenPurchaseSuccessfulPopupSignal>());
     ClosePopup();

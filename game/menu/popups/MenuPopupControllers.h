@@ -16,7 +16,7 @@
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/purchases/PurchasesStandIns.h"
+#include "framework/purchases/PurchaseTypes.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/core/data/RemoteConfigRecords.h"
@@ -159,7 +159,8 @@ public:
     void InitializeButtons();
     void SetTexts();
     void OnBuyButtonClicked();
-    void RemoveAdsBuyCallback(Quenor::Ostrel::PurchaseResult result);
+    void RemoveAdsBuyCallback(Quenor::Ostrel::IAPAttemptResult result);
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);   // the store answers on a later frame
     void OnCloseButtonClicked();
     void ClosePopup();
     // A push configuration without levels never pushes.

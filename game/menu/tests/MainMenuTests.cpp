@@ -825,6 +825,8 @@ TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
     PersistentDataService::SetInt("CurrentLevel", 14);
     PersistentDataService::SetString("Language", "EN");
     fake->live["difficulty_badge_parameters"] = BadgeFrom10;
+    // The heritage artifacts are active from level 10, so the ruby counter shows.
+    fake->live["heritage_parameters_v2"] = R"({"isActive":true,"minRequiredLevel":10,"heritageStartDate":"2020-01-01 00:00:00","Rewards":[]})";
     // The collection's first painting with one won level counted.
     auto store = Project()->Resolve<IPlayerMetaProgressService>();
     auto record = store->LoadMetaMovementProgress(1);

@@ -1,9 +1,9 @@
 #include "game/ui/text/NumberHelper.h"
 
+#include "framework/purchases/Purchaser.h"
 #include "game/core/language/Cultures.h"
 
 namespace {
-ProductPrices::Provider provider;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -19,16 +19,11 @@ bool HasUnambiguousDollar(std::string_view upper) {
 }
 }  // namespace
 
-void ProductPrices::Install(Provider p) { provider = std::move(p); }
-void ProductPrices::Reset() { provider = {}; }
-
 std::string ProductPrices::GetProductPriceString(const std::string& productId) {
-    return provider.GetProductPriceString ? provider.GetProductPriceString(productId) : std::string();
+    return Quenor::Ostrel::Purchaser::GetProductPriceString(productId);
 }
 
-double ProductPrices::GetProductPrice(const std::string& productId) {
-    return provider.GetProductPrice ? provider.GetProductPrice(productId) : 0.0;
-}
+double ProductPrices::GetProductPrice(const std::string& productId) { return Quenor::Ostrel::Purchaser::GetProductPrice(productId); }
 
 const std::vector<std::string>& NumberHelper::RomanNumerals() {
     static const std::vector<std::string> v{"M", "CM", "D", "CD", "C", "XC", "L", "XL", "X", "IX", "V", "IV", "I"};
@@ -90,6 +85,7 @@ std::string NumberHelper::FormatPriceText(const std::string& localizedPrice, dou
 }
 
 std::string NumberHelper::GetProductPriceText(const std::string& productId) {
-    const std::string localized = ProductPrices::GetProductPriceString(productId);
-    return FormatPriceText(localized, ProductPrices::GetProductPrice(productId));
+    const double price = ProductPrices::GetProductPrice(productId);
+    if (price < 0) return "";
+    return FormatPriceText(ProductPrices::GetProductPriceString(productId), price);
 }

@@ -2,21 +2,14 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The store's price of a product: its own localized text and its number.
-// Stand-in: the purchases subsystem's Purchaser installs itself here; until then no product has a price.
+// The store's price of a product, from the purchase flow: its price text and its number (below zero
+// for a product the store does not offer).
 class ProductPrices {
 public:
-    struct Provider {
-        std::function<std::string(const std::string&)> GetProductPriceString;
-        std::function<double(const std::string&)> GetProductPrice;
-    };
-    static void Install(Provider provider);
-    static void Reset();
     static std::string GetProductPriceString(const std::string& productId);
     static double GetProductPrice(const std::string& productId);
 };
@@ -35,6 +28,7 @@ public:
 
     // Empty below 1; no upper limit (4000 is "MMMM").
     static std::string ToRomanNumeral(int number);
+    // Empty for a product the store does not offer.
     static std::string GetProductPriceText(const std::string& productId);
     // The price text for a store text and price: symbol and "0.##" amount in the current culture when
     // the currency is known, else the store's text unchanged.

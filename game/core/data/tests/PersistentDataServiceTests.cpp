@@ -106,7 +106,7 @@ TEST(ConstantsTest, ScoresMonthsAndTableSizes) {
     EXPECT_STREQ(Constants::MonthLocalizationKeys[11], "December");
     EXPECT_EQ(Constants::PersistentDataDefaultValues::IntDictionary().size(), 58u);
     EXPECT_EQ(Constants::PersistentDataDefaultValues::BoolDictionary().size(), 48u);
-    EXPECT_EQ(Constants::PersistentDataDefaultValues::StringDictionary().size(), 13u);
+    EXPECT_EQ(Constants::PersistentDataDefaultValues::StringDictionary().size(), 15u);
     EXPECT_EQ(Constants::PersistentDataDefaultValues::FloatDictionary().size(), 1u);
 }
 

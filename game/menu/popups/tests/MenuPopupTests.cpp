@@ -31,7 +31,8 @@
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/platform/PlatformOpeners.h"
-#include "framework/purchases/PurchasesStandIns.h"
+#include "engine/core/StoreSimulator.h"
+#include "framework/purchases/Purchaser.h"
 #include "framework/user/TrackedKeys.h"
 #include "framework/user/UserData.h"
 #include "framework/user/UserDataSynchronizer.h"
@@ -231,7 +232,6 @@ protected:
         MenuFixture::SetUp();
         NotificationManager::Reset();
         Quenor::Ostrel::UserData::Reset();
-        Quenor::Ostrel::Purchaser::Reset();
         Quenor::Ostrel::InAppRating::Reset();
         Quenor::Ostrel::URLOpener::Reset();
         Quenor::Ostrel::URLOpener::SetLauncher([this](const std::vector<std::string>& argv) {
@@ -424,18 +424,22 @@ TEST_F(MenuPopups, RemoveAdsOffersTheProductAndConfirmsASuccessfulPurchase) {
     EXPECT_NEAR(info2Y, 34.0f, 1e-3);
     Run(0.8);
 
-    Quenor::Ostrel::Purchaser::SetNextResult(Quenor::Ostrel::PurchaseResult::Cancelled);
+    // The shop registered remove-ads at start-up; the desktop store simulator answers a frame later.
+    using Engine::Purchasing::StoreSimulator;
+    StoreSimulator::SetOutcome("lxremoveads", "UserCancelled");
     Tap(view->BuyButton());
     Run(0.6);
     EXPECT_TRUE(offer->isOpen()) << "a cancelled purchase keeps the offer";
-    Tap(view->BuyButton());   // the placeholder store fails
+    StoreSimulator::SetOutcome("lxremoveads", "PaymentDeclined");
+    Tap(view->BuyButton());
     Run(0.6);
     EXPECT_TRUE(offer->isOpen());
-    Quenor::Ostrel::Purchaser::SetNextResult(Quenor::Ostrel::PurchaseResult::Succeeded);
+    EXPECT_FALSE(Quenor::Ostrel::UserData::HasPermanentNoAds());
+    StoreSimulator::SetOutcome("lxremoveads", "");
     Tap(view->BuyButton());
-    EXPECT_EQ(Quenor::Ostrel::Purchaser::Attempts(), (std::vector<std::string>(3, "lxremoveads")));
     Run(0.6);
     EXPECT_FALSE(offer->isOpen());
+    EXPECT_TRUE(Quenor::Ostrel::UserData::HasPermanentNoAds());
     EXPECT_EQ(closed, (std::vector<std::string>{"RemoveAds"}));
     std::shared_ptr<PurchaseSuccessfulViewController> thanks;
     for (Context* child : project->ChildContexts())
@@ -449,9 +453,9 @@ TEST_F(MenuPopups, RemoveAdsOffersTheProductAndConfirmsASuccessfulPurchase) {
     EXPECT_FALSE(thanks->isOpen());
     EXPECT_EQ(closed, (std::vector<std::string>{"RemoveAds"})) << "the confirmation is not a queued popup";
 
-    // Once per visit by push; the profile's request opens it again.
+    // Bought: the product's own completion set the no-ads state, so no visit offers it again.
     OpenMenu();
-    EXPECT_TRUE(Controller<RemoveAdsPopupViewController>()->isOpen()) << "a new visit pushes again";
+    EXPECT_FALSE(Controller<RemoveAdsPopupViewController>()->isOpen());
 }
 
 TEST_F(MenuPopups, DataFromANewerVersionForceAnUpdate) {

@@ -125,10 +125,10 @@ TEST_F(Formatting, PricesBecomeSymbolAndAmountOnlyForAKnownCurrency) {
 
 TEST_F(Formatting, StorePricesComeFromThePurchases) {
     Cultures::SetCurrentForTests(std::string("en-US"));
+    // Before the store knows the product there is no price to show.
     EXPECT_EQ(NumberHelper::GetProductPriceText("coins_1"), "");
-    ProductPrices::Install({[](const std::string& id) { return id == "coins_1" ? std::string("€1,99") : std::string(); },
-                            [](const std::string& id) { return id == "coins_1" ? 1.99 : 0.0; }});
-    EXPECT_EQ(NumberHelper::GetProductPriceText("coins_1"), "€1.99");
+    // The store's texts read "4.99 EUR".
+    EXPECT_EQ(NumberHelper::FormatPriceText("4.99 EUR", 4.99), "€4.99");
     EXPECT_EQ(NumberHelper::GetCurrencySymbol("gbp"), "£");
     EXPECT_EQ(NumberHelper::GetCurrencySymbol("JPY"), "");
 }

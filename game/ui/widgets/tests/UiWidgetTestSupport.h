@@ -49,7 +49,6 @@ private:
         ButtonSounds::Reset();
         Quenor::Ostrel::VibrationManager::Reset();
         Cultures::SetCurrentForTests(std::nullopt);
-        ProductPrices::Reset();
     }
 };
 

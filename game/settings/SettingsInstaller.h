@@ -1,0 +1,12 @@
+// The settings context's services.
+#pragma once
+
+#include "architecture/Installer.h"
+#include "engine/core/TypeRegistry.h"
+
+class SettingsInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+LEXORA_TYPE(SettingsInstaller, "SettingsInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "framework/ads/PenaltyManager.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/AnalyticsInternal.h"
 #include "framework/analytics/UserClassification.h"
@@ -124,7 +125,7 @@ std::string MailSender::Body(const std::string& topic, const std::string& additi
     line("M: " + std::to_string(device.SystemMemoryMB()));
     line(std::string("W/P: ") + (UserData::HasPro() ? "True" : "False"));
     line(std::string("N/A: ") + (UserData::HasNoAds() ? "T" : "F"));
-    line("I/T: " + std::to_string(SupportStandIns::PenaltyStatus()));
+    line("I/T: " + std::to_string(static_cast<int>(PenaltyManager::Status())));
     line("U/S: " + std::to_string(static_cast<int>(UserClassification::EarlyClass())));
     line("S: " + AnalyticsInternal::StoreName(store));
     line("CS: " + std::to_string(static_cast<int>(UserIdentification::GetAuthStatus())));

@@ -1,8 +1,16 @@
 // The daily puzzle. Stand-in: the subsystem "Daily puzzle and daily quests" replaces it.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/museum/StatueTemplates.h"
+#include "game/museum/StatueView.h"
 
 class DailyPuzzleService {
 public:
@@ -15,6 +23,31 @@ public:
     virtual Engine::DateTime GetSelectedDate() const { return Engine::WallClock::Now(); }
     // Completed days of the selected puzzle's month; without the calendar, the one just played.
     virtual int GetHowManyDaysCompleted() const { return 1; }
+
+    // The statue's template from "Statues/" + id, cached per id; `year` must only be non-empty.
+    // Only the twelve ids "0" … "11" name a template: any other text is refused before it reaches a path.
+    StatueView* LoadStatueViewPrefab(const std::string& id, const std::string& year) {
+        if (id.empty() || year.empty()) {
+            Engine::Debug::LogError("Month or year is null/empty");
+            return nullptr;
+        }
+        if (auto cached = _statuePrefabs.find(id); cached != _statuePrefabs.end()) return cached->second;
+        const std::string path = StatueTemplates::kPathPrefix + id;
+        StatueView* view = nullptr;
+        if (StatueTemplates::ParseId(id)) {
+            StatueTemplates::Register();
+            if (Engine::GameObject* original = Engine::Templates::Get(path)) view = original->GetComponent<StatueView>();
+        }
+        if (!view) {
+            Engine::Debug::LogError("Failed to load StatueView prefab at path: " + path);
+            return nullptr;
+        }
+        _statuePrefabs.emplace(id, view);
+        return view;
+    }
+
+private:
+    std::map<std::string, StatueView*> _statuePrefabs;
 };
 
 LEXORA_TYPE(DailyPuzzleService, "DailyPuzzleService") {}

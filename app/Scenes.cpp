@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
+#include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -131,11 +132,14 @@ void RegisterScenes() {
     Engine::SceneManager::Register(LanguageSelectionScene::Name, 6, [](Engine::Scene&) { LanguageSelectionScene::Build(); });
     // The home of the game; its context is a child of the project context.
     Engine::SceneManager::Register(MainMenuScene::Name, 7, [](Engine::Scene&) { MainMenuScene::Build(); });
+    // The menu with a collectible zoomed, to look at the zoom popup.
+    Engine::SceneManager::Register(PaintingZoomScene::Name, 8, [](Engine::Scene&) { PaintingZoomScene::Build(); });
+    Engine::SceneManager::Register(StatueZoomScene::Name, 9, [](Engine::Scene&) { StatueZoomScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
-            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name};
+            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -27,17 +27,17 @@ void ExhibitElement::PrepareDragHandler() {
     if (_vdhInitialized || !_menuHolder || !_menuHolder->dragHandler) return;
     _vdhInitialized = true;
     ViewportDragHandler* handler = _menuHolder->dragHandler;
+    if (_menuHolder->preview) handler->SetPreviewCollapsedHeight(_menuHolder->preview->collapsedHeight);
+    handler->OnPaintingVisibilityChanged = [this](float v) { SetVisibility(v); };
+    handler->OnExpansionProgressChanged = [this](float v) { SetExpansionProgress(v); };
     handler->Initialize();
-    if (_menuHolder->preview) handler->collapsedHeight = _menuHolder->preview->collapsedHeight;
-    handler->onPaintingVisibilityChanged.push_back([this](float v) { SetVisibility(v); });
-    handler->onExpansionProgressChanged.push_back([this](float v) { SetExpansionProgress(v); });
-    handler->SetEnabled(false);
+    handler->Disable();
 }
 
 void ExhibitElement::EnableInput() {
     PrepareDragHandler();
     if (!_menuHolder) return;
-    if (_menuHolder->dragHandler) _menuHolder->dragHandler->SetEnabled(true);
+    if (_menuHolder->dragHandler) _menuHolder->dragHandler->Enable();
     _menuHolder->horizontalDragForwarderEnabled = true;
 }
 
@@ -45,7 +45,7 @@ void ExhibitElement::DisableInput() {
     if (!_menuHolder) return;
     _menuHolder->horizontalDragForwarderEnabled = false;
     if (ViewportDragHandler* handler = _menuHolder->dragHandler) {
-        handler->SetEnabled(false);
+        handler->Disable();
         handler->ResetExpansion();
     }
 }

@@ -1,6 +1,6 @@
 // What an exhibit tile needs of the room screens: the room-element interface, the exhibit's
-// collapsible description panel with its drag handler, the new-painting badge and the new-painting
-// record. Stand-in: the subsystem "Meta progression" replaces it.
+// description section, preview and holder, the new-painting badge and the new-painting record (its
+// drag handler is the museum's). Stand-in: the subsystem "Meta progression" replaces it.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/museum/ViewportDragHandler.h"
 
 namespace Engine {
 class RectTransform;
@@ -16,20 +17,6 @@ class RectTransform;
 class PaintingOrientationHandler;
 class BaseButtonView;
 class QuenorTMP;
-
-class ViewportDragHandler : public Engine::Component {
-public:
-    float collapsedHeight = 0;
-    bool initialized = false;
-    bool enabled = true;
-    float expansion = 0;
-    std::vector<std::function<void(float)>> onPaintingVisibilityChanged;
-    std::vector<std::function<void(float)>> onExpansionProgressChanged;
-
-    void Initialize() { initialized = true; }
-    void SetEnabled(bool value) { enabled = value; }
-    void ResetExpansion() { expansion = 0; }
-};
 
 struct CollectibleInfoSectionData {
     std::string Name, Artist, Body, BodyTruncated, Date, Location;
@@ -91,7 +78,6 @@ public:
     virtual void SetPaintingVisible(bool visible) = 0;
 };
 
-LEXORA_TYPE(ViewportDragHandler, "ViewportDragHandler") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(CollectibleInfoSection, "CollectibleInfoSection") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(CollectiblePreview, "CollectiblePreview") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(CollectibleMenuHolderView, "CollectibleMenuHolderView") { t.Base<Engine::Component>(); }

@@ -131,18 +131,15 @@ TEST_F(PaintingDisplay, AnExhibitShowsMoreInfoOnlyWhileScrolledPartlyIn) {
     holder->preview->collapsedHeight = 140;
     exhibit->_menuHolder = holder;
     exhibit->EnableInput();
-    EXPECT_TRUE(holder->dragHandler->initialized);
-    EXPECT_FLOAT_EQ(holder->dragHandler->collapsedHeight, 140);
-    EXPECT_TRUE(holder->dragHandler->enabled);
-    ASSERT_EQ(holder->dragHandler->onPaintingVisibilityChanged.size(), 1u);
-    holder->dragHandler->onPaintingVisibilityChanged[0](0.4f);
+    EXPECT_FLOAT_EQ(holder->dragHandler->CappedExpandedHeight(), 474 - 140) << "the preview's height taken off";
+    EXPECT_TRUE(holder->dragHandler->IsEnabled());
+    holder->dragHandler->UpdateExpansionBasedOnProgress(0.6f);
     EXPECT_FLOAT_EQ(holder->visibility, 0.4f);
-    holder->dragHandler->expansion = 0.7f;
+    EXPECT_FLOAT_EQ(holder->expansionProgress, 0.6f);
     exhibit->DisableInput();
-    EXPECT_FALSE(holder->dragHandler->enabled);
-    EXPECT_FLOAT_EQ(holder->dragHandler->expansion, 0);
-    exhibit->EnableInput();
-    EXPECT_EQ(holder->dragHandler->onPaintingVisibilityChanged.size(), 1u) << "prepared once";
+    EXPECT_FALSE(holder->dragHandler->IsEnabled());
+    EXPECT_FLOAT_EQ(holder->dragHandler->ExpansionProgress(), 0);
+    EXPECT_FLOAT_EQ(holder->visibility, 1) << "reset shows the picture whole";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What an exhibit tile needs of the room screens: the room-element interface, the exhibit's
-// description section, preview and holder, the new-painting badge and the new-painting record (its
-// drag handler is the museum's). Stand-in: the subsystem "Meta progression" replaces it.
+// preview and holder, the new-painting badge and the new-painting record (its description section
+// and drag handler are built). Stand-in: the subsystem "Meta progression" replaces it.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/meta/CollectibleInfoSection.h"
 #include "game/museum/ViewportDragHandler.h"
 
 namespace Engine {
@@ -17,18 +18,6 @@ class RectTransform;
 class PaintingOrientationHandler;
 class BaseButtonView;
 class QuenorTMP;
-
-struct CollectibleInfoSectionData {
-    std::string Name, Artist, Body, BodyTruncated, Date, Location;
-};
-
-class CollectibleInfoSection : public Engine::Component {
-public:
-    CollectibleInfoSectionData data;
-    bool bodyExpanded = false;
-    void SetData(const CollectibleInfoSectionData& value) { data = value; }
-    void SetBodyExpanded(bool expanded) { bodyExpanded = expanded; }
-};
 
 class CollectiblePreview : public Engine::Component {
 public:
@@ -78,7 +67,6 @@ public:
     virtual void SetPaintingVisible(bool visible) = 0;
 };
 
-LEXORA_TYPE(CollectibleInfoSection, "CollectibleInfoSection") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(CollectiblePreview, "CollectiblePreview") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(CollectibleMenuHolderView, "CollectibleMenuHolderView") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(SalesBadge, "SalesBadge") { t.Base<Engine::Component>(); }

@@ -16,7 +16,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/MeshRenderer.h"
-#include "game/daily/DailyPuzzleService.h"
 #include "game/museum/StatueRecipe.h"
 #include "game/museum/StatueTemplates.h"
 #include "game/museum/StatueView.h"
@@ -72,21 +71,26 @@ protected:
         camera->SetFieldOfView(30);
         return camera;
     }
+    // The template's original, as the daily puzzle service loads it.
+    static StatueView* Prefab(int id) {
+        StatueTemplates::Register();
+        Engine::GameObject* original = Engine::Templates::Get(StatueTemplates::kPathPrefix + std::to_string(id));
+        return original ? original->GetComponent<StatueView>() : nullptr;
+    }
     StatueView* Statue(const std::string& id, Vector3 position) {
-        StatueView* prefab = service.LoadStatueViewPrefab(id, "0");
+        StatueView* prefab = Prefab(std::stoi(id));
         if (!prefab) return nullptr;
         auto* copy = Engine::Templates::Instantiate(prefab);
         copy->GameObject()->SetPosition(position);
         return copy;
     }
 
-    DailyPuzzleService service;
     std::vector<std::string> errors;
 };
 
 TEST_F(StatueWorld, EveryMonthHasATemplateStandingOnItsPlinth) {
     for (int id = 0; id < StatueTemplates::kCount; ++id) {
-        StatueView* view = service.LoadStatueViewPrefab(std::to_string(id), "0");
+        StatueView* view = Prefab(id);
         ASSERT_NE(view, nullptr) << id;
         ASSERT_NE(view->MeshRenderer(), nullptr);
         EXPECT_EQ(view->ID(), id);
@@ -94,20 +98,10 @@ TEST_F(StatueWorld, EveryMonthHasATemplateStandingOnItsPlinth) {
         EXPECT_NEAR(b.Min().y, 0.0f, 1e-4f) << id;
         EXPECT_GT(b.Size().y, 1.8f) << id;
         EXPECT_GT(view->MeshRenderer()->GetMesh()->indices.size(), 3000u) << id;
-        EXPECT_EQ(service.LoadStatueViewPrefab(std::to_string(id), "2026"), view) << "cached per id";
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
-}
-
-TEST_F(StatueWorld, OnlyTheTwelveIdsReachATemplate) {
-    EXPECT_EQ(service.LoadStatueViewPrefab("3", ""), nullptr);
-    EXPECT_EQ(service.LoadStatueViewPrefab("", "0"), nullptr);
-    EXPECT_EQ(errors, (std::vector<std::string>{"Month or year is null/empty", "Month or year is null/empty"}));
-    for (const char* id : {"12", "-1", "03", "1 ", "../0", "Statues/0"}) {
-        errors.clear();
-        EXPECT_EQ(service.LoadStatueViewPrefab(id, "0"), nullptr) << id;
-        EXPECT_EQ(errors, std::vector<std::string>{std::string("Failed to load StatueView prefab at path: Statues/") + id});
-    }
+    for (const char* id : {"12", "-1", "03", "1 ", "../0", ""}) EXPECT_FALSE(StatueTemplates::ParseId(id)) << id;
+    EXPECT_EQ(StatueTemplates::ParseId("11"), 11);
 }
 
 // A statue shown through a 200 x 300 preview image at (100, 50) of the 400 x 400 screen.

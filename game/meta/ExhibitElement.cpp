@@ -24,10 +24,10 @@ std::function<bool(const std::string&, const std::string&)>& NewPaintingHelper::
 Engine::RectTransform* ExhibitElement::PaintingRect() const { return _painting ? _painting->RectTransform() : nullptr; }
 
 void ExhibitElement::PrepareDragHandler() {
-    if (_vdhInitialized || !_menuHolder || !_menuHolder->dragHandler) return;
+    if (_vdhInitialized || !_menuHolder || !_menuHolder->ViewportDragHandler()) return;
     _vdhInitialized = true;
-    ViewportDragHandler* handler = _menuHolder->dragHandler;
-    if (_menuHolder->preview) handler->SetPreviewCollapsedHeight(_menuHolder->preview->collapsedHeight);
+    ViewportDragHandler* handler = _menuHolder->ViewportDragHandler();
+    if (_menuHolder->Preview()) handler->SetPreviewCollapsedHeight(_menuHolder->Preview()->CollapsedHeight());
     handler->OnPaintingVisibilityChanged = [this](float v) { SetVisibility(v); };
     handler->OnExpansionProgressChanged = [this](float v) { SetExpansionProgress(v); };
     handler->Initialize();
@@ -37,14 +37,14 @@ void ExhibitElement::PrepareDragHandler() {
 void ExhibitElement::EnableInput() {
     PrepareDragHandler();
     if (!_menuHolder) return;
-    if (_menuHolder->dragHandler) _menuHolder->dragHandler->Enable();
-    _menuHolder->horizontalDragForwarderEnabled = true;
+    if (ViewportDragHandler* handler = _menuHolder->ViewportDragHandler()) handler->Enable();
+    if (BodyContentHorizontalForwarder* forwarder = _menuHolder->HorizontalForwarder()) forwarder->Enable();
 }
 
 void ExhibitElement::DisableInput() {
     if (!_menuHolder) return;
-    _menuHolder->horizontalDragForwarderEnabled = false;
-    if (ViewportDragHandler* handler = _menuHolder->dragHandler) {
+    if (BodyContentHorizontalForwarder* forwarder = _menuHolder->HorizontalForwarder()) forwarder->Disable();
+    if (ViewportDragHandler* handler = _menuHolder->ViewportDragHandler()) {
         handler->Disable();
         handler->ResetExpansion();
     }

@@ -1,6 +1,5 @@
-// What an exhibit tile needs of the room screens: the room-element interface, the exhibit's
-// preview and holder, the new-painting badge and the new-painting record (its description section
-// and drag handler are built). Stand-in: the subsystem "Meta progression" replaces it.
+// What an exhibit tile needs of the room screens: the room-element interface, the new-painting badge
+// and the new-painting record (its holder, preview, description section and drag handler are built). Stand-in: the subsystem "Meta progression" replaces it.
 #pragma once
 
 #include <functional>
@@ -10,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/meta/CollectibleInfoSection.h"
+#include "game/meta/CollectiblePreview.h"
 #include "game/museum/ViewportDragHandler.h"
 
 namespace Engine {
@@ -18,24 +18,6 @@ class RectTransform;
 class PaintingOrientationHandler;
 class BaseButtonView;
 class QuenorTMP;
-
-class CollectiblePreview : public Engine::Component {
-public:
-    float collapsedHeight = 0;
-};
-
-class CollectibleMenuHolderView : public Engine::Component {
-public:
-    ViewportDragHandler* dragHandler = nullptr;
-    CollectibleInfoSection* infoSection = nullptr;
-    CollectiblePreview* preview = nullptr;
-    bool horizontalDragForwarderEnabled = false;
-    float visibility = 1;
-    float expansionProgress = 0;
-
-    void SetVisibility(float value) { visibility = value; }
-    void SetExpansionProgress(float value) { expansionProgress = value; }
-};
 
 // The "new" badge of a painting not looked at yet.
 class SalesBadge : public Engine::Component {
@@ -67,7 +49,5 @@ public:
     virtual void SetPaintingVisible(bool visible) = 0;
 };
 
-LEXORA_TYPE(CollectiblePreview, "CollectiblePreview") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CollectibleMenuHolderView, "CollectibleMenuHolderView") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(SalesBadge, "SalesBadge") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(IRoomElement, "IRoomElement") { t.NoFactory(); }

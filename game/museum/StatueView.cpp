@@ -215,3 +215,63 @@ std::shared_ptr<Engine::RenderTexture> StatueRenderer::SetGraphics(bool destroyA
     _renderingCamera->SetEnabled(false);
     return atlas;
 }
+
+// ---- preview textures ----
+
+Engine::Vector2Int StatuePreviewTexture::Size(float width, float height, int maxDimension) {
+    auto side = [maxDimension](float v) { return std::clamp(StatueRenderer::RoundHalfEven(std::fabs(v)), 1, maxDimension); };
+    return {side(width), side(height)};
+}
+
+void StatuePreviewTexture::Release(std::shared_ptr<Engine::RenderTexture>& own) const {
+    if (!own) return;
+    Engine::Camera* camera = input ? input->StatuePreviewCamera() : nullptr;
+    if (camera && camera->TargetTexture() == own) camera->SetTargetTexture(nullptr);
+    if (image && image->GetTexture() == own->ColorTexture()) image->SetTexture(nullptr);
+    own->Release();
+    own.reset();
+}
+
+void StatuePreviewTexture::Make(std::shared_ptr<Engine::RenderTexture>& own) const {
+    if (!input || !mainCamera) return;
+    Engine::Camera* camera = input->StatuePreviewCamera();
+    if (camera && statue && statue->MeshRenderer() && fitter) {
+        input->ReleaseRenderTexture();
+        Release(own);
+        Engine::RectTransform* area = displayArea ? displayArea : input->RectTransform();
+        StatueRenderingData entry{statue->GameObject(), statue->MeshRenderer(), image, fitter, area};
+        const Quaternion rotation = statue->GameObject()->LocalRotation();
+        statue->GameObject()->SetLocalRotation(Quaternion::Identity());
+        own = StatueRenderer({entry}, mainCamera, camera).SetGraphics(false);
+        statue->GameObject()->SetLocalRotation(rotation);
+        return;
+    }
+    input->ReleaseRenderTexture();
+    Engine::RectTransform* rect = input->RectTransform();
+    if (!rect) return;
+    const auto corners = rect->GetWorldCorners();
+    const Vector3 a = mainCamera->WorldToScreenPoint(corners[0]), b = mainCamera->WorldToScreenPoint(corners[2]);
+    auto texture = RenderTextureHelper::CreateRenderTexture(Size(b.x - a.x, b.y - a.y, maxDimension), 0);
+    texture->name = "RT_StatuePreview";
+    texture->ColorTexture()->filterMode = Engine::FilterMode::Point;
+    input->SetStatuePreviewRenderTexture(texture);
+    input->SetRenderTexture();
+}
+
+void StatuePreviewTexture::CleanUp(std::shared_ptr<Engine::RenderTexture>& own, StatueView*& statueObject) const {
+    if (Engine::Camera* camera = input ? input->StatuePreviewCamera() : nullptr) {
+        camera->ResetProjectionMatrix();
+        camera->SetViewportRect(Rect(0, 0, 1, 1));
+        if (own && camera->TargetTexture() == own) camera->SetTargetTexture(nullptr);
+    }
+    if (input) {
+        input->ReleaseRenderTexture();
+        input->SetStatueView(nullptr);
+    }
+    if (image && own && image->GetTexture() == own->ColorTexture()) image->SetTexture(nullptr);
+    if (statueObject) {
+        Engine::Destroy(statueObject->GameObject());
+        statueObject = nullptr;
+    }
+    Release(own);
+}

@@ -143,5 +143,29 @@ private:
     static Engine::Vector3 _Corners[8];
 };
 
+// The texture a statue preview shows, made as the statue image and the zoom's statue surface make it:
+// through StatueRenderer when there are a preview camera, the statue's mesh and an aspect fitter
+// (the statue rendered at rest), else a direct texture of the preview's on-screen size, clamped to
+// 1 … maxDimension, handed to the input. `own` is the caller's texture: released and replaced.
+struct StatuePreviewTexture {
+    StatuePreviewInput* input = nullptr;
+    Engine::Camera* mainCamera = nullptr;
+    StatueView* statue = nullptr;
+    Engine::RawImage* image = nullptr;
+    Engine::AspectRatioFitter* fitter = nullptr;
+    Engine::RectTransform* displayArea = nullptr;
+    int maxDimension = 1 << 30;
+
+    void Make(std::shared_ptr<Engine::RenderTexture>& own) const;
+    // Detaches `own` from the input's camera and the image where they show it, frees it and forgets it.
+    void Release(std::shared_ptr<Engine::RenderTexture>& own) const;
+    // After the preview: the camera's projection and viewport reset (its target cleared where it is
+    // `own`), the input's texture released, the image cleared where it shows `own`, the statue
+    // destroyed and `own` released.
+    void CleanUp(std::shared_ptr<Engine::RenderTexture>& own, StatueView*& statueObject) const;
+    // Halves to even, then clamped to 1 … maxDimension.
+    static Engine::Vector2Int Size(float width, float height, int maxDimension);
+};
+
 LEXORA_TYPE(StatueView, "StatueView") { t.Module("Game").Base<Engine::Component>(); }
 LEXORA_TYPE(StatuePreviewInput, "StatuePreviewInput") { t.Module("Game").Base<Engine::Component>(); }

@@ -75,15 +75,10 @@ protected:
     void SetUp() override {
         ScrollTest::SetUp();
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-        auto* galleryViewport = Rect("Gallery", canvas, {0, 0}, {400, 400});
-        content = Rect("Content", galleryViewport->GameObject(), {0, 0}, {1200, 400});
-        room = galleryViewport->GameObject()->AddComponent<Engine::ScrollRect>();
-        room->SetViewport(galleryViewport);
-        room->SetContent(content);
-        room->SetVertical(false);
-        room->SetInertia(false);
-        auto* description = Rect("Description", content->GameObject(), {50, 50}, {300, 200});
-        description->GameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
+        const Gallery g = HorizontalGallery();
+        room = g.scroll;
+        content = g.content;
+        auto* description = TapTarget("Description", content->GameObject(), {50, 50}, {300, 200});
         auto* text = Rect("Text", description->GameObject(), {0, 0}, {300, 600});
         local = description->GameObject()->AddComponent<Engine::ScrollRect>();
         local->SetViewport(description);

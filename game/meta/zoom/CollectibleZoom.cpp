@@ -17,8 +17,6 @@
 #include "game/meta/PaintingDisplay.h"
 #include "game/museum/StatueView.h"
 #include "game/ui/scroll/PinchZoomBehavior.h"
-#include "framework/platform/DeviceClassifier.h"
-#include "game/ui/sdf/SceneCapturer.h"
 
 using Engine::Quaternion;
 using Engine::Vector2;
@@ -187,8 +185,11 @@ bool StatueZoomSurface::IsIdentity(Quaternion q) {
 }
 
 Engine::Vector2Int StatueZoomSurface::ClampedTextureSize(float width, float height) {
-    auto side = [](float v) { return std::clamp(static_cast<int>(std::nearbyint(std::fabs(v))), 1, MaxRenderTextureDimension); };
-    return {side(width), side(height)};
+    return StatuePreviewTexture::Size(width, height, MaxRenderTextureDimension);
+}
+
+StatuePreviewTexture StatueZoomSurface::TextureMaker() const {
+    return {statuePreviewInput, _mainCamera, _statue, statueImage, statueAspectFitter, displayArea, MaxRenderTextureDimension};
 }
 
 void StatueZoomSurface::RenderOnce() {
@@ -220,43 +221,9 @@ void StatueZoomSurface::Setup(const CollectibleZoomRequest& request) {
     RenderOnce();
 }
 
-void StatueZoomSurface::ReleaseOwnTexture() {
-    if (!_texture) return;
-    if (Engine::Camera* camera = PreviewCamera(); camera && camera->TargetTexture() == _texture) camera->SetTargetTexture(nullptr);
-    if (statueImage && statueImage->GetTexture() == _texture->ColorTexture()) statueImage->SetTexture(nullptr);
-    _texture->Release();
-    _texture.reset();
-}
+void StatueZoomSurface::ReleaseOwnTexture() { TextureMaker().Release(_texture); }
 
-void StatueZoomSurface::MakeRenderTexture() {
-    if (!statuePreviewInput || !_mainCamera) return;
-    Engine::Camera* camera = PreviewCamera();
-    if (camera && _statue && _statue->MeshRenderer() && statueAspectFitter) {
-        statuePreviewInput->ReleaseRenderTexture();
-        ReleaseOwnTexture();
-        Engine::RectTransform* area = displayArea ? displayArea : RectTransform();
-        StatueRenderingData entry{_statue->GameObject(), _statue->MeshRenderer(), statueImage, statueAspectFitter, area};
-        const Quaternion rotation = _statue->GameObject()->LocalRotation();
-        _statue->GameObject()->SetLocalRotation(Quaternion::Identity());
-        _texture = StatueRenderer({entry}, _mainCamera, camera).SetGraphics(false);
-        _statue->GameObject()->SetLocalRotation(rotation);
-        return;
-    }
-    statuePreviewInput->ReleaseRenderTexture();
-    Engine::RectTransform* rect = statuePreviewInput->RectTransform();
-    if (!rect) return;
-    const auto corners = rect->GetWorldCorners();
-    const Vector3 a = _mainCamera->WorldToScreenPoint(corners[0]), b = _mainCamera->WorldToScreenPoint(corners[2]);
-    const Engine::Vector2Int size = ClampedTextureSize(b.x - a.x, b.y - a.y);
-    const int samples = RenderTextureHelper::AntiAliasingForTier(static_cast<int>(Quenor::Ostrel::DeviceClassifier::GetDeviceType()));
-    auto texture = Engine::RenderTexture::Create(size.x, size.y, 16, samples);
-    texture->name = "RT_StatuePreview";
-    texture->useMipMap = false;
-    texture->ColorTexture()->filterMode = Engine::FilterMode::Point;
-    texture->ColorTexture()->use = Engine::TextureUse::RenderTarget;
-    statuePreviewInput->SetStatuePreviewRenderTexture(texture);
-    statuePreviewInput->SetRenderTexture();
-}
+void StatueZoomSurface::MakeRenderTexture() { TextureMaker().Make(_texture); }
 
 void StatueZoomSurface::RotateToIdentity(float duration, std::function<void()> done) {
     Engine::GameObject* go = _statue->GameObject();
@@ -316,22 +283,8 @@ void StatueZoomSurface::SetRotateMode(bool rotate) {
 
 void StatueZoomSurface::Cleanup() {
     _rotationTween.Kill();
-    if (Engine::Camera* camera = PreviewCamera()) {
-        camera->SetEnabled(false);
-        camera->ResetProjectionMatrix();
-        camera->SetViewportRect(Engine::Rect(0, 0, 1, 1));
-        if (_texture && camera->TargetTexture() == _texture) camera->SetTargetTexture(nullptr);
-    }
-    if (statuePreviewInput) {
-        statuePreviewInput->ReleaseRenderTexture();
-        statuePreviewInput->SetStatueView(nullptr);
-    }
-    if (statueImage && _texture && statueImage->GetTexture() == _texture->ColorTexture()) statueImage->SetTexture(nullptr);
-    if (_statue) {
-        Engine::Destroy(_statue->GameObject());
-        _statue = nullptr;
-    }
-    ReleaseOwnTexture();
+    if (Engine::Camera* camera = PreviewCamera()) camera->SetEnabled(false);
+    TextureMaker().CleanUp(_texture, _statue);
 }
 
 void StatueZoomSurface::OnDestroy() { _rotationTween.Kill(); }

@@ -15,6 +15,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "game/museum/StatueView.h"
 
 namespace Engine {
 class AspectRatioFitter;
@@ -28,8 +29,6 @@ struct Sprite;
 class DailyPuzzleService;
 class PaintingOrientationHandler;
 class PinchZoomBehavior;
-class StatuePreviewInput;
-class StatueView;
 
 enum class CollectibleZoomType { Painting = 0, Heritage = 1, Statue = 2 };
 
@@ -221,6 +220,7 @@ public:
 
 private:
     Engine::Camera* PreviewCamera() const;
+    StatuePreviewTexture TextureMaker() const;
     void MakeRenderTexture();
     void RotateToIdentity(float duration, std::function<void()> done);
     void RenderOnce();

@@ -25,16 +25,10 @@ protected:
     void SetUp() override {
         ScrollTest::SetUp();
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-        auto* galleryViewport = Rect("Gallery", canvas, {0, 0}, {400, 400});
-        content = Rect("Content", galleryViewport->GameObject(), {0, 0}, {1200, 400});
-        gallery = galleryViewport->GameObject()->AddComponent<Engine::ScrollRect>();
-        gallery->SetViewport(galleryViewport);
-        gallery->SetContent(content);
-        gallery->SetHorizontal(true);
-        gallery->SetVertical(false);
-        gallery->SetInertia(false);
-        auto* panel = Rect("Panel", content->GameObject(), {0, 100}, {303, 200});
-        panel->GameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
+        const Gallery g = HorizontalGallery();
+        gallery = g.scroll;
+        content = g.content;
+        auto* panel = TapTarget("Panel", content->GameObject(), {0, 100}, {303, 200});
         handler = panel->GameObject()->AddComponent<ViewportDragHandler>();
         handler->_viewport = Rect("Viewport", panel->GameObject(), {0, 0}, {303, 107});
         handler->_scrollbar = GameObject::Create("Scrollbar", panel->GameObject());

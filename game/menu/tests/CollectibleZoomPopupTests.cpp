@@ -2,6 +2,7 @@
 // once, and the "PaintingZoom" and "StatueZoom" scenes drawn off-screen with pixel probes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,47 @@ TEST_F(ZoomPopup, StatueZoomSceneShowsTheStatueShadedInItsSliceInRotateMode) {
     Expect("beside the statue", x0 - 12, (y0 + y1) / 2, midnight, 16);
     Expect("the slice's top corner", x0 + 3, y1 - 3, midnight, 16);
     Expect("rotate toggle's knob, on", 201, 70, gold, 40);
+}
+
+TEST_F(ZoomPopup, InRotateModeADragTurnsTheStatueAndItKeepsItsPose) {
+    auto* popup = Shown(StatueZoomScene::Name, "statue_zoom_turned");
+    ASSERT_TRUE(popup && popup->view);
+    StatueZoomSurface* surface = popup->view->StatueSurface();
+    ASSERT_NE(surface->Statue(), nullptr);
+    const Engine::Vector2 centre = Centre(surface->statueImage->GameObject());
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, centre);
+    Frame(0.02);
+    for (int step = 1; step <= 4; ++step) {
+        Engine::Input::QueueTouch(0, Engine::PointerPhase::Move, centre + Engine::Vector2(15.0f * step, 0));
+        Frame(0.02);
+    }
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, centre + Engine::Vector2(60, 0));
+    Frame(0.02);
+    Run(2.0);
+    EXPECT_GT(std::fabs(surface->Statue()->GameObject()->LocalRotation().y), 0.02f) << "turned, and not eased back in rotate mode";
+    // Rotate mode off: the same drag leaves the statue alone.
+    MenuFixture::Tap(popup->view->StatueModeToggle());
+    EXPECT_FALSE(popup->StatueRotateMode());
+    const Engine::Quaternion pose = surface->Statue()->GameObject()->LocalRotation();
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, centre);
+    Frame(0.02);
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Move, centre + Engine::Vector2(60, 0));
+    Frame(0.02);
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, centre + Engine::Vector2(60, 0));
+    Run(0.5);
+    ASSERT_TRUE(popup->view && surface->Statue()) << "a sideways drag does not close the popup";
+    EXPECT_EQ(surface->Statue()->GameObject()->LocalRotation(), pose);
+}
+
+TEST_F(ZoomPopup, TheHandShowsUntilTheFirstTouchOnThePicture) {
+    auto* popup = Shown(PaintingZoomScene::Name, "painting_zoom_hand");
+    ASSERT_TRUE(popup && popup->view);
+    EXPECT_TRUE(popup->view->ZoomTutorial()->ActiveSelf());
+    TapAt(Centre(popup->view->PaintingSurface()->RectTransform()->GameObject()));
+    Run(0.1);
+    EXPECT_TRUE(PersistentDataService::GetBool(CollectibleZoomPopupViewController::TutorialSeenKey));
+    EXPECT_FALSE(popup->view->ZoomTutorial()->ActiveSelf());
+    EXPECT_TRUE(popup->view) << "a tap on the picture itself does not close it";
 }
 
 }  // namespace

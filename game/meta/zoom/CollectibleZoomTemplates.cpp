@@ -125,7 +125,8 @@ void BuildView(GameObject& root) {
     {
         auto* layer = Picture("DismissOverlay", &root, nullptr, Color(0, 0, 0, 0));
         Stretch(layer->GameObject());
-        layer->SetRaycastTarget(false);   // the surfaces take their own touches; the overlay only swipes
+        // Over the backdrop and the pictures (the pinch reads the fingers itself), under the buttons.
+        layer->SetRaycastTarget(true);
         view->dismissOverlay = layer->GameObject()->AddComponent<SwipeToDismissOverlay>();
     }
 

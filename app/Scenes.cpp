@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
 #include "game/menu/CurrencyClaimScene.h"
+#include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -134,11 +135,15 @@ void RegisterScenes() {
     Engine::SceneManager::Register(MainMenuScene::Name, 7, [](Engine::Scene&) { MainMenuScene::Build(); });
     // The menu with a claim of coins and rubies open (the popup's look).
     Engine::SceneManager::Register(CurrencyClaimScene::Name, 8, [](Engine::Scene&) { CurrencyClaimScene::Build(); });
+    // The menu with a collectible zoomed, to look at the zoom popup.
+    Engine::SceneManager::Register(PaintingZoomScene::Name, 9, [](Engine::Scene&) { PaintingZoomScene::Build(); });
+    Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
-            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name};
+            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
+            PaintingZoomScene::Name, StatueZoomScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -232,6 +232,12 @@ public:
     // The resolved colour, for drawing the target's content elsewhere.
     const std::shared_ptr<Texture>& ColorTexture() const { return _color; }
 
+    // Frees the GPU copies now (drawing into it again makes them anew, empty).
+    void Release() {
+        gpuHandle.reset();
+        if (_color) _color->gpuHandle.reset();
+    }
+
     std::string name;
     // Rebuilds the colour texture's mipmaps after each pass drawn into it.
     bool useMipMap = false;

@@ -398,6 +398,8 @@ struct Renderer::State {
 
     void DrawBatches(const std::vector<const DrawBatch*>& order, const Matrix4x4& projection, Vector2Int size,
                      bool depthTest);
+    // Pixels of the target the next DrawBatches maps clip space to (whole target when unset).
+    std::optional<Rect> viewport;
 };
 
 namespace {
@@ -490,7 +492,11 @@ void Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, co
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexScratch.size() * sizeof(std::uint32_t)),
                  indexScratch.data(), GL_STREAM_DRAW);
 
-    glViewport(0, 0, size.x, size.y);
+    if (viewport)
+        glViewport(static_cast<GLint>(viewport->x), static_cast<GLint>(viewport->y), static_cast<GLsizei>(viewport->width),
+                   static_cast<GLsizei>(viewport->height));
+    else
+        glViewport(0, 0, size.x, size.y);
     glDisable(GL_CULL_FACE);
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
@@ -782,15 +788,31 @@ void Renderer::Draw(const DrawList& list, RenderTexture* target) {
 }
 
 void Renderer::RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjection,
-                            const std::vector<DrawBatch>& items, std::optional<Color> clearColor) {
+                            const std::vector<DrawBatch>& items, std::optional<Color> clearColor,
+                            std::optional<Rect> viewport) {
     State& s = *_s;
     DriverHeapScope heap;
     if (!s.context->MakeCurrent()) return;
     FrameLoop::Instance().RequestRedraw();
     s.FlushDeletions();
     Vector2Int size = s.BindDrawTarget(&target);
+    if (viewport) {
+        // Whole pixels inside the target.
+        const float x0 = std::clamp(std::round(viewport->x), 0.0f, static_cast<float>(size.x));
+        const float y0 = std::clamp(std::round(viewport->y), 0.0f, static_cast<float>(size.y));
+        const float x1 = std::clamp(std::round(viewport->xMax()), x0, static_cast<float>(size.x));
+        const float y1 = std::clamp(std::round(viewport->yMax()), y0, static_cast<float>(size.y));
+        viewport = Rect(x0, y0, x1 - x0, y1 - y0);
+        if (viewport->width <= 0 || viewport->height <= 0) return;
+    }
     if (clearColor) {
-        glDisable(GL_SCISSOR_TEST);
+        if (viewport) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(viewport->x), static_cast<GLint>(viewport->y),
+                      static_cast<GLsizei>(viewport->width), static_cast<GLsizei>(viewport->height));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
         glStencilMask(0xFF);
@@ -803,7 +825,9 @@ void Renderer::RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjecti
     for (const auto& b : items) order.push_back(&b);
     std::stable_sort(order.begin(), order.end(),
                      [](const DrawBatch* a, const DrawBatch* b) { return a->sortKey < b->sortKey; });
+    s.viewport = viewport;
     s.DrawBatches(order, viewProjection, size, target.DepthBits() > 8);
+    s.viewport.reset();
     s.ResolveTarget(&target);
 }
 

@@ -84,9 +84,10 @@ public:
     // Draws into `target`, or the screen when null.
     void Draw(const DrawList& list, RenderTexture* target = nullptr);
     // Renders meshes once with a view-projection matrix into a render texture, depth-tested when the
-    // target has depth (the camera render-once path for 3D content).
+    // target has depth (the camera render-once path for 3D content). With a viewport (target pixels)
+    // the drawing and the clear stay inside it.
     void RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjection, const std::vector<DrawBatch>& items,
-                      std::optional<Color> clearColor = Color::Clear());
+                      std::optional<Color> clearColor = Color::Clear(), std::optional<Rect> viewport = std::nullopt);
 
     // Copies `source` stretched over the whole target (or screen), through `material` when given
     // (a post-process shader), without blending.

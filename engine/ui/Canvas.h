@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,11 @@ private:
 
 // A camera that draws camera and world canvases. Headless geometry treats camera canvases like
 // overlays (screen pixels are world units); the camera is kept for the renderer.
+//
+// A perspective camera (SetOrthographic(false)) is a 3D one instead: it looks along its object's +z
+// with y up, projects through ProjectionMatrix into its pixel rectangle of the target texture, and
+// draws the enabled mesh renderers there. While enabled it renders once per drawn frame (before the
+// canvases, so they show this frame's image); Render draws once at any time.
 class Camera : public Component {
 public:
     bool Orthographic() const { return _orthographic; }
@@ -194,10 +200,39 @@ public:
     int PixelHeight() const;
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> t) { _target = std::move(t); }
-    // Headless geometry: world units are screen pixels.
-    Vector3 WorldToScreenPoint(Vector3 world) const { return world; }
-    // Screen pixels over the screen's size (z kept).
+    // Orthographic (UI) cameras: world units are screen pixels, so a point is its own screen point.
+    // Perspective cameras: the pixel in the target (or screen), z the depth in front of the camera.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // Orthographic: screen pixels over the screen's size (z kept). Perspective: 0..1 across the
+    // pixel rectangle, z the depth in front of the camera (below 0 behind it).
     Vector3 WorldToViewportPoint(Vector3 world) const;
+
+    // The viewport in pixels of the target (or screen); setting it sets ViewportRect.
+    Rect PixelRect() const;
+    void SetPixelRect(Rect pixels);
+    float NearClipPlane() const { return _near; }
+    void SetNearClipPlane(float v) { _near = v; }
+    float FarClipPlane() const { return _far; }
+    void SetFarClipPlane(float v) { _far = v; }
+    // Clears the pixel rectangle before a 3D render.
+    Color BackgroundColor() const { return _background; }
+    void SetBackgroundColor(Color c) { _background = c; }
+    // Perspective from the field of view and the pixel rectangle's aspect, until one is set;
+    // Reset goes back to that.
+    Matrix4x4 ProjectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& m) { _projection = m; }
+    void ResetProjectionMatrix() { _projection.reset(); }
+    bool HasCustomProjection() const { return _projection.has_value(); }
+    // World to the camera's space (looking down −z, as the projection expects).
+    Matrix4x4 WorldToCameraMatrix() const;
+    // 3D renders drawn so far by this camera.
+    long long MeshRenders() const { return _meshRenders; }
+    // Renders every enabled perspective camera that has a target (the frame's draw calls it).
+    static void RenderEnabledMeshCameras();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     // Every setting of another camera (the target texture included).
     void CopyFrom(const Camera& other);
     // Draws, once, the enabled root camera and world canvases whose camera this is: the viewport's
@@ -206,7 +241,13 @@ public:
     bool Render();
 
 private:
+    bool RenderMeshes();
     bool _orthographic = true;
+    float _near = 0.3f;
+    float _far = 1000.0f;
+    Color _background = Color::Clear();
+    std::optional<Matrix4x4> _projection;
+    long long _meshRenders = 0;
     float _orthographicSize = 5;
     float _fieldOfView = 60;
     Rect _rect{0, 0, 1, 1};

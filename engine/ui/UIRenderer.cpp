@@ -93,6 +93,8 @@ std::vector<DrawBatch> UIRenderer::CollectBatches(Canvas& root) {
 }
 
 void UIRenderer::BuildDrawList(DrawList& list) {
+    // The 3D cameras first, so that raw images show what they render in this frame.
+    Camera::RenderEnabledMeshCameras();
     Canvas::ForceUpdateCanvases();
     std::vector<Canvas*> roots;
     for (auto* c : Canvas::AllCanvases())
@@ -128,21 +130,20 @@ int Camera::PixelHeight() const {
     return static_cast<int>(std::nearbyint(_rect.height * static_cast<float>(h)));
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const float w = static_cast<float>(std::max(1, Application::ScreenWidth()));
-    const float h = static_cast<float>(std::max(1, Application::ScreenHeight()));
-    return {world.x / w, world.y / h, world.z};
-}
-
 void Camera::CopyFrom(const Camera& other) {
     _orthographic = other._orthographic;
     _orthographicSize = other._orthographicSize;
     _fieldOfView = other._fieldOfView;
     _rect = other._rect;
     _target = other._target;
+    _near = other._near;
+    _far = other._far;
+    _background = other._background;
+    _projection = other._projection;
 }
 
 bool Camera::Render() {
+    if (!_orthographic) return RenderMeshes();
     Renderer* renderer = Renderer::Main();
     if (!renderer) return false;
     Canvas::ForceUpdateCanvases();

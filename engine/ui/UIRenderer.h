@@ -15,8 +15,8 @@ class Renderer;
 namespace UIRenderer {
 // The batches of one root canvas (nested canvases included), in drawing order.
 std::vector<DrawBatch> CollectBatches(Canvas& rootCanvas);
-// Updates the canvases (scalers, layout) and appends the batches of every enabled root canvas,
-// stable-sorted by sorting order.
+// Renders the enabled 3D cameras, updates the canvases (scalers, layout) and appends the batches
+// of every enabled root canvas, stable-sorted by sorting order.
 void BuildDrawList(DrawList& list);
 // Builds the draw list and draws it: a backend's draw callback for a frame of UI alone.
 void DrawFrame(Renderer& renderer);

@@ -15,6 +15,7 @@
 #include "game/menu/FeatureButtonControllers.h"
 #include "game/events/EventPanelViewControllers.h"
 #include "game/levelend/LevelsFinishedPopup.h"
+#include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/menu/NotificationTapMenuHandler.h"
 #include "game/menu/MenuControllers.h"
@@ -47,6 +48,7 @@ void MainMenuInstaller::RegisterServices(Context& c) {
     c.Register<CuratorsSelectionScreenViewController>().FromNew().ToSelf().NonLazy();
     c.Register<NotificationTapMenuHandler>().FromNew().ToSelf().NonLazy();
     c.Register<MuseumTabStateService>().FromNew().ToSelf().NonLazy();
+    c.Register<CollectibleZoomPopupViewController>().FromNew().ToSelf().NonLazy();
     // The page the features not built yet open.
     c.Register<ComingSoonPageController>().FromNew().ToSelf().NonLazy();
 }
@@ -75,6 +77,7 @@ void MainMenuMonoInstaller::RegisterFactories(Context& c) {
     c.RegisterFactory<ComingSoonPageViewFactory>(_comingSoonPageView).To<IViewSource<ComingSoonPageView>>();
     MenuPopups::RegisterFactories(c);
     c.RegisterFactory<LevelsFinishedPopupViewFactory>(_levelsFinishedPopupView).To<IViewSource<ILevelsFinishedPopupView>>();
+    c.RegisterFactory<CollectibleZoomPopupViewFactory>(_collectibleZoomPopupView).To<IViewSource<ICollectibleZoomPopupView>>();
 }
 
 void MenuUIButtonInstaller::Install(Context& c) { c.Register<MenuUIButtonViewController>().FromNew().ToSelf().NonLazy(); }

@@ -18,6 +18,7 @@ class NavigationBarView;
 class MainMenuBackgroundView;
 class ComingSoonPageView;
 class LevelsFinishedPopupView;
+class CollectibleZoomPopupView;
 
 class MainMenuInstaller : public Quenor::Kelvar::Installer {
 public:
@@ -46,6 +47,7 @@ public:
     const Engine::GameObject* _collectionPageContext = nullptr;
     ComingSoonPageView* _comingSoonPageView = nullptr;
     LevelsFinishedPopupView* _levelsFinishedPopupView = nullptr;
+    CollectibleZoomPopupView* _collectibleZoomPopupView = nullptr;
 };
 
 class MenuUIButtonInstaller : public Quenor::Kelvar::Installer {

@@ -5,6 +5,7 @@
 #include "architecture/Context.h"
 #include "architecture/view/Button.h"
 #include "architecture/view/Viewer.h"
+#include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteAtlas.h"
@@ -329,6 +330,7 @@ void BuildSceneContext(GameObject& root) {
     mono->_collectionPageContext = Templates::Get("MainMenu/CollectionPageContext");
     mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
     mono->_levelsFinishedPopupView = Original<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
+    mono->_collectibleZoomPopupView = Original<CollectibleZoomPopupView>(CollectibleZoomTemplates::View);
     context->AddMonoInstaller(mono);
 }
 
@@ -347,6 +349,7 @@ void MainMenuTemplates::Register() {
     RegisterContextOf<MissionCenterInstaller>("MainMenu/MissionCenterContext");
     RegisterContextOf<CollectionPageInstaller>("MainMenu/CollectionPageContext");
     MenuPaintingTemplates::Register();
+    CollectibleZoomTemplates::Register();
     Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);

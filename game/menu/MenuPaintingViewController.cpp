@@ -17,6 +17,8 @@
 #include "game/meta/MetaProgressManager.h"
 #include "game/meta/MetaRandom.h"
 #include "game/meta/PaintingDisplay.h"
+#include "game/meta/zoom/CollectibleZoom.h"
+#include "architecture/view/Button.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
@@ -75,10 +77,25 @@ void MenuPaintingViewController::Build() {
     if (ExhibitElement* exhibit = view->GetExhibitElement())
         if (PaintingInfo* info = exhibit->GetPaintingInfo())
             info->SetTexts(shown.painting ? shown.painting->Name() : "", shown.painting ? shown.painting->Artist() : "", "");
+    // Until the painting cycle rebuilds the card, a tap on its painting opens the painting zoomed.
+    if (PaintingOrientationHandler* painting = view->Painting())
+        if (auto* tap = painting->GameObject()->GetComponentInChildren<K::Button>(true)) {
+            tap->ResetAllListeners();
+            tap->ButtonClickEvent += K::Callback<>([this] { OpenZoom(); });
+        }
     if (_animationComponentHelper) _animationComponentHelper->menuPaintingView = view;
     if (QuenorTMP* text = view->ProgressText()) text->SetText(ProgressText(shown.counted, shown.required));
     if (Engine::Slider* slider = view->ProgressSlider())
         slider->SetValue(static_cast<float>(shown.counted) / static_cast<float>(shown.required));
+}
+
+void MenuPaintingViewController::OpenZoom() {
+    if (!view || !view->Painting() || !view->Painting()->RectTransform()) return;
+    const Shown shown = Current();
+    auto request = CollectibleZoomRequest::ForPainting(
+        _metaProgressManager ? _metaProgressManager->GetCurrentPaintingSprite() : nullptr, false, shown.painting ? shown.painting->ID() : 0,
+        shown.painting ? shown.painting->RoomId() : 0, shown.painting ? shown.painting->MovementKey() : "", "main_menu", nullptr);
+    K::ContextExtensions::SendEvent(this, CollectibleZoomPopupOpener::CreateOpenSignal(*view->Painting()->RectTransform(), request));
 }
 
 // Until the claim and selection popups exist, a collected painting is followed by one picked at
@@ -176,6 +193,7 @@ void BuildView(GameObject& root) {
     painting->_frameImage = frame;
     painting->_artworkImage = Picture("Artwork", paintingObject, nullptr);
     Stretch(painting->_artworkImage->GameObject());
+    Clickable(painting->_artworkImage);
     auto* shine = paintingObject->AddComponent<PaintingShine>();
     shine->area = painting->_rectTransform;
     shine->band = Picture("Shine", paintingObject, nullptr, Color(1, 1, 1, 0));

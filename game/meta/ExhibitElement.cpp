@@ -16,28 +16,28 @@
 Engine::RectTransform* ExhibitElement::PaintingRect() const { return _painting ? _painting->RectTransform() : nullptr; }
 
 void ExhibitElement::PrepareDragHandler() {
-    if (_vdhInitialized || !_menuHolder || !_menuHolder->dragHandler) return;
+    if (_vdhInitialized || !_menuHolder || !_menuHolder->ViewportDragHandler()) return;
     _vdhInitialized = true;
-    ViewportDragHandler* handler = _menuHolder->dragHandler;
+    ViewportDragHandler* handler = _menuHolder->ViewportDragHandler();
+    if (_menuHolder->Preview()) handler->SetPreviewCollapsedHeight(_menuHolder->Preview()->CollapsedHeight());
+    handler->OnPaintingVisibilityChanged = [this](float v) { SetVisibility(v); };
+    handler->OnExpansionProgressChanged = [this](float v) { SetExpansionProgress(v); };
     handler->Initialize();
-    if (_menuHolder->preview) handler->collapsedHeight = _menuHolder->preview->collapsedHeight;
-    handler->onPaintingVisibilityChanged.push_back([this](float v) { SetVisibility(v); });
-    handler->onExpansionProgressChanged.push_back([this](float v) { SetExpansionProgress(v); });
-    handler->SetEnabled(false);
+    handler->Disable();
 }
 
 void ExhibitElement::EnableInput() {
     PrepareDragHandler();
     if (!_menuHolder) return;
-    if (_menuHolder->dragHandler) _menuHolder->dragHandler->SetEnabled(true);
-    _menuHolder->horizontalDragForwarderEnabled = true;
+    if (ViewportDragHandler* handler = _menuHolder->ViewportDragHandler()) handler->Enable();
+    if (BodyContentHorizontalForwarder* forwarder = _menuHolder->HorizontalForwarder()) forwarder->Enable();
 }
 
 void ExhibitElement::DisableInput() {
     if (!_menuHolder) return;
-    _menuHolder->horizontalDragForwarderEnabled = false;
-    if (ViewportDragHandler* handler = _menuHolder->dragHandler) {
-        handler->SetEnabled(false);
+    if (BodyContentHorizontalForwarder* forwarder = _menuHolder->HorizontalForwarder()) forwarder->Disable();
+    if (ViewportDragHandler* handler = _menuHolder->ViewportDragHandler()) {
+        handler->Disable();
         handler->ResetExpansion();
     }
 }

@@ -29,13 +29,13 @@ public:
     Engine::RectTransform* FrameRectTransform() const { return _frameRectTransform; }
     Engine::RectTransform* PaintingRectTransform() const { return _paintingRectTransform; }
     BaseButtonView* PaintingButton() const { return _paintingButton; }
-    CollectibleInfoSection* InfoSection() const { return _menuHolder ? _menuHolder->infoSection : nullptr; }
-    CollectiblePreview* Preview() const { return _menuHolder ? _menuHolder->preview : nullptr; }
+    CollectibleInfoSection* InfoSection() const { return _menuHolder ? _menuHolder->InfoSection() : nullptr; }
+    CollectiblePreview* Preview() const { return _menuHolder ? _menuHolder->Preview() : nullptr; }
     bool MoreInfoShowing() const { return _moreInfoShowing; }
 
     Engine::RectTransform* RectTransform() const override { return _rectTransform; }
     Engine::RectTransform* PaintingRect() const override;
-    ViewportDragHandler* GetViewportDragHandler() const override { return _menuHolder ? _menuHolder->dragHandler : nullptr; }
+    ViewportDragHandler* GetViewportDragHandler() const override { return _menuHolder ? _menuHolder->ViewportDragHandler() : nullptr; }
     int BodyMaxLines() const override { return _maxBodyLines; }
     void EnableInput() override;
     void DisableInput() override;

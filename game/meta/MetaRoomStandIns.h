@@ -1,5 +1,5 @@
-// What an exhibit tile needs of the room screens: the room-element interface, the exhibit's
-// collapsible description panel with its drag handler (the badge is game/economy/SalesBadge.h).
+// What an exhibit tile needs of the room screens: the room-element interface (its holder, preview,
+// description section and drag handler are built; the badge is game/economy/SalesBadge.h).
 // Stand-in: the subsystem "Meta progression" replaces it.
 #pragma once
 
@@ -10,6 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/SalesBadge.h"
+#include "game/meta/CollectibleInfoSection.h"
+#include "game/meta/CollectiblePreview.h"
+#include "game/museum/ViewportDragHandler.h"
 
 namespace Engine {
 class RectTransform;
@@ -17,52 +20,6 @@ class RectTransform;
 class PaintingOrientationHandler;
 class BaseButtonView;
 class QuenorTMP;
-
-class ViewportDragHandler : public Engine::Component {
-public:
-    float collapsedHeight = 0;
-    bool initialized = false;
-    bool enabled = true;
-    float expansion = 0;
-    std::vector<std::function<void(float)>> onPaintingVisibilityChanged;
-    std::vector<std::function<void(float)>> onExpansionProgressChanged;
-
-    void Initialize() { initialized = true; }
-    void SetEnabled(bool value) { enabled = value; }
-    void ResetExpansion() { expansion = 0; }
-};
-
-struct CollectibleInfoSectionData {
-    std::string Name, Artist, Body, BodyTruncated, Date, Location;
-};
-
-class CollectibleInfoSection : public Engine::Component {
-public:
-    CollectibleInfoSectionData data;
-    bool bodyExpanded = false;
-    void SetData(const CollectibleInfoSectionData& value) { data = value; }
-    void SetBodyExpanded(bool expanded) { bodyExpanded = expanded; }
-};
-
-class CollectiblePreview : public Engine::Component {
-public:
-    float collapsedHeight = 0;
-};
-
-class CollectibleMenuHolderView : public Engine::Component {
-public:
-    ViewportDragHandler* dragHandler = nullptr;
-    CollectibleInfoSection* infoSection = nullptr;
-    CollectiblePreview* preview = nullptr;
-    bool horizontalDragForwarderEnabled = false;
-    float visibility = 1;
-    float expansionProgress = 0;
-
-    void SetVisibility(float value) { visibility = value; }
-    void SetExpansionProgress(float value) { expansionProgress = value; }
-};
-
-};
 
 class IRoomElement {
 public:
@@ -81,8 +38,4 @@ public:
     virtual void SetPaintingVisible(bool visible) = 0;
 };
 
-LEXORA_TYPE(ViewportDragHandler, "ViewportDragHandler") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CollectibleInfoSection, "CollectibleInfoSection") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CollectiblePreview, "CollectiblePreview") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CollectibleMenuHolderView, "CollectibleMenuHolderView") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(IRoomElement, "IRoomElement") { t.NoFactory(); }

@@ -1,5 +1,6 @@
-// Stand-in until the museum subsystem is built: re-raises a scroll rect's begin-drag, end-drag and
-// click as plain events with the pointer data.
+// Re-raises a scroll rect's begin-drag, end-drag and click as plain events with the pointer data, for
+// code that does not own the scroll view: drags only while it scrolls, clicks only when the pointer
+// did not travel past the drag threshold.
 #pragma once
 
 #include <functional>

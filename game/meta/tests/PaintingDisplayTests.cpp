@@ -125,24 +125,28 @@ TEST_F(PaintingDisplay, AnExhibitShowsMoreInfoOnlyWhileScrolledPartlyIn) {
     exhibit->SetVisibility(1);
     EXPECT_FALSE(exhibit->MoreInfoShowing());
 
-    auto* holder = GameObject::Create("Holder", root)->AddComponent<CollectibleMenuHolderView>();
-    holder->dragHandler = holder->GameObject()->AddComponent<ViewportDragHandler>();
-    holder->preview = holder->GameObject()->AddComponent<CollectiblePreview>();
-    holder->preview->collapsedHeight = 140;
+    // A holder with a 340-high preview, the drag handler and the forwarder among its children.
+    auto* holderObject = GameObject::Create("Holder", root);
+    auto* holder = holderObject->AddComponent<CollectibleMenuHolderView>();
+    auto* previewRect = Engine::RectTransform::Ensure(GameObject::Create("Preview", holderObject));
+    previewRect->SetSizeDelta({240, 340});
+    holder->_preview = previewRect->GameObject()->AddComponent<CollectiblePreview>();
+    holder->_preview->_rectTransform = previewRect;
+    holder->_preview->_collapsedHeight = 140;
+    auto* handler = GameObject::Create("Description", holderObject)->AddComponent<ViewportDragHandler>();
+    auto* forwarder = handler->GameObject()->AddComponent<BodyContentHorizontalForwarder>();
     exhibit->_menuHolder = holder;
     exhibit->EnableInput();
-    EXPECT_TRUE(holder->dragHandler->initialized);
-    EXPECT_FLOAT_EQ(holder->dragHandler->collapsedHeight, 140);
-    EXPECT_TRUE(holder->dragHandler->enabled);
-    ASSERT_EQ(holder->dragHandler->onPaintingVisibilityChanged.size(), 1u);
-    holder->dragHandler->onPaintingVisibilityChanged[0](0.4f);
-    EXPECT_FLOAT_EQ(holder->visibility, 0.4f);
-    holder->dragHandler->expansion = 0.7f;
+    EXPECT_EQ(holder->ViewportDragHandler(), handler);
+    EXPECT_EQ(holder->HorizontalForwarder(), forwarder);
+    EXPECT_FLOAT_EQ(handler->CappedExpandedHeight(), 474 - 140) << "the preview's height taken off";
+    EXPECT_TRUE(handler->IsEnabled());
+    handler->UpdateExpansionBasedOnProgress(1);
+    EXPECT_NEAR(previewRect->LocalScale().y, 140.0f / 340, 1e-5f) << "the open description shrinks the picture";
     exhibit->DisableInput();
-    EXPECT_FALSE(holder->dragHandler->enabled);
-    EXPECT_FLOAT_EQ(holder->dragHandler->expansion, 0);
-    exhibit->EnableInput();
-    EXPECT_EQ(holder->dragHandler->onPaintingVisibilityChanged.size(), 1u) << "prepared once";
+    EXPECT_FALSE(handler->IsEnabled());
+    EXPECT_FLOAT_EQ(handler->ExpansionProgress(), 0);
+    EXPECT_FLOAT_EQ(previewRect->LocalScale().y, 1) << "reset shows the picture whole";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +59,29 @@ protected:
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(bottomLeft);
         return rt;
+    }
+    // A horizontal engine scroll over the whole 400 x 400 screen with 1200-wide content, no inertia;
+    // and a transparent tap target in it (placed like Rect) for the component under test.
+    struct Gallery {
+        Engine::ScrollRect* scroll;
+        Engine::RectTransform* content;
+    };
+    Gallery HorizontalGallery() const {
+        auto* viewport = Rect("Gallery", canvas, {0, 0}, {400, 400});
+        auto* content = Rect("Content", viewport->GameObject(), {0, 0}, {1200, 400});
+        auto* scroll = viewport->GameObject()->AddComponent<Engine::ScrollRect>();
+        scroll->SetViewport(viewport);
+        scroll->SetContent(content);
+        scroll->SetHorizontal(true);
+        scroll->SetVertical(false);
+        scroll->SetInertia(false);
+        return {scroll, content};
+    }
+    static Engine::RectTransform* TapTarget(const std::string& name, Engine::GameObject* parent, Engine::Vector2 bottomLeft,
+                                            Engine::Vector2 size) {
+        auto* rect = Rect(name, parent, bottomLeft, size);
+        rect->GameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
+        return rect;
     }
     static Engine::Image* Picture(Engine::RectTransform* rect) {
         return rect->GameObject()->AddComponent<Engine::Image>();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ArtGallery.h"
+#include "app/FaqScene.h"
 #include "app/example/ExampleScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -131,11 +132,12 @@ void RegisterScenes() {
     Engine::SceneManager::Register(LanguageSelectionScene::Name, 6, [](Engine::Scene&) { LanguageSelectionScene::Build(); });
     // The home of the game; its context is a child of the project context.
     Engine::SceneManager::Register(MainMenuScene::Name, 7, [](Engine::Scene&) { MainMenuScene::Build(); });
+    Engine::SceneManager::Register(FaqSceneName, 8, [](Engine::Scene&) { BuildFaqScene(); });
 }
 
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
-            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name};
+            LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, FaqSceneName};
 }
 
 }  // namespace Lexora::App

@@ -2,6 +2,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "framework/core/Log.h"
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "framework/support/FaqAuthenticationHandler.h"
 #include "framework/support/FaqErrorHandler.h"
 #include "framework/support/FaqHelpCenter.h"
 #include "framework/support/FaqHelpCenterArticleRenderer.h"
@@ -107,6 +111,10 @@ bool FaqController::Answered(const HelpCenterAnswer<SupportSettings>& answer, bo
 
 void FaqController::Started(const SupportSettings& settings, bool restart) {
     _supportSettings = settings;
+    Engine::GameObject* root = GameObject();
+    _authHandler = root->GetComponent<FaqAuthenticationHandler>();
+    if (!_authHandler) _authHandler = root->AddComponent<FaqAuthenticationHandler>();
+    _authHandler->Init(_supportSettings.authentication, faqLocalizationHandler->SetLocaleISOForUserAuth());
     if (_supportSettings.helpCenterEnabled) {
         faqLocalizationHandler->ReadData(_supportSettings.helpCenterLocale, true);
         if (!restart || !helpCenterProvider->Initialised()) helpCenterProvider->Init(_service, _supportSettings);
@@ -132,6 +140,24 @@ void FaqController::ShutDown() { Guarded(_closeFaqAction); }
 void FaqController::ShowPopup() {
     if (canvasGroup) canvasGroup->SetAlpha(1);
 }
+
+void FaqController::SetJwtUniqueIdentifierToken(const std::string& token) {
+    if (!_authHandler || _status != InitialisationStatus::Initialised || _supportSettings.authentication == "anonymous") return;
+    if (token.empty()) throw std::invalid_argument(faqLocalizationHandler->Text("usdk_jwt_token_integrator_error"));
+    _authHandler->SetJwtToken(token);
+}
+
+void FaqController::SetAnonymousIdentity(const std::string& email, const std::string& username) {
+    if (!_authHandler || _supportSettings.authentication != "anonymous" || !_supportSettings.conversationsEnabled) return;
+    if (email.empty() || username.empty()) return;
+    if (email == _authHandler->GetUserEmail() && username == _authHandler->GetUserName()) return;
+    _authHandler->DeleteUserInfo();
+    _authHandler->StoreUserInfo(email, username);
+}
+
+bool FaqController::IsUserAuthenticatedBefore() const { return _authHandler && _authHandler->IsUserAuthenticatedBefore(); }
+std::string FaqController::GetUserName() const { return _authHandler ? _authHandler->GetUserName() : std::string(); }
+std::string FaqController::GetUserEmail() const { return _authHandler ? _authHandler->GetUserEmail() : std::string(); }
 
 void FaqController::TestConfiguration() {
     SetLocaleISO();

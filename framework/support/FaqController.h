@@ -15,6 +15,7 @@ class CanvasGroup;
 
 namespace Quenor::Ostrel {
 
+class FaqAuthenticationHandler;
 class FaqErrorHandler;
 class FaqHelpCenter;
 class FaqHelpCenterArticleRenderer;
@@ -55,6 +56,14 @@ public:
     void ShutDown();
     // A page (or the error panel) is on screen: the popup becomes opaque.
     void ShowPopup();
+    // Identity for games that name their players to the service (this game calls none of them).
+    // An empty token throws with the FAQ text "usdk_jwt_token_integrator_error".
+    void SetJwtUniqueIdentifierToken(const std::string& token);
+    void SetAnonymousIdentity(const std::string& email, const std::string& username);
+    bool IsUserAuthenticatedBefore() const;
+    std::string GetUserName() const;
+    std::string GetUserEmail() const;
+    FaqAuthenticationHandler* AuthHandler() const { return _authHandler; }
     // Logs under "FAQ" which setting is missing, else whether the service answers with them.
     void TestConfiguration();
 
@@ -74,6 +83,7 @@ private:
     std::function<void(const std::string&)> _contactUsAction;
     std::shared_ptr<IHelpCenterService> _service;
     std::unique_ptr<FaqErrorHandler> _faqErrorHandler;
+    FaqAuthenticationHandler* _authHandler = nullptr;
     SupportSettings _supportSettings;
     InitialisationStatus _status = InitialisationStatus::NotInitialised;
 };

@@ -152,6 +152,8 @@ void HelpCenter::CloseFAQPopup() {
     S().faqPanel.reset();
     S().faqController = nullptr;
     S().extraContactUsInfo.reset();
+    // Closed before the service answered: its answer never comes, so the next request must not wait for it.
+    S().isFAQInitializing = false;
     // At the end of the frame: the close may come from inside the popup's own click.
     Engine::Destroy(panel);
 }

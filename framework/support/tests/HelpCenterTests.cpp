@@ -131,6 +131,20 @@ TEST_F(HelpCenterTest, TwoQuickRequestsOpenOnePopupAndCloseForgetsTheExtraLines)
     EXPECT_EQ(URLOpener::Opened()[0], MailTo("", "", std::nullopt)) << "a mail after the close carries no extra lines";
 }
 
+TEST_F(HelpCenterTest, APopupClosedWhileTheServiceStartsDoesNotBlockTheNextRequest) {
+    StartUp();
+    canned->SetDelay("Start", 5.0);
+    HelpCenter::GetSupport(lines);
+    Settle(2);
+    HelpCenter::CloseFAQPopup();
+    Settle(1);
+    canned->SetDelay("Start", 0);
+    HelpCenter::GetSupport(lines);
+    Settle();
+    EXPECT_EQ(Popups(), 1);
+    EXPECT_EQ(HelpCenter::FAQStatus(), 2);
+}
+
 TEST_F(HelpCenterTest, OfflineTheMailStartsWithTheAdditionalBodyAndHasNoTopicLine) {
     StartUp();
     Online(false);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ArtGallery.h"
+#include "app/FaqScene.h"
 #include "app/example/ExampleScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -138,12 +139,14 @@ void RegisterScenes() {
     // The menu with a collectible zoomed, to look at the zoom popup.
     Engine::SceneManager::Register(PaintingZoomScene::Name, 9, [](Engine::Scene&) { PaintingZoomScene::Build(); });
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
+    // The FAQ popup over a canned help centre.
+    Engine::SceneManager::Register(FaqSceneName, 11, [](Engine::Scene&) { BuildFaqScene(); });
 }
 
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
-            PaintingZoomScene::Name, StatueZoomScene::Name};
+            PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName};
 }
 
 }  // namespace Lexora::App

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "app/Scenes.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "framework/support/FaqHelpCenterArticleRenderer.h"
 #include "framework/support/FaqLooks.h"
+#include "framework/support/HelpCenter.h"
 #include "framework/support/tests/FaqTestSupport.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
 
@@ -35,6 +38,16 @@ protected:
         for (const auto& p : s_renderer->ReadPixels(x0, H - yTop1, x1 - x0, yTop1 - yTop0)) n += Near(p, Engine::Color32(want), tolerance);
         return n;
     }
+    void ExpectMainPage() {
+        Expect("header band", FromTop(270, 156), FaqLooks::Header());
+        Expect("first section row", FromTop(470, 217), FaqLooks::Row());
+        Expect("third section row", FromTop(470, 395), FaqLooks::Row());
+        Expect("a row's accent bar", FromTop(61, 217), FaqLooks::Accent());
+        Expect("paper below the rows", FromTop(270, 560), FaqLooks::Paper());
+        Expect("no footer on the main page", FromTop(120, 850), FaqLooks::Paper());
+        EXPECT_GT(DarkPixels(70, 190, 400, 245), 60) << "the first row's label";
+        EXPECT_GT(DarkPixels(24, 0, 516, 60), 0) << "the dimmed backdrop around the card";
+    }
     void Draw(const std::string& name) {
         Settle();
         DrawSettled(Engine::Color(0.12f, 0.16f, 0.23f, 1));
@@ -45,14 +58,7 @@ protected:
 TEST_F(FaqScreenshot, TheMainPageListsTheSections) {
     Open();
     Draw("faq_main_page");
-    Expect("header band", FromTop(270, 156), FaqLooks::Header());
-    Expect("first section row", FromTop(470, 217), FaqLooks::Row());
-    Expect("third section row", FromTop(470, 395), FaqLooks::Row());
-    Expect("a row's accent bar", FromTop(61, 217), FaqLooks::Accent());
-    Expect("paper below the rows", FromTop(270, 560), FaqLooks::Paper());
-    Expect("no footer on the main page", FromTop(120, 850), FaqLooks::Paper());
-    EXPECT_GT(DarkPixels(70, 190, 400, 245), 60) << "the first row's label";
-    EXPECT_GT(DarkPixels(24, 0, 516, 60), 0) << "the dimmed game around the card";
+    ExpectMainPage();
 }
 
 TEST_F(FaqScreenshot, AnArticleShowsItsTitleBlocksAndTheContactButton) {
@@ -78,6 +84,20 @@ TEST_F(FaqScreenshot, AnArticlesLinksAreDrawnInTheLinkColour) {
     EXPECT_EQ(faq->articleTitle->GetText(), "Using hints");
     EXPECT_GT(PixelsNear(40, 255, 500, 420, Engine::Color(0.18f, 0.44f, 0.85f, 1), 40), 40) << "the link to another article";
     EXPECT_GT(DarkPixels(40, 255, 500, 420), 150) << "the text around it";
+}
+
+// The scene the executable starts with --scene Faq: the help centre's own popup, main page drawn.
+TEST_F(FaqScreenshot, TheFaqSceneShowsTheHelpCentresPopupWithItsMainPage) {
+    HelpCenter::Reset();
+    Lexora::App::RegisterScenes();
+    Engine::SceneManager::LoadScene("Faq");
+    Settle();
+    ASSERT_NE(HelpCenter::FAQPanel(), nullptr);
+    EXPECT_EQ(HelpCenter::FAQStatus(), 2);
+    Draw("faq_scene");
+    ExpectMainPage();
+    EXPECT_FALSE(HelpCenter::FAQPanel()->GetComponentInChildren<FaqHelpCenter>(true)->backButtonContainer->ActiveSelf());
+    HelpCenter::Reset();
 }
 
 }  // namespace

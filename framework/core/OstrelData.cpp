@@ -99,9 +99,9 @@ void LexoraDescribeType(Engine::TypeBuilder<OstrelData>& t) {
     LEXORA_FIELD(AdOptimisationAppId);
     LEXORA_FIELD(AdOptimisationApiKey).Mark(JsonIgnore{});
     LEXORA_FIELD(FurtherMediationKey);
-    LEXORA_FIELD(HelpCenterUrl);
-    LEXORA_FIELD(HelpCenterAppId);
-    LEXORA_FIELD(HelpCenterClientId);
+    LEXORA_FIELD(HelpDeskURL);
+    LEXORA_FIELD(HelpDeskAppID);
+    LEXORA_FIELD(HelpDeskClientID);
     LEXORA_FIELD(SupportEmailAddress);
     LEXORA_FIELD(VipSupportEmailAddress);
     LEXORA_FIELD(PaymentShopId);

@@ -99,7 +99,7 @@ public:
     std::string FurtherMediationKey;
 
     // Help centre.
-    std::string HelpCenterUrl, HelpCenterAppId, HelpCenterClientId;
+    std::string HelpDeskURL, HelpDeskAppID, HelpDeskClientID;
     // Where the support mail goes: everyone, and paying players (an address without "@" is never used).
     std::string SupportEmailAddress, VipSupportEmailAddress;
 

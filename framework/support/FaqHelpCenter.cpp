@@ -1,13 +1,18 @@
 #include "framework/support/FaqHelpCenter.h"
 
+#include <stdexcept>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Log.h"
+#include "framework/support/FaqController.h"
+#include "framework/support/FaqErrorHandler.h"
 #include "framework/support/FaqHelpCenterArticleRenderer.h"
 #include "framework/support/FaqLocalizationHandler.h"
+#include "framework/support/FaqUIController.h"
 #include "framework/support/HelpCenterProvider.h"
 #include "framework/support/HtmlTextHandler.h"
 
@@ -31,23 +36,27 @@ void DestroyChildren(Engine::GameObject* container) {
 
 }  // namespace
 
-void FaqHelpCenter::Init(HelpCenterProvider* provider, FaqHelpCenterArticleRenderer* renderer, FaqLocalizationHandler* texts,
-                         std::function<void(const std::string&)> contactUs, std::function<void()> drawn) {
-    _provider = provider;
-    _faqHelpCenterArticleRenderer = renderer;
-    _texts = texts;
-    _contactUs = std::move(contactUs);
-    _drawn = std::move(drawn);
-    if (contactUsButton) contactUsButton->onClick = [this] { OnContactUsButtonClicked(); };
+void FaqHelpCenter::InitWithErrorHandler(FaqController* faqController, FaqUIController* faqUIController,
+                                         FaqErrorHandler* faqErrorHandler) {
+    _faqController = faqController;
+    _faqUIController = faqUIController;
+    _faqErrorHandler = faqErrorHandler;
+}
+
+void FaqHelpCenter::Init(FaqController* faqController, FaqUIController* faqUIController, const SupportSettings& settings,
+                         FaqErrorHandler* faqErrorHandler) {
+    InitWithErrorHandler(faqController, faqUIController, faqErrorHandler);
+    _supportSettings = settings;
     SetHelpCenterStrings();
 }
 
 void FaqHelpCenter::SetHelpCenterStrings() {
-    if (!_texts) return;
-    Guarded("SetHelpCenterStrings", [this] {
-        SetText(headerTitle, _texts->Text("usdk_help_center_label"));
-        SetText(errorText, _texts->Text("usdk_generic_error_message_body_content"));
-        SetText(myHelpCenterFooterContactUsButtonText, _texts->Text("usdk_get_in_touch_label_saddle_bar"));
+    FaqLocalizationHandler* texts = _faqController ? _faqController->faqLocalizationHandler : nullptr;
+    if (!texts) return;
+    Guarded("SetHelpCenterStrings", [&] {
+        SetText(headerTitle, texts->Text("usdk_help_center_label"));
+        SetText(errorText, texts->Text("usdk_generic_error_message_body_content"));
+        SetText(myHelpCenterFooterContactUsButtonText, texts->Text("usdk_get_in_touch_label_saddle_bar"));
     });
 }
 
@@ -58,40 +67,57 @@ void FaqHelpCenter::Guarded(const char* what, const std::function<void()>& opera
         operation();
     } catch (const std::exception& e) {
         Log::Error(Tag, std::string(what) + " failed: " + e.what());
-        OpenErrorPanel();
+        HandleError();
     }
 }
 
-void FaqHelpCenter::Push(FaqScreenRecord record) { _backStack.push_back(std::move(record)); }
-
-void FaqHelpCenter::UpdateBackButton() { Show(backButtonContainer, _backStack.size() > 1); }
-
-void FaqHelpCenter::OpenHelpCenter() {
-    Engine::GameObject* self = GameObject();
-    if (self) self->SetActive(true);
-    if (!_provider || !_provider->Initialised()) {
-        Push({myHelpCenterPanel, FaqScreenKind::HelpCenter, std::nullopt, std::nullopt, ""});
+void FaqHelpCenter::HandleError() {
+    if (_faqErrorHandler)
+        _faqErrorHandler->HandleError();
+    else
         OpenErrorPanel();
+}
+
+HelpCenterProvider& FaqHelpCenter::Provider() const {
+    if (!_faqController || !_faqController->helpCenterProvider) throw std::runtime_error("the FAQ has no help-centre provider");
+    return *_faqController->helpCenterProvider;
+}
+
+void FaqHelpCenter::UpdateBackButton() {
+    if (_faqUIController) _faqUIController->ShowBackButton(backButtonContainer);
+}
+
+void FaqHelpCenter::PushScreen(Engine::GameObject* screenGO, const FaqScreen& screen, FaqScreenParameter parameter,
+                               std::string sectionName) {
+    if (_faqUIController) _faqUIController->AddScreenBackState(screenGO, screen, std::move(parameter), std::move(sectionName));
+}
+
+void FaqHelpCenter::OpenMainHelpCenter() { Show(GameObject(), true); }
+
+void FaqHelpCenter::OpenHelpCenter(bool onStart) {
+    OpenMainHelpCenter();
+    if (!_faqController || !_supportSettings.helpCenterEnabled) {
+        PushScreen(myHelpCenterPanel, FaqScreen::MyHelpCenter());
+        HandleError();
         return;
     }
+    if (contactUsButton) contactUsButton->onClick = [this] { OnContactUsButtonClicked(); };
     UpdateBackButton();
     Show(articleRenderPanel, false);
     Show(articleListPanel, false);
     Show(helpCenterScrollView, false);
-    Push({myHelpCenterPanel, FaqScreenKind::HelpCenter, std::nullopt, std::nullopt, ""});
+    ShowArticlesWindow(onStart);
+}
+
+void FaqHelpCenter::ShowArticlesWindow(bool) {
+    PushScreen(myHelpCenterPanel, FaqScreen::MyHelpCenter());
     LoadArticles();
 }
 
 void FaqHelpCenter::ShowArticlesWindowCached() {
     if (!helpCenterView || helpCenterView->ChildCount() == 0) return OpenHelpCenter();
-    Push({myHelpCenterPanel, FaqScreenKind::HelpCenter, std::nullopt, std::nullopt, ""});
+    PushScreen(myHelpCenterPanel, FaqScreen::MyHelpCenter());
     ShowMainPage();
-}
-
-void FaqHelpCenter::BackToMainPage() {
-    _backStack.clear();
-    Show(errorPanel, false);
-    ShowArticlesWindowCached();
 }
 
 void FaqHelpCenter::ShowMainPage() {
@@ -101,11 +127,17 @@ void FaqHelpCenter::ShowMainPage() {
     Show(footerPanel, false);
     Show(helpCenterScrollView, true);
     _contactUsTopic = "Help Center";
+    PageDrawn();
+}
+
+void FaqHelpCenter::PageDrawn() {
+    Show(errorPanel, false);
+    if (_faqController) _faqController->ShowPopup();
 }
 
 void FaqHelpCenter::LoadArticles() {
     Guarded("LoadArticles", [this] {
-        _provider->GetCategories([this](const HelpCenterAnswer<CategoriesResult>& a) { GetCategoriesCallback(a); });
+        Provider().GetCategories([this](const HelpCenterAnswer<CategoriesResult>& a) { GetCategoriesCallback(a); });
     });
 }
 
@@ -120,7 +152,7 @@ void FaqHelpCenter::GetCategoriesCallback(const HelpCenterAnswer<CategoriesResul
     if (ShownAsError(answer, "GetCategoriesCallback error.")) return;
     Guarded("GetCategoriesCallback", [this, &answer] {
         _categoriesResponse = answer.Result;
-        _provider->GetSections([this](const HelpCenterAnswer<SectionsResult>& a) { GetSectionsCallback(a); });
+        Provider().GetSections([this](const HelpCenterAnswer<SectionsResult>& a) { GetSectionsCallback(a); });
     });
 }
 
@@ -128,9 +160,9 @@ void FaqHelpCenter::GetSectionsCallback(const HelpCenterAnswer<SectionsResult>& 
     if (ShownAsError(answer, "GetSectionsCallback error.")) return;
     Guarded("GetSectionsCallback", [this, &answer] {
         if (Engine::GameObject* self = GameObject()) self->SetActive(true);
-        ShowMainPage();
         _sectionsResponse = answer.Result;
         RenderMyHelpCenter();
+        ShowMainPage();
     });
 }
 
@@ -146,15 +178,14 @@ void FaqHelpCenter::RenderMyHelpCenter() {
             }
         }
     }
-    if (_drawn) _drawn();
 }
 
 void FaqHelpCenter::LoadArticlesFromSection(std::int64_t sectionId, const std::string& sectionName) {
     Guarded("LoadArticlesFromSection", [&] {
         SetText(sectionTitle, sectionName);
         _contactUsTopic = sectionName;
-        Push({articleListPanel, FaqScreenKind::ArticleList, sectionId, std::nullopt, sectionName});
-        _provider->GetArticlesBySectionId([this](const HelpCenterAnswer<ArticlesResult>& a) { GetArticlesFromSectionCallback(a); },
+        PushScreen(articleListPanel, FaqScreen::ArticleListScreen(), sectionId, sectionName);
+        Provider().GetArticlesBySectionId([this](const HelpCenterAnswer<ArticlesResult>& a) { GetArticlesFromSectionCallback(a); },
                                           sectionId);
         UpdateBackButton();
         Analytics::LogEvent("faq_action", EventParams{EventParam("topic", sectionName)});
@@ -169,6 +200,7 @@ void FaqHelpCenter::GetArticlesFromSectionCallback(const HelpCenterAnswer<Articl
         Show(articleListPanel, true);
         Show(footerPanel, true);
         if (ShownAsError(answer, "GetArticlesFromSectionCallback error.")) return;
+        Show(errorPanel, false);
         Show(emptyListPanel, answer.Result.articles.empty());
         for (HelpCenterArticle article : answer.Result.articles) {
             Engine::GameObject* row = Engine::Templates::Instantiate(articleListContentOverviewTemplate, articleListView);
@@ -188,13 +220,14 @@ void FaqHelpCenter::ShowArticle(const HelpCenterArticle& article) {
     Show(helpCenterScrollView, false);
     Show(articleListPanel, false);
     SetText(articleTitle, ClearHtmlText(article.title));
-    if (_faqHelpCenterArticleRenderer) _faqHelpCenterArticleRenderer->RenderArticle(article.body);
+    if (_faqController && _faqController->articleRenderer) _faqController->articleRenderer->RenderArticle(article.body);
     UpdateBackButton();
+    PageDrawn();
 }
 
 void FaqHelpCenter::LoadIndividualArticle(const HelpCenterArticle& article) {
     Guarded("LoadIndividualArticle", [&] {
-        Push({articleRenderPanel, FaqScreenKind::Article, std::nullopt, article, ""});
+        PushScreen(articleRenderPanel, FaqScreen::ArticleScreen(), article);
         const std::string title = ClearHtmlText(article.title);
         _contactUsTopic = title;
         ShowArticle(article);
@@ -211,7 +244,7 @@ void FaqHelpCenter::LoadIndividualArticle(std::int64_t articleId, const std::str
             return;
         }
         // The help centre's own locale, not the link's.
-        _provider->GetArticle([this](const HelpCenterAnswer<ArticleResult>& a) { GetArticleCallback(a); }, articleId);
+        Provider().GetArticle([this](const HelpCenterAnswer<ArticleResult>& a) { GetArticleCallback(a); }, articleId);
     });
 }
 
@@ -219,7 +252,7 @@ void FaqHelpCenter::GetArticleCallback(const HelpCenterAnswer<ArticleResult>& an
     if (ShownAsError(answer, nullptr)) return;
     Guarded("GetArticleCallback", [this, &answer] {
         if (Engine::GameObject* self = GameObject()) self->SetActive(true);
-        Push({articleRenderPanel, FaqScreenKind::Article, std::nullopt, answer.Result.article, ""});
+        PushScreen(articleRenderPanel, FaqScreen::ArticleScreen(), answer.Result.article);
         Show(footerPanel, false);
         ShowArticle(answer.Result.article);
     });
@@ -233,10 +266,12 @@ void FaqHelpCenter::OpenErrorPanel() {
     Show(articleListPanel, false);
     Show(helpCenterScrollView, false);
     _contactUsTopic = "No connection";
+    // Shown even before any page was drawn: an invisible popup would sit over the game.
+    if (_faqController) _faqController->ShowPopup();
 }
 
 void FaqHelpCenter::OnContactUsButtonClicked() {
-    if (_contactUs) _contactUs(_contactUsTopic);
+    if (_faqController) _faqController->ContactUsAction(_contactUsTopic);
 }
 
 void FaqHelpCenterSectionButton::Init(const std::string& sectionName, std::int64_t sectionId, FaqHelpCenter* faqHelpCenter) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/support/FaqScreen.h"
 #include "framework/support/HelpCenterRecords.h"
 
 namespace Engine {
@@ -20,9 +21,10 @@ class Text;
 
 namespace Quenor::Ostrel {
 
-class FaqHelpCenterArticleRenderer;
-class FaqLocalizationHandler;
+class FaqController;
 class HelpCenterProvider;
+class FaqErrorHandler;
+class FaqUIController;
 
 // A tap target of the FAQ's templates.
 class FaqClick : public Engine::Component, public Engine::IPointerClickHandler {
@@ -31,16 +33,6 @@ public:
     void OnPointerClick(Engine::PointerEventData&) override {
         if (onClick) onClick();
     }
-};
-
-enum class FaqScreenKind { HelpCenter = 0, ArticleList = 1, Article = 2, Empty = 3 };
-
-struct FaqScreenRecord {
-    Engine::GameObject* ScreenGO = nullptr;
-    FaqScreenKind Screen = FaqScreenKind::Empty;
-    std::optional<std::int64_t> SectionId;
-    std::optional<HelpCenterArticle> Article;
-    std::string SectionName;
 };
 
 class FaqHelpCenter : public Engine::Component {
@@ -65,15 +57,18 @@ public:
     Engine::GameObject* errorPanel = nullptr;
     Engine::Text* errorText = nullptr;
 
-    // The popup's parts; `contactUs` hears the topic; `drawn` runs when the main page is first drawn.
-    void Init(HelpCenterProvider* provider, FaqHelpCenterArticleRenderer* renderer, FaqLocalizationHandler* texts,
-              std::function<void(const std::string&)> contactUs, std::function<void()> drawn);
+    void InitWithErrorHandler(FaqController* faqController, FaqUIController* faqUIController, FaqErrorHandler* faqErrorHandler);
+    // Also keeps the service settings and sets the page's texts.
+    void Init(FaqController* faqController, FaqUIController* faqUIController, const SupportSettings& settings,
+              FaqErrorHandler* faqErrorHandler);
     void SetHelpCenterStrings();
+    void OverrideHelpCenterLocale(const std::string& locale) { _supportSettings.helpCenterLocale = locale; }
 
-    void OpenHelpCenter();
+    // The flag has no effect on what is shown.
+    void OpenHelpCenter(bool onStart = false);
+    void ShowArticlesWindow(bool onStart = false);
     void ShowArticlesWindowCached();
-    // The header's back button until the full back stack lands: the main page from its cached buttons.
-    void BackToMainPage();
+    void OpenMainHelpCenter();
     void LoadArticles();
     void GetCategoriesCallback(const HelpCenterAnswer<CategoriesResult>& answer);
     void GetSectionsCallback(const HelpCenterAnswer<SectionsResult>& answer);
@@ -88,29 +83,31 @@ public:
     static std::string ClearHtmlText(const std::string& text);
 
     const std::string& ContactUsTopic() const { return _contactUsTopic; }
-    const std::vector<FaqScreenRecord>& BackStack() const { return _backStack; }
     void UpdateBackButton();
+    HelpCenterProvider& Provider() const;
     const std::optional<CategoriesResult>& Categories() const { return _categoriesResponse; }
     const std::optional<SectionsResult>& Sections() const { return _sectionsResponse; }
 
 private:
-    void Push(FaqScreenRecord record);
+    void PushScreen(Engine::GameObject* screenGO, const FaqScreen& screen, FaqScreenParameter parameter = {},
+                    std::string sectionName = {});
     // An error answer shows the error panel and writes `line` (when given) under "FAQ".
     template <class T> bool ShownAsError(const HelpCenterAnswer<T>& answer, const char* line);
     void ShowArticle(const HelpCenterArticle& article);
     // The main page's panels, back button and topic ("Help Center").
     void ShowMainPage();
+    // A page is on screen: the popup shows and an earlier error panel goes.
+    void PageDrawn();
     // Runs a page operation; an exception shows the error panel and is logged under "FAQ".
     void Guarded(const char* what, const std::function<void()>& operation);
+    void HandleError();
 
-    HelpCenterProvider* _provider = nullptr;
-    FaqHelpCenterArticleRenderer* _faqHelpCenterArticleRenderer = nullptr;
-    FaqLocalizationHandler* _texts = nullptr;
-    std::function<void(const std::string&)> _contactUs;
-    std::function<void()> _drawn;
+    FaqController* _faqController = nullptr;
+    FaqUIController* _faqUIController = nullptr;
+    FaqErrorHandler* _faqErrorHandler = nullptr;
+    SupportSettings _supportSettings;
     std::optional<CategoriesResult> _categoriesResponse;
     std::optional<SectionsResult> _sectionsResponse;
-    std::vector<FaqScreenRecord> _backStack;
     std::string _contactUsTopic;
 };
 

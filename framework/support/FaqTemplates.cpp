@@ -14,6 +14,7 @@
 #include "framework/support/FaqHelpCenterArticleRenderer.h"
 #include "framework/support/FaqLocalizationHandler.h"
 #include "framework/support/FaqLooks.h"
+#include "framework/support/FaqUIController.h"
 #include "framework/support/HelpCenterProvider.h"
 #include "framework/support/HtmlTextHandler.h"
 #include "framework/support/LinkHandler.h"
@@ -162,6 +163,7 @@ void BuildPanel(GameObject& root) {
     auto* html = root.AddComponent<HtmlTextHandler>();
     auto* links = root.AddComponent<LinkHandler>();
     auto* provider = root.AddComponent<HelpCenterProvider>();
+    auto* ui = root.AddComponent<FaqUIController>();
 
     RectTransform* card = Fill(Child("Card", &root), 48, 48, 150, 120);
     Panel(card->GameObject(), FaqLooks::Paper(), 1.2f);
@@ -236,10 +238,12 @@ void BuildPanel(GameObject& root) {
     controller->htmlHandler = html;
     controller->linkHandler = links;
     controller->faqHelpCenter = faq;
+    controller->faqUIController = ui;
+    ui->_faqHelpCenterGO = page->GameObject();
     controller->articleRenderer = renderer;
     controller->canvasGroup = group;
-    close->onClick = [controller] { controller->ShutDown(); };
-    back->onClick = [faq] { faq->BackToMainPage(); };
+    close->onClick = [ui] { ui->CloseButton(); };
+    back->onClick = [ui] { ui->BackButton(); };
 }
 
 }  // namespace

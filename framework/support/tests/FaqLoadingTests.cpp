@@ -23,7 +23,7 @@ TEST_F(FaqLoadingTest, TheMainPageListsSectionsByCategoryAndShowsThePopup) {
     canned->Data().sections.push_back({301, 99, "Orphan"});
     canned->Data().categories.push_back({30, "Empty"});
     Open();
-    EXPECT_EQ(controller->Status(), InitialisationStatus::Initialised);
+    EXPECT_EQ(controller->GetInitialisationStatus(), InitialisationStatus::Initialised);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(canned->Requests(), (std::vector<std::string>{"Start en-us", "GetCategories en-us", "GetSections en-us"}));
     EXPECT_EQ(Labels(Children<FaqHelpCenterSectionButton>(faq->helpCenterView)),
@@ -144,11 +144,12 @@ TEST_F(FaqLoadingTest, ErrorAnswersShowTheErrorPanelAndWriteTheirLines) {
     }
 }
 
-TEST_F(FaqLoadingTest, AFailedStartAsksForTheMailWithTopicDirect) {
+// The help centre composes the one mail of a failed start; the controller asks for none.
+TEST_F(FaqLoadingTest, AFailedStartLeavesTheMailToTheHelpCentre) {
     canned->SetError("Start", "The help centre could not be reached.");
     Open();
-    EXPECT_EQ(controller->Status(), InitialisationStatus::Failed);
-    EXPECT_EQ(mails, std::vector<std::string>{"direct"});
+    EXPECT_EQ(controller->GetInitialisationStatus(), InitialisationStatus::Failed);
+    EXPECT_TRUE(mails.empty());
     EXPECT_EQ(completions, 1);
     EXPECT_FLOAT_EQ(Opacity(), 0.0f);
 }
@@ -156,7 +157,7 @@ TEST_F(FaqLoadingTest, AFailedStartAsksForTheMailWithTopicDirect) {
 TEST_F(FaqLoadingTest, AHelpCentreSwitchedOffShowsTheErrorPanel) {
     canned->Data().settings.helpCenterEnabled = false;
     Open();
-    EXPECT_EQ(controller->Status(), InitialisationStatus::Initialised);
+    EXPECT_EQ(controller->GetInitialisationStatus(), InitialisationStatus::Initialised);
     EXPECT_TRUE(faq->errorPanel->ActiveSelf());
     EXPECT_EQ(canned->Requests(), std::vector<std::string>{"Start en-us"});
 }

@@ -41,7 +41,7 @@ protected:
         controller->Init("https://help.lexora.example", "app-7", "client-9",
                          [this] {
                              ++completions;
-                             if (controller->Status() == InitialisationStatus::Initialised) faq->OpenHelpCenter();
+                             if (controller->GetInitialisationStatus() == InitialisationStatus::Initialised) faq->OpenHelpCenter();
                          },
                          [this] { ++closes; }, [this](const std::string& topic) { mails.push_back(topic); });
         Settle();

@@ -204,6 +204,11 @@ void YooKassaPurchaser::SetPendingPurchases(const std::vector<std::string>& ids)
     PlayerPrefs::Save();
 }
 
+bool YooKassaPurchaser::IsPending(const std::string& paymentId) {
+    const std::vector<std::string> ids = GetPendingPurchases();
+    return std::find(ids.begin(), ids.end(), paymentId) != ids.end();
+}
+
 void YooKassaPurchaser::RemovePendingPurchase(const std::string& paymentId) {
     std::vector<std::string> ids = GetPendingPurchases();
     std::erase(ids, paymentId);
@@ -405,8 +410,7 @@ Engine::Routine YooKassaPurchaser::PurchaseCheckAsync(std::string paymentId) {
         Log::Info(TAG, "Purchase id: " + reply.id + ", status: " + reply.status);
 
         if (reply.paid) {
-            const std::vector<std::string> pending = GetPendingPurchases();
-            if (std::find(pending.begin(), pending.end(), paymentId) == pending.end()) co_return;   // settled by another check
+            if (!IsPending(paymentId)) co_return;   // settled by another check
             if (!reply.matches) {
                 Log::Error(TAG, "Payment " + paymentId + " does not match what was created; not granted");
                 OnPurchaseFailed(productId, IAPAttemptResult::SignatureInvalid, "Payment does not match");
@@ -477,7 +481,7 @@ Engine::Routine YooKassaPurchaser::PurchaseCheck(std::string paymentId, std::sha
             co_return;
         }
         Log::Info(TAG, "Purchase Succeeded");
-        if (const QuenorProduct* product = FindProduct(reply.productId)) {
+        if (const QuenorProduct* product = IsPending(paymentId) ? FindProduct(reply.productId) : nullptr) {   // else granted by another check
             const Transaction transaction{reply.productId, paymentId, "", true, IAPAttemptResult::Succeeded};
             try {
                 if (auto* withTransaction = std::get_if<QuenorProduct::TransactionCallback>(&product->OnCompletedBuying); withTransaction && *withTransaction)

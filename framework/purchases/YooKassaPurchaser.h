@@ -65,6 +65,7 @@ public:
     static std::vector<std::string> GetPendingPurchases();
     static void SetPendingPurchases(const std::vector<std::string>& ids);
     static void RemovePendingPurchase(const std::string& paymentId);
+    static bool IsPending(const std::string& paymentId);
     static std::optional<CreatedPayment> GetCreatedPayment(const std::string& paymentId);
 
     // The configured base address when it is usable (https; loopback http only when tests allow it),

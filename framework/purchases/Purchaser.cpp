@@ -11,6 +11,7 @@
 #include "framework/core/ResourceData.h"
 #include "framework/platform/GeoLocation.h"
 #include "framework/platform/PreciseLocale.h"
+#include "framework/purchases/YooKassaPurchaser.h"
 
 namespace Quenor::Ostrel {
 
@@ -65,8 +66,7 @@ BasePurchaserController& Purchaser::Instance() {
 }
 
 bool Purchaser::CheckYookassa() {
-    const auto data = OstrelData::Instance();
-    if (!data || data->PaymentShopId.empty() || data->PaymentSecretKey.empty()) return false;
+    if (!YooKassaPurchaser::Configured()) return false;
     if (GeoLocation::IsFresh()) return IsRu(GeoLocation::GetLocationData().CountryCode);
     return IsRu(PreciseLocale::GetRegion());
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/ads/AdsStandIns.h"
+#include "framework/ads/PenaltyManager.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/AppsFlyer.h"
 #include "framework/analytics/RevenueTracker.h"

@@ -16,6 +16,7 @@
 #include "framework/core/PersistentData.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ads/AdsStandIns.h"
+#include "framework/ads/TestAdNetwork.h"
 #include "framework/core/VibrationManager.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -35,16 +36,18 @@
 namespace {
 
 namespace K = Quenor::Kelvar;
+using Sdk = Quenor::Ostrel::Monetization::Internal::TestAdSdk;
 
 class HudSceneTest : public Lexora::AppTesting::HudSceneFixture {
 protected:
     void SetUp() override {
         HudSceneFixture::SetUp();
-        Quenor::Ostrel::Ads::RewardedVideo::Reset();
+        Quenor::Ostrel::Ads::Reset();
+        Quenor::Ostrel::Ads::Init();   // the test network's ads, filled a second later
         Quenor::Ostrel::VibrationManager::Reset();
     }
     void TearDown() override {
-        Quenor::Ostrel::Ads::RewardedVideo::Reset();
+        Quenor::Ostrel::Ads::Reset();
         Quenor::Ostrel::VibrationManager::Reset();
         HudSceneFixture::TearDown();
     }
@@ -304,20 +307,24 @@ TEST_F(HudSceneTest, LevelTwoWithoutTheNewFlowOpensTheHintTutorial) {
 TEST_F(HudSceneTest, TheRewardedCoinButtonPaysThroughTheAdAndTheInventory) {
     Remote("in_game_rewarded_parameters", R"({"isActive":true,"minLevel":3,"coinAmount":25})");
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    StepFor(Sdk::FILL_DELAY_SECONDS + 0.1, 1.0 / 30);
     GameplayBoosterButton* rewarded = buttons->_gameplayRewardedButton;
     ASSERT_TRUE(rewarded->GameObject()->ActiveInHierarchy());
     ASSERT_TRUE(rewarded->Interactable());
     const int before = Coins();
     Tap(rewarded);
     EXPECT_EQ(Coins(), before) << "nothing before the ad ends";
-    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.5, 1.0 / 30);
+    StepFor(Sdk::COUNTDOWN_SECONDS + 0.5, 1.0 / 30);
     EXPECT_EQ(Coins(), before + 25);
     EXPECT_EQ(hud->coinText->GetText(), std::to_string(before + 25));
 
     // An ad the player leaves early pays nothing.
-    Quenor::Ostrel::Ads::RewardedVideo::SetNextResult(Quenor::Ostrel::RewardedAttemptResult::Aborted);
+    StepFor(Sdk::FILL_DELAY_SECONDS + 0.1, 1.0 / 30);
     Tap(rewarded);
-    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.5, 1.0 / 30);
+    StepFor(1, 1.0 / 30);
+    ASSERT_TRUE(Sdk::Instance().Playing());
+    Sdk::Instance().ClosePlaying();
+    StepFor(Quenor::Ostrel::Monetization::Internal::BaseRewardedController::ABORT_GRACE_SECONDS + 0.5, 1.0 / 30);
     EXPECT_EQ(Coins(), before + 25);
 }
 

@@ -62,8 +62,6 @@ public:
     void SetExpansionProgress(float value) { expansionProgress = value; }
 };
 
-};
-
 class IRoomElement {
 public:
     virtual ~IRoomElement() = default;

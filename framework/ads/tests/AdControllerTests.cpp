@@ -191,6 +191,19 @@ TEST_F(RewardedControllerTest, RewardAndCloseInEitherOrderWithinTheGrace) {
     }
 }
 
+TEST_F(RewardedControllerTest, TheDismissalListenersRunBeforeTheCallback) {
+    std::vector<std::string> heard;
+    AdCallbacks::AddPersistentRewardedAdDismissedListener(Listener<>([&] { heard.push_back("dismissed"); }));
+    Fill(AdType::Rewarded);
+    Rewarded().Show(hint, "InGameRewardedHint", [&](RewardedAttemptResult) { heard.push_back("callback"); });
+    EXPECT_TRUE(AppPauseTracker::IsPausedInternally());
+    sdk().Reward(AdType::Rewarded);
+    sdk().Close(AdType::Rewarded);
+    Pump();
+    EXPECT_EQ(heard, (std::vector<std::string>{"dismissed", "callback"}));
+    EXPECT_FALSE(AppPauseTracker::IsPausedInternally());
+}
+
 TEST_F(RewardedControllerTest, ANewShowCancelsThePendingAbort) {
     Watch();
     sdk().Close(AdType::Rewarded);

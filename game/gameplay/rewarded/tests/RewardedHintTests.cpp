@@ -10,6 +10,8 @@
 #include "engine/core/tests/EngineTestSupport.h"
 #include "engine/tween/Tween.h"
 #include "framework/ads/AdsStandIns.h"
+#include "framework/ads/TestAdNetwork.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
@@ -28,6 +30,7 @@ namespace {
 using Quenor::Ostrel::PersistentData;
 using Quenor::Ostrel::RewardedAttemptResult;
 using Quenor::Ostrel::Ads::RewardedVideo;
+using Sdk = Quenor::Ostrel::Monetization::Internal::TestAdSdk;
 
 // A button that only remembers what it was asked to do.
 class FakeButton : public IRewardedHintButtonView {
@@ -57,8 +60,9 @@ protected:
         data.Use();
         PersistentDataService::DeleteAll();
         RCService::Reset();
-        RewardedVideo::Reset();
         Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Quenor::Ostrel::Ads::Reset();
+        Quenor::Ostrel::Ads::Init();   // the test network's ads
         PersistentDataService::SetInt("CurrentLevel", 7);
         config = std::make_shared<RewardedHintConfig>();
         config->isActive = true;
@@ -67,7 +71,8 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        RewardedVideo::Reset();
+        Quenor::Ostrel::Ads::Reset();
+        Quenor::Ostrel::MainThreadDispatcher::Reset();
         PersistentDataService::DeleteAll();
         EngineTest::TearDown();
     }
@@ -95,7 +100,10 @@ protected:
         Launch();
     }
     void Seconds(double s) {
-        for (double t = 0; t < s - 1e-9; t += 0.5) Frame(0.5);
+        for (double t = 0; t < s - 1e-9; t += 0.5) {
+            Frame(0.5);
+            Quenor::Ostrel::MainThreadDispatcher::OnUpdate();   // the ad network's events
+        }
     }
 
     Engine::Testing::TemporaryPersistentData data;
@@ -167,16 +175,17 @@ TEST_F(RewardedHintTest, AWatchedAdRequestsTheRevealOnceAndWithdrawsTheOffer) {
     EXPECT_EQ(controller->OffersSent(), 1);
 
     // A failed ad leaves the offer.
-    RewardedVideo::SetNextResult(RewardedAttemptResult::Aborted);
     button.click();
-    Seconds(RewardedVideo::WatchSeconds + 0.5);
+    Seconds(1);
+    Sdk::Instance().ClosePlaying();   // the player leaves the ad early
+    Seconds(Quenor::Ostrel::Monetization::Internal::BaseRewardedController::ABORT_GRACE_SECONDS + 0.5);
     EXPECT_EQ(controller->RevealRequests(), 0);
     EXPECT_TRUE(button.shown);
 
     button.click();
     EXPECT_TRUE(controller->AdInProgress());
     button.click();   // ignored while the ad plays
-    Seconds(RewardedVideo::WatchSeconds + 0.5);
+    Seconds(Sdk::COUNTDOWN_SECONDS + 0.5);
     EXPECT_EQ(controller->RevealRequests(), 1);
     EXPECT_TRUE(controller->Consumed());
     EXPECT_FALSE(button.shown);

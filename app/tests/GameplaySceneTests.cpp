@@ -28,7 +28,6 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "framework/ads/AdsStandIns.h"
-#include "framework/ads/TestAdNetwork.h"
 #include "framework/core/Localization.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/VibrationManager.h"
@@ -345,8 +344,7 @@ TEST_F(GameplaySceneTest, TheTracedWordIsWrittenIntoThePreviewWithItsPoints) {
 // the level, the normal hint locks, and the saved level keeps the reveal for a restart.
 TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     Engine::Testing::TemporaryPersistentData store;
-    Quenor::Ostrel::Ads::Reset();
-    Quenor::Ostrel::Ads::Init();
+    Quenor::Ostrel::Ads::RewardedVideo::Reset();
     GameplayBoardDriver* driver = nullptr;
     auto board = OpenLevel(6, driver);
     ASSERT_TRUE(board) << "level 6 of EN did not load";
@@ -361,12 +359,11 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
         Quenor::Kelvar::SceneContextCreator::sceneContext()->Resolve<IRewardedHintButtonViewController>());
     ASSERT_TRUE(controller);
 
-    // What the button's tap starts: the test network's ad grants its reward as its countdown ends.
-    StepFor(Quenor::Ostrel::Monetization::Internal::TestAdSdk::FILL_DELAY_SECONDS + 0.1);
+    // What the button's tap starts: the placeholder ad grants its reward after its simulated watch.
     controller->OnTap();
-    StepFor(Quenor::Ostrel::Monetization::Internal::TestAdSdk::COUNTDOWN_SECONDS / 2);
+    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds / 2);
     EXPECT_FALSE(board->LiveLevelModel()->rewardedHintWasUsed) << "nothing before the ad ends";
-    StepFor(Quenor::Ostrel::Monetization::Internal::TestAdSdk::COUNTDOWN_SECONDS / 2 + 0.6);
+    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds / 2 + 0.6);
     EXPECT_TRUE(controller->Consumed());
     const LevelModel& live = *board->LiveLevelModel();
     EXPECT_TRUE(live.rewardedHintWasUsed);

@@ -16,7 +16,6 @@
 #include "framework/core/PersistentData.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ads/AdsStandIns.h"
-#include "framework/ads/TestAdNetwork.h"
 #include "framework/core/VibrationManager.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -36,18 +35,16 @@
 namespace {
 
 namespace K = Quenor::Kelvar;
-using Sdk = Quenor::Ostrel::Monetization::Internal::TestAdSdk;
 
 class HudSceneTest : public Lexora::AppTesting::HudSceneFixture {
 protected:
     void SetUp() override {
         HudSceneFixture::SetUp();
-        Quenor::Ostrel::Ads::Reset();
-        Quenor::Ostrel::Ads::Init();   // the test network's ads, filled a second later
+        Quenor::Ostrel::Ads::RewardedVideo::Reset();
         Quenor::Ostrel::VibrationManager::Reset();
     }
     void TearDown() override {
-        Quenor::Ostrel::Ads::Reset();
+        Quenor::Ostrel::Ads::RewardedVideo::Reset();
         Quenor::Ostrel::VibrationManager::Reset();
         HudSceneFixture::TearDown();
     }
@@ -307,24 +304,20 @@ TEST_F(HudSceneTest, LevelTwoWithoutTheNewFlowOpensTheHintTutorial) {
 TEST_F(HudSceneTest, TheRewardedCoinButtonPaysThroughTheAdAndTheInventory) {
     Remote("in_game_rewarded_parameters", R"({"isActive":true,"minLevel":3,"coinAmount":25})");
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
-    StepFor(Sdk::FILL_DELAY_SECONDS + 0.1, 1.0 / 30);
     GameplayBoosterButton* rewarded = buttons->_gameplayRewardedButton;
     ASSERT_TRUE(rewarded->GameObject()->ActiveInHierarchy());
     ASSERT_TRUE(rewarded->Interactable());
     const int before = Coins();
     Tap(rewarded);
     EXPECT_EQ(Coins(), before) << "nothing before the ad ends";
-    StepFor(Sdk::COUNTDOWN_SECONDS + 0.5, 1.0 / 30);
+    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.5, 1.0 / 30);
     EXPECT_EQ(Coins(), before + 25);
     EXPECT_EQ(hud->coinText->GetText(), std::to_string(before + 25));
 
     // An ad the player leaves early pays nothing.
-    StepFor(Sdk::FILL_DELAY_SECONDS + 0.1, 1.0 / 30);
+    Quenor::Ostrel::Ads::RewardedVideo::SetNextResult(Quenor::Ostrel::RewardedAttemptResult::Aborted);
     Tap(rewarded);
-    StepFor(1, 1.0 / 30);
-    ASSERT_TRUE(Sdk::Instance().Playing());
-    Sdk::Instance().ClosePlaying();
-    StepFor(Quenor::Ostrel::Monetization::Internal::BaseRewardedController::ABORT_GRACE_SECONDS + 0.5, 1.0 / 30);
+    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.5, 1.0 / 30);
     EXPECT_EQ(Coins(), before + 25);
 }
 

@@ -20,9 +20,10 @@ struct State {
     bool initialized = false;
     int reloads = 0;
 };
+// Never destroyed: the controllers unsubscribe from services that may be gone at exit.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 void RefreshAfterFetch(bool success) {
@@ -84,10 +85,6 @@ void ReloadAdComponents() {
 }
 int ReloadCount() { return S().reloads; }
 
-bool RewardedVideo::IsReady() { return Manager().RewardedVideo().IsReady(); }
-void RewardedVideo::Show(const std::string& screen, const std::string& reason, std::function<void(RewardedAttemptResult)> onResult) {
-    Manager().RewardedVideo().Show(ScreenInternal(screen), reason, std::move(onResult));
-}
 
 void Reset() {
     RemoteConfigManager::RemoveFetchListener(Listener<bool>(&RefreshAfterFetch));

@@ -1,6 +1,6 @@
 // The ads facade as far as it is built: one serving ad manager (the test network "test" off Android,
 // else the refusing "Placeholder" network), answering with refusing placeholders from EarlyInit and
-// with the network's controllers once Init has run. The game reads the component on every use.
+// with the network's controllers once Init has run. The game's calls still go to AdsStandIns.
 #pragma once
 
 #include <functional>
@@ -17,13 +17,6 @@ Monetization::Internal::IAdManager& Manager();
 // Every ad component re-checks whether it may show (start-up, thresholds, no-ads, forced ads).
 void ReloadAdComponents();
 int ReloadCount();   // tests
-
-// The rewarded video the game shows (the serving manager's component).
-class RewardedVideo {
-public:
-    static bool IsReady();
-    static void Show(const std::string& screen, const std::string& reason, std::function<void(RewardedAttemptResult)> onResult);
-};
 
 void Reset();   // tests: back to the state before EarlyInit
 

@@ -1,5 +1,5 @@
-// Stand-ins for the parts of the ads facade not built yet: the level-end interstitial, the banner and
-// the rewarded-or-interstitial; the rewarded video runs through the facade (framework/ads/Ads.h).
+// Stand-ins for what the game still calls instead of the ads facade (framework/ads/Ads.h): the
+// rewarded video, the level-end interstitial, the banner and the rewarded-or-interstitial.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,22 @@ namespace Ads {
 class RewardedInter {
 public:
     static bool IsReady() { return false; }
+};
+
+// The rewarded video: a placeholder that is always ready and grants the reward after a simulated watch
+// of WatchSeconds (unscaled frame time). One ad at a time; a second Show while one plays is refused.
+// Each watch that starts counts as an impression in the admin counters (SuperUser::RewardedStats); its
+// end fires the rewarded dismissal lists before the caller's callback.
+class RewardedVideo {
+public:
+    static constexpr double WatchSeconds = 2.0;
+    static bool IsReady();
+    static bool IsShowing();
+    static void Show(const std::string& screen, const std::string& reason, std::function<void(RewardedAttemptResult)> onResult);
+    // Tests: whether the placeholder reports ready, and the result the next watch ends with.
+    static void SetReady(bool ready);
+    static void SetNextResult(RewardedAttemptResult result);
+    static void Reset();
 };
 
 // Placeholder interstitial: no ad network is linked, so a show writes one information line and

@@ -13,8 +13,8 @@ double Now() { return Engine::Time::RealtimeSinceStartup(); }
 }  // namespace
 
 TestAdSdk& TestAdSdk::Instance() {
-    static TestAdSdk sdk;
-    return sdk;
+    static TestAdSdk* sdk = new TestAdSdk;   // outlives the controllers at exit
+    return *sdk;
 }
 
 void TestAdSdk::Initialize() {

@@ -6,6 +6,7 @@
 
 #include "framework/ads/BaseAdManager.h"
 #include "framework/ads/tests/AdTestNetworkSupport.h"
+#include "framework/ads/PenaltyManager.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/SuperUser.h"
 #include "framework/monetization/AdCallbacks.h"
@@ -98,6 +99,31 @@ TEST_F(InterstitialControllerTest, ShowRunsTheCallbackOnceThenTheDismissalListen
     EXPECT_EQ(heard, (std::vector<std::string>{"callback 1", "dismissed", "dismissed"}));
     EXPECT_FALSE(AppPauseTracker::IsPausedInternally());
     EXPECT_EQ(SuperUser::InterStats.ImpressionCount, 1);
+}
+
+TEST_F(InterstitialControllerTest, ShowOutcomesCountForThePenalty) {
+    struct Case {
+        const char* name;
+        std::function<void(InterstitialControllerTest&)> setUp;
+        int watched, missed;
+    } cases[] = {
+        {"shown", [](auto& t) { t.Fill(AdType::Inter); }, 1, 0},
+        {"no fill online", [](auto&) {}, 1, 0},
+        {"offline", [](auto& t) { t.Online(false); }, 0, 1},
+        {"offline with fill", [](auto& t) { t.Fill(AdType::Inter); t.Online(false); }, 0, 1},
+        {"cooldown", [](auto& t) { t.ShowOnce(); t.Fill(AdType::Inter); }, 0, 0},
+    };
+    PenaltyManager::Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Online(true);
+        StartManager(R"({"min_level":0,"default":60})");
+        c.setUp(*this);
+        const int watched = PenaltyManager::WatchedInterstitialData().back(), missed = PenaltyManager::MissedInterstitialData().back();
+        Inter().Show(game, "LevelEnd");
+        EXPECT_EQ(PenaltyManager::WatchedInterstitialData().back() - watched, c.watched);
+        EXPECT_EQ(PenaltyManager::MissedInterstitialData().back() - missed, c.missed);
+    }
 }
 
 TEST_F(InterstitialControllerTest, FailedPlayIsReplayedOnceSilently) {

@@ -1,4 +1,5 @@
-// The placeholder interstitial sends what the controller will: the dismissal list after its caller, and the interstitial's results to the offline penalty.
+// The placeholder interstitial and rewarded video send what the controllers will: the dismissal lists
+// in their orders, and the interstitial's results to the offline penalty.
 #include "framework/ads/AdsStandIns.h"
 
 #include "framework/ads/tests/AdsTestSupport.h"
@@ -10,16 +11,19 @@ class AdPlaceholders : public AdsTest {
 protected:
     void TearDown() override {
         Ads::Interstitial::Reset();
+        Ads::RewardedVideo::Reset();
         AdsTest::TearDown();
     }
     std::vector<std::string> heard;
 };
 
-TEST_F(AdPlaceholders, TheDismissalFollowsTheCaller) {
+TEST_F(AdPlaceholders, DismissalsFollowAndPrecedeTheCallers) {
     AdCallbacks::AddPersistentInterstitialAdDismissedListener(Listener<>([this] { heard.push_back("inter dismissed"); }));
+    AdCallbacks::AddPersistentRewardedAdDismissedListener(Listener<>([this] { heard.push_back("rewarded dismissed"); }));
     Ads::Interstitial::Show("Game", "level_end", [this](AdAttemptResult) { heard.push_back("inter callback"); });
+    Ads::RewardedVideo::Show("Game", "hint", [this](RewardedAttemptResult) { heard.push_back("rewarded callback"); });
     for (int i = 0; i < 10; ++i) Frame(0.25);
-    EXPECT_EQ(heard, (std::vector<std::string>{"inter callback", "inter dismissed"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"inter callback", "inter dismissed", "rewarded dismissed", "rewarded callback"}));
 }
 
 TEST_F(AdPlaceholders, InterstitialResultsCountForThePenalty) {

@@ -10,8 +10,6 @@
 #include "engine/core/tests/EngineTestSupport.h"
 #include "engine/tween/Tween.h"
 #include "framework/ads/AdsStandIns.h"
-#include "framework/ads/TestAdNetwork.h"
-#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
@@ -30,7 +28,6 @@ namespace {
 using Quenor::Ostrel::PersistentData;
 using Quenor::Ostrel::RewardedAttemptResult;
 using Quenor::Ostrel::Ads::RewardedVideo;
-using Sdk = Quenor::Ostrel::Monetization::Internal::TestAdSdk;
 
 // A button that only remembers what it was asked to do.
 class FakeButton : public IRewardedHintButtonView {
@@ -60,9 +57,8 @@ protected:
         data.Use();
         PersistentDataService::DeleteAll();
         RCService::Reset();
+        RewardedVideo::Reset();
         Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Quenor::Ostrel::Ads::Reset();
-        Quenor::Ostrel::Ads::Init();   // the test network's ads
         PersistentDataService::SetInt("CurrentLevel", 7);
         config = std::make_shared<RewardedHintConfig>();
         config->isActive = true;
@@ -71,8 +67,7 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        Quenor::Ostrel::Ads::Reset();
-        Quenor::Ostrel::MainThreadDispatcher::Reset();
+        RewardedVideo::Reset();
         PersistentDataService::DeleteAll();
         EngineTest::TearDown();
     }
@@ -100,10 +95,7 @@ protected:
         Launch();
     }
     void Seconds(double s) {
-        for (double t = 0; t < s - 1e-9; t += 0.5) {
-            Frame(0.5);
-            Quenor::Ostrel::MainThreadDispatcher::OnUpdate();   // the ad network's events
-        }
+        for (double t = 0; t < s - 1e-9; t += 0.5) Frame(0.5);
     }
 
     Engine::Testing::TemporaryPersistentData data;
@@ -175,17 +167,16 @@ TEST_F(RewardedHintTest, AWatchedAdRequestsTheRevealOnceAndWithdrawsTheOffer) {
     EXPECT_EQ(controller->OffersSent(), 1);
 
     // A failed ad leaves the offer.
+    RewardedVideo::SetNextResult(RewardedAttemptResult::Aborted);
     button.click();
-    Seconds(1);
-    Sdk::Instance().ClosePlaying();   // the player leaves the ad early
-    Seconds(Quenor::Ostrel::Monetization::Internal::BaseRewardedController::ABORT_GRACE_SECONDS + 0.5);
+    Seconds(RewardedVideo::WatchSeconds + 0.5);
     EXPECT_EQ(controller->RevealRequests(), 0);
     EXPECT_TRUE(button.shown);
 
     button.click();
     EXPECT_TRUE(controller->AdInProgress());
     button.click();   // ignored while the ad plays
-    Seconds(Sdk::COUNTDOWN_SECONDS + 0.5);
+    Seconds(RewardedVideo::WatchSeconds + 0.5);
     EXPECT_EQ(controller->RevealRequests(), 1);
     EXPECT_TRUE(controller->Consumed());
     EXPECT_FALSE(button.shown);

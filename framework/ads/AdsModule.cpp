@@ -1,13 +1,13 @@
 // Installs the ads services when this library is part of the program: the penalty's start-up step,
-// the facade's start as far as it is built (the pacing configuration, read then and after every
-// successful fetch), what the analytics library reads back, and the pacing's first-session skip for
+// the facade's two start-up steps (the refusing placeholders early, the serving network after
+// the consent), what the analytics library reads back, and the pacing's first-session skip for
 // the kernel's settings.
+#include "framework/ads/Ads.h"
 #include "framework/ads/AdsStandIns.h"
 #include "framework/ads/FullscreenAdConfig.h"
 #include "framework/ads/PenaltyManager.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/OstrelData.h"
-#include "framework/core/RemoteConfigManager.h"
 #include "framework/core/SuperUser.h"
 #include "framework/monetization/AdsReadback.h"
 
@@ -15,20 +15,11 @@ namespace Quenor::Ostrel {
 
 namespace {
 
-void RefreshAfterFetch(bool success) {
-    if (success) FullscreenAdConfig::Refresh();
-}
-
-void AdsInit() {
-    FullscreenAdConfig::Refresh();
-    RemoteConfigManager::AddFetchListener(Listener<bool>(&RefreshAfterFetch));
-    RemoteConfigManager::AddPeriodicFetchListener(Listener<>(&FullscreenAdConfig::Refresh));
-}
-
 const bool registered = [] {
     SuperUser::SetAdComponentsReloader(&Ads::ReloadAdComponents);
     Initializer::Provide("Quenor.Ostrel.PenaltyManager", "Init", &PenaltyManager::Init);
-    Initializer::Provide("Quenor.Ostrel.Ads", "Init", &AdsInit);
+    Initializer::Provide("Quenor.Ostrel.Ads", "EarlyInit", &Ads::EarlyInit);
+    Initializer::Provide("Quenor.Ostrel.Ads", "Init", &Ads::Init);
     AdsReadback::Provided().watchedInterstitialRatio = &PenaltyManager::GetWatchedInterstitialRatio;
     AdsReadback::Provided().rewardedInterReady = &Ads::RewardedInter::IsReady;
     OstrelData::FirstSessionSkipReader() = [] {

@@ -26,16 +26,9 @@ void StopWatching() {
     V().hook = -1;
 }
 
-int& Reloads() {
-    static int count = 0;
-    return count;
-}
 }  // namespace
 
 namespace Ads {
-
-void ReloadAdComponents() { ++Reloads(); }
-int ReloadCount() { return Reloads(); }
 
 bool RewardedVideo::IsReady() { return V().ready; }
 bool RewardedVideo::IsShowing() { return static_cast<bool>(V().onResult); }

@@ -1,22 +1,17 @@
-// Stand-in for the ads facade and its controllers (replaced when they are built); the vocabulary,
-// pacing, ceiling flow and penalty are real (framework/monetization, FullscreenAdConfig, FlowController,
-// PenaltyManager).
+// Stand-ins for what the game still calls instead of the ads facade (framework/ads/Ads.h): the
+// rewarded video, the level-end interstitial, the banner and the rewarded-or-interstitial.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "framework/ads/Ads.h"
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/monetization/AdTypes.h"
 
 namespace Quenor::Ostrel {
 
 namespace Ads {
-// Every ad component re-checks whether it may show (after a tester changed the forced-ads
-// setting). The placeholders decide at each show, so there is nothing to reload; it counts the calls.
-void ReloadAdComponents();
-int ReloadCount();   // tests
-
 class RewardedInter {
 public:
     static bool IsReady() { return false; }

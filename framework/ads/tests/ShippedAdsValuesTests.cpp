@@ -46,9 +46,12 @@ TEST_F(ShippedAdsValues, EachReadsIntoItsTypeWithKnownKeysOnly) {
     const std::set<std::string> flow = {"ceiling_factor", "minimum_ceiling", "out_session_time_limit", "in_session_time_limit",
                                         "network_hard_caps", "floor_factors"};
     const std::set<std::string> penalty = {"session_limit", "minimum_progress", "thresholds", "session_count"};
+    const std::set<std::string> banner = {"timer", "adaptive_banner", "min_level", "min_days", "constraint_config", "shift",
+                                          "shift_range", "refresh_on_click", "destroy_on_rotate"};
     const std::pair<const char*, const std::set<std::string>*> keys[] = {
         {"DEZ_inter_config", &inter}, {"DEZ_background_interstitial", &background}, {"DEZ_flow_banner", &flow},
-        {"DEZ_flow_inter", &flow},    {"DEZ_flow_rewarded", &flow},                 {"DEZ_penalty", &penalty}};
+        {"DEZ_flow_inter", &flow},    {"DEZ_flow_rewarded", &flow},                 {"DEZ_penalty", &penalty},
+        {"DEZ_banner_config", &banner}};
     for (const auto& [key, known] : keys) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(shipped.count(key)) << "shipped";

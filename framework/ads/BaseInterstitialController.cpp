@@ -1,0 +1,258 @@
+#include "framework/ads/BaseInterstitialController.h"
+
+#include "framework/ads/AdControllerSupport.h"
+#include "framework/ads/FullscreenAdConfig.h"
+#include "framework/ads/PenaltyManager.h"
+#include "framework/analytics/Analytics.h"
+#include "framework/analytics/EventParam.h"
+#include "framework/analytics/RevenueTracker.h"
+#include "framework/core/AnalyticsReport.h"
+#include "framework/core/AppPauseTracker.h"
+#include "framework/core/ConnectionListener.h"
+#include "framework/core/Log.h"
+#include "framework/core/RemoteConfigManager.h"
+#include "framework/core/RoutineRunner.h"
+#include "framework/core/SuperUser.h"
+#include "framework/monetization/AdCallbacks.h"
+#include "framework/user/SessionTracker.h"
+#include "framework/user/UserData.h"
+
+namespace Quenor::Ostrel::Monetization::Internal {
+
+namespace {
+constexpr const char* TAG = "INT";
+}
+
+BaseInterstitialController::~BaseInterstitialController() {
+    if (_retry) RoutineRunner::Stop(_retry);
+    ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
+    AdCallbacks::RemovePersistentRewardedAdDismissedListener(Listener<>(this, &BaseInterstitialController::ResetCooldown));
+    RemoteConfigManager::RemoveFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
+    SessionTracker::RemoveSessionStartListener(Listener<>(this, &BaseInterstitialController::ResetSessionInterCount));
+}
+
+void BaseInterstitialController::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    ParseRemoteValues();
+    RemoteConfigManager::AddFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
+    if (InitializedInternal())
+        OnInitialized();
+    else
+        SetInitializationEventInternal([this] { OnInitialized(); });
+}
+
+void BaseInterstitialController::ParseRemoteValues(bool success) {
+    if (!success) return;
+    FullscreenAdConfig::Refresh();
+    const Listener<> reset(this, &BaseInterstitialController::ResetCooldown);
+    AdCallbacks::RemovePersistentRewardedAdDismissedListener(reset);
+    if (FullscreenAdConfig::InterstitialConfig::ResetCooldownAfterRewarded()) AdCallbacks::AddPersistentRewardedAdDismissedListener(reset);
+}
+
+void BaseInterstitialController::ResetCooldown() {
+    _lastImpressionTime = AdClockNow();
+    _lastImpressionLevel = UserData::GetProgress();
+}
+
+void BaseInterstitialController::OnInitialized() {
+    _flowController = std::make_unique<FlowController>(AdType::Inter, [this](double ceiling) { SetCeilingInternal(ceiling); });
+    _sessionInterCount = 0;
+    SessionTracker::AddSessionStartListener(Listener<>(this, &BaseInterstitialController::ResetSessionInterCount));
+    Activate();
+}
+
+void BaseInterstitialController::Activate() {
+    if (_isActivated) return;
+    _isActivated = true;
+    ConnectionListener::AddPersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
+    if (!_isRequesting) SetRequestEventsInternal();
+    SetEventsInternal();
+    if (ConnectionListener::Reachable()) Request();
+}
+
+void BaseInterstitialController::Deactivate() {
+    if (!_isActivated) return;
+    _isActivated = false;
+    ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
+    if (!_isRequesting) UnsetRequestEventsInternal();
+    UnsetEventsInternal();
+}
+
+void BaseInterstitialController::Toggle(bool connected) {
+    if (connected) Request();
+}
+
+void BaseInterstitialController::Request() {
+    if (!RequestInternal()) return;
+    _isRequesting = true;
+    Analytics::LogAdRequestEvent(AdType::Inter, _flowController ? _flowController->GetCeilingReferenceECPM() : 0);
+    Log::InfoSilent(TAG, "Request is invoked");
+}
+
+bool BaseInterstitialController::IsReady() const { return _isActivated && ConnectionListener::Reachable() && IsReadyInternal(); }
+float BaseInterstitialController::TimeSinceLastImpression() const { return AdClockNow() - _lastImpressionTime; }
+double BaseInterstitialController::LoadedAdEcpm() const { return IsReadyInternal() ? _lastLoadedAdRevenue * 1000 : 0; }
+float BaseInterstitialController::GetRetryIntervalInternal() const { return RetryInterval(requestCount); }
+
+AdAttemptResult BaseInterstitialController::CanShow(const AdConditionModifier* modifier) {
+    const AdConditionModifier& m = modifier ? *modifier : AdConditionModifier::Default();
+    if (!m.IgnoreNoAds && UserData::HasNoAds()) return AdAttemptResult::NoAds;
+    if (!_isActivated) return AdAttemptResult::NotReady;
+    const int progress = UserData::GetProgress();
+    const int minLevel = m.MinimumLevel >= 0 ? m.MinimumLevel : FullscreenAdConfig::InterstitialConfig::MinLevel();
+    if (progress < minLevel) return AdAttemptResult::LowLevel;
+    const int cap = m.MaxAdsPerSession >= 0 ? m.MaxAdsPerSession : FullscreenAdConfig::InterstitialConfig::MaxInterPerSession();
+    if (cap >= 1 && _sessionInterCount >= cap) return AdAttemptResult::SessionLimit;
+    const int cooldown = m.Cooldown >= 0 ? m.Cooldown : FullscreenAdConfig::InterstitialCooldown(progress);
+    if (AdClockNow() - _lastImpressionTime < static_cast<float>(cooldown)) return AdAttemptResult::Cooldown;
+    if (progress - _lastImpressionLevel < FullscreenAdConfig::InterstitialConfig::LevelInterval()) return AdAttemptResult::LevelCooldown;
+    const bool online = ConnectionListener::Reachable();
+    if (!online || !IsReadyInternal()) {
+        if (!online) return IsReadyInternal() ? AdAttemptResult::NoConnectionWithFill : AdAttemptResult::NoConnection;
+        return _fillCount > 0 ? AdAttemptResult::NoFill : AdAttemptResult::NoFillFirstRequest;
+    }
+    if (m.MinimumEcpm > std::numeric_limits<double>::denorm_min() && _lastLoadedAdRevenue * 1000 < m.MinimumEcpm)
+        return AdAttemptResult::LowEcpm;
+    return AdAttemptResult::Success;
+}
+
+void BaseInterstitialController::Show(const ScreenInternal& screen, const std::string& reason, std::function<void(AdAttemptResult)> callback,
+                                      const AdConditionModifier* modifier) {
+    Log::Info(TAG, "Invoked show at screen: " + screen.ToString() + " with reason: " + reason);
+    const AdAttemptResult result = CanShow(modifier);
+    Analytics::LogInterAdAttemptEvent(AdType::Inter, screen.ToString(), reason, result);
+    if (result == AdAttemptResult::Success) {
+        _currentCallback = std::move(callback);
+        ScreenName = screen.ToString();
+        Reason = reason;
+        Ads::LastShownFullscreenAdType = AdType::Inter;
+        if (!modifier || modifier->ResetCooldown) ResetCooldown();
+        OnInterstitialWillPlay("no info");
+        ShowInternal();
+        PenaltyManager::RegisterInterstitialWatched();
+        Log::InfoSilent(TAG, "Trying to show");
+        return;
+    }
+    auto& stats = SuperUser::InterStats;
+    switch (result) {
+        case AdAttemptResult::NoFill:
+        case AdAttemptResult::NoFillFirstRequest:
+            Log::InfoSilent(TAG, "Ad is not ready");
+            ++stats.NoFillCount;
+            PenaltyManager::RegisterInterstitialWatched();
+            Request();
+            break;
+        case AdAttemptResult::NoConnectionWithFill:
+        case AdAttemptResult::NoConnection:
+            Log::InfoSilent(TAG, result == AdAttemptResult::NoConnection ? "No internet connection" : "Ad is ready but no internet connection");
+            ++stats.NoConnectionCount;
+            PenaltyManager::RegisterInterstitialMissed();
+            break;
+        case AdAttemptResult::NotReady: Log::InfoSilent(TAG, "Component is not ready"); break;
+        case AdAttemptResult::SessionLimit: Log::InfoSilent(TAG, "Session interstitial limit reached"); break;
+        case AdAttemptResult::LowEcpm:
+            Log::InfoSilent(TAG, "Ecpm is lower than expected");
+            ++stats.LowEcpmCount;
+            break;
+        case AdAttemptResult::Cooldown:
+            Log::InfoSilent(TAG, "Cooldown is not passed yet");
+            ++stats.CooldownCount;
+            break;
+        case AdAttemptResult::NoAds: Log::InfoSilent(TAG, "User has no ads"); break;
+        case AdAttemptResult::LowLevel:
+            Log::InfoSilent(TAG, "User level is lower than expected");
+            ++stats.LowLevelCount;
+            break;
+        default: break;
+    }
+    RunCallbackOnce(std::move(callback), result);
+}
+
+void BaseInterstitialController::OnInterstitialWillPlay(const std::string& message) {
+    AppPauseTracker::NotifyPause(PauseReason::Interstitial);
+    AnalyticsReport::SetCustomKey("last_ostrel_event", "inter_start");
+    Log::InfoSilent(TAG, "Will be shown: " + message);
+}
+
+std::function<void(AdAttemptResult)> BaseInterstitialController::CurrentCallback() {
+    auto callback = std::move(_currentCallback);
+    _currentCallback = nullptr;
+    return callback;
+}
+
+void BaseInterstitialController::OnInterstitialLoaded(const std::string& adID, const std::string& networkName, double revenue,
+                                                      std::int64_t latencyMillis, const std::string& creativeId, bool flowSupported,
+                                                      const std::string& message) {
+    _isRequesting = false;
+    _lastLoadedAdRevenue = revenue;
+    requestCount = 0;
+    ++_fillCount;
+    if (flowSupported && _flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
+    if (!_isActivated) UnsetRequestEventsInternal();
+    Analytics::LogAdLoadedEvent(AdType::Inter, networkName, revenue, static_cast<double>(latencyMillis));
+    AnalyticsReport::SetCustomKey("last_ostrel_event", "inter_loaded");
+    AnalyticsReport::SetCustomKey("last_loaded_inter", networkName);
+    AnalyticsReport::SetCustomKey("last_loaded_inter_creative_id", creativeId);
+    AdCallbacks::InterstitialAdLoaded(static_cast<float>(revenue));
+    Log::InfoSilent(TAG, "Loaded: " + message + " | Network: " + networkName + " | Revenue: " + InvariantText(revenue));
+}
+
+void BaseInterstitialController::OnInterstitialFailedToLoad(bool flowSupported, const std::string& message) {
+    _isRequesting = false;
+    ++requestCount;
+    if (flowSupported && _flowController) _flowController->OnAdFailedToLoad();
+    if (_isActivated) {
+        if (_retry) RoutineRunner::Stop(_retry);
+        _retry = RoutineRunner::InvokeAfterSecondsRealtime([this] { Request(); }, GetRetryIntervalInternal());
+    } else {
+        UnsetRequestEventsInternal();
+    }
+    Log::InfoSilent(TAG, "Failed to load: " + message);
+}
+
+void BaseInterstitialController::OnInterstitialShown(const std::string& adID, bool flowSupported, const std::string& message) {
+    if (flowSupported && _flowController) _flowController->OnAdShown(adID);
+    ++SuperUser::InterStats.ImpressionCount;
+    ++_sessionInterCount;
+    Log::InfoSilent(TAG, "Shown: " + message);
+}
+
+void BaseInterstitialController::OnInterstitialImpressionTracked(float ecpm) {
+    Analytics::LogFullscreenAdImpressionEvent(AdType::Inter, ecpm, ScreenName, Reason);
+    RevenueTracker::AddAdRevenue(ecpm, AdType::Inter);
+}
+
+void BaseInterstitialController::OnInterstitialClicked(const std::string& networkName, const std::string& placementName,
+                                                       const std::string& creativeId, double revenue) {
+    Log::InfoSilent(TAG, "Clicked on ad");
+    Analytics::LogFullscreenAdClickEvent(AdType::Inter, networkName, placementName, creativeId, revenue);
+}
+
+void BaseInterstitialController::OnInterstitialFailedToPlay(const std::string& adID, bool flowSupported, const std::string& message) {
+    if (flowSupported && _flowController) _flowController->OnAdShown(adID);
+    Request();
+    if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
+        _retriedAfterFailedToPlay = true;
+        ShowInternal();
+        return;
+    }
+    _retriedAfterFailedToPlay = false;
+    Analytics::LogInterAdAttemptEvent(AdType::Inter, ScreenName, Reason, AdAttemptResult::FailedToPlay);
+    AppPauseTracker::NotifyResume(PauseReason::Interstitial);
+    RunCallbackOnce(CurrentCallback(), AdAttemptResult::FailedToPlay);
+    Log::InfoSilent(TAG, "Failed to play: " + message);
+}
+
+void BaseInterstitialController::OnInterstitialDismissed(const std::string& message) {
+    AppPauseTracker::NotifyResume(PauseReason::Interstitial);
+    AnalyticsReport::SetCustomKey("last_ostrel_event", "inter_end");
+    RunCallbackOnce(CurrentCallback(), AdAttemptResult::Success);
+    AdCallbacks::InterstitialAdDismissed();
+    Log::InfoSilent(TAG, "Closed: " + message);
+    Request();
+}
+
+void BaseInterstitialController::OnInterstitialExpired() { Log::InfoSilent(TAG, "Cached ad expired"); }
+
+}  // namespace Quenor::Ostrel::Monetization::Internal

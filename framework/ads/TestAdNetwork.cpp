@@ -1,0 +1,192 @@
+#include "framework/ads/TestAdNetwork.h"
+
+#include "engine/core/Time.h"
+#include "framework/core/Log.h"
+#include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/RoutineRunner.h"
+
+namespace Quenor::Ostrel::Monetization::Internal {
+
+namespace {
+TestAdSdk& Sdk() { return TestAdSdk::Instance(); }
+double Now() { return Engine::Time::RealtimeSinceStartup(); }
+}  // namespace
+
+TestAdSdk& TestAdSdk::Instance() {
+    static TestAdSdk* sdk = new TestAdSdk;   // outlives the controllers at exit
+    return *sdk;
+}
+
+void TestAdSdk::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    auto waiting = std::move(_onInitialized);
+    _onInitialized.clear();
+    for (auto& action : waiting) MainThreadDispatcher::Enqueue(std::move(action));
+}
+
+void TestAdSdk::OnInitialized(std::function<void()> action) {
+    if (_initialized)
+        MainThreadDispatcher::Enqueue(std::move(action));
+    else
+        _onInitialized.push_back(std::move(action));
+}
+
+bool TestAdSdk::Load(AdType type) {
+    if (_loaded[type]) return false;
+    ++_requests[type];
+    if (_automatic) {
+        if (_timer) RoutineRunner::Stop(_timer);
+        _timer = RoutineRunner::InvokeAfterSecondsRealtime([this, type] { Fill(type, AUTOMATIC_REVENUE); }, FILL_DELAY_SECONDS);
+    }
+    return true;
+}
+
+bool TestAdSdk::IsLoaded(AdType type) const {
+    auto it = _loaded.find(type);
+    return it != _loaded.end() && it->second;
+}
+
+void TestAdSdk::Show(AdType type) {
+    ++_shows[type];
+    _loaded[type] = false;   // the shown ad is used up
+    if (!_automatic) return;
+    _playing = type;
+    _playEndsAt = Now() + COUNTDOWN_SECONDS;
+    Shown(type);
+    // With no page to close it, the ad ends with its countdown.
+    if (_timer) RoutineRunner::Stop(_timer);
+    _timer = RoutineRunner::InvokeAfterSecondsRealtime(
+        [this] {
+            _timer = {};
+            if (_playing == AdType::Rewarded) Reward(AdType::Rewarded);
+            ClosePlaying();
+        },
+        COUNTDOWN_SECONDS);
+}
+
+float TestAdSdk::SecondsLeft() const { return Playing() ? static_cast<float>(std::max(0.0, _playEndsAt - Now())) : 0.f; }
+
+void TestAdSdk::ClosePlaying() {
+    if (!Playing()) return;
+    const AdType type = _playing;
+    _playing = AdType::Unknown;
+    Close(type);
+}
+
+int TestAdSdk::Requests(AdType type) const {
+    auto it = _requests.find(type);
+    return it == _requests.end() ? 0 : it->second;
+}
+int TestAdSdk::Shows(AdType type) const {
+    auto it = _shows.find(type);
+    return it == _shows.end() ? 0 : it->second;
+}
+
+void TestAdSdk::Raise(AdType type, std::function<void(Events&)> pick) {
+    MainThreadDispatcher::Enqueue([this, type, pick = std::move(pick)] {
+        auto it = _events.find(type);
+        if (it != _events.end()) pick(it->second);
+    });
+}
+
+void TestAdSdk::Fill(AdType type, double revenue) {
+    MainThreadDispatcher::Enqueue([this, type] { _loaded[type] = true; });
+    Raise(type, [revenue](Events& e) {
+        if (e.loaded) e.loaded(revenue);
+    });
+}
+void TestAdSdk::FailLoad(AdType type, const std::string& message) {
+    Raise(type, [message](Events& e) {
+        if (e.failedToLoad) e.failedToLoad(message);
+    });
+}
+void TestAdSdk::Shown(AdType type) {
+    Raise(type, [](Events& e) {
+        if (e.shown) e.shown();
+    });
+}
+void TestAdSdk::FailPlay(AdType type, const std::string& message) {
+    Raise(type, [message](Events& e) {
+        if (e.failedToPlay) e.failedToPlay(message);
+    });
+}
+void TestAdSdk::Reward(AdType type) {
+    Raise(type, [](Events& e) {
+        if (e.rewarded) e.rewarded();
+    });
+}
+void TestAdSdk::Close(AdType type) {
+    Raise(type, [](Events& e) {
+        if (e.closed) e.closed();
+    });
+}
+
+void TestAdSdk::Reset() {
+    if (_timer) RoutineRunner::Stop(_timer);
+    const bool automatic = _automatic;
+    *this = TestAdSdk{};
+    _automatic = automatic;
+}
+
+// --- interstitial
+
+TestInterstitialController::~TestInterstitialController() { Sdk().ClearEvents(AdType::Inter); }
+bool TestInterstitialController::InitializedInternal() { return Sdk().Initialized(); }
+void TestInterstitialController::SetInitializationEventInternal(std::function<void()> onInitialized) {
+    Sdk().OnInitialized(std::move(onInitialized));
+}
+void TestInterstitialController::SetRequestEventsInternal() {
+    TestAdSdk::Events e;
+    e.loaded = [this](double revenue) { OnInterstitialLoaded("test-inter", TestAdManager::NETWORK, revenue, 0, "test", true, "test ad"); };
+    e.failedToLoad = [this](const std::string& m) { OnInterstitialFailedToLoad(true, m); };
+    e.shown = [this] { OnInterstitialShown("test-inter", true, "test ad"); };
+    e.failedToPlay = [this](const std::string& m) { OnInterstitialFailedToPlay("test-inter", true, m); };
+    e.closed = [this] { OnInterstitialDismissed("test ad"); };
+    Sdk().SetEvents(AdType::Inter, std::move(e));
+}
+void TestInterstitialController::UnsetRequestEventsInternal() {}
+bool TestInterstitialController::RequestInternal() { return Sdk().Load(AdType::Inter); }
+bool TestInterstitialController::IsReadyInternal() const { return Sdk().IsLoaded(AdType::Inter); }
+void TestInterstitialController::ShowInternal() { Sdk().Show(AdType::Inter); }
+
+// --- rewarded
+
+TestRewardedController::~TestRewardedController() { Sdk().ClearEvents(AdType::Rewarded); }
+bool TestRewardedController::InitializedInternal() { return Sdk().Initialized(); }
+void TestRewardedController::SetInitializationEventInternal(std::function<void()> onInitialized) {
+    Sdk().OnInitialized(std::move(onInitialized));
+}
+void TestRewardedController::SetRequestEventsInternal() {
+    TestAdSdk::Events e;
+    e.loaded = [this](double revenue) { OnRewardedVideoLoaded("test-rwd", TestAdManager::NETWORK, revenue, 0, "test", true, "test ad"); };
+    e.failedToLoad = [this](const std::string& m) { OnRewardedVideoFailedToLoad(true, m); };
+    e.shown = [this] { OnRewardedVideoShown("test-rwd", TestAdManager::NETWORK, true, "test ad"); };
+    e.failedToPlay = [this](const std::string& m) { OnRewardedVideoFailedToPlay("test-rwd", true, m); };
+    e.rewarded = [this] { OnRewardedVideoReceivedReward(); };
+    e.closed = [this] { OnRewardedVideoClosed("test ad"); };
+    Sdk().SetEvents(AdType::Rewarded, std::move(e));
+}
+void TestRewardedController::UnsetRequestEventsInternal() {}
+bool TestRewardedController::RequestInternal() { return Sdk().Load(AdType::Rewarded); }
+bool TestRewardedController::IsReadyInternal() const { return Sdk().IsLoaded(AdType::Rewarded); }
+void TestRewardedController::ShowInternal() { Sdk().Show(AdType::Rewarded); }
+
+// --- manager
+
+void TestAdManager::InitializeSDK() {
+    if (InitInvoked) return;
+    InitInvoked = true;
+    Sdk().Initialize();
+    Log::Info("ADS", "Test ad network initialized.");
+}
+bool TestAdManager::ActivateInterstitialComponent() {
+    SetInterstitialComponent(std::make_unique<TestInterstitialController>());
+    return true;
+}
+bool TestAdManager::ActivateRewardedVideoComponent() {
+    SetRewardedVideoComponent(std::make_unique<TestRewardedController>());
+    return true;
+}
+
+}  // namespace Quenor::Ostrel::Monetization::Internal

@@ -1,0 +1,131 @@
+// The test ad network "test": our own stand-in for an ad SDK, so the game's ads run end to end with
+// nothing reaching a real network. The SDK seam (TestAdSdk) raises its events on any thread and
+// brings them to the main thread through MainThreadDispatcher::Enqueue. Automatic (the desktop), it
+// fills a request after a short delay and plays a shown ad for CountdownSeconds, granting a
+// rewarded ad's reward as the countdown ends; scripted (tests), the caller raises each event.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+#include "framework/ads/BaseAdManager.h"
+#include "framework/ads/BaseInterstitialController.h"
+#include "framework/ads/BaseRewardedController.h"
+
+namespace Quenor::Ostrel::Monetization::Internal {
+
+class TestAdSdk {
+public:
+    static constexpr float FILL_DELAY_SECONDS = 1;
+    static constexpr float COUNTDOWN_SECONDS = 5;
+    static constexpr double AUTOMATIC_REVENUE = 0.002;   // one impression, US dollars
+
+    struct Events {
+        std::function<void(double revenue)> loaded;
+        std::function<void(const std::string&)> failedToLoad;
+        std::function<void()> shown;
+        std::function<void(const std::string&)> failedToPlay;
+        std::function<void()> rewarded;
+        std::function<void()> closed;
+    };
+
+    static TestAdSdk& Instance();
+
+    bool Initialized() const { return _initialized; }
+    void Initialize();
+    void OnInitialized(std::function<void()> action);
+    void SetEvents(AdType type, Events events) { _events[type] = std::move(events); }
+    void ClearEvents(AdType type) { _events.erase(type); }
+    // What the controllers ask.
+    bool Load(AdType type);
+    bool IsLoaded(AdType type) const;
+    void Show(AdType type);
+    int Requests(AdType type) const;
+    int Shows(AdType type) const;
+
+    // Scripting, from any thread; each event reaches the controller on the main thread.
+    void Fill(AdType type, double revenue);
+    void FailLoad(AdType type, const std::string& message = "no fill");
+    void Shown(AdType type);
+    void FailPlay(AdType type, const std::string& message = "play failed");
+    void Reward(AdType type);
+    void Close(AdType type);
+
+    bool Automatic() const { return _automatic; }
+    void SetAutomatic(bool automatic) { _automatic = automatic; }
+    // The automatic ad on screen: its type and the real seconds left of its countdown.
+    bool Playing() const { return _playing != AdType::Unknown; }
+    AdType PlayingType() const { return _playing; }
+    float SecondsLeft() const;
+    // The player closes the automatic ad; before the countdown ends a rewarded ad grants nothing.
+    void ClosePlaying();
+
+    void Reset();   // tests
+
+private:
+    void Raise(AdType type, std::function<void(Events&)> pick);
+    bool _initialized = false;
+    bool _automatic = false;
+    std::vector<std::function<void()>> _onInitialized;
+    std::map<AdType, Events> _events;
+    std::map<AdType, bool> _loaded;
+    std::map<AdType, int> _requests;
+    std::map<AdType, int> _shows;
+    AdType _playing = AdType::Unknown;
+    double _playEndsAt = 0;
+    Engine::RoutineHandle _timer;
+};
+
+class TestInterstitialController : public BaseInterstitialController {
+public:
+    ~TestInterstitialController() override;
+    void RefreshAdUnitIds() override {}
+
+protected:
+    bool InitializedInternal() override;
+    void SetInitializationEventInternal(std::function<void()> onInitialized) override;
+    void SetRequestEventsInternal() override;
+    void SetEventsInternal() override {}
+    void UnsetRequestEventsInternal() override;
+    void UnsetEventsInternal() override {}
+    bool RequestInternal() override;
+    bool IsReadyInternal() const override;
+    void ShowInternal() override;
+    void SetCeilingInternal(double) override {}
+    void SetFloorInternal(double) override {}
+};
+
+class TestRewardedController : public BaseRewardedController {
+public:
+    ~TestRewardedController() override;
+    void RefreshAdUnitIds() override {}
+
+protected:
+    bool InitializedInternal() override;
+    void SetInitializationEventInternal(std::function<void()> onInitialized) override;
+    void SetRequestEventsInternal() override;
+    void SetEventsInternal() override {}
+    void UnsetRequestEventsInternal() override;
+    void UnsetEventsInternal() override {}
+    bool RequestInternal() override;
+    bool IsReadyInternal() const override;
+    void ShowInternal() override;
+    void SetCeilingInternal(double) override {}
+    void SetFloorInternal(double) override {}
+};
+
+class TestAdManager : public BaseAdManager {
+public:
+    static constexpr const char* NETWORK = "test";
+    void InitializeSDK() override;
+    bool ActivateBannerComponent() override { return false; }   // no strip to show a banner in yet
+    bool ActivateInterstitialComponent() override;
+    bool ActivateRewardedVideoComponent() override;
+    void OpenTestPanel() override {}
+};
+
+}  // namespace Quenor::Ostrel::Monetization::Internal

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "framework/ads/BaseAdManager.h"
+#include "framework/ads/tests/AdTestNetworkSupport.h"
+#include "framework/ads/PenaltyManager.h"
+#include "framework/core/AppPauseTracker.h"
+#include "framework/core/SuperUser.h"
+#include "framework/monetization/AdCallbacks.h"
+#include "framework/user/UserData.h"
+
+namespace Quenor::Ostrel::Testing {
+namespace {
+
+using namespace Monetization::Internal;
+using Monetization::AdConditionModifier;
+
+class InterstitialControllerTest : public AdNetworkTest {
+public:
+    IInterstitialController& Inter() { return manager->Interstitial(); }
+    // Shows a filled ad and closes it.
+    void ShowOnce(const AdConditionModifier* modifier = nullptr) {
+        Fill(AdType::Inter);
+        std::optional<AdAttemptResult> got;
+        Inter().Show(game, "LevelEnd", [&](AdAttemptResult r) { got = r; }, modifier);
+        sdk().Shown(AdType::Inter);
+        sdk().Close(AdType::Inter);
+        Pump();
+        ASSERT_EQ(got, AdAttemptResult::Success);
+    }
+};
+
+TEST_F(InterstitialControllerTest, CanShowAnswersTheFirstFailingCheck) {
+    AdConditionModifier noCooldown;
+    noCooldown.Cooldown = 0;
+    AdConditionModifier noCap = noCooldown;
+    noCap.MaxAdsPerSession = 0;
+    AdConditionModifier zeroEcpm;
+    zeroEcpm.MinimumEcpm = 0;
+    AdConditionModifier highEcpm;
+    highEcpm.MinimumEcpm = 5;
+    struct Case {
+        const char* name;
+        const char* config;
+        std::function<void(InterstitialControllerTest&)> setUp;
+        const AdConditionModifier* modifier;
+        AdAttemptResult expected;
+    } cases[] = {
+        {"inactive", R"({"min_level":0})",
+         [](auto& t) { dynamic_cast<IAdComponent&>(t.Inter()).Deactivate(); }, nullptr, AdAttemptResult::NotReady},
+        {"low level offline", R"({"min_level":4})",
+         [](auto& t) { UserData::SetProgress(3); t.Fill(AdType::Inter); t.Online(false); }, nullptr, AdAttemptResult::LowLevel},
+        {"cap 2 reached", R"({"min_level":0,"max_inter_per_session":2})",
+         [&](auto& t) { t.ShowOnce(&noCooldown); t.ShowOnce(&noCooldown); t.Fill(AdType::Inter); }, &noCooldown, AdAttemptResult::SessionLimit},
+        {"cap 0 never limits", R"({"min_level":0,"max_inter_per_session":2})",
+         [&](auto& t) { t.ShowOnce(&noCooldown); t.ShowOnce(&noCooldown); t.Fill(AdType::Inter); }, &noCap, AdAttemptResult::Success},
+        {"cooldown with period 0", R"({"min_level":0,"default":60,"minimum":30,"every_x_levels":0})",
+         [](auto& t) { t.ShowOnce(); t.Seconds(59, 1); t.Fill(AdType::Inter); }, nullptr, AdAttemptResult::Cooldown},
+        {"cooldown passed", R"({"min_level":0,"default":60,"every_x_levels":0})",
+         [](auto& t) { t.ShowOnce(); t.Seconds(61, 1); t.Fill(AdType::Inter); }, nullptr, AdAttemptResult::Success},
+        {"level interval", R"({"min_level":0,"level_interval":2})",
+         [&](auto& t) { UserData::SetProgress(5); t.ShowOnce(&noCooldown); UserData::SetProgress(6); t.Fill(AdType::Inter); }, &noCooldown,
+         AdAttemptResult::LevelCooldown},
+        {"offline with fill", R"({"min_level":0})", [](auto& t) { t.Fill(AdType::Inter); t.Online(false); }, nullptr,
+         AdAttemptResult::NoConnectionWithFill},
+        {"offline without fill", R"({"min_level":0})", [](auto& t) { t.Online(false); }, nullptr, AdAttemptResult::NoConnection},
+        {"no fill before any load", R"({"min_level":0})", [](auto&) {}, nullptr, AdAttemptResult::NoFillFirstRequest},
+        {"no fill after a load", R"({"min_level":0})", [](auto& t) { t.ShowOnce(); }, &noCooldown, AdAttemptResult::NoFill},
+        {"minimum eCPM 0 is no test", R"({"min_level":0})", [](auto& t) { t.Fill(AdType::Inter, 0.000001); }, &zeroEcpm,
+         AdAttemptResult::Success},
+        {"eCPM below the minimum", R"({"min_level":0})", [](auto& t) { t.Fill(AdType::Inter, 0.001); }, &highEcpm, AdAttemptResult::LowEcpm},
+        // Last: the grant outlives UserData::Reset.
+        {"no ads", R"({"min_level":0})", [](auto& t) { t.Fill(AdType::Inter); UserData::SetNoAds(); }, nullptr, AdAttemptResult::NoAds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserData::Reset();
+        Online(true);
+        StartManager(c.config);
+        c.setUp(*this);
+        EXPECT_EQ(Inter().CanShow(c.modifier), c.expected);
+    }
+}
+
+TEST_F(InterstitialControllerTest, ShowRunsTheCallbackOnceThenTheDismissalListeners) {
+    StartManager();
+    std::vector<std::string> heard;
+    AdCallbacks::AddInterstitialAdDismissedListener(Listener<>([&] { heard.push_back("dismissed"); }));
+    Fill(AdType::Inter);
+    Inter().Show(game, "LevelEnd", [&](AdAttemptResult r) { heard.push_back("callback " + std::to_string(static_cast<int>(r))); });
+    EXPECT_TRUE(AppPauseTracker::IsPausedInternally());
+    sdk().Shown(AdType::Inter);
+    sdk().Close(AdType::Inter);
+    sdk().Close(AdType::Inter);
+    Pump();
+    EXPECT_EQ(heard, (std::vector<std::string>{"callback 1", "dismissed", "dismissed"}));
+    EXPECT_FALSE(AppPauseTracker::IsPausedInternally());
+    EXPECT_EQ(SuperUser::InterStats.ImpressionCount, 1);
+}
+
+TEST_F(InterstitialControllerTest, ShowOutcomesCountForThePenalty) {
+    struct Case {
+        const char* name;
+        std::function<void(InterstitialControllerTest&)> setUp;
+        int watched, missed;
+    } cases[] = {
+        {"shown", [](auto& t) { t.Fill(AdType::Inter); }, 1, 0},
+        {"no fill online", [](auto&) {}, 1, 0},
+        {"offline", [](auto& t) { t.Online(false); }, 0, 1},
+        {"offline with fill", [](auto& t) { t.Fill(AdType::Inter); t.Online(false); }, 0, 1},
+        {"cooldown", [](auto& t) { t.ShowOnce(); t.Fill(AdType::Inter); }, 0, 0},
+    };
+    PenaltyManager::Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Online(true);
+        StartManager(R"({"min_level":0,"default":60})");
+        c.setUp(*this);
+        const int watched = PenaltyManager::WatchedInterstitialData().back(), missed = PenaltyManager::MissedInterstitialData().back();
+        Inter().Show(game, "LevelEnd");
+        EXPECT_EQ(PenaltyManager::WatchedInterstitialData().back() - watched, c.watched);
+        EXPECT_EQ(PenaltyManager::MissedInterstitialData().back() - missed, c.missed);
+    }
+}
+
+TEST_F(InterstitialControllerTest, FailedPlayIsReplayedOnceSilently) {
+    StartManager();
+    std::vector<AdAttemptResult> got;
+    Fill(AdType::Inter);
+    Inter().Show(game, "LevelEnd", [&](AdAttemptResult r) { got.push_back(r); });
+    Fill(AdType::Inter);   // a second ad is ready for the replay
+    sdk().FailPlay(AdType::Inter);
+    Pump();
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(sdk().Shows(AdType::Inter), 2);
+    sdk().FailPlay(AdType::Inter);
+    Pump();
+    EXPECT_EQ(got, std::vector<AdAttemptResult>{AdAttemptResult::FailedToPlay});
+}
+
+TEST_F(InterstitialControllerTest, FailedLoadsRetryWithGrowingDelays) {
+    StartManager();
+    std::vector<int> delays;
+    for (int failure = 0; failure < 8; ++failure) {
+        const int before = sdk().Requests(AdType::Inter);
+        sdk().FailLoad(AdType::Inter);
+        Pump();
+        int waited = 0;
+        while (sdk().Requests(AdType::Inter) == before && waited < 200) {
+            Pump(1);
+            ++waited;
+        }
+        delays.push_back(waited);
+    }
+    EXPECT_EQ(delays, (std::vector<int>{7, 9, 13, 21, 37, 69, 133, 133}));
+}
+
+TEST_F(InterstitialControllerTest, RewardedCloseRestartsTheCooldownWhenConfigured) {
+    for (bool reset : {true, false}) {
+        SCOPED_TRACE(reset);
+        AdCallbacks::Reset();
+        StartManager(reset ? R"({"min_level":0,"default":30,"reset_cooldown_after_rewarded":true})" : R"({"min_level":0,"default":30})");
+        Seconds(40, 1);
+        Fill(AdType::Inter);
+        AdCallbacks::RewardedAdDismissed();
+        Seconds(10, 1);
+        EXPECT_EQ(Inter().CanShow(), reset ? AdAttemptResult::Cooldown : AdAttemptResult::Success);
+    }
+}
+
+class RewardedControllerTest : public AdNetworkTest {
+public:
+    void SetUp() override {
+        AdNetworkTest::SetUp();
+        StartManager();
+    }
+    IRewardedController& Rewarded() { return manager->RewardedVideo(); }
+    void Watch() {
+        Fill(AdType::Rewarded);
+        Rewarded().Show(hint, "InGameRewardedHint", [this](RewardedAttemptResult r) { results.push_back(r); });
+        sdk().Shown(AdType::Rewarded);
+        Pump();
+    }
+    ScreenInternal hint{"Game"};
+    std::vector<RewardedAttemptResult> results;
+};
+
+TEST_F(RewardedControllerTest, RewardAndCloseInEitherOrderWithinTheGrace) {
+    using R = RewardedAttemptResult;
+    struct Case {
+        const char* name;
+        double rewardAfterClose;   // negative: before the close; none: never
+        std::vector<R> atClose, atEnd;
+    } cases[] = {
+        {"reward before close", -1, {R::Success}, {R::Success}},
+        {"reward 0.5 s after", 0.5, {}, {R::Success}},
+        {"reward 1.5 s after", 1.5, {}, {R::Aborted}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        Watch();
+        if (c.rewardAfterClose < 0) sdk().Reward(AdType::Rewarded);
+        sdk().Close(AdType::Rewarded);
+        Pump();
+        EXPECT_EQ(results, c.atClose);
+        if (c.rewardAfterClose >= 0) {
+            Seconds(c.rewardAfterClose);
+            sdk().Reward(AdType::Rewarded);
+            Pump();
+        }
+        Seconds(2);
+        EXPECT_EQ(results, c.atEnd);
+    }
+}
+
+TEST_F(RewardedControllerTest, TheDismissalListenersRunBeforeTheCallback) {
+    std::vector<std::string> heard;
+    AdCallbacks::AddPersistentRewardedAdDismissedListener(Listener<>([&] { heard.push_back("dismissed"); }));
+    Fill(AdType::Rewarded);
+    Rewarded().Show(hint, "InGameRewardedHint", [&](RewardedAttemptResult) { heard.push_back("callback"); });
+    EXPECT_TRUE(AppPauseTracker::IsPausedInternally());
+    sdk().Reward(AdType::Rewarded);
+    sdk().Close(AdType::Rewarded);
+    Pump();
+    EXPECT_EQ(heard, (std::vector<std::string>{"dismissed", "callback"}));
+    EXPECT_FALSE(AppPauseTracker::IsPausedInternally());
+}
+
+TEST_F(RewardedControllerTest, ANewShowCancelsThePendingAbort) {
+    Watch();
+    sdk().Close(AdType::Rewarded);
+    Pump();
+    Seconds(0.5);
+    Watch();   // the earlier show's wait ends here, without Aborted
+    Seconds(2);
+    EXPECT_TRUE(results.empty());
+    sdk().Reward(AdType::Rewarded);
+    sdk().Close(AdType::Rewarded);
+    Pump();
+    EXPECT_EQ(results, std::vector<RewardedAttemptResult>{RewardedAttemptResult::Success});
+}
+
+TEST_F(RewardedControllerTest, ALateRewardDoesNotPayTheNextAd) {
+    Watch();
+    sdk().Close(AdType::Rewarded);
+    Seconds(1.5);
+    sdk().Reward(AdType::Rewarded);   // after the grace: this show already ended Aborted
+    Pump();
+    results.clear();
+    Watch();
+    sdk().Close(AdType::Rewarded);    // the next ad closes unwatched
+    Pump();
+    Seconds(1.5);
+    EXPECT_EQ(results, std::vector<RewardedAttemptResult>{RewardedAttemptResult::Aborted});
+}
+
+TEST_F(RewardedControllerTest, RefusalsAnswerAtOnce) {
+    using R = RewardedAttemptResult;
+    auto attempt = [&] {
+        std::optional<R> got;
+        Rewarded().Show(hint, "InGameRewardedHint", [&](R r) { got = r; });
+        return got;
+    };
+    EXPECT_EQ(attempt(), R::NoFillFirstRequest);
+    Watch();
+    sdk().Reward(AdType::Rewarded);
+    sdk().Close(AdType::Rewarded);
+    Pump();
+    EXPECT_EQ(attempt(), R::NoFill);
+    Fill(AdType::Rewarded);
+    Online(false);
+    EXPECT_EQ(attempt(), R::NoConnectionWithFill);
+    EXPECT_EQ(SuperUser::RewardedStats.ImpressionCount, 1);
+}
+
+}  // namespace
+}  // namespace Quenor::Ostrel::Testing

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";   // the navigation bar comes with it
-        MenuNeighbours::IsArtifactActive() = [] { return true; };
+        fake->live["heritage_parameters_v2"] = R"({"isActive":true,"minRequiredLevel":1,"heritageStartDate":"2026-01-01 00:00:00","Rewards":[]})";
         PersistentDataService::SetBool("HeritageInfoSeen", true);
         PersistentDataService::SetInt("CurrentLevel", 7);
         project = Project();
@@ -279,7 +279,7 @@ protected:
         MenuFixture::SetUp();
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";
         Engine::SceneManager::Register(CurrencyClaimScene::Name, 3, [](Engine::Scene&) { CurrencyClaimScene::Build(); });
-        MenuNeighbours::IsArtifactActive() = [] { return true; };
+        fake->live["heritage_parameters_v2"] = R"({"isActive":true,"minRequiredLevel":1,"heritageStartDate":"2026-01-01 00:00:00","Rewards":[]})";
         PersistentDataService::SetBool("HeritageInfoSeen", true);
         PersistentDataService::SetInt("CurrentLevel", 7);
     }

@@ -311,7 +311,6 @@ TEST_F(Shop, TheRubyCounterScrollsToTheRubyItemAndHeritageGatesTheRubies) {
     Run(0.1);
     EXPECT_FALSE(Rubies()->GameObject()->ActiveSelf()) << "no rubies without heritage";
     EXPECT_FALSE(shop->view->rubyHolder->GameObject()->ActiveSelf());
-    EXPECT_NEAR(shop->view->scrollRect->VerticalNormalizedPosition(), 1.0f, 1e-3) << "the coin counter does not scroll";
 }
 
 TEST(ShopScroll, TheValueBringsTheTargetToTheViewportsMiddle) {

@@ -18,6 +18,7 @@
 #include "game/menu/CurrencyClaimScene.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
 #include "game/composition/loader/LoaderInstaller.h"
@@ -136,6 +137,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(MainMenuScene::Name, 7, [](Engine::Scene&) { MainMenuScene::Build(); });
     // The menu with a claim of coins and rubies open (the popup's look).
     Engine::SceneManager::Register(CurrencyClaimScene::Name, 8, [](Engine::Scene&) { CurrencyClaimScene::Build(); });
+    // The menu on the shop's page.
+    Engine::SceneManager::Register(ShopScene::Name, 9, [](Engine::Scene&) { ShopScene::Build(); });
     // The menu with a collectible zoomed, to look at the zoom popup.
     Engine::SceneManager::Register(PaintingZoomScene::Name, 9, [](Engine::Scene&) { PaintingZoomScene::Build(); });
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });

@@ -11,6 +11,7 @@
 #include "game/admin/AdminUtility.h"
 #include "game/economy/CurrencyClaimViewController.h"
 #include "game/economy/CurrencyIconInfos.h"
+#include "game/menu/shop/ShopViewController.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
@@ -128,8 +129,9 @@ void Register() {
     ComponentTemplate<SoundManager>("Shell/SoundManager");
     ComponentTemplate<Engine::Camera>("Shell/Camera");
     CurrencyClaimTemplates::Register();
+    ShopTemplates::Register();
     for (const char* name : {"Shell/ForceUpdateContext",
-                             "Shell/ProfileContext", "Shell/ShopContext",
+                             "Shell/ProfileContext",
                              "Shell/PurchaseSuccessfulPopupContext"})
         BareContext(name);
     MenuPopupTemplates::RegisterShellContexts();

@@ -40,6 +40,16 @@ float NoInternetMessage::OffsetFor(float itemY, float itemHeight) {
 
 bool NoInternetMessage::Show(InfoBoxSmallPool& pool, Engine::GameObject* page, Engine::RectTransform* item,
                              InternetConnectionChecker* checker) {
+    if (!ShowText(pool, page, item, "InternetConnectionRequired")) return false;
+    if (checker) checker->CheckInternetConnection();
+    return true;
+}
+
+void NoInternetMessage::Return() {
+    if (_open) _open->Close();
+}
+
+bool NoInternetMessage::ShowText(InfoBoxSmallPool& pool, Engine::GameObject* page, Engine::RectTransform* item, const char* textKey) {
     if (_open || !page || !item) return false;
     InfoBoxSmall* box = pool.Spawn(page);
     if (!box) return false;
@@ -55,8 +65,7 @@ bool NoInternetMessage::Show(InfoBoxSmallPool& pool, Engine::GameObject* page, E
     const Engine::Rect itemRect = RectTransformUtilities::GetWorldRect(item);
     const Engine::Rect pageRect = RectTransformUtilities::GetWorldRect(Engine::RectTransform::Of(page));
     const float y = (itemRect.y + itemRect.height / 2) - (pageRect.y + pageRect.height / 2);
-    box->SetAlignment(Quenor::Ostrel::Localization::GetText("InternetConnectionRequired"), at, OffsetFor(y, item->GetRect().height));
+    box->SetAlignment(Quenor::Ostrel::Localization::GetText(textKey), at, OffsetFor(y, item->GetRect().height));
     box->Open();
-    if (checker) checker->CheckInternetConnection();
     return true;
 }

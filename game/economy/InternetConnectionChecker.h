@@ -43,6 +43,10 @@ class NoInternetMessage {
 public:
     // False when a box is already open (nothing more opens).
     bool Show(InfoBoxSmallPool& pool, Engine::GameObject* page, Engine::RectTransform* item, InternetConnectionChecker* checker);
+    // The same box with another text (the next free ruby's wait), no recheck.
+    bool ShowText(InfoBoxSmallPool& pool, Engine::GameObject* page, Engine::RectTransform* item, const char* textKey);
+    // Closes the open box (its page closes).
+    void Return();
     bool IsOpen() const { return _open != nullptr; }
     // −s·(10 + h/2): below an item in the upper half, above one in the lower half.
     static float OffsetFor(float itemY, float itemHeight);

@@ -15,7 +15,6 @@ using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::Localization;
 
 void ComingSoonPageController::Initialize() {
-    ContextExtensions::FollowEvent<ShopSignal>(this, KELVAR_BIND(this, OnShop));
     ContextExtensions::FollowEvent<OpenProfilePanelSignal>(this, KELVAR_BIND(this, OnProfile));
     ContextExtensions::FollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
     ContextExtensions::FollowEvent<CloseProfilePanelSignal>(this, KELVAR_BIND(this, OnCloseProfile));
@@ -65,10 +64,6 @@ void ComingSoonPageController::RunClosedAction() {
     if (auto action = std::exchange(_onClosed, nullptr)) action(*this);
 }
 
-void ComingSoonPageController::OnShop(ShopSignal& s) {
-    if (s.isOpen) Show("Shop");
-    else if (_titleKey == "Shop") Hide();
-}
 void ComingSoonPageController::OnProfile(OpenProfilePanelSignal&) { Show("Profile"); }
 void ComingSoonPageController::OnSettings(SettingsButtonClicked&) { Show("Settings"); }
 void ComingSoonPageController::OnCloseProfile(CloseProfilePanelSignal&) {
@@ -80,7 +75,6 @@ void ComingSoonPageController::OnCloseSettings(CloseSettingsPanelSignal&) {
 
 void ComingSoonPageController::Dismiss() {
     _onClosed = nullptr;
-    ContextExtensions::UnfollowEvent<ShopSignal>(this, KELVAR_BIND(this, OnShop));
     ContextExtensions::UnfollowEvent<OpenProfilePanelSignal>(this, KELVAR_BIND(this, OnProfile));
     ContextExtensions::UnfollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
     ContextExtensions::UnfollowEvent<CloseProfilePanelSignal>(this, KELVAR_BIND(this, OnCloseProfile));

@@ -13,7 +13,6 @@
 
 class BaseButtonView;
 class QuenorTMP;
-class ShopSignal;
 class OpenProfilePanelSignal;
 class SettingsButtonClicked;
 class CloseProfilePanelSignal;
@@ -28,7 +27,7 @@ public:
     BaseButtonView* closeButton = nullptr;
 };
 
-// Opens the honest "coming soon" page for the profile, shop and settings pages until their
+// Opens the honest "coming soon" page for the profile and settings pages until their
 // features are built, and closes it when the bar switches elsewhere. The feature pages of the home
 // page (daily puzzle, quests, events) open it too, with a close button and an action run on closing.
 class ComingSoonPageController : public PlainViewController<ComingSoonPageView>,
@@ -48,7 +47,6 @@ public:
     const std::string& ShownTitleKey() const { return _titleKey; }
 
 private:
-    void OnShop(ShopSignal& signal);
     void OnProfile(OpenProfilePanelSignal& signal);
     void OnSettings(SettingsButtonClicked& signal);
     void OnCloseProfile(CloseProfilePanelSignal& signal);

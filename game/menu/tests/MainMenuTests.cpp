@@ -54,6 +54,7 @@
 #include "game/menu/MenuAnalytics.h"
 #include "game/menu/MenuControllers.h"
 #include "game/menu/MenuNeighbours.h"
+#include "game/menu/shop/ShopViewController.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/menu/tests/MenuTestSupport.h"
@@ -258,8 +259,12 @@ TEST_F(MenuTest, TheShopTabSwitchesWithItsEventsAnalyticsAndTheHexagonMove) {
     EXPECT_GT(std::abs(midX - shopX), 0.5f) << "halfway, not there yet";
     Run(0.14);
     EXPECT_NEAR(hex->Position().x, shopX, 0.01);
-    EXPECT_EQ(comingSoon->ShownTitleKey(), "Shop");
-    EXPECT_TRUE(comingSoon->isOpen());
+    std::shared_ptr<ShopViewController> shop;
+    for (Context* child : project->ChildContexts())
+        if (!shop) shop = child->Resolve<ShopViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isOpen());
+    EXPECT_FALSE(comingSoon->isOpen()) << "the shop is a page of its own";
 
     // Again on the selected tab: only the release sound, no events.
     trace.clear();
@@ -269,7 +274,7 @@ TEST_F(MenuTest, TheShopTabSwitchesWithItsEventsAnalyticsAndTheHexagonMove) {
     Tap(nav->HomeButton());
     EXPECT_EQ(trace, (std::vector<std::string>{"page 2", "shop closed"}));
     Frame();
-    EXPECT_FALSE(comingSoon->isOpen());
+    EXPECT_FALSE(shop->isOpen());
 }
 
 TEST_F(MenuTest, TheCoinCounterOpensTheShopWithItsSource) {

@@ -1,0 +1,388 @@
+// The shop page over the main menu on the manual clock, opened by the bar's tab and the menu's
+// counters: its sections, the coin packs bought through the desktop store simulator, the daily gifts
+// by local date, the special offers by order and shop, connectivity and the scroll to the ruby item.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "architecture/RootContextCreator.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StoreSimulator.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ads/AdsStandIns.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/ISceneManager.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/economy/CurrencyClaimViewController.h"
+#include "game/economy/CurrencyHolderView.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/SalesBadge.h"
+#include "game/economy/ShopService.h"
+#include "framework/user/UserData.h"
+#include "game/economy/CountDownText.h"
+#include "game/menu/MenuButtonWidgets.h"
+#include "game/menu/MenuControllers.h"
+#include "game/menu/MenuNeighbours.h"
+#include "game/menu/MenuViews.h"
+#include "game/menu/shop/ShopScene.h"
+#include "game/menu/shop/ShopSections.h"
+#include "game/menu/shop/ShopViewController.h"
+#include "game/menu/tests/MenuTestSupport.h"
+#include "game/menukit/ComingSoonPage.h"
+#include "game/ui/text/QuenorTMP.h"
+
+namespace {
+
+namespace K = Quenor::Kelvar;
+using Engine::Purchasing::StoreSimulator;
+
+constexpr int Today = 20270305;
+
+class Shop : public MenuTesting::MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        fake->live["meta_parameter_v2"] = R"({"isActive":true})";   // the navigation bar comes with it
+        fake->live["shop_free_gifts_parameters"] = R"({"coinAmount":25,"rubyAmount":2})";
+        fake->live["in_game_rewarded_parameters"] = R"({"isActive":true,"minLevel":6,"coinAmount":40})";
+        fake->live["sales_badge_parameters_v3"] = R"({"Badges":{"lxcp2940":true}})";
+        PersistentDataService::SetBool("HeritageInfoSeen", true);
+        PersistentDataService::SetInt("CurrentLevel", 7);
+        MenuNeighbours::Today() = [this] { return today; };
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    void TearDown() override {
+        Engine::Application::SetInternetReachability(std::nullopt);
+        Quenor::Ostrel::Ads::RewardedVideo::Reset();
+        MenuFixture::TearDown();
+    }
+    void OpenMenu() {
+        project = Project();
+        inventory = project->Resolve<PlayerInventory>();
+        for (K::Context* child : project->ChildContexts()) {
+            if (!shop) shop = child->Resolve<ShopViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+            if (!claims) claims = child->Resolve<CurrencyClaimViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        }
+        ASSERT_NE(shop, nullptr);
+        project->Resolve<ISceneManager>()->LoadMenu(false);
+        Frame();
+        Frame();
+        K::Context* scene = K::SceneContextCreator::sceneContext();
+        ASSERT_NE(scene, nullptr);
+        for (K::Context* child : scene->ChildContexts()) {
+            if (!bar) bar = child->Resolve<NavigationBarViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+            if (!home) home = child->Resolve<MenuUIButtonViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        }
+        comingSoon = scene->Resolve<ComingSoonPageController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        ASSERT_NE(bar, nullptr);
+        Run(1.5);   // the menu's entrance
+        coins0 = inventory->GetCurrency<Coin>();
+        hints0 = inventory->GetCurrency<Hint>();
+        rubies0 = inventory->GetCurrency<Ruby>();
+    }
+    void OpenShop() {
+        Tap(bar->view->ShopButton());
+        Run(0.1);
+        ASSERT_TRUE(shop->isOpen());
+        ASSERT_NE(shop->view, nullptr);
+    }
+    void GoHome() {
+        Tap(bar->view->HomeButton());
+        Run(0.3);
+    }
+    static void TapItem(ShopItemView* item) { Tap(item->button); }
+    CoinPackContent* Coins() const { return shop->view->coinPackContent; }
+    RubyPackContent* Rubies() const { return shop->view->rubyPackContent; }
+    BundleContent* Offers() const { return shop->view->bundleContent; }
+    // Gained since the menu opened (the first run's own grants aside).
+    int Balance() { return inventory->GetCurrency<Coin>() - coins0; }
+    int Hints() { return inventory->GetCurrency<Hint>() - hints0; }
+    int RubiesGained() { return inventory->GetCurrency<Ruby>() - rubies0; }
+    // Through the claim popup to its end: skip the reveal, claim, finish.
+    void ClaimPopup() {
+        ASSERT_TRUE(claims->isOpen());
+        for (int i = 0; i < 3; ++i) claims->OnFadeClick();
+        Run(0.6);
+    }
+    std::vector<std::string> OfferIds() const {
+        std::vector<std::string> ids;
+        if (Offers()->RemoveAdsItem()) ids.push_back("removeads");
+        for (BundleItemView* item : Offers()->BundleItems()) ids.push_back(item->Id);
+        return ids;
+    }
+
+    int today = Today;
+    int coins0 = 0, hints0 = 0, rubies0 = 0;
+    std::shared_ptr<PlayerInventory> inventory;
+    std::shared_ptr<ShopViewController> shop;
+    std::shared_ptr<CurrencyClaimViewController> claims;
+    std::shared_ptr<NavigationBarViewController> bar;
+    std::shared_ptr<MenuUIButtonViewController> home;
+    std::shared_ptr<ComingSoonPageController> comingSoon;
+};
+
+TEST_F(Shop, TheShopTabOpensThePageWithItsSectionsAndHomeClosesIt) {
+    OpenMenu();
+    OpenShop();
+    EXPECT_FALSE(comingSoon && comingSoon->isOpen()) << "the shop is no longer a coming-soon page";
+    ShopView* view = shop->view;
+    EXPECT_EQ(view->title->GetText(), "Shop");
+    auto helper = project->Resolve<AnimationComponentHelper>();
+    EXPECT_EQ(helper->currentPageCoinHolderButton, view->coinHolder) << "claims count into the page's counter";
+
+    // Packs: amount, store price, and the sale badge on the 2940 pack only.
+    ASSERT_EQ(Coins()->coinItems.size(), 2u);
+    struct Pack { int index; const char* amount; bool sale; };
+    for (Pack p : {Pack{0, "480", false}, Pack{1, "2940", true}}) {
+        ShopItemView* item = Coins()->coinItems[p.index];
+        EXPECT_EQ(item->amountText->GetText(), p.amount);
+        EXPECT_FALSE(item->priceText->GetText().empty()) << p.amount;
+        EXPECT_EQ(item->salesBadge->GameObject()->ActiveSelf(), p.sale) << p.amount;
+        EXPECT_TRUE(item->LooksEnabled());
+    }
+    EXPECT_EQ(Coins()->coinItems[1]->salesBadge->SalesText->GetText(), "Sale");
+    // First visit: the daily coin gift with its badge.
+    ShopItemView* free = Coins()->rewardedCoinItem;
+    EXPECT_EQ(free->amountText->GetText(), "25");
+    EXPECT_EQ(free->priceText->GetText(), "Free");
+    EXPECT_TRUE(free->notifBadge->ActiveSelf());
+    EXPECT_FALSE(free->priceIcon->ActiveSelf());
+    // Seen markers as whole dates.
+    EXPECT_EQ(PersistentDataService::GetInt("DailyGiftSeenDay"), Today);
+    EXPECT_EQ(PersistentDataService::GetInt("DailyRubyGiftSeenDay"), Today);
+
+    GoHome();
+    EXPECT_FALSE(shop->isOpen());
+    EXPECT_EQ(shop->view, nullptr);
+    EXPECT_NE(helper->currentPageCoinHolderButton, nullptr) << "the home page's counter again";
+}
+
+TEST_F(Shop, APackGrantsOnlyOnSuccessWithTheClaimPopup) {
+    OpenMenu();
+    OpenShop();
+    ShopItemView* pack = Coins()->coinItems[0];
+    for (const char* failure : {"UserCancelled", "PaymentDeclined"}) {
+        StoreSimulator::SetOutcome("lxcp480", failure);
+        TapItem(pack);
+        EXPECT_FALSE(pack->IsTappable()) << "busy while the store answers";
+        Run(0.6);
+        EXPECT_EQ(Balance(), 0) << failure;
+        EXPECT_TRUE(pack->IsTappable()) << failure;
+        EXPECT_FALSE(claims->isOpen()) << failure;
+    }
+    StoreSimulator::SetOutcome("lxcp480", "");
+    TapItem(pack);
+    Run(0.6);
+    EXPECT_EQ(Balance(), 480);
+    ASSERT_TRUE(claims->isOpen());
+    ClaimPopup();
+    EXPECT_TRUE(pack->IsTappable()) << "re-enabled as the claim ends";
+    EXPECT_EQ(shop->view->coinHolder->ShownAmount(), coins0 + 480);
+}
+
+TEST_F(Shop, TheCoinGiftIsTakenOncePerDateThenTheAdOfferFollows) {
+    OpenMenu();
+    OpenShop();
+    TapItem(Coins()->rewardedCoinItem);
+    EXPECT_EQ(Balance(), 25);
+    EXPECT_EQ(PersistentDataService::GetInt("DailyFreeShopCoinClaimedDay"), Today);
+    ASSERT_TRUE(claims->isOpen()) << "the first gift ever opens the popup";
+    ClaimPopup();
+    ShopItemView* free = Coins()->rewardedCoinItem;
+    EXPECT_EQ(free->amountText->GetText(), "40") << "the rewarded offer after the claim";
+    EXPECT_TRUE(free->priceIcon->ActiveSelf());
+    EXPECT_FALSE(free->notifBadge->ActiveSelf());
+
+    // The ad offer: watched to the end, the page's counter counts up.
+    ASSERT_TRUE(Quenor::Ostrel::Ads::RewardedVideo::IsReady());
+    TapItem(free);
+    Run(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.2);
+    EXPECT_EQ(Balance(), 65);
+    EXPECT_FALSE(claims->isOpen()) << "a page claim, no popup";
+
+    // The next date (a month later on the same day of the month): the gift again, now a page claim.
+    GoHome();
+    today = 20270405;
+    OpenShop();
+    EXPECT_EQ(Coins()->rewardedCoinItem->amountText->GetText(), "25");
+    TapItem(Coins()->rewardedCoinItem);
+    EXPECT_EQ(Balance(), 90);
+    EXPECT_FALSE(claims->isOpen());
+}
+
+TEST_F(Shop, OfflinePacksLookDisabledExplainThemselvesAndReturnWithTheNetwork) {
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    OpenMenu();
+    OpenShop();
+    ShopItemView* pack = Coins()->coinItems[0];
+    EXPECT_FALSE(pack->LooksEnabled());
+    EXPECT_TRUE(pack->IsTappable());
+    TapItem(pack);
+    Run(0.6);
+    EXPECT_EQ(Balance(), 0) << "nothing bought offline";
+    EXPECT_TRUE(Coins()->rewardedCoinItem->LooksEnabled()) << "the daily gift works offline";
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Run(ShopViewController::RecheckSeconds + 0.5);
+    EXPECT_TRUE(pack->LooksEnabled()) << "enabled by the recheck, without a tap";
+}
+
+TEST_F(Shop, OffersFollowTheirOrderAndShopAndTheStarterPackGoesOnceBought) {
+    fake->live["bundle_items_parameters"] = R"({"Bundles":{
+        "c":{"id":"lxbundle2","type":["coin","hint"],"amount":[6000,40],"price":19.99,"name":"BigBundle","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":3,"badge":"MostPopular"},
+        "a":{"id":"lxstarterpack1","type":["coin","hint"],"amount":[500,5],"price":2.99,"name":"StarterPack","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":1,"badge":""},
+        "b":{"id":"lxbundle1","type":["coin"],"amount":[1200],"price":4.99,"name":"SmallBundle","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":2,"badge":""},
+        "g":{"id":"lxgameonly","type":["coin"],"amount":[10],"price":0.99,"name":"SmallBundle","isActiveInGameShop":true,"isActiveInMenuShop":false,"order":0,"badge":""},
+        "x":{"id":"lxtriple","type":["coin","hint","coin"],"amount":[1,2,3],"price":0.99,"name":"SmallBundle","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":0,"badge":""},
+        "y":{"id":"lxuneven","type":["coin","hint"],"amount":[1],"price":0.99,"name":"SmallBundle","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":0,"badge":""},
+        "z":{"id":"lxnothing","type":["ruby"],"amount":[5],"price":0.99,"name":"SmallBundle","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":0,"badge":""},
+        "r":{"id":"lxremoveads","type":[],"amount":[],"price":9.99,"name":"StarterPack","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":5,"badge":"BestValue"}}})";
+    OpenMenu();
+    OpenShop();
+    EXPECT_EQ(OfferIds(), (std::vector<std::string>{"removeads", "lxstarterpack1", "lxbundle1", "lxbundle2"}))
+        << "remove-ads first, the rest by order; the game-only offer and the ones nobody could be granted are left out";
+    BundleItemView* big = Offers()->BundleItems()[2];
+    EXPECT_EQ(big->childTexts[0]->GetText(), "6000");
+    EXPECT_EQ(big->childTexts[1]->GetText(), "x40");
+    EXPECT_EQ(big->salesBadge->SalesText->GetText(), "Most popular");
+    EXPECT_FALSE(Offers()->BundleItems()[1]->childTexts[1]->GameObject()->ActiveSelf()) << "one line, one child";
+
+    BundleItemView* starter = Offers()->BundleItems()[0];
+    StoreSimulator::SetOutcome("lxstarterpack1", "");
+    Tap(starter->button);
+    Run(0.6);
+    EXPECT_EQ(Balance(), 500);
+    EXPECT_EQ(Hints(), 5);
+    ASSERT_TRUE(claims->isOpen());
+    ClaimPopup();
+    EXPECT_EQ(OfferIds(), (std::vector<std::string>{"removeads", "lxbundle1", "lxbundle2"}));
+    GoHome();
+    OpenShop();
+    EXPECT_EQ(OfferIds(), (std::vector<std::string>{"removeads", "lxbundle1", "lxbundle2"})) << "and in every later opening";
+}
+
+TEST_F(Shop, RemoveAdsIsBoughtByItsOwnIdAndNeverShownWithNoAds) {
+    fake->live["bundle_items_parameters"] =
+        R"({"Bundles":{"r":{"id":"other","type":[],"amount":[],"price":9.99,"name":"StarterPack","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":0,"badge":""}}})";
+    OpenMenu();
+    OpenShop();
+    ASSERT_NE(Offers()->RemoveAdsItem(), nullptr);
+    StoreSimulator::SetOutcome(ShopService::REMOVE_ADS_ID, "");
+    Tap(Offers()->RemoveAdsItem()->button);
+    Run(0.6);
+    EXPECT_TRUE(Quenor::Ostrel::UserData::HasPermanentNoAds());
+    EXPECT_EQ(Offers()->RemoveAdsItem(), nullptr);
+    GoHome();
+    OpenShop();
+    EXPECT_EQ(Offers()->RemoveAdsItem(), nullptr);
+}
+
+TEST_F(Shop, TheRubyCounterScrollsToTheRubyItemAndHeritageGatesTheRubies) {
+    fake->live["heritage_parameters_v2"] = R"({"isActive":true,"minRequiredLevel":10,"heritageStartDate":"2026-01-01 00:00:00","Rewards":[]})";
+    PersistentDataService::SetInt("CurrentLevel", 12);   // heritage opens at 10
+    OpenMenu();
+    Tap(home->view->RubyHolderButton());
+    Run(0.1);
+    ASSERT_TRUE(shop->isOpen());
+    EXPECT_TRUE(Rubies()->GameObject()->ActiveSelf());
+    EXPECT_TRUE(shop->view->rubyHolder->GameObject()->ActiveSelf());
+    const float target = shop->GetNormalizedScrollValue(Rubies()->RubyItem()->rectTransform, 0);
+    EXPECT_LT(target, 1.0f);
+    Run(1.0);
+    EXPECT_NEAR(shop->view->scrollRect->VerticalNormalizedPosition(), target, 0.02);
+
+    // The free ruby, then its countdown.
+    ShopItemView* ruby = Rubies()->RubyItem();
+    EXPECT_EQ(ruby->amountText->GetText(), "x2");
+    TapItem(ruby);
+    EXPECT_EQ(RubiesGained(), 2);
+    EXPECT_FALSE(Rubies()->IsGiftAvailable());
+    EXPECT_TRUE(Rubies()->countDownText->Running());
+    EXPECT_FALSE(ruby->LooksEnabled());
+    TapItem(ruby);
+    EXPECT_EQ(RubiesGained(), 2) << "one a date";
+
+    GoHome();
+    PersistentDataService::SetInt("CurrentLevel", 7);
+    Tap(home->view->CoinHolderButton());
+    Run(0.1);
+    EXPECT_FALSE(Rubies()->GameObject()->ActiveSelf()) << "no rubies without heritage";
+    EXPECT_FALSE(shop->view->rubyHolder->GameObject()->ActiveSelf());
+}
+
+TEST(ShopScroll, TheValueBringsTheTargetToTheViewportsMiddle) {
+    struct Case { float y, offset, content, viewport, expected; };
+    for (Case c : {Case{-100, 0, 1000, 400, 1},         // above the middle of the first screen
+                   Case{-500, 0, 1000, 400, 1 - 300.0f / 600},
+                   Case{-950, 0, 1000, 400, 0},          // past the end: the bottom
+                   Case{-500, 50, 1000, 400, 1 - 250.0f / 600},   // the offset moves the target up
+                   Case{-500, 0, 400, 400, 1},           // the content fits
+                   Case{-500, 0, 300, 400, 1}})
+        EXPECT_NEAR(ShopViewController::NormalizedScrollValue(c.y, c.offset, c.content, c.viewport), c.expected, 1e-5) << c.y << " " << c.content;
+}
+
+TEST_F(Shop, AtLevelFiveOpeningTheShopClosesTheTutorialHand) {
+    int closed = 0;
+    Bootstrap()->FollowEvent<CloseHandTutorialSignal>(K::Callback<CloseHandTutorialSignal&>([&](CloseHandTutorialSignal&) { ++closed; }), nullptr);
+    for (int level : {6, 5}) {
+        PersistentDataService::SetInt("CurrentLevel", level);
+        if (!bar) OpenMenu();
+        OpenShop();
+        EXPECT_EQ(closed, level == 5 ? 1 : 0) << level;
+        GoHome();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The "Shop" scene as the game loads it, drawn at 375 x 667.
+class ShopSceneFixture : public MenuTesting::MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        fake->live["meta_parameter_v2"] = R"({"isActive":true})";
+        Engine::SceneManager::Register(ShopScene::Name, 3, [](Engine::Scene&) { ShopScene::Build(); });
+        // The shipped values of the shop's records.
+        fake->live["shop_free_gifts_parameters"] = R"({"coinAmount":25,"rubyAmount":1})";
+        fake->live["in_game_rewarded_parameters"] = R"({"isActive":true,"minLevel":6,"coinAmount":25})";
+        fake->live["sales_badge_parameters_v3"] = R"({"Badges":{"lxcp2940":true}})";
+        fake->live["bundle_items_parameters"] = R"({"Bundles":{
+            "starter":{"id":"lxstarterpack1","type":["coin","hint"],"amount":[500,5],"price":2.99,"name":"StarterPack","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":0,"badge":"BestValue"},
+            "bundle1":{"id":"lxbundle1","type":["coin","hint"],"amount":[1200,10],"price":4.99,"name":"SmallBundle","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":1,"badge":""}}})";
+        fake->live["heritage_parameters_v2"] = R"({"isActive":true,"minRequiredLevel":10,"heritageStartDate":"2026-01-01 00:00:00","Rewards":[]})";
+        PersistentDataService::SetBool("HeritageInfoSeen", true);
+        PersistentDataService::SetInt("CurrentLevel", 12);
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    void TearDown() override {
+        Engine::Application::SetInternetReachability(std::nullopt);
+        MenuFixture::TearDown();
+    }
+};
+class ShopScreenshot : public MenuTesting::Screen<ShopSceneFixture> {};
+
+TEST_F(ShopScreenshot, TheShopPageWithItsOffersAndCoins) {
+    project = Project();
+    Engine::SceneManager::LoadScene(ShopScene::Name);
+    Frame();
+    Frame();
+    Run(ShopSceneOpener::Delay + 2.5);
+    std::shared_ptr<ShopViewController> shop;
+    for (K::Context* child : project->ChildContexts())
+        if (!shop) shop = child->Resolve<ShopViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    ASSERT_TRUE(shop && shop->isOpen()) << "the scene chooses the shop tab";
+    SavePng("shop");
+    const Color32 page(246, 241, 231, 255), teal(47, 127, 134, 255);
+    ASSERT_EQ(shop->view->bundleContent->BundleItems().size(), 2u);
+    EXPECT_TRUE(shop->view->rubyPackContent->GameObject()->ActiveSelf());
+    Expect("page", 8, 300, page);
+    Expect("hero", 140, 480, teal, 20);
+    ExpectInk("hero title", 140, 520, 95, 30, teal);
+}
+
+}  // namespace

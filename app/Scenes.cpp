@@ -138,7 +138,7 @@ void RegisterScenes() {
     // The menu with a claim of coins and rubies open (the popup's look).
     Engine::SceneManager::Register(CurrencyClaimScene::Name, 8, [](Engine::Scene&) { CurrencyClaimScene::Build(); });
     // The menu on the shop's page.
-    Engine::SceneManager::Register(ShopScene::Name, 9, [](Engine::Scene&) { ShopScene::Build(); });
+    Engine::SceneManager::Register(ShopScene::Name, 12, [](Engine::Scene&) { ShopScene::Build(); });
     // The menu with a collectible zoomed, to look at the zoom popup.
     Engine::SceneManager::Register(PaintingZoomScene::Name, 9, [](Engine::Scene&) { PaintingZoomScene::Build(); });
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
@@ -149,7 +149,7 @@ void RegisterScenes() {
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
-            PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName};
+            ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName};
 }
 
 }  // namespace Lexora::App

@@ -113,8 +113,13 @@ TEST_F(CurrencyClaim, AHeldBackPopupClaimCountsUpOnTheCloseTap) {
     EXPECT_TRUE(claims->PopupAnimator()->CurrentIsClosingAnimation());
     Run(0.5);
     EXPECT_GT(counter->ShownAmount(), 200);
-    Run(2.0);
-    EXPECT_EQ(counter->ShownAmount(), 250);
+    // The popup's counter goes with the popup: read it only while the popup is open.
+    int shown = counter->ShownAmount();
+    for (int frame = 0; frame < 120 && claims->isOpen(); ++frame) {
+        shown = counter->ShownAmount();
+        Run(1.0 / 60);
+    }
+    EXPECT_EQ(shown, 250);
     EXPECT_EQ(Plays("sfx_coin"), 6) << "min(50, 5) + 1 increments";
     EXPECT_EQ(before, 1);
     EXPECT_FALSE(claims->isOpen());

@@ -1,4 +1,4 @@
-// The shop page's sections: coin packs with the free offer, the daily free ruby, and the special
+// The shop page's sections: coin packs with the free offer, the daily free ruby, and special
 // offers (bundles and remove-ads). Each is a component of the page's template, built from scratch at
 // every opening; coins, hints and the starter-pack marker are granted here, in the callback of the
 // purchase the section started (the catalogue grants only the no-ads state and records transactions).

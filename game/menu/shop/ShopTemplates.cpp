@@ -1,5 +1,5 @@
 // The shop page's look, in the menu's 375 x 667 frame: the page's own counters at the top, then one
-// scroll view of a teal hero card with the title, the special offers (one wide card each), the coins
+// scroll view of a teal hero card with the title, its special offers (one wide card each), the coins
 // (the free offer and two packs side by side) and the daily ruby, on the ivory page above the bar.
 #include "architecture/Context.h"
 #include "architecture/view/Viewer.h"

@@ -1,5 +1,5 @@
 // The shop: one page of the navigation bar, opened and closed by ShopSignal. Each opening makes a new
-// page from its template with its own coin and ruby counters, builds the special offers, coins and
+// page from its template with its own coin and ruby counters, builds its special offers, coins and
 // rubies, watches connectivity with one checker of 15 s and plays the opening (sections and items
 // scaling in one after another, the scroll to the ruby item when the ruby counter led there).
 #pragma once

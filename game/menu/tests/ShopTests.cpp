@@ -1,6 +1,6 @@
 // The shop page over the main menu on the manual clock, opened by the bar's tab and the menu's
 // counters: its sections, the coin packs bought through the desktop store simulator, the daily gifts
-// by local date, the special offers by order and shop, connectivity and the scroll to the ruby item.
+// by local date, its special offers by order and shop, connectivity and the scroll to the ruby item.
 #include <gtest/gtest.h>
 
 #include <memory>

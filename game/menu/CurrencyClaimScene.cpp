@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "architecture/Context.h"
-#include "architecture/RootContextCreator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "framework/core/Localization.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -20,17 +18,13 @@ void CurrencyClaimScene::Build() {
     Engine::GameObject::Create("CurrencyClaimSceneOpener")->AddComponent<CurrencyClaimSceneOpener>();
 }
 
-void CurrencyClaimSceneOpener::Update() {
-    if (_sent) return;
-    K::Context* project = K::RootContextCreator::ProjectContext();
-    if (!project) return;
-    auto helper = project->Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
-    if (!helper || !helper->currentPageCoinHolderButton) return;
-    const double now = Engine::Time::UnscaledTime();
-    if (_readySince < 0) _readySince = now;
-    if (now - _readySince < Delay) return;
-    _sent = true;
-    if (auto inventory = project->Resolve<PlayerInventory>(nullptr, K::ServiceType::DEFAULT_ID, false)) {
+bool CurrencyClaimSceneOpener::Ready(K::Context& project) {
+    auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    return helper && helper->currentPageCoinHolderButton;
+}
+
+void CurrencyClaimSceneOpener::Open(K::Context& project) {
+    if (auto inventory = project.Resolve<PlayerInventory>(nullptr, K::ServiceType::DEFAULT_ID, false)) {
         inventory->AddCurrency<Coin>(CurrencyClaimScene::Coins, "currency_claim_scene", true);
         inventory->AddCurrency<Ruby>(CurrencyClaimScene::Rubies, "currency_claim_scene", true);
     }
@@ -39,5 +33,5 @@ void CurrencyClaimSceneOpener::Update() {
                    std::make_shared<CurrencyInfo>(CurrencyInfo::RUBY, CurrencyClaimScene::Rubies)});
     claim->UseAnimationValues = true;
     claim->Title = Quenor::Ostrel::Localization::GetText("CongratsTitleCase");
-    project->SendEvent(claim, nullptr);
+    project.SendEvent(claim, nullptr);
 }

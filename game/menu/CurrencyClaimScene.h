@@ -2,8 +2,8 @@
 // (the amounts are added held back, then claimed). A look at the popup from the command line.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/menu/MenuSceneOpener.h"
 
 namespace CurrencyClaimScene {
 inline constexpr const char* Name = "CurrencyClaim";
@@ -13,15 +13,10 @@ void Build();
 }  // namespace CurrencyClaimScene
 
 // Grants and claims the scene's rewards once the home page has made its entrance.
-class CurrencyClaimSceneOpener : public Engine::Component {
-public:
-    static constexpr double Delay = 1.2;   // seconds of the menu's entrance
-    void Update() override;
-    bool Sent() const { return _sent; }
-
-private:
-    double _readySince = -1;
-    bool _sent = false;
+class CurrencyClaimSceneOpener : public MenuSceneOpener {
+protected:
+    bool Ready(Quenor::Kelvar::Context& project) override;
+    void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(CurrencyClaimSceneOpener, "CurrencyClaimSceneOpener") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CurrencyClaimSceneOpener, "CurrencyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "architecture/Context.h"
-#include "architecture/RootContextCreator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/menu/MainMenuInstallers.h"
@@ -17,16 +15,12 @@ void ShopScene::Build() {
     Engine::GameObject::Create("ShopSceneOpener")->AddComponent<ShopSceneOpener>();
 }
 
-void ShopSceneOpener::Update() {
-    if (_sent) return;
-    K::Context* project = K::RootContextCreator::ProjectContext();
-    if (!project) return;
-    auto helper = project->Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
-    if (!helper || !helper->navigationBarView) return;
-    const double now = Engine::Time::UnscaledTime();
-    if (_readySince < 0) _readySince = now;
-    if (now - _readySince < Delay) return;
-    _sent = true;
+bool ShopSceneOpener::Ready(K::Context& project) {
+    auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    return helper && helper->navigationBarView;
+}
+
+void ShopSceneOpener::Open(K::Context& project) {
     // What the bar's shop button sends.
-    project->SendEvent(std::make_shared<NavigateToShopSignal>("", false), nullptr);
+    project.SendEvent(std::make_shared<NavigateToShopSignal>("", false), nullptr);
 }

@@ -2,8 +2,8 @@
 // page from the command line.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/menu/MenuSceneOpener.h"
 
 namespace ShopScene {
 inline constexpr const char* Name = "Shop";
@@ -11,15 +11,10 @@ void Build();
 }  // namespace ShopScene
 
 // Chooses the shop tab once the home page has made its entrance.
-class ShopSceneOpener : public Engine::Component {
-public:
-    static constexpr double Delay = 1.2;   // seconds of the menu's entrance
-    void Update() override;
-    bool Sent() const { return _sent; }
-
-private:
-    double _readySince = -1;
-    bool _sent = false;
+class ShopSceneOpener : public MenuSceneOpener {
+protected:
+    bool Ready(Quenor::Kelvar::Context& project) override;
+    void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(ShopSceneOpener, "ShopSceneOpener") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ShopSceneOpener, "ShopSceneOpener") { t.Base<MenuSceneOpener>(); }

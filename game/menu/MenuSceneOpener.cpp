@@ -1,0 +1,16 @@
+#include "game/menu/MenuSceneOpener.h"
+
+#include "architecture/Context.h"
+#include "architecture/RootContextCreator.h"
+#include "engine/core/Time.h"
+
+void MenuSceneOpener::Update() {
+    if (_sent) return;
+    Quenor::Kelvar::Context* project = Quenor::Kelvar::RootContextCreator::ProjectContext();
+    if (!project || !Ready(*project)) return;
+    const double now = Engine::Time::UnscaledTime();
+    if (_readySince < 0) _readySince = now;
+    if (now - _readySince < Delay) return;
+    _sent = true;
+    Open(*project);
+}

@@ -15,12 +15,29 @@ function(lexora_apply_flags target)
   endif()
 endfunction()
 
+# The test framework's headers are the heaviest part of every test file: parsed once, in one
+# precompiled header that every test executable reuses (their compile flags are the same).
+function(lexora_test_pch target)
+  if(NOT TARGET lexora_test_pch)
+    # An executable, so that the header is built for position-independent executables like the tests.
+    file(WRITE ${CMAKE_BINARY_DIR}/lexora_test_pch.cpp "int main() { return 0; }\n")
+    add_executable(lexora_test_pch ${CMAKE_BINARY_DIR}/lexora_test_pch.cpp)
+    target_link_libraries(lexora_test_pch PRIVATE GTest::gtest GTest::gmock)
+    lexora_apply_flags(lexora_test_pch)
+    target_compile_definitions(lexora_test_pch PRIVATE LEXORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_precompile_headers(lexora_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM lexora_test_pch)
+endfunction()
+
 # lexora_module(NAME <target> [LAYER engine|architecture|framework|game] [RECURSIVE] [DEPS ...] [PRIVATE_DEPS ...]
-#               [TEST_DEPS ...])
+#               [TEST_DEPS ...] [OWN_TEST_FLAGS])
 # Sources: every *.cpp directly in the folder. Tests: every *.cpp in tests/, one executable <target>_tests.
 # RECURSIVE (the game's folders): the sources of the subfolders too, and the tests of every tests/ below.
+# OWN_TEST_FLAGS: the tests' dependencies add defines (SDL's _REENTRANT) the shared precompiled header
+# was not built with, so these tests parse the test framework themselves.
 function(lexora_module)
-  cmake_parse_arguments(M "RECURSIVE" "NAME;LAYER" "DEPS;PRIVATE_DEPS;TEST_DEPS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(M "RECURSIVE;OWN_TEST_FLAGS" "NAME;LAYER" "DEPS;PRIVATE_DEPS;TEST_DEPS;EXTRA_SOURCES" ${ARGN})
   if(M_RECURSIVE)
     file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(srcs ${all})
@@ -60,6 +77,9 @@ function(lexora_module)
       target_link_options(${M_NAME}_tests PRIVATE -Wl,--no-as-needed)
       lexora_apply_flags(${M_NAME}_tests)
       target_compile_definitions(${M_NAME}_tests PRIVATE LEXORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      if(NOT M_OWN_TEST_FLAGS)
+        lexora_test_pch(${M_NAME}_tests)
+      endif()
       include(GoogleTest)
       gtest_discover_tests(${M_NAME}_tests DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "LEXORA_DATA_DIR=${PROJECT_SOURCE_DIR}/data")

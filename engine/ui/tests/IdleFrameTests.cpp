@@ -108,8 +108,9 @@ TEST_F(IdleFrameTest, OnlyFramesWhoseUiChangedDrawAndWhatAnimatesKeepsTheFramesC
         ASSERT_EQ(DrawnOver(3), 0);
         c.start(*this);
         EXPECT_EQ(DrawnOver(10), c.drawn);
-        if (loop.GetRedrawPolicy() == RedrawPolicy::WhenChanged)
+        if (loop.GetRedrawPolicy() == RedrawPolicy::WhenChanged) {
             EXPECT_EQ(loop.SecondsUntilNextFrame(), c.keepsFramesComing ? 0.0 : loop.IdleInterval());
+        }
     }
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::filesystem::remove(shot);

@@ -445,7 +445,9 @@ TEST_F(PlayLoopTest, AnUnreadableLevelFileGivesWayToTheNextReadableLevel) {
         EXPECT_EQ(service->levelData.LevelNumber, row.played);
         EXPECT_EQ(stream->levelNumber, 12);
         EXPECT_FALSE(stream->levelModel->tilesModels.empty());
-        if (row.mode == GameMode::DailyPuzzle) EXPECT_EQ(stream->levelModel->levelId, row.played);
+        if (row.mode == GameMode::DailyPuzzle) {
+            EXPECT_EQ(stream->levelModel->levelId, row.played);
+        }
     }
 }
 

@@ -572,7 +572,10 @@ TEST_F(MenuTest, ThePlayButtonBadgesTheNextLevelByItsFileFromTheFirstBadgedLevel
         EXPECT_EQ(play->CurrentDifficulty(), c.expected);
         DifficultyBadgeBase* badge = play->GetCurrentBadge();
         ASSERT_EQ(badge != nullptr, c.text != nullptr);
-        if (c.text) EXPECT_EQ(badge->GameObject()->GetComponentInChildren<QuenorTMP>(true)->GetText(), Quenor::Ostrel::Localization::GetText(c.text));
+        if (c.text) {
+            EXPECT_EQ(badge->GameObject()->GetComponentInChildren<QuenorTMP>(true)->GetText(),
+                      Quenor::Ostrel::Localization::GetText(c.text));
+        }
     }
 }
 

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Title, ClosedThenAppearingBackToTheSavedPieces) {
     const float iconX = X(title->_iconRight), lineX = X(title->_lineLeft);
-    Engine::Sequence appear = title->DOAppearFromClosedVersion(0.5f);
+    [[maybe_unused]] Engine::Sequence appear = title->DOAppearFromClosedVersion(0.5f);
     title->SetToClosedVersion();
     EXPECT_FLOAT_EQ(title->_text->Color().a, 0);
     EXPECT_FLOAT_EQ(title->_iconRight->Color().a, 0);
@@ -57,7 +57,7 @@ TEST_F(Title, ClosedThenAppearingBackToTheSavedPieces) {
 
 TEST_F(Title, TheAppearGrowsEveryPieceIntoPlace) {
     const float lineX = X(title->_lineRight);
-    Engine::Sequence appear = title->DOAppear(0.4f, true);
+    [[maybe_unused]] Engine::Sequence appear = title->DOAppear(0.4f, true);
     EXPECT_FLOAT_EQ(Scale(title->_lineRight), 0.2f);
     EXPECT_FLOAT_EQ(X(title->_lineRight), lineX + 12);
     for (int i = 0; i < 60; ++i) Frame();

@@ -133,11 +133,12 @@ protected:
         Frame(dt);
         const Quaternion after = statue->GameObject()->LocalRotation();
         const bool moved = before.x != after.x || before.y != after.y || before.z != after.z || before.w != after.w;
-        if (strict)
+        if (strict) {
             EXPECT_EQ(camera->Enabled(), moved) << "the camera renders exactly the frames that turned the statue (frame "
                                                 << Engine::Time::FrameCount() << ")";
-        else if (moved)
+        } else if (moved) {
             EXPECT_TRUE(camera->Enabled()) << "a turned statue is rendered (frame " << Engine::Time::FrameCount() << ")";
+        }
         if (moved) ++movingFrames;
     }
     void Down(float x) { Input::QueueTouch(0, PointerPhase::Down, {x, 200}); }

@@ -79,7 +79,9 @@ TEST_F(InfoViews, StepsStartOneAfterAnother) {
         Run(starts[i] + lengths[i] / 2 - now);
         now = starts[i] + lengths[i] / 2;
         EXPECT_NEAR(Grown(i), 0.5f, 0.03f) << "step " << i;
-        if (i < 2) EXPECT_FALSE(MetaPiece(i + 1)->customAnimation->ActiveSelf()) << "step " << i + 1 << " waits";
+        if (i < 2) {
+            EXPECT_FALSE(MetaPiece(i + 1)->customAnimation->ActiveSelf()) << "step " << i + 1 << " waits";
+        }
     }
     Run(0.8 + a + b + c + 1.2 - now);   // the continue text fades in over 1 s after the last step
     for (int i = 0; i < 3; ++i) {

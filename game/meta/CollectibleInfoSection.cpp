@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/text/TMPTextFader.h"
 
 void CollectibleInfoSection::SetData(const CollectibleInfoSectionData& data) {
     SetName(data.Name);
@@ -69,4 +70,20 @@ std::string CollectibleInfoSection::BuildTruncatedBody(const std::string& fullTe
         if (LinesOf(text + link) <= maxLines) return text + link;
     }
     return text + link;
+}
+
+void CollectibleInfoSection::ResetForAppear(bool hide, bool includeLocation) {
+    for (QuenorTMP* text : {_nameText, _artistText, _bodyText, _dateText, includeLocation ? _locationText : nullptr}) {
+        if (!text) continue;
+        Engine::Color c = text->Color();
+        c.a = 0;
+        text->SetColor(c);
+    }
+    for (TMPTextFader* fader : {_nameTextFader, _artistTextFader, _bodyTextFader})
+        if (fader) fader->SetValue(0);
+    if (!hide) return;
+    for (QuenorTMP* text : {_nameText, _artistText, _dateText, includeLocation ? _locationText : nullptr})
+        if (text) text->GameObject()->SetActive(false);
+    if (_artistGroup) _artistGroup->SetActive(false);
+    if (_locationGroup && includeLocation) _locationGroup->SetActive(false);
 }

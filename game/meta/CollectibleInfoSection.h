@@ -51,6 +51,9 @@ public:
     bool HasTruncatedBody() const { return !_bodyTruncated.empty(); }
     void SetExpansionProgress(float t);
     void SetBodyExpanded(bool expanded);
+    // Every text transparent and the faders at 0; with `hide` the texts and rows hidden too (the
+    // description and the separator stay shown).
+    void ResetForAppear(bool hide, bool includeLocation);
     // The description cut at word ends, with the swipe link, so that it lays out in `maxLines` lines
     // at the body widget's width; the full text when it fits. Colour tags take no room.
     std::string BuildTruncatedBody(const std::string& fullText, int maxLines);

@@ -7,11 +7,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
+#include "game/economy/SalesBadge.h"
+#include "game/meta/CollectibleInfoSection.h"
 #include "game/meta/NewPaintingHelper.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "game/museum/ViewportDragHandler.h"
 
 Engine::RectTransform* ExhibitElement::PaintingRect() const { return _painting ? _painting->RectTransform() : nullptr; }
 

@@ -7,10 +7,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/meta/MetaRoomStandIns.h"
+#include "game/meta/CollectiblePreview.h"
+#include "game/meta/IRoomElement.h"
 
+class BaseButtonView;
+class CollectibleInfoSection;
+struct CollectibleInfoSectionData;
 class PaintingOrientationHandler;
 class PaintingInfo;
+class SalesBadge;
 
 class ExhibitElement : public Engine::Component, public IRoomElement {
 public:

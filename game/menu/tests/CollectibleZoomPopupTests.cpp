@@ -13,12 +13,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/tests/AnalyticsRecorder.h"
 #include "game/core/data/PersistentDataService.h"
+#include "game/core/signals/FeatureSignals.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/MenuPaintingView.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "game/museum/StatueView.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
 namespace {
@@ -69,6 +72,31 @@ protected:
         const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
         return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
     }
+    // Two fingers spreading from `from` to `to` pixels either side of `centre`, kept down (lifted, the
+    // zoom springs back home).
+    void Pinch(Engine::Vector2 centre, float from, float to) {
+        Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, centre - Engine::Vector2(from, 0));
+        Engine::Input::QueueTouch(1, Engine::PointerPhase::Down, centre + Engine::Vector2(from, 0));
+        Frame(0.02);
+        for (int step = 1; step <= 6; ++step) {
+            const float d = from + (to - from) * static_cast<float>(step) / 6;
+            Engine::Input::QueueTouch(0, Engine::PointerPhase::Move, centre - Engine::Vector2(d, 0));
+            Engine::Input::QueueTouch(1, Engine::PointerPhase::Move, centre + Engine::Vector2(d, 0));
+            Frame(0.02);
+        }
+    }
+    // One finger along `path`, lifted at its end.
+    void Drag(std::vector<Engine::Vector2> path) {
+        Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, path.front());
+        Frame(0.02);
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            Engine::Input::QueueTouch(0, Engine::PointerPhase::Move, path[i]);
+            Frame(0.02);
+        }
+        Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, path.back());
+        Frame(0.02);
+    }
+    static float Alpha(BaseButtonView* button) { return button->SelfCanvasGroup()->Alpha(); }
     std::shared_ptr<EconomyTesting::AnalyticsRecorder> analytics;
 };
 
@@ -171,15 +199,141 @@ TEST_F(ZoomPopup, InRotateModeADragTurnsTheStatueAndItKeepsItsPose) {
     EXPECT_EQ(surface->Statue()->GameObject()->LocalRotation(), pose);
 }
 
-TEST_F(ZoomPopup, TheHandShowsUntilTheFirstTouchOnThePicture) {
+TEST_F(ZoomPopup, TheHandPlaysUntilTheFirstTouchOnThePictureThenFadesAway) {
     auto* popup = Shown(PaintingZoomScene::Name, "painting_zoom_hand");
     ASSERT_TRUE(popup && popup->view);
-    EXPECT_TRUE(popup->view->ZoomTutorial()->ActiveSelf());
+    ZoomTutorialAnimator* hand = popup->view->TutorialAnimator();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->GameObject()->ActiveSelf());
+    EXPECT_TRUE(hand->LoopingTutorial().IsPlaying());
+    // Back and forth: the hand tilts between 15 and 4 degrees, the arrows spread from 250 to 390.
+    float lowest = 1e9f, highest = -1e9f, shortest = 1e9f, tallest = 0;
+    bool open = false, pressing = false;
+    for (int i = 0; i < 60; ++i) {
+        Frame(0.02);
+        open |= hand->hand->GetSprite() == Engine::Sprites::Get("tutorial_hand");
+        pressing |= hand->hand->GetSprite() == Engine::Sprites::Get("tutorial_hand_press");
+        const float tilt = Engine::RectTransform::Of(hand->hand->GameObject())->LocalRotation().EulerAngles().z;
+        lowest = std::min(lowest, tilt);
+        highest = std::max(highest, tilt);
+        shortest = std::min(shortest, hand->arrowsParent->SizeDelta().y);
+        tallest = std::max(tallest, hand->arrowsParent->SizeDelta().y);
+    }
+    EXPECT_NEAR(lowest, 4, 1.0f);
+    EXPECT_NEAR(highest, 15, 1.0f);
+    EXPECT_NEAR(shortest, 250, 8.0f);
+    EXPECT_NEAR(tallest, 390, 8.0f);
+    EXPECT_TRUE(open && pressing) << "its frames play";
+
     TapAt(Centre(popup->view->PaintingSurface()->RectTransform()->GameObject()));
-    Run(0.1);
     EXPECT_TRUE(PersistentDataService::GetBool(CollectibleZoomPopupViewController::TutorialSeenKey));
-    EXPECT_FALSE(popup->view->ZoomTutorial()->ActiveSelf());
+    Run(0.1);
+    EXPECT_TRUE(hand->GameObject()->ActiveSelf()) << "fading";
+    EXPECT_LT(hand->canvasGroup->Alpha(), 1);
+    Run(0.2);
+    EXPECT_FALSE(hand->GameObject()->ActiveSelf());
+    EXPECT_FALSE(hand->LoopingTutorial().IsActive());
     EXPECT_TRUE(popup->view) << "a tap on the picture itself does not close it";
+}
+
+TEST_F(ZoomPopup, ZoomingInHidesTheMuseumButtonAndItsTapGoesToTheMuseumAfterTheClose) {
+    PersistentDataService::SetBool("FirstMetaTutorialSeen", true);
+    auto* popup = Shown(PaintingZoomScene::Name, "painting_zoom_pinched");
+    ASSERT_TRUE(popup && popup->view);
+    BaseButtonView* action = popup->view->PaintingActionButton();
+    const Engine::Vector2 centre = Centre(popup->view->PaintingSurface()->RectTransform()->GameObject());
+    Pinch(centre, 20, 110);
+    Run(0.2);
+    ASSERT_GT(popup->view->PaintingSurface()->ZoomController()->ZoomScale(), 2.5f);
+    EXPECT_NEAR(Alpha(action), 0, 1e-3f) << "hidden once the painting's lower edge would reach it";
+    EXPECT_FALSE(action->SelfCanvasGroup()->Interactable());
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, centre - Engine::Vector2(110, 0));
+    Engine::Input::QueueTouch(1, Engine::PointerPhase::Up, centre + Engine::Vector2(110, 0));
+    Run(0.5);
+    ASSERT_LT(popup->view->PaintingSurface()->ZoomController()->ZoomScale(), 1.5f);
+    EXPECT_NEAR(Alpha(action), 1, 1e-3f);
+    EXPECT_TRUE(action->SelfCanvasGroup()->Interactable());
+
+    std::vector<std::string> trace;
+    Bootstrap()->FollowEvent<MuseumSignal>(
+        K::Callback<MuseumSignal&>([&](MuseumSignal& s) { trace.push_back(s.isOpen ? "museum" : "museum closed"); }), nullptr);
+    MenuFixture::Tap(action);
+    Frame(0.02);
+    EXPECT_TRUE(trace.empty()) << "only after the close";
+    Run(0.6);
+    EXPECT_EQ(trace, std::vector<std::string>{"museum"});
+    ASSERT_EQ(analytics->Named("painting_zoom_view_more_clicked").size(), 1u);
+    const auto zoomed = analytics->Named("painting_zoomed");
+    ASSERT_EQ(zoomed.size(), 1u);
+    EXPECT_EQ(zoomed[0].params[5], "did_zoom:1");
+}
+
+TEST_F(ZoomPopup, ASwipeOffTheStatueToggleSetsItsSideAndTheClickThatEndsItIsSwallowed) {
+    auto* popup = Shown(StatueZoomScene::Name, "statue_zoom_swiped");
+    ASSERT_TRUE(popup && popup->view);
+    ASSERT_TRUE(popup->StatueRotateMode());
+    const Engine::Vector2 c = Centre(popup->view->StatueModeToggle()->GameObject());
+    // Off the left edge (the toggle is 64 wide), lifted outside.
+    Drag({c, c + Engine::Vector2(-15, 0), c + Engine::Vector2(-40, 0), c + Engine::Vector2(-60, 0)});
+    EXPECT_FALSE(popup->StatueRotateMode());
+    // Off the right edge and back: the tap the touch ends with does not flip it again.
+    Drag({c, c + Engine::Vector2(15, 0), c + Engine::Vector2(40, 0), c});
+    EXPECT_TRUE(popup->StatueRotateMode());
+    Drag({c, c + Engine::Vector2(15, 0), c + Engine::Vector2(40, 0), c});
+    EXPECT_TRUE(popup->StatueRotateMode()) << "already on that side";
+    TapAt(c);
+    EXPECT_FALSE(popup->StatueRotateMode()) << "a plain tap still switches it";
+}
+
+TEST_F(ZoomPopup, TheStatueToggleHidesWhileTheStatueIsZoomedIn) {
+    auto* popup = Shown(StatueZoomScene::Name, "statue_zoom_pinched");
+    ASSERT_TRUE(popup && popup->view);
+    BaseButtonView* toggle = popup->view->StatueModeToggle();
+    TapAt(Centre(toggle->GameObject()));
+    ASSERT_FALSE(popup->StatueRotateMode()) << "zooming needs rotate mode off";
+    Run(0.5);
+    const Engine::Vector2 centre = Centre(popup->view->StatueSurface()->RectTransform()->GameObject());
+    Pinch(centre, 20, 60);
+    Run(0.2);
+    ASSERT_GE(popup->view->StatueSurface()->ZoomController()->ZoomScale(), popup->view->StatueToggleHideScaleThreshold());
+    EXPECT_NEAR(Alpha(toggle), 0, 1e-3f);
+    EXPECT_FALSE(toggle->SelfCanvasGroup()->BlocksRaycasts());
+}
+
+TEST_F(ZoomPopup, AnArtifactOpensOnTheHeritageSurfaceWithoutTheMenuButtons) {
+    Load(MainMenuScene::Name);
+    Run(1.0);
+    auto* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    int closed = 0;
+    // An artifact's picture of its own, wider than tall.
+    auto sprite = Engine::Sprite::Create(Engine::Texture::Create(300, 200, Color32(180, 120, 60, 255)), Engine::Rect(0, 0, 300, 200));
+    auto request = CollectibleZoomRequest::ForHeritage(sprite, true, "heritage_room", [&] { ++closed; }, "7");
+    request->SourceWorldCenter = {187, 333, 0};
+    request->SourceWorldSize = {60, 60};
+    auto signal = std::make_shared<OpenCollectibleZoomPopupSignal>();
+    signal->Request = request;
+    K::SceneContextCreator::sceneContext()->SendEvent(signal, nullptr);
+    Run(0.8);
+    ASSERT_TRUE(popup->view);
+    HeritageZoomSurface* surface = popup->view->HeritageSurface();
+    ASSERT_EQ(popup->ActiveSurface(), surface);
+    EXPECT_TRUE(surface->SurfaceObject()->ActiveSelf());
+    EXPECT_FALSE(popup->view->PaintingSurface()->SurfaceObject()->ActiveSelf());
+    EXPECT_EQ(surface->image->GetSprite(), sprite);
+    EXPECT_FLOAT_EQ(surface->aspectRatioFitter->AspectRatio(), 1.5f);
+    const auto c = surface->RectTransform()->GetWorldCorners();
+    EXPECT_LE(c[2].x - c[0].x, 375 - 2 * surface->HorizontalPadding() + 1);
+    EXPECT_GT(c[2].x - c[0].x, 200) << "fitted to the screen";
+    EXPECT_FALSE(popup->view->PaintingActionButton()->GameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->view->StatueModeToggle()->GameObject()->ActiveInHierarchy());
+
+    MenuFixture::Tap(popup->view->CloseButton());
+    Run(0.6);
+    EXPECT_EQ(closed, 1);
+    const auto logged = analytics->Named("heritage_zoomed");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].params[1], "artifact_id:7");
 }
 
 }  // namespace

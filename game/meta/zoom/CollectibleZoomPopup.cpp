@@ -18,6 +18,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/SwitchHolderDragHandler.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Vector2;
@@ -42,6 +43,39 @@ void CentreOn(Engine::RectTransform& rect, Vector3 world) {
     rect.SetLocalPosition(rect.LocalPosition() + Vector3(local.x, local.y, 0));
 }
 }  // namespace
+
+// ---- hand ----
+
+void ZoomTutorialAnimator::AnimateTutorial() {
+    _endAnimation.Kill();
+    GameObject()->SetActive(true);
+    if (canvasGroup) canvasGroup->SetAlpha(1);
+    _loopingTutorial.Kill();
+    _loopingTutorial = Engine::Tweens::Sequence();
+    if (hand) {
+        if (auto frames = SpriteAnimationData(handFrames, LoopDuration, SpriteAnimationData::RepeatType::Clamp).DOAnimation(hand))
+            _loopingTutorial.Join(frames->SetEase(Engine::Ease::InOutSine));
+        auto* handRect = Engine::RectTransform::Of(hand->GameObject());
+        handRect->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 15));
+        _loopingTutorial.Join(Engine::DOLocalRotate(*handRect, Vector3(0, 0, 4), LoopDuration).SetEase(Engine::Ease::InOutSine));
+    }
+    if (arrowsParent) {
+        const float width = arrowsParent->SizeDelta().x;
+        arrowsParent->SetSizeDelta({width, ArrowsClosedHeight});
+        _loopingTutorial.Join(Engine::DOSizeDelta(*arrowsParent, Vector2(width, ArrowsOpenHeight), LoopDuration).SetEase(Engine::Ease::InOutQuart));
+    }
+    _loopingTutorial.SetLoops(-1, Engine::LoopType::Yoyo).SetLink(GameObject());
+}
+
+void ZoomTutorialAnimator::AnimateTutorialEnd() {
+    _endAnimation.Kill();
+    _endAnimation = Engine::Tweens::Sequence();
+    if (canvasGroup) _endAnimation.Append(Engine::DOFade(*canvasGroup, 0, EndDuration).SetEase(Engine::Ease::OutQuad));
+    _endAnimation.SetLink(GameObject()).OnComplete([this] {
+        _loopingTutorial.Kill();
+        GameObject()->SetActive(false);
+    });
+}
 
 // ---- animator ----
 
@@ -167,6 +201,9 @@ void CollectibleZoomPopupViewController::Build() {
         BaseButtonModel model(KELVAR_BIND(this, ToggleStatueMode));
         toggle->InitializeButton(model);
     }
+    // Each opening builds a new view, and its own swipe handler.
+    if (SwitchHolderDragHandler* swipe = view->StatueModeToggleSwipe())
+        _swipeId = swipe->OnSwipeCommitted.AddListener([this](bool wantRotate) { OnStatueModeSwipe(wantRotate); });
     if (BaseButtonView* action = view->PaintingActionButton()) {
         BaseButtonModel model(KELVAR_BIND(this, OnPaintingActionButtonClicked), Quenor::Ostrel::Localization::GetText("ViewYourPaintings"));
         action->InitializeButton(model);
@@ -265,6 +302,7 @@ void CollectibleZoomPopupViewController::OnOpen(OpenCollectibleZoomPopupSignal& 
 
     _tutorialPending = !PersistentDataService::GetBool(TutorialSeenKey);
     if (Engine::GameObject* hand = view->ZoomTutorial()) hand->SetActive(_tutorialPending);
+    if (_tutorialPending) PlayTutorial(true);
     if (_tutorialPending && _active->ZoomController())
         _tutorialId = _active->ZoomController()->Interacted().AddListener([this] { OnTutorialInteracted(); });
 }
@@ -369,13 +407,29 @@ bool CollectibleZoomPopupViewController::SetStatueRotateMode(bool rotate) {
         if (auto* overlay = view->DismissOverlay()) overlay->GameObject()->SetActive(true);
         if (zoom) zoom->SetInputEnabled(true);
     }
-    if (_tutorialPending)
-        if (Engine::GameObject* hand = view->ZoomTutorial()) hand->SetActive(!rotate);
+    if (_tutorialPending) PlayTutorial(!rotate);
     view->ShowStatueMode(_statueRotateMode);
     return true;
 }
 
-void CollectibleZoomPopupViewController::ToggleStatueMode() { SetStatueRotateMode(!_statueRotateMode); }
+void CollectibleZoomPopupViewController::ToggleStatueMode() {
+    SwitchHolderDragHandler* swipe = view ? view->StatueModeToggleSwipe() : nullptr;
+    if (swipe && swipe->ConsumeClickSuppression()) {
+        // The click that ends a swipe: the swipe has decided.
+        view->ShowStatueMode(_statueRotateMode);
+        return;
+    }
+    SetStatueRotateMode(!_statueRotateMode);
+}
+
+void CollectibleZoomPopupViewController::OnStatueModeSwipe(bool wantRotate) { SetStatueRotateMode(wantRotate); }
+
+void CollectibleZoomPopupViewController::PlayTutorial(bool on) {
+    ZoomTutorialAnimator* hand = view ? view->TutorialAnimator() : nullptr;
+    if (hand && on) hand->AnimateTutorial();
+    else if (hand) hand->AnimateTutorialEnd();
+    else if (Engine::GameObject* still = view ? view->ZoomTutorial() : nullptr) still->SetActive(on);
+}
 
 void CollectibleZoomPopupViewController::OnZoomInteracted() { _didZoom = true; }
 void CollectibleZoomPopupViewController::OnDismissRequested() { ClosePopup(); }
@@ -384,8 +438,7 @@ void CollectibleZoomPopupViewController::OnTutorialInteracted() {
     if (!_tutorialPending) return;
     _tutorialPending = false;
     PersistentDataService::SetBool(TutorialSeenKey, true);
-    if (view)
-        if (Engine::GameObject* hand = view->ZoomTutorial()) hand->SetActive(false);
+    PlayTutorial(false);
     if (_active && _active->ZoomController() && _tutorialId) _active->ZoomController()->Interacted().RemoveListener(_tutorialId);
     _tutorialId = 0;
 }
@@ -404,6 +457,8 @@ void CollectibleZoomPopupViewController::Dismiss() {
     _lateListening = false;
     _statueToggleFadeTween.Kill();
     _paintingActionFadeTween.Kill();
+    if (view && view->StatueModeToggleSwipe() && _swipeId) view->StatueModeToggleSwipe()->OnSwipeCommitted.RemoveListener(_swipeId);
+    _swipeId = 0;
     if (view && _active) {
         SubscribeSurface(false);
         if (_tutorialId && _active->ZoomController()) _active->ZoomController()->Interacted().RemoveListener(_tutorialId);

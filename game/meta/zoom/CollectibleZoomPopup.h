@@ -16,6 +16,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/meta/zoom/CollectibleZoom.h"
+#include "game/ui/animation/SpriteAnimationData.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/PlainViewController.h"
 
@@ -25,6 +26,35 @@ class CanvasGroup;
 class Image;
 }  // namespace Engine
 class BaseButtonView;
+class SwitchHolderDragHandler;
+
+// The hand that shows how to pinch: it presses, tilts and the arrows spread, back and forth, until
+// the first touch ends it.
+class ZoomTutorialAnimator : public Engine::Component {
+public:
+    static constexpr float LoopDuration = 0.5f;
+    static constexpr float EndDuration = 0.2f;
+    static constexpr float ArrowsClosedHeight = 250;
+    static constexpr float ArrowsOpenHeight = 390;
+
+    Engine::RectTransform* self = nullptr;
+    Engine::Image* hand = nullptr;
+    SpriteAnimationData::Sprites handFrames;
+    Engine::RectTransform* arrowsParent = nullptr;
+    Engine::CanvasGroup* canvasGroup = nullptr;
+
+    void AnimateTutorial();
+    void AnimateTutorialEnd();
+    const Engine::Sequence& LoopingTutorial() const { return _loopingTutorial; }
+    void OnDestroy() override {
+        _loopingTutorial.Kill();
+        _endAnimation.Kill();
+    }
+
+private:
+    Engine::Sequence _loopingTutorial;
+    Engine::Sequence _endAnimation;
+};
 
 // Open and close of the surface over its source, with the backdrop, the buttons and the hand.
 class CollectibleZoomAnimator : public Engine::Component {
@@ -64,6 +94,8 @@ public:
     virtual void ShowStatueMode(bool rotate) = 0;
     virtual CollectibleZoomAnimator* Animator() const = 0;
     virtual Engine::GameObject* ZoomTutorial() const = 0;
+    virtual ZoomTutorialAnimator* TutorialAnimator() const = 0;
+    virtual SwitchHolderDragHandler* StatueModeToggleSwipe() const = 0;
     virtual SwipeToDismissOverlay* DismissOverlay() const = 0;
     virtual bool EnableStatueToggleHideOnScale() const = 0;
     virtual float StatueToggleHideScaleThreshold() const = 0;
@@ -80,6 +112,8 @@ public:
     Engine::Image* statueModeKnob = nullptr;
     CollectibleZoomAnimator* animator = nullptr;
     Engine::GameObject* zoomTutorial = nullptr;
+    ZoomTutorialAnimator* tutorialAnimator = nullptr;
+    SwitchHolderDragHandler* statueModeToggleSwipe = nullptr;
     SwipeToDismissOverlay* dismissOverlay = nullptr;
     bool enableStatueToggleHideOnScale = true;
     float statueToggleHideScaleThreshold = 1.5f;
@@ -93,6 +127,8 @@ public:
     void ShowStatueMode(bool rotate) override;
     CollectibleZoomAnimator* Animator() const override { return animator; }
     Engine::GameObject* ZoomTutorial() const override { return zoomTutorial; }
+    ZoomTutorialAnimator* TutorialAnimator() const override { return tutorialAnimator; }
+    SwitchHolderDragHandler* StatueModeToggleSwipe() const override { return statueModeToggleSwipe; }
     SwipeToDismissOverlay* DismissOverlay() const override { return dismissOverlay; }
     bool EnableStatueToggleHideOnScale() const override { return enableStatueToggleHideOnScale; }
     float StatueToggleHideScaleThreshold() const override { return statueToggleHideScaleThreshold; }
@@ -123,6 +159,7 @@ public:
     void ClosePopup(std::function<void()> afterClose = nullptr);
     bool SetStatueRotateMode(bool rotate);
     void ToggleStatueMode();
+    void OnStatueModeSwipe(bool wantRotate);
 
     bool IsOpening() const { return _opening; }
     bool IsClosing() const { return _closing; }
@@ -139,6 +176,7 @@ private:
     void LateFrame();
     void SetControlVisible(BaseButtonView* button, bool visible, bool& state, Engine::Tween& fade, float duration);
     void LogClose();
+    void PlayTutorial(bool on);
 
     std::shared_ptr<MonoActionService> _monoActionService;
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
@@ -160,7 +198,7 @@ private:
     bool _paintingActionVisible = true;
     float _paintingActionScaleThreshold = 0;
     Engine::Tween _paintingActionFadeTween;
-    int _interactedId = 0, _dismissId = 0, _tutorialId = 0;
+    int _interactedId = 0, _dismissId = 0, _tutorialId = 0, _swipeId = 0;
     bool _lateListening = false;
 };
 
@@ -179,6 +217,7 @@ inline constexpr const char* View = "MainMenu/CollectibleZoomPopupView";
 void Register();
 }  // namespace CollectibleZoomTemplates
 
+LEXORA_TYPE(ZoomTutorialAnimator, "ZoomTutorialAnimator") { t.Module("Game").Base<Engine::Component>(); }
 LEXORA_TYPE(CollectibleZoomAnimator, "CollectibleZoomAnimator") { t.Module("Game").Base<Engine::Component>(); }
 LEXORA_TYPE(ICollectibleZoomPopupView, "ICollectibleZoomPopupView") { t.NoFactory(); }
 LEXORA_TYPE(CollectibleZoomPopupView, "CollectibleZoomPopupView") { t.Base<BasePopup>().Interface<ICollectibleZoomPopupView>(); }

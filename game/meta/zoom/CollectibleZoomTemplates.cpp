@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -16,6 +17,7 @@
 #include "game/ui/scroll/PinchZoomBehavior.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/SwitchHolderDragHandler.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
@@ -152,14 +154,31 @@ void BuildView(GameObject& root) {
     auto* toggle = Sliced("StatueModeToggle", buttons, "panel_frame", 6.0f, Hex("#2F7F86"));
     Place(toggle->GameObject(), {0.5f, 0}, {0, 70}, {64, 36});
     view->statueModeToggle = ButtonOn<BaseButtonView>(toggle);
+    view->statueModeToggleSwipe = toggle->GameObject()->AddComponent<SwitchHolderDragHandler>();
     view->statueModeKnob = Sliced("Knob", toggle->GameObject(), "panel_frame", 8.0f, Hex("#F6F1E7"));
     Place(view->statueModeKnob->GameObject(), {0.5f, 0.5f}, {-14, 0}, {28, 28});
 
-    auto* hand = Picture("ZoomTutorial", &root, "tutorial_hand");
-    Place(hand->GameObject(), {0.5f, 0.5f}, {40, -40}, {72, 72});
-    hand->SetRaycastTarget(false);
-    view->animator->_handTutorialCanvasGroup = hand->GameObject()->AddComponent<Engine::CanvasGroup>();
-    view->zoomTutorial = hand->GameObject();
+    // The pinch hint over the picture: two arrows spreading apart, the hand pressing between them.
+    auto* tutorial = GameObject::Create("ZoomTutorial", &root);
+    auto* hint = tutorial->AddComponent<ZoomTutorialAnimator>();
+    hint->self = Place(tutorial, {0.5f, 0.5f}, {0, 20}, {120, 250});
+    hint->canvasGroup = tutorial->AddComponent<Engine::CanvasGroup>();
+    hint->canvasGroup->SetBlocksRaycasts(false);
+    hint->arrowsParent = Place(GameObject::Create("Arrows", tutorial), {0.5f, 0.5f}, {0, 0}, {56, ZoomTutorialAnimator::ArrowsClosedHeight});
+    auto* up = Picture("ArrowUp", hint->arrowsParent->GameObject(), "zoom_arrow");
+    Place(up->GameObject(), {0.5f, 1}, {0, -22}, {44, 44});
+    auto* down = Picture("ArrowDown", hint->arrowsParent->GameObject(), "zoom_arrow");
+    Place(down->GameObject(), {0.5f, 0}, {0, 22}, {44, 44});
+    down->GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 180));
+    hint->hand = Picture("Hand", tutorial, "tutorial_hand");
+    // The fingertip (the picture's top left third) on the hint's centre.
+    auto* handRect = Place(hint->hand->GameObject(), {0.5f, 0.5f}, {20, -40}, {80, 80});
+    handRect->SetPivot({0.45f, 0.85f});
+    hint->handFrames = {Engine::Sprites::Get("tutorial_hand"), Engine::Sprites::Get("tutorial_hand_press")};
+    for (auto* image : {up, down, hint->hand}) image->SetRaycastTarget(false);
+    view->animator->_handTutorialCanvasGroup = hint->canvasGroup;
+    view->tutorialAnimator = hint;
+    view->zoomTutorial = tutorial;
 }
 
 }  // namespace

@@ -1,25 +1,14 @@
-// What an exhibit tile needs of the room screens: the room-element interface (its holder, preview,
-// description section and drag handler are built; the badge is game/economy/SalesBadge.h).
-// Stand-in: the subsystem "Meta progression" replaces it.
+// One element of a room gallery (a painting, statue or artifact card) as the galleries drive it.
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/economy/SalesBadge.h"
-#include "game/meta/CollectibleInfoSection.h"
-#include "game/meta/CollectiblePreview.h"
-#include "game/museum/ViewportDragHandler.h"
 
 namespace Engine {
 class RectTransform;
 }
-class PaintingOrientationHandler;
-class BaseButtonView;
-class QuenorTMP;
+class ViewportDragHandler;
 
 class IRoomElement {
 public:
@@ -27,6 +16,7 @@ public:
     virtual Engine::RectTransform* RectTransform() const = 0;
     virtual Engine::RectTransform* PaintingRect() const = 0;
     virtual ViewportDragHandler* GetViewportDragHandler() const = 0;
+    // The line budget of the element's shortened description.
     virtual int BodyMaxLines() const = 0;
     virtual void EnableInput() = 0;
     virtual void DisableInput() = 0;

@@ -125,7 +125,7 @@ Engine::Image* ArrowInto(MetaTutorialPiece* piece) {
     Place(stem->GameObject(), {0.5f, 0.5f}, {0, 3}, {3, 18});
     for (float side : {-1.0f, 1.0f}) {
         auto* bar = Picture(side < 0 ? "ChevronLeft" : "ChevronRight", arrow, nullptr, Hex("#D9A441"));
-        Place(bar->GameObject(), {0.5f, 0.5f}, {side * 3.5f, -5}, {3, 11})->SetLocalRotation(Engine::Quaternion::Euler(0, 0, side * 45));
+        Place(bar->GameObject(), {0.5f, 0.5f}, {side * 3.5f, -5}, {3, 11})->SetLocalRotation(Engine::Quaternion::Euler(0, 0, side * -45));
     }
     return root;
 }

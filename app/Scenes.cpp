@@ -18,6 +18,7 @@
 #include "game/menu/CurrencyClaimScene.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "game/menu/MetaPopupScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -142,6 +143,10 @@ void RegisterScenes() {
     // The menu with a collectible zoomed, to look at the zoom popup.
     Engine::SceneManager::Register(PaintingZoomScene::Name, 9, [](Engine::Scene&) { PaintingZoomScene::Build(); });
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
+    // The meta layer's popups nothing in the game opens yet.
+    Engine::SceneManager::Register(CollectionCompleteScene::Name, 13, [](Engine::Scene&) { CollectionCompleteScene::Build(); });
+    Engine::SceneManager::Register(PaintingCongratsScene::Name, 14, [](Engine::Scene&) { PaintingCongratsScene::Build(); });
+    Engine::SceneManager::Register(MetaTutorialScene::Name, 15, [](Engine::Scene&) { MetaTutorialScene::Build(); });
     // The FAQ popup over a canned help centre.
     Engine::SceneManager::Register(FaqSceneName, 11, [](Engine::Scene&) { BuildFaqScene(); });
 }
@@ -149,7 +154,8 @@ void RegisterScenes() {
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
-            ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName};
+            ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
+            CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -29,7 +29,9 @@ namespace {
 
 constexpr int SortingOrder = 120;   // over the menu's popups, under the purchase confirmation
 
-RewardHolder* Holder(const char* name, GameObject* content, Vector2 centre, float iconSize) {
+}  // namespace
+
+RewardHolder* CurrencyClaimTemplates::BuildRewardHolder(const char* name, GameObject* content, Vector2 centre, float iconSize) {
     RectTransform* rect = Node(name, content, centre, {iconSize + 40, iconSize + 70});
     GameObject* root = rect->GameObject();
     auto* holder = root->AddComponent<RewardHolder>();
@@ -52,6 +54,8 @@ RewardHolder* Holder(const char* name, GameObject* content, Vector2 centre, floa
     return holder;
 }
 
+namespace {
+
 void BuildView(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<CurrencyClaimView>();
@@ -71,9 +75,9 @@ void BuildView(GameObject& root) {
 
     view->title = Label("Title", content, {0, 170}, {320, 44}, 28, Hex("#F2C14E"), 3);
     view->description = Label("Description", content, {0, 132}, {320, 40}, 18, Hex("#F6F1E7"), 0);
-    view->rewardHolderSingle = Holder("RewardHolderSingle", content, {0, 10}, 130);
-    view->rewardHolderDoubleA = Holder("RewardHolderDoubleA", content, {-78, 10}, 110);
-    view->rewardHolderDoubleB = Holder("RewardHolderDoubleB", content, {78, 10}, 110);
+    view->rewardHolderSingle = CurrencyClaimTemplates::BuildRewardHolder("RewardHolderSingle", content, {0, 10}, 130);
+    view->rewardHolderDoubleA = CurrencyClaimTemplates::BuildRewardHolder("RewardHolderDoubleA", content, {-78, 10}, 110);
+    view->rewardHolderDoubleB = CurrencyClaimTemplates::BuildRewardHolder("RewardHolderDoubleB", content, {78, 10}, 110);
     CurrencyHolderTemplate::Look look;
     look.maxWidth = 130;
     look.minTextWidth = 56;

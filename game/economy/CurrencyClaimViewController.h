@@ -22,6 +22,10 @@
 
 class CurrencyInfo;
 class CurrencyHolderView;
+class RewardHolder;
+namespace Engine {
+class GameObject;
+}
 
 class CurrencyClaimViewController : public PlainViewController<ICurrencyClaimView>,
                                     public Quenor::Kelvar::IInitializable,
@@ -82,6 +86,8 @@ constexpr const char* Context = "Shell/CurrencyClaimContext";
 constexpr const char* View = "Economy/CurrencyClaimView";
 // The popup's view template and the sub-context template that holds the controller.
 void Register();
+// A reward's holder as the popup shows it: the pile on its glow with a shine sweep, the amount under it.
+RewardHolder* BuildRewardHolder(const char* name, Engine::GameObject* parent, Engine::Vector2 centre, float iconSize);
 }  // namespace CurrencyClaimTemplates
 
 LEXORA_TYPE(CurrencyClaimViewController, "CurrencyClaimViewController") {

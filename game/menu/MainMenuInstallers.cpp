@@ -15,6 +15,7 @@
 #include "game/menu/FeatureButtonControllers.h"
 #include "game/events/EventPanelViewControllers.h"
 #include "game/levelend/LevelsFinishedPopup.h"
+#include "game/meta/CollectionCompletePopup.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/menu/NotificationTapMenuHandler.h"
@@ -49,6 +50,7 @@ void MainMenuInstaller::RegisterServices(Context& c) {
     c.Register<NotificationTapMenuHandler>().FromNew().ToSelf().NonLazy();
     c.Register<MuseumTabStateService>().FromNew().ToSelf().NonLazy();
     c.Register<CollectibleZoomPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<CollectionCompleteViewController>().FromNew().ToSelf().NonLazy();
     // The page the features not built yet open.
     c.Register<ComingSoonPageController>().FromNew().ToSelf().NonLazy();
 }
@@ -78,6 +80,7 @@ void MainMenuMonoInstaller::RegisterFactories(Context& c) {
     MenuPopups::RegisterFactories(c);
     c.RegisterFactory<LevelsFinishedPopupViewFactory>(_levelsFinishedPopupView).To<IViewSource<ILevelsFinishedPopupView>>();
     c.RegisterFactory<CollectibleZoomPopupViewFactory>(_collectibleZoomPopupView).To<IViewSource<ICollectibleZoomPopupView>>();
+    c.RegisterFactory<CollectionCompleteViewFactory>(_collectionCompleteView).To<IViewSource<ICollectionCompleteView>>();
 }
 
 void MenuUIButtonInstaller::Install(Context& c) { c.Register<MenuUIButtonViewController>().FromNew().ToSelf().NonLazy(); }

@@ -19,6 +19,7 @@ class MainMenuBackgroundView;
 class ComingSoonPageView;
 class LevelsFinishedPopupView;
 class CollectibleZoomPopupView;
+class CollectionCompleteView;
 
 class MainMenuInstaller : public Quenor::Kelvar::Installer {
 public:
@@ -48,6 +49,7 @@ public:
     ComingSoonPageView* _comingSoonPageView = nullptr;
     LevelsFinishedPopupView* _levelsFinishedPopupView = nullptr;
     CollectibleZoomPopupView* _collectibleZoomPopupView = nullptr;
+    CollectionCompleteView* _collectionCompleteView = nullptr;
 };
 
 class MenuUIButtonInstaller : public Quenor::Kelvar::Installer {

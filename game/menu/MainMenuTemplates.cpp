@@ -5,6 +5,10 @@
 #include "architecture/Context.h"
 #include "architecture/view/Button.h"
 #include "architecture/view/Viewer.h"
+#include "game/meta/CollectionCompletePopup.h"
+#include "game/meta/MetaPopupTemplates.h"
+#include "game/meta/MetaTutorialPopup.h"
+#include "game/meta/PaintingCongratsPopup.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -331,7 +335,17 @@ void BuildSceneContext(GameObject& root) {
     mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
     mono->_levelsFinishedPopupView = Original<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
     mono->_collectibleZoomPopupView = Original<CollectibleZoomPopupView>(CollectibleZoomTemplates::View);
+    mono->_collectionCompleteView = Original<CollectionCompleteView>(MetaPopupTemplates::CollectionComplete);
     context->AddMonoInstaller(mono);
+    // The meta layer's idle popups.
+    context->AddInstaller(K::ClassTypeReference::Of<PaintingCongratsInstaller>());
+    context->AddInstaller(K::ClassTypeReference::Of<MetaTutorialPopupInstaller>());
+    auto* congrats = root.AddComponent<PaintingCongratsMonoInstaller>();
+    congrats->_paintingCongratsPopupView = Original<PaintingCongratsPopupView>(MetaPopupTemplates::PaintingCongrats);
+    context->AddMonoInstaller(congrats);
+    auto* tutorial = root.AddComponent<MetaTutorialPopupMonoInstaller>();
+    tutorial->_metaTutorialPopupView = Original<MetaTutorialPopupView>(MetaPopupTemplates::MetaTutorial);
+    context->AddMonoInstaller(tutorial);
 }
 
 // A context filled by one plain installer.
@@ -350,6 +364,7 @@ void MainMenuTemplates::Register() {
     RegisterContextOf<CollectionPageInstaller>("MainMenu/CollectionPageContext");
     MenuPaintingTemplates::Register();
     CollectibleZoomTemplates::Register();
+    MetaPopupTemplates::Register();
     Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);

@@ -4,8 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/animation/AnimationExtensions.h"
-#include "game/ui/widgets/MetaTutorialSlide.h"
+#include "game/ui/widgets/MetaTutorialPiece.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 
@@ -24,29 +25,29 @@ void InfoView::AddStep(Engine::Sequence& s, MetaTutorialPiece* step) {
     s.AppendInterval(0.2f);
     if (!step) return;
     std::weak_ptr<Engine::Component> piece = step->WeakHandle();
-    if (step->customAnimation) {
-        step->customAnimation->SetActive(false);
+    if (Engine::RectTransform* part = step->CustomAnimationPart()) {
+        part->GameObject()->SetActive(false);
         s.AppendCallback([piece, step] {
             if (piece.expired()) return;
-            if (step->customAnimation) step->customAnimation->SetActive(true);
-            if (step->clipAnimation) {
-                step->clipAnimation->SetEnabled(true);
-                step->clipAnimation->Play();
+            if (Engine::RectTransform* shown = step->CustomAnimationPart()) shown->GameObject()->SetActive(true);
+            if (Engine::ClipAnimation* clip = step->Animation()) {
+                clip->SetEnabled(true);
+                clip->Play();
             }
         });
     }
     s.AppendInterval(step->GetAnimationDuration());
-    if (step->text) {
-        Engine::GameObject* textObject = step->text->GameObject();
+    if (QuenorTMP* text = step->Text()) {
+        Engine::GameObject* textObject = text->GameObject();
         const Engine::Vector3 scale = textObject->LocalScale();
         s.Join(Engine::DOScale(*textObject, scale, 0.5f).From(Engine::Vector3()).SetEase(Ease::OutBack).SetDelay(0.1f));
     }
-    if (step->clipAnimation) {
+    if (step->Animation()) {
         s.AppendCallback([piece, step] {
-            if (!piece.expired() && step->clipAnimation) AnimationExtensions::CompleteAnimation(*step->clipAnimation);
+            if (!piece.expired() && step->Animation()) AnimationExtensions::CompleteAnimation(*step->Animation());
         });
     }
-    if (step->shineEffect) s.Join(step->shineEffect->GetShineAnimation(0.5f).SetDelay(-0.2f));
+    if (IMetaTutorialShine* shine = step->Shine()) s.Join(shine->GetShineAnimation(0.5f).SetDelay(-0.2f));
 }
 
 void InfoView::Play3StepAnimation() {

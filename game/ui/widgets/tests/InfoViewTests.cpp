@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ClipAnimation.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/widgets/MetaTutorialSlide.h"
+#include "game/ui/widgets/MetaTutorialPiece.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/InfoView.h"
@@ -39,15 +39,14 @@ protected:
         for (int i = 0; i < 3; ++i) {
             auto* go = GameObject::Create("Step", root);
             auto* piece = go->AddComponent<MetaTutorialPiece>();
-            piece->text = GameObject::Create("Text", go)->AddComponent<QuenorTMP>();
-            piece->customAnimation = GameObject::Create("Picture", go);
-            Engine::RectTransform::Ensure(piece->customAnimation);
+            piece->_text = GameObject::Create("Text", go)->AddComponent<QuenorTMP>();
+            piece->_customAnimationPart = Engine::RectTransform::Ensure(GameObject::Create("Picture", go));
             // The picture grows from nothing over its clip.
             auto clip = std::make_shared<Engine::AnimationClip>();
             clip->length = lengths[i];
             clip->tracks = {{"", Engine::AnimatedProperty::LocalScale, {{0, 0}, {lengths[i], 1}}}};
-            piece->clipAnimation = piece->customAnimation->AddComponent<Engine::ClipAnimation>();
-            piece->clipAnimation->clip = clip;
+            piece->_customAnimator = piece->_customAnimationPart->GameObject()->AddComponent<Engine::ClipAnimation>();
+            piece->_customAnimator->clip = clip;
             *steps[i] = piece;
         }
     }
@@ -57,7 +56,7 @@ protected:
     // How far step i's picture has grown.
     float Grown(int i) const {
         MetaTutorialPiece* steps[] = {view->_firstStep, view->_secondStep, view->_thirdStep};
-        return steps[i]->customAnimation->LocalScale().x;
+        return steps[i]->_customAnimationPart->GameObject()->LocalScale().x;
     }
     const float lengths[3] = {0.6f, 0.7f, 0.8f};
     MetaTutorialPiece* MetaPiece(int i) const {
@@ -69,7 +68,7 @@ protected:
 
 TEST_F(InfoViews, StepsStartOneAfterAnother) {
     view->Initialize();
-    EXPECT_FALSE(view->_firstStep->customAnimation->ActiveSelf());
+    EXPECT_FALSE(view->_firstStep->_customAnimationPart->GameObject()->ActiveSelf());
     // Each picture is halfway through its clip half a clip after its step starts: at 0.2, 0.4 + a and
     // 0.6 + a + b.
     const float a = lengths[0], b = lengths[1], c = lengths[2];
@@ -80,13 +79,13 @@ TEST_F(InfoViews, StepsStartOneAfterAnother) {
         now = starts[i] + lengths[i] / 2;
         EXPECT_NEAR(Grown(i), 0.5f, 0.03f) << "step " << i;
         if (i < 2) {
-            EXPECT_FALSE(MetaPiece(i + 1)->customAnimation->ActiveSelf()) << "step " << i + 1 << " waits";
+            EXPECT_FALSE(MetaPiece(i + 1)->_customAnimationPart->GameObject()->ActiveSelf()) << "step " << i + 1 << " waits";
         }
     }
     Run(0.8 + a + b + c + 1.2 - now);   // the continue text fades in over 1 s after the last step
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(Grown(i), 1) << "step " << i;
-        EXPECT_FALSE(MetaPiece(i)->clipAnimation->Enabled()) << "completed and switched off";
+        EXPECT_FALSE(MetaPiece(i)->_customAnimator->Enabled()) << "completed and switched off";
     }
     EXPECT_TRUE(view->tapToContinueSequence.IsPlaying());   // pulsing once the steps are over
 }
@@ -98,13 +97,13 @@ TEST_F(InfoViews, AnEarlyTapCompletesASecondTapCloses) {
     view->OnScreenClick([&] { ++closed; });
     EXPECT_EQ(closed, 0);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(MetaPiece(i)->customAnimation->ActiveSelf()) << "step " << i;
+        EXPECT_TRUE(MetaPiece(i)->_customAnimationPart->GameObject()->ActiveSelf()) << "step " << i;
         EXPECT_FLOAT_EQ(Grown(i), 1) << "step " << i << " at its clip's end";
-        EXPECT_FALSE(MetaPiece(i)->clipAnimation->IsPlaying());
+        EXPECT_FALSE(MetaPiece(i)->_customAnimator->IsPlaying());
     }
     Run(0.5);
     EXPECT_FLOAT_EQ(Grown(0), 1) << "a stopped clip does not play on";
-    EXPECT_FLOAT_EQ(view->_secondStep->text->GameObject()->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(view->_secondStep->_text->GameObject()->LocalScale().x, 1);
     EXPECT_TRUE(view->tapToContinueSequence.IsActive());
     view->OnScreenClick([&] { ++closed; });
     EXPECT_EQ(closed, 1);
@@ -112,14 +111,14 @@ TEST_F(InfoViews, AnEarlyTapCompletesASecondTapCloses) {
 }
 
 TEST_F(InfoViews, AStepWithoutAClipWaitsHalfASecond) {
-    view->_secondStep->clipAnimation->SetEnabled(false);
-    view->_secondStep->clipAnimation = nullptr;
+    view->_secondStep->_customAnimator->SetEnabled(false);
+    view->_secondStep->_customAnimator = nullptr;
     view->Initialize();
     // The step waits 0.5 s, but its text's pop (0.1 s late, 0.5 s long) is joined to that wait and
     // the next step is appended after it: the third starts at 0.2 + 0.6 + 0.2 + 0.6 + 0.2.
     const double third = 0.2 + 0.6 + 0.2 + 0.6 + 0.2;
     Run(third - 0.05);
-    EXPECT_FALSE(view->_thirdStep->customAnimation->ActiveSelf());
+    EXPECT_FALSE(view->_thirdStep->_customAnimationPart->GameObject()->ActiveSelf());
     Run(0.05 + lengths[2] / 2);
     EXPECT_NEAR(Grown(2), 0.5f, 0.03f);
 }

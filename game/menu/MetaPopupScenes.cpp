@@ -1,0 +1,63 @@
+#include "game/menu/MetaPopupScenes.h"
+
+#include "architecture/Context.h"
+#include "architecture/RootContextCreator.h"
+#include "engine/core/GameObject.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/menu/MainMenuInstallers.h"
+#include "game/meta/PaintingCongratsPopup.h"
+
+namespace K = Quenor::Kelvar;
+
+namespace {
+void BuildWith(MetaPopupSceneOpener::Popup popup) {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("MetaPopupSceneOpener")->AddComponent<MetaPopupSceneOpener>()->popup = popup;
+}
+}  // namespace
+
+void CollectionCompleteScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::CollectionComplete); }
+void PaintingCongratsScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::PaintingCongrats); }
+void MetaTutorialScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::MetaTutorial); }
+
+bool MetaPopupSceneOpener::Ready(K::Context& project) {
+    auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    return helper && helper->currentPageCoinHolderButton && K::SceneContextCreator::sceneContext();
+}
+
+void MetaPopupSceneOpener::Open(K::Context& project) {
+    switch (popup) {
+        case Popup::CollectionComplete:
+            project.SendEvent(std::make_shared<CollectionCompleteSignal>(), nullptr);
+            return;
+        case Popup::MetaTutorial:
+            project.SendEvent(std::make_shared<OpenMetaTutorialSignal>(false), nullptr);
+            return;
+        case Popup::PaintingCongrats: break;
+    }
+    K::Context* scene = K::SceneContextCreator::sceneContext();
+    _congrats = scene->Resolve<PaintingCongratsPopupViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    if (!_congrats) return;   // the meta layer is off
+    _congrats->Open(true, 0);
+    IPaintingCongratsPopupView* view = _congrats->view;
+    if (!view) return;
+    view->SetTexts(0);
+    if (auto sound = project.Resolve<SoundManager>(nullptr, K::ServiceType::DEFAULT_ID, false))
+        view->setPlayOpeningSfx([sound] { sound->PlayMetaCongratsPageSound(); });
+    if (::Fade* fade = view->GetFade()) {
+        fade->SetInteractable(false);
+        if (fade->button) fade->button->ButtonClickEvent += KELVAR_BIND(this, OnCongratsTap);
+    }
+    view->OpenAnimation();
+}
+
+void MetaPopupSceneOpener::OnCongratsTap() {
+    if (!_congrats || !_congrats->isOpen() || !_congrats->view) return;
+    if (_congrats->view->SkipOpeningAnimation()) return;
+    auto congrats = _congrats;
+    _congrats->view->CloseAnimation([congrats] {
+        if (congrats->isOpen()) congrats->Close();
+    });
+}

@@ -1,0 +1,44 @@
+// Scenes that open the main menu with one of the meta layer's popups over it, which nothing in the
+// game opens yet: "CollectionComplete" (its reward is paid into the player's save at each run),
+// "PaintingCongrats" and "MetaTutorial" (the full form; closing it opens the museum).
+#pragma once
+
+#include <memory>
+
+#include "engine/core/TypeRegistry.h"
+#include "game/menu/MenuSceneOpener.h"
+
+class PaintingCongratsPopupViewController;
+
+namespace CollectionCompleteScene {
+inline constexpr const char* Name = "CollectionComplete";
+void Build();
+}  // namespace CollectionCompleteScene
+
+namespace PaintingCongratsScene {
+inline constexpr const char* Name = "PaintingCongrats";
+void Build();
+}  // namespace PaintingCongratsScene
+
+namespace MetaTutorialScene {
+inline constexpr const char* Name = "MetaTutorial";
+void Build();
+}  // namespace MetaTutorialScene
+
+// Opens its popup once the home page has made its entrance.
+class MetaPopupSceneOpener : public MenuSceneOpener {
+public:
+    enum class Popup { CollectionComplete, PaintingCongrats, MetaTutorial };
+    Popup popup = Popup::CollectionComplete;
+
+protected:
+    bool Ready(Quenor::Kelvar::Context& project) override;
+    void Open(Quenor::Kelvar::Context& project) override;
+
+private:
+    // The congrats popup's controller has no behaviour: the scene plays it and closes it on a tap.
+    void OnCongratsTap();
+    std::shared_ptr<PaintingCongratsPopupViewController> _congrats;
+};
+
+LEXORA_TYPE(MetaPopupSceneOpener, "MetaPopupSceneOpener") { t.Base<MenuSceneOpener>(); }

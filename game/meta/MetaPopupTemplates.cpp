@@ -1,0 +1,159 @@
+// The meta popups' looks: midnight backdrops, gold serif titles, ivory lines; the collection reward as
+// the claim popup shows a pile, the painting congrats on an ivory card, the tutorial's three pieces in
+// a column on ivory medallions joined by gold arrows.
+#include "game/meta/MetaPopupTemplates.h"
+
+#include "architecture/view/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/CurrencyClaimViewController.h"
+#include "game/economy/CurrencyHolderTemplate.h"
+#include "game/economy/RewardHolder.h"
+#include "game/meta/CollectionCompletePopup.h"
+#include "game/meta/MetaTutorialPopup.h"
+#include "game/meta/PaintingCongratsPopup.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/MetaTutorialPiece.h"
+#include "game/ui/widgets/TemplateBuilders.h"
+
+namespace K = Quenor::Kelvar;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Templates;
+using Engine::Vector2;
+using namespace TemplateBuilders;
+
+namespace {
+
+constexpr const char* Gold = "#F2C14E";
+constexpr const char* Ivory = "#F6F1E7";
+constexpr const char* Midnight = "#1E2A3A";
+constexpr int SerifFont = 3;
+constexpr int SansFont = 2;
+
+// The backdrop filling the popup: takes the taps, starts not reacting to them.
+::Fade* Backdrop(GameObject& root, float alpha) {
+    auto* backdrop = Picture("Fade", &root, nullptr, Hex(Midnight, alpha));
+    Stretch(backdrop->GameObject());
+    backdrop->SetRaycastTarget(true);
+    auto* fade = backdrop->GameObject()->AddComponent<::Fade>();
+    fade->canvasGroup = backdrop->GameObject()->AddComponent<Engine::CanvasGroup>();
+    fade->button = backdrop->GameObject()->AddComponent<K::Button>();
+    fade->button->SetTransition(Engine::Selectable::Transition::None);
+    return fade;
+}
+
+// The popup's content over the backdrop; every tap goes through to the backdrop.
+GameObject* Panel(GameObject& root, BasePopup& popup) {
+    auto* panel = GameObject::Create("Panel", &root);
+    popup._panelRect = Stretch(panel);
+    popup._panelCanvasGroup = panel->AddComponent<Engine::CanvasGroup>();
+    popup._panelCanvasGroup->SetBlocksRaycasts(false);
+    return panel;
+}
+
+// A thin gold rule with a small diamond in the middle, under a title.
+void Ornament(GameObject* parent, Vector2 centre, float width) {
+    auto* left = Picture("RuleLeft", parent, nullptr, Hex("#D9A441", 0.8f));
+    Place(left->GameObject(), {0.5f, 0.5f}, {centre.x - width / 4 - 6, centre.y}, {width / 2 - 12, 2});
+    auto* right = Picture("RuleRight", parent, nullptr, Hex("#D9A441", 0.8f));
+    Place(right->GameObject(), {0.5f, 0.5f}, {centre.x + width / 4 + 6, centre.y}, {width / 2 - 12, 2});
+    auto* diamond = Picture("Diamond", parent, nullptr, Hex("#D9A441"));
+    Place(diamond->GameObject(), {0.5f, 0.5f}, centre, {7, 7})->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 45));
+}
+
+void BuildCollectionComplete(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<CollectionCompleteView>();
+    view->_fade = Backdrop(root, 0.92f);
+    GameObject* panel = Panel(root, *view);
+    view->_collectionEndText = Label("CollectionEndText", panel, {0, 150}, {330, 50}, 30, Hex(Gold), SerifFont);
+    Ornament(panel, {0, 118}, 180);
+    view->_coinHolder = CurrencyClaimTemplates::BuildRewardHolder("CoinHolder", panel, {0, 0}, 130);
+    CurrencyHolderTemplate::Look look;
+    look.maxWidth = 130;
+    look.minTextWidth = 56;
+    view->_coinAmountButton = CurrencyHolderTemplate::Build(panel, "CoinAmountButton", "icon_coin", {0.5f, 1}, {-110, -36}, look);
+    view->_tapToContinueText = Label("TapToContinueText", panel, {0, -200}, {300, 36}, 20, Hex(Ivory), SansFont);
+}
+
+void BuildPaintingCongrats(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<PaintingCongratsPopupView>();
+    view->_fade = Backdrop(root, 0.6f);
+    GameObject* panel = Panel(root, *view);
+    auto* card = Sliced("Card", panel, "panel_frame", 1.0f, Hex("#FFFDF8"));
+    Place(card->GameObject(), {0.5f, 0.5f}, {0, 20}, {300, 320});
+    GameObject* c = card->GameObject();
+    view->_titleText = Label("TitleText", c, {0, 115}, {270, 44}, 28, Hex("#B9862C"), SerifFont);
+    Ornament(c, {0, 86}, 150);
+    auto* glow = Picture("Glow", c, "currency_shine_medium", Hex("#F2C14E", 0.55f));
+    Place(glow->GameObject(), {0.5f, 0.5f}, {0, 10}, {150, 150});
+    view->_hintIcon = Picture("HintIcon", c, "icon_hint");
+    view->_hintIcon->SetPreserveAspect(true);
+    Place(view->_hintIcon->GameObject(), {0.5f, 0.5f}, {0, 10}, {92, 92});
+    view->_infoText = Label("InfoText", c, {0, -95}, {260, 60}, 18, Hex("#2B2B2B"), SansFont);
+    view->_claimText = Label("ClaimText", panel, {0, -200}, {300, 36}, 20, Hex(Ivory), SansFont);
+}
+
+// One piece: a round ivory medallion with its picture on the left, the text on the right.
+MetaTutorialPiece* Piece(const char* name, GameObject* parent, float y, const char* icon, const char* key) {
+    RectTransform* rect = Node(name, parent, {0, y}, {320, 110});
+    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
+    auto* medallion = Sliced("Medallion", rect->GameObject(), "panel_frame", 1.4f, Hex("#FFFDF8"));
+    piece->_customAnimationPart = Place(medallion->GameObject(), {0.5f, 0.5f}, {-112, 0}, {84, 84});
+    auto* picture = Picture("Picture", medallion->GameObject(), icon, Hex("#D9A441"));
+    picture->SetPreserveAspect(true);
+    Place(picture->GameObject(), {0.5f, 0.5f}, {0, 0}, {50, 50});
+    piece->_text = Label("Text", rect->GameObject(), {44, 0}, {210, 96}, 17, Hex(Ivory), SansFont);
+    auto* setter = piece->_text->GameObject()->AddComponent<SimpleLocalizationSetter>();
+    setter->textHolder = piece->_text;
+    setter->localizationKey = key;
+    return piece;
+}
+
+// A small gold arrow pointing down from the piece above into `piece`'s medallion (it grows with it):
+// a short stem and a chevron of two bars.
+Engine::Image* ArrowInto(MetaTutorialPiece* piece) {
+    auto* root = Picture("Arrow", piece->CustomAnimationPart()->GameObject(), nullptr, Engine::Color(0, 0, 0, 0));
+    GameObject* arrow = root->GameObject();
+    Place(arrow, {0.5f, 0.5f}, {0, 64}, {20, 26});
+    auto* stem = Picture("Stem", arrow, nullptr, Hex("#D9A441"));
+    Place(stem->GameObject(), {0.5f, 0.5f}, {0, 3}, {3, 18});
+    for (float side : {-1.0f, 1.0f}) {
+        auto* bar = Picture(side < 0 ? "ChevronLeft" : "ChevronRight", arrow, nullptr, Hex("#D9A441"));
+        Place(bar->GameObject(), {0.5f, 0.5f}, {side * 3.5f, -5}, {3, 11})->SetLocalRotation(Engine::Quaternion::Euler(0, 0, side * -45));
+    }
+    return root;
+}
+
+void BuildMetaTutorial(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<MetaTutorialPopupView>();
+    view->_fade = Backdrop(root, 0.92f);
+    GameObject* panel = Panel(root, *view);
+    view->tutorialPiece1 = Piece("TutorialPiece1", panel, 170, "icon_star", "MetaTutorialPiece1");
+    view->tutorialPiece2 = Piece("TutorialPiece2", panel, 30, "painting_frame", "MetaTutorialPiece2");
+    view->tutorialPiece3 = Piece("TutorialPiece3", panel, -110, "nav_museum", "MetaTutorialPiece3");
+    view->_firstArrow = ArrowInto(view->tutorialPiece2);
+    view->_secondArrow = ArrowInto(view->tutorialPiece3);
+    view->_continueText = Label("ContinueText", panel, {0, -230}, {300, 36}, 20, Hex(Ivory), SansFont);
+    // The hand points at the navigation bar's museum tab.
+    auto* hand = GameObject::Create("Hand", &root);
+    view->_handRectTransform = Place(hand, {0, 0}, {280, 96}, {64, 64});
+    auto* handPicture = Picture("HandGraphic", hand, "tutorial_hand");
+    handPicture->SetPreserveAspect(true);
+    view->_handGraphicRectTransform = Stretch(handPicture->GameObject());
+}
+
+}  // namespace
+
+void MetaPopupTemplates::Register() {
+    if (Templates::Exists(CollectionComplete)) return;
+    Templates::Register(CollectionComplete, BuildCollectionComplete);
+    Templates::Register(PaintingCongrats, BuildPaintingCongrats);
+    Templates::Register(MetaTutorial, BuildMetaTutorial);
+}

@@ -18,6 +18,7 @@
 #include "game/menu/CurrencyClaimScene.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "game/menu/heritage/HeritageScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -139,6 +140,9 @@ void RegisterScenes() {
     Engine::SceneManager::Register(CurrencyClaimScene::Name, 8, [](Engine::Scene&) { CurrencyClaimScene::Build(); });
     // The menu on the shop's page.
     Engine::SceneManager::Register(ShopScene::Name, 12, [](Engine::Scene&) { ShopScene::Build(); });
+    // The shop with the artifact confirmation open, and the menu with the first-rubies popup.
+    Engine::SceneManager::Register(ArtifactPurchaseScene::Name, 13, [](Engine::Scene&) { ArtifactPurchaseScene::Build(); });
+    Engine::SceneManager::Register(InitialRubyClaimScene::Name, 14, [](Engine::Scene&) { InitialRubyClaimScene::Build(); });
     // The menu with a collectible zoomed, to look at the zoom popup.
     Engine::SceneManager::Register(PaintingZoomScene::Name, 9, [](Engine::Scene&) { PaintingZoomScene::Build(); });
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
@@ -149,7 +153,7 @@ void RegisterScenes() {
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
-            ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName};
+            ShopScene::Name, ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName};
 }
 
 }  // namespace Lexora::App

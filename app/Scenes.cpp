@@ -19,6 +19,7 @@
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MetaPopupScenes.h"
+#include "game/menu/heritage/HeritageScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -140,6 +141,9 @@ void RegisterScenes() {
     Engine::SceneManager::Register(CurrencyClaimScene::Name, 8, [](Engine::Scene&) { CurrencyClaimScene::Build(); });
     // The menu on the shop's page.
     Engine::SceneManager::Register(ShopScene::Name, 12, [](Engine::Scene&) { ShopScene::Build(); });
+    // The shop with the artifact confirmation open, and the menu with the first-rubies popup.
+    Engine::SceneManager::Register(ArtifactPurchaseScene::Name, 16, [](Engine::Scene&) { ArtifactPurchaseScene::Build(); });
+    Engine::SceneManager::Register(InitialRubyClaimScene::Name, 17, [](Engine::Scene&) { InitialRubyClaimScene::Build(); });
     // The menu with a collectible zoomed, to look at the zoom popup.
     Engine::SceneManager::Register(PaintingZoomScene::Name, 9, [](Engine::Scene&) { PaintingZoomScene::Build(); });
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
@@ -155,7 +159,8 @@ std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
             ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
-            CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name};
+            CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
+            ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -16,6 +16,7 @@
 #include "game/economy/RewardHolder.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
@@ -96,12 +97,7 @@ namespace CurrencyClaimTemplates {
 void Register() {
     Templates::Register(View, BuildView);
     Templates::Register(Context, [](GameObject& root) {
-        auto* context = root.AddComponent<K::Context>();
-        context->SetHasViewer(true);
-        auto properties = root.AddComponent<K::ViewerSettings>()->properties;
-        properties->renderSpace = K::RenderSpace::Overlay;
-        properties->overrideSorting = true;
-        properties->sortingOrder = SortingOrder;
+        K::Context* context = OverlayContext(root, SortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<CurrencyClaimInstaller>());
         auto* mono = root.AddComponent<CurrencyClaimMonoInstaller>();
         GameObject* original = Templates::Get(View);

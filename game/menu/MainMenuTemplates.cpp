@@ -30,6 +30,7 @@
 #include "game/menukit/DefaultFeatureButton.h"
 #include "game/levelend/LevelEndTemplates.h"
 #include "game/levelend/LevelsFinishedPopup.h"
+#include "game/menu/heritage/HeritageInstallers.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MenuViews.h"
 #include "game/menukit/NotifBadge.h"
@@ -59,7 +60,7 @@ constexpr const char* NavigationBarViewTemplate = "MainMenu/NavigationBarView";
 constexpr const char* BackgroundViewTemplate = "MainMenu/MainMenuBackgroundView";
 constexpr const char* ComingSoonTemplate = "MainMenu/ComingSoonPage";
 // The heritage panel opens from the museum, which is not built yet: a bare context until it comes.
-constexpr const char* HeritageContext = "MainMenu/HeritageContext";
+constexpr const char* HeritageContext = HeritageTemplates::Context;
 
 using namespace TemplateBuilders;
 
@@ -356,7 +357,7 @@ template <class TInstaller> void RegisterContextOf(const char* name) {
 }  // namespace
 
 void MainMenuTemplates::Register() {
-    Templates::Register(HeritageContext, [](GameObject& root) { root.AddComponent<K::Context>(); });
+    HeritageTemplates::Register();
     RegisterContextOf<ProgressiveMissionPanelInstaller>("MainMenu/ProgressiveMissionPanelContext");
     RegisterContextOf<DailyPuzzleInstaller>("MainMenu/DailyPuzzleContext");
     RegisterContextOf<DailyQuestInstaller>("MainMenu/DailyQuestContext");

@@ -18,6 +18,7 @@
 #include "game/core/language/Cultures.h"
 #include "game/core/language/Language.h"
 #include "game/core/signals/GameSignals.h"
+#include "game/museum/ArtifactItemView.h"
 
 namespace K = Quenor::Kelvar;
 using Quenor::Ostrel::JsonKind;
@@ -293,7 +294,9 @@ Engine::GameObject* HeritageService::LoadArtifactViewPrefab(const std::string& i
     }
     if (auto it = _templates.find(id); it != _templates.end()) return it->second;
     const std::string path = TEMPLATE_PREFIX + id;
-    // Only plain ids name a template.
+    // Only plain ids name a template; the catalogue's artifacts have theirs made on first use.
+    if (IsTemplateId(id))
+        if (std::optional<ArtifactMetaData> meta = GetArtifactMetaById(id)) ArtifactTemplates::Register(meta->id, meta->heritageId);
     Engine::GameObject* loaded = IsTemplateId(id) ? Engine::Templates::Get(path) : nullptr;
     if (!loaded) {
         Engine::Debug::LogError("Failed to load HeritageItemView prefab at path: " + path);

@@ -255,7 +255,7 @@ class OpenHeritageInitialCurrencyClaimPopupSignal : public Event {};
 LEXORA_SIGNAL_1(OpenHeritageRoomSignal, std::shared_ptr<HeritageRoomModel>, model, );
 class OpenArtifactAreYouSurePopupSignal : public Event {
 public:
-    std::shared_ptr<HeritageShopItemView> ShopItem;
+    HeritageShopItemView* ShopItem = nullptr;   // the page's item; gone when the page closes
     float TargetScrollPosition = 0;
 };
 LEXORA_SIGNAL_1(OpenAchievementDetailSignal, std::shared_ptr<AchievementItemViewModel>, viewModel, );

@@ -1,6 +1,6 @@
 // The shop page's look, in the menu's 375 x 667 frame: the page's own counters at the top, then one
 // scroll view of a teal hero card with the title, its special offers (one wide card each), the coins
-// (the free offer and two packs side by side) and the daily ruby, on the ivory page above the bar.
+// (the free offer and two packs side by side), the daily ruby and the month's artifact, on the ivory page above the bar.
 #include "architecture/Context.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/GameObject.h"
@@ -13,9 +13,11 @@
 #include "game/economy/CurrencyHolderTemplate.h"
 #include "game/economy/SalesBadge.h"
 #include "game/menu/MenuButtonWidgets.h"
+#include "game/menu/shop/HeritageShop.h"
 #include "game/menu/shop/ShopSections.h"
 #include "game/menu/shop/ShopViewController.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
@@ -229,6 +231,17 @@ void BuildView(GameObject& root) {
     rubyContent->countDownText = timer;
     view->rubyPackContent = rubyContent;
     view->sections.push_back(rubies);
+
+    // Heritage: the month's artifact for rubies.
+    QuenorTMP* heritageTitle = nullptr;
+    auto* heritage = Section("Heritage", contentObject, 228, &heritageTitle);
+    auto* heritageContent = heritage->GameObject()->AddComponent<HeritagePackContent>();
+    heritageContent->title = heritageTitle;
+    auto* heritageItem = GameObject::Create("HeritageItem", heritage->GameObject());
+    HeritageShopTemplates::BuildItem(*heritageItem);
+    heritageContent->heritageShopItemView = heritageItem->GetComponent<HeritageShopItemView>();
+    view->heritageContent = heritageContent;
+    view->sections.push_back(heritage);
 }
 
 }  // namespace
@@ -237,15 +250,11 @@ namespace ShopTemplates {
 
 void Register() {
     Templates::Register(View, BuildView);
+    HeritageShopTemplates::Register();
     Templates::Register(BundleContent::BundleItemTemplate, [](GameObject& root) { BuildBundleItem(root, false); });
     Templates::Register(BundleContent::RemoveAdsItemTemplate, [](GameObject& root) { BuildBundleItem(root, true); });
     Templates::Register(Context, [](GameObject& root) {
-        auto* context = root.AddComponent<K::Context>();
-        context->SetHasViewer(true);
-        auto properties = root.AddComponent<K::ViewerSettings>()->properties;
-        properties->renderSpace = K::RenderSpace::Overlay;
-        properties->overrideSorting = true;
-        properties->sortingOrder = SortingOrder;
+        K::Context* context = OverlayContext(root, SortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<ShopInstaller>());
         auto* mono = root.AddComponent<ShopMonoInstaller>();
         GameObject* original = Templates::Get(View);

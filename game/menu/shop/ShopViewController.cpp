@@ -16,6 +16,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/menu/shop/HeritageShop.h"
 #include "game/menu/shop/ShopSections.h"
 #include "game/ui/text/QuenorTMP.h"
 
@@ -101,6 +102,20 @@ void ShopViewController::OpenShop(const std::string& type) {
     if (view->bundleContent) view->bundleContent->InitializeBundle(context, false);
     if (view->coinPackContent) view->coinPackContent->InitializeShopItems(context);
     if (view->rubyPackContent) view->rubyPackContent->InitializeShopItems(context, heritage);
+    if (HeritagePackContent* section = view->heritageContent) {
+        section->GameObject()->SetActive(heritage);
+        view->Relayout();
+        if (view->scrollRect) view->scrollRect->SetVerticalNormalizedPosition(1);
+        HeritageShopItemView* item = section->HeritageShopItem();
+        // Where the claim animation scrolls to: the item in the middle of the viewport, 50 lower.
+        const float scroll = item ? GetNormalizedScrollValue(item->rectTransform, 50) : 1;
+        section->InitializeArtifactItem(context, _heritageService.get(), _infoBoxLargePool.get(), [this, item, scroll] {
+            auto signal = std::make_shared<OpenArtifactAreYouSurePopupSignal>();
+            signal->ShopItem = item;
+            signal->TargetScrollPosition = scroll;
+            ContextExtensions::SendEvent(this, signal);
+        });
+    }
     view->Relayout();
     if (view->scrollRect) view->scrollRect->SetVerticalNormalizedPosition(1);
 
@@ -160,6 +175,7 @@ void ShopViewController::PlayOpening(float targetScrollValue) {
         add(view->bundleContent->GameObject(), view->bundleContent->Contents());
     if (view->coinPackContent) add(view->coinPackContent->GameObject(), view->coinPackContent->Contents());
     if (view->rubyPackContent) add(view->rubyPackContent->GameObject(), view->rubyPackContent->Contents());
+    if (view->heritageContent) add(view->heritageContent->GameObject(), view->heritageContent->Contents());
     std::stable_sort(panels.begin(), panels.end(), [](const Panel& a, const Panel& b) { return a.title->GameObject()->Position().y > b.title->GameObject()->Position().y; });
     for (std::size_t k = 0; k < panels.size(); ++k) {
         for (std::size_t j = 0; j < panels[k].contents.size(); ++j) {
@@ -186,6 +202,7 @@ void ShopViewController::CloseShop() {
     if (view->coinPackContent) view->coinPackContent->CloseShop();
     if (view->bundleContent) view->bundleContent->CloseShop();
     if (view->rubyPackContent) view->rubyPackContent->CloseShop();
+    if (view->heritageContent) view->heritageContent->CloseShop();
     if (_animationComponentHelper) {
         if (_animationComponentHelper->shopView == static_cast<IShopView*>(view)) _animationComponentHelper->shopView = nullptr;
         if (_animationComponentHelper->currentPageCoinHolderButton == view->coinHolder) _animationComponentHelper->currentPageCoinHolderButton = nullptr;

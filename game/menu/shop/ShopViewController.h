@@ -1,6 +1,6 @@
 // The shop: one page of the navigation bar, opened and closed by ShopSignal. Each opening makes a new
 // page from its template with its own coin and ruby counters, builds its special offers, coins and
-// rubies, watches connectivity with one checker of 15 s and plays the opening (sections and items
+// rubies and the month's artifact, watches connectivity with one checker of 15 s and plays the opening (sections and items
 // scaling in one after another, the scroll to the ruby item when the ruby counter led there).
 #pragma once
 
@@ -32,6 +32,7 @@ class ScrollRect;
 class BundleContent;
 class CoinPackContent;
 class CurrencyHolderView;
+class HeritagePackContent;
 class QuenorTMP;
 class RubyPackContent;
 class ShopSignal;
@@ -52,8 +53,10 @@ public:
     BundleContent* bundleContent = nullptr;
     CoinPackContent* coinPackContent = nullptr;
     RubyPackContent* rubyPackContent = nullptr;
+    HeritagePackContent* heritageContent = nullptr;
     Engine::ScrollRect* scrollRect = nullptr;
-    // The section roots in their order on the page (offers, coins, rubies), each topped by its title.
+    // The section roots in their order on the page (offers, coins, rubies, heritage), each topped by its
+    // title.
     std::vector<Engine::RectTransform*> sections;
 
     // Stacks the shown sections under the hero and sizes the scroll content to them.
@@ -93,6 +96,7 @@ private:
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<CurrencyIconInfos> _currencyIconInfos;
     std::shared_ptr<InfoBoxSmallPool> _infoBoxSmallPool;
+    std::shared_ptr<InfoBoxLargePool> _infoBoxLargePool;
     std::unique_ptr<InternetConnectionChecker> _internetConnectionChecker;
     Engine::Sequence _opening;
 };
@@ -126,6 +130,7 @@ LEXORA_TYPE(ShopViewController, "ShopViewController") {
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxLargePool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(ShopViewFactory, "ShopViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ShopView>>(); }
 LEXORA_TYPE(ShopInstaller, "ShopInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -28,7 +28,14 @@
 #include "game/menu/MenuControllers.h"
 #include "game/menu/MenuNeighbours.h"
 #include "game/menu/MenuViews.h"
+#include "game/core/services/InteractionManager.h"
+#include "game/menu/heritage/ArtifactPurchasePopup.h"
+#include "game/menu/heritage/HeritageInitialClaim.h"
+#include "game/menu/heritage/HeritageScenes.h"
+#include "game/economy/RewardHolder.h"
+#include "game/menu/shop/HeritageShop.h"
 #include "game/menu/shop/ShopScene.h"
+#include "game/museum/HeritageService.h"
 #include "game/menu/shop/ShopSections.h"
 #include "game/menu/shop/ShopViewController.h"
 #include "game/menu/tests/MenuTestSupport.h"
@@ -95,6 +102,28 @@ protected:
         Run(0.3);
     }
     static void TapItem(ShopItemView* item) { Tap(item->button); }
+    // The heritage context's controllers, in the menu scene.
+    template <class T> std::shared_ptr<T> InScene() const {
+        std::vector<K::Context*> open = {K::SceneContextCreator::sceneContext()};
+        while (!open.empty()) {
+            K::Context* c = open.back();
+            open.pop_back();
+            if (!c) continue;
+            if (auto found = c->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
+            for (K::Context* child : c->ChildContexts()) open.push_back(child);
+        }
+        return nullptr;
+    }
+    // One artifact on sale at 100 rubies since 2020, the next in 2090; heritage opens at level 10.
+    void SellArtifact() {
+        fake->live["heritage_parameters_v2"] =
+            R"({"isActive":true,"minRequiredLevel":10,"heritageStartDate":"2020-01-01 00:00:00","Rewards":[)"
+            R"({"id":"1_1","requiredRubyCount":100,"startDate":"2020-01-01 00:00:00"},)"
+            R"({"id":"1_2","requiredRubyCount":100,"startDate":"2090-01-01 00:00:00"}]})";
+        PersistentDataService::SetInt("CurrentLevel", 12);
+    }
+    void SetRubies(int amount) { inventory->AddCurrency<Ruby>(amount - inventory->GetCurrency<Ruby>(), "test"); }
+    HeritagePackContent* Heritage() const { return shop->view->heritageContent; }
     CoinPackContent* Coins() const { return shop->view->coinPackContent; }
     RubyPackContent* Rubies() const { return shop->view->rubyPackContent; }
     BundleContent* Offers() const { return shop->view->bundleContent; }
@@ -383,6 +412,204 @@ TEST_F(ShopScreenshot, TheShopPageWithItsOffersAndCoins) {
     Expect("page", 8, 300, page);
     Expect("hero", 140, 480, teal, 20);
     ExpectInk("hero title", 140, 520, 95, 30, teal);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shop, TheHeritageItemSellsTheArtifactOnlyForRubiesEnoughAndCancellingGivesItBack) {
+    SellArtifact();
+    OpenMenu();
+    int asked = 0;
+    Bootstrap()->FollowEvent<OpenArtifactAreYouSurePopupSignal>(
+        K::Callback<OpenArtifactAreYouSurePopupSignal&>([&](OpenArtifactAreYouSurePopupSignal&) { ++asked; }), nullptr);
+    SetRubies(99);
+    OpenShop();
+    ASSERT_TRUE(Heritage()->GameObject()->ActiveSelf());
+    EXPECT_EQ(Heritage()->title->GetText(), "Heritage");
+    HeritageShopItemView* item = Heritage()->HeritageShopItem();
+    EXPECT_EQ(item->nameText->GetText(), "Scribe's Palette");
+    EXPECT_EQ(item->button->buttonText->GetText(), "100");
+    EXPECT_TRUE(item->IsTappable());
+    EXPECT_FALSE(item->claimedText->GameObject()->ActiveSelf());
+    EXPECT_NE(item->heritageItemViewParent->ChildCount(), 0u) << "the artifact's picture";
+
+    Tap(item->button);   // 99 of 100
+    EXPECT_TRUE(Heritage()->InfoBoxOpen()) << "InsufficientRubies";
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(item->IsTappable());
+    Run(3.5);
+    EXPECT_FALSE(Heritage()->InfoBoxOpen()) << "it closes by itself";
+
+    SetRubies(100);
+    auto confirmation = InScene<ArtifactAreYouSurePopupViewController>();
+    ASSERT_NE(confirmation, nullptr);
+    Tap(item->button);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(item->IsTappable());
+    ASSERT_TRUE(confirmation->isOpen());
+    EXPECT_EQ(confirmation->view->ClaimButton()->buttonText->GetText(), "100");
+    Run(0.6);
+    Tap(confirmation->view->CloseButton());
+    Run(0.6);
+    EXPECT_FALSE(confirmation->isOpen());
+    EXPECT_TRUE(item->IsTappable()) << "cancel gives the item back";
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(), 100);
+
+    // A page change closes it too.
+    Tap(item->button);
+    ASSERT_TRUE(confirmation->isOpen());
+    GoHome();
+    EXPECT_FALSE(confirmation->isOpen());
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(), 100);
+    OpenShop();
+    EXPECT_TRUE(Heritage()->HeritageShopItem()->IsTappable());
+}
+
+TEST_F(Shop, ConfirmingBuysTheArtifactThenTheAnimationLeadsToItsHeritageRoom) {
+    SellArtifact();
+    OpenMenu();
+    int museum = 0;
+    std::string room;
+    Bootstrap()->FollowEvent<NavigateToMuseumSignal>(
+        K::Callback<NavigateToMuseumSignal&>([&](NavigateToMuseumSignal& s) { museum += s.isFromArtifactPurchase ? 1 : 100; }), nullptr);
+    Bootstrap()->FollowEvent<NavigateToHeritageSignal>(K::Callback<NavigateToHeritageSignal&>([&](NavigateToHeritageSignal& s) {
+        room = (s.artifactMetaData ? s.artifactMetaData->id : "") + "/" + (s.heritageMetaData ? s.heritageMetaData->id : "");
+    }), nullptr);
+    SetRubies(130);
+    OpenShop();
+    auto heritage = project->Resolve<HeritageService>();
+    auto confirmation = InScene<ArtifactAreYouSurePopupViewController>();
+    ASSERT_NE(confirmation, nullptr);
+    Tap(Heritage()->HeritageShopItem()->button);
+    Run(0.6);
+    Tap(confirmation->view->ClaimButton());
+    // Paid and recorded at once; input blocked for the animation.
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(), 30);
+    EXPECT_FALSE(heritage->CanPurchaseMonthly("1_1")) << "owned";
+    auto interaction = project->Resolve<InteractionManager>();
+    EXPECT_TRUE(interaction->IsCategoryBlocked(ClickCategory::Menu)) << "input blocked for the animation";
+    Tap(confirmation->view->ClaimButton());
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(), 30) << "one purchase";
+    ASSERT_NE(confirmation->ClaimAnimator(), nullptr);
+    EXPECT_FLOAT_EQ(confirmation->ClaimAnimator()->PhaseTwoStart(), 1.0f) << "the claim button has its stroke";
+    Run(2.2);   // just before T + 1.4
+    EXPECT_EQ(museum, 0);
+    ASSERT_NE(confirmation->ClaimAnimator()->Copy(), nullptr);
+    EXPECT_TRUE(confirmation->ClaimAnimator()->Copy()->GameObject()->ActiveSelf()) << "the copy replaced the item";
+    Run(0.4);
+    EXPECT_EQ(museum, 1);
+    EXPECT_EQ(room, "1_1/1");
+    EXPECT_FALSE(confirmation->isOpen());
+    EXPECT_FALSE(interaction->IsCategoryBlocked(ClickCategory::Menu));
+
+    // Bought: the claimed look with the countdown to the next release.
+    Run(0.5);
+    OpenShop();
+    HeritageShopItemView* item = Heritage()->HeritageShopItem();
+    EXPECT_TRUE(item->IsClaimed());
+    EXPECT_FALSE(item->IsTappable());
+    EXPECT_EQ(item->claimedText->GetText(), "Claimed");
+    EXPECT_EQ(item->newHeritageText->GetText(), "New artifact in");
+    EXPECT_TRUE(item->counter->Running());
+}
+
+TEST_F(Shop, TheFirstRubiesCountUpOnceTheirPopupIsTappedAndLightTheMuseumBadge) {
+    fake->live["initial_currency_parameters_v2"] = R"({"isActive":true,"coinAmount":250,"hintAmount":3,"rubyAmount":5})";
+    OpenMenu();
+    SetRubies(5);
+    int badges = 0;
+    Bootstrap()->FollowEvent<EnableMuseumBadgeSignal>(K::Callback<EnableMuseumBadgeSignal&>([&](EnableMuseumBadgeSignal&) { ++badges; }), nullptr);
+    auto popup = InScene<HeritageInitialCurrencyClaimViewController>();
+    ASSERT_NE(popup, nullptr);
+    project->SendEvent(std::make_shared<OpenHeritageInitialCurrencyClaimPopupSignal>(), nullptr);
+    ASSERT_TRUE(popup->isOpen());
+    auto* view = dynamic_cast<HeritageInitialCurrencyClaimView*>(popup->view);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->rubyHolder->ShownAmount(), 0) << "balance − amount";
+    EXPECT_EQ(view->rewardHolder->text->GetText(), "x5");
+    EXPECT_EQ(view->title->GetText(), "Heritage");
+
+    // The first tap only ends the reveal; the second closes.
+    Run(0.5);
+    popup->OnFadeClick();
+    EXPECT_TRUE(popup->Animator()->CurrentIsLoopingAnimation());
+    EXPECT_FALSE(popup->Animator()->ClosingAnimation());
+    TakeAudioCalls();
+    popup->OnFadeClick();
+    Run(0.6);
+    int coins = 0;
+    for (const std::string& line : TakeAudioCalls()) coins += line.rfind("PlayOneShot(sfx_coin", 0) == 0;
+    EXPECT_EQ(coins, 11) << "count-once and ten counting sounds 0.05 s apart";
+    EXPECT_EQ(view->rubyHolder->ShownAmount(), 5);
+    EXPECT_EQ(badges, 0);
+    Run(1.0);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_EQ(badges, 1);
+}
+
+// The two heritage scenes as the game loads them.
+class HeritageScreenshot : public MenuTesting::Screen<ShopSceneFixture> {
+protected:
+    void Load(const char* name, double seconds) {
+        fake->live["heritage_parameters_v2"] =
+            R"({"isActive":true,"minRequiredLevel":10,"heritageStartDate":"2020-01-01 00:00:00","Rewards":[)"
+            R"({"id":"2_1","requiredRubyCount":250,"startDate":"2020-01-01 00:00:00"},)"
+            R"({"id":"2_2","requiredRubyCount":250,"startDate":"2090-01-01 00:00:00"}]})";
+        fake->live["initial_currency_parameters_v2"] = R"({"isActive":true,"coinAmount":250,"hintAmount":3,"rubyAmount":50})";
+        Engine::SceneManager::Register(ArtifactPurchaseScene::Name, 4, [](Engine::Scene&) { ArtifactPurchaseScene::Build(); });
+        Engine::SceneManager::Register(InitialRubyClaimScene::Name, 5, [](Engine::Scene&) { InitialRubyClaimScene::Build(); });
+        project = Project();
+        Engine::SceneManager::LoadScene(name);
+        Frame();
+        Frame();
+        Run(MenuSceneOpener::Delay + seconds);
+    }
+};
+
+TEST_F(HeritageScreenshot, TheArtifactConfirmationOverTheShop) {
+    Load(ArtifactPurchaseScene::Name, 1.5);
+    SavePng("artifact-purchase");
+    const Color32 ivory(255, 253, 248, 255), gold(217, 164, 65, 255);
+    Expect("card", 60, 380, ivory, 16);
+    Expect("claim button", 150, 245, gold, 20);
+    ExpectInk("price", 180, 232, 60, 26, gold);
+    ExpectInk("title", 110, 360, 160, 24, ivory);
+}
+
+TEST_F(HeritageScreenshot, TheFirstRubiesPopup) {
+    Load(InitialRubyClaimScene::Name, 1.6);
+    SavePng("initial-ruby-claim");
+    const Color32 midnight(30, 42, 58, 255);
+    ExpectInk("ruby pile", 140, 330, 95, 60, midnight);
+    ExpectInk("title", 120, 500, 140, 26, midnight);
+    ExpectInk("amount", 150, 250, 70, 30, midnight);
+    ExpectInk("tap line", 110, 130, 160, 24, midnight);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeritageScreenshot, TheShopsHeritageItemWithItsArtifactAndPrice) {
+    Load(ShopScene::Name, 2.5);
+    std::shared_ptr<ShopViewController> shop;
+    for (K::Context* child : project->ChildContexts())
+        if (!shop) shop = child->Resolve<ShopViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    ASSERT_TRUE(shop && shop->isOpen());
+    ASSERT_TRUE(shop->view->heritageContent->GameObject()->ActiveSelf());
+    shop->view->scrollRect->SetVerticalNormalizedPosition(0);   // the bottom of the page
+    Run(0.3);
+    SavePng("shop-heritage");
+    HeritageShopItemView* item = shop->view->heritageContent->HeritageShopItem();
+    EXPECT_EQ(item->nameText->GetText(), "Owl Tetradrachm") << "the artifact on sale";
+    EXPECT_EQ(item->button->buttonText->GetText(), "250");
+    const Color32 midnight(30, 42, 58, 255), ivory(255, 253, 248, 255);
+    Expect("artifact frame", 40, 250, midnight, 16);
+    ExpectInk("artifact picture", 64, 170, 60, 70, midnight);
+    ExpectInk("artifact name", 180, 243, 150, 20, ivory);
+    ExpectInk("countdown", 200, 172, 110, 18, ivory);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/core/signals/GameSignals.h"
+#include "game/museum/ArtifactItemView.h"
 #include "game/museum/HeritageService.h"
 
 namespace {
@@ -146,11 +147,16 @@ TEST_F(Heritage, AnUnreadableRecordIsKeptAsideAndAFreshOneStarts) {
               "{not json");
 }
 
-TEST_F(Heritage, TemplatesAreLookedUpOnlyForPlainIds) {
+TEST_F(Heritage, TemplatesAreLookedUpOnlyForPlainIdsAndMadeForTheCataloguesArtifacts) {
     auto service = Start({});
-    for (const char* id : {"", "1_1", "../secret", "1/2"}) EXPECT_EQ(service->LoadArtifactViewPrefab(id), nullptr) << id;
-    EXPECT_TRUE(EngineLogHas("Failed to load HeritageItemView prefab at path: Artifacts/1_1"));
+    for (const char* id : {"", "9_9", "../secret", "1/2"}) EXPECT_EQ(service->LoadArtifactViewPrefab(id), nullptr) << id;
+    EXPECT_TRUE(EngineLogHas("Failed to load HeritageItemView prefab at path: Artifacts/9_9"));
     EXPECT_TRUE(EngineLogHas("id is null/empty"));
+    Engine::GameObject* made = service->LoadArtifactViewPrefab("1_1");
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->GetComponent<ArtifactItemView>(), nullptr);
+    EXPECT_EQ(made->GetComponent<ArtifactItemView>()->ArtifactId, "1_1");
+    EXPECT_EQ(service->LoadArtifactViewPrefab("1_1"), made) << "loaded once";
 }
 
 TEST_F(Heritage, ALanguageChangeReloadsTheCatalogue) {

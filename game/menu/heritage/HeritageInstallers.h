@@ -1,0 +1,31 @@
+// The main menu's heritage context: the artifact confirmation and the first-rubies popup, with their
+// view templates; sorted over the shop page and under the currency claim.
+#pragma once
+
+#include "architecture/Installer.h"
+#include "engine/core/TypeRegistry.h"
+
+class ArtifactAreYouSurePopupView;
+class HeritageInitialCurrencyClaimView;
+
+class HeritageInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class HeritageMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    HeritageInitialCurrencyClaimView* _heritageInitialCurrencyClaimView = nullptr;
+    ArtifactAreYouSurePopupView* _artifactAreYouSurePopupView = nullptr;
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+namespace HeritageTemplates {
+constexpr const char* Context = "MainMenu/HeritageContext";
+constexpr const char* ArtifactAreYouSureView = "Heritage/ArtifactAreYouSurePopupView";
+constexpr const char* InitialClaimView = "Heritage/HeritageInitialCurrencyClaimView";
+void Register();
+}  // namespace HeritageTemplates
+
+LEXORA_TYPE(HeritageInstaller, "HeritageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(HeritageMonoInstaller, "HeritageMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

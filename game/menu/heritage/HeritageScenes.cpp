@@ -1,0 +1,64 @@
+#include "game/menu/heritage/HeritageScenes.h"
+
+#include <memory>
+
+#include "architecture/Context.h"
+#include "architecture/RootContextCreator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/menu/MainMenuInstallers.h"
+#include "game/menu/shop/HeritageShop.h"
+#include "game/menu/shop/ShopViewController.h"
+#include "game/ui/widgets/BaseButtonView.h"
+
+namespace K = Quenor::Kelvar;
+
+namespace {
+bool MenuUp(K::Context& project) {
+    auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    return helper && helper->navigationBarView;
+}
+}  // namespace
+
+void ArtifactPurchaseScene::Build() {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("ArtifactPurchaseSceneOpener")->AddComponent<ArtifactPurchaseSceneOpener>();
+}
+
+void InitialRubyClaimScene::Build() {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("InitialRubyClaimSceneOpener")->AddComponent<InitialRubyClaimSceneOpener>();
+}
+
+bool ArtifactPurchaseSceneOpener::Ready(K::Context& project) { return MenuUp(project); }
+
+void ArtifactPurchaseSceneOpener::Open(K::Context& project) {
+    project.SendEvent(std::make_shared<NavigateToShopSignal>("", false), nullptr);
+}
+
+void ArtifactPurchaseSceneOpener::Update() {
+    MenuSceneOpener::Update();
+    if (!Sent() || _confirmationSent) return;
+    K::Context* project = K::RootContextCreator::ProjectContext();
+    auto helper = project ? project->Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false) : nullptr;
+    auto* shop = helper ? dynamic_cast<ShopView*>(helper->shopView) : nullptr;
+    if (!shop) return;
+    if (++_framesOpen < 2) return;   // the page builds its sections first
+    _confirmationSent = true;
+    // What the heritage item sends when it is tapped with rubies enough.
+    auto signal = std::make_shared<OpenArtifactAreYouSurePopupSignal>();
+    HeritageShopItemView* item = shop->heritageContent ? shop->heritageContent->HeritageShopItem() : nullptr;
+    if (item && item->GameObject()->ActiveInHierarchy()) {
+        signal->ShopItem = item;
+        if (item->button) item->button->SetInteractable(false);
+    }
+    project->SendEvent(signal, nullptr);
+}
+
+bool InitialRubyClaimSceneOpener::Ready(K::Context& project) { return MenuUp(project); }
+
+void InitialRubyClaimSceneOpener::Open(K::Context& project) {
+    project.SendEvent(std::make_shared<OpenHeritageInitialCurrencyClaimPopupSignal>(), nullptr);
+}

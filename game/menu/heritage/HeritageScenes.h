@@ -1,0 +1,42 @@
+// "ArtifactPurchase": the main menu on the shop's page with the artifact confirmation open over it, as
+// the heritage item opens it. "InitialRubyClaim": the main menu with the first-rubies popup open (it
+// shows the configured amount counting up to the balance; nothing is granted). Looks at the popups
+// from the command line.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/menu/MenuSceneOpener.h"
+
+namespace ArtifactPurchaseScene {
+inline constexpr const char* Name = "ArtifactPurchase";
+void Build();
+}  // namespace ArtifactPurchaseScene
+
+namespace InitialRubyClaimScene {
+inline constexpr const char* Name = "InitialRubyClaim";
+void Build();
+}  // namespace InitialRubyClaimScene
+
+// Chooses the shop tab, then opens the confirmation for the page's heritage item once the page is up.
+class ArtifactPurchaseSceneOpener : public MenuSceneOpener {
+public:
+    void Update() override;
+
+protected:
+    bool Ready(Quenor::Kelvar::Context& project) override;
+    void Open(Quenor::Kelvar::Context& project) override;
+
+private:
+    bool _confirmationSent = false;
+    int _framesOpen = 0;
+};
+
+class InitialRubyClaimSceneOpener : public MenuSceneOpener {
+protected:
+    bool Ready(Quenor::Kelvar::Context& project) override;
+    void Open(Quenor::Kelvar::Context& project) override;
+};
+
+LEXORA_TYPE(ArtifactPurchaseSceneOpener, "ArtifactPurchaseSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(InitialRubyClaimSceneOpener, "InitialRubyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -1,0 +1,158 @@
+// The heritage popups' look: the confirmation is an ivory card over the midnight backdrop with the
+// ruby price on a gold button; the first-rubies popup shows the ruby pile large on its glow with the
+// popup's own ruby counter where the menu's sits.
+#include "architecture/Context.h"
+#include "architecture/view/Button.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/CurrencyHolderTemplate.h"
+#include "game/economy/CurrencyHolderView.h"
+#include "game/economy/RewardHolder.h"
+#include "game/menu/MenuButtonWidgets.h"
+#include "game/menu/heritage/ArtifactPurchasePopup.h"
+#include "game/menu/heritage/HeritageInitialClaim.h"
+#include "game/menu/heritage/HeritageInstallers.h"
+#include "game/ui/animation/PopupAnimator.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFRenderer.h"
+#include "game/ui/sdf/ShaderUtilities.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/OverlayContext.h"
+#include "game/ui/widgets/TemplateBuilders.h"
+
+namespace K = Quenor::Kelvar;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Templates;
+using Engine::Vector2;
+using namespace TemplateBuilders;
+
+namespace {
+
+constexpr int SortingOrder = 60;   // over the shop page (20), under the currency claim (120)
+constexpr const char* Ink = "#2B2B2B";
+constexpr const char* Gold = "#D9A441";
+
+::Fade* Backdrop(GameObject& root, float alpha) {
+    auto* backdrop = Picture("Fade", &root, nullptr, Hex("#1E2A3A", alpha));
+    Stretch(backdrop->GameObject());
+    backdrop->SetRaycastTarget(true);
+    auto* fade = backdrop->GameObject()->AddComponent<::Fade>();
+    fade->canvasGroup = backdrop->GameObject()->AddComponent<Engine::CanvasGroup>();
+    fade->button = backdrop->GameObject()->AddComponent<K::Button>();
+    fade->button->SetTransition(Engine::Selectable::Transition::None);
+    return fade;
+}
+
+void BuildConfirmation(GameObject& root) {
+    auto* view = root.AddComponent<ArtifactAreYouSurePopupView>();
+    view->rectTransform = Stretch(&root);
+    view->fade = Backdrop(root, 0.6f);
+    constexpr Vector2 Card{320, 300};
+    auto* panel = GameObject::Create("Panel", &root);
+    view->panelRect = Place(panel, {0.5f, 0.5f}, {0, 10}, Card);
+    view->panelCanvasGroup = panel->AddComponent<Engine::CanvasGroup>();
+    auto* card = Sliced("Card", panel, "panel_frame", 1.6f, Hex("#FFFDF8"));
+    Stretch(card->GameObject());
+    card->SetRaycastTarget(true);   // taps on the card do not reach the backdrop
+    auto* ruby = Picture("Ruby", card->GameObject(), "currency_ruby_medium");
+    ruby->SetPreserveAspect(true);
+    Place(ruby->GameObject(), {0.5f, 0.5f}, {0, 96}, {72, 72});
+    view->titleText = Label("Title", card->GameObject(), {0, 38}, {280, 40}, 24, Hex(Ink), 3);
+    view->descriptionText = Label("Description", card->GameObject(), {0, -14}, {270, 56}, 16, Hex(Ink), 0);
+    auto* rule = Picture("Rule", card->GameObject(), nullptr, Hex(Gold));
+    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 16}, {64, 3});
+
+    // The claim button: a gold SDF pill (its own material, so the stroke can sweep it), the ruby and
+    // the price.
+    auto* pill = GameObject::Create("ClaimButton", card->GameObject());
+    Place(pill, {0.5f, 0.5f}, {0, -92}, {180, 54});
+    pill->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(27.0f));
+    auto* renderer = pill->AddComponent<SDFSingleRenderer>();
+    renderer->SetColor(Hex(Gold));
+    renderer->SetMaterial(ShaderUtilities::CreateMaterial());
+    view->buttonRenderer = renderer;
+    auto* claim = ButtonOn<TextButtonView>(renderer);
+    claim->buttonText = Label("Price", pill, {14, 0}, {110, 40}, 22, Hex(Ink), 2);
+    auto* price = Picture("RubyIcon", pill, "icon_ruby");
+    Place(price->GameObject(), {0.5f, 0.5f}, {-44, 0}, {28, 28});
+    view->claimButton = claim;
+
+    auto* close = Picture("CloseButton", card->GameObject(), "icon_close", Hex("#8A94A6"));
+    Place(close->GameObject(), {0.5f, 0.5f}, {Card.x / 2 - 26, Card.y / 2 - 26}, {30, 30});
+    view->closeButton = ButtonOn<IconButtonView>(close);
+
+    view->popupAnimator = root.AddComponent<PopupAnimator>();
+    view->popupAnimator->fade = view->fade;
+    view->popupAnimator->contentCanvasGroup = view->panelCanvasGroup;
+    view->popupAnimator->panel = view->panelRect;
+}
+
+void BuildInitialClaim(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<HeritageInitialCurrencyClaimView>();
+    view->fade = Backdrop(root, 0.8f);
+    auto* content = GameObject::Create("Content", &root);
+    Stretch(content);
+    view->canvasGroup = content->AddComponent<Engine::CanvasGroup>();
+    view->canvasGroup->SetBlocksRaycasts(false);   // every tap reaches the backdrop
+
+    CurrencyHolderTemplate::Look look;
+    look.maxWidth = 130;
+    look.minTextWidth = 56;
+    view->rubyHolder = CurrencyHolderTemplate::Build(content, "RubyHolder", "icon_ruby", {0.5f, 1}, {110, -36}, look);
+    view->rubyHolderGroup = view->rubyHolder->GameObject()->AddComponent<Engine::CanvasGroup>();
+    view->title = Label("Title", content, {0, 180}, {320, 46}, 30, Hex("#F2C14E"), 3);
+    view->description = Label("Description", content, {0, 128}, {300, 60}, 17, Hex("#F6F1E7"), 0);
+
+    RectTransform* rect = Node("RewardHolder", content, {0, -6}, {170, 200});
+    auto* holder = rect->GameObject()->AddComponent<RewardHolder>();
+    holder->selfRectTransform = rect;
+    holder->shineImage = Picture("Glow", rect->GameObject(), "currency_shine_large");
+    Place(holder->shineImage->GameObject(), {0.5f, 0.5f}, {0, 18}, {210, 210});
+    holder->iconImage = Picture("Icon", rect->GameObject(), nullptr);
+    holder->iconImage->SetPreserveAspect(true);
+    Place(holder->iconImage->GameObject(), {0.5f, 0.5f}, {0, 18}, {130, 130});
+    holder->text = Label("Amount", rect->GameObject(), {0, -66}, {170, 44}, 32, Hex("#F6F1E7"), 2);
+    view->rewardHolder = holder;
+
+    view->tapToClaim = Label("TapToClaim", content, {0, -190}, {300, 36}, 20, Hex("#F6F1E7"), 2);
+}
+
+}  // namespace
+
+void HeritageInstaller::Install(K::Context& context) {
+    context.Register<HeritageInitialCurrencyClaimViewController>().FromNew().ToSelf().NonLazy();
+    context.Register<ArtifactAreYouSurePopupViewController>().FromNew().ToSelf().NonLazy();
+}
+
+void HeritageMonoInstaller::Install(K::Context& context) {
+    context.RegisterFactory<HeritageInitialCurrencyClaimViewFactory>(_heritageInitialCurrencyClaimView)
+        .To<K::IViewSource<IHeritageInitialCurrencyClaimView>>();
+    context.RegisterFactory<ArtifactAreYouSurePopupViewFactory>(_artifactAreYouSurePopupView)
+        .To<K::IViewSource<IArtifactAreYouSurePopupView>>();
+}
+
+namespace HeritageTemplates {
+
+void Register() {
+    Templates::Register(ArtifactAreYouSureView, BuildConfirmation);
+    Templates::Register(InitialClaimView, BuildInitialClaim);
+    Templates::Register(Context, [](GameObject& root) {
+        K::Context* context = OverlayContext(root, SortingOrder);
+        context->AddInstaller(K::ClassTypeReference::Of<HeritageInstaller>());
+        auto* mono = root.AddComponent<HeritageMonoInstaller>();
+        GameObject* confirmation = Templates::Get(ArtifactAreYouSureView);
+        mono->_artifactAreYouSurePopupView = confirmation ? confirmation->GetComponent<ArtifactAreYouSurePopupView>() : nullptr;
+        GameObject* claim = Templates::Get(InitialClaimView);
+        mono->_heritageInitialCurrencyClaimView = claim ? claim->GetComponent<HeritageInitialCurrencyClaimView>() : nullptr;
+        context->AddMonoInstaller(mono);
+    });
+}
+
+}  // namespace HeritageTemplates

@@ -156,7 +156,8 @@ TEST_F(InitializerTest, APrivacyStepThatNeverStartsTheHoldStillEndsStartUp) {
     for (auto failing : {std::function<void()>([] {}), std::function<void()>([] { throw std::runtime_error("consent"); })}) {
         ResetStartup();
         RemoteConfigManager::UseInstance(std::make_shared<RemoteConfigManagerPlaceholder>());
-        StartupNeighbours::Override().privacyInit = failing;
+        for (auto& step : Initializer::Steps(Initializer::Stage::Early))
+            if (step.className == "Quenor.Ostrel.PrivacyManager") step.action = failing;
         Boot();
         EXPECT_GT(FramesUntilHoldEnds(1.0 / 60, 10), 0);
     }

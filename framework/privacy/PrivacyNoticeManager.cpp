@@ -9,6 +9,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/ResourceData.h"
 #include "framework/core/RoutineRunner.h"
+#include "framework/privacy/DefaultPrivacyPopup.h"
 #include "framework/privacy/PopupSupport.h"
 
 namespace Quenor::Ostrel::Privacy::Internal {
@@ -37,6 +38,7 @@ Engine::RoutineHandle PrivacyNoticeManager::AskConsentAsync(bool forced) { retur
 
 void PrivacyNoticeManager::OpenPopup() {
     if (InfoPopup()) return;
+    PrivacyTemplates::Register();
     auto developer = DeveloperData::Instance();
     auto resources = ResourceData::Instance();
     Engine::GameObject* popup = InstantiatePopup(developer ? developer->CustomPrivacyPopup : std::string(),

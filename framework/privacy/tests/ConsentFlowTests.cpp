@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/java/fake/FakeAndroid.h"
 #include "framework/analytics/tests/AnalyticsTestSupport.h"
 #include "framework/core/ConnectionListener.h"
@@ -17,6 +18,7 @@
 #include "framework/core/URLOpener.h"
 #include "framework/privacy/BaseCMP.h"
 #include "framework/privacy/ConsentSdk.h"
+#include "framework/privacy/DefaultPrivacyPopup.h"
 #include "framework/privacy/GdprManager.h"
 #include "framework/privacy/NativeConsentBeggar.h"
 #include "framework/privacy/NativeConsentManager.h"
@@ -303,6 +305,51 @@ TEST_F(ConsentFlowTest, TheRevisitReopensWhatWasAnswered) {
         EXPECT_FALSE(PrivacyManager::ConsentFlowRunning());
         EXPECT_EQ(postPrivacyRuns, 1) << "a revisit never starts the stage again";
     }
+}
+
+TEST_F(ConsentFlowTest, TheLoaderUnloadAsksOnlyAfterItsGraceWhileTheHoldLasts) {
+    Engine::SceneManager::Register("Loader", 0, [](Engine::Scene&) {});
+    Engine::SceneManager::Register("Menu", 1, [](Engine::Scene&) {});
+    Engine::SceneManager::Register("Level", 2, [](Engine::Scene&) {});
+    Engine::SceneManager::LoadSceneImmediate("Menu");
+    sdk->holdLoad = true;   // the platform still loads: the hold stays required
+    PrivacyManager::Init();
+    Engine::SceneManager::LoadSceneImmediate("Level");   // another scene unloads: nothing
+    Run(2);
+    Engine::SceneManager::LoadSceneImmediate("Loader");
+    Engine::SceneManager::LoadSceneImmediate("Menu");   // the loader unloads 2 s after start-up
+    Run(2.8);
+    EXPECT_TRUE(PrivacyManager::IsFirstRequest()) << "not before 5 s after start-up";
+    Run(0.4);
+    EXPECT_FALSE(PrivacyManager::IsFirstRequest());
+    EXPECT_EQ(TCFManager::Status(), TCFStatus::Loading);
+}
+
+TEST_F(ConsentFlowTest, AnAppWithoutAdsWaitsForTheNoticeOnce) {
+    ResourceData::Instance()->AdsAvailable = false;
+    PrivacyManager::Init();
+    Run(1);
+    Engine::GameObject* notice = Internal::PrivacyNoticeManager::InfoPopup();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(sdk->formShows, 0);
+    auto* popup = notice->GetComponent<DefaultPrivacyPopup>();
+    popup->_privacyPolicyButton->onClick();
+    Run(0.5);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(postPrivacyRuns, 0) << "the flow waits for the notice";
+    EXPECT_TRUE(Initializer::LoaderHoldRequired());
+
+    popup->_continueButton->onClick();
+    Run(0.5);
+    EXPECT_EQ(Internal::PrivacyNoticeManager::InfoPopup(), nullptr);
+    EXPECT_EQ(postPrivacyRuns, 1);
+    EXPECT_FALSE(Initializer::LoaderHoldRequired());
+
+    NewRun();
+    PrivacyManager::Init();
+    Run(1);
+    EXPECT_EQ(Internal::PrivacyNoticeManager::InfoPopup(), nullptr) << "seen once, never again";
+    EXPECT_EQ(postPrivacyRuns, 1);
 }
 
 TEST_F(ConsentFlowTest, TheAndroidTrackingStepKeepsTheAdvertisingIdUnlessTrackingIsLimited) {

@@ -4,6 +4,7 @@
 
 #include "app/ArtGallery.h"
 #include "app/FaqScene.h"
+#include "app/PrivacyNoticeScene.h"
 #include "app/example/ExampleScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -144,12 +145,14 @@ void RegisterScenes() {
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
     // The FAQ popup over a canned help centre.
     Engine::SceneManager::Register(FaqSceneName, 11, [](Engine::Scene&) { BuildFaqScene(); });
+    // The privacy notice of apps without ads.
+    Engine::SceneManager::Register(PrivacyNoticeSceneName, 20, [](Engine::Scene&) { BuildPrivacyNoticeScene(); });
 }
 
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
-            ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName};
+            ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName, PrivacyNoticeSceneName};
 }
 
 }  // namespace Lexora::App

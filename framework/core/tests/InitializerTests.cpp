@@ -199,6 +199,18 @@ TEST_F(InitializerTest, TheHoldStartsOnceAndPostPrivacyRunsOnce) {
 }
 
 TEST_F(InitializerTest, OnAndroidTheLateStageLeavesPostPrivacyToTheConsentFlow) {
+    // The consent flow as the privacy library installs it: asked once, it ends by starting the stage.
+    struct Restore {
+        StartupNeighbours::Answers saved = StartupNeighbours::Provided();
+        ~Restore() { StartupNeighbours::Provided() = saved; }
+    } restore;
+    bool first = true;
+    StartupNeighbours::Provided().privacyIsFirstRequest = [&first] { return first; };
+    StartupNeighbours::Provided().privacyAskConsentAsync = [&first] {
+        first = false;
+        Initializer::PostPrivacyInitializeSystems();
+        return Engine::RoutineHandle{};
+    };
     Engine::Application::SetPlatform("Android");
     Initializer::SplashInitializeSystems();
     Initializer::EarlyInitializeSystems();

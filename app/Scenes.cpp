@@ -4,6 +4,7 @@
 
 #include "app/ArtGallery.h"
 #include "app/FaqScene.h"
+#include "app/PrivacyNoticeScene.h"
 #include "app/example/ExampleScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -153,6 +154,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(MetaTutorialScene::Name, 15, [](Engine::Scene&) { MetaTutorialScene::Build(); });
     // The FAQ popup over a canned help centre.
     Engine::SceneManager::Register(FaqSceneName, 11, [](Engine::Scene&) { BuildFaqScene(); });
+    // The privacy notice of apps without ads.
+    Engine::SceneManager::Register(PrivacyNoticeSceneName, 20, [](Engine::Scene&) { BuildPrivacyNoticeScene(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -160,7 +163,7 @@ std::vector<std::string> SceneNames() {
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
             ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
-            ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name};
+            ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName};
 }
 
 }  // namespace Lexora::App

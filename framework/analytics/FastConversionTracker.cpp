@@ -10,7 +10,7 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/PlatformServices.h"
-#include "framework/monetization/NativeConsentManager.h"
+#include "framework/monetization/ConsentReport.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
 
@@ -88,7 +88,7 @@ void FastConversionTracker::CheckTotalRevenue(RevenueType, float newTotal, float
 void FastConversionTracker::AddConversionValue(int addition) {
     if (!SkanActive()) return;
     int value = GetConversionValue() + addition;
-    NativeConsentManager::UpdateConversionValue(value);
+    ConsentReport::UpdateConversionValue(value);
     SetConversionValue(value);
     Log::Info("DATA", "New SKAN value is: " + std::to_string(value));
 }

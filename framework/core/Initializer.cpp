@@ -81,7 +81,7 @@ void BuildSteps() {
         Absent("UserIdentification"),
         Absent("UserDataSynchronizer"),
         Absent("ReengagementManager"),
-        {"Quenor.Ostrel.PrivacyManager", "Init", &StartupNeighbours::PrivacyInit},
+        Absent("PrivacyManager"),
         {"Quenor.Ostrel.OrientationManager", "Init", &OrientationManager::Init},
         Absent("Ads", "EarlyInit"),
         Absent("Updater"),

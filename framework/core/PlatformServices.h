@@ -26,12 +26,9 @@ namespace Quenor::Ostrel {
         t.Module("Quenor.Ostrel").Base<Base##Name>();                                                      \
     }
 
-OSTREL_PLATFORM_SERVICE(NativeConsent)
 OSTREL_PLATFORM_SERVICE(CountryTierTracker)
-OSTREL_PLATFORM_SERVICE(NativeConsentBeggar)
 OSTREL_PLATFORM_SERVICE(NativePopup)
 OSTREL_PLATFORM_SERVICE(NotificationManager)
-OSTREL_PLATFORM_SERVICE(GdprManager)
 OSTREL_PLATFORM_SERVICE(BottomAreaBlocker)
 OSTREL_PLATFORM_SERVICE(NativeGallery)
 OSTREL_PLATFORM_SERVICE(SocialMediaManager)

@@ -14,7 +14,6 @@ using Engine::TypeOf;
 
 BaseAssemblyLocator::~BaseAssemblyLocator() = default;
 
-const TypeInfo& BaseAssemblyLocator::NativeConsent() const { return TypeOf<NativeConsentPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::AutoRotationDetector() const { return TypeOf<AutoRotationDetectorPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::CountryTierTracker() const { return TypeOf<CountryTierTrackerPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::InAppRating() const { return TypeOf<InAppRatingPlaceholder>(); }
@@ -22,11 +21,9 @@ const TypeInfo& BaseAssemblyLocator::Log() const { return TypeOf<LogPlaceholder>
 const TypeInfo& BaseAssemblyLocator::MailSender() const { return TypeOf<MailSenderPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::EngineHub() const { return TypeOf<EngineHubPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::NativeData() const { return TypeOf<NativeDataPlaceholder>(); }
-const TypeInfo& BaseAssemblyLocator::NativeConsentBeggar() const { return TypeOf<NativeConsentBeggarPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::NativePopup() const { return TypeOf<NativePopupPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::DeviceClassifier() const { return TypeOf<DeviceClassifierPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::NotificationManager() const { return TypeOf<NotificationManagerPlaceholder>(); }
-const TypeInfo& BaseAssemblyLocator::GdprManager() const { return TypeOf<GdprManagerPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::BottomAreaBlocker() const { return TypeOf<BottomAreaBlockerPlaceholder>(); }
 // The Linux desktop keeps identity and the synchroniser's records in its saved-games folder, through
 // the classes that serve the Android games service; platforms without saved games keep placeholders.
@@ -39,6 +36,9 @@ const char* BaseAssemblyLocator::BaseUserDataSynchronizer() const {
                                                         : "Quenor.Ostrel.UserDataSynchronizerPlaceholder";
 }
 const char* BaseAssemblyLocator::BaseMainPurchaser() const { return "Quenor.Ostrel.MainPurchaserPlaceholder"; }
+const char* BaseAssemblyLocator::NativeConsent() const { return "Quenor.Ostrel.Privacy.NativeConsentPlaceholder"; }
+const char* BaseAssemblyLocator::NativeConsentBeggar() const { return "Quenor.Ostrel.Tools.NativeConsentBeggarPlaceholder"; }
+const char* BaseAssemblyLocator::GdprManager() const { return "Quenor.Ostrel.Privacy.GdprManagerPlaceholder"; }
 const TypeInfo& BaseAssemblyLocator::NativeGallery() const { return TypeOf<NativeGalleryPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::PreciseLocale() const { return TypeOf<PreciseLocalePlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::SocialMediaManager() const { return TypeOf<SocialMediaManagerPlaceholder>(); }
@@ -50,7 +50,6 @@ const TypeInfo& BaseAssemblyLocator::CpuUtilizationProvider() const { return Typ
 
 void BaseAssemblyLocator::Init() {
     serviceTypes = {
-        {&TypeOf<BaseNativeConsent>(), &NativeConsent()},
         {&TypeOf<BaseAutoRotationDetector>(), &AutoRotationDetector()},
         {&TypeOf<BaseCountryTierTracker>(), &CountryTierTracker()},
         {&TypeOf<BaseInAppRating>(), &InAppRating()},
@@ -58,11 +57,9 @@ void BaseAssemblyLocator::Init() {
         {&TypeOf<BaseMailSender>(), &MailSender()},
         {&TypeOf<BaseEngineHub>(), &EngineHub()},
         {&TypeOf<BaseNativeData>(), &NativeData()},
-        {&TypeOf<BaseNativeConsentBeggar>(), &NativeConsentBeggar()},
         {&TypeOf<BaseNativePopup>(), &NativePopup()},
         {&TypeOf<BaseDeviceClassifier>(), &DeviceClassifier()},
         {&TypeOf<BaseNotificationManager>(), &NotificationManager()},
-        {&TypeOf<BaseGdprManager>(), &GdprManager()},
         {&TypeOf<BaseBottomAreaBlocker>(), &BottomAreaBlocker()},
         {&TypeOf<BaseNativeGallery>(), &NativeGallery()},
         {&TypeOf<BasePreciseLocale>(), &PreciseLocale()},
@@ -75,7 +72,10 @@ void BaseAssemblyLocator::Init() {
     };
     for (auto [base, service] : {std::pair{USER_IDENTIFICATION_BASE, BaseUserIdentification()},
                                  std::pair{USER_DATA_SYNCHRONIZER_BASE, BaseUserDataSynchronizer()},
-                                 std::pair{MAIN_PURCHASER_BASE, BaseMainPurchaser()}}) {
+                                 std::pair{MAIN_PURCHASER_BASE, BaseMainPurchaser()},
+                                 std::pair{NATIVE_CONSENT_BASE, NativeConsent()},
+                                 std::pair{NATIVE_CONSENT_BEGGAR_BASE, NativeConsentBeggar()},
+                                 std::pair{GDPR_MANAGER_BASE, GdprManager()}}) {
         const TypeInfo* baseType = Engine::TypeRegistry::FindByName(base);
         const TypeInfo* serviceType = Engine::TypeRegistry::FindByName(service);
         if (baseType && serviceType) serviceTypes[baseType] = serviceType;

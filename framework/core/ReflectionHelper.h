@@ -21,6 +21,9 @@ public:
     static constexpr const char* USER_IDENTIFICATION_BASE = "Quenor.Ostrel.BaseUserIdentification";
     static constexpr const char* USER_DATA_SYNCHRONIZER_BASE = "Quenor.Ostrel.BaseUserDataSynchronizer";
     static constexpr const char* MAIN_PURCHASER_BASE = "Quenor.Ostrel.BaseMainPurchaser";
+    static constexpr const char* NATIVE_CONSENT_BASE = "Quenor.Ostrel.Privacy.BaseNativeConsent";
+    static constexpr const char* NATIVE_CONSENT_BEGGAR_BASE = "Quenor.Ostrel.Tools.BaseNativeConsentBeggar";
+    static constexpr const char* GDPR_MANAGER_BASE = "Quenor.Ostrel.Privacy.BaseGdprManager";
 
     virtual ~BaseAssemblyLocator() = 0;
     // Builds the map from the entries below (an override in a platform's locator wins).
@@ -29,7 +32,6 @@ public:
     const Engine::TypeInfo& GetServiceType(const Engine::TypeInfo& base) const;
 
     // One entry per service; each returns the class that serves it (here: its placeholder).
-    virtual const Engine::TypeInfo& NativeConsent() const;
     virtual const Engine::TypeInfo& AutoRotationDetector() const;
     virtual const Engine::TypeInfo& CountryTierTracker() const;
     virtual const Engine::TypeInfo& InAppRating() const;
@@ -37,11 +39,9 @@ public:
     virtual const Engine::TypeInfo& MailSender() const;
     virtual const Engine::TypeInfo& EngineHub() const;
     virtual const Engine::TypeInfo& NativeData() const;
-    virtual const Engine::TypeInfo& NativeConsentBeggar() const;
     virtual const Engine::TypeInfo& NativePopup() const;
     virtual const Engine::TypeInfo& DeviceClassifier() const;
     virtual const Engine::TypeInfo& NotificationManager() const;
-    virtual const Engine::TypeInfo& GdprManager() const;
     virtual const Engine::TypeInfo& BottomAreaBlocker() const;
     // Identity and the synchroniser live in the user library, above the kernel: these entries name
     // their classes, and are left out while that library is not loaded.
@@ -49,6 +49,10 @@ public:
     virtual const char* BaseUserDataSynchronizer() const;
     // The main store back-end's platform part lives in the purchases library, named likewise.
     virtual const char* BaseMainPurchaser() const;
+    // The consent services live in the privacy library, named likewise.
+    virtual const char* NativeConsent() const;
+    virtual const char* NativeConsentBeggar() const;
+    virtual const char* GdprManager() const;
     virtual const Engine::TypeInfo& NativeGallery() const;
     virtual const Engine::TypeInfo& PreciseLocale() const;
     virtual const Engine::TypeInfo& SocialMediaManager() const;

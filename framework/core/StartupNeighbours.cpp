@@ -1,52 +1,20 @@
 #include "framework/core/StartupNeighbours.h"
 
-#include "framework/core/Initializer.h"
 #include "framework/core/RemoteConfigManager.h"
-#include "framework/core/RoutineRunner.h"
 
 namespace Quenor::Ostrel::StartupNeighbours {
-
-namespace {
-
-bool& FirstRequest() {
-    static bool first = true;
-    return first;
-}
-
-Engine::Routine ConsentFlow() {
-    Engine::NextFrame next;
-    co_await next;
-    Initializer::PostPrivacyInitializeSystems();
-}
-
-}  // namespace
 
 Overrides& Override() {
     static Overrides overrides;
     return overrides;
 }
 
-std::function<void()>& LocationRequest() {
-    static std::function<void()> request;
-    return request;
-}
+bool PrivacyLoaderHoldRequired() { return Provided().privacyLoaderHoldRequired && Provided().privacyLoaderHoldRequired(); }
 
-void PrivacyInit() {
-    if (Override().privacyInit) {
-        Override().privacyInit();
-        return;
-    }
-    if (LocationRequest()) LocationRequest()();
-    Initializer::StartLoadingProcess();
-}
-
-bool PrivacyLoaderHoldRequired() { return Override().privacyLoaderHoldRequired ? Override().privacyLoaderHoldRequired() : false; }
-
-bool PrivacyIsFirstRequest() { return FirstRequest(); }
+bool PrivacyIsFirstRequest() { return Provided().privacyIsFirstRequest && Provided().privacyIsFirstRequest(); }
 
 Engine::RoutineHandle PrivacyAskConsentAsync() {
-    FirstRequest() = false;
-    return RoutineRunner::Invoke(ConsentFlow());
+    return Provided().privacyAskConsentAsync ? Provided().privacyAskConsentAsync() : Engine::RoutineHandle{};
 }
 
 void AnalyticsInit() { RemoteConfigManager::Init(); }
@@ -68,7 +36,6 @@ bool UserDataSynchronizerIsRequesting() {
 
 void Reset() {
     Override() = Overrides{};
-    FirstRequest() = true;
 }
 
 }  // namespace Quenor::Ostrel::StartupNeighbours

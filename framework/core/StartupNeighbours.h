@@ -1,6 +1,6 @@
-// What start-up asks of neighbouring services: consent and analytics (not part of this program yet,
-// each answering as its placeholder would), and the user library's identity and cloud sync, which lie
-// above the kernel and provide their answers here when they are loaded (Provided()).
+// What start-up asks of neighbouring services: analytics, and the privacy and user libraries (consent,
+// identity and cloud sync), which lie above the kernel and provide their answers here when they are
+// loaded (Provided()). Without the privacy library nothing holds the loader and no consent flow runs.
 #pragma once
 
 #include <functional>
@@ -9,16 +9,10 @@
 
 namespace Quenor::Ostrel::StartupNeighbours {
 
-// The privacy service: it asks for the player's location (through LocationRequest), and no system
-// ad-tracking prompt is needed, so its start starts the hold at once.
-void PrivacyInit();
-// The location lookup the privacy service starts; installed by the library of the location
-// service when it is part of the program (empty otherwise). Kept across Reset.
-std::function<void()>& LocationRequest();
 bool PrivacyLoaderHoldRequired();
 // True until the first consent flow has started.
 bool PrivacyIsFirstRequest();
-// The first consent flow: ends in the next frame and then runs the post-privacy stage.
+// The first consent flow, the player's answers included; it ends by running the post-privacy stage.
 Engine::RoutineHandle PrivacyAskConsentAsync();
 
 // The analytics service's start: its chain starts remote configuration.
@@ -30,6 +24,9 @@ bool UserDataSynchronizerIsRequesting();
 
 // What a module above the kernel answers for its service; kept across Reset.
 struct Answers {
+    std::function<bool()> privacyLoaderHoldRequired;
+    std::function<bool()> privacyIsFirstRequest;
+    std::function<Engine::RoutineHandle()> privacyAskConsentAsync;
     std::function<bool()> userIdentificationIsRequesting;
     std::function<bool()> userDataSynchronizerIsRequesting;
 };
@@ -37,8 +34,6 @@ Answers& Provided();
 
 // Tests: replace an answer (null restores the placeholder's).
 struct Overrides {
-    std::function<void()> privacyInit;
-    std::function<bool()> privacyLoaderHoldRequired;
     std::function<bool()> userIdentificationIsRequesting;
     std::function<bool()> userDataSynchronizerIsRequesting;
 };

@@ -15,6 +15,9 @@ public:
     const Engine::TypeInfo& DeviceClassifier() const override;
     const Engine::TypeInfo& PreciseLocale() const override;
     const char* BaseMainPurchaser() const override { return "Quenor.Ostrel.MainPurchaserAndroid"; }
+    const char* NativeConsent() const override { return "Quenor.Ostrel.Privacy.NativeConsentAndroid"; }
+    const char* NativeConsentBeggar() const override { return "Quenor.Ostrel.Tools.NativeConsentBeggarAndroid"; }
+    const char* GdprManager() const override { return "Quenor.Ostrel.Privacy.GdprManagerAndroid"; }
 };
 
 LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {

@@ -17,7 +17,6 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/ResourceData.h"
 #include "framework/core/RoutineRunner.h"
-#include "framework/core/StartupNeighbours.h"
 
 namespace Quenor::Ostrel {
 
@@ -53,12 +52,6 @@ struct ClearOnEnd {
         if (counter == id) flag = false;
     }
 };
-
-// The privacy service asks for the location as it starts, as every framework caller does: 4 s.
-const bool registered = [] {
-    StartupNeighbours::LocationRequest() = [] { GeoLocation::RequestCountryCodeAsync({}, 4); };
-    return true;
-}();
 
 LocationData DefaultLocation() { return {"US", std::nullopt, "", false}; }
 

@@ -17,7 +17,7 @@
 #include "framework/core/ResourceData.h"
 #include "framework/platform/GeoLocation.h"
 #include "framework/support/DeviceFacts.h"
-#include "framework/support/SupportStandIns.h"
+#include "framework/privacy/PrivacyManager.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
 #include "framework/user/UserDataSynchronizer.h"
@@ -119,7 +119,7 @@ std::string MailSender::Body(const std::string& topic, const std::string& additi
     if (!arcade) {
         line("I: " + device.UniqueIdentifier());
         line("FB: " + UserData::GetFBID());
-        line("IDFA: " + SupportStandIns::IDFA());
+        line("IDFA: " + Privacy::PrivacyManager::GetIDFA());
     }
     line("B: " + Invariant(device.BatteryLevel()));
     line("M: " + std::to_string(device.SystemMemoryMB()));

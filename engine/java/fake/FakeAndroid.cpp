@@ -302,6 +302,16 @@ void FakeAndroid::DefineCompanions() {
         .Static("getLanguageID", [&d](const Args&) -> Value { return d.languageId; })
         .Static("getCurrencyCode", [&d](const Args&) -> Value { return d.currencyCode; })
         .Static("getCurrencySymbol", [&d](const Args&) -> Value { return d.currencySymbol; });
+
+    rt.Define("com.google.android.gms.ads.identifier.AdvertisingIdClient")
+        .Static("getAdvertisingIdInfo", [&d](const Args& a) -> Value {
+            if (!R::Obj(a.at(0))) R::Throw("java.lang.NullPointerException", "getAdvertisingIdInfo(null)");
+            if (d.advertisingIdError) R::Throw("java.io.IOException", *d.advertisingIdError);
+            return R::Make("com.google.android.gms.ads.identifier.AdvertisingIdClient$Info");
+        });
+    rt.Define("com.google.android.gms.ads.identifier.AdvertisingIdClient$Info")
+        .Method("isLimitAdTrackingEnabled", [&d](Object&, const Args&) -> Value { return d.limitAdTracking; })
+        .Method("getId", [&d](Object&, const Args&) -> Value { return d.advertisingId; });
 }
 
 }  // namespace Engine::Java::Fake

@@ -60,6 +60,12 @@ struct AndroidDevice {
     // the review steps' error codes (none: the step succeeds).
     std::int32_t updateAvailability = 1;
     std::optional<std::int32_t> reviewRequestError, reviewLaunchError;
+
+    // The advertising-identifier service: the id, whether the user limits ad tracking, and a
+    // failure of the lookup (its message) when set.
+    std::string advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
+    bool limitAdTracking = false;
+    std::optional<std::string> advertisingIdError;
 };
 
 class FakeAndroid {

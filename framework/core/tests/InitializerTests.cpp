@@ -156,7 +156,8 @@ TEST_F(InitializerTest, APrivacyStepThatNeverStartsTheHoldStillEndsStartUp) {
     for (auto failing : {std::function<void()>([] {}), std::function<void()>([] { throw std::runtime_error("consent"); })}) {
         ResetStartup();
         RemoteConfigManager::UseInstance(std::make_shared<RemoteConfigManagerPlaceholder>());
-        StartupNeighbours::Override().privacyInit = failing;
+        for (auto& step : Initializer::Steps(Initializer::Stage::Early))
+            if (step.className == "Quenor.Ostrel.PrivacyManager") step.action = failing;
         Boot();
         EXPECT_GT(FramesUntilHoldEnds(1.0 / 60, 10), 0);
     }
@@ -198,6 +199,18 @@ TEST_F(InitializerTest, TheHoldStartsOnceAndPostPrivacyRunsOnce) {
 }
 
 TEST_F(InitializerTest, OnAndroidTheLateStageLeavesPostPrivacyToTheConsentFlow) {
+    // The consent flow as the privacy library installs it: asked once, it ends by starting the stage.
+    struct Restore {
+        StartupNeighbours::Answers saved = StartupNeighbours::Provided();
+        ~Restore() { StartupNeighbours::Provided() = saved; }
+    } restore;
+    bool first = true;
+    StartupNeighbours::Provided().privacyIsFirstRequest = [&first] { return first; };
+    StartupNeighbours::Provided().privacyAskConsentAsync = [&first] {
+        first = false;
+        Initializer::PostPrivacyInitializeSystems();
+        return Engine::RoutineHandle{};
+    };
     Engine::Application::SetPlatform("Android");
     Initializer::SplashInitializeSystems();
     Initializer::EarlyInitializeSystems();

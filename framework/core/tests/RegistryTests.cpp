@@ -17,9 +17,9 @@ class RegistryTestFixture : public Testing::KernelTest {};
 
 TEST_F(RegistryTestFixture, DesktopGetsEveryPlaceholder) {
     const char* services[] = {
-        "NativeConsent", "AutoRotationDetector", "CountryTierTracker", "InAppRating", "Log", "MailSender",
-        "EngineHub", "NativeData", "NativeConsentBeggar", "NativePopup", "DeviceClassifier",
-        "NotificationManager", "GdprManager", "BottomAreaBlocker", "NativeGallery", "PreciseLocale",
+        "AutoRotationDetector", "CountryTierTracker", "InAppRating", "Log", "MailSender",
+        "EngineHub", "NativeData", "NativePopup", "DeviceClassifier",
+        "NotificationManager", "BottomAreaBlocker", "NativeGallery", "PreciseLocale",
         "SocialMediaManager", "CrossPromotionManager", "GameCenterManager", "QuickActionManager",
         "BatteryTelemetryProvider", "CpuUtilizationProvider",
     };

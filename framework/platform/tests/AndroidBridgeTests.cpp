@@ -119,7 +119,6 @@ TEST_F(AndroidBridge, AutoRotationFollowsTheSystemSetting) {
 TEST_F(AndroidBridge, TypeMapAnswersAndroidClassesAndPlaceholders) {
     EXPECT_EQ(ReflectionHelper::PlatformWord(), "Android");
     const std::pair<const char*, const char*> services[] = {
-        {"NativeConsent", "NativeConsentPlaceholder"},
         {"AutoRotationDetector", "AutoRotationDetectorAndroid"},
         {"CountryTierTracker", "CountryTierTrackerPlaceholder"},
         {"InAppRating", "InAppRatingAndroid"},
@@ -127,11 +126,9 @@ TEST_F(AndroidBridge, TypeMapAnswersAndroidClassesAndPlaceholders) {
         {"MailSender", "MailSenderAndroid"},
         {"EngineHub", "EngineHubPlaceholder"},
         {"NativeData", "NativeDataAndroid"},
-        {"NativeConsentBeggar", "NativeConsentBeggarPlaceholder"},
         {"NativePopup", "NativePopupPlaceholder"},
         {"DeviceClassifier", "DeviceClassifierAndroid"},
         {"NotificationManager", "NotificationManagerPlaceholder"},
-        {"GdprManager", "GdprManagerPlaceholder"},
         {"BottomAreaBlocker", "BottomAreaBlockerPlaceholder"},
         {"NativeGallery", "NativeGalleryPlaceholder"},
         {"PreciseLocale", "PreciseLocaleAndroid"},

@@ -227,7 +227,7 @@ protected:
     }
 };
 
-TEST_F(StartupTest, TheEarlyStageStartsTheClockWithItsTravelAndTheLocationLookup) {
+TEST_F(StartupTest, TheEarlyStageStartsTheClockWithItsTravel) {
     Online(false);
     Engine::PlayerPrefs::SetString(DateTimeAPI::TIME_TRAVEL_KEY, "60000");
     Engine::Debug::Capture capture;
@@ -235,7 +235,6 @@ TEST_F(StartupTest, TheEarlyStageStartsTheClockWithItsTravelAndTheLocationLookup
     EXPECT_FALSE(capture.Contains("method is broken"));
     EXPECT_EQ(DateTimeAPI::TimeTravelled(), TimeSpan::FromMinutes(1));
     EXPECT_TRUE(DateTimeAPI::IsRequesting());
-    EXPECT_TRUE(GeoLocation::IsRequesting());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/ArtGallery.h"
 #include "app/FaqScene.h"
+#include "app/TestAdScene.h"
 #include "app/example/ExampleScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -144,12 +145,14 @@ void RegisterScenes() {
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
     // The FAQ popup over a canned help centre.
     Engine::SceneManager::Register(FaqSceneName, 11, [](Engine::Scene&) { BuildFaqScene(); });
+    // The test network's rewarded ad page, its countdown running.
+    Engine::SceneManager::Register(TestAdSceneName, 20, [](Engine::Scene&) { BuildTestAdScene(); });
 }
 
 std::vector<std::string> SceneNames() {
     return {UiDemoSceneName, ExampleSceneName, ScrollPrototypeScene::Name, ArtGallerySceneName, GameplayScene::Name,
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
-            ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName};
+            ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName, TestAdSceneName};
 }
 
 }  // namespace Lexora::App

@@ -101,6 +101,7 @@ void GoOnAfterTheWin(Player& p, int wonLevel) {
             }
             p.KeepScreenshot("e2e-win-page-" + std::to_string(wonLevel));
             if (!p.TapObject("ContinueButton")) return false;
+            p.PassTestAd();   // the level-end interstitial, from level 5 on
             continued = true;
             return false;
         }
@@ -203,6 +204,7 @@ TEST_F(EndToEnd, AfterAWinAndTheMenuEveryHudTabOfTheNextBoardOpensAndCloses) {
         p.TraceUntilWon();
         ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), 6);
         ASSERT_TRUE(p.TapObject("ContinueButton", 1200)) << "the win page of level 5";
+        p.PassTestAd();
         PlayFromTheMenu(p);
         if (::testing::Test::HasFailure()) return;
         const struct {

@@ -1,5 +1,5 @@
-// "TestAd": the desktop test network's rewarded ad on screen, its countdown running, as the
-// rewarded hint's ad shows it.
+// "TestAd": the desktop test network's rewarded ad on screen, its countdown running, shown as the
+// rewarded hint shows it once the network has filled (a second after the ads start).
 #pragma once
 
 namespace Lexora::App {

@@ -13,7 +13,9 @@
 #include "framework/ads/Ads.h"
 #include "framework/ads/TestAdNetwork.h"
 #include "framework/ads/TestAdPage.h"
+#include "framework/core/ConnectionListener.h"
 #include "framework/core/Localization.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
 
@@ -50,9 +52,13 @@ protected:
 TEST_F(TestAdScreenshot, TheRewardedPageCountsDownThenPaysAndCloses) {
     Lexora::App::RegisterScenes();
     Lexora::App::EnsureEventSystem();
+    // The ads as the start-up starts them; the page comes with the test network's first fill.
+    Quenor::Ostrel::MainThreadDispatcher::Init();
+    Quenor::Ostrel::ConnectionListener::Init();
+    Quenor::Ostrel::Ads::EarlyInit();
+    Quenor::Ostrel::Ads::Init();
     Engine::SceneManager::LoadScene("TestAd");
-    Step();
-    Step();
+    StepFor(TestAdSdk::FILL_DELAY_SECONDS + 0.2);
     TestAdPage* page = TestAdPage::Current();
     ASSERT_NE(page, nullptr) << "the scene opens the test network's page";
     EXPECT_EQ(page->countdown->GetText(), "5");

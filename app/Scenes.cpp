@@ -5,6 +5,7 @@
 #include "app/ArtGallery.h"
 #include "app/FaqScene.h"
 #include "app/PrivacyNoticeScene.h"
+#include "app/TestAdScene.h"
 #include "app/example/ExampleScene.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -156,6 +157,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(FaqSceneName, 11, [](Engine::Scene&) { BuildFaqScene(); });
     // The privacy notice of apps without ads.
     Engine::SceneManager::Register(PrivacyNoticeSceneName, 20, [](Engine::Scene&) { BuildPrivacyNoticeScene(); });
+    // The test network's rewarded ad page, its countdown running.
+    Engine::SceneManager::Register(TestAdSceneName, 19, [](Engine::Scene&) { BuildTestAdScene(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -163,7 +166,7 @@ std::vector<std::string> SceneNames() {
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
             ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
-            ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName};
+            ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName};
 }
 
 }  // namespace Lexora::App

@@ -32,6 +32,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/TestAdPage.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
@@ -132,6 +133,15 @@ public:
         if (!at) return false;
         Tap(*at);
         return true;
+    }
+
+    // The test network's ad page, when one is up: its countdown waited out, then its close tapped.
+    void PassTestAd() {
+        using Quenor::Ostrel::Monetization::Internal::TestAdPage;
+        if (!StepUntil([] { return TestAdPage::Current() != nullptr; }, 20)) return;
+        StepUntil([] { return !TestAdPage::Current() || TestAdPage::Current()->CloseUnlocked(); }, 400, 0.05);
+        TapObject("TestAdClose", 40);
+        Step();
     }
 
     // A finger pressed at `from`, moved to `to` over a few frames and lifted there.

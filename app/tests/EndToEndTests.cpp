@@ -94,6 +94,10 @@ void GoOnAfterTheWin(Player& p, int wonLevel) {
     bool continued = false;
     const bool next = p.StepUntil([&] {
         if (Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading()) return true;
+        if (Quenor::Ostrel::Monetization::Internal::TestAdPage::Current()) {   // a level-end interstitial
+            p.PassTestAd();
+            return false;
+        }
         if (!continued && Player::CentreOf("ContinueButton")) {
             p.StepFor(6.0, 0.1);   // the page's opening plays out
             if (auto at = Player::CentreOf("ContinueButton")) {
@@ -101,6 +105,7 @@ void GoOnAfterTheWin(Player& p, int wonLevel) {
             }
             p.KeepScreenshot("e2e-win-page-" + std::to_string(wonLevel));
             if (!p.TapObject("ContinueButton")) return false;
+            p.PassTestAd();   // the level-end interstitial, from level 5 on
             continued = true;
             return false;
         }
@@ -202,7 +207,13 @@ TEST_F(EndToEnd, AfterAWinAndTheMenuEveryHudTabOfTheNextBoardOpensAndCloses) {
         if (::testing::Test::HasFailure()) return;
         p.TraceUntilWon();
         ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), 6);
+        // The level-end interstitial may come with the page's opening or after continue.
+        ASSERT_TRUE(p.StepUntil([&] {
+            if (Quenor::Ostrel::Monetization::Internal::TestAdPage::Current()) p.PassTestAd();
+            return Player::CentreOf("ContinueButton").has_value();
+        }, 1200, 0.05)) << "the win page of level 5";
         ASSERT_TRUE(p.TapObject("ContinueButton", 1200)) << "the win page of level 5";
+        p.PassTestAd();
         PlayFromTheMenu(p);
         if (::testing::Test::HasFailure()) return;
         const struct {

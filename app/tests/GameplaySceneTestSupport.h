@@ -17,7 +17,13 @@
 #include "engine/render/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/TestAdNetwork.h"
+#include "framework/ads/TestAdPage.h"
+#include "engine/ui/Graphic.h"
+#include "framework/core/ConnectionListener.h"
 #include "framework/core/Initializer.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/RemoteConfigPanel.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/data/PersistentDataService.h"
@@ -32,7 +38,12 @@ namespace Lexora::AppTesting {
 
 class GameplaySceneTest : public Lexora::AppTesting::AppTest {
 protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        Quenor::Ostrel::Ads::Reset();
+    }
     void TearDown() override {
+        Quenor::Ostrel::Ads::Reset();
         AppTest::TearDown();
         Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict.clear();
         RCService::Reset();
@@ -46,6 +57,12 @@ protected:
         Lexora::App::EnsureEventSystem();
         GameContextTemplates::Register();
         Quenor::Kelvar::RootContextCreator::LoadContexts();
+        // The ads as the start-up's early and post-privacy steps start them, the test network serving
+        // (its events come through the main-thread queue, its requests wait for the connection).
+        Quenor::Ostrel::MainThreadDispatcher::Init();
+        Quenor::Ostrel::ConnectionListener::Init();
+        Quenor::Ostrel::Ads::EarlyInit();
+        Quenor::Ostrel::Ads::Init();
         Engine::SceneManager::LoadScene("Gameplay");
         Step();
         Quenor::Ostrel::Initializer::StartLoadingProcess();
@@ -84,6 +101,19 @@ protected:
         }
         Engine::Input::QueueMouseButton(0, false, TileCentre(view, tiles.back()));
         Step(1.0 / 60);
+    }
+    // The desktop test network's ad on screen: its fill arrives a moment after each request, its page
+    // counts down and the player closes it.
+    using TestAdSdk = Quenor::Ostrel::Monetization::Internal::TestAdSdk;
+    using TestAdPage = Quenor::Ostrel::Monetization::Internal::TestAdPage;
+    void WaitForAdFill() { StepFor(TestAdSdk::FILL_DELAY_SECONDS + 0.3); }
+    void CloseAdPage() {
+        if (TestAdPage* page = TestAdPage::Current()) TapOn(Engine::RectTransform::Of(page->closeButton->GameObject()));
+        StepFor(0.2);
+    }
+    void WatchAdPage() {
+        StepFor(TestAdSdk::COUNTDOWN_SECONDS + 0.2);
+        CloseAdPage();
     }
     // A tap of the pointer on a rect's centre on the screen: pressed in one frame, released in the next.
     void TapOn(Engine::RectTransform* rect) {

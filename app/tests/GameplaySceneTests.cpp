@@ -27,7 +27,6 @@
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
-#include "framework/ads/AdsStandIns.h"
 #include "framework/core/Localization.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/VibrationManager.h"
@@ -344,7 +343,6 @@ TEST_F(GameplaySceneTest, TheTracedWordIsWrittenIntoThePreviewWithItsPoints) {
 // the level, the normal hint locks, and the saved level keeps the reveal for a restart.
 TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     Engine::Testing::TemporaryPersistentData store;
-    Quenor::Ostrel::Ads::RewardedVideo::Reset();
     GameplayBoardDriver* driver = nullptr;
     auto board = OpenLevel(6, driver);
     ASSERT_TRUE(board) << "level 6 of EN did not load";
@@ -360,10 +358,11 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     ASSERT_TRUE(controller);
 
     // What the button's tap starts: the placeholder ad grants its reward after its simulated watch.
+    WaitForAdFill();
     controller->OnTap();
-    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds / 2);
+    StepFor(TestAdSdk::COUNTDOWN_SECONDS / 2);
     EXPECT_FALSE(board->LiveLevelModel()->rewardedHintWasUsed) << "nothing before the ad ends";
-    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds / 2 + 0.6);
+    WatchAdPage();
     EXPECT_TRUE(controller->Consumed());
     const LevelModel& live = *board->LiveLevelModel();
     EXPECT_TRUE(live.rewardedHintWasUsed);

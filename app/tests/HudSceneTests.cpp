@@ -15,7 +15,6 @@
 #include "framework/core/Localization.h"
 #include "framework/core/PersistentData.h"
 #include "engine/ui/Canvas.h"
-#include "framework/ads/AdsStandIns.h"
 #include "framework/core/VibrationManager.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -40,11 +39,9 @@ class HudSceneTest : public Lexora::AppTesting::HudSceneFixture {
 protected:
     void SetUp() override {
         HudSceneFixture::SetUp();
-        Quenor::Ostrel::Ads::RewardedVideo::Reset();
         Quenor::Ostrel::VibrationManager::Reset();
     }
     void TearDown() override {
-        Quenor::Ostrel::Ads::RewardedVideo::Reset();
         Quenor::Ostrel::VibrationManager::Reset();
         HudSceneFixture::TearDown();
     }
@@ -306,18 +303,24 @@ TEST_F(HudSceneTest, TheRewardedCoinButtonPaysThroughTheAdAndTheInventory) {
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
     GameplayBoosterButton* rewarded = buttons->_gameplayRewardedButton;
     ASSERT_TRUE(rewarded->GameObject()->ActiveInHierarchy());
-    ASSERT_TRUE(rewarded->Interactable());
+    WaitForAdFill();
+    ASSERT_TRUE(rewarded->Interactable()) << "the test network's ad has loaded";
     const int before = Coins();
     Tap(rewarded);
+    ASSERT_NE(TestAdPage::Current(), nullptr) << "the test ad's page";
     EXPECT_EQ(Coins(), before) << "nothing before the ad ends";
-    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.5, 1.0 / 30);
+    WatchAdPage();
+    EXPECT_EQ(TestAdPage::Current(), nullptr);
     EXPECT_EQ(Coins(), before + 25);
     EXPECT_EQ(hud->coinText->GetText(), std::to_string(before + 25));
 
     // An ad the player leaves early pays nothing.
-    Quenor::Ostrel::Ads::RewardedVideo::SetNextResult(Quenor::Ostrel::RewardedAttemptResult::Aborted);
+    WaitForAdFill();
+    ASSERT_TRUE(rewarded->Interactable());
     Tap(rewarded);
-    StepFor(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.5, 1.0 / 30);
+    StepFor(1.0);
+    CloseAdPage();
+    StepFor(1.5);
     EXPECT_EQ(Coins(), before + 25);
 }
 

@@ -16,7 +16,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIRenderer.h"
-#include "framework/ads/AdsStandIns.h"
 #include "framework/core/Initializer.h"
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/NormalGameBoardController.h"
@@ -43,11 +42,11 @@ protected:
         GameplaySceneTest::SetUp();
         renderer = Engine::Renderer::CreateHeadless(W, H, &error);
         Engine::Application::SetScreenSize(W, H);
-        Quenor::Ostrel::Ads::Interstitial::Reset();
+        // Interstitials from the first level, with no pause between them.
+        Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict["DEZ_inter_config"] = R"({"min_level":0,"default":0,"change":0,"minimum":0})";
     }
     void TearDown() override {
         GameplaySceneTest::TearDown();
-        Quenor::Ostrel::Ads::Interstitial::Reset();
     }
     // Opens the scene by name on `level` and waits for the board and the word graph.
     void Open(int level) {
@@ -154,9 +153,15 @@ TEST_F(WinPageSceneTest, WinningLevelFourShowsThePageAndContinueTappedByThePoint
     EXPECT_GT(LightPixelsIn(page->_levelText), 60) << "the caption above it";
     EXPECT_FALSE(page->_sendToFriendButton->GameObject()->ActiveSelf()) << "no sharing without the platform services";
 
-    // A pointer tap on continue: the interstitial is attempted, then the menu.
+    // A pointer tap on continue: the test network's interstitial, and once the player closed it the menu.
     TapAt(button);
-    EXPECT_EQ(Quenor::Ostrel::Ads::Interstitial::ShowCount(), 1);
+    EXPECT_EQ(TestAdSdk::Instance().Shows(Quenor::Ostrel::AdType::Inter), 1);
+    ASSERT_NE(TestAdPage::Current(), nullptr);
+    EXPECT_TRUE(menuLoads.empty());
+    CloseAdPage();
+    EXPECT_NE(TestAdPage::Current(), nullptr) << "an interstitial closes only once its countdown ended";
+    WatchAdPage();
+    EXPECT_EQ(TestAdPage::Current(), nullptr);
     EXPECT_EQ(menuLoads, (std::vector<bool>{false}));
     EXPECT_EQ(gameplayLoads, 0);
 }

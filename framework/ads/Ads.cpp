@@ -5,7 +5,9 @@
 #include "framework/ads/BannerConfig.h"
 #include "framework/ads/BaseAdManager.h"
 #include "framework/ads/FullscreenAdConfig.h"
+#include "framework/ads/RewardedInterController.h"
 #include "framework/ads/TestAdNetwork.h"
+#include "framework/ads/TestAdPage.h"
 #include "framework/analytics/EventParam.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/user/UserData.h"
@@ -40,7 +42,10 @@ std::unique_ptr<BaseAdManager> ServingManager() {
 #ifdef __ANDROID__
     return std::make_unique<AdManagerPlaceholder>();
 #else
-    TestAdSdk::Instance().SetAutomatic(true);
+    if (!TestAdSdk::KeepScripted) {
+        TestAdSdk::Instance().SetAutomatic(true);
+        TestAdSdk::Instance().SetPage(&TestAdPage::Open);
+    }
     return std::make_unique<TestAdManager>();
 #endif
 }
@@ -76,6 +81,11 @@ IAdManager& Manager() {
     return *S().manager;
 }
 
+IBannerController& Banner() { return Manager().Banner(); }
+IInterstitialController& Interstitial() { return Manager().Interstitial(); }
+IRewardedController& RewardedVideo() { return Manager().RewardedVideo(); }
+IRewardedInter& RewardedInter() { return RewardedInterController::Instance(); }
+
 void ReloadAdComponents() {
     ++S().reloads;
     if (!S().manager) return;
@@ -95,6 +105,7 @@ void Reset() {
     S().manager.reset();
     TestAdSdk::Instance().Reset();
     TestAdSdk::Instance().SetAutomatic(false);
+    TestAdSdk::Instance().SetPage(nullptr);
     S().initialized = false;
 }
 

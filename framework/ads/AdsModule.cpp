@@ -3,7 +3,6 @@
 // the consent), what the analytics library reads back, and the pacing's first-session skip for
 // the kernel's settings.
 #include "framework/ads/Ads.h"
-#include "framework/ads/AdsStandIns.h"
 #include "framework/ads/FullscreenAdConfig.h"
 #include "framework/ads/PenaltyManager.h"
 #include "framework/core/Initializer.h"
@@ -21,7 +20,7 @@ const bool registered = [] {
     Initializer::Provide("Quenor.Ostrel.Ads", "EarlyInit", &Ads::EarlyInit);
     Initializer::Provide("Quenor.Ostrel.Ads", "Init", &Ads::Init);
     AdsReadback::Provided().watchedInterstitialRatio = &PenaltyManager::GetWatchedInterstitialRatio;
-    AdsReadback::Provided().rewardedInterReady = &Ads::RewardedInter::IsReady;
+    AdsReadback::Provided().rewardedInterReady = [] { return Ads::RewardedInter().IsReady(); };
     OstrelData::FirstSessionSkipReader() = [] {
         FullscreenAdConfig::Refresh();
         return FullscreenAdConfig::InterstitialConfig::FirstSessionSkip();

@@ -36,8 +36,14 @@ bool TestAdSdk::Load(AdType type) {
     if (_loaded[type]) return false;
     ++_requests[type];
     if (_automatic) {
-        if (_timer) RoutineRunner::Stop(_timer);
-        _timer = RoutineRunner::InvokeAfterSecondsRealtime([this, type] { Fill(type, AUTOMATIC_REVENUE); }, FILL_DELAY_SECONDS);
+        auto& timer = _fillTimers[type];
+        if (timer) RoutineRunner::Stop(timer);
+        timer = RoutineRunner::InvokeAfterSecondsRealtime(
+            [this, type] {
+                _fillTimers[type] = {};
+                Fill(type, AUTOMATIC_REVENUE);
+            },
+            FILL_DELAY_SECONDS);
     }
     return true;
 }
@@ -54,15 +60,15 @@ void TestAdSdk::Show(AdType type) {
     _playing = type;
     _playEndsAt = Now() + COUNTDOWN_SECONDS;
     Shown(type);
-    // With no page to close it, the ad ends with its countdown.
-    if (_timer) RoutineRunner::Stop(_timer);
-    _timer = RoutineRunner::InvokeAfterSecondsRealtime(
+    if (_playTimer) RoutineRunner::Stop(_playTimer);
+    _playTimer = RoutineRunner::InvokeAfterSecondsRealtime(
         [this] {
-            _timer = {};
+            _playTimer = {};
             if (_playing == AdType::Rewarded) Reward(AdType::Rewarded);
-            ClosePlaying();
+            if (!_page) ClosePlaying();   // with no page to close it, the ad ends with its countdown
         },
         COUNTDOWN_SECONDS);
+    if (_page) _page(type);
 }
 
 float TestAdSdk::SecondsLeft() const { return Playing() ? static_cast<float>(std::max(0.0, _playEndsAt - Now())) : 0.f; }
@@ -71,6 +77,8 @@ void TestAdSdk::ClosePlaying() {
     if (!Playing()) return;
     const AdType type = _playing;
     _playing = AdType::Unknown;
+    if (_playTimer) RoutineRunner::Stop(_playTimer);   // closed before its end: no reward
+    _playTimer = {};
     Close(type);
 }
 
@@ -123,10 +131,14 @@ void TestAdSdk::Close(AdType type) {
 }
 
 void TestAdSdk::Reset() {
-    if (_timer) RoutineRunner::Stop(_timer);
+    for (auto& [type, timer] : _fillTimers)
+        if (timer) RoutineRunner::Stop(timer);
+    if (_playTimer) RoutineRunner::Stop(_playTimer);
     const bool automatic = _automatic;
+    auto page = std::move(_page);
     *this = TestAdSdk{};
     _automatic = automatic;
+    _page = std::move(page);
 }
 
 // --- interstitial

@@ -1,8 +1,9 @@
 // The test ad network "test": our own stand-in for an ad SDK, so the game's ads run end to end with
 // nothing reaching a real network. The SDK seam (TestAdSdk) raises its events on any thread and
 // brings them to the main thread through MainThreadDispatcher::Enqueue. Automatic (the desktop), it
-// fills a request after a short delay and plays a shown ad for CountdownSeconds, granting a
-// rewarded ad's reward as the countdown ends; scripted (tests), the caller raises each event.
+// fills a request after a short delay and plays a shown ad for COUNTDOWN_SECONDS, granting a
+// rewarded ad's reward as the countdown ends; with a page installed (TestAdPage) the player closes
+// the ad, without one it closes itself then. Scripted (tests), the caller raises each event.
 #pragma once
 
 #include <functional>
@@ -57,6 +58,10 @@ public:
 
     bool Automatic() const { return _automatic; }
     void SetAutomatic(bool automatic) { _automatic = automatic; }
+    // What shows an automatic ad on screen; its close button calls ClosePlaying.
+    void SetPage(std::function<void(AdType)> open) { _page = std::move(open); }
+    // Tests: the facade's start leaves a scripted SDK scripted.
+    static inline bool KeepScripted = false;
     // The automatic ad on screen: its type and the real seconds left of its countdown.
     bool Playing() const { return _playing != AdType::Unknown; }
     AdType PlayingType() const { return _playing; }
@@ -64,7 +69,7 @@ public:
     // The player closes the automatic ad; before the countdown ends a rewarded ad grants nothing.
     void ClosePlaying();
 
-    void Reset();   // tests
+    void Reset();   // tests: keeps the automatic mode and the page
 
 private:
     void Raise(AdType type, std::function<void(Events&)> pick);
@@ -77,7 +82,9 @@ private:
     std::map<AdType, int> _shows;
     AdType _playing = AdType::Unknown;
     double _playEndsAt = 0;
-    Engine::RoutineHandle _timer;
+    std::function<void(AdType)> _page;
+    std::map<AdType, Engine::RoutineHandle> _fillTimers;
+    Engine::RoutineHandle _playTimer;
 };
 
 class TestInterstitialController : public BaseInterstitialController {

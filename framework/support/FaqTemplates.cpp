@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/UiPieces.h"
 #include "framework/support/FaqController.h"
 #include "framework/support/FaqHelpCenter.h"
 #include "framework/support/FaqHelpCenterArticleRenderer.h"
@@ -27,10 +28,7 @@ using namespace Engine;
 
 constexpr const char* PanelName = "OstrelFaqPanel";
 
-RectTransform* Child(const char* name, GameObject* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    return RectTransform::Ensure(go);
-}
+using UiPieces::Child;
 
 // Stretched over the parent, inset by left, right, top, bottom.
 RectTransform* Fill(RectTransform* r, float left = 0, float right = 0, float top = 0, float bottom = 0) {
@@ -51,25 +49,9 @@ RectTransform* Band(RectTransform* r, bool top, float height, float inset = 0, f
     return r;
 }
 
-Image* Panel(GameObject* go, Color color, float ppu = 1.6f) {
-    auto* image = go->AddComponent<Image>();
-    image->SetSprite(Sprites::Get("panel_frame"));
-    image->SetType(Image::Type::Sliced);
-    image->SetPixelsPerUnitMultiplier(ppu);
-    image->SetColor(color);
-    return image;
-}
+using UiPieces::Panel;
 
-Text* Words(GameObject* go, float size, Color color, HorizontalAlignment h = HorizontalAlignment::Left,
-            VerticalAlignment v = VerticalAlignment::Middle) {
-    auto* text = go->AddComponent<Text>();
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetAlignment(h, v);
-    text->SetEnableWordWrapping(true);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using UiPieces::Words;
 
 VerticalLayoutGroup* Column(GameObject* go, float spacing, RectOffset padding) {
     auto* layout = go->AddComponent<VerticalLayoutGroup>();

@@ -26,7 +26,9 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/ui/animation/AnimationUtilities.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/Ads.h"
+#include "framework/analytics/EventParam.h"
+#include "framework/monetization/AdComponents.h"
 #include "framework/core/VibrationManager.h"
 
 using Quenor::Kelvar::ContextExtensions;
@@ -78,7 +80,7 @@ void BaseBoardController::PlaySelectionFeedback(int selectedCount) {
 }
 
 void BaseBoardController::OnLoadTilesAppeared() {
-    Quenor::Ostrel::Ads::Banner::Show();
+    Quenor::Ostrel::Ads::Banner().Show();
     if (ShowsTutorialOnLoad()) Send<ShowTutorialSignal>(false);
     SetBoardInteractable(true);
     if (interactionManager) interactionManager->SetCategoryBlocked(ClickCategory::HUD, false);

@@ -8,7 +8,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/Ads.h"
+#include "framework/analytics/EventParam.h"
+#include "framework/monetization/AdComponents.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
 #include "game/core/KelvarExtensions.h"
@@ -189,7 +191,7 @@ void HUDViewController::SettingsAction() {
     model.onVibrationToggle = [this] { Send<ToggleButtonClickedSignal>(ToggleType::Vibration); };
     model.onCloseButtonClick = [this] { LevelAction(); };
     model.onQuitButtonClick = [this] {
-        Quenor::Ostrel::Ads::Banner::Hide();
+        Quenor::Ostrel::Ads::Banner().Hide();
         QuitAction();
     };
     hud->settingsContent->Initialize(std::move(model));

@@ -9,7 +9,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "framework/ads/Ads.h"
 #include "framework/analytics/Analytics.h"
+#include "framework/analytics/EventParam.h"
+#include "framework/monetization/AdCallbacks.h"
+#include "framework/monetization/AdComponents.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
@@ -30,7 +34,6 @@
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
 using Quenor::Ostrel::RewardedAttemptResult;
-using Quenor::Ostrel::Ads::RewardedVideo;
 
 namespace {
 bool Online() { return Engine::Application::InternetReachability() != Engine::NetworkReachability::NotReachable; }
@@ -156,7 +159,7 @@ bool UIButtonViewController::InGameRewardedAvailable() const {
     return config && config->isActive && CurrentLevel() >= config->minLevel;
 }
 
-bool UIButtonViewController::RewardedAdUsable() const { return RewardedVideo::IsReady() && Online(); }
+bool UIButtonViewController::RewardedAdUsable() const { return Quenor::Ostrel::Ads::RewardedInter().IsReady() && Online(); }
 
 int UIButtonViewController::HintPrice() const {
     return RCService::GetHintCoinParityConfig()->GetHintCoinParity(_animationComponentHelper->LevelHintBoughtCount);
@@ -237,7 +240,7 @@ void UIButtonViewController::OnRewardedClick() {
     if (_adShowing) return;
     _adShowing = true;
     std::weak_ptr<bool> alive = _alive;
-    RewardedVideo::Show("Game", "InGameRewarded", [this, alive](RewardedAttemptResult result) {
+    Quenor::Ostrel::Ads::RewardedInter().Show(Quenor::Ostrel::ScreenInternal("Game"), "InGameRewarded", [this, alive](RewardedAttemptResult result) {
         if (auto a = alive.lock(); a && *a) OnRewardedResult(result);
     });
 }

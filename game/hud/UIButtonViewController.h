@@ -10,7 +10,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/monetization/AdTypes.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/IGameModeManager.h"

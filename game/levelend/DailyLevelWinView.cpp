@@ -8,7 +8,9 @@
 #include "engine/core/Utf16.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/Ads.h"
+#include "framework/analytics/EventParam.h"
+#include "framework/monetization/AdComponents.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
 #include "framework/core/VibrationManager.h"
@@ -224,7 +226,7 @@ void DailyLevelWinViewController::Open(LevelEndStream& stream) {
     Open(true, 0);
     DailyLevelWinView* page = Page();
     if (!page) return;
-    Ads::Banner::Hide();
+    Ads::Banner().Hide();
     _isContinueHandled = false;
     if (::Fade* fade = page->GetFade(); fade && fade->button) {
         fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnDailyTapToContinueClicked);
@@ -318,8 +320,8 @@ void DailyLevelWinViewController::OnDailyTapToContinueClicked() {
     if (_isContinueHandled) return;
     _isContinueHandled = true;
     if (_levelCompleteAnimator) _levelCompleteAnimator->KillAnimations();
-    if (Ads::Interstitial::CanShow() == AdAttemptResult::Success)
-        Ads::Interstitial::Show("GameOver", "DailyLevelEnd", [this](AdAttemptResult result) { OnDailyInterResult(result); });
+    if (Ads::Interstitial().CanShow() == AdAttemptResult::Success)
+        Ads::Interstitial().Show(Quenor::Ostrel::ScreenInternal("GameOver"), "DailyLevelEnd", [this](AdAttemptResult result) { OnDailyInterResult(result); });
     else
         ContextExtensions::SendEvent(this, std::make_shared<LoadMenuSignal>(true));
 }

@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Utf16.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/Ads.h"
+#include "framework/analytics/EventParam.h"
+#include "framework/monetization/AdComponents.h"
 #include "framework/core/Localization.h"
 #include "game/achievements/GameCenterService.h"
 #include "game/achievements/LevelUpService.h"
@@ -111,7 +113,7 @@ void LevelWinViewController::Open(LevelEndStream& stream) {
     if (!page) return;
     if (_gameCenterService) _gameCenterService->UpdateLevelLeaderboard();
     if (_levelUpService) _levelUpService->UpdateLevelLeaderboard();
-    Ads::Banner::Hide();
+    Ads::Banner().Hide();
     _isContinueHandled = false;
 
     const std::string label = currentLevel - 1 <= 3 ? ReplaceAll(Localization::GetText("Level"), "%@", std::to_string(currentLevel))
@@ -214,9 +216,9 @@ bool LevelWinViewController::IsTutorialLevel() const {
 }
 
 void LevelWinViewController::TryShowInter(std::function<void()> onAfterInter) {
-    if (Ads::Interstitial::CanShow() == AdAttemptResult::Success) {
+    if (Ads::Interstitial().CanShow() == AdAttemptResult::Success) {
         // The continuation runs whatever the ad reports.
-        Ads::Interstitial::Show("GameOver", "LevelEnd", [onAfterInter](AdAttemptResult) {
+        Ads::Interstitial().Show(Quenor::Ostrel::ScreenInternal("GameOver"), "LevelEnd", [onAfterInter](AdAttemptResult) {
             if (onAfterInter) onAfterInter();
         });
     } else if (onAfterInter) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/Ads.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
 #include "framework/core/NativeData.h"

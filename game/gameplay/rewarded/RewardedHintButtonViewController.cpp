@@ -4,7 +4,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "framework/ads/Ads.h"
+#include "framework/analytics/EventParam.h"
 #include "framework/core/Localization.h"
+#include "framework/monetization/AdCallbacks.h"
+#include "framework/monetization/AdComponents.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/core/services/SoundManager.h"
 #include "game/hud/NewTutorialFlowManager.h"
@@ -16,7 +20,6 @@
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::RewardedAttemptResult;
-using Quenor::Ostrel::Ads::RewardedVideo;
 
 namespace {
 int CurrentLevel() { return PersistentDataService::GetInt("CurrentLevel"); }
@@ -65,6 +68,8 @@ void RewardedHintButtonViewController::Follow() {
     ContextExtensions::FollowEvent<RewardedHintConsumedSignal>(this, KELVAR_BIND(this, HandleConsumed));
     ContextExtensions::FollowEvent<UpdateBoardInteraction>(this, KELVAR_BIND(this, HandleBoardInteraction));
     ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, HandleLevelStart), 1);
+    // An ad that loads after the offer was checked shows the button then.
+    Quenor::Ostrel::AdCallbacks::AddRewardedAdLoadListener(AdLoadListener());
     _following = true;
 }
 
@@ -75,6 +80,15 @@ void RewardedHintButtonViewController::Unfollow() {
     KelvarExtensions::TryUnfollowEvent<RewardedHintConsumedSignal>(this, KELVAR_BIND(this, HandleConsumed));
     KelvarExtensions::TryUnfollowEvent<UpdateBoardInteraction>(this, KELVAR_BIND(this, HandleBoardInteraction));
     KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, HandleLevelStart));
+    Quenor::Ostrel::AdCallbacks::RemoveRewardedAdLoadListener(AdLoadListener());
+}
+
+Quenor::Ostrel::Listener<float> RewardedHintButtonViewController::AdLoadListener() {
+    return Quenor::Ostrel::Listener<float>(this, &RewardedHintButtonViewController::OnRewardedAdLoaded, "OnRewardedAdLoaded");
+}
+
+void RewardedHintButtonViewController::OnRewardedAdLoaded(float) {
+    if (_view && !_adInProgress) RefreshVisibility();
 }
 
 // Each block is guarded on its own: a failure in one does not keep the others from running.
@@ -241,7 +255,7 @@ void RewardedHintButtonViewController::RefreshVisibility() {
     }
     const bool tutorialAllows = level >= 2 && (!_newTutorialFlowManager || !_newTutorialFlowManager->ShouldUseNewFlow(level) || level != 2);
     const bool configOn = config && config->isActive && level >= config->minLevel;
-    const bool ready = _scoreConditionMet && configOn && _countdownElapsed && Online() && RewardedVideo::IsReady();
+    const bool ready = _scoreConditionMet && configOn && _countdownElapsed && Online() && Quenor::Ostrel::Ads::RewardedVideo().IsReady();
     if (tutorialAllows && ready && _gameplayActive) {
         const bool wasVisible = _visible;
         if (!wasVisible && !_offeredThisLevel) {
@@ -296,7 +310,7 @@ void RewardedHintButtonViewController::OnTap() {
     if (_adInProgress) return;
     _adInProgress = true;
     std::weak_ptr<bool> alive = _alive;
-    RewardedVideo::Show("Game", "InGameRewardedHint", [this, alive](RewardedAttemptResult result) {
+    Quenor::Ostrel::Ads::RewardedVideo().Show(Quenor::Ostrel::ScreenInternal("Game"), "InGameRewardedHint", [this, alive](RewardedAttemptResult result) {
         if (!alive.expired()) OnAdResult(result);
     });
 }

@@ -11,7 +11,8 @@
 #include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/core/ListenerControlExtensions.h"
+#include "framework/monetization/AdTypes.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/hud/RewardedHintButtonView.h"
@@ -88,6 +89,8 @@ private:
     void OverrideEnabled(bool animated);
     void ShowTooltip();
     void OnAdResult(Quenor::Ostrel::RewardedAttemptResult result);
+    Quenor::Ostrel::Listener<float> AdLoadListener();
+    void OnRewardedAdLoaded(float);
     template <class T> void Send();
 
     bool _inContext = false;

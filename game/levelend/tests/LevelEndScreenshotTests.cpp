@@ -13,7 +13,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontFaces.h"
-#include "framework/ads/AdsStandIns.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/gameplay/GameModeManager.h"
@@ -35,7 +34,6 @@
 namespace {
 
 namespace K = Quenor::Kelvar;
-namespace Ads = Quenor::Ostrel::Ads;
 constexpr int W = 540, H = 960;
 using LevelEndTesting::Rows;
 
@@ -103,14 +101,16 @@ TEST_F(LevelEndScreenshot, TheUnfoundWordsPageTracesTheLongestUnfoundWord) {
     fake->live["level_end_unfound_words_parameters"] = R"({"isActive":true,"minLevel":5})";
     PersistentDataService::SetInt("CurrentLevel", 9);
     OpenScene();
+    FillInter(true);
     EndLevel(GameMode::Normal, 10, Rows({"GHIJK"}));
     auto* page = dynamic_cast<LevelWinUnfoundWords*>(win->Page());
     ASSERT_NE(page, nullptr) << "the configuration is active from level 5";
     LevelEndUnfoundWords* words = page->levelEndUnfoundWords;
     EXPECT_FALSE(words->UnfoundWordsHolder()->GameObject()->ActiveSelf()) << "hidden until the reveal";
-    // The opening ends at 2.1 + 1.9 s; the interstitial is attempted, then the reveal traces ABCDEF.
+    // The opening ends at 2.1 + 1.9 s; the interstitial shows, and once it closed the reveal traces ABCDEF.
     Run(4.1);
-    EXPECT_EQ(Ads::Interstitial::ShowCount(), 1);
+    EXPECT_EQ(InterShows(), 1);
+    EndInter(true);
     ASSERT_NE(win->UnfoundWordsAppearAnimator(), nullptr);
     Run(0.5);
     EXPECT_TRUE(words->UnfoundWordsHolder()->GameObject()->ActiveSelf());
@@ -137,7 +137,7 @@ TEST_F(LevelEndScreenshot, TheUnfoundWordsPageTracesTheLongestUnfoundWord) {
     win->OnUnfoundContinueButtonClicked();
     win->OnUnfoundContinueButtonClicked();
     EXPECT_EQ(trace, (std::vector<std::string>{"menu"}));
-    EXPECT_EQ(Ads::Interstitial::ShowCount(), 1);
+    EXPECT_EQ(InterShows(), 1);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include "architecture/RootContextCreator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/FullscreenAdConfig.h"
+#include "framework/ads/tests/ScriptedAdNetwork.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/gameplay/GameModeManager.h"
@@ -26,7 +27,6 @@
 namespace LevelEndTesting {
 
 namespace K = Quenor::Kelvar;
-namespace Ads = Quenor::Ostrel::Ads;
 
 // Three rows of distinct letters: ABCDEF, GHIJK, LMNO (a row is a path: its cells are neighbours).
 inline std::shared_ptr<LevelModel> Rows(std::vector<std::string> found) {
@@ -49,12 +49,12 @@ protected:
         ShellFixture::SetUp();
         RCService::Reset();
         fake = Quenor::Ostrel::Testing::InstallFetchedFake();
-        Ads::Interstitial::Reset();
+        StartAds();
         int index = 0;
         for (const char* name : {"LanguageSelection", "MainMenu", "Gameplay"}) Engine::SceneManager::Register(name, index++, [](Engine::Scene&) {});
     }
     void TearDown() override {
-        Ads::Interstitial::Reset();
+        Ads::Stop();
         RCService::Reset();
         Quenor::Ostrel::RemoteConfigManager::Reset();
         ShellFixture::TearDown();
@@ -82,7 +82,23 @@ protected:
         Bootstrap()->PlayStream(stream, nullptr);
     }
     void Run(double seconds, double step = 1.0 / 60) {
-        for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
+        for (double t = 0; t < seconds - 1e-9; t += step) Pump(step);
+    }
+    // The ads facade over the scripted test network, with no pacing between interstitials.
+    using Ads = Quenor::Ostrel::Testing::ScriptedAdNetwork;
+    void StartAds() {
+        fake->live[Quenor::Ostrel::FullscreenAdConfig::INTER_CONFIG_KEY] = R"({"min_level":0,"default":0,"change":0,"minimum":0})";
+        Quenor::Ostrel::FullscreenAdConfig::Refresh();
+        Ads::Start();
+    }
+    void FillInter(bool filled) {
+        if (filled) Ads::Fill(Quenor::Ostrel::AdType::Inter);
+    }
+    void EndInter(bool played) { Ads::Play(Quenor::Ostrel::AdType::Inter, played); }
+    int InterShows() const { return Ads::Shows(Quenor::Ostrel::AdType::Inter); }
+    void Pump(double seconds = 0) {
+        Frame(seconds);
+        Ads::Pump();
     }
     static void Tap(BaseButtonView* button) {
         button->OnPress();

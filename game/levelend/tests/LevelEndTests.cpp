@@ -12,7 +12,6 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIRenderer.h"
-#include "framework/ads/AdsStandIns.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
@@ -34,8 +33,6 @@
 namespace {
 
 namespace K = Quenor::Kelvar;
-namespace Ads = Quenor::Ostrel::Ads;
-using Quenor::Ostrel::AdAttemptResult;
 
 class LevelEndTest : public LevelEndTesting::LevelEndFixture {};
 using LevelEndTesting::Rows;
@@ -43,7 +40,7 @@ using LevelEndTesting::Rows;
 struct Route {
     const char* what;
     int currentLevel;
-    AdAttemptResult canShow, showResult;
+    bool filled, plays;   // the test network has an interstitial; it plays to its close
     const char* label;
     int shows;
     const char* next;
@@ -51,19 +48,18 @@ struct Route {
 
 TEST_F(LevelEndTest, ContinueOnThePlainPageTakesItsRouteOnce) {
     const Route routes[] = {
-        {"won level 4: the interstitial, then the menu", 5, AdAttemptResult::Success, AdAttemptResult::Success, "Continue", 1, "menu"},
-        {"no interstitial ready: the menu at once", 10, AdAttemptResult::FailedToPlay, AdAttemptResult::Success, "Continue", 0, "menu"},
-        {"the interstitial fails to play: the menu all the same", 10, AdAttemptResult::Success, AdAttemptResult::FailedToPlay, "Continue", 1, "menu"},
+        {"won level 4: the interstitial, then the menu", 5, true, true, "Continue", 1, "menu"},
+        {"no interstitial ready: the menu at once", 10, false, true, "Continue", 0, "menu"},
+        {"the interstitial fails to play: the menu all the same", 10, true, false, "Continue", 1, "menu"},
         // Last: the gameplay reload it asks for replaces the scene.
-        {"won level 3: the next tutorial level, no ad", 4, AdAttemptResult::Success, AdAttemptResult::Success, "Level 4", 0, "play"},
+        {"won level 3: the next tutorial level, no ad", 4, true, true, "Level 4", 0, "play"},
     };
     OpenScene();
     for (const Route& r : routes) {
         SCOPED_TRACE(r.what);
         trace.clear();
-        Ads::Interstitial::Reset();
-        Ads::Interstitial::SetCanShowForTests(r.canShow);
-        Ads::Interstitial::SetShowResultForTests(r.showResult);
+        FillInter(r.filled);
+        const int shows = InterShows();
         EndLevel(GameMode::Normal, r.currentLevel, Rows({"ABCDEF"}));
         ASSERT_TRUE(win->isOpen()) << r.what;
         auto* page = dynamic_cast<NormalLevelWinView*>(win->Page());
@@ -74,7 +70,11 @@ TEST_F(LevelEndTest, ContinueOnThePlainPageTakesItsRouteOnce) {
         ASSERT_TRUE(win->LevelCompleteAnimator()->CurrentIsLoopingAnimation());
         Tap(page->_continueButton);
         win->OnNormalTapToContinueClicked();   // a second, quick tap (the backdrop's)
-        EXPECT_EQ(Ads::Interstitial::ShowCount(), r.shows);
+        EXPECT_EQ(InterShows() - shows, r.shows);
+        if (r.shows) {
+            EXPECT_TRUE(trace.empty()) << "the route waits for the ad";
+            EndInter(r.plays);
+        }
         EXPECT_EQ(trace, (std::vector<std::string>{r.next}));
         win->CloseImmediately();
         Run(0.1);
@@ -139,7 +139,6 @@ TEST_F(LevelEndTest, UnfoundWordsAreTheLongestThreeInPlacedOrderAmongEqualLength
 
 TEST_F(LevelEndTest, DailyReplaysAreTimedByTheirTilesAndEachTapMovesOnOneStep) {
     OpenScene();
-    Ads::Interstitial::SetCanShowForTests(AdAttemptResult::FailedToPlay);
     EndLevel(GameMode::DailyPuzzle, 3, Rows({"LMNO", "GHIJK", "ABCDEF"}));
     ASSERT_TRUE(daily->isOpen());
     DailyLevelCompleteGameplayAnimator* animator = daily->LevelCompleteAnimator();
@@ -198,7 +197,7 @@ TEST_F(LevelEndTest, DailyReplaysAreTimedByTheirTilesAndEachTapMovesOnOneStep) {
     daily->OnDailyTapToContinueClicked();
     daily->OnDailyTapToContinueClicked();
     EXPECT_EQ(trace, (std::vector<std::string>{"menu daily"}));
-    EXPECT_EQ(Ads::Interstitial::ShowCount(), 0);
+    EXPECT_EQ(InterShows(), 0) << "nothing was filled";
 }
 
 TEST_F(LevelEndTest, FeedbackTakesOneAnswerAndThanksThePlayer) {

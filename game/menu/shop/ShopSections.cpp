@@ -16,7 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/Ads.h"
+#include "framework/analytics/EventParam.h"
+#include "framework/monetization/AdComponents.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
 #include "framework/monetization/AdCallbacks.h"
@@ -70,10 +72,8 @@ void SetIcon(Engine::Image* image, const std::shared_ptr<CurrencyIcon>& icon) {
     image->SetPreserveAspect(true);
 }
 
-// The rewarded-or-interstitial controller is not built yet: its rewarded placeholder plays the ad.
-bool RewardedOrInterReady() {
-    return Quenor::Ostrel::Ads::RewardedVideo::IsReady() && !Quenor::Ostrel::Ads::RewardedVideo::IsShowing();
-}
+// A shown ad is used up, so a playing one is not ready either.
+bool RewardedOrInterReady() { return Quenor::Ostrel::Ads::RewardedInter().IsReady(); }
 
 // Adds the amount (shown at once) and logs the change; the gifts and the ad offer log the new balance too.
 template <class T>
@@ -310,7 +310,7 @@ void CoinPackContent::WatchAdForCoins() {
     if (item->button) item->button->SetInteractable(false);
     if (!CheckRewardedConnection()) return;
     std::weak_ptr<bool> alive = _alive;
-    Quenor::Ostrel::Ads::RewardedVideo::Show("Shop", "MenuShopRewarded", [this, alive, item](Quenor::Ostrel::RewardedAttemptResult result) {
+    Quenor::Ostrel::Ads::RewardedInter().Show(Quenor::Ostrel::ScreenInternal("Shop"), "MenuShopRewarded", [this, alive, item](Quenor::Ostrel::RewardedAttemptResult result) {
         if (alive.expired()) return;
         if (item->button) item->button->SetInteractable(true);
         if (result != Quenor::Ostrel::RewardedAttemptResult::Success) {

@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StoreSimulator.h"
 #include "engine/ui/Canvas.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/tests/ScriptedAdNetwork.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/ISceneManager.h"
@@ -51,6 +51,7 @@ constexpr int Today = 20270305;
 
 class Shop : public MenuTesting::MenuFixture {
 protected:
+    using Ads = Quenor::Ostrel::Testing::ScriptedAdNetwork;
     void SetUp() override {
         MenuFixture::SetUp();
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";   // the navigation bar comes with it
@@ -60,11 +61,12 @@ protected:
         PersistentDataService::SetBool("HeritageInfoSeen", true);
         PersistentDataService::SetInt("CurrentLevel", 7);
         MenuNeighbours::Today() = [this] { return today; };
-        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        // The rewarded offer's ad from the scripted test network, loaded before the shop opens.
+        Ads::Start();
+        Ads::Fill(Quenor::Ostrel::AdType::Rewarded);
     }
     void TearDown() override {
-        Engine::Application::SetInternetReachability(std::nullopt);
-        Quenor::Ostrel::Ads::RewardedVideo::Reset();
+        Ads::Stop();
         MenuFixture::TearDown();
     }
     void OpenMenu() {
@@ -227,9 +229,11 @@ TEST_F(Shop, TheCoinGiftIsTakenOncePerDateThenTheAdOfferFollows) {
     EXPECT_FALSE(free->notifBadge->ActiveSelf());
 
     // The ad offer: watched to the end, the page's counter counts up.
-    ASSERT_TRUE(Quenor::Ostrel::Ads::RewardedVideo::IsReady());
+    ASSERT_TRUE(Quenor::Ostrel::Ads::RewardedInter().IsReady());
     TapItem(free);
-    Run(Quenor::Ostrel::Ads::RewardedVideo::WatchSeconds + 0.2);
+    EXPECT_EQ(Balance(), 25) << "nothing before the ad ends";
+    Ads::Play(Quenor::Ostrel::AdType::Rewarded);
+    Run(0.2);
     EXPECT_EQ(Balance(), 65);
     EXPECT_FALSE(claims->isOpen()) << "a page claim, no popup";
 

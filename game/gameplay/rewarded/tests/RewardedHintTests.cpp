@@ -9,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/tests/EngineTestSupport.h"
 #include "engine/tween/Tween.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/tests/ScriptedAdNetwork.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
@@ -27,7 +27,8 @@ namespace {
 
 using Quenor::Ostrel::PersistentData;
 using Quenor::Ostrel::RewardedAttemptResult;
-using Quenor::Ostrel::Ads::RewardedVideo;
+using Ads = Quenor::Ostrel::Testing::ScriptedAdNetwork;
+using Quenor::Ostrel::AdType;
 
 // A button that only remembers what it was asked to do.
 class FakeButton : public IRewardedHintButtonView {
@@ -57,8 +58,8 @@ protected:
         data.Use();
         PersistentDataService::DeleteAll();
         RCService::Reset();
-        RewardedVideo::Reset();
-        Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Ads::Start();   // online
+        Ads::Fill(AdType::Rewarded);
         PersistentDataService::SetInt("CurrentLevel", 7);
         config = std::make_shared<RewardedHintConfig>();
         config->isActive = true;
@@ -67,7 +68,7 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        RewardedVideo::Reset();
+        Ads::Stop();
         PersistentDataService::DeleteAll();
         EngineTest::TearDown();
     }
@@ -167,16 +168,19 @@ TEST_F(RewardedHintTest, AWatchedAdRequestsTheRevealOnceAndWithdrawsTheOffer) {
     EXPECT_EQ(controller->OffersSent(), 1);
 
     // A failed ad leaves the offer.
-    RewardedVideo::SetNextResult(RewardedAttemptResult::Aborted);
     button.click();
-    Seconds(RewardedVideo::WatchSeconds + 0.5);
+    Ads::Leave(AdType::Rewarded);
+    Ads::Fill(AdType::Rewarded);   // the next ad loads while the left one's reward is awaited
+    Seconds(1.5);
     EXPECT_EQ(controller->RevealRequests(), 0);
     EXPECT_TRUE(button.shown);
 
     button.click();
     EXPECT_TRUE(controller->AdInProgress());
     button.click();   // ignored while the ad plays
-    Seconds(RewardedVideo::WatchSeconds + 0.5);
+    EXPECT_EQ(Ads::Shows(AdType::Rewarded), 2);
+    Ads::Play(AdType::Rewarded);
+    Seconds(0.5);
     EXPECT_EQ(controller->RevealRequests(), 1);
     EXPECT_TRUE(controller->Consumed());
     EXPECT_FALSE(button.shown);

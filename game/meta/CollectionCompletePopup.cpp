@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
-#include "framework/ads/AdsStandIns.h"
+#include "framework/ads/Ads.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
 #include "game/core/data/RCService.h"
@@ -87,7 +87,7 @@ void CollectionCompleteViewController::Dismiss() {
 
 void CollectionCompleteViewController::OpenPopup(CollectionCompleteSignal&) {
     Open(true, 0);
-    Quenor::Ostrel::Ads::Banner::Hide();
+    Quenor::Ostrel::Ads::Banner().Hide();
     if (!view) return;
     _closing = false;
     if (::Fade* fade = view->GetFade()) {

@@ -381,7 +381,9 @@ TEST_F(EndToEnd, ThePlayersIdentifierOutlivesAReinstall) {
         Player p(data, false, saves.Path());
         ASSERT_TRUE(p.StepUntil([] { return Quenor::Ostrel::UserIdentification::IsVerified(); }, 600));
         EXPECT_FALSE(Quenor::Ostrel::UserIdentification::IsRequesting());
-        if (!expected.empty()) EXPECT_EQ(Quenor::Ostrel::UserIdentification::GetID(), expected);
+        if (!expected.empty()) {
+            EXPECT_EQ(Quenor::Ostrel::UserIdentification::GetID(), expected);
+        }
     };
     ASSERT_TRUE(RunProcess([&] { start(first.Path(), ""); }));
     std::ifstream record(saves.Path() / Quenor::Ostrel::BaseUserIdentification::USER_ID_KEY);

@@ -111,7 +111,9 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
         EXPECT_FLOAT_EQ(boardGroup->Alpha(), 0) << c.what;
         EXPECT_FALSE(boardGroup->BlocksRaycasts()) << c.what;
         EXPECT_FALSE(buttons->canvasGroup->BlocksRaycasts()) << c.what;
-        if (c.tab == HUDView::FOUND_WORDS_TAB) EXPECT_EQ(hud->foundWordsContent->ShownWords(), board->FoundWords());
+        if (c.tab == HUDView::FOUND_WORDS_TAB) {
+            EXPECT_EQ(hud->foundWordsContent->ShownWords(), board->FoundWords());
+        }
         Tap(tab);
         EXPECT_EQ(hud->carrier->CurrentTab(), HUDView::LEVEL_TAB) << c.what;
         EXPECT_FLOAT_EQ(boardGroup->Alpha(), 1) << c.what;

@@ -15,13 +15,18 @@
 #include "framework/core/Localization.h"
 #include "framework/core/PersistentData.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "framework/core/VibrationManager.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/economy/CurrencyInfo.h"
+#include "game/economy/CurrencyClaimView.h"
 #include "game/economy/PlayerInventory.h"
+#include "game/economy/shop/ShopSections.h"
+#include "game/core/data/PersistentDataService.h"
+#include "engine/core/StoreSimulator.h"
 #include "game/gameplay/SavedLevel.h"
 #include "game/gameplay/Utf.h"
 #include "game/hud/HudTabPanelCarrier.h"
@@ -244,39 +249,84 @@ TEST_F(HudSceneTest, APageClaimCountsUpOnlyTheHudsCoins) {
     EXPECT_EQ(completed, 1);
 }
 
-// The in-level shop offline: a tap on an offer shows the one no-internet box, which closes by
-// itself; the panel's checker sees the network come back.
-TEST_F(HudSceneTest, AnOfferTappedOfflineShowsTheNoInternetBox) {
+// The in-level shop: the coin counter opens the in-game offers (remove-ads first, the menu-only
+// bundle left out) and the coin packs. Offline a pack looks disabled, its tap shows the one
+// no-internet box, and the panel's own 15 s recheck brings the look back.
+TEST_F(HudSceneTest, TheCoinCounterOpensTheInGameOffersAndOfflinePacksExplainThemselves) {
+    Remote("bundle_items_parameters", R"({"Bundles":{
+        "s":{"id":"lxstarterpack1","type":["coin","hint"],"amount":[500,5],"price":2.99,"name":"StarterPack","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":0,"badge":"BestValue"},
+        "b":{"id":"lxbundle1","type":["coin","hint"],"amount":[1200,10],"price":4.99,"name":"SmallBundle","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":1,"badge":""},
+        "m":{"id":"lxbundle2","type":["coin","hint"],"amount":[6000,40],"price":19.99,"name":"BigBundle","isActiveInGameShop":false,"isActiveInMenuShop":true,"order":2,"badge":""}}})");
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
     Tap(hud->tabs[HUDView::CURRENCY_TAB]);
     CurrencyContent* shop = hud->currencyContent;
-    ASSERT_EQ(shop->OfferButtons().size(), 3u);
+    ASSERT_TRUE(shop->GameObject()->ActiveInHierarchy());
+    std::vector<std::string> ids;
+    for (BundleItemView* item : shop->_bundleContent->BundleItems()) ids.push_back(item->Id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"lxstarterpack1", "lxbundle1"})) << "the in-game offers by order, the menu-only one left out";
+    EXPECT_EQ(PersistentDataService::GetInt("DailyGiftSeenDay"), ShopDates::Today()) << "the menu's shop badge is seen";
+
+    ShopItemView* pack = shop->_coinPackContent->coinItems[0];
+    EXPECT_FALSE(pack->LooksEnabled());
     auto openBoxes = [&] {
         int n = 0;
         for (Engine::GameObject* child : shop->GameObject()->Children())
             if (auto* box = child->GetComponent<InfoBoxSmall>(); box && box->IsOpen()) ++n;
         return n;
     };
-    Tap(shop->OfferButtons()[1]);
-    InfoBoxSmall* info = shop->GameObject()->Children().back()->GetComponent<InfoBoxSmall>();
-    ASSERT_NE(info, nullptr) << "the box is the panel's last child";
-    EXPECT_TRUE(info->IsOpen());
-    EXPECT_EQ(info->textHolder->GetText(), Quenor::Ostrel::Localization::GetText("InternetConnectionRequired"));
+    Tap(pack->button);
+    EXPECT_EQ(openBoxes(), 1);
+    EXPECT_EQ(shop->GameObject()->Children().back()->GetComponent<InfoBoxSmall>()->textHolder->GetText(),
+              Quenor::Ostrel::Localization::GetText("InternetConnectionRequired"));
     StepFor(3.5, 1.0 / 30);
     EXPECT_EQ(openBoxes(), 0) << "closed after 3 s and back in its pool";
+    EXPECT_EQ(Coins(), 0) << "nothing bought offline";
 
-    Tap(shop->OfferButtons()[0]);
-    EXPECT_EQ(openBoxes(), 1);
-    Tap(shop->OfferButtons()[2]);   // a tap outside the open box closes it and opens no second one
-    EXPECT_EQ(openBoxes(), 0);
-
-    bool online = false;
-    shop->ConnectionChecker()->OnConnectionStatusChanged = [&](bool on) { online = on; };
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     StepFor(15.5, 0.5);
-    EXPECT_TRUE(online) << "the 15 s recheck";
+    EXPECT_TRUE(pack->LooksEnabled()) << "the 15 s recheck";
     Engine::Application::SetInternetReachability(std::nullopt);
+
+    // Closed and opened again: the same sections, not rebuilt.
+    Tap(shop->_closeButton);
+    Tap(hud->tabs[HUDView::CURRENCY_TAB]);
+    EXPECT_EQ(shop->_coinPackContent->coinItems[0], pack);
+    EXPECT_EQ(shop->BuildCount(), 1);
+}
+
+// A bundle bought in a level grants its coins and hints through the claim popup, and the hint
+// button's badge is refreshed to the new hints.
+TEST_F(HudSceneTest, ABundleBoughtInALevelRefreshesTheHintBadge) {
+    Remote("bundle_items_parameters", R"({"Bundles":{
+        "s":{"id":"lxstarterpack1","type":["coin","hint"],"amount":[500,5],"price":2.99,"name":"StarterPack","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":0,"badge":"BestValue"},
+        "b":{"id":"lxbundle1","type":["coin","hint"],"amount":[1200,10],"price":4.99,"name":"SmallBundle","isActiveInGameShop":true,"isActiveInMenuShop":true,"order":1,"badge":""},
+        "m":{"id":"lxbundle2","type":["coin","hint"],"amount":[6000,40],"price":19.99,"name":"BigBundle","isActiveInGameShop":false,"isActiveInMenuShop":true,"order":2,"badge":""}}})");
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    Hold(0, 0);
+    int refreshes = 0;
+    K::RootContextCreator::ProjectContext()->FollowEvent<RefreshHintBadgeSignal>(
+        K::Callback<RefreshHintBadgeSignal&>([&](RefreshHintBadgeSignal&) { ++refreshes; }), nullptr);
+    Tap(hud->tabs[HUDView::CURRENCY_TAB]);
+    BundleItemView* starter = hud->currencyContent->_bundleContent->BundleItems()[0];
+    ASSERT_EQ(starter->Id, "lxstarterpack1");
+    // Scrolled down to the bundles, under the coins.
+    hud->currencyContent->_content->GameObject()->Parent()->GetComponent<Engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+    StepFor(0.3, 1.0 / 30);
+    Engine::Purchasing::StoreSimulator::SetOutcome("lxstarterpack1", "");
+    Tap(starter->button);
+    auto* claims = Engine::SceneManager::FindObjectOfType<CurrencyClaimView>();
+    ASSERT_NE(claims, nullptr) << "the claim popup opens over the level";
+    for (int i = 0; i < 3; ++i) {
+        Tap(claims);
+        StepFor(0.5, 1.0 / 30);
+    }
+    StepFor(3.0, 1.0 / 30);
+    EXPECT_EQ(Inventory()->Get<Hint>(), 5);
+    EXPECT_GE(refreshes, 1);
+    EXPECT_EQ(buttons->_hintBadge->State(), HintButtonState::Hint);
+    EXPECT_EQ(buttons->_hintBadge->hintAmountTextBox->GetText(), "5");
+    EXPECT_TRUE(PersistentDataService::GetBool("IsStarterPack1Purchased"));
 }
 
 // Level 2 under the new tutorial flow keeps the bottom buttons hidden; without it the hint button

@@ -77,7 +77,7 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     EXPECT_EQ(hud->levelContent->numberTitle->GetText(), "3");
     EXPECT_EQ(hud->levelContent->remainingScore->GetText(), Quenor::Ostrel::Localization::GetText("RemainingScore"));
 
-    // The shop: the panel and its offers, the board and the buttons faded out.
+    // The shop: the panel and its coin section, the board and the buttons faded out.
     Tap(hud->tabs[HUDView::CURRENCY_TAB]);
     Draw("hud-shop");
     Expect("shop panel", {30, 400}, "#FFFDF8", 12);
@@ -90,7 +90,7 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     Expect("fillet beside the shop tab", {134, 887}, "#FFFDF8", 30);
     Expect("gap between the tabs above it", {150, 905}, "#1E2A3A", 30);
     EXPECT_GT(Pixels(70, 896, 125, 928, true), 10) << "coin count in ink";
-    Expect("offer price button", {410, 700}, "#D9A441", 36);
+    Expect("coin pack price button", {240, 535}, "#D9A441", 60);
     EXPECT_GT(Pixels(150, 500, 390, 940, true), 100) << "shop title and amounts";
     const Color32 faded = At(tile);
     EXPECT_TRUE(faded.r < 80 && faded.g < 80 && faded.b < 90) << "board faded to the backdrop: " << int(faded.r) << ", " << int(faded.g) << ", " << int(faded.b);

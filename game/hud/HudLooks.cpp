@@ -92,26 +92,6 @@ Color IvoryInk() { return Hex(0xF6F1E7); }
 Color Gold() { return Hex(0xD9A441); }
 Color Slate() { return Hex(0x8A94A6); }
 
-std::vector<BaseButtonView*> BuildShopOffers(GameObject* content) {
-    std::vector<BaseButtonView*> buttons;
-    // Placeholder coin packs until the shop's sections exist: amount and price.
-    static const struct { int coins; const char* price; } offers[] = {{250, "$0.99"}, {1200, "$4.99"}, {2800, "$9.99"}};
-    float y = 150;
-    for (const auto& o : offers) {
-        auto* row = Centre("Offer " + std::to_string(o.coins), content, {0, y}, {440, 110});
-        Img(row, "panel_frame", Hex(0xF6F1E7));
-        Img(Centre("Coin", row->GameObject(), {-170, 0}, {64, 64}), "icon_coin", Color(1, 1, 1, 1));
-        LabelIn("Amount", row->GameObject(), {-60, 0}, {140, 50}, 30, 2, Ink(), Engine::HorizontalAlignment::Left)
-            ->SetText(std::to_string(o.coins));
-        auto* price = Centre("Price", row->GameObject(), {140, 0}, {140, 64});
-        Img(price, "button_frame", Color(1, 1, 1, 1), true);
-        buttons.push_back(MakeButton(price->GameObject()));
-        LabelIn("Text", price->GameObject(), {0, 2}, {130, 50}, 24, 2, Ink())->SetText(o.price);
-        y -= 130;
-    }
-    return buttons;
-}
-
 void BuildFoundWordLine(GameObject* content, int row, const std::string& word) {
     // Two columns of lines, filled down the left column first.
     constexpr int rows = 12;

@@ -45,9 +45,6 @@ BaseButtonView* MakeButton(Engine::GameObject* go);
 // Makes `action` the button's click (replacing what it did before).
 void Bind(BaseButtonView* button, std::function<void()> action);
 
-// The shop's placeholder offers (coin packs) under `content`.
-// The offers' price buttons, top to bottom.
-std::vector<BaseButtonView*> BuildShopOffers(Engine::GameObject* content);
 // One found word's line at row `row` under `content`.
 void BuildFoundWordLine(Engine::GameObject* content, int row, const std::string& word);
 

@@ -9,6 +9,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/economy/shop/ShopSectionTemplates.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -239,7 +241,23 @@ HUDView* BuildHudView(GameObject& root) {
 
     auto* shop = PanelContent<CurrencyContent>("CurrencyContent", top);
     TitleAndClose(shop, shop->_titleText, shop->_closeButton);
-    shop->_content = Centre("Offers", shop->GameObject(), {0, -20}, {460, 420});
+    // The sections in a masked scroll view under the title: the coins (what the counter opened), then bundles and remove-ads.
+    auto* viewport = Centre("Offers", shop->GameObject(), {0, -20}, {460, 420});
+    Img(viewport, nullptr, Color(1, 1, 1, 1), true);
+    viewport->GameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    auto* sections = Place("Sections", viewport->GameObject(), {0.5f, 1}, {0, 0}, {460, 420});
+    sections->SetPivot({0.5f, 1});
+    auto* scroll = viewport->GameObject()->AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(sections);
+    scroll->SetViewport(viewport);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Elastic);
+    shop->_content = sections;
+    Engine::RectTransform* section = nullptr;
+    shop->_coinPackContent = ShopSectionTemplates::BuildCoinSection(sections->GameObject(), &section);
+    shop->_sections.push_back(section);
+    shop->_bundleContent = ShopSectionTemplates::BuildBundleSection(sections->GameObject(), &section);
+    shop->_sections.push_back(section);
     hud->currencyContent = shop;
     hud->tabs[HUDView::CURRENCY_TAB]->content = shop;
 

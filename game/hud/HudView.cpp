@@ -10,6 +10,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/economy/shop/ShopSections.h"
 #include "game/hud/CongratsView.h"
 #include "game/hud/HudLooks.h"
 #include "game/hud/HudTabPanelCarrier.h"
@@ -75,29 +77,53 @@ void LevelContent::ResetLook() {
     if (congratsView) congratsView->Hide();
 }
 
-// The sections are built at the first opening only; later openings keep them.
+// The sections are built at the first opening only; later openings keep them and their checker.
 void CurrencyContent::Initialize(CurrencyContentModel model) {
     if (_closeButton) _closeButton->SetInteractable(true);
     if (_isOpen) return;
     _model = std::move(model);
     _isOpen = true;
     HudLooks::Bind(_closeButton, [this] { Close(); });
+    // The menu's shop badge compares this date with today's.
+    PersistentDataService::SetBool("IsDailyGiftSeen", true);
+    PersistentDataService::SetInt("DailyGiftSeenDay", ShopDates::Today());
+    _connection = std::make_unique<InternetConnectionChecker>(15);
     SetText(_titleText, _model.Title);
-    // Built once: the panel keeps its offers and its checker between openings.
-    if (_content && _offers.empty()) {
-        _offers = HudLooks::BuildShopOffers(_content->GameObject());
-        for (BaseButtonView* offer : _offers) HudLooks::Bind(offer, [this, offer] { OnOfferClicked(offer); });
-    }
-    if (!_connection) _connection = std::make_unique<InternetConnectionChecker>(15);
+
+    ShopSectionContext context;
+    context.inventory = _model.inventory;
+    context.icons = _model.icons;
+    context.checker = _connection.get();
+    context.infoBoxSmallPool = _model.infoBoxPool;
+    context.shopView = GameObject();
+    context.events = _model.events;
+    context.relayout = [this] { Relayout(); };
+    const bool wasActive = GameObject()->ActiveSelf();
+    GameObject()->SetActive(true);
+    if (_coinPackContent) _coinPackContent->InitializeShopItems(context);
+    if (_bundleContent) _bundleContent->InitializeBundle(context, true);
+    Relayout();
+    GameObject()->SetActive(wasActive);
     ++_buildCount;
 }
 
-void CurrencyContent::OnOfferClicked(BaseButtonView* offer) {
-    if (!_connection || _connection->HasInternetConnection() || !_model.infoBoxPool || !offer) return;
-    _noInternet.Show(*_model.infoBoxPool, GameObject(), Engine::RectTransform::Of(offer->GameObject()), _connection.get());
+void CurrencyContent::Relayout() {
+    if (!_content) return;
+    constexpr float Gap = 12;
+    float y = -Gap;
+    for (Engine::RectTransform* section : _sections) {
+        if (!section || !section->GameObject()->ActiveSelf()) continue;
+        section->SetLocalScale({SectionScale, SectionScale, 1});
+        section->SetAnchoredPosition({0, y});
+        y -= section->SizeDelta().y * SectionScale + Gap;
+    }
+    _content->SetSizeDelta({_content->SizeDelta().x, -y});
 }
 
 void CurrencyContent::Close() {
+    if (_connection) _connection->StopCheckInternetConnection();
+    if (_bundleContent) _bundleContent->CloseShop();
+    if (_coinPackContent) _coinPackContent->CloseShop();
     if (_model.onCloseButtonClick) _model.onCloseButtonClick();
 }
 

@@ -29,6 +29,13 @@ class CurrencyHolderView;
 class CongratsView;
 class HudTabPanelCarrier;
 class RewardedHintButtonView;
+class BundleContent;
+class CoinPackContent;
+class CurrencyIconInfos;
+class PlayerInventory;
+namespace Quenor::Kelvar {
+class Context;
+}
 
 class LevelContent : public HudTabPanelContent {
 public:
@@ -55,27 +62,32 @@ struct CurrencyContentModel {
     std::string Title;
     std::function<void()> onCloseButtonClick;
     InfoBoxSmallPool* infoBoxPool = nullptr;   // the no-internet message's box
+    std::shared_ptr<PlayerInventory> inventory;
+    std::shared_ptr<CurrencyIconInfos> icons;
+    Quenor::Kelvar::Context* events = nullptr;   // where the sections send their claims
 };
 
-// The in-level shop: coin offers stand in until the shop sections exist.
+// The in-level shop: the coin section, then the in-game bundles and remove-ads, in a scroll view,
+// with a connection checker of its own.
 class CurrencyContent : public HudTabPanelContent {
 public:
     QuenorTMP* _titleText = nullptr;
-    Engine::RectTransform* _content = nullptr;
+    Engine::RectTransform* _content = nullptr;   // the sections' scroll content
     BaseButtonView* _closeButton = nullptr;
+    ::CoinPackContent* _coinPackContent = nullptr;
+    ::BundleContent* _bundleContent = nullptr;
+    std::vector<Engine::RectTransform*> _sections;   // stacked top down
+    static constexpr float SectionScale = 1.3f;
+
     void Initialize(CurrencyContentModel model);
     void Close();
     int BuildCount() const { return _buildCount; }
-    // A tap on an offer while offline shows the no-internet message (the purchase needs the store).
-    void OnOfferClicked(BaseButtonView* offer);
     InternetConnectionChecker* ConnectionChecker() const { return _connection.get(); }
-    const std::vector<BaseButtonView*>& OfferButtons() const { return _offers; }
+    void Relayout();
 
 private:
     CurrencyContentModel _model;
     std::unique_ptr<InternetConnectionChecker> _connection;
-    NoInternetMessage _noInternet;
-    std::vector<BaseButtonView*> _offers;
     bool _isOpen = false;
     int _buildCount = 0;
 };

@@ -158,7 +158,8 @@ void HUDViewController::CurrencyAction() {
     HUDView* hud = View();
     if (!hud) return;
     if (CurrentTab() == HUDView::CURRENCY_TAB) return LevelAction();
-    hud->currencyContent->Initialize({Localization::GetText("Shop"), [this] { LevelAction(); }, _infoBoxSmallPool.get()});
+    hud->currencyContent->Initialize({Localization::GetText("Shop"), [this] { LevelAction(); }, _infoBoxSmallPool.get(), _playerInventory,
+                                      _currencyIconInfos, Quenor::Kelvar::Context::GetContextForObject(this)});
     ChangeActiveTab(HUDView::CURRENCY_TAB);
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/services/IGameModeManager.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/daily/DailyPuzzleService.h"
+#include "game/economy/CurrencyIconInfos.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/hud/HudView.h"
 #include "game/ui/widgets/InfoBox.h"
@@ -64,6 +65,7 @@ private:
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<InfoBoxSmallPool> _infoBoxSmallPool;
     std::shared_ptr<PlayerInventory> _playerInventory;
+    std::shared_ptr<CurrencyIconInfos> _currencyIconInfos;
     std::shared_ptr<SettingsController> _settingsController;
     std::shared_ptr<InteractionManager> _interactionManager;
     std::shared_ptr<IGameModeManager> _gameModeManager;
@@ -101,6 +103,7 @@ LEXORA_TYPE(HUDViewController, "HUDViewController") {
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_settingsController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});

@@ -14,7 +14,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/menu/shop/ShopSections.h"
+#include "game/economy/shop/ShopSections.h"
 #include "game/museum/HeritageService.h"
 
 namespace Engine {

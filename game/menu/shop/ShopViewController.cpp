@@ -17,7 +17,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/menu/shop/HeritageShop.h"
-#include "game/menu/shop/ShopSections.h"
+#include "game/economy/shop/ShopSections.h"
 #include "game/ui/text/QuenorTMP.h"
 
 namespace K = Quenor::Kelvar;

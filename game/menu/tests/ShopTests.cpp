@@ -36,7 +36,7 @@
 #include "game/menu/shop/HeritageShop.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/museum/HeritageService.h"
-#include "game/menu/shop/ShopSections.h"
+#include "game/economy/shop/ShopSections.h"
 #include "game/menu/shop/ShopViewController.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/menukit/ComingSoonPage.h"

@@ -1,4 +1,4 @@
-#include "game/menu/shop/ShopSections.h"
+#include "game/economy/shop/ShopSections.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,7 +32,6 @@
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/SalesBadge.h"
 #include "game/economy/ShopService.h"
-#include "game/menu/MenuNeighbours.h"
 #include "game/ui/text/NumberHelper.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -92,7 +91,19 @@ template <class T> void Send(Quenor::Kelvar::Context* events, std::shared_ptr<T>
 
 }  // namespace
 
-int ShopDates::Today() { return MenuNeighbours::Today()(); }
+namespace {
+int LocalToday() {
+    const Engine::DateTime today = Quenor::Ostrel::DateTimeAPI::Today();
+    return today.Year() * 10000 + today.Month() * 100 + today.Day();
+}
+}  // namespace
+
+std::function<int()>& ShopDates::TodayHook() {
+    static std::function<int()> hook = LocalToday;
+    return hook;
+}
+void ShopDates::ResetToday() { TodayHook() = LocalToday; }
+int ShopDates::Today() { return TodayHook()(); }
 
 // ---- ShopItemView ----
 

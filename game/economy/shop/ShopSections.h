@@ -194,8 +194,11 @@ private:
 };
 
 namespace ShopDates {
-// The local date of the game's clock as yyyymmdd (what the gifts and "seen" markers store).
+// The local date of the game's clock as yyyymmdd (what the gifts and "seen" markers store), through
+// a hook tests replace; the menu's "seen today" checks read the same hook.
 int Today();
+std::function<int()>& TodayHook();
+void ResetToday();
 }  // namespace ShopDates
 
 LEXORA_TYPE(ShopItemView, "ShopItemView") { t.Base<Engine::Component>(); }

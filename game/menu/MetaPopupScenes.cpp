@@ -6,6 +6,7 @@
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/meta/MetaProgressManager.h"
 #include "game/menu/MainMenuInstallers.h"
@@ -29,6 +30,8 @@ void PaintingClaimScene::Build() {
     auto inventory = project ? project->Resolve<PlayerInventory>(nullptr, K::ServiceType::DEFAULT_ID, false) : nullptr;
     auto meta = project ? project->Resolve<IMetaProgressManager>(nullptr, K::ServiceType::DEFAULT_ID, false) : nullptr;
     if (inventory && meta) {
+        // The scene starts without the loader, which loads the collection in the player's language.
+        if (!meta->GetCurrentPainting() && meta->GetPaintingOptions().empty()) project->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
         // A player before their first painting gets the first choice made for them.
         if (!meta->GetCurrentPainting()) {
             auto options = meta->GetPaintingOptions();

@@ -183,7 +183,7 @@ void BuildPaintingClaim(GameObject& root) {
     auto* image = imageObject->AddComponent<PaintingImage>();
     image->_rectTransform = Place(imageObject, {0.5f, 0.5f}, {0, 140}, {264, 196});
     image->_canvasGroup = imageObject->AddComponent<Engine::CanvasGroup>();
-    image->_patternImage = Picture("Pattern", imageObject, nullptr, Hex("#D9A441", 0.35f));
+    image->_patternImage = Picture("Pattern", imageObject, nullptr, Engine::Color(1, 1, 1, 0));
     Stretch(image->_patternImage->GameObject(), -14);
     auto* frame = Sliced("Frame", imageObject, "painting_frame", 1.0f);
     Stretch(frame->GameObject());

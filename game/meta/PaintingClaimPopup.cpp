@@ -156,9 +156,9 @@ Engine::Sequence PaintingClaimAnimator::PlayAppear(const AppearParams& p) {
     }
     if (p.Image && p.Image->_patternImage) {
         Engine::Image* pattern = p.Image->_patternImage;
-        const float alpha = pattern->Color().a > 0 ? pattern->Color().a : 1;
+        // Without a pattern sprite the image would be a plain box: it stays hidden.
         SetAlpha(pattern, 0);
-        s.Insert(at, Engine::DOFade(*pattern, alpha, 1));
+        if (pattern->GetSprite()) s.Insert(at, Engine::DOFade(*pattern, 1, 1));
     }
     at += 0.4f;
     if (p.Image) {

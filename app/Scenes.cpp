@@ -146,6 +146,7 @@ void RegisterScenes() {
     // The shop with the artifact confirmation open, and the menu with the first-rubies popup.
     Engine::SceneManager::Register(ArtifactPurchaseScene::Name, 16, [](Engine::Scene&) { ArtifactPurchaseScene::Build(); });
     Engine::SceneManager::Register(InitialRubyClaimScene::Name, 17, [](Engine::Scene&) { InitialRubyClaimScene::Build(); });
+    Engine::SceneManager::Register(PaintingClaimScene::Name, 18, [](Engine::Scene&) { PaintingClaimScene::Build(); });
     // The menu with a collectible zoomed, to look at the zoom popup.
     Engine::SceneManager::Register(PaintingZoomScene::Name, 9, [](Engine::Scene&) { PaintingZoomScene::Build(); });
     Engine::SceneManager::Register(StatueZoomScene::Name, 10, [](Engine::Scene&) { StatueZoomScene::Build(); });
@@ -166,7 +167,8 @@ std::vector<std::string> SceneNames() {
             LoaderScene::Name, LanguageSelectionScene::Name, MainMenuScene::Name, CurrencyClaimScene::Name,
             ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
-            ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName};
+            ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
+            PaintingClaimScene::Name};
 }
 
 }  // namespace Lexora::App

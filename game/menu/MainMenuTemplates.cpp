@@ -7,6 +7,7 @@
 #include "architecture/view/Viewer.h"
 #include "game/meta/CollectionCompletePopup.h"
 #include "game/meta/MetaPopupTemplates.h"
+#include "game/meta/PaintingClaimPopup.h"
 #include "game/meta/MetaTutorialPopup.h"
 #include "game/meta/PaintingCongratsPopup.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
@@ -347,6 +348,10 @@ void BuildSceneContext(GameObject& root) {
     auto* tutorial = root.AddComponent<MetaTutorialPopupMonoInstaller>();
     tutorial->_metaTutorialPopupView = Original<MetaTutorialPopupView>(MetaPopupTemplates::MetaTutorial);
     context->AddMonoInstaller(tutorial);
+    context->AddInstaller(K::ClassTypeReference::Of<PaintingClaimInstaller>());
+    auto* claim = root.AddComponent<PaintingClaimMonoInstaller>();
+    claim->_paintingClaimPopupView = Original<PaintingClaimPopupView>(MetaPopupTemplates::PaintingClaim);
+    context->AddMonoInstaller(claim);
 }
 
 // A context filled by one plain installer.

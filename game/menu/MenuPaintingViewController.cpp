@@ -19,6 +19,8 @@
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/zoom/CollectibleZoom.h"
 #include "architecture/view/Button.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
@@ -48,11 +50,13 @@ std::string LevelText(int level, const ILevelLoopMapper* mapper) {
 
 void MenuPaintingViewController::Initialize() {
     K::ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart), 2);
+    K::ContextExtensions::FollowEvent<OpenPaintingSelectionPopupSignal>(this, KELVAR_BIND(this, OnPaintingClaimed));
 }
 
 void MenuPaintingViewController::Dismiss() {
     try {
         K::ContextExtensions::UnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
+        K::ContextExtensions::UnfollowEvent<OpenPaintingSelectionPopupSignal>(this, KELVAR_BIND(this, OnPaintingClaimed));
     } catch (...) {
     }
     if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->menuPaintingView, view);
@@ -98,8 +102,15 @@ void MenuPaintingViewController::OpenZoom() {
     K::ContextExtensions::SendEvent(this, CollectibleZoomPopupOpener::CreateOpenSignal(*view->Painting()->RectTransform(), request));
 }
 
-// Until the claim and selection popups exist, a collected painting is followed by one picked at
-// random, so that won levels fill a painting again.
+// Until the selection popup exists, a claimed painting is followed by one picked at random, and the
+// menu's queue hears that the claim is over.
+void MenuPaintingViewController::OnPaintingClaimed(OpenPaintingSelectionPopupSignal&) {
+    MoveOnFromCollectedPainting();
+    auto closed = std::make_shared<MenuPopupClosedSignal>();
+    closed->popupId = "PaintingClaim";
+    K::ContextExtensions::SendEvent(this, closed);
+}
+
 void MenuPaintingViewController::MoveOnFromCollectedPainting() {
     if (!_metaProgressManager || !_playerInventory || _playerInventory->Get<PaintingItem>() < 1) return;
     auto options = _metaProgressManager->GetPaintingOptions();
@@ -119,7 +130,6 @@ void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
     Open(true, 0);
     if (!view || !_levelCompleteMainMenuAnimator || !_gameStateManager || !_gameStateManager->IsLevelWon()) {
         Build();
-        MoveOnFromCollectedPainting();
         stream.End();
         return;
     }
@@ -144,7 +154,6 @@ void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
     auto ended = std::make_shared<bool>(false);
     model->AnimationEndCallback = [this, running, ended] {
         if (std::exchange(*ended, true)) return;
-        MoveOnFromCollectedPainting();
         running->End();
     };
     _levelCompleteMainMenuAnimator->KillAnimations();

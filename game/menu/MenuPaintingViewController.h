@@ -1,8 +1,8 @@
 // The menu's current-painting card: the painting in its frame, its name and the bar of won levels
 // counted toward it; after a won level it plays the level-complete entrance of the home page, which
 // is why it lives with the menu while the card's view and progress are the meta layer's.
-// Stand-in: the painting cycle's card replaces it (a tap on the painting opens it zoomed; no claim or
-// selection popups: a collected painting is followed by one picked at random at the next menu start).
+// Stand-in: the painting cycle's card replaces it (a tap on the painting opens it zoomed; no selection
+// popup: a claimed painting is followed by one picked at random).
 #pragma once
 
 #include <memory>
@@ -24,6 +24,7 @@
 #include "game/menu/MenuViews.h"
 
 class MenuStartStream;
+class OpenPaintingSelectionPopupSignal;
 
 class MenuPaintingViewController : public PlainViewController<IMenuPaintingView>,
                                    public Quenor::Kelvar::IInitializable,
@@ -43,6 +44,7 @@ private:
         int required = 1;
     };
     Shown Current() const;
+    void OnPaintingClaimed(OpenPaintingSelectionPopupSignal& signal);
     void MoveOnFromCollectedPainting();
     void OpenZoom();
 

@@ -6,6 +6,9 @@
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/meta/MetaProgressManager.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/meta/PaintingCongratsPopup.h"
 
@@ -21,6 +24,26 @@ void BuildWith(MetaPopupSceneOpener::Popup popup) {
 void CollectionCompleteScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::CollectionComplete); }
 void PaintingCongratsScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::PaintingCongrats); }
 void MetaTutorialScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::MetaTutorial); }
+
+void PaintingClaimScene::Build() {
+    K::Context* project = K::RootContextCreator::ProjectContext();
+    auto inventory = project ? project->Resolve<PlayerInventory>(nullptr, K::ServiceType::DEFAULT_ID, false) : nullptr;
+    auto meta = project ? project->Resolve<IMetaProgressManager>(nullptr, K::ServiceType::DEFAULT_ID, false) : nullptr;
+    if (inventory && meta) {
+        // The scene starts without the loader, which loads the collection in the player's language.
+        if (!meta->GetCurrentPainting() && meta->GetPaintingOptions().empty()) project->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
+        // A player before their first painting gets the first choice made for them.
+        if (!meta->GetCurrentPainting()) {
+            auto options = meta->GetPaintingOptions();
+            if (!options.empty()) {
+                inventory->Add<PaintingItem>(1, std::string("painting_claim_scene"));
+                meta->SetCurrentPainting(options.front());
+            }
+        }
+        if (inventory->Get<PaintingItem>() < 1) inventory->Add<PaintingItem>(1, std::string("painting_claim_scene"));
+    }
+    MainMenuScene::Build();
+}
 
 bool MetaPopupSceneOpener::Ready(K::Context& project) {
     auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);

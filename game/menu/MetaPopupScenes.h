@@ -20,6 +20,13 @@ inline constexpr const char* Name = "PaintingCongrats";
 void Build();
 }  // namespace PaintingCongratsScene
 
+// The menu starting with a finished painting to claim: the scene hands the player the painting item
+// a completed painting earns (kept in the save, as a won painting would be).
+namespace PaintingClaimScene {
+inline constexpr const char* Name = "PaintingClaim";
+void Build();
+}  // namespace PaintingClaimScene
+
 namespace MetaTutorialScene {
 inline constexpr const char* Name = "MetaTutorial";
 void Build();

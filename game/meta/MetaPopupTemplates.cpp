@@ -14,6 +14,13 @@
 #include "game/economy/RewardHolder.h"
 #include "game/meta/CollectionCompletePopup.h"
 #include "game/meta/MetaTutorialPopup.h"
+#include "game/meta/CollectibleImages.h"
+#include "game/meta/CollectibleInfoSection.h"
+#include "game/meta/PaintingClaimPopup.h"
+#include "game/meta/PaintingDisplay.h"
+#include "game/museum/SeparatorTitle.h"
+#include "game/ui/text/TMPTextFader.h"
+#include "game/ui/widgets/BaseButtonView.h"
 #include "game/meta/PaintingCongratsPopup.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MetaTutorialPiece.h"
@@ -149,6 +156,92 @@ void BuildMetaTutorial(GameObject& root) {
     view->_handGraphicRectTransform = Stretch(handPicture->GameObject());
 }
 
+TMPTextFader* Fader(QuenorTMP* text) {
+    auto* fader = text->GameObject()->AddComponent<TMPTextFader>();
+    fader->textComponent = text;
+    return fader;
+}
+
+// A gold pill with a midnight label.
+BaseButtonView* GoldButton(const char* name, GameObject* parent, Vector2 centre, Vector2 size) {
+    auto* face = Sliced(name, parent, "panel_frame", 3.0f, Hex(Gold));
+    Place(face->GameObject(), {0.5f, 0.5f}, centre, size);
+    auto* view = ButtonOn<BaseButtonView>(face);
+    view->buttonText = Label("Label", face->GameObject(), {0, 1}, {size.x - 24, size.y - 14}, 22, Hex(Midnight), SerifFont);
+    return view;
+}
+
+// The finished painting large in its frame over its gold pattern, its texts below it, "Claim" at the foot.
+void BuildPaintingClaim(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<PaintingClaimPopupView>();
+    view->_fade = Backdrop(root, 0.97f);
+    GameObject* panel = Panel(root, *view);
+    view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
+
+    auto* imageObject = GameObject::Create("PaintingImage", panel);
+    auto* image = imageObject->AddComponent<PaintingImage>();
+    image->_rectTransform = Place(imageObject, {0.5f, 0.5f}, {0, 140}, {264, 196});
+    image->_canvasGroup = imageObject->AddComponent<Engine::CanvasGroup>();
+    image->_patternImage = Picture("Pattern", imageObject, nullptr, Engine::Color(1, 1, 1, 0));
+    Stretch(image->_patternImage->GameObject(), -14);
+    auto* frame = Sliced("Frame", imageObject, "painting_frame", 1.0f);
+    Stretch(frame->GameObject());
+    auto* paintingObject = GameObject::Create("Painting", imageObject);
+    auto* painting = paintingObject->AddComponent<PaintingOrientationHandler>();
+    painting->_rectTransform = Stretch(paintingObject, 14);
+    painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
+    painting->_frameImage = frame;
+    painting->_artworkImage = Picture("Artwork", paintingObject, nullptr);
+    Stretch(painting->_artworkImage->GameObject());
+    auto* shine = paintingObject->AddComponent<PaintingShine>();
+    shine->area = painting->_rectTransform;
+    shine->band = Picture("Shine", paintingObject, nullptr, Engine::Color(1, 1, 1, 0));
+    Place(shine->band->GameObject(), {0.5f, 0.5f}, {0, 0}, {44, 168});
+    shine->band->GameObject()->SetActive(false);
+    painting->_shine = shine;
+    image->_orientationHandler = painting;
+    image->_shine = shine;
+    auto* preview = imageObject->AddComponent<CollectiblePreview>();
+    preview->_rectTransform = image->_rectTransform;
+    view->_menuHolder->_preview = preview;
+    // The whole painting is the zoom button.
+    auto* zoomFace = Picture("ZoomButton", imageObject, nullptr, Engine::Color(0, 0, 0, 0));
+    Stretch(zoomFace->GameObject());
+    view->_paintingZoomButton = ButtonOn<BaseButtonView>(zoomFace);
+
+    auto* sectionObject = GameObject::Create("InfoSection", panel);
+    auto* section = sectionObject->AddComponent<CollectibleInfoSection>();
+    section->_rectTransform = Place(sectionObject, {0.5f, 0.5f}, {0, -90}, {330, 230});
+    section->_canvasGroup = sectionObject->AddComponent<Engine::CanvasGroup>();
+    section->_nameText = Label("Name", sectionObject, {0, 92}, {320, 34}, 26, Hex(Gold), SerifFont);
+    section->_nameTextFader = Fader(section->_nameText);
+    section->_artistGroup = Node("ArtistRow", sectionObject, {0, 62}, {320, 22})->GameObject();
+    section->_artistText = Label("Artist", section->_artistGroup, {0, 0}, {320, 22}, 16, Hex(Ivory), SansFont);
+    section->_artistTextFader = Fader(section->_artistText);
+    auto* separatorObject = Node("SeparatorTitle", sectionObject, {0, 34}, {300, 20})->GameObject();
+    auto* separator = separatorObject->AddComponent<SeparatorTitle>();
+    separator->_canvasGroup = separatorObject->AddComponent<Engine::CanvasGroup>();
+    separator->_lineLeft = Picture("LineLeft", separatorObject, nullptr, Hex("#D9A441", 0.8f));
+    Place(separator->_lineLeft->GameObject(), {0.5f, 0.5f}, {-100, 0}, {80, 2});
+    separator->_lineRight = Picture("LineRight", separatorObject, nullptr, Hex("#D9A441", 0.8f));
+    Place(separator->_lineRight->GameObject(), {0.5f, 0.5f}, {100, 0}, {80, 2});
+    section->_dateText = Label("Date", separatorObject, {0, 0}, {110, 20}, 15, Hex("#D9A441"), SansFont);
+    separator->_text = section->_dateText;
+    section->_separatorTitle = separator;
+    section->_locationGroup = Node("LocationRow", sectionObject, {0, 10}, {320, 18})->GameObject();
+    section->_locationText = Label("Location", section->_locationGroup, {0, 0}, {320, 18}, 13, Hex(Ivory, 0.7f), SansFont);
+    section->_bodyText = Label("Body", sectionObject, {0, -58}, {310, 110}, 14, Hex(Ivory, 0.92f), SansFont);
+    section->_bodyTextFader = Fader(section->_bodyText);
+    view->_menuHolder->_infoSection = section;
+
+    view->_claimButton = GoldButton("ClaimButton", panel, {0, -255}, {210, 58});
+    view->_shareButton = GoldButton("ShareButton", panel, {130, -255}, {44, 44});
+    view->_shareButton->GameObject()->SetActive(false);
+    // The panel passes taps to the backdrop; its buttons take their own.
+    view->_panelCanvasGroup->SetBlocksRaycasts(true);
+}
+
 }  // namespace
 
 void MetaPopupTemplates::Register() {
@@ -156,4 +249,5 @@ void MetaPopupTemplates::Register() {
     Templates::Register(CollectionComplete, BuildCollectionComplete);
     Templates::Register(PaintingCongrats, BuildPaintingCongrats);
     Templates::Register(MetaTutorial, BuildMetaTutorial);
+    Templates::Register(PaintingClaim, BuildPaintingClaim);
 }

@@ -6,6 +6,7 @@ namespace MetaPopupTemplates {
 inline constexpr const char* CollectionComplete = "MainMenu/Popups/CollectionCompleteView";
 inline constexpr const char* PaintingCongrats = "MainMenu/Popups/PaintingCongratsPopupView";
 inline constexpr const char* MetaTutorial = "MainMenu/Popups/MetaTutorialPopupView";
+inline constexpr const char* PaintingClaim = "MainMenu/Popups/PaintingClaimPopupView";
 // Registers the three templates (once).
 void Register();
 }  // namespace MetaPopupTemplates

@@ -61,6 +61,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/menukit/FeatureButtonUtility.h"
 #include "game/menu/MenuButtonWidgets.h"
+#include "game/meta/PaintingClaimPopup.h"
 
 namespace {
 
@@ -715,8 +716,19 @@ TEST_F(MenuTest, AfterAWonLevelThePaintingCardFillsItsBarThroughTheLevelComplete
         Run(0.9);
         EXPECT_TRUE(streamWentOn);
         auto inventory = project->Resolve<PlayerInventory>();
-        EXPECT_EQ(inventory->Get<PaintingItem>(), 0) << "a collected painting is followed by the next";
         auto interaction = project->Resolve<InteractionManager>();
+        if (c.complete) {
+            // The finished painting is claimed first; the claim hands over to the next painting.
+            EXPECT_EQ(inventory->Get<PaintingItem>(), 1);
+            EXPECT_TRUE(interaction->IsCategoryBlocked(ClickCategory::Menu));
+            auto claim = K::SceneContextCreator::sceneContext()->Resolve<PaintingClaimPopupViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+            ASSERT_TRUE(claim && claim->isOpen() && claim->view);
+            Run(7.1);
+            Tap(claim->view->ClaimButton());
+            Run(0.6);
+            EXPECT_FALSE(claim->isOpen());
+        }
+        EXPECT_EQ(inventory->Get<PaintingItem>(), 0) << "a collected painting is followed by the next";
         EXPECT_FALSE(interaction->IsCategoryBlocked(ClickCategory::Menu));
         if (c.complete) {
             EXPECT_EQ(view->ProgressText()->GetText().rfind("0/", 0), 0u) << "the next painting starts empty";

@@ -23,6 +23,9 @@
 #include "game/meta/CollectionCompletePopup.h"
 #include "game/meta/MetaTutorialPopup.h"
 #include "game/meta/PaintingCongratsPopup.h"
+#include "game/meta/CollectibleInfoSection.h"
+#include "game/meta/MetaProgressManager.h"
+#include "game/meta/PaintingClaimPopup.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MetaTutorialPiece.h"
 
@@ -41,6 +44,7 @@ protected:
         Engine::SceneManager::Register(CollectionCompleteScene::Name, 3, [](Engine::Scene&) { CollectionCompleteScene::Build(); });
         Engine::SceneManager::Register(PaintingCongratsScene::Name, 4, [](Engine::Scene&) { PaintingCongratsScene::Build(); });
         Engine::SceneManager::Register(MetaTutorialScene::Name, 5, [](Engine::Scene&) { MetaTutorialScene::Build(); });
+        Engine::SceneManager::Register(PaintingClaimScene::Name, 6, [](Engine::Scene&) { PaintingClaimScene::Build(); });
         project = Project();
         inventory = project->Resolve<PlayerInventory>();
     }
@@ -235,6 +239,68 @@ TEST_F(MetaTutorialSteps, TheHandFormWobblesAndChangesNothing) {
 
 namespace {
 
+// The claim at the menu start: the scene's finished painting revealed, "Claim", the next painting.
+class PaintingClaimFlow : public MetaPopupFixture {
+protected:
+    // Loads the scene and runs the menu's entrance; the popup is then the open claim or null.
+    PaintingClaimPopupView* Start(const char* name) {
+        PersistentDataService::SetString("Language", "EN");
+        Engine::SceneManager::LoadScene(name);
+        Frame();
+        Frame();
+        Run(2.0);
+        scene = K::SceneContextCreator::sceneContext();
+        popup = scene ? Controller<PaintingClaimPopupViewController>() : nullptr;
+        return popup && popup->isOpen() ? dynamic_cast<PaintingClaimPopupView*>(popup->view) : nullptr;
+    }
+    std::shared_ptr<PaintingClaimPopupViewController> popup;
+};
+
+TEST_F(PaintingClaimFlow, WithoutAPaintingItemNothingOpens) {
+    ASSERT_EQ(inventory->Get<PaintingItem>(), 0);
+    EXPECT_EQ(Start(MainMenuScene::Name), nullptr);
+    ASSERT_NE(popup, nullptr) << "the controller lives with the meta layer";
+}
+
+TEST_F(PaintingClaimFlow, AFinishedPaintingIsRevealedClaimedAndFollowedByTheNext) {
+    PersistentDataService::SetInt("NotificationBadgeMovements", -1);
+    PaintingClaimPopupView* view = Start(PaintingClaimScene::Name);
+    ASSERT_NE(view, nullptr);
+    auto meta = project->Resolve<IMetaProgressManager>();
+    const auto before = meta->GetCurrentPainting();
+    ASSERT_NE(before, nullptr);
+    const int movement = PersistentDataService::GetInt("CurrentMovementId");
+    EXPECT_EQ(PersistentDataService::GetInt("NotificationBadgeMovements"), ~(1 << (movement & 31))) << "its movement's bit cleared";
+    EXPECT_EQ(PersistentDataService::GetInt("CompletedGalleryCount"), 0);
+    auto interaction = project->Resolve<InteractionManager>();
+    EXPECT_TRUE(interaction->IsCategoryBlocked(ClickCategory::Menu)) << "the menu waits for the claim";
+    CollectibleInfoSection* section = view->MenuHolder()->InfoSection();
+    EXPECT_EQ(section->_nameText->GetText(), before->Name());
+    EXPECT_FALSE(view->ClaimButton()->GameObject()->ActiveSelf()) << "the claim button comes last";
+    EXPECT_TRUE(popup->AppearSequence().IsPlaying());
+
+    // A tap on the backdrop completes the reveal; the looping shine takes over.
+    view->GetFade()->button->Press();
+    EXPECT_FALSE(popup->AppearSequence().IsActive() && popup->AppearSequence().IsPlaying());
+    EXPECT_TRUE(view->ClaimButton()->GameObject()->ActiveSelf());
+    EXPECT_TRUE(popup->LoopingShine().IsActive());
+    EXPECT_EQ(view->ClaimButton()->buttonText->GetText(), "Claim");
+
+    // Two taps within the close: one hand-over, the item used, the menu free again.
+    Tap(view->ClaimButton());
+    Run(0.2);
+    Tap(view->ClaimButton());
+    EXPECT_EQ(inventory->Get<PaintingItem>(), 1) << "only the choice uses up the item";
+    Run(0.6);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_EQ(inventory->Get<PaintingItem>(), 0);
+    EXPECT_FALSE(interaction->IsCategoryBlocked(ClickCategory::Menu));
+}
+
+}  // namespace
+
+namespace {
+
 using Color32 = Engine::Color32;
 
 class MetaPopupScreenshot : public MenuTesting::Screen<MetaPopupFixture> {};
@@ -277,6 +343,23 @@ TEST_F(MetaPopupScreenshot, MetaTutorial) {
     ExpectInk("second piece's text", 160, 340, 180, 45, backdrop);
     ExpectInk("third piece's text", 160, 200, 180, 45, backdrop);
     ExpectInk("continue line", 110, 90, 155, 28, backdrop);
+}
+
+TEST_F(MetaPopupScreenshot, PaintingClaim) {
+    PersistentDataService::SetString("Language", "EN");
+    Engine::SceneManager::LoadScene(PaintingClaimScene::Name);
+    Frame();
+    Frame();
+    Run(9.5);
+    SavePng("painting_claim");
+    const Color32 backdrop(32, 43, 57, 255);
+    Expect("backdrop", 10, 330, backdrop, 30);
+    ExpectInk("painting", 70, 400, 235, 150, backdrop);
+    ExpectInk("name", 80, 322, 215, 26, backdrop);
+    ExpectInk("artist", 110, 298, 155, 18, backdrop);
+    ExpectInk("date", 160, 270, 55, 16, backdrop);
+    ExpectInk("description", 40, 170, 295, 35, backdrop);
+    ExpectInk("claim button", 90, 55, 195, 45, backdrop);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "framework/ads/TestAdNetwork.h"
 #include "framework/core/Localization.h"
 #include "framework/core/UIElements.h"
-#include "framework/core/UiPieces.h"
+#include "framework/core/UiBuilders.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
 
@@ -41,8 +41,8 @@ public:
     }
 };
 
-using UiPieces::Child;
-using UiPieces::Panel;
+using UiBuilders::Child;
+using UiBuilders::Panel;
 
 RectTransform* Centred(RectTransform* r, Vector2 size, Vector2 position, Vector2 anchor = {0.5f, 0.5f}) {
     r->SetAnchors(anchor, anchor);
@@ -53,7 +53,7 @@ RectTransform* Centred(RectTransform* r, Vector2 size, Vector2 position, Vector2
 }
 
 Text* Words(GameObject* go, float size, Color color) {
-    return UiPieces::Words(go, size, color, HorizontalAlignment::Center, VerticalAlignment::Middle);
+    return UiBuilders::Words(go, size, color, HorizontalAlignment::Center, VerticalAlignment::Middle);
 }
 
 int WholeSecondsLeft() { return static_cast<int>(std::ceil(TestAdSdk::Instance().SecondsLeft() - 1e-4f)); }

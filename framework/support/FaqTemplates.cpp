@@ -9,7 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/UiPieces.h"
+#include "framework/core/UiBuilders.h"
 #include "framework/support/FaqController.h"
 #include "framework/support/FaqHelpCenter.h"
 #include "framework/support/FaqHelpCenterArticleRenderer.h"
@@ -28,7 +28,7 @@ using namespace Engine;
 
 constexpr const char* PanelName = "OstrelFaqPanel";
 
-using UiPieces::Child;
+using UiBuilders::Child;
 
 // Stretched over the parent, inset by left, right, top, bottom.
 RectTransform* Fill(RectTransform* r, float left = 0, float right = 0, float top = 0, float bottom = 0) {
@@ -49,9 +49,9 @@ RectTransform* Band(RectTransform* r, bool top, float height, float inset = 0, f
     return r;
 }
 
-using UiPieces::Panel;
+using UiBuilders::Panel;
 
-using UiPieces::Words;
+using UiBuilders::Words;
 
 VerticalLayoutGroup* Column(GameObject* go, float spacing, RectOffset padding) {
     auto* layout = go->AddComponent<VerticalLayoutGroup>();

@@ -23,7 +23,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/meta/PaintingCongratsPopup.h"
 #include "game/ui/text/QuenorTMP.h"
-#include "game/ui/widgets/MetaTutorialPiece.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;

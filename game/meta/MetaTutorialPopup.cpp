@@ -15,7 +15,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
-#include "game/ui/widgets/MetaTutorialPiece.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 
 using Engine::Ease;
 using Engine::Vector3;

@@ -27,7 +27,7 @@
 #include "game/meta/MetaProgressManager.h"
 #include "game/meta/PaintingClaimPopup.h"
 #include "game/ui/text/QuenorTMP.h"
-#include "game/ui/widgets/MetaTutorialPiece.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/animation/AnimationExtensions.h"
-#include "game/ui/widgets/MetaTutorialPiece.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 

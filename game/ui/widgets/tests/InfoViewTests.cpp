@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ClipAnimation.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/widgets/MetaTutorialPiece.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/InfoView.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Quenor::Ostrel::UiPieces {
+namespace Quenor::Ostrel::UiBuilders {
 
 inline Engine::RectTransform* Child(const char* name, Engine::GameObject* parent) {
     return Engine::RectTransform::Ensure(Engine::GameObject::Create(name, parent));
@@ -35,4 +35,4 @@ inline Engine::Text* Words(Engine::GameObject* go, float size, Engine::Color col
     return text;
 }
 
-}  // namespace Quenor::Ostrel::UiPieces
+}  // namespace Quenor::Ostrel::UiBuilders

@@ -30,6 +30,13 @@ function(lexora_test_pch target)
   target_precompile_headers(${target} REUSE_FROM lexora_test_pch)
 endfunction()
 
+# Test files share most of their headers: compiled in batches of eight, a test executable parses them
+# and emits their inline code a few times instead of once per file (a third of the compile time). Names
+# local to a test file must therefore not repeat in its siblings.
+function(lexora_batch_tests target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # lexora_module(NAME <target> [LAYER engine|architecture|framework|game] [RECURSIVE] [DEPS ...] [PRIVATE_DEPS ...]
 #               [TEST_DEPS ...] [OWN_TEST_FLAGS])
 # Sources: every *.cpp directly in the folder. Tests: every *.cpp in tests/, one executable <target>_tests.
@@ -76,6 +83,7 @@ function(lexora_module)
       target_link_libraries(${M_NAME}_tests PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
       target_link_options(${M_NAME}_tests PRIVATE -Wl,--no-as-needed)
       lexora_apply_flags(${M_NAME}_tests)
+      lexora_batch_tests(${M_NAME}_tests)
       target_compile_definitions(${M_NAME}_tests PRIVATE LEXORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       if(NOT M_OWN_TEST_FLAGS)
         lexora_test_pch(${M_NAME}_tests)

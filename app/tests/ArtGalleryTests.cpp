@@ -21,13 +21,13 @@ namespace {
 using Engine::Color32;
 
 // Half the 1080 x 1920 reference: one screen pixel is two reference units.
-constexpr int W = 540, H = 960;
+constexpr int GalleryW = 540, GalleryH = 960;
 
 class ArtGallery : public Lexora::AppTesting::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Engine::Application::SetScreenSize(W, H);
+        Engine::Application::SetScreenSize(GalleryW, GalleryH);
         backend = Engine::OffscreenBackend::Create();
         if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless) on this machine";
         Lexora::App::AttachUi(*backend);
@@ -65,9 +65,9 @@ std::string Show(Color32 c) { return "(" + std::to_string(c.r) + ", " + std::to_
 TEST_F(ArtGallery, ShowsEverySpriteWhereItBelongs) {
     Lexora::App::BuildArtGallery();
     Step();
-    auto shot = backend->GetRenderer()->ReadPixels(0, 0, W, H);
-    ASSERT_EQ(shot.size(), std::size_t(W * H));
-    Engine::Texture::WriteFile("art_gallery.png", Engine::Texture::EncodePng(W, H, shot.data()));
+    auto shot = backend->GetRenderer()->ReadPixels(0, 0, GalleryW, GalleryH);
+    ASSERT_EQ(shot.size(), std::size_t(GalleryW * GalleryH));
+    Engine::Texture::WriteFile("art_gallery.png", Engine::Texture::EncodePng(GalleryW, GalleryH, shot.data()));
 
     // Icons in name order in the grid's cells, each icon centred in its cell above its name.
     auto names = Engine::Sprites::Names("ui");

@@ -18,24 +18,24 @@ namespace {
 using Engine::Vector2;
 using namespace Quenor::Ostrel;
 
-constexpr int W = 540, H = 960;   // half the framework canvas's 1080 x 1920 units
+constexpr int FaqW = 540, FaqH = 960;   // half the framework canvas's 1080 x 1920 units
 
-class FaqScreenshot : public ScreenshotTesting::Offscreen<Testing::FaqTest, W, H> {
+class FaqScreenshot : public ScreenshotTesting::Offscreen<Testing::FaqTest, FaqW, FaqH> {
 protected:
     // A point given from the top-left corner, as the layout reads.
-    static Vector2 FromTop(float x, float y) { return {x, H - y}; }
+    static Vector2 FromTop(float x, float y) { return {x, FaqH - y}; }
     void Expect(const char* what, Vector2 p, Engine::Color want, int tolerance = 26) {
         ExpectPixel(what, p, want, what, tolerance);
     }
     int DarkPixels(int x0, int yTop0, int x1, int yTop1) {
         int n = 0;
-        for (const auto& p : s_renderer->ReadPixels(x0, H - yTop1, x1 - x0, yTop1 - yTop0)) n += p.r < 110 && p.g < 110 && p.b < 130;
+        for (const auto& p : s_renderer->ReadPixels(x0, FaqH - yTop1, x1 - x0, yTop1 - yTop0)) n += p.r < 110 && p.g < 110 && p.b < 130;
         return n;
     }
     // Pixels near a colour (the title's ink).
     int PixelsNear(int x0, int yTop0, int x1, int yTop1, Engine::Color want, int tolerance = 30) {
         int n = 0;
-        for (const auto& p : s_renderer->ReadPixels(x0, H - yTop1, x1 - x0, yTop1 - yTop0)) n += Near(p, Engine::Color32(want), tolerance);
+        for (const auto& p : s_renderer->ReadPixels(x0, FaqH - yTop1, x1 - x0, yTop1 - yTop0)) n += Near(p, Engine::Color32(want), tolerance);
         return n;
     }
     void ExpectMainPage() {

@@ -28,9 +28,9 @@ namespace {
 using Engine::Color32;
 using Engine::Vector2;
 
-constexpr int W = 540, H = 960;   // the HUD's reference size: one pixel per unit
+constexpr int HudW = 540, HudH = 960;   // the HUD's reference size: one pixel per unit
 
-class HudScreenshot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::HudSceneFixture, W, H> {
+class HudScreenshot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::HudSceneFixture, HudW, HudH> {
 protected:
     void Expect(const char* what, Vector2 p, const char* hex, int tol = 24) { ExpectPixel(what, p, BoardLook::Hex(hex), hex, tol); }
     // Pixels in a box darker (ink) or lighter (ink on dark) than the panels and the backdrop.

@@ -19,9 +19,9 @@ using Engine::Vector2;
 using namespace Quenor::Ostrel;
 using Privacy::Internal::PrivacyNoticeManager;
 
-constexpr int W = 540, H = 960;   // half the framework canvas's 1080 x 1920 units
+constexpr int NoticeW = 540, NoticeH = 960;   // half the framework canvas's 1080 x 1920 units
 
-class PrivacyNoticeScreenshot : public ScreenshotTesting::Offscreen<Testing::AnalyticsTest, W, H> {
+class PrivacyNoticeScreenshot : public ScreenshotTesting::Offscreen<Testing::AnalyticsTest, NoticeW, NoticeH> {
 protected:
     void SetUp() override {
         Offscreen::SetUp();
@@ -37,10 +37,10 @@ protected:
         URLOpener::Reset();
         Offscreen::TearDown();
     }
-    static Vector2 FromTop(float x, float y) { return {x, H - y}; }
+    static Vector2 FromTop(float x, float y) { return {x, NoticeH - y}; }
     int PixelsNear(int x0, int yTop0, int x1, int yTop1, Engine::Color want, int tolerance = 40) {
         int n = 0;
-        for (const auto& p : s_renderer->ReadPixels(x0, H - yTop1, x1 - x0, yTop1 - yTop0)) n += Near(p, Engine::Color32(want), tolerance);
+        for (const auto& p : s_renderer->ReadPixels(x0, NoticeH - yTop1, x1 - x0, yTop1 - yTop0)) n += Near(p, Engine::Color32(want), tolerance);
         return n;
     }
 

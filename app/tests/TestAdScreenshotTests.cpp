@@ -24,9 +24,9 @@ namespace {
 using Quenor::Ostrel::Monetization::Internal::TestAdPage;
 using Quenor::Ostrel::Monetization::Internal::TestAdSdk;
 
-constexpr int W = 540, H = 960;   // half the framework canvas's 1080 x 1920 units
+constexpr int TestAdW = 540, TestAdH = 960;   // half the framework canvas's 1080 x 1920 units
 
-class TestAdScreenshot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::AppTest, W, H> {
+class TestAdScreenshot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::AppTest, TestAdW, TestAdH> {
 protected:
     void SetUp() override {
         Offscreen::SetUp();

@@ -34,14 +34,14 @@
 namespace {
 
 namespace K = Quenor::Kelvar;
-constexpr int W = 540, H = 960;
+constexpr int WinPageW = 540, WinPageH = 960;
 
 class WinPageSceneTest : public Lexora::AppTesting::GameplaySceneTest {
 protected:
     void SetUp() override {
         GameplaySceneTest::SetUp();
-        renderer = Engine::Renderer::CreateHeadless(W, H, &error);
-        Engine::Application::SetScreenSize(W, H);
+        renderer = Engine::Renderer::CreateHeadless(WinPageW, WinPageH, &error);
+        Engine::Application::SetScreenSize(WinPageW, WinPageH);
         // Interstitials from the first level, with no pause between them.
         Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict["DEZ_inter_config"] = R"({"min_level":0,"default":0,"change":0,"minimum":0})";
     }

@@ -584,16 +584,16 @@ TEST_F(ContextLifecycle, SceneContextsBindToTheirRootAndPersistenceIsChecked) {
 }
 
 namespace CtxTesting {
-struct Ping : Event {};
+struct LifecyclePing : Event {};
 struct Sender : IInitializable {
     Context* context = nullptr;
-    void Initialize() override { context->SendEvent(std::make_shared<Ping>(), &Engine::TypeOf<Sender>()); }
+    void Initialize() override { context->SendEvent(std::make_shared<LifecyclePing>(), &Engine::TypeOf<Sender>()); }
 };
 struct Receiver : IInitializable {
     Context* context = nullptr;
     int received = 0;
     void Initialize() override {
-        context->FollowEvent<Ping>(Callback<>([this] { ++received; }), &Engine::TypeOf<Receiver>());
+        context->FollowEvent<LifecyclePing>(Callback<>([this] { ++received; }), &Engine::TypeOf<Receiver>());
     }
 };
 
@@ -625,7 +625,7 @@ TEST_F(ContextLifecycle, EventsSentDuringTheTreeInitialisationWaitForTheWholeTre
     sender->context = root;
     receiver->context = child;
     WithInstaller(root, [&](Context& c) {
-        c.RegisterEvent<Ping>();
+        c.RegisterEvent<LifecyclePing>();
         c.Register<Sender>().FromInstance(sender).NonLazy();
         c.RegisterContext().FromInstance(child);
     });

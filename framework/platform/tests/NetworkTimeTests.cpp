@@ -14,7 +14,7 @@ namespace {
 using Engine::DateTime;
 using Engine::DateTimeKind;
 
-const DateTime ServerTime(2026, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc);
+const DateTime NtpServerTime(2026, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 
 std::optional<DateTime> Fetch(const DateTimeAPI::NtpEndpoints& endpoints, std::vector<std::string>& errors) {
     return DateTimeAPI::GetNetworkTimeAsync(errors, endpoints);
@@ -24,10 +24,10 @@ struct ReplyCase {
     const char* name;
     std::function<Bytes(const Bytes& request)> reply;
     const char* error;             // "" when accepted
-    int addedMilliseconds = 0;     // to ServerTime, when accepted
+    int addedMilliseconds = 0;     // to NtpServerTime, when accepted
 };
 
-Bytes Good(const Bytes& request) { return SntpTestServer::Reply(request, NtpSeconds(ServerTime), 0); }
+Bytes Good(const Bytes& request) { return SntpTestServer::Reply(request, NtpSeconds(NtpServerTime), 0); }
 Bytes WithByte(const Bytes& request, std::size_t at, std::uint8_t value) {
     Bytes reply = Good(request);
     reply[at] = value;
@@ -36,7 +36,7 @@ Bytes WithByte(const Bytes& request, std::size_t at, std::uint8_t value) {
 
 TEST(NetworkTimeTest, RepliesAreCheckedInOrderAndOnlyAnAnswerToThisRequestIsRead) {
     const ReplyCase cases[] = {
-        {"all-ones fraction", [](const Bytes& q) { return SntpTestServer::Reply(q, NtpSeconds(ServerTime), 0xFFFFFFFFu); }, "", 999},
+        {"all-ones fraction", [](const Bytes& q) { return SntpTestServer::Reply(q, NtpSeconds(NtpServerTime), 0xFFFFFFFFu); }, "", 999},
         {"47 bytes", [](const Bytes& q) { Bytes r = Good(q); r.resize(47); return r; }, "Invalid response size"},
         {"68 bytes", [](const Bytes& q) { Bytes r = Good(q); r.resize(68, 0xAB); return r; }, ""},
         {"mode 5", [](const Bytes& q) { return WithByte(q, 0, 0x25); }, "Invalid mode in response: 5"},
@@ -59,7 +59,7 @@ TEST(NetworkTimeTest, RepliesAreCheckedInOrderAndOnlyAnAnswerToThisRequestIsRead
             EXPECT_FALSE(time);
         } else {
             ASSERT_TRUE(time);
-            EXPECT_EQ(*time, ServerTime.AddMilliseconds(c.addedMilliseconds));
+            EXPECT_EQ(*time, NtpServerTime.AddMilliseconds(c.addedMilliseconds));
             EXPECT_EQ(time->Kind(), DateTimeKind::Utc);
         }
     }
@@ -87,7 +87,7 @@ TEST(NetworkTimeTest, ASilentServerTimesOutAndTheNextOneAnswers) {
     std::vector<std::string> errors;
     auto time = Fetch(LoopbackEndpoints({"silent.test", "time.test", "never.test"}, server.Port(), 200), errors);
     EXPECT_EQ(errors, (std::vector<std::string>{"Request timed out", "", ""}));
-    EXPECT_EQ(time, ServerTime);
+    EXPECT_EQ(time, NtpServerTime);
     EXPECT_EQ(server.Requests(), 2);   // the third server is not asked
 }
 

@@ -98,7 +98,7 @@ public:
     LoopbackServer server;
 };
 
-struct Seen {
+struct YooSeen {
     std::vector<Transaction> main;
     std::vector<IAPAttemptResult> extra;
 };
@@ -172,7 +172,7 @@ protected:
     PaymentService service;
     std::unique_ptr<Testing::TemporaryDataFolder> data;
     std::shared_ptr<YooKassaPurchaser> purchaser;
-    std::map<std::string, Seen> seen;
+    std::map<std::string, YooSeen> seen;
     int removeAds = 0;
     std::string user;
 };

@@ -28,7 +28,7 @@ LEXORA_TYPE(NotACombinator, "TrackedKeysTest.NotACombinator") {}
 namespace Quenor::Ostrel::Testing {
 namespace {
 
-using Sync = UserDataSynchronizerPlaceholder;
+using PlaceholderSync = UserDataSynchronizerPlaceholder;
 
 class TrackedKeysTest : public UserTest {
 protected:
@@ -185,7 +185,7 @@ TEST_F(TrackedKeysTest, TheGamesEntriesAndRulesJoinTheFrameworksOwn) {
     })");
     Log::SetLogRate(LogLevel::Info);
     Engine::Debug::Capture capture;
-    Sync sync;
+    PlaceholderSync sync;
     sync.PrepareDataEntryRules();
 
     EXPECT_EQ(*sync.TrackedConfig("DEZ.Progress"), (KeyConfig{DataType::Int, UpdatePriority::Primary}));   // the framework's
@@ -255,7 +255,7 @@ TEST_F(TrackedKeysTest, TheShippedAssetTracksTheCurrentLevel) {
     ASSERT_TRUE(config);
     EXPECT_TRUE(config->IsActive);
     EXPECT_EQ(config->LocalDataVersion, 1);
-    Sync sync;
+    PlaceholderSync sync;
     sync.PrepareDataEntryRules();
     ASSERT_TRUE(sync.TrackedConfig("Default/CurrentLevel"));
     EXPECT_EQ(*sync.TrackedConfig("Default/CurrentLevel"), (KeyConfig{DataType::Int, UpdatePriority::Primary}));
@@ -268,7 +268,7 @@ TEST_F(TrackedKeysTest, AnUnreadableAssetLeavesNoSynchroniser) {
     Engine::Debug::Capture capture;
     EXPECT_FALSE(CloudPrefsConfig::Instance());
     EXPECT_TRUE(capture.Contains("CloudPrefsConfig cannot be read"));
-    EXPECT_THROW(Sync(), std::runtime_error);
+    EXPECT_THROW(PlaceholderSync(), std::runtime_error);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 using Engine::Vector2;
 using Engine::Vector4;
+using SDFTesting::ExpectVec4;
 
 class SDFCompositeTest : public SDFTesting::SDFTest {
 protected:
@@ -40,13 +41,6 @@ protected:
     Engine::RectTransform* holder = nullptr;
     SDFCompositeRenderer* renderer = nullptr;
 };
-
-void ExpectVec4(const Vector4& a, const Vector4& b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-    EXPECT_NEAR(a.w, b.w, tol);
-}
 
 TEST_F(SDFCompositeTest, StructureHashAndPacking) {
     BoxAndHexagon();

@@ -11,17 +11,11 @@
 namespace {
 
 using SDFTesting::SDFTest;
+using SDFTesting::ExpectVec4;
 using Engine::Vector2;
 using Engine::Vector4;
 
 class SDFShapeTest : public SDFTest {};
-
-void ExpectVec4(const Vector4& a, const Vector4& b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-    EXPECT_NEAR(a.w, b.w, tol);
-}
 
 TEST_F(SDFShapeTest, PaddingAndStrokeOffsetTable) {
     struct Case { const char* name; float dilate; bool onion; float onionWidth; bool shadow; float shadowRadius;

@@ -37,4 +37,11 @@ protected:
     }
 };
 
+inline void ExpectVec4(const Engine::Vector4& a, const Engine::Vector4& b, float tol = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+    EXPECT_NEAR(a.w, b.w, tol);
+}
+
 }  // namespace SDFTesting

@@ -34,7 +34,8 @@ endfunction()
 # and emits their inline code a few times instead of once per file (a third of the compile time). Names
 # local to a test file must therefore not repeat in its siblings.
 function(lexora_batch_tests target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
+    JOB_POOL_COMPILE test_compile_pool)
 endfunction()
 
 # lexora_module(NAME <target> [LAYER engine|architecture|framework|game] [RECURSIVE] [DEPS ...] [PRIVATE_DEPS ...]

@@ -213,12 +213,14 @@ TEST_F(DataToolsTest, ThemeWordsMustBeFamiliarDictionaryWords) {
     const LanguageRules& en = *LanguageRules::Find("EN");
     auto lists = WordLists::Load(dir, en, inDictionary);
     const std::string animals = "Animals: cat dog cow duck goat pig hen fox owl\n", colours = "Colours: red blue green pink grey gold tan brown\n";
+    // Five themes keep neighbouring days apart (two would give days 365 and 1 the same theme).
+    const std::string more = "Farm: cow duck goat pig hen dog cat fox\nPaint: red blue green pink grey gold tan brown\nWild: fox owl duck goat pig hen cat dog\n";
     const struct {
         const char* what;
         std::string file;
         const char* error;   // "" when the themes load
     } cases[] = {
-        {"valid", "# themes\n" + animals + colours, ""},
+        {"valid", "# themes\n" + animals + colours + more, ""},
         {"not in the dictionary", animals + "Colours: red blue green pink grey gold tan brown yak\n",
          "EN theme \"Colours\": yak is not in the dictionary"},
         {"not familiar", "Animals: cat dog cow duck goat pig hen fox owl emu\n" + colours,
@@ -228,8 +230,8 @@ TEST_F(DataToolsTest, ThemeWordsMustBeFamiliarDictionaryWords) {
          "the title is longer than 31 UTF-16 units"},
         {"too few words", animals + "Colours: red blue green\n", "EN theme \"Colours\": fewer than 8 words"},
         {"one theme", animals, "fewer than two themes"},
-        {"seven themes repeat at the year's turn", animals + colours + animals + colours + animals + colours + animals,
-         "neighbouring days repeat a theme"},
+        {"two themes repeat at the year's turn", animals + colours, "with 2 themes neighbouring days repeat a theme"},
+        {"seven themes repeat at the year's turn", animals + colours + more + animals + colours, "with 7 themes"},
     };
     for (const auto& c : cases) {
         Write("themes/EN.txt", c.file);

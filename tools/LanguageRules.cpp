@@ -15,32 +15,32 @@ bool IsUpper(char16_t c) { return Utf::ToLowerInvariant(c) != c; }
 
 std::vector<LanguageRules> Make() {
     std::vector<LanguageRules> r;
-    auto add = [&](std::string id, std::u16string alphabet, std::string category, bool caps = false) {
+    auto add = [&](std::string id, std::u16string alphabet, bool caps = false) {
         // These write a letter their alphabet lacks plain: "è" as E, "ё" as Е, "ά" as Α.
         static const std::u16string plain[] = {u"EN", u"ES", u"BR", u"FR", u"IT", u"NL", u"ID", u"GR", u"RU"};
         bool writesPlain = std::find(std::begin(plain), std::end(plain), Utf::ToUtf16(id)) != std::end(plain);
-        r.push_back({std::move(id), std::move(alphabet), caps, writesPlain, std::move(category)});
+        r.push_back({std::move(id), std::move(alphabet), caps, writesPlain});
     };
-    add("EN", kLatin, "Words with {}");
-    add("PL", u"AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ", "Słowa z {}");
-    add("ES", kLatin + u"Ñ", "Palabras con {}");
-    add("TR", u"ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ", "{} içeren kelimeler");
-    add("BU", u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ", "Думи с {}");
-    add("BR", kLatin, "Palavras com {}");
-    add("DE", kLatin + u"ÄÖÜ", "Wörter mit {}", true);
-    add("NL", kLatin, "Woorden met {}");
-    add("ID", kLatin, "Kata dengan {}");
-    add("SE", kLatin + u"ÅÄÖ", "Ord med {}");
-    add("SK", kLatin + u"ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ", "Slová s {}");
-    add("CS", kLatin + u"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ", "Slova s {}");
-    add("IT", kLatin, "Parole con {}");
-    add("RU", u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", "Слова с {}");
-    add("HU", kLatin + u"ÁÉÍÓÖŐÚÜŰ", "Szavak {} betűvel");
-    add("GR", u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", "Λέξεις με {}");
-    add("FR", kLatin, "Mots avec {}");
-    add("FI", kLatin + u"ÅÄÖ", "Sanat kirjaimella {}");
-    add("UK", u"АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ", "Слова з {}");
-    add("RO", kLatin + u"ĂÂÎȘȚ", "Cuvinte cu {}");
+    add("EN", kLatin);
+    add("PL", u"AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ");
+    add("ES", kLatin + u"Ñ");
+    add("TR", u"ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ");
+    add("BU", u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ");
+    add("BR", kLatin);
+    add("DE", kLatin + u"ÄÖÜ", true);
+    add("NL", kLatin);
+    add("ID", kLatin);
+    add("SE", kLatin + u"ÅÄÖ");
+    add("SK", kLatin + u"ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ");
+    add("CS", kLatin + u"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+    add("IT", kLatin);
+    add("RU", u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    add("HU", kLatin + u"ÁÉÍÓÖŐÚÜŰ");
+    add("GR", u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ");
+    add("FR", kLatin);
+    add("FI", kLatin + u"ÅÄÖ");
+    add("UK", u"АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ");
+    add("RO", kLatin + u"ĂÂÎȘȚ");
     return r;
 }
 }  // namespace

@@ -1,4 +1,4 @@
-// Per-language letter rules of the data builders: alphabet, upper-casing and the daily category title.
+// Per-language letter rules of the data builders: alphabet and upper-casing.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,6 @@ struct LanguageRules {
     std::u16string alphabet;      // the upper-case letters a word may use
     bool keepsCapitalised = false;  // nouns are written capitalised (German): keep them
     bool writesMarksPlain = false;  // a marked letter outside the alphabet is written as its base letter
-    std::string category;         // the daily category title pattern: "{}" stands for the letter
 
     // The source word upper-cased by the language's rules, or nothing when it is not a plain word
     // of the alphabet (proper noun, abbreviation, hyphen, apostrophe, digit, foreign letter).

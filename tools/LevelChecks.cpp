@@ -1,5 +1,7 @@
 #include "tools/LevelChecks.h"
 
+#include <algorithm>
+
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/LevelDataError.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
@@ -77,13 +79,16 @@ void ValidateNormal(const DictionaryService::DawgGraph& g, const LanguageRules& 
 }
 
 void ValidateDaily(const DictionaryService::DawgGraph& g, const LanguageRules& rules, const WordLists& lists,
-                   const std::vector<uint8_t>& bytes) {
+                   const std::vector<DailyTheme>& themes, const std::vector<uint8_t>& bytes, int level) {
     DailyLevelDataBinary file;
     file.Deserialize(bytes);
     Check(file.Serialize() == bytes, "does not write back to the same bytes");
     Check(file.version == 1, "version is not 1");
     Check(!file.words.empty(), "no words");
     Check(!file.category.empty() && Utf::ToUtf16(file.category).size() <= 31, "category");
+    Check(!themes.empty(), "no themes");
+    const DailyTheme& theme = ThemeOfDailyLevel(themes, level);
+    Check(file.category == theme.title, "the category " + file.category + " is not the level's theme " + theme.title);
     Board board{kDailyWidth, kDailyHeight, std::vector<char16_t>(kDailyWidth * kDailyHeight, 0)};
     int points = 0;
     for (const auto& w : file.words) {
@@ -98,6 +103,8 @@ void ValidateDaily(const DictionaryService::DawgGraph& g, const LanguageRules& r
         CheckWordPath(cells, w.word);
         std::u16string word = Utf::ToUtf16(w.word);
         CheckPlaceable(g, lists, word, w.word);
+        Check(std::find(theme.words.begin(), theme.words.end(), word) != theme.words.end(),
+              w.word + ": not a word of the theme " + theme.title);
         points += Score(word.size());
     }
     for (const auto& w : file.words) Check(CountPaths(board, Utf::ToUtf16(w.word), 2) == 1, w.word + ": more than one path");

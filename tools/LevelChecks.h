@@ -17,6 +17,7 @@ void CheckPlaceable(const DictionaryService::DawgGraph& g, const WordLists& list
                     const std::string& text);
 void ValidateNormal(const DictionaryService::DawgGraph& g, const LanguageRules& rules, const WordLists& lists,
                     const std::vector<uint8_t>& bytes, int level, const std::u16string& tutorialWord);
+// A daily level is named after its theme (the level number's, tools/WordLists.h) and places only its words.
 void ValidateDaily(const DictionaryService::DawgGraph& g, const LanguageRules& rules, const WordLists& lists,
-                   const std::vector<uint8_t>& bytes);
+                   const std::vector<DailyTheme>& themes, const std::vector<uint8_t>& bytes, int level);
 }  // namespace LevelChecks

@@ -3,8 +3,9 @@
 // seeded by language and number. Placed words are common, inoffensive dictionary words (tools/WordLists.h).
 //
 //   lexora_level_generator <data-dir> <lists-dir> [LANG...]
-// reads <data-dir>/streaming/<LANG>/dawg_data.bin and the lists, writes <data-dir>/spgamedata/<LANG>.pack
-// (entries "1" … "9000", "_daily/1" … "_daily/366", "tutorial_word"). LEXORA_DATA_THREADS caps the threads.
+// reads <data-dir>/streaming/<LANG>/dawg_data.bin, the lists and the themes, writes <data-dir>/spgamedata/<LANG>.pack
+// (entries "1" … "9000", "_daily/1" … "_daily/366", "tutorial_word"). A daily level
+// places only the words of its theme (tools/data/themes/<LANG>.txt) and is named after it. LEXORA_DATA_THREADS caps the threads.
 #include "game/gameplay/BoardData.h"
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
@@ -53,6 +54,7 @@ struct Language {
     std::vector<std::vector<std::u16string>> placeable;  // those that may be placed, by length
     std::vector<std::pair<char16_t, double>> letterWeights;  // cumulative
     std::u16string tutorialWord;
+    std::vector<DailyTheme> themes;
 };
 
 void Collect(const DictionaryService::DawgGraph& g, uint32_t node, std::u16string& word, Language& lang) {
@@ -83,6 +85,7 @@ Language Load(const fs::path& data, const fs::path& listDir, const LanguageRules
     double total = 0;
     for (const auto& [c, n] : counts) lang.letterWeights.emplace_back(c, total += n);
     lang.tutorialWord = lang.lists.tutorialWord;
+    lang.themes = WordLists::LoadThemes(listDir, rules, lang.lists, [&](const std::u16string& w) { return HasWord(*graph, w); });
     if (!HasWord(*lang.graph, lang.tutorialWord) || !lang.lists.IsPlaceable(lang.tutorialWord) ||
         lang.tutorialWord.size() > static_cast<size_t>(kNormalWidth))
         throw std::runtime_error("the tutorial word " + Utf::ToUtf8(lang.tutorialWord) +
@@ -198,20 +201,12 @@ std::vector<uint8_t> MakeNormal(const Language& lang, int level) {
 
 std::vector<uint8_t> MakeDaily(const Language& lang, int level) {
     Rng rng{Seed(lang.rules->id, 1, level)};
-    // The category letter: one of the ten most used letters, in turn.
-    std::vector<std::pair<double, char16_t>> byUse;
-    double prev = 0;
-    for (const auto& [c, cum] : lang.letterWeights) {
-        byUse.emplace_back(-(cum - prev), c);
-        prev = cum;
-    }
-    std::sort(byUse.begin(), byUse.end());
-    char16_t letter = byUse[static_cast<size_t>(level) % std::min<size_t>(10, byUse.size())].second;
+    // The level's theme names it and gives every word it places.
+    const DailyTheme& theme = ThemeOfDailyLevel(lang.themes, level);
     std::vector<std::u16string> candidates;
-    for (size_t len = 4; len <= 8; ++len)
-        for (const auto& w : lang.placeable[len])
-            if (w.find(letter) != std::u16string::npos) candidates.push_back(w);
-    if (candidates.size() < 20) throw std::runtime_error("too few daily words for " + lang.rules->id);
+    for (const auto& w : theme.words)
+        if (w.size() >= 3 && w.size() <= 8) candidates.push_back(w);
+    if (candidates.size() < 5) throw std::runtime_error("too few words of at most eight letters in the theme " + theme.title);
     for (int attempt = 0;; ++attempt) {
         if (attempt > 500) throw std::runtime_error("could not make daily level " + std::to_string(level));
         Board b{kDailyWidth, kDailyHeight, std::vector<char16_t>(kDailyWidth * kDailyHeight, 0)};
@@ -242,8 +237,7 @@ std::vector<uint8_t> MakeDaily(const Language& lang, int level) {
             points += Score(w.size());
         }
         file.requiredPoints = std::min(points, 511);
-        std::string pattern = lang.rules->category;
-        file.category = pattern.replace(pattern.find("{}"), 2, Utf::ToUtf8(std::u16string(1, letter)));
+        file.category = theme.title;
         return file.Serialize();
     }
 }

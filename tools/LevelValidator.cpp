@@ -116,7 +116,10 @@ int Validate(int argc, char** argv) {
             current = (data / "streaming" / rules->id / "dawg_data.bin").string();
             auto graph = LoadGraph(current);
             Check(graph != nullptr, "no word graph");
-            WordLists lists = WordLists::Load(listDir, *rules, [&](const std::u16string& w) { return HasWord(*graph, w); });
+            auto inDictionary = [&](const std::u16string& w) { return HasWord(*graph, w); };
+            WordLists lists = WordLists::Load(listDir, *rules, inDictionary);
+            current = (listDir / "themes" / (rules->id + ".txt")).string();
+            const std::vector<DailyTheme> themes = WordLists::LoadThemes(listDir, *rules, lists, inDictionary);
             current = (data / "spgamedata" / (rules->id + ".pack")).string();
             std::string error;
             auto pack = Engine::ResourcePack::Open(current, &error);
@@ -139,7 +142,7 @@ int Validate(int argc, char** argv) {
             for (int n = 1; n <= normalCount; ++n, ++checked)
                 ValidateNormal(*graph, *rules, lists, read(std::to_string(n)), n, tutorialWord);
             for (int n = 1; n <= kDailyLevelCount; ++n, ++checked)
-                ValidateDaily(*graph, *rules, lists, read("_daily/" + std::to_string(n)));
+                ValidateDaily(*graph, *rules, lists, themes, read("_daily/" + std::to_string(n)), n);
         } catch (const std::exception& e) {
             std::lock_guard guard(lock);
             if (failure.empty()) failure = current + ": " + e.what();

@@ -128,7 +128,7 @@ void HUDViewController::OnLevelStart(LevelStartStream& stream) {
     content->ResetLook();
     std::string title, number;
     if (stream.gameMode == GameMode::DailyPuzzle) {
-        const Engine::DateTime date = _dailyPuzzleService ? _dailyPuzzleService->GetSelectedDate() : Engine::WallClock::Now();
+        const Engine::DateTime date = _dailyPuzzleService ? _dailyPuzzleService->SelectedPuzzleDate() : Engine::WallClock::Now();
         title = Localization::GetText(Constants::MonthLocalizationKeys[static_cast<std::size_t>(std::clamp(date.Month(), 1, 12) - 1)]);
         number = std::to_string(date.Day());
         content->InitializeDaily(stream.levelModel ? stream.levelModel->category.value_or("") : std::string());

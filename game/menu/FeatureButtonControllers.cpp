@@ -82,7 +82,6 @@ void DailyPuzzleController::OnClick() {
 void DailyPuzzleController::UpdateState(ChangeDailyPuzzleButtonStateSignal&) {
     DailyPuzzleMenuButton* button = Button();
     if (!button || GetVisibility() != FeatureButtonVisibility::Playable) return;
-    const Engine::DateTime now = Engine::WallClock::Now();
     // Whole dates, as the shop's gifts: a day of the month alone stays "seen" on that day of every month.
     const int today = MenuNeighbours::Today()();
     if (PersistentDataService::GetBool("IsDailyPuzzleSeen") && PersistentDataService::GetInt("DailyPuzzleSeenDay") != today)
@@ -91,7 +90,7 @@ void DailyPuzzleController::UpdateState(ChangeDailyPuzzleButtonStateSignal&) {
         if (PersistentDataService::GetBool("IsDailyPuzzleSeen")) badge->DisableBadgeImmediately();
         else badge->EnableBadge();
     }
-    if (_dailyPuzzleService && _dailyPuzzleService->IsDayCompleted(now)) button->SetCompleted();
+    if (_dailyPuzzleService && _dailyPuzzleService->IsDayCompleted(_dailyPuzzleService->GetCurrentDate())) button->SetCompleted();
     else button->StartIdleAnimation();
 }
 

@@ -1,7 +1,9 @@
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "tools/LanguageRules.h"
+#include "tools/LevelRules.h"
 #include "tools/LevelChecks.h"
 #include "tools/WordLists.h"
 #include "tools/WordSources.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -18,6 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 using DataToolsTest = TemporaryFolderTest;
+
+// A word graph of just these words.
+std::shared_ptr<const DictionaryService::DawgGraph> GraphOfWords(std::vector<std::u16string> words) {
+    std::sort(words.begin(), words.end());
+    DictionaryService::DawgBuilder builder;
+    uint32_t root = builder.BuildSorted(words);
+    DictionaryService::DawgSerializer serializer;
+    return DictionaryService::DawgLoader::Parse(serializer.SerializeToBytes(builder, root, 1));
+}
 
 // Every marked letter the sources of the languages that write marks plain contain (the Debian lists and
 // hunspell files the build reads), with its base letter by canonical decomposition.
@@ -157,13 +169,6 @@ TEST(LevelChecks, PlacedWordsMustBeDictionaryWordsCommonAndInoffensive) {
         }
     }
     const auto bytes = level.Serialize();
-    auto graphOf = [](std::vector<std::u16string> words) {
-        std::sort(words.begin(), words.end());
-        DictionaryService::DawgBuilder builder;
-        uint32_t root = builder.BuildSorted(words);
-        DictionaryService::DawgSerializer serializer;
-        return DictionaryService::DawgLoader::Parse(serializer.SerializeToBytes(builder, root, 1));
-    };
     WordLists lists;
     lists.common.insert(placed.begin(), placed.end());
     const LanguageRules& en = *LanguageRules::Find("EN");
@@ -182,7 +187,7 @@ TEST(LevelChecks, PlacedWordsMustBeDictionaryWordsCommonAndInoffensive) {
         std::vector<std::u16string> words;
         for (const auto& w : placed)
             if (w != c.notInDictionary) words.push_back(w);
-        auto graph = graphOf(words);
+        auto graph = GraphOfWords(words);
         ASSERT_TRUE(graph) << c.what;
         WordLists l = lists;
         l.common.erase(c.notCommon);
@@ -194,6 +199,92 @@ TEST(LevelChecks, PlacedWordsMustBeDictionaryWordsCommonAndInoffensive) {
             error = e.what();
         }
         EXPECT_EQ(error, c.error) << c.what;
+    }
+}
+
+// A theme whose word is not a placeable dictionary word stops the build, naming the theme and the word.
+TEST_F(DataToolsTest, ThemeWordsMustBeFamiliarDictionaryWords) {
+    Write("common/EN.txt", "cat\ndog\ncow\nduck\ngoat\npig\nhen\nfox\nowl\nred\nblue\ngreen\npink\ngrey\ngold\ntan\nbrown\ncrap\nyak\n");
+    Write("offensive/EN.txt", "crap\n");
+    Write("tutorial_words.txt", "EN CAT\n");
+    const std::set<std::u16string> dictionary = {u"CAT", u"DOG", u"COW", u"DUCK", u"GOAT", u"PIG", u"HEN", u"FOX", u"OWL", u"EMU",
+                                                 u"RED", u"BLUE", u"GREEN", u"PINK", u"GREY", u"GOLD", u"TAN", u"BROWN", u"CRAP"};
+    auto inDictionary = [&](const std::u16string& w) { return dictionary.count(w) != 0; };
+    const LanguageRules& en = *LanguageRules::Find("EN");
+    auto lists = WordLists::Load(dir, en, inDictionary);
+    const std::string animals = "Animals: cat dog cow duck goat pig hen fox owl\n", colours = "Colours: red blue green pink grey gold tan brown\n";
+    // Five themes keep neighbouring days apart (two would give days 365 and 1 the same theme).
+    const std::string more = "Farm: cow duck goat pig hen dog cat fox\nPaint: red blue green pink grey gold tan brown\nWild: fox owl duck goat pig hen cat dog\n";
+    const struct {
+        const char* what;
+        std::string file;
+        const char* error;   // "" when the themes load
+    } cases[] = {
+        {"valid", "# themes\n" + animals + colours + more, ""},
+        {"not in the dictionary", animals + "Colours: red blue green pink grey gold tan brown yak\n",
+         "EN theme \"Colours\": yak is not in the dictionary"},
+        {"not familiar", "Animals: cat dog cow duck goat pig hen fox owl emu\n" + colours,
+         "EN theme \"Animals\": emu is not in the familiar-word list"},
+        {"offensive", animals + "Colours: red blue green pink grey gold tan brown crap\n", "EN theme \"Colours\": crap is offensive"},
+        {"too long a title", animals + "Colours that painters like to mix: red blue green pink grey gold tan brown\n",
+         "the title is longer than 31 UTF-16 units"},
+        {"too few words", animals + "Colours: red blue green\n", "EN theme \"Colours\": fewer than 8 words"},
+        {"one theme", animals, "fewer than two themes"},
+        {"two themes repeat at the year's turn", animals + colours, "with 2 themes neighbouring days repeat a theme"},
+        {"seven themes repeat at the year's turn", animals + colours + more + animals + colours, "with 7 themes"},
+    };
+    for (const auto& c : cases) {
+        Write("themes/EN.txt", c.file);
+        std::string error;
+        try {
+            auto themes = WordLists::LoadThemes(dir, en, lists, inDictionary);
+            EXPECT_EQ(ThemeOfDailyLevel(themes, 1).title, "Animals") << c.what;
+            EXPECT_EQ(ThemeOfDailyLevel(themes, 2).title, "Colours") << c.what;
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+        else EXPECT_EQ(error, "") << c.what;
+    }
+}
+
+// A daily level keeps to its theme: its category is the theme's title and every word is one of it.
+TEST(LevelChecks, DailyLevelsKeepToTheirTheme) {
+    auto graph = GraphOfWords({u"CAT", u"DOG", u"RED"});
+    ASSERT_TRUE(graph);
+    WordLists lists;
+    lists.common = {u"CAT", u"DOG", u"RED"};
+    const std::vector<DailyTheme> themes = {{"Animals", {u"CAT", u"DOG"}}, {"Colours", {u"RED"}}};
+    auto level = [](const char* category, const char* second) {
+        DailyLevelDataBinary l;
+        l.version = 1;
+        l.words = {{"CAT", {{u'C', {0, 0}, false}, {u'A', {1, 0}, false}, {u'T', {2, 0}, false}}},
+                   {second, {{static_cast<char16_t>(second[0]), {0, 2}, false}, {static_cast<char16_t>(second[1]), {1, 2}, false},
+                             {static_cast<char16_t>(second[2]), {2, 2}, false}}}};
+        l.requiredPoints = 2 * LevelRules::Score(3);
+        l.category = category;
+        return l.Serialize();
+    };
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int number;
+        const char* error;
+    } cases[] = {
+        {"its theme", level("Animals", "DOG"), 3, ""},
+        {"a word of another theme", level("Animals", "RED"), 1, "RED: not a word of the theme Animals"},
+        {"another day's theme", level("Animals", "DOG"), 2, "the category Animals is not the level's theme Colours"},
+        {"the old letter label", level("Words with A", "DOG"), 1, "is not the level's theme Animals"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        try {
+            LevelChecks::ValidateDaily(*graph, *LanguageRules::Find("EN"), lists, themes, c.bytes, c.number);
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+        else EXPECT_EQ(error, "") << c.what;
     }
 }
 

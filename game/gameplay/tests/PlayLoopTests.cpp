@@ -22,6 +22,7 @@
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/gameplay/BoardInstaller.h"
 #include "game/gameplay/DailyLevelDataBinary.h"
+#include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameDictionaryService.h"
@@ -484,6 +485,12 @@ protected:
     // The shell's contexts with the test's followers of the submitted words and the level end.
     void Follow() {
         project = Project();
+        // The daily puzzle plays the calendar's first day: puzzle 1.
+        auto calendar = project->Resolve<DailyPuzzleService>();
+        Engine::DateTime first = calendar->GetCurrentDate();
+        for (int back = 0; back < 366 && calendar->GetDailyPuzzleLevel(first) != 1; ++back) first = first.AddDays(-1);
+        calendar->SetSelectedPuzzleDate(first);
+        ASSERT_EQ(calendar->GetCurrentOrSelectedPuzzleLevel(), 1);
         bootstrap = Bootstrap();
         bootstrap->FollowStream<WordSubmitStream>(Callback<WordSubmitStream&>([this](WordSubmitStream& s) {
                                                       submits.push_back(std::to_string(static_cast<int>(s.WordSubmitType)) + s.word +

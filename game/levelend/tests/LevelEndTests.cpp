@@ -18,6 +18,7 @@
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/gameplay/board/BoardTileView.h"
+#include "game/daily/DailyPuzzleService.h"
 #include "game/levelend/DailyLevelWinView.h"
 #include "game/levelend/LevelWinViewController.h"
 #include "game/core/signals/GameSignals.h"
@@ -198,6 +199,19 @@ TEST_F(LevelEndTest, DailyReplaysAreTimedByTheirTilesAndEachTapMovesOnOneStep) {
     daily->OnDailyTapToContinueClicked();
     EXPECT_EQ(trace, (std::vector<std::string>{"menu daily"}));
     EXPECT_EQ(InterShows(), 0) << "nothing was filled";
+}
+
+// The daily puzzle completes the day before the page opens: the page counts the month's days with it.
+TEST_F(LevelEndTest, TheDailyPageCountsTheMonthsDaysWithTheOneJustWon) {
+    OpenScene();
+    auto calendar = project->Resolve<DailyPuzzleService>();
+    const Engine::DateTime today = calendar->GetCurrentDate();
+    calendar->SetSelectedPuzzleDate(today);
+    const int before = calendar->GetHowManyDaysCompleted();
+    EndLevel(GameMode::DailyPuzzle, 3, Rows({"LMNO"}));
+    ASSERT_TRUE(daily->isOpen());
+    EXPECT_TRUE(calendar->IsDayCompleted(today));
+    EXPECT_EQ(daily->Page()->levelCountText->GetText(), std::to_string(before + 1));
 }
 
 TEST_F(LevelEndTest, FeedbackTakesOneAnswerAndThanksThePlayer) {

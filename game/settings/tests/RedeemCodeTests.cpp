@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,7 +124,7 @@ TEST_F(Redeem, ARewardGrantsExactlyItsItems) {
     ASSERT_TRUE(movement2);
     for (const MetaRoomProgress& room : movement2->rooms) EXPECT_EQ(room.collectedPaintingCount, room.id == 1 ? 3 : 0) << "room " << room.id;
     EXPECT_TRUE(EngineLogHas("[RedeemCodeHandler] Painting 4 not found in room 2, movement 3. Skipping."));
-    EXPECT_EQ(Service<DailyPuzzleService>()->GetUnlockedStatueIds(), (std::vector<std::string>{"0", "11"}));
+    EXPECT_EQ(*Service<DailyPuzzleService>()->GetAllUnlockedStatueIds(), (std::set<std::string>{"0", "11"}));
     EXPECT_TRUE(EngineLogHas("[RedeemCodeHandler] Invalid bust ID: 13. Must be 1-12. Skipping."));
     EXPECT_EQ(*Service<HeritageService>()->Data()->unlockedArtifactIds, (std::vector<std::string>{"7_3"}));
     EXPECT_EQ(syncs, (std::vector<bool>{false}));

@@ -112,11 +112,12 @@ TEST_F(GameFlowTest, TheNextGameplayLoadPlaysTheAdvancedLevelAndADailyLoadItsMod
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.back().find("music_daily"), std::string::npos) << calls.back();
 
-    // A daily win leaves the level where it was and completes with difficulty Normal.
+    // A daily win leaves the level where it was and completes with difficulty Normal; the calendar asks
+    // for a sync for the day it completed, before the win screen.
     LoadLevel();
     SubmitWord(true);
     EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 41);
-    EXPECT_EQ(trace, (std::vector<std::string>{"completed level 41 difficulty 0", "win screen", "sync"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"completed level 41 difficulty 0", "sync", "win screen", "sync"}));
     EXPECT_FALSE(PersistentDataService::GetBool("IsDailyLevelUnfinished"));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/analytics/tests/AnalyticsTestSupport.h"
+#include "framework/core/OrientationManager.h"
 #include "framework/core/URLOpener.h"
 #include "framework/privacy/DefaultGdprPopup.h"
 #include "framework/privacy/DefaultPrivacyPopup.h"
@@ -52,6 +53,7 @@ protected:
         PrivacyNoticeManager::Reset();
         Privacy::GdprManager::Reset();
         Privacy::Internal::NativeConsentManager::Reset();
+        OrientationManager::Reset();
         Engine::Input::Reset();
         URLOpener::Reset();
         Offscreen::TearDown();
@@ -178,6 +180,7 @@ TEST_F(PrivacyScreenshot, ThePrivacyPanelSceneOpensTheChoicesWhoseBackClosesWith
 }
 
 TEST_F(PrivacyScreenshot, ThePreATTPopupSceneShowsTheCardAndItsContinueAnswers) {
+    OrientationManager::Init();   // as the start-up does: the fitter follows the screen through it
     Lexora::App::RegisterScenes();
     Engine::SceneManager::LoadSceneImmediate(Lexora::App::PreATTPopupSceneName);
     Frames(2, 0.1);
@@ -189,6 +192,16 @@ TEST_F(PrivacyScreenshot, ThePreATTPopupSceneShowsTheCardAndItsContinueAnswers) 
     ASSERT_NE(column, nullptr);
     EXPECT_FLOAT_EQ(column->GameObject()->GetComponent<Engine::VerticalLayoutGroup>()->Spacing(),
                     Privacy::PreATTContentSizeFitter::Spacing(W, H, 3));
+    Engine::Application::SetScreenSize(W, 1200);   // a taller screen: the column spreads out
+    Engine::Canvas::ForceUpdateCanvases();
+    Frames(1, 0.05);
+    EXPECT_FLOAT_EQ(column->GameObject()->GetComponent<Engine::VerticalLayoutGroup>()->Spacing(),
+                    Privacy::PreATTContentSizeFitter::Spacing(W, 1200, 3));
+    EXPECT_GT(Privacy::PreATTContentSizeFitter::Spacing(W, 1200, 3), 50.0f);
+    Engine::Application::SetScreenSize(W, H);
+    Engine::Canvas::ForceUpdateCanvases();
+    Frames(1, 0.05);
+    DrawSettled(Engine::Color(0.12f, 0.16f, 0.23f, 1));
     ExpectPixel("card", FromTop(60, 480), paper, "paper", 26);
     ExpectPixel("continue button", FromTop(150, 585), accent, "accent", 30);
     EXPECT_GT(PixelsNear(60, 340, 480, 410, ink), 150) << "the title's ink";

@@ -4,7 +4,7 @@
 
 #include "app/ArtGallery.h"
 #include "app/FaqScene.h"
-#include "app/PrivacyNoticeScene.h"
+#include "app/PrivacyScenes.h"
 #include "app/TestAdScene.h"
 #include "app/example/ExampleScene.h"
 #include "engine/core/Debug.h"
@@ -160,6 +160,9 @@ void RegisterScenes() {
     Engine::SceneManager::Register(PrivacyNoticeSceneName, 20, [](Engine::Scene&) { BuildPrivacyNoticeScene(); });
     // The test network's rewarded ad page, its countdown running.
     Engine::SceneManager::Register(TestAdSceneName, 19, [](Engine::Scene&) { BuildTestAdScene(); });
+    // The US opt-out popup as the settings reopen it, and the tracking pre-prompt.
+    Engine::SceneManager::Register(PrivacyPanelSceneName, 21, [](Engine::Scene&) { BuildPrivacyPanelScene(); });
+    Engine::SceneManager::Register(PreATTPopupSceneName, 22, [](Engine::Scene&) { BuildPreATTPopupScene(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -168,7 +171,7 @@ std::vector<std::string> SceneNames() {
             ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
-            PaintingClaimScene::Name};
+            PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName};
 }
 
 }  // namespace Lexora::App

@@ -26,6 +26,11 @@ void NativePopup::Prompt(const std::string& title, const std::string& descriptio
     }
 }
 
+void NativePopup::Prompt(const std::string& title, const std::string& description, const std::string& linkLabel,
+                         const std::string& linkAddress, NativeButton button) {
+    Prompt(title, description + " <" + linkLabel + ": " + linkAddress + ">", std::move(button));
+}
+
 const std::vector<std::string>& NativePopup::Prompted() { return Titles(); }
 void NativePopup::Reset() { Titles().clear(); }
 

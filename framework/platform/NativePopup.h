@@ -20,6 +20,9 @@ public:
     static constexpr const char* TAG = "NativePopup";
 
     static void Prompt(const std::string& title, const std::string& description, NativeButton button);
+    // The same with a link (its label and address) under the description.
+    static void Prompt(const std::string& title, const std::string& description, const std::string& linkLabel,
+                       const std::string& linkAddress, NativeButton button);
 
     // Tests: the titles prompted so far, oldest first.
     static const std::vector<std::string>& Prompted();

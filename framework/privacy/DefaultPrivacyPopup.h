@@ -2,36 +2,28 @@
 // the policy page and leaves the notice open; the continue button closes it for good.
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/EventSystem.h"
+#include "framework/privacy/PopupSupport.h"
 
 namespace Quenor::Ostrel::Privacy {
-
-// A tappable area of a consent popup.
-class PrivacyClick : public Engine::Component, public Engine::IPointerClickHandler {
-public:
-    std::function<void()> onClick;
-    void OnPointerClick(Engine::PointerEventData&) override {
-        if (onClick) onClick();
-    }
-};
 
 class DefaultPrivacyPopup : public Engine::Component {
 public:
     PrivacyClick* _continueButton = nullptr;
     PrivacyClick* _privacyPolicyButton = nullptr;
+    std::string _clickSound = DEFAULT_CLICK_SOUND;
 
     void Start() override;
 };
 
-LEXORA_TYPE(PrivacyClick, "Quenor.Ostrel.Privacy.PrivacyClick") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 LEXORA_TYPE(DefaultPrivacyPopup, "Quenor.Ostrel.Privacy.DefaultPrivacyPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 
 namespace PrivacyTemplates {
-// Registers "OstrelPrivacyPopup" unless a template of that name exists.
+// Registers the framework's consent templates ("OstrelPrivacyPopup", "OstrelPrivacyPanel",
+// "OstrelPreATTPopup" and its empty and native variants) unless templates of those names exist.
 void Register();
 }  // namespace PrivacyTemplates
 

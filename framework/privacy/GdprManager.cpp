@@ -3,14 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "framework/core/DeveloperData.h"
 #include "framework/core/Log.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/ResourceData.h"
 #include "framework/core/RoutineRunner.h"
-#include "framework/core/UIElements.h"
+#include "framework/privacy/DefaultPrivacyPopup.h"
 #include "framework/privacy/PopupSupport.h"
 
 namespace Quenor::Ostrel::Privacy {
@@ -31,19 +29,11 @@ State& S() {
 
 }  // namespace
 
-Engine::GameObject* InstantiatePopup(const std::string& customTemplate, const std::string& defaultTemplate) {
-    if (!customTemplate.empty() && Engine::Templates::Exists(customTemplate)) {
-        const Engine::GameObject* original = Engine::Templates::Get(customTemplate);
-        bool ownCanvas = original && original->GetComponent<Engine::Canvas>();
-        return Engine::Templates::Instantiate(customTemplate, ownCanvas ? nullptr : UIElements::CanvasTransform());
-    }
-    return Engine::Templates::Instantiate(defaultTemplate, UIElements::CanvasTransform());
-}
-
 bool BaseGdprManager::IsGDPRApplicable(const LocationData& location) { return location.CountryCode == "US" && location.Region == "CA"; }
 
 void BaseGdprManager::OpenPopup() {
     if (GdprManager::PrivacyPanel()) return;
+    PrivacyTemplates::Register();
     auto developer = DeveloperData::Instance();
     auto resources = ResourceData::Instance();
     GdprManager::SetPrivacyPanel(InstantiatePopup(developer ? developer->CustomPrivacyPanel : std::string(),

@@ -6,6 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/AppPauseTracker.h"
+#include "framework/core/EngineHub.h"
 #include "framework/core/Localization.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/RemoteConfigManager.h"
@@ -54,10 +55,12 @@ void Unsubscribe() {
     AdCallbacks::RemovePersistentRewardedInterAdDismissedListener(Listener<>(&Show, "ShowEnableTrackingPopup"));
 }
 
+// Heard from the engine's own pause: while SettingsOpened is held the tracker's state never returns
+// to running, so its state listeners would never hear the player come back.
 void TrackAuthorizationStatus(bool isPaused) {
     bool settingsOpened = (static_cast<int>(AppPauseTracker::GetPauseReason()) & static_cast<int>(PauseReason::SettingsOpened)) != 0;
     if (isPaused || !settingsOpened) return;
-    AppPauseTracker::RemovePauseStateChangedListener(Listener<bool>(&TrackAuthorizationStatus, "TrackAuthorizationStatus"));
+    BaseEngineHub::RemovePauseListener(Listener<bool>(&TrackAuthorizationStatus, "TrackAuthorizationStatus"));
     AppPauseTracker::NotifyResume(PauseReason::SettingsOpened);
     if (NativeConsentManager::AuthorizationStatus() == AuthorizationStatus::Authorized) {
         Analytics::LogEvent("tracking_popup_accepted");
@@ -106,7 +109,7 @@ void NativeConsentBeggar::ShowEnableTrackingPopup() {
         [] {
             LogPopupStatus(TrackingPopupStatus::GoToSettings);
             AppPauseTracker::NotifyPause(PauseReason::SettingsOpened);
-            AppPauseTracker::AddPauseStateChangedListener(Listener<bool>(&TrackAuthorizationStatus, "TrackAuthorizationStatus"));
+            BaseEngineHub::AddPauseListener(Listener<bool>(&TrackAuthorizationStatus, "TrackAuthorizationStatus"));
         },
         [] { LogPopupStatus(TrackingPopupStatus::AskLater); });
 }
@@ -114,5 +117,6 @@ void NativeConsentBeggar::ShowEnableTrackingPopup() {
 const NativeConsentBeggar::PopupSettings& NativeConsentBeggar::Config() { return S().config; }
 
 void NativeConsentBeggar::Reset() { S() = State{}; }
+void NativeConsentBeggar::UseInstance(std::shared_ptr<BaseNativeConsentBeggar> instance) { S().instance = std::move(instance); }
 
 }  // namespace Quenor::Ostrel::Tools

@@ -47,6 +47,7 @@ public:
     static const PopupSettings& Config();
 
     static void Reset();   // tests
+    static void UseInstance(std::shared_ptr<BaseNativeConsentBeggar> instance);   // tests
 };
 
 LEXORA_TYPE(NativeConsentBeggar::PopupSettings, "Quenor.Ostrel.Tools.NativeConsentBeggar+PopupSettings") {

@@ -1,14 +1,25 @@
 #include "framework/privacy/NativeConsentManager.h"
 
+#include <exception>
 #include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 #include "engine/java/JavaRuntime.h"
 #include "framework/analytics/Analytics.h"
+#include "framework/core/DeveloperData.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
 #include "framework/core/ReflectionHelper.h"
+#include "framework/core/NativeData.h"
 #include "framework/core/ResourceData.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "framework/privacy/DefaultPrivacyPopup.h"
+#include "framework/privacy/PopupSupport.h"
+#include "framework/privacy/PreATTPopups.h"
 #include "framework/privacy/PrivacyManager.h"
 
 namespace Quenor::Ostrel::Privacy {
@@ -58,6 +69,25 @@ std::string Masked(const std::string& id) {
     return id.substr(0, 4) + std::string(id.size() - 4, '*');
 }
 
+std::mt19937& Chance() {
+    static std::mt19937 engine{std::random_device{}()};
+    return engine;
+}
+
+void RunCallback(const std::function<void()>& callback) {
+    if (!callback) return;
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Error("PRV", std::string("The pre-prompt's callback failed: ") + e.what());
+    }
+}
+
+void AskPlatform() {
+    NativeConsentManager::Instance().NativeConsentOptIn(
+        Listener<Privacy::AuthorizationStatus>(&NativeConsentManager::InvokeAuthorizationStatusChanged, "InvokeAuthorizationStatusChanged"));
+}
+
 void RequestAdId(Privacy::AuthorizationStatus) { NativeConsentManager::Instance().GetAdIdAsync(&NativeConsentManager::HandleAdvertisingIdentifierCallback); }
 void StartLoading(Privacy::AuthorizationStatus) { Initializer::StartLoadingProcess(); }
 
@@ -76,9 +106,47 @@ void NativeConsentManager::Init() {
         Initializer::StartLoadingProcess();
         return;
     }
-    // Platforms with a system prompt (none of this program's builds) ask it directly.
-    Instance().NativeConsentOptIn(Listener<Privacy::AuthorizationStatus>(&InvokeAuthorizationStatusChanged, "InvokeAuthorizationStatusChanged"));
+    // Platforms with a system prompt (none of this program's builds so far).
+    auto developer = DeveloperData::Instance();
+    if (!developer || !developer->PreATTPopupActive || NativeData::IsRunningOnMac()) {
+        AskPlatform();
+        return;
+    }
+    ShowPreATTPopup(&AskPlatform);
 }
+
+void NativeConsentManager::ShowPreATTPopup(std::function<void()> callback) {
+    PrivacyTemplates::Register();
+    auto developer = DeveloperData::Instance();
+    auto resources = ResourceData::Instance();
+    bool custom = developer && !developer->CustomPreATTPopups.empty();
+    const std::vector<std::string> none;
+    const auto& names = custom ? developer->CustomPreATTPopups : resources ? resources->PreATTPopups : none;
+    std::string name = names.empty() ? std::string() : names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(Chance())];
+    S().preATTPopupId = name;
+    Engine::GameObject* popup = name.empty() ? nullptr : custom ? InstantiatePopup(name, name) : InstantiatePopup("", name);
+    // Without a pre-prompt nothing would ever ask the platform or start the loading process.
+    if (!popup) {
+        Log::Error("PRV", "Pre-prompt \"" + name + "\" could not be shown; asking the platform directly");
+        RunCallback(callback);
+        return;
+    }
+    auto* answerable = popup->GetComponent<IPreATTPopup>();
+    if (!answerable) {
+        Log::Error("PRV", "Pre-prompt \"" + name + "\" cannot answer; asking the platform directly");
+        Engine::Destroy(popup);
+        RunCallback(callback);
+        return;
+    }
+    std::weak_ptr<Engine::GameObject> weak = Engine::WeakOf(popup);
+    answerable->SetPopupCallback([callback, weak] {
+        RunCallback(callback);
+        if (auto object = weak.lock()) Engine::Destroy(object.get());
+    });
+    Analytics::LogEvent("pre_att_shown", EventParams{EventParam("popupId", name)});
+}
+
+const std::string& NativeConsentManager::PreATTPopupId() { return S().preATTPopupId; }
 
 Privacy::AuthorizationStatus NativeConsentManager::AuthorizationStatus() { return Instance().AuthorizationStatus(); }
 
@@ -122,6 +190,7 @@ void NativeConsentManager::OpenSettingsIfDeclined() {
 bool NativeConsentManager::IsConsentPopupShownBefore() { return Instance().IsPopupShownBefore(); }
 
 void NativeConsentManager::Reset() { S() = State{}; }
+void NativeConsentManager::UseInstance(std::shared_ptr<BaseNativeConsent> instance) { S().instance = std::move(instance); }
 
 }  // namespace Internal
 

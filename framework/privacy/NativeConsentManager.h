@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
@@ -52,6 +53,10 @@ public:
     static void AddAuthorizationStatusChangedListener(Listener<Privacy::AuthorizationStatus> listener);
     static void RemoveAuthorizationStatusChangedListener(const Listener<Privacy::AuthorizationStatus>& listener);
     static void InvokeAuthorizationStatusChanged(Privacy::AuthorizationStatus status);
+    // The app's own pre-prompt, picked at random; `callback` runs when it is answered.
+    static void ShowPreATTPopup(std::function<void()> callback);
+    // The template name of this run's pre-prompt, empty when none was shown.
+    static const std::string& PreATTPopupId();
     static void HandleAdvertisingIdentifierCallback(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMsg);
     static void UpdateConversionValue(int value);
     static void OpenSettingsIfDeclined();
@@ -59,6 +64,7 @@ public:
     static BaseNativeConsent& Instance();
 
     static void Reset();   // tests
+    static void UseInstance(std::shared_ptr<BaseNativeConsent> instance);   // tests
 };
 
 }  // namespace Internal

@@ -1,7 +1,12 @@
 #include "framework/ads/BaseInterstitialController.h"
 
 #include "framework/ads/AdControllerSupport.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ads/FullscreenAdConfig.h"
+#include "framework/ads/IPreBGInterScreen.h"
 #include "framework/ads/PenaltyManager.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/EventParam.h"
@@ -9,10 +14,12 @@
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/ConnectionListener.h"
+#include "framework/core/DeveloperData.h"
 #include "framework/core/Log.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/SuperUser.h"
+#include "framework/core/UIElements.h"
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
@@ -26,6 +33,7 @@ constexpr const char* TAG = "INT";
 BaseInterstitialController::~BaseInterstitialController() {
     if (_retry) RoutineRunner::Stop(_retry);
     ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
+    AppPauseTracker::RemovePersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
     AdCallbacks::RemovePersistentRewardedAdDismissedListener(Listener<>(this, &BaseInterstitialController::ResetCooldown));
     RemoteConfigManager::RemoveFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
     SessionTracker::RemoveSessionStartListener(Listener<>(this, &BaseInterstitialController::ResetSessionInterCount));
@@ -65,6 +73,7 @@ void BaseInterstitialController::OnInitialized() {
 void BaseInterstitialController::Activate() {
     if (_isActivated) return;
     _isActivated = true;
+    AppPauseTracker::AddPersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
     ConnectionListener::AddPersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
     if (!_isRequesting) SetRequestEventsInternal();
     SetEventsInternal();
@@ -74,6 +83,7 @@ void BaseInterstitialController::Activate() {
 void BaseInterstitialController::Deactivate() {
     if (!_isActivated) return;
     _isActivated = false;
+    AppPauseTracker::RemovePersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
     ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
     if (!_isRequesting) UnsetRequestEventsInternal();
     UnsetEventsInternal();
@@ -251,6 +261,68 @@ void BaseInterstitialController::OnInterstitialDismissed(const std::string& mess
     AdCallbacks::InterstitialAdDismissed();
     Log::InfoSilent(TAG, "Closed: " + message);
     Request();
+}
+
+// --- background interstitial
+
+void BaseInterstitialController::OnPauseStateChanged(bool paused) {
+    if (!paused && _isActivated) ShowBackgroundInterstitial();
+}
+
+bool BaseInterstitialController::IsBGInterTimeoutExceeded() {
+    const int timeout = FullscreenAdConfig::BackgroundInterConfig::Timeout();
+    return timeout >= 1 && SessionTracker::LastBackgroundLength() > static_cast<float>(timeout);
+}
+
+bool BaseInterstitialController::IsBGInterScreenEnabled() const {
+    if (!_isPreBgInterScreenEnabled || !FullscreenAdConfig::BackgroundInterConfig::PreBgInterScreenEnabled()) return false;
+    const auto settings = DeveloperData::Instance();
+    return settings && !settings->BackgroundInterstitialScreen.empty() && Engine::Templates::Exists(settings->BackgroundInterstitialScreen);
+}
+
+void BaseInterstitialController::ShowBackgroundInterstitial() {
+    if (AppPauseTracker::TimeSinceLastInternalResume() < 3) return;   // back from an ad, a purchase, a prompt or a share
+    const auto restricted = FullscreenAdConfig::BackgroundInterConfig::RestrictedScenes();
+    if (restricted && restricted->count(Engine::SceneManager::ActiveScene().Name())) {
+        Analytics::LogInterAdAttemptEvent(AdType::Inter, "background", Reason, AdAttemptResult::SceneRestriction);
+        return;
+    }
+    if (IsBGInterTimeoutExceeded()) {
+        Analytics::LogInterAdAttemptEvent(AdType::Inter, "background", Reason, AdAttemptResult::BGTimeout);
+        return;
+    }
+    const int required = FullscreenAdConfig::BackgroundRequiredTime(UserData::GetProgress());
+    // A required time of 0 or less would divide by nothing: no background interstitial then.
+    if (required <= 0) return;
+    if (SessionTracker::LastBackgroundLength() / static_cast<float>(required) <= 0.75f) return;
+    if (_skipBgInterForOnce) {
+        _skipBgInterForOnce = false;
+        Log::InfoSilent(TAG, "Background interstitial skipped for once");
+        return;
+    }
+    AdConditionModifier modifier;
+    modifier.Cooldown = required;
+    modifier.MinimumLevel = FullscreenAdConfig::BackgroundInterConfig::MinimumLevel();
+    const auto show = [this, modifier] { Show(ScreenInternal("Background"), "background", nullptr, &modifier); };
+    if (!IsBGInterScreenEnabled()) {
+        show();
+        return;
+    }
+    const std::string& name = DeveloperData::Instance()->BackgroundInterstitialScreen;
+    const Engine::GameObject* original = Engine::Templates::Get(name);
+    const bool ownCanvas = original && original->GetComponent<Engine::Canvas>();
+    Engine::GameObject* screen = Engine::Templates::Instantiate(name, ownCanvas ? nullptr : UIElements::CanvasTransform());
+    auto* pre = screen ? screen->GetComponentInChildren<IPreBGInterScreen>(true) : nullptr;
+    if (!pre) {
+        if (screen) Engine::Destroy(screen);
+        Log::Error(TAG, "The pre-interstitial screen template \"" + name + "\" must implement IPreBGInterScreen");
+        show();
+        return;
+    }
+    pre->Initialize([screen, show] {
+        Engine::Destroy(screen);
+        show();
+    });
 }
 
 void BaseInterstitialController::OnInterstitialExpired() { Log::InfoSilent(TAG, "Cached ad expired"); }

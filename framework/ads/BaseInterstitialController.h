@@ -34,6 +34,9 @@ public:
     virtual void RefreshAdUnitIds() = 0;
     bool HasActiveRequest() const { return _isRequesting; }
     bool IsActivated() const { return _isActivated; }
+    // The pre-interstitial screen is on: configured, a template named, and the game allows it.
+    bool IsBGInterScreenEnabled() const;
+    static bool IsBGInterTimeoutExceeded();
     int SessionInterCount() const { return _sessionInterCount; }
     const FlowController* Flow() const { return _flowController.get(); }
     virtual float GetRetryIntervalInternal() const;
@@ -70,6 +73,9 @@ protected:
 
 private:
     void ParseRemoteValues(bool success = true);
+    void OnPauseStateChanged(bool paused);
+    // Run when the player comes back to the application.
+    void ShowBackgroundInterstitial();
     void ResetCooldown();
     void ResetSessionInterCount() { _sessionInterCount = 0; }
     void Toggle(bool connected);

@@ -30,9 +30,9 @@ namespace {
 constexpr const char* TAG = "INT";
 }
 
+BaseInterstitialController::BaseInterstitialController() : FullscreenAdController(AdType::Inter, TAG, "inter", "inter") {}
+
 BaseInterstitialController::~BaseInterstitialController() {
-    if (_retry) RoutineRunner::Stop(_retry);
-    ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
     AppPauseTracker::RemovePersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
     AdCallbacks::RemovePersistentRewardedAdDismissedListener(Listener<>(this, &BaseInterstitialController::ResetCooldown));
     RemoteConfigManager::RemoveFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
@@ -40,14 +40,11 @@ BaseInterstitialController::~BaseInterstitialController() {
 }
 
 void BaseInterstitialController::Initialize() {
-    if (_initialized) return;
-    _initialized = true;
-    ParseRemoteValues();
-    RemoteConfigManager::AddFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
-    if (InitializedInternal())
-        OnInitialized();
-    else
-        SetInitializationEventInternal([this] { OnInitialized(); });
+    if (!_initialized) {
+        ParseRemoteValues();
+        RemoteConfigManager::AddFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
+    }
+    FullscreenAdController::Initialize();
 }
 
 void BaseInterstitialController::ParseRemoteValues(bool success) {
@@ -64,46 +61,20 @@ void BaseInterstitialController::ResetCooldown() {
 }
 
 void BaseInterstitialController::OnInitialized() {
-    _flowController = std::make_unique<FlowController>(AdType::Inter, [this](double ceiling) { SetCeilingInternal(ceiling); });
     _sessionInterCount = 0;
     SessionTracker::AddSessionStartListener(Listener<>(this, &BaseInterstitialController::ResetSessionInterCount));
-    Activate();
+    FullscreenAdController::OnInitialized();
 }
 
-void BaseInterstitialController::Activate() {
-    if (_isActivated) return;
-    _isActivated = true;
+void BaseInterstitialController::OnActivated() {
     AppPauseTracker::AddPersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
-    ConnectionListener::AddPersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
-    if (!_isRequesting) SetRequestEventsInternal();
-    SetEventsInternal();
-    if (ConnectionListener::Reachable()) Request();
 }
-
-void BaseInterstitialController::Deactivate() {
-    if (!_isActivated) return;
-    _isActivated = false;
+void BaseInterstitialController::OnDeactivated() {
     AppPauseTracker::RemovePersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
-    ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
-    if (!_isRequesting) UnsetRequestEventsInternal();
-    UnsetEventsInternal();
-}
-
-void BaseInterstitialController::Toggle(bool connected) {
-    if (connected) Request();
-}
-
-void BaseInterstitialController::Request() {
-    if (!RequestInternal()) return;
-    _isRequesting = true;
-    Analytics::LogAdRequestEvent(AdType::Inter, _flowController ? _flowController->GetCeilingReferenceECPM() : 0);
-    Log::InfoSilent(TAG, "Request is invoked");
 }
 
 bool BaseInterstitialController::IsReady() const { return _isActivated && ConnectionListener::Reachable() && IsReadyInternal(); }
 float BaseInterstitialController::TimeSinceLastImpression() const { return AdClockNow() - _lastImpressionTime; }
-double BaseInterstitialController::LoadedAdEcpm() const { return IsReadyInternal() ? _lastLoadedAdRevenue * 1000 : 0; }
-float BaseInterstitialController::GetRetryIntervalInternal() const { return RetryInterval(requestCount); }
 
 AdAttemptResult BaseInterstitialController::CanShow(const AdConditionModifier* modifier) {
     const AdConditionModifier& m = modifier ? *modifier : AdConditionModifier::Default();
@@ -185,40 +156,17 @@ void BaseInterstitialController::OnInterstitialWillPlay(const std::string& messa
     Log::InfoSilent(TAG, "Will be shown: " + message);
 }
 
-std::function<void(AdAttemptResult)> BaseInterstitialController::CurrentCallback() {
-    auto callback = std::move(_currentCallback);
-    _currentCallback = nullptr;
-    return callback;
-}
+std::function<void(AdAttemptResult)> BaseInterstitialController::CurrentCallback() { return TakeCallback(_currentCallback); }
 
 void BaseInterstitialController::OnInterstitialLoaded(const std::string& adID, const std::string& networkName, double revenue,
                                                       std::int64_t latencyMillis, const std::string& creativeId, bool flowSupported,
                                                       const std::string& message) {
-    _isRequesting = false;
-    _lastLoadedAdRevenue = revenue;
-    requestCount = 0;
-    ++_fillCount;
-    if (flowSupported && _flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
-    if (!_isActivated) UnsetRequestEventsInternal();
-    Analytics::LogAdLoadedEvent(AdType::Inter, networkName, revenue, static_cast<double>(latencyMillis));
-    AnalyticsReport::SetCustomKey("last_ostrel_event", "inter_loaded");
-    AnalyticsReport::SetCustomKey("last_loaded_inter", networkName);
-    AnalyticsReport::SetCustomKey("last_loaded_inter_creative_id", creativeId);
+    ReportLoaded(adID, networkName, revenue, latencyMillis, creativeId, flowSupported, message);
     AdCallbacks::InterstitialAdLoaded(static_cast<float>(revenue));
-    Log::InfoSilent(TAG, "Loaded: " + message + " | Network: " + networkName + " | Revenue: " + InvariantText(revenue));
 }
 
 void BaseInterstitialController::OnInterstitialFailedToLoad(bool flowSupported, const std::string& message) {
-    _isRequesting = false;
-    ++requestCount;
-    if (flowSupported && _flowController) _flowController->OnAdFailedToLoad();
-    if (_isActivated) {
-        if (_retry) RoutineRunner::Stop(_retry);
-        _retry = RoutineRunner::InvokeAfterSecondsRealtime([this] { Request(); }, GetRetryIntervalInternal());
-    } else {
-        UnsetRequestEventsInternal();
-    }
-    Log::InfoSilent(TAG, "Failed to load: " + message);
+    ReportFailedToLoad(flowSupported, message);
 }
 
 void BaseInterstitialController::OnInterstitialShown(const std::string& adID, bool flowSupported, const std::string& message) {
@@ -240,14 +188,7 @@ void BaseInterstitialController::OnInterstitialClicked(const std::string& networ
 }
 
 void BaseInterstitialController::OnInterstitialFailedToPlay(const std::string& adID, bool flowSupported, const std::string& message) {
-    if (flowSupported && _flowController) _flowController->OnAdShown(adID);
-    Request();
-    if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
-        _retriedAfterFailedToPlay = true;
-        ShowInternal();
-        return;
-    }
-    _retriedAfterFailedToPlay = false;
+    if (ReplayAfterFailedToPlay(adID, flowSupported)) return;
     Analytics::LogInterAdAttemptEvent(AdType::Inter, ScreenName, Reason, AdAttemptResult::FailedToPlay);
     AppPauseTracker::NotifyResume(PauseReason::Interstitial);
     RunCallbackOnce(CurrentCallback(), AdAttemptResult::FailedToPlay);

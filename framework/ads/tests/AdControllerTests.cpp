@@ -178,6 +178,29 @@ TEST_F(InterstitialControllerTest, RewardedCloseRestartsTheCooldownWhenConfigure
     }
 }
 
+// Both full-screen controllers ask for an ad whenever the device comes back online, only while active.
+TEST_F(InterstitialControllerTest, ConnectivityTogglesRequestAnAdWhileActive) {
+    for (AdType type : {AdType::Inter, AdType::Rewarded}) {
+        SCOPED_TRACE(ToString(type));
+        Online(false);
+        StartManager();
+        auto& component = type == AdType::Inter ? dynamic_cast<IAdComponent&>(manager->Interstitial())
+                                                : dynamic_cast<IAdComponent&>(manager->RewardedVideo());
+        EXPECT_EQ(sdk().Requests(type), 0) << "offline: nothing asked";
+        Online(true);
+        EXPECT_EQ(sdk().Requests(type), 1);
+        Online(false);
+        Online(true);
+        EXPECT_EQ(sdk().Requests(type), 2) << "each return online asks again";
+        component.Deactivate();
+        Online(false);
+        Online(true);
+        EXPECT_EQ(sdk().Requests(type), 2) << "a deactivated controller does not listen";
+        component.Activate();
+        EXPECT_EQ(sdk().Requests(type), 3);
+    }
+}
+
 // A game's pre-interstitial screen: it waits for the test to let it go.
 class BgInterTestPreScreen : public Engine::Component, public Monetization::IPreBGInterScreen {
 public:

@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "framework/core/JsonObject.h"
+#include "framework/core/Log.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/platform/DeviceClassifier.h"
@@ -152,7 +153,10 @@ std::optional<MediationConfig> MediationConfig::Parse(std::string_view json, std
 std::optional<MediationConfig> MediationConfig::Read() {
     const auto text = RemoteConfigManager::GetStringValue(RC_KEY);
     if (!text || text->empty()) return std::nullopt;
-    return Parse(*text);
+    std::string error;
+    auto config = Parse(*text, &error);
+    if (!config) Log::Error("ADS", std::string("Unreadable ") + RC_KEY + " (" + error + "): the default rules serve");
+    return config;
 }
 
 std::string MediationConfig::ToJson() const {

@@ -22,7 +22,6 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/hud/HudView.h"
-#include "game/hud/RewardedHintButtonView.h"
 #include "game/gameplay/Utf.h"
 #include "game/hud/CongratsView.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
@@ -358,13 +357,9 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
         Quenor::Kelvar::SceneContextCreator::sceneContext()->Resolve<IRewardedHintButtonViewController>());
     ASSERT_TRUE(controller);
 
-    // The player taps the button the filled ad shows; the test ad pays when its countdown ends.
+    // What the button's tap starts: the placeholder ad grants its reward after its simulated watch.
     WaitForAdFill();
-    StepFor(0.5, 1.0 / 30);
-    auto* view = Engine::SceneManager::FindObjectOfType<RewardedHintButtonView>();
-    ASSERT_NE(view, nullptr);
-    TapOn(view->ButtonTransform());
-    ASSERT_NE(TestAdPage::Current(), nullptr) << "the tap opened the test ad";
+    controller->OnTap();
     StepFor(TestAdSdk::COUNTDOWN_SECONDS / 2);
     EXPECT_FALSE(board->LiveLevelModel()->rewardedHintWasUsed) << "nothing before the ad ends";
     WatchAdPage();

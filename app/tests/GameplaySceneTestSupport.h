@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/TestAdNetwork.h"
+#include "framework/ads/MediationConfig.h"
 #include "framework/ads/TestAdPage.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/ConnectionListener.h"
@@ -61,6 +62,9 @@ protected:
         // (its events come through the main-thread queue, its requests wait for the connection).
         Quenor::Ostrel::MainThreadDispatcher::Init();
         Quenor::Ostrel::ConnectionListener::Init();
+        // No remote-configuration manager serves the shipped rules here: name the test network as they do.
+        Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict[Quenor::Ostrel::Monetization::Internal::MediationConfig::RC_KEY] =
+            Quenor::Ostrel::Monetization::Internal::MediationConfig::GetSingleMediationConfig("test").ToJson();
         Quenor::Ostrel::Ads::EarlyInit();
         Quenor::Ostrel::Ads::Init();
         Engine::SceneManager::LoadScene("Gameplay");

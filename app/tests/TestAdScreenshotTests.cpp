@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "framework/ads/MediationConfig.h"
+#include "framework/core/RemoteConfigPanel.h"
 #include "app/Scenes.h"
 #include "app/UiFrame.h"
 #include "app/tests/AppTestSupport.h"
@@ -34,6 +36,7 @@ protected:
     }
     void TearDown() override {
         Quenor::Ostrel::Ads::Reset();
+        Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict.erase(Quenor::Ostrel::Monetization::Internal::MediationConfig::RC_KEY);
         Offscreen::TearDown();
     }
     void Expect(const char* what, Engine::Vector2 p, const char* hex, int tol = 26) { ExpectPixel(what, p, BoardLook::Hex(hex), hex, tol); }
@@ -55,6 +58,9 @@ TEST_F(TestAdScreenshot, TheRewardedPageCountsDownThenPaysAndCloses) {
     // The ads as the start-up starts them; the page comes with the test network's first fill.
     Quenor::Ostrel::MainThreadDispatcher::Init();
     Quenor::Ostrel::ConnectionListener::Init();
+    // No remote-configuration manager serves the shipped rules here: name the test network as they do.
+    Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict[Quenor::Ostrel::Monetization::Internal::MediationConfig::RC_KEY] =
+        Quenor::Ostrel::Monetization::Internal::MediationConfig::GetSingleMediationConfig("test").ToJson();
     Quenor::Ostrel::Ads::EarlyInit();
     Quenor::Ostrel::Ads::Init();
     Engine::SceneManager::LoadScene("TestAd");

@@ -18,6 +18,13 @@ inline float AdClockNow() { return static_cast<float>(Engine::Time::RealtimeSinc
 // 2^min(failures, 7) + 5 seconds: 7, 9, 13, 21, 37, 69, then 133.
 inline float RetryInterval(int failures) { return static_cast<float>(std::pow(2.0, std::clamp(failures, 0, 7)) + 5.0); }
 
+// The show's callback, taken so that it runs at most once.
+template <class R> std::function<void(R)> TakeCallback(std::function<void(R)>& held) {
+    auto callback = std::move(held);
+    held = nullptr;
+    return callback;
+}
+
 template <class R> void RunCallbackOnce(std::function<void(R)> callback, R result) {
     if (callback) ListenerControlExtensions::SafeInvoke(Listener<R>(std::move(callback)), result);
 }

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "framework/ads/BannerConfig.h"
+#include "framework/ads/BaseBannerController.h"
 #include "framework/ads/BaseInterstitialController.h"
 #include "framework/ads/BaseRewardedController.h"
 #include "framework/ads/FullscreenAdConfig.h"
@@ -56,11 +57,19 @@ bool BaseAdManager::IsReengagementNoAds() {
 }
 
 bool BaseAdManager::ActivateBannerComponentInternal() {
+    if (auto* stored = dynamic_cast<BaseBannerController*>(_banner.Stored())) {
+        _banner.SetStored();
+        stored->RefreshAdUnitIds();
+        return false;
+    }
     if (_banner.Stored()) {
         _banner.SetStored();
         return false;
     }
-    if (ActivateBannerComponent()) return true;
+    if (ActivateBannerComponent()) {
+        if (auto* real = dynamic_cast<BaseBannerController*>(_banner.Active())) real->Initialize();
+        return true;
+    }
     _banner.Install<BannerPlaceholderComponent>();
     return false;
 }

@@ -1,7 +1,12 @@
 #include "framework/ads/BaseInterstitialController.h"
 
 #include "framework/ads/AdControllerSupport.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ads/FullscreenAdConfig.h"
+#include "framework/ads/IPreBGInterScreen.h"
 #include "framework/ads/PenaltyManager.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/EventParam.h"
@@ -9,10 +14,12 @@
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/ConnectionListener.h"
+#include "framework/core/DeveloperData.h"
 #include "framework/core/Log.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/SuperUser.h"
+#include "framework/core/UIElements.h"
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
@@ -23,23 +30,21 @@ namespace {
 constexpr const char* TAG = "INT";
 }
 
+BaseInterstitialController::BaseInterstitialController() : FullscreenAdController(AdType::Inter, TAG, "inter", "inter") {}
+
 BaseInterstitialController::~BaseInterstitialController() {
-    if (_retry) RoutineRunner::Stop(_retry);
-    ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
+    AppPauseTracker::RemovePersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
     AdCallbacks::RemovePersistentRewardedAdDismissedListener(Listener<>(this, &BaseInterstitialController::ResetCooldown));
     RemoteConfigManager::RemoveFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
     SessionTracker::RemoveSessionStartListener(Listener<>(this, &BaseInterstitialController::ResetSessionInterCount));
 }
 
 void BaseInterstitialController::Initialize() {
-    if (_initialized) return;
-    _initialized = true;
-    ParseRemoteValues();
-    RemoteConfigManager::AddFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
-    if (InitializedInternal())
-        OnInitialized();
-    else
-        SetInitializationEventInternal([this] { OnInitialized(); });
+    if (!_initialized) {
+        ParseRemoteValues();
+        RemoteConfigManager::AddFetchListener(Listener<bool>(this, &BaseInterstitialController::ParseRemoteValues));
+    }
+    FullscreenAdController::Initialize();
 }
 
 void BaseInterstitialController::ParseRemoteValues(bool success) {
@@ -56,44 +61,20 @@ void BaseInterstitialController::ResetCooldown() {
 }
 
 void BaseInterstitialController::OnInitialized() {
-    _flowController = std::make_unique<FlowController>(AdType::Inter, [this](double ceiling) { SetCeilingInternal(ceiling); });
     _sessionInterCount = 0;
     SessionTracker::AddSessionStartListener(Listener<>(this, &BaseInterstitialController::ResetSessionInterCount));
-    Activate();
+    FullscreenAdController::OnInitialized();
 }
 
-void BaseInterstitialController::Activate() {
-    if (_isActivated) return;
-    _isActivated = true;
-    ConnectionListener::AddPersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
-    if (!_isRequesting) SetRequestEventsInternal();
-    SetEventsInternal();
-    if (ConnectionListener::Reachable()) Request();
+void BaseInterstitialController::OnActivated() {
+    AppPauseTracker::AddPersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
 }
-
-void BaseInterstitialController::Deactivate() {
-    if (!_isActivated) return;
-    _isActivated = false;
-    ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseInterstitialController::Toggle));
-    if (!_isRequesting) UnsetRequestEventsInternal();
-    UnsetEventsInternal();
-}
-
-void BaseInterstitialController::Toggle(bool connected) {
-    if (connected) Request();
-}
-
-void BaseInterstitialController::Request() {
-    if (!RequestInternal()) return;
-    _isRequesting = true;
-    Analytics::LogAdRequestEvent(AdType::Inter, _flowController ? _flowController->GetCeilingReferenceECPM() : 0);
-    Log::InfoSilent(TAG, "Request is invoked");
+void BaseInterstitialController::OnDeactivated() {
+    AppPauseTracker::RemovePersistentPauseStateChangedListener(Listener<bool>(this, &BaseInterstitialController::OnPauseStateChanged));
 }
 
 bool BaseInterstitialController::IsReady() const { return _isActivated && ConnectionListener::Reachable() && IsReadyInternal(); }
 float BaseInterstitialController::TimeSinceLastImpression() const { return AdClockNow() - _lastImpressionTime; }
-double BaseInterstitialController::LoadedAdEcpm() const { return IsReadyInternal() ? _lastLoadedAdRevenue * 1000 : 0; }
-float BaseInterstitialController::GetRetryIntervalInternal() const { return RetryInterval(requestCount); }
 
 AdAttemptResult BaseInterstitialController::CanShow(const AdConditionModifier* modifier) {
     const AdConditionModifier& m = modifier ? *modifier : AdConditionModifier::Default();
@@ -175,40 +156,17 @@ void BaseInterstitialController::OnInterstitialWillPlay(const std::string& messa
     Log::InfoSilent(TAG, "Will be shown: " + message);
 }
 
-std::function<void(AdAttemptResult)> BaseInterstitialController::CurrentCallback() {
-    auto callback = std::move(_currentCallback);
-    _currentCallback = nullptr;
-    return callback;
-}
+std::function<void(AdAttemptResult)> BaseInterstitialController::CurrentCallback() { return TakeCallback(_currentCallback); }
 
 void BaseInterstitialController::OnInterstitialLoaded(const std::string& adID, const std::string& networkName, double revenue,
                                                       std::int64_t latencyMillis, const std::string& creativeId, bool flowSupported,
                                                       const std::string& message) {
-    _isRequesting = false;
-    _lastLoadedAdRevenue = revenue;
-    requestCount = 0;
-    ++_fillCount;
-    if (flowSupported && _flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
-    if (!_isActivated) UnsetRequestEventsInternal();
-    Analytics::LogAdLoadedEvent(AdType::Inter, networkName, revenue, static_cast<double>(latencyMillis));
-    AnalyticsReport::SetCustomKey("last_ostrel_event", "inter_loaded");
-    AnalyticsReport::SetCustomKey("last_loaded_inter", networkName);
-    AnalyticsReport::SetCustomKey("last_loaded_inter_creative_id", creativeId);
+    ReportLoaded(adID, networkName, revenue, latencyMillis, creativeId, flowSupported, message);
     AdCallbacks::InterstitialAdLoaded(static_cast<float>(revenue));
-    Log::InfoSilent(TAG, "Loaded: " + message + " | Network: " + networkName + " | Revenue: " + InvariantText(revenue));
 }
 
 void BaseInterstitialController::OnInterstitialFailedToLoad(bool flowSupported, const std::string& message) {
-    _isRequesting = false;
-    ++requestCount;
-    if (flowSupported && _flowController) _flowController->OnAdFailedToLoad();
-    if (_isActivated) {
-        if (_retry) RoutineRunner::Stop(_retry);
-        _retry = RoutineRunner::InvokeAfterSecondsRealtime([this] { Request(); }, GetRetryIntervalInternal());
-    } else {
-        UnsetRequestEventsInternal();
-    }
-    Log::InfoSilent(TAG, "Failed to load: " + message);
+    ReportFailedToLoad(flowSupported, message);
 }
 
 void BaseInterstitialController::OnInterstitialShown(const std::string& adID, bool flowSupported, const std::string& message) {
@@ -230,14 +188,7 @@ void BaseInterstitialController::OnInterstitialClicked(const std::string& networ
 }
 
 void BaseInterstitialController::OnInterstitialFailedToPlay(const std::string& adID, bool flowSupported, const std::string& message) {
-    if (flowSupported && _flowController) _flowController->OnAdShown(adID);
-    Request();
-    if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
-        _retriedAfterFailedToPlay = true;
-        ShowInternal();
-        return;
-    }
-    _retriedAfterFailedToPlay = false;
+    if (ReplayAfterFailedToPlay(adID, flowSupported)) return;
     Analytics::LogInterAdAttemptEvent(AdType::Inter, ScreenName, Reason, AdAttemptResult::FailedToPlay);
     AppPauseTracker::NotifyResume(PauseReason::Interstitial);
     RunCallbackOnce(CurrentCallback(), AdAttemptResult::FailedToPlay);
@@ -251,6 +202,68 @@ void BaseInterstitialController::OnInterstitialDismissed(const std::string& mess
     AdCallbacks::InterstitialAdDismissed();
     Log::InfoSilent(TAG, "Closed: " + message);
     Request();
+}
+
+// --- background interstitial
+
+void BaseInterstitialController::OnPauseStateChanged(bool paused) {
+    if (!paused && _isActivated) ShowBackgroundInterstitial();
+}
+
+bool BaseInterstitialController::IsBGInterTimeoutExceeded() {
+    const int timeout = FullscreenAdConfig::BackgroundInterConfig::Timeout();
+    return timeout >= 1 && SessionTracker::LastBackgroundLength() > static_cast<float>(timeout);
+}
+
+bool BaseInterstitialController::IsBGInterScreenEnabled() const {
+    if (!_isPreBgInterScreenEnabled || !FullscreenAdConfig::BackgroundInterConfig::PreBgInterScreenEnabled()) return false;
+    const auto settings = DeveloperData::Instance();
+    return settings && !settings->BackgroundInterstitialScreen.empty() && Engine::Templates::Exists(settings->BackgroundInterstitialScreen);
+}
+
+void BaseInterstitialController::ShowBackgroundInterstitial() {
+    if (AppPauseTracker::TimeSinceLastInternalResume() < 3) return;   // back from an ad, a purchase, a prompt or a share
+    const auto restricted = FullscreenAdConfig::BackgroundInterConfig::RestrictedScenes();
+    if (restricted && restricted->count(Engine::SceneManager::ActiveScene().Name())) {
+        Analytics::LogInterAdAttemptEvent(AdType::Inter, "background", Reason, AdAttemptResult::SceneRestriction);
+        return;
+    }
+    if (IsBGInterTimeoutExceeded()) {
+        Analytics::LogInterAdAttemptEvent(AdType::Inter, "background", Reason, AdAttemptResult::BGTimeout);
+        return;
+    }
+    const int required = FullscreenAdConfig::BackgroundRequiredTime(UserData::GetProgress());
+    // A required time of 0 or less would divide by nothing: no background interstitial then.
+    if (required <= 0) return;
+    if (SessionTracker::LastBackgroundLength() / static_cast<float>(required) <= 0.75f) return;
+    if (_skipBgInterForOnce) {
+        _skipBgInterForOnce = false;
+        Log::InfoSilent(TAG, "Background interstitial skipped for once");
+        return;
+    }
+    AdConditionModifier modifier;
+    modifier.Cooldown = required;
+    modifier.MinimumLevel = FullscreenAdConfig::BackgroundInterConfig::MinimumLevel();
+    const auto show = [this, modifier] { Show(ScreenInternal("Background"), "background", nullptr, &modifier); };
+    if (!IsBGInterScreenEnabled()) {
+        show();
+        return;
+    }
+    const std::string& name = DeveloperData::Instance()->BackgroundInterstitialScreen;
+    const Engine::GameObject* original = Engine::Templates::Get(name);
+    const bool ownCanvas = original && original->GetComponent<Engine::Canvas>();
+    Engine::GameObject* screen = Engine::Templates::Instantiate(name, ownCanvas ? nullptr : UIElements::CanvasTransform());
+    auto* pre = screen ? screen->GetComponentInChildren<IPreBGInterScreen>(true) : nullptr;
+    if (!pre) {
+        if (screen) Engine::Destroy(screen);
+        Log::Error(TAG, "The pre-interstitial screen template \"" + name + "\" must implement IPreBGInterScreen");
+        show();
+        return;
+    }
+    pre->Initialize([screen, show] {
+        Engine::Destroy(screen);
+        show();
+    });
 }
 
 void BaseInterstitialController::OnInterstitialExpired() { Log::InfoSilent(TAG, "Cached ad expired"); }

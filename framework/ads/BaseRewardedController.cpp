@@ -18,58 +18,12 @@ namespace {
 constexpr const char* TAG = "RWD";
 }
 
-BaseRewardedController::~BaseRewardedController() {
-    StopAbortWait();
-    if (_retry) RoutineRunner::Stop(_retry);
-    ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseRewardedController::Toggle));
-}
+BaseRewardedController::BaseRewardedController() : FullscreenAdController(AdType::Rewarded, TAG, "rwd", "rewarded") {}
 
-void BaseRewardedController::Initialize() {
-    if (_initialized) return;
-    _initialized = true;
-    if (InitializedInternal())
-        OnInitialized();
-    else
-        SetInitializationEventInternal([this] { OnInitialized(); });
-}
-
-void BaseRewardedController::OnInitialized() {
-    _flowController = std::make_unique<FlowController>(AdType::Rewarded, [this](double ceiling) { SetCeilingInternal(ceiling); });
-    Activate();
-}
-
-void BaseRewardedController::Activate() {
-    if (_isActivated) return;
-    _isActivated = true;
-    if (!_isRequesting) SetRequestEventsInternal();
-    SetEventsInternal();
-    ConnectionListener::AddPersistentListener(Listener<bool>(this, &BaseRewardedController::Toggle));
-    if (ConnectionListener::Reachable()) Request();
-}
-
-void BaseRewardedController::Deactivate() {
-    if (!_isActivated) return;
-    _isActivated = false;
-    ConnectionListener::RemovePersistentListener(Listener<bool>(this, &BaseRewardedController::Toggle));
-    if (!_isRequesting) UnsetRequestEventsInternal();
-    UnsetEventsInternal();
-}
-
-void BaseRewardedController::Toggle(bool connected) {
-    if (connected) Request();
-}
-
-void BaseRewardedController::Request() {
-    if (!RequestInternal()) return;
-    _isRequesting = true;
-    Analytics::LogAdRequestEvent(AdType::Rewarded, _flowController ? _flowController->GetCeilingReferenceECPM() : 0);
-    Log::InfoSilent(TAG, "Request is invoked");
-}
+BaseRewardedController::~BaseRewardedController() { StopAbortWait(); }
 
 bool BaseRewardedController::IsReady() const { return _isActivated && ConnectionListener::Reachable() && IsReadyInternal(); }
 float BaseRewardedController::TimeSinceLastImpression() const { return AdClockNow() - _lastImpressionTime; }
-double BaseRewardedController::LoadedAdEcpm() const { return IsReadyInternal() ? _lastLoadedAdRevenue * 1000 : 0; }
-float BaseRewardedController::GetRetryIntervalInternal() const { return RetryInterval(requestCount); }
 
 void BaseRewardedController::Show(const ScreenInternal& screen, const std::string& reason, std::function<void(RewardedAttemptResult)> callback) {
     Log::Info(TAG, "Invoked show at screen: " + screen.ToString());
@@ -114,11 +68,7 @@ void BaseRewardedController::OnRewardedVideoWillPlay(const std::string& message)
     Log::InfoSilent(TAG, "Will be shown: " + message);
 }
 
-std::function<void(RewardedAttemptResult)> BaseRewardedController::CurrentCallback() {
-    auto callback = std::move(_currentCallback);
-    _currentCallback = nullptr;
-    return callback;
-}
+std::function<void(RewardedAttemptResult)> BaseRewardedController::CurrentCallback() { return TakeCallback(_currentCallback); }
 
 void BaseRewardedController::StopAbortWait() {
     if (_abortRoutine) RoutineRunner::Stop(_abortRoutine);
@@ -164,42 +114,16 @@ void BaseRewardedController::OnRewardedVideoAborted() {
 void BaseRewardedController::OnRewardedVideoLoaded(const std::string& adID, const std::string& networkName, double revenue,
                                                    std::int64_t latencyMillis, const std::string& creativeId, bool flowSupported,
                                                    const std::string& message) {
-    _isRequesting = false;
-    _lastLoadedAdRevenue = revenue;
-    ++_fillCount;
-    requestCount = 0;
-    if (flowSupported && _flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
-    if (!_isActivated) UnsetRequestEventsInternal();
-    Analytics::LogAdLoadedEvent(AdType::Rewarded, networkName, revenue, static_cast<double>(latencyMillis));
-    AnalyticsReport::SetCustomKey("last_ostrel_event", "rwd_loaded");
-    AnalyticsReport::SetCustomKey("last_loaded_rewarded", networkName);
-    AnalyticsReport::SetCustomKey("last_loaded_rewarded_creative_id", creativeId);
+    ReportLoaded(adID, networkName, revenue, latencyMillis, creativeId, flowSupported, message);
     AdCallbacks::RewardedAdLoaded(static_cast<float>(revenue));
-    Log::InfoSilent(TAG, "Loaded: " + message + " | Network: " + networkName + " | Revenue: " + InvariantText(revenue));
 }
 
 void BaseRewardedController::OnRewardedVideoFailedToLoad(bool flowSupported, const std::string& message) {
-    _isRequesting = false;
-    ++requestCount;
-    if (flowSupported && _flowController) _flowController->OnAdFailedToLoad();
-    if (_isActivated) {
-        if (_retry) RoutineRunner::Stop(_retry);
-        _retry = RoutineRunner::InvokeAfterSecondsRealtime([this] { Request(); }, GetRetryIntervalInternal());
-    } else {
-        UnsetRequestEventsInternal();
-    }
-    Log::InfoSilent(TAG, "Failed to load: " + message);
+    ReportFailedToLoad(flowSupported, message);
 }
 
 void BaseRewardedController::OnRewardedVideoFailedToPlay(const std::string& adID, bool flowSupported, const std::string& message) {
-    if (flowSupported && _flowController) _flowController->OnAdShown(adID);
-    Request();
-    if (!_retriedAfterFailedToPlay && IsReadyInternal()) {
-        _retriedAfterFailedToPlay = true;
-        ShowInternal();
-        return;
-    }
-    _retriedAfterFailedToPlay = false;
+    if (ReplayAfterFailedToPlay(adID, flowSupported)) return;
     Analytics::LogRewardedAdAttemptEvent(AdType::Rewarded, ScreenName, Reason, RewardedAttemptResult::FailedToPlay);
     AppPauseTracker::NotifyResume(PauseReason::RewardedVideo);
     RunCallbackOnce(CurrentCallback(), RewardedAttemptResult::FailedToPlay);

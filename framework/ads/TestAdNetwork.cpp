@@ -184,6 +184,35 @@ bool TestRewardedController::RequestInternal() { return Sdk().Load(AdType::Rewar
 bool TestRewardedController::IsReadyInternal() const { return Sdk().IsLoaded(AdType::Rewarded); }
 void TestRewardedController::ShowInternal() { Sdk().Show(AdType::Rewarded); }
 
+// --- banner
+
+TestBannerController::~TestBannerController() { Sdk().ClearEvents(AdType::Banner); }
+bool TestBannerController::InitializedInternal() { return Sdk().Initialized(); }
+void TestBannerController::SetInitializationEventInternal(std::function<void()> onInitialized) {
+    Sdk().OnInitialized(std::move(onInitialized));
+}
+void TestBannerController::SetEventsInternal() {
+    TestAdSdk::Events e;
+    e.loaded = [this](double revenue) { OnBannerShown("test-banner", TestAdManager::NETWORK, revenue, "test", true, "test ad"); };
+    e.failedToLoad = [this](const std::string& m) { OnBannerFailedToLoad(true, m); };
+    Sdk().SetEvents(AdType::Banner, std::move(e));
+}
+void TestBannerController::UnsetEventsInternal() { Sdk().ClearEvents(AdType::Banner); }
+void TestBannerController::CreateInternal() {
+    ++creates;
+    Sdk().Discard(AdType::Banner);
+    Sdk().Load(AdType::Banner);
+}
+void TestBannerController::DestroyInternal() {
+    ++destroys;
+    Sdk().Discard(AdType::Banner);
+}
+void TestBannerController::LoadInternal(bool) {
+    ++loads;
+    Sdk().Discard(AdType::Banner);
+    Sdk().Load(AdType::Banner);
+}
+
 // --- manager
 
 void TestAdManager::InitializeSDK() {
@@ -191,6 +220,11 @@ void TestAdManager::InitializeSDK() {
     InitInvoked = true;
     Sdk().Initialize();
     Log::Info("ADS", "Test ad network initialized.");
+}
+bool TestAdManager::ActivateBannerComponent() {
+    if (!ServeBanner) return false;
+    SetBannerComponent(std::make_unique<TestBannerController>());
+    return true;
 }
 bool TestAdManager::ActivateInterstitialComponent() {
     SetInterstitialComponent(std::make_unique<TestInterstitialController>());

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 
 #include "framework/ads/BaseAdManager.h"
+#include "framework/ads/BaseBannerController.h"
 #include "framework/ads/BaseInterstitialController.h"
 #include "framework/ads/BaseRewardedController.h"
 
@@ -43,6 +44,8 @@ public:
     void ClearEvents(AdType type) { _events.erase(type); }
     // What the controllers ask.
     bool Load(AdType type);
+    // A banner view drops what it held (a new view, a new load, or destroyed).
+    void Discard(AdType type) { _loaded[type] = false; }
     bool IsLoaded(AdType type) const;
     void Show(AdType type);
     int Requests(AdType type) const;
@@ -125,11 +128,37 @@ protected:
     void SetFloorInternal(double) override {}
 };
 
+// A banner the framework refreshes (the network does not refresh by itself), so its loads and
+// retries are the framework's. It counts what the base asks of the view.
+class TestBannerController : public BaseBannerController {
+public:
+    ~TestBannerController() override;
+    void RefreshAdUnitIds() override {}
+    bool AutoRefresh() const override { return false; }
+    int creates = 0, destroys = 0, loads = 0, shows = 0, hides = 0;
+
+protected:
+    bool InitializedInternal() override;
+    void SetInitializationEventInternal(std::function<void()> onInitialized) override;
+    void SetEventsInternal() override;
+    void UnsetEventsInternal() override;
+    void CreateInternal() override;
+    void DestroyInternal() override;
+    void LoadInternal(bool forceLoad) override;
+    void ShowInternal() override { ++shows; }
+    void HideInternal() override { ++hides; }
+    void SetCeilingInternal(double) override {}
+    void SetFloorInternal(double) override {}
+    void SetRefreshRateInternal(int) override {}
+};
+
 class TestAdManager : public BaseAdManager {
 public:
     static constexpr const char* NETWORK = "test";
     void InitializeSDK() override;
-    bool ActivateBannerComponent() override { return false; }   // no strip to show a banner in yet
+    // Off until the bottom strip draws a banner: the desktop's banner is the placeholder.
+    static inline bool ServeBanner = false;
+    bool ActivateBannerComponent() override;
     bool ActivateInterstitialComponent() override;
     bool ActivateRewardedVideoComponent() override;
     void OpenTestPanel() override {}

@@ -4,10 +4,17 @@
 #include <optional>
 #include <vector>
 
+#include "framework/ads/BannerConfig.h"
 #include "framework/ads/BaseAdManager.h"
+#include "framework/ads/IPreBGInterScreen.h"
 #include "framework/ads/tests/AdTestNetworkSupport.h"
 #include "framework/ads/PenaltyManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "framework/core/AppPauseTracker.h"
+#include "framework/core/DeveloperData.h"
+#include "framework/core/OrientationManager.h"
+#include "framework/core/UIElements.h"
 #include "framework/core/SuperUser.h"
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/user/UserData.h"
@@ -171,6 +178,149 @@ TEST_F(InterstitialControllerTest, RewardedCloseRestartsTheCooldownWhenConfigure
     }
 }
 
+// Both full-screen controllers ask for an ad whenever the device comes back online, only while active.
+TEST_F(InterstitialControllerTest, ConnectivityTogglesRequestAnAdWhileActive) {
+    for (AdType type : {AdType::Inter, AdType::Rewarded}) {
+        SCOPED_TRACE(ToString(type));
+        Online(false);
+        StartManager();
+        auto& component = type == AdType::Inter ? dynamic_cast<IAdComponent&>(manager->Interstitial())
+                                                : dynamic_cast<IAdComponent&>(manager->RewardedVideo());
+        EXPECT_EQ(sdk().Requests(type), 0) << "offline: nothing asked";
+        Online(true);
+        EXPECT_EQ(sdk().Requests(type), 1);
+        Online(false);
+        Online(true);
+        EXPECT_EQ(sdk().Requests(type), 2) << "each return online asks again";
+        component.Deactivate();
+        Online(false);
+        Online(true);
+        EXPECT_EQ(sdk().Requests(type), 2) << "a deactivated controller does not listen";
+        component.Activate();
+        EXPECT_EQ(sdk().Requests(type), 3);
+    }
+}
+
+// A game's pre-interstitial screen: it waits for the test to let it go.
+class BgInterTestPreScreen : public Engine::Component, public Monetization::IPreBGInterScreen {
+public:
+    void Initialize(std::function<void()> onDismiss) override {
+        dismiss = std::move(onDismiss);
+        ++initialized;
+    }
+    void Dismiss() override {
+        if (auto d = std::move(dismiss)) d();
+    }
+    std::function<void()> dismiss;
+    static inline int initialized = 0;
+    static inline BgInterTestPreScreen* last = nullptr;
+};
+
+class BackgroundInterstitialTest : public InterstitialControllerTest {
+public:
+    void SetUp() override {
+        InterstitialControllerTest::SetUp();
+        AppPauseTracker::Reset();
+        SessionTracker::Init();
+        Engine::SceneManager::Register("BgInterGame", 0, [](Engine::Scene&) {});
+        Engine::SceneManager::LoadSceneImmediate("BgInterGame");
+        settings = DeveloperData::Instance();
+        ASSERT_NE(settings, nullptr);
+        savedScreen = settings->BackgroundInterstitialScreen;
+        BgInterTestPreScreen::initialized = 0;
+    }
+    void TearDown() override {
+        settings->BackgroundInterstitialScreen = savedScreen;
+        AppPauseTracker::Reset();
+        InterstitialControllerTest::TearDown();
+    }
+    // The background values over an upper bound that never caps the required time.
+    void Start(const std::string& background) {
+        remote->live[FullscreenAdConfig::BG_INTER_CONFIG_KEY] = R"({"maximum_required_time":600,)" + background.substr(1);
+        StartManager(R"({"min_level":0,"default":0,"minimum":0,"level_interval":0})");
+        Fill(AdType::Inter);
+        Seconds(5, 1);   // well past the start's own resumes
+    }
+    void Away(double seconds, PauseReason reason = PauseReason::User) {
+        AppPauseTracker::NotifyPause(reason);
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(seconds));
+        AppPauseTracker::NotifyResume(reason);
+        Pump();
+    }
+    std::shared_ptr<DeveloperData> settings;
+    std::string savedScreen;
+};
+
+TEST_F(BackgroundInterstitialTest, AReturnShowsOnlyWhenEveryConditionHolds) {
+    struct Case {
+        const char* name;
+        const char* config;
+        std::function<void(BackgroundInterstitialTest&)> before;
+        double away;
+        int shows;
+    } cases[] = {
+        {"30 of 40 s is not above three quarters", R"({"required_time":40})", nullptr, 30, 0},
+        {"31 of 40 s", R"({"required_time":40})", nullptr, 31, 1},
+        {"2 s after a purchase", R"({"required_time":40})",
+         [](auto& t) { t.Away(1, PauseReason::Purchase); t.Seconds(2, 1); }, 60, 0},
+        {"a required time of 0", R"({"required_time":0})", nullptr, 60, 0},
+        {"a restricted scene", R"({"required_time":40,"restrictions":["BgInterGame"]})", nullptr, 60, 0},
+        {"beyond the time-out", R"({"required_time":40,"timeout":100})", nullptr, 101, 0},
+        {"within the time-out", R"({"required_time":40,"timeout":100})", nullptr, 100, 1},
+        {"below the background minimum level", R"({"required_time":40,"minimum_level":5})", nullptr, 60, 0},
+        {"skipped once", R"({"required_time":40})", [](auto& t) { t.Inter().SkipNextBgInter(true); }, 60, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.config);
+        if (c.before) c.before(*this);
+        const int before = sdk().Shows(AdType::Inter);
+        Away(c.away);
+        EXPECT_EQ(sdk().Shows(AdType::Inter) - before, c.shows);
+        if (c.shows) {
+            sdk().Shown(AdType::Inter);
+            sdk().Close(AdType::Inter);
+            Pump();
+        }
+    }
+    // The skip lasts one return only.
+    Away(60);
+    EXPECT_EQ(sdk().Shows(AdType::Inter), 1);
+}
+
+TEST_F(BackgroundInterstitialTest, ThePreInterstitialScreenComesFirstWhenEnabled) {
+    Engine::Templates::Register("BgInterTestPreScreen", [](Engine::GameObject& root) {
+        BgInterTestPreScreen::last = root.AddComponent<BgInterTestPreScreen>();
+    });
+    Engine::Templates::Register("BgInterTestPlainScreen", [](Engine::GameObject&) {});
+    settings->BackgroundInterstitialScreen = "BgInterTestPreScreen";
+    Start(R"({"required_time":40,"pre_bg_inter_screen_enabled":true})");
+    Away(60);
+    EXPECT_EQ(sdk().Shows(AdType::Inter), 1) << "the game has not allowed the screen";
+    sdk().Shown(AdType::Inter);
+    sdk().Close(AdType::Inter);
+    Pump();
+
+    Fill(AdType::Inter);
+    Inter().SetBGInterScreenActive(true);
+    Seconds(41, 1);   // past the 40 s cooldown the last ad started
+    Away(60);
+    ASSERT_EQ(BgInterTestPreScreen::initialized, 1);
+    EXPECT_EQ(sdk().Shows(AdType::Inter), 1) << "the ad waits for the screen";
+    BgInterTestPreScreen::last->Dismiss();
+    EXPECT_EQ(sdk().Shows(AdType::Inter), 2);
+    sdk().Shown(AdType::Inter);
+    sdk().Close(AdType::Inter);
+    Pump();
+
+    // A template that is not such a screen: an error, and the ad as without one.
+    settings->BackgroundInterstitialScreen = "BgInterTestPlainScreen";
+    Fill(AdType::Inter);
+    Seconds(41, 1);
+    Away(60);
+    EXPECT_EQ(sdk().Shows(AdType::Inter), 3);
+}
+
 class RewardedControllerTest : public AdNetworkTest {
 public:
     void SetUp() override {
@@ -275,6 +425,147 @@ TEST_F(RewardedControllerTest, RefusalsAnswerAtOnce) {
     Online(false);
     EXPECT_EQ(attempt(), R::NoConnectionWithFill);
     EXPECT_EQ(SuperUser::RewardedStats.ImpressionCount, 1);
+}
+
+class BannerControllerTest : public AdNetworkTest {
+public:
+    void SetUp() override {
+        AdNetworkTest::SetUp();
+        BannerPlaceholder::ManualDestroy = false;
+        BannerPlaceholder::ManualHide = true;
+        TestAdManager::ServeBanner = true;
+        OrientationManager::Reset();
+        UIElements::Reset();
+        Engine::Application::SetScreenSize(1080, 1920);
+        OrientationManager::Init();
+        Frame();
+    }
+    void TearDown() override {
+        AdNetworkTest::TearDown();
+        TestAdManager::ServeBanner = false;
+        BannerPlaceholder::ManualDestroy = false;
+        BannerPlaceholder::ManualHide = false;
+        Monetization::BannerConfig::Reset();
+        OrientationManager::Reset();
+        UIElements::Reset();
+    }
+    // The banner over a configuration that lets every level have it.
+    TestBannerController& Start(const std::string& bannerConfig = "{}") {
+        remote->live[Monetization::BannerConfig::KEY] = R"({"min_level":0)" + std::string(bannerConfig.size() > 2 ? "," : "") + bannerConfig.substr(1);
+        Monetization::BannerConfig::Refresh();
+        StartManager();
+        manager->CheckBannerComponent();
+        Pump();
+        auto* banner = dynamic_cast<TestBannerController*>(&manager->Banner());
+        EXPECT_NE(banner, nullptr);
+        return *banner;
+    }
+    void Rotate(bool landscape) {
+        Engine::Application::SetScreenSize(landscape ? 1920 : 1080, landscape ? 1080 : 1920);
+        Frame();
+    }
+    using Blocker = BaseBannerController::BannerBlocker;
+};
+
+TEST_F(BannerControllerTest, StartsHiddenAndShowsOnceLoaded) {
+    TestBannerController& banner = Start();
+    EXPECT_EQ(banner.Blockers(), Blocker::ManualHide) << "activated: only the game's hide is left";
+    EXPECT_EQ(banner.creates, 1);
+    EXPECT_TRUE(banner.Strip().Active());
+    EXPECT_FALSE(banner.Strip().BannerAreaVisible()) << "hidden: the strip is reserved, the banner area empty";
+
+    banner.Show();   // before the banner loaded: "loaded(false)"
+    EXPECT_EQ(banner.shows, 0);
+    EXPECT_FALSE(banner.OnScreen());
+    EXPECT_TRUE(banner.Strip().BannerAreaVisible());
+    EXPECT_EQ(banner.Strip().BannerAreaSize(), (Monetization::BannerSize{320, 55}));
+    Fill(AdType::Banner);
+    EXPECT_EQ(banner.shows, 1) << "shown as it loads";
+    EXPECT_TRUE(banner.OnScreen());
+    EXPECT_DOUBLE_EQ(banner.LoadedAdEcpm(), 2);
+
+    banner.Hide();
+    banner.Hide();
+    EXPECT_EQ(banner.hides, 1) << "a second hide changes nothing";
+    EXPECT_TRUE(banner.OnScreen()) << "a hide leaves the banner in place";
+}
+
+TEST_F(BannerControllerTest, OfflineKeepsTheStripLandscapeDropsIt) {
+    TestBannerController& banner = Start();
+    banner.Show();
+    Fill(AdType::Banner);
+
+    Online(false);
+    EXPECT_EQ(banner.destroys, 1);
+    EXPECT_FALSE(banner.OnScreen());
+    EXPECT_TRUE(banner.Strip().Active()) << "offline keeps the strip reserved";
+    EXPECT_DOUBLE_EQ(banner.LoadedAdEcpm(), 0);
+    Online(true);
+    EXPECT_EQ(banner.creates, 2);
+
+    Rotate(true);
+    EXPECT_EQ(banner.destroys, 2);
+    EXPECT_FALSE(banner.Strip().Active()) << "landscape removes the strip";
+    Rotate(false);
+    EXPECT_EQ(banner.creates, 3);
+    EXPECT_TRUE(banner.Strip().Active());
+
+    banner.Destroy();
+    EXPECT_FALSE(banner.Strip().Active());
+    banner.Create();
+    EXPECT_EQ(banner.creates, 4);
+}
+
+TEST_F(BannerControllerTest, LoadsRefreshAtTheTimerAndRetryWithGrowingDelays) {
+    TestBannerController& banner = Start(R"({"timer":30})");
+    banner.Show();
+    Fill(AdType::Banner);
+    Seconds(29.5, 0.5);
+    EXPECT_EQ(banner.loads, 0);
+    Seconds(1, 0.5);
+    EXPECT_EQ(banner.loads, 1) << "the next banner after the 30 s refresh";
+
+    std::vector<int> delays;
+    for (int failure = 0; failure < 8; ++failure) {
+        const int before = banner.loads;
+        sdk().FailLoad(AdType::Banner);
+        Pump();
+        int waited = 0;
+        while (banner.loads == before && waited < 200) {
+            Pump(1);
+            ++waited;
+        }
+        delays.push_back(waited);
+    }
+    EXPECT_EQ(delays, (std::vector<int>{7, 9, 13, 21, 37, 69, 133, 133}));
+}
+
+TEST_F(BannerControllerTest, TheGamesLastRequestCarriesAcrossComponents) {
+    TestAdManager::ServeBanner = false;
+    remote->live[Monetization::BannerConfig::KEY] = R"({"min_level":0})";
+    Monetization::BannerConfig::Refresh();
+    StartManager();
+    manager->CheckBannerComponent();
+    manager->Banner().Show();   // the placeholder serves: it only remembers
+    manager->Banner().Hide();
+    TestAdManager::ServeBanner = true;
+    manager->DeactivateBannerComponent();
+    manager->CheckBannerComponent();
+    Pump();
+    auto* banner = dynamic_cast<TestBannerController*>(&manager->Banner());
+    ASSERT_NE(banner, nullptr);
+    Fill(AdType::Banner);
+    EXPECT_EQ(banner->shows, 0) << "hidden before the network came: hidden now";
+
+    banner->Show();
+    EXPECT_EQ(banner->shows, 1);
+    manager->DeactivateBannerComponent();
+    EXPECT_FALSE(BannerPlaceholder::ManualHide) << "the game's show is kept for the next component";
+    EXPECT_EQ(banner->Blockers() & Blocker::Deactivate, Blocker::Deactivate);
+    EXPECT_FALSE(banner->Strip().Active());
+    manager->CheckBannerComponent();
+    EXPECT_EQ(&manager->Banner(), banner);
+    EXPECT_EQ(banner->Blockers(), Blocker::None);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <functional>
 #include <typeinfo>
 
+#include "framework/ads/Ads.h"
+#include "framework/ads/AdTypeWrapper.h"
 #include "framework/ads/BannerConfig.h"
 #include "framework/ads/BaseAdManager.h"
 #include "framework/ads/tests/AdTestNetworkSupport.h"
+#include "framework/core/OstrelData.h"
 #include "framework/core/SuperUser.h"
 #include "framework/user/RecordText.h"
 #include "framework/user/UserData.h"
@@ -15,6 +18,8 @@ namespace {
 
 using namespace Monetization::Internal;
 using Monetization::BannerConfig;
+using Monetization::LogicalExpression;
+using Monetization::AdConditionModifier;
 
 // A stored re-engagement grant that ends far ahead (granting waits for the network clock).
 void GrantReengagement() {
@@ -125,6 +130,238 @@ TEST_F(AdManagerTest, BannerConfigReadsAliasesAndKeepsItsValueWhenUnreadable) {
     remote->live[BannerConfig::KEY] = "{not json";
     BannerConfig::Refresh();
     EXPECT_EQ(BannerConfig::BannerMinLevel(), 7);
+}
+
+// --- The facade's mediation rules, over fake networks whose components report a set eCPM ---
+
+// A network's own controller (not a placeholder), reporting the eCPM its manager holds.
+struct MediationEcpmInterstitial : IInterstitialController, IAdComponent {
+    explicit MediationEcpmInterstitial(const double* ecpm) : ecpm(ecpm) {}
+    AdAttemptResult CanShow(const AdConditionModifier* = nullptr) override { return AdAttemptResult::NotReady; }
+    void Show(const ScreenInternal&, const std::string&, std::function<void(AdAttemptResult)> = nullptr,
+              const AdConditionModifier* = nullptr) override {}
+    void SkipNextBgInter(bool) override {}
+    void SetBGInterScreenActive(bool) override {}
+    bool IsReady() const override { return false; }
+    float TimeSinceLastImpression() const override { return 0; }
+    void Activate() override {}
+    void Deactivate() override {}
+    double LoadedAdEcpm() const override { return *ecpm; }
+    const double* ecpm;
+};
+
+struct MediationFakeManager : BaseAdManager {
+    void InitializeSDK() override { ++inits; }
+    bool ActivateBannerComponent() override { return false; }
+    bool ActivateInterstitialComponent() override {
+        SetInterstitialComponent(std::make_unique<MediationEcpmInterstitial>(&ecpm));
+        return true;
+    }
+    bool ActivateRewardedVideoComponent() override { return false; }
+    void OpenTestPanel() override { ++panels; }
+    double ecpm = 0;
+    int inits = 0;
+    int panels = 0;
+};
+
+class MediationRulesTest : public AdsTest {
+public:
+    void SetUp() override {
+        AdsTest::SetUp();
+        Ads::Reset();
+        made.clear();
+        for (const char* key : {"Max", "Admob", "Metica"})
+            Ads::RegisterAdManager(key, [this, k = std::string(key)] {
+                auto m = std::make_unique<MediationFakeManager>();
+                made[k] = m.get();
+                return m;
+            });
+        data = std::const_pointer_cast<OstrelData>(OstrelData::Instance());
+        ASSERT_NE(data, nullptr);
+        saved = *data;
+    }
+    void TearDown() override {
+        Ads::Reset();
+        for (const char* key : {"Max", "Admob", "Metica"}) Ads::UnregisterAdManager(key);
+        *data = saved;
+        AdsTest::TearDown();
+    }
+    std::vector<std::string> Built(AdType type) {
+        std::vector<std::string> out;
+        for (const auto& a : Ads::Alternatives(type)) out.push_back(a.manager + " " + std::to_string(a.multiplier).substr(0, 3));
+        return out;
+    }
+    void Rules(const std::string& json) {
+        remote->live[MediationConfig::RC_KEY] = json;
+        Ads::EarlyInit();
+        Ads::InitAdManagers();
+    }
+    void ConfigureMultiUnits() {
+        data->InterstitialIOSMulti = "inter-multi";
+        data->SecondaryMultiInterstitialIOS = "inter-multi-2";
+    }
+    std::map<std::string, MediationFakeManager*> made;
+    std::shared_ptr<OstrelData> data;
+    OstrelData saved;
+};
+
+TEST_F(MediationRulesTest, RuleListsKeepAnUnlimitedRuleAndRevertWhatCannotServe) {
+    using V = std::vector<std::string>;
+    const V max{"Max 1.0"};
+    struct Case {
+        const char* name;
+        const char* json;
+        V banner, inter, rewarded;
+    } cases[] = {
+        {"no remote value", "", max, max, max},
+        {"unreadable value", "{broken", max, max, max},
+        {"banner cut to its unlimited rule", R"({"b":[{"n":"admob","l":"-50","m":2},{"n":"max","m":1}]})", max, max, max},
+        {"banner without an unlimited rule", R"({"b":[{"n":"max","l":"-50","m":2}]})", max, max, max},
+        {"max appended, two networks reverted without units", R"({"i":[{"n":"admob","l":"-50","m":2}]})", max, max, max},
+        {"MAX and max are one network", R"({"i":[{"n":"MAX","l":"-50","m":2},{"n":"max"}]})", max, {"Max 2.0", "Max 1.0"}, max},
+        {"metica without its credentials", R"({"r":[{"n":"metica"}]})", max, max, max},
+        {"a misspelt network", R"({"r":[{"n":"maxx","m":3}]})", max, max, {"Max 3.0"}},
+        {"admob alone without its unit", R"({"r":[{"n":"admob"}]})", max, max, max},
+        {"field names and OR", R"({"InterstitialRules":[{"mediationName":"max","multiplier":4,"levelInterval":"-50","constraintLogic":"Or","daysInterval":"3-"}]})",
+         max, {"Max 4.0", "Max 1.0"}, max},
+        // Not a whole number where a bound belongs: that rule alone is left out.
+        {"a bound that is not a number", R"({"i":[{"n":"max","l":"5a-10","m":2},{"n":"max","m":3}]})", max, {"Max 3.0"}, max},
+        {"null entries ignored", R"({"i":[null,{"n":"max","m":2}]})", max, {"Max 2.0"}, max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rules(c.json);
+        EXPECT_EQ(Built(AdType::Banner), c.banner);
+        EXPECT_EQ(Built(AdType::Inter), c.inter);
+        EXPECT_EQ(Built(AdType::Rewarded), c.rewarded);
+        ASSERT_TRUE(made.count("Max"));
+        EXPECT_EQ(made["Max"]->inits, 1) << "one manager per network, started once";
+        EXPECT_FALSE(made.count("Metica")) << "no credentials, no manager";
+        Ads::Reset();
+        made.clear();
+    }
+}
+
+TEST_F(MediationRulesTest, WithoutAnyNetworkModuleThePlaceholderServes) {
+    for (const char* key : {"Max", "Admob", "Metica"}) Ads::UnregisterAdManager(key);
+    Rules(R"({"i":[{"n":"max"}]})");
+    EXPECT_EQ(Built(AdType::Inter), std::vector<std::string>{"Placeholder 1.0"});
+    EXPECT_EQ(Ads::Interstitial().CanShow(), AdAttemptResult::NotReady);
+}
+
+TEST_F(MediationRulesTest, TheBestEffectiveEcpmServesAndTiesKeepTheEarlierRule) {
+    ConfigureMultiUnits();
+    UserData::SetProgress(10);
+    Rules(R"({"i":[{"n":"admob","l":"-50","m":2},{"n":"max"}]})");
+    ASSERT_EQ(Built(AdType::Inter), (std::vector<std::string>{"Admob 2.0", "Max 1.0"}));
+    EXPECT_TRUE(Ads::InterstitialMultipleMediation);
+    MediationFakeManager& admob = *made["Admob"];
+    MediationFakeManager& max = *made["Max"];
+    struct Case {
+        double admob, max;
+        int progress;
+        MediationFakeManager* serving;
+    } cases[] = {
+        {0, 0, 10, &admob},     // nothing loaded: the first active rule
+        {1, 1.5, 10, &admob},   // 2 against 1.5
+        {1, 2, 10, &admob},     // equal after the multiplier
+        {1, 2.5, 10, &max},
+        {5, 0, 51, &max},       // the admob rule admits levels up to 50 only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        admob.ecpm = c.admob;
+        max.ecpm = c.max;
+        UserData::SetProgress(c.progress);
+        EXPECT_EQ(&Ads::Interstitial(), &c.serving->Interstitial());
+    }
+}
+
+TEST_F(MediationRulesTest, AManagerNoLongerNamedForATypeIsDeactivatedForIt) {
+    ConfigureMultiUnits();
+    UserData::SetProgress(10);
+    Rules(R"({"i":[{"n":"admob","l":"-50"},{"n":"max"}]})");
+    ASSERT_EQ(typeid(made["Admob"]->Interstitial()), typeid(MediationEcpmInterstitial));
+    Rules(R"({"i":[{"n":"max"}]})");
+    EXPECT_EQ(typeid(made["Admob"]->Interstitial()), typeid(InterstitialPlaceholder));
+    made["Max"]->ecpm = 1;
+    EXPECT_EQ(Ads::Interstitial().CanShow(), AdAttemptResult::NotReady);
+    EXPECT_EQ(dynamic_cast<IAdComponent&>(Ads::Interstitial()).LoadedAdEcpm(), 1);
+}
+
+TEST_F(MediationRulesTest, IntervalsAndLogicAdmitThePlayer) {
+    MediationFakeManager manager;
+    struct Case {
+        const char* levels;
+        const char* days;
+        LogicalExpression logic;
+        int progress;
+        bool active;
+    } cases[] = {
+        // In rising progress: progress never falls.
+        {"1-2-3", "", LogicalExpression::AND, 9, true},     {"-50", "3-", LogicalExpression::AND, 10, false},
+        {"-50", "3-", LogicalExpression::OR, 10, true},     {"-50", "", LogicalExpression::AND, 50, true},
+        {"51-150", "", LogicalExpression::AND, 50, false},  {"51-150", "", LogicalExpression::AND, 51, true},
+        {"-50", "", LogicalExpression::AND, 51, false},     {"-50", "3-", LogicalExpression::OR, 60, false},
+        {"51-150", "", LogicalExpression::AND, 150, true},  {"51-150", "", LogicalExpression::AND, 151, false},
+        {"301-", "", LogicalExpression::AND, 300, false},   {"301-", "", LogicalExpression::AND, 301, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.levels) + " / " + c.days + " at " + std::to_string(c.progress));
+        MediationRule rule;
+        rule.levelInterval = c.levels;
+        rule.daysInterval = c.days;
+        rule.constraintLogic = c.logic;
+        UserData::SetProgress(c.progress);
+        InterstitialWrapper wrapper(manager, "Fake", rule, *ParseInterval(c.levels), *ParseInterval(c.days));
+        EXPECT_EQ(wrapper.IsActive(), c.active);
+    }
+    EXPECT_EQ(ParseInterval("x-5"), std::nullopt);
+    EXPECT_EQ(ParseInterval("5-1.5"), std::nullopt);
+}
+
+TEST_F(MediationRulesTest, SingleSampleAndWrittenConfigurations) {
+    const auto sample = MediationConfig::GetSampleMediationConfig("max", "admob");
+    ASSERT_TRUE(sample.InterstitialRules);
+    ASSERT_EQ(sample.InterstitialRules->size(), 5u);
+    EXPECT_TRUE((*sample.InterstitialRules)[0].IsUnlimited());
+    EXPECT_EQ((*sample.InterstitialRules)[4].levelInterval, "301-");
+    const auto read = MediationConfig::Parse(sample.ToJson());
+    ASSERT_TRUE(read && read->BannerRules && read->RewardedRules);
+    EXPECT_EQ(read->RewardedRules->size(), 5u);
+    EXPECT_EQ((*read->RewardedRules)[1].multiplier, 5);
+    EXPECT_EQ((*read->RewardedRules)[1].levelInterval, "-50");
+    EXPECT_EQ(MediationRule::GetUniqueMediations(*read->BannerRules), (std::vector<std::string>{"max", "admob"}));
+
+    Rules(MediationConfig::GetSingleMediationConfig("MAX").ToJson());
+    EXPECT_EQ(Built(AdType::Rewarded), std::vector<std::string>{"Max 1.0"});
+    Ads::ShowTestSuite("ma");
+    Ads::ShowTestSuite("dxmax");
+    EXPECT_EQ(made["Max"]->panels, 1);
+
+    MediationConfig::Parse(R"({"dmt":2,"dxm":[2,1.5]})");
+    EXPECT_EQ(MediationConfig::DoubleAdUnitMaxDeviceTier, 2);
+    EXPECT_EQ(MediationConfig::DoubleAdUnitMultipliers, (std::vector<float>{2, 1.5f}));
+}
+
+TEST_F(MediationRulesTest, ThresholdListenersReloadOnceWhenReached) {
+    remote->live[FullscreenAdConfig::INTER_CONFIG_KEY] = R"({"min_level":10})";
+    remote->live[BannerConfig::KEY] = R"({"min_level":20})";
+    UserData::SetProgress(1);
+    Ads::EarlyInit();
+    Ads::Init();
+    const int start = Ads::ReloadCount();
+    UserData::SetProgress(8);
+    EXPECT_EQ(Ads::ReloadCount(), start);
+    UserData::SetProgress(9);   // one level early, so that an ad is loaded in time
+    EXPECT_EQ(Ads::ReloadCount(), start + 1);
+    UserData::SetProgress(19);
+    EXPECT_EQ(Ads::ReloadCount(), start + 1);
+    UserData::SetProgress(20);
+    EXPECT_EQ(Ads::ReloadCount(), start + 2);
+    UserData::SetProgress(21);
+    EXPECT_EQ(Ads::ReloadCount(), start + 2) << "each listener removed itself";
+    BannerConfig::Reset();
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 // The ads facade over the scripted test network, for tests of the game's ad callers: started as the
-// post-privacy step starts it, the device online, and each ad filled, played, rewarded and closed on
-// cue, the SDK's events brought to the main thread by Pump(). Set the pacing before Start.
+// post-privacy step starts it, under rules naming that network, the device online, and each ad
+// filled, played, rewarded and closed on cue, the SDK's events brought to the main thread by
+// Pump(). Set the pacing before Start.
 #pragma once
 
 #include "engine/core/Application.h"
 #include "framework/ads/Ads.h"
+#include "framework/ads/MediationConfig.h"
 #include "framework/ads/TestAdNetwork.h"
 #include "framework/core/ConnectionListener.h"
 #include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/RemoteConfigPanel.h"
 
 namespace Quenor::Ostrel::Testing {
 
 struct ScriptedAdNetwork {
     using Sdk = Monetization::Internal::TestAdSdk;
+    using Rules = Monetization::Internal::MediationConfig;
 
     static void Start() {
         Ads::Reset();   // a facade an earlier test started
@@ -21,12 +25,15 @@ struct ScriptedAdNetwork {
         Sdk::Instance().SetAutomatic(false);
         Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         ConnectionListener::CompareStatus(true);
+        // The test network serves every type, whatever the test's remote values hold.
+        RemoteConfigPanel::ModifiedParametersDict[Rules::RC_KEY] = Rules::GetSingleMediationConfig("test").ToJson();
         Ads::EarlyInit();
         Ads::Init();
         Pump();
     }
     static void Stop() {
         Ads::Reset();
+        RemoteConfigPanel::ModifiedParametersDict.erase(Rules::RC_KEY);
         Sdk::KeepScripted = false;
         MainThreadDispatcher::Reset();
         ConnectionListener::Reset();

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <set>
 
+#include "framework/ads/Ads.h"
 #include "framework/ads/FlowController.h"
 #include "framework/ads/FullscreenAdConfig.h"
+#include "framework/ads/MediationConfig.h"
 #include "framework/ads/PenaltyManager.h"
 #include "framework/ads/tests/AdsTestSupport.h"
 
@@ -83,6 +85,43 @@ TEST_F(ShippedAdsValues, EachReadsIntoItsTypeWithKnownKeysOnly) {
     PenaltyManager::Init();
     EXPECT_EQ(PenaltyManager::SessionCount(), 10);
     EXPECT_EQ(PenaltyManager::Thresholds().size(), 4u);
+}
+
+// The shipped rules read whole, in their short keys, and make the test network serve every type.
+TEST_F(ShippedAdsValues, MediationRulesNameTheTestNetworkForEveryType) {
+    using Monetization::Internal::MediationConfig;
+    using Monetization::Internal::MediationRule;
+    const auto shipped = ShippedValues();
+    ASSERT_TRUE(shipped.count(MediationConfig::RC_KEY));
+    const std::string& text = shipped.at(MediationConfig::RC_KEY);
+    std::string error;
+    const auto config = MediationConfig::Parse(text, &error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(UnknownKeys(text, {"b", "i", "r", "dmt", "drt", "dcw", "dxm"}), std::vector<std::string>{});
+    const JsonObject node = OstrelJson::Deserialize(text);
+    for (const char* list : {"b", "i", "r"}) {
+        SCOPED_TRACE(list);
+        const JsonObject* rules = node.AsDict()->Find(list);
+        ASSERT_TRUE(rules && rules->AsArray() && !rules->AsArray()->empty());
+        for (const JsonObject& rule : *rules->AsArray())
+            EXPECT_EQ(UnknownKeys(rule.ToString(), {"n", "m", "l", "c", "d"}), std::vector<std::string>{});
+    }
+    for (const auto* rules : {&config->BannerRules, &config->InterstitialRules, &config->RewardedRules}) {
+        ASSERT_TRUE(*rules);
+        EXPECT_EQ(MediationRule::GetUniqueMediations(**rules), std::vector<std::string>{"test"});
+        ASSERT_NE(MediationRule::GetMainRule(**rules), nullptr);
+    }
+
+    remote->live[MediationConfig::RC_KEY] = text;
+    Ads::Reset();
+    Ads::EarlyInit();
+    Ads::InitAdManagers();
+    for (AdType type : {AdType::Banner, AdType::Inter, AdType::Rewarded}) {
+        SCOPED_TRACE(ToString(type));
+        ASSERT_EQ(Ads::Alternatives(type).size(), 1u);
+        EXPECT_EQ(Ads::Alternatives(type)[0].manager, "Test");
+    }
+    Ads::Reset();
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ void RegisterScenes() {
     // The US opt-out popup as the settings reopen it, and the tracking pre-prompt.
     Engine::SceneManager::Register(PrivacyPanelSceneName, 21, [](Engine::Scene&) { BuildPrivacyPanelScene(); });
     Engine::SceneManager::Register(PreATTPopupSceneName, 22, [](Engine::Scene&) { BuildPreATTPopupScene(); });
+    // The heritage info pages, replayed over the menu.
+    Engine::SceneManager::Register(HeritageInfoScene::Name, 23, [](Engine::Scene&) { HeritageInfoScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -171,7 +173,7 @@ std::vector<std::string> SceneNames() {
             ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
-            PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName};
+            PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -1,27 +1,56 @@
 // An artifact's display: its picture, copied from the template "Artifacts/" + id. The templates of the
-// catalogue's artifacts are made on first use, each showing the picture of its heritage.
+// catalogue's artifacts are made on first use, each showing the artifact's own picture. In a heritage
+// room it is one gallery element: side wings at the gallery's ends, its picture tappable for the zoom.
+// It offers the room-element operations itself: the room-element interface sits in the meta layer,
+// which builds on this one, and the artifact's template has no preview to scale.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Engine {
+class GameObject;
 class Image;
 class RectTransform;
 }  // namespace Engine
+class BaseButtonView;
+
+struct HeritageScrollData {
+    float artifactExpendedScale = 0.7f;
+    float artifactCollapsedScale = 1;
+    float artifactExpendedY = 40;
+    float artifactCollapsedY = 0;
+};
 
 class ArtifactItemView : public Engine::Component {
 public:
     Engine::RectTransform* rectTransform = nullptr;
+    Engine::GameObject* leftSideObj = nullptr;
+    Engine::GameObject* rightSideObj = nullptr;
+    Engine::RectTransform* artifact = nullptr;   // the picture's rect
     Engine::Image* image = nullptr;
+    HeritageScrollData scrollData;
+    BaseButtonView* artifactButton = nullptr;     // optional
+    BaseButtonView* backgroundButton = nullptr;   // optional
+    int maxBodyLines = 6;
     std::string ArtifactId;
+
+    Engine::RectTransform* RectTransform() const { return rectTransform; }
+    Engine::RectTransform* PaintingRect() const { return artifact; }
+    int BodyMaxLines() const { return maxBodyLines; }
+    void BindPaintingTap(std::function<void()> onTap);
+    void BindBackgroundTap(std::function<void()> onTap);
+    void SetPaintingVisible(bool visible);
+    void SetRightWingOpen(bool on);
+    void SetLeftWingOpen(bool on);
 };
 
 namespace ArtifactTemplates {
-// Registers "Artifacts/" + artifactId once; the picture is "artifact_heritage_" + heritageId.
-void Register(const std::string& artifactId, const std::string& heritageId);
+// Registers "Artifacts/" + artifactId once; the picture is "artifact_" + artifactId.
+void Register(const std::string& artifactId);
 }  // namespace ArtifactTemplates
 
 LEXORA_TYPE(ArtifactItemView, "ArtifactItemView") { t.Base<Engine::Component>(); }

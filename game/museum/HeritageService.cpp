@@ -296,7 +296,7 @@ Engine::GameObject* HeritageService::LoadArtifactViewPrefab(const std::string& i
     const std::string path = TEMPLATE_PREFIX + id;
     // Only plain ids name a template; the catalogue's artifacts have theirs made on first use.
     if (IsTemplateId(id))
-        if (std::optional<ArtifactMetaData> meta = GetArtifactMetaById(id)) ArtifactTemplates::Register(meta->id, meta->heritageId);
+        if (std::optional<ArtifactMetaData> meta = GetArtifactMetaById(id)) ArtifactTemplates::Register(meta->id);
     Engine::GameObject* loaded = IsTemplateId(id) ? Engine::Templates::Get(path) : nullptr;
     if (!loaded) {
         Engine::Debug::LogError("Failed to load HeritageItemView prefab at path: " + path);

@@ -1,11 +1,12 @@
-// The main menu's heritage context: the artifact confirmation and the first-rubies popup, with their
-// view templates; sorted over the shop page and under the currency claim.
+// The main menu's heritage context: the artifact confirmation, the first-rubies popup and the info
+// pages, with their view templates; sorted over the shop page and under the currency claim.
 #pragma once
 
 #include "architecture/Installer.h"
 #include "engine/core/TypeRegistry.h"
 
 class ArtifactAreYouSurePopupView;
+class HeritageInfoView;
 class HeritageInitialCurrencyClaimView;
 
 class HeritageInstaller : public Quenor::Kelvar::Installer {
@@ -17,6 +18,7 @@ class HeritageMonoInstaller : public Quenor::Kelvar::MonoInstaller {
 public:
     HeritageInitialCurrencyClaimView* _heritageInitialCurrencyClaimView = nullptr;
     ArtifactAreYouSurePopupView* _artifactAreYouSurePopupView = nullptr;
+    HeritageInfoView* _heritageInfoView = nullptr;
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
@@ -24,6 +26,7 @@ namespace HeritageTemplates {
 constexpr const char* Context = "MainMenu/HeritageContext";
 constexpr const char* ArtifactAreYouSureView = "Heritage/ArtifactAreYouSurePopupView";
 constexpr const char* InitialClaimView = "Heritage/HeritageInitialCurrencyClaimView";
+constexpr const char* InfoPagesView = "Heritage/HeritageInfoView";
 void Register();
 }  // namespace HeritageTemplates
 

@@ -32,6 +32,11 @@ void InitialRubyClaimScene::Build() {
     Engine::GameObject::Create("InitialRubyClaimSceneOpener")->AddComponent<InitialRubyClaimSceneOpener>();
 }
 
+void HeritageInfoScene::Build() {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("HeritageInfoSceneOpener")->AddComponent<HeritageInfoSceneOpener>();
+}
+
 bool ArtifactPurchaseSceneOpener::Ready(K::Context& project) { return MenuUp(project); }
 
 void ArtifactPurchaseSceneOpener::Open(K::Context& project) {
@@ -61,4 +66,10 @@ bool InitialRubyClaimSceneOpener::Ready(K::Context& project) { return MenuUp(pro
 
 void InitialRubyClaimSceneOpener::Open(K::Context& project) {
     project.SendEvent(std::make_shared<OpenHeritageInitialCurrencyClaimPopupSignal>(), nullptr);
+}
+
+bool HeritageInfoSceneOpener::Ready(K::Context& project) { return MenuUp(project); }
+
+void HeritageInfoSceneOpener::Open(K::Context& project) {
+    project.SendEvent(std::make_shared<HeritageInfoPopupSignal>(true, ""), nullptr);
 }

@@ -1,7 +1,8 @@
 // "ArtifactPurchase": the main menu on the shop's page with the artifact confirmation open over it, as
 // the heritage item opens it. "InitialRubyClaim": the main menu with the first-rubies popup open (it
-// shows the configured amount counting up to the balance; nothing is granted). Looks at the popups
-// from the command line.
+// shows the configured amount counting up to the balance; nothing is granted). "HeritageInfo": the
+// main menu with the heritage info pages replayed (no rubies). Looks at the popups from the command
+// line.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -17,6 +18,11 @@ namespace InitialRubyClaimScene {
 inline constexpr const char* Name = "InitialRubyClaim";
 void Build();
 }  // namespace InitialRubyClaimScene
+
+namespace HeritageInfoScene {
+inline constexpr const char* Name = "HeritageInfo";
+void Build();
+}  // namespace HeritageInfoScene
 
 // Chooses the shop tab, then opens the confirmation for the page's heritage item once the page is up.
 class ArtifactPurchaseSceneOpener : public MenuSceneOpener {
@@ -38,5 +44,12 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
+class HeritageInfoSceneOpener : public MenuSceneOpener {
+protected:
+    bool Ready(Quenor::Kelvar::Context& project) override;
+    void Open(Quenor::Kelvar::Context& project) override;
+};
+
 LEXORA_TYPE(ArtifactPurchaseSceneOpener, "ArtifactPurchaseSceneOpener") { t.Base<MenuSceneOpener>(); }
 LEXORA_TYPE(InitialRubyClaimSceneOpener, "InitialRubyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(HeritageInfoSceneOpener, "HeritageInfoSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -1,6 +1,7 @@
 // The heritage popups' look: the confirmation is an ivory card over the midnight backdrop with the
 // ruby price on a gold button; the first-rubies popup shows the ruby pile large on its glow with the
-// popup's own ruby counter where the menu's sits.
+// popup's own ruby counter where the menu's sits; the info pages stack three medallion steps (letter
+// tiles, an artifact, the ruby) over the midnight backdrop.
 #include "architecture/Context.h"
 #include "architecture/view/Button.h"
 #include "architecture/view/Viewer.h"
@@ -14,14 +15,17 @@
 #include "game/economy/RewardHolder.h"
 #include "game/menu/MenuButtonWidgets.h"
 #include "game/menu/heritage/ArtifactPurchasePopup.h"
+#include "game/menu/heritage/HeritageInfoPages.h"
 #include "game/menu/heritage/HeritageInitialClaim.h"
 #include "game/menu/heritage/HeritageInstallers.h"
+#include "game/museum/SeparatorTitle.h"
 #include "game/ui/animation/PopupAnimator.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/ShaderUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
@@ -124,11 +128,57 @@ void BuildInitialClaim(GameObject& root) {
     view->tapToClaim = Label("TapToClaim", content, {0, -190}, {300, 36}, 20, Hex("#F6F1E7"), 2);
 }
 
+// One step: an ivory medallion holding its picture on the left, the text on the right.
+MetaTutorialPiece* InfoStep(const char* name, GameObject* parent, float y) {
+    RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
+    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
+    auto* medallion = Sliced("Medallion", rect->GameObject(), "panel_frame", 1.4f, Hex("#FFFDF8"));
+    piece->_customAnimationPart = Place(medallion->GameObject(), {0.5f, 0.5f}, {-114, 0}, {96, 96});
+    piece->_text = Label("Text", rect->GameObject(), {50, 0}, {218, 110}, 17, Hex("#F6F1E7"), 2);
+    return piece;
+}
+
+void BuildInfoPages(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<HeritageInfoView>();
+    view->_fade = Backdrop(root, 0.94f);
+    auto* content = GameObject::Create("Content", &root);
+    Stretch(content);
+    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
+    view->_title = Label("Title", content, {0, 250}, {320, 46}, 32, Hex("#F2C14E"), 3);
+    auto* rule = Picture("Rule", content, nullptr, Hex(Gold));
+    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+
+    // Step 1: the word the player solves, in four small letter tiles.
+    view->_firstStep = InfoStep("FirstStep", content, 140);
+    GameObject* tiles = GameObject::Create("Tiles", view->_firstStep->CustomAnimationPart()->GameObject());
+    Stretch(tiles);
+    view->letterTiles = tiles->AddComponent<LetterTilesView>();
+    for (int i = 0; i < 4; ++i) {
+        const float x = -27.0f + 18.0f * i, y = (i % 2 == 0) ? 6.0f : -6.0f;
+        auto* tile = Sliced("Tile", tiles, "panel_frame", 4.0f, Hex("#1E2A3A"));
+        Place(tile->GameObject(), {0.5f, 0.5f}, {x, y}, {17, 20});
+        view->letterTiles->tileLetters.push_back(Label("Letter", tile->GameObject(), {0, 0}, {17, 20}, 13, Hex("#F2C14E"), 3));
+    }
+    // Step 2: a ruby earned; step 3: an artifact for the museum.
+    view->_secondStep = InfoStep("SecondStep", content, 10);
+    auto* ruby = Picture("Ruby", view->_secondStep->CustomAnimationPart()->GameObject(), "currency_ruby_medium");
+    ruby->SetPreserveAspect(true);
+    Place(ruby->GameObject(), {0.5f, 0.5f}, {0, 0}, {66, 66});
+    view->_thirdStep = InfoStep("ThirdStep", content, -120);
+    auto* artifact = Picture("Artifact", view->_thirdStep->CustomAnimationPart()->GameObject(), "artifact_2_1");
+    artifact->SetPreserveAspect(true);
+    Place(artifact->GameObject(), {0.5f, 0.5f}, {0, 0}, {72, 72});
+
+    view->_tapToContinueText = Label("TapToContinue", content, {0, -230}, {300, 36}, 20, Hex("#F6F1E7"), 2);
+}
+
 }  // namespace
 
 void HeritageInstaller::Install(K::Context& context) {
     context.Register<HeritageInitialCurrencyClaimViewController>().FromNew().ToSelf().NonLazy();
     context.Register<ArtifactAreYouSurePopupViewController>().FromNew().ToSelf().NonLazy();
+    context.Register<HeritageInfoViewController>().FromNew().ToSelf().NonLazy();
 }
 
 void HeritageMonoInstaller::Install(K::Context& context) {
@@ -136,6 +186,7 @@ void HeritageMonoInstaller::Install(K::Context& context) {
         .To<K::IViewSource<IHeritageInitialCurrencyClaimView>>();
     context.RegisterFactory<ArtifactAreYouSurePopupViewFactory>(_artifactAreYouSurePopupView)
         .To<K::IViewSource<IArtifactAreYouSurePopupView>>();
+    context.RegisterFactory<HeritageInfoViewFactory>(_heritageInfoView).To<K::IViewSource<IInfoView>>();
 }
 
 namespace HeritageTemplates {
@@ -143,6 +194,7 @@ namespace HeritageTemplates {
 void Register() {
     Templates::Register(ArtifactAreYouSureView, BuildConfirmation);
     Templates::Register(InitialClaimView, BuildInitialClaim);
+    Templates::Register(InfoPagesView, BuildInfoPages);
     Templates::Register(Context, [](GameObject& root) {
         K::Context* context = OverlayContext(root, SortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<HeritageInstaller>());
@@ -151,6 +203,8 @@ void Register() {
         mono->_artifactAreYouSurePopupView = confirmation ? confirmation->GetComponent<ArtifactAreYouSurePopupView>() : nullptr;
         GameObject* claim = Templates::Get(InitialClaimView);
         mono->_heritageInitialCurrencyClaimView = claim ? claim->GetComponent<HeritageInitialCurrencyClaimView>() : nullptr;
+        GameObject* pages = Templates::Get(InfoPagesView);
+        mono->_heritageInfoView = pages ? pages->GetComponent<HeritageInfoView>() : nullptr;
         context->AddMonoInstaller(mono);
     });
 }

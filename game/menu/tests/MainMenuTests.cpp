@@ -839,7 +839,13 @@ TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
 
 // ---- The screen ----
 
-class MenuScreenshot : public MenuTesting::Screen<MenuTest> {};
+class MenuScreenshot : public MenuTesting::Screen<MenuTest> {
+protected:
+    void SetUp() override {
+        Screen::SetUp();
+        PersistentDataService::SetBool("HeritageInfoSeen", true);   // else the heritage pages open over the menu
+    }
+};
 
 TEST_F(MenuScreenshot, TheHomePageWithItsCountersPlayButtonAndFiveTabs) {
     PersistentDataService::SetInt("CurrentLevel", 14);

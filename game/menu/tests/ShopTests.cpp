@@ -30,7 +30,10 @@
 #include "game/menu/MenuViews.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/menu/heritage/ArtifactPurchasePopup.h"
+#include "game/menu/heritage/HeritageInfoPages.h"
 #include "game/menu/heritage/HeritageInitialClaim.h"
+#include "game/core/services/MenuPopupQueueCoordinator.h"
+#include "game/ui/widgets/Fade.h"
 #include "game/menu/heritage/HeritageScenes.h"
 #include "game/economy/RewardHolder.h"
 #include "game/menu/shop/HeritageShop.h"
@@ -39,6 +42,8 @@
 #include "game/economy/shop/ShopSections.h"
 #include "game/menu/shop/ShopViewController.h"
 #include "game/menu/tests/MenuTestSupport.h"
+#include "game/museum/SeparatorTitle.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/menukit/ComingSoonPage.h"
 #include "game/ui/text/QuenorTMP.h"
 
@@ -553,6 +558,114 @@ TEST_F(Shop, TheFirstRubiesCountUpOnceTheirPopupIsTappedAndLightTheMuseumBadge) 
     EXPECT_EQ(badges, 1);
 }
 
+// The heritage info pages at the menu start with artifacts active: the first rubies once, the queue
+// moving on, the replay granting nothing.
+class HeritagePages : public Shop {
+protected:
+    void SetUp() override {
+        Shop::SetUp();
+        SellArtifact();
+        fake->live["initial_currency_parameters_v2"] = R"({"isActive":true,"coinAmount":250,"hintAmount":3,"rubyAmount":5})";
+        PersistentDataService::SetBool("HeritageInfoSeen", false);
+        Bootstrap()->FollowEvent<MenuPopupClosedSignal>(K::Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) {
+            if (s.popupId == "HeritageInfo") ++pagesReported;
+        }), nullptr);
+        Bootstrap()->FollowEvent<OpenHeritageInitialCurrencyClaimPopupSignal>(
+            K::Callback<OpenHeritageInitialCurrencyClaimPopupSignal&>([this](OpenHeritageInitialCurrencyClaimPopupSignal&) { ++claimsAsked; }), nullptr);
+    }
+    // A menu start with `rubies` held before it.
+    void StartMenu(int rubies) {
+        project = Project();
+        inventory = project->Resolve<PlayerInventory>();
+        SetRubies(rubies);
+        project->Resolve<ISceneManager>()->LoadMenu(false);
+        Frame();
+        Frame();
+        Run(1.5);
+        pages = InScene<HeritageInfoViewController>();
+        ASSERT_NE(pages, nullptr);
+    }
+    void TapPagesBackdrop() { pages->view->GetFade()->button->Press(); }
+    bool QueueBusy() const { return project->Resolve<MenuPopupQueueCoordinator>()->IsProcessing(); }
+    std::shared_ptr<HeritageInfoViewController> pages;
+    int pagesReported = 0;
+    int claimsAsked = 0;
+};
+
+TEST_F(HeritagePages, TheFirstMenuStartGrantsTheFirstRubiesOnceAndTheQueueMovesOn) {
+    StartMenu(7);   // rubies from a redeem code stay
+    ASSERT_TRUE(pages->isOpen());
+    EXPECT_FALSE(pages->IsReplay());
+    EXPECT_TRUE(PersistentDataService::GetBool("HeritageInfoSeen"));
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(), 12) << "the configured 5 added, nothing reset";
+    auto* view = dynamic_cast<HeritageInfoView*>(pages->view);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Title()->GetText(), "Heritage");
+    EXPECT_FALSE(view->FirstStep()->Text()->GetText().empty());
+    const std::vector<QuenorTMP*>& tiles = view->letterTiles->tileLetters;
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(tiles[0]->GetText() + tiles[3]->GetText(), "WD") << "W-O-R-D split at the dashes";
+    EXPECT_TRUE(QueueBusy()) << "the queue waits for the pages";
+
+    TapPagesBackdrop();   // completes the steps
+    EXPECT_TRUE(pages->isOpen());
+    EXPECT_EQ(claimsAsked, 0);
+    TapPagesBackdrop();   // closes
+    Run(0.1);
+    EXPECT_FALSE(pages->isOpen());
+    EXPECT_EQ(claimsAsked, 1) << "the first-rubies popup follows the first showing";
+    EXPECT_EQ(pagesReported, 1);
+    EXPECT_FALSE(QueueBusy());
+    auto claim = InScene<HeritageInitialCurrencyClaimViewController>();
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->isOpen());
+    auto* claimView = dynamic_cast<HeritageInitialCurrencyClaimView*>(claim->view);
+    EXPECT_EQ(claimView->rubyHolder->ShownAmount(), 7) << "counted from balance − amount";
+
+    // The next menu start: nothing opens, nothing is granted, the queue is told at once.
+    pagesReported = 0;
+    project->Resolve<ISceneManager>()->LoadMenuFromAdminPanel();
+    Frame();
+    Frame();
+    Run(1.5);
+    pages = InScene<HeritageInfoViewController>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_FALSE(pages->isOpen());
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(), 12);
+    EXPECT_EQ(pagesReported, 1);
+    EXPECT_FALSE(QueueBusy());
+}
+
+TEST_F(HeritagePages, TheReplayFromTheMuseumGrantsNothingAndOpensNoClaim) {
+    PersistentDataService::SetBool("HeritageInfoSeen", true);
+    StartMenu(3);
+    EXPECT_FALSE(pages->isOpen());
+    // Without the replay flag, pages already seen stay shut.
+    project->SendEvent(std::make_shared<HeritageInfoPopupSignal>(false, ""), nullptr);
+    EXPECT_FALSE(pages->isOpen());
+    project->SendEvent(std::make_shared<HeritageInfoPopupSignal>(true, "Shop"), nullptr);
+    ASSERT_TRUE(pages->isOpen());
+    EXPECT_TRUE(pages->IsReplay());
+    EXPECT_NE(pages->view->Title()->GetText(), "Heritage") << "the title key replaces the title";
+    TapPagesBackdrop();
+    TapPagesBackdrop();
+    Run(0.1);
+    EXPECT_FALSE(pages->isOpen());
+    EXPECT_FALSE(pages->IsReplay());
+    EXPECT_EQ(claimsAsked, 0);
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(), 3);
+    EXPECT_TRUE(PersistentDataService::GetBool("HeritageInfoSeen"));
+}
+
+TEST_F(HeritagePages, InactiveArtifactsQueueNothing) {
+    fake->live["heritage_parameters_v2"] = R"({"isActive":false})";
+    StartMenu(0);
+    EXPECT_FALSE(pages->isOpen());
+    EXPECT_FALSE(PersistentDataService::GetBool("HeritageInfoSeen"));
+    EXPECT_EQ(inventory->GetCurrency<Ruby>(), 0);
+    EXPECT_EQ(pagesReported, 0);
+}
+
 // The two heritage scenes as the game loads them.
 class HeritageScreenshot : public MenuTesting::Screen<ShopSceneFixture> {
 protected:
@@ -564,6 +677,7 @@ protected:
         fake->live["initial_currency_parameters_v2"] = R"({"isActive":true,"coinAmount":250,"hintAmount":3,"rubyAmount":50})";
         Engine::SceneManager::Register(ArtifactPurchaseScene::Name, 4, [](Engine::Scene&) { ArtifactPurchaseScene::Build(); });
         Engine::SceneManager::Register(InitialRubyClaimScene::Name, 5, [](Engine::Scene&) { InitialRubyClaimScene::Build(); });
+        Engine::SceneManager::Register(HeritageInfoScene::Name, 6, [](Engine::Scene&) { HeritageInfoScene::Build(); });
         project = Project();
         Engine::SceneManager::LoadScene(name);
         Frame();
@@ -580,6 +694,19 @@ TEST_F(HeritageScreenshot, TheArtifactConfirmationOverTheShop) {
     Expect("claim button", 150, 245, gold, 20);
     ExpectInk("price", 180, 232, 60, 26, gold);
     ExpectInk("title", 110, 360, 160, 24, ivory);
+}
+
+TEST_F(HeritageScreenshot, TheInfoPagesWithTheirThreeSteps) {
+    Load(HeritageInfoScene::Name, 4.0);
+    SavePng("heritage-info");
+    const Color32 midnight(30, 42, 58, 255), ivory(255, 253, 248, 255);
+    ExpectInk("title", 120, 570, 140, 30, midnight);
+    Expect("first medallion", 34, 475, ivory, 16);
+    ExpectInk("letter tiles", 45, 465, 60, 25, ivory);
+    ExpectInk("first text", 135, 460, 200, 35, midnight);
+    ExpectInk("ruby", 50, 330, 45, 30, ivory);
+    ExpectInk("artifact", 50, 200, 45, 35, ivory);
+    ExpectInk("tap line", 110, 95, 160, 24, midnight);
 }
 
 TEST_F(HeritageScreenshot, TheFirstRubiesPopup) {

@@ -53,4 +53,5 @@ private:
     void AddStep(Engine::Sequence& s, MetaTutorialPiece* step);
 };
 
-LEXORA_TYPE(InfoView, "InfoView") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_TYPE(IInfoView, "IInfoView") { t.NoFactory(); }
+LEXORA_TYPE(InfoView, "InfoView") { t.Base<Engine::Component>().Interface<IInfoView>().NoFactory(); }

@@ -160,6 +160,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(PrivacyNoticeSceneName, 20, [](Engine::Scene&) { BuildPrivacyNoticeScene(); });
     // The test network's rewarded ad page, its countdown running.
     Engine::SceneManager::Register(TestAdSceneName, 19, [](Engine::Scene&) { BuildTestAdScene(); });
+    // The choice of the next painting over the menu.
+    Engine::SceneManager::Register(PaintingSelectionScene::Name, 21, [](Engine::Scene&) { PaintingSelectionScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -168,7 +170,7 @@ std::vector<std::string> SceneNames() {
             ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
-            PaintingClaimScene::Name};
+            PaintingClaimScene::Name, PaintingSelectionScene::Name};
 }
 
 }  // namespace Lexora::App

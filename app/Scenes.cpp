@@ -165,6 +165,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(PreATTPopupSceneName, 22, [](Engine::Scene&) { BuildPreATTPopupScene(); });
     // The heritage info pages, replayed over the menu.
     Engine::SceneManager::Register(HeritageInfoScene::Name, 23, [](Engine::Scene&) { HeritageInfoScene::Build(); });
+    // The choice of the next painting over the menu.
+    Engine::SceneManager::Register(PaintingSelectionScene::Name, 24, [](Engine::Scene&) { PaintingSelectionScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -173,7 +175,8 @@ std::vector<std::string> SceneNames() {
             ShopScene::Name, PaintingZoomScene::Name, StatueZoomScene::Name, FaqSceneName,
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
-            PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name};
+            PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
+            PaintingSelectionScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -10,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "game/menu/MetaPopupScenes.h"
+#include "game/meta/ExhibitElement.h"
 #include "game/meta/MenuPaintingView.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/zoom/CollectibleZoom.h"
@@ -25,7 +27,10 @@ void BuildWithDriver(bool statue) {
 }
 }  // namespace
 
-void PaintingZoomScene::Build() { BuildWithDriver(false); }
+void PaintingZoomScene::Build() {
+    MetaSceneSetup::EnsureCurrentPainting();
+    BuildWithDriver(false);
+}
 void StatueZoomScene::Build() { BuildWithDriver(true); }
 
 void ZoomSceneDriver::Update() {
@@ -37,9 +42,11 @@ void ZoomSceneDriver::Update() {
         if (!statue) {
             // The painting card's own tap.
             auto* card = Engine::SceneManager::FindObjectOfType<MenuPaintingView>();
-            auto* tap = card && card->Painting() ? card->Painting()->GameObject()->GetComponentInChildren<K::Button>() : nullptr;
+            ExhibitElement* exhibit = card ? card->GetExhibitElement() : nullptr;
+            BaseButtonView* tap = exhibit ? exhibit->PaintingButton() : nullptr;
             if (!tap) return;
-            tap->Press();
+            tap->OnPress();
+            tap->OnClick();
         } else {
             auto request = CollectibleZoomRequest::ForStatue(1, 2026, true, "statue_room", nullptr);
             request->SourceWorldCenter = {Engine::Application::ScreenWidth() / 2.0f, Engine::Application::ScreenHeight() / 2.0f, 0};

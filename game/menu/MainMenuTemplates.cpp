@@ -10,6 +10,7 @@
 #include "game/meta/PaintingClaimPopup.h"
 #include "game/meta/MetaTutorialPopup.h"
 #include "game/meta/PaintingCongratsPopup.h"
+#include "game/meta/PaintingSelectionPopup.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -352,6 +353,10 @@ void BuildSceneContext(GameObject& root) {
     auto* claim = root.AddComponent<PaintingClaimMonoInstaller>();
     claim->_paintingClaimPopupView = Original<PaintingClaimPopupView>(MetaPopupTemplates::PaintingClaim);
     context->AddMonoInstaller(claim);
+    context->AddInstaller(K::ClassTypeReference::Of<PaintingSelectionInstaller>());
+    auto* selection = root.AddComponent<PaintingSelectionMonoInstaller>();
+    selection->_paintingSelectionPopupView = Original<PaintingSelectionPopupView>(MetaPopupTemplates::PaintingSelection);
+    context->AddMonoInstaller(selection);
 }
 
 // A context filled by one plain installer.

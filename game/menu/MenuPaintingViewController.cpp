@@ -14,8 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/LevelService.h"
 #include "game/meta/ExhibitElement.h"
+#include "game/meta/MetaPopupTemplates.h"
 #include "game/meta/MetaProgressManager.h"
-#include "game/meta/MetaRandom.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/zoom/CollectibleZoom.h"
 #include "architecture/view/Button.h"
@@ -23,6 +23,8 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/KelvarExtensions.h"
+#include "engine/core/Debug.h"
+#include "game/ui/widgets/BaseButtonView.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
@@ -50,17 +52,21 @@ std::string LevelText(int level, const ILevelLoopMapper* mapper) {
 
 void MenuPaintingViewController::Initialize() {
     K::ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart), 2);
-    K::ContextExtensions::FollowEvent<OpenPaintingSelectionPopupSignal>(this, KELVAR_BIND(this, OnPaintingClaimed));
+    K::ContextExtensions::FollowEvent<RefreshMenuPaintingSignal>(this, KELVAR_BIND(this, OnRefresh));
 }
 
 void MenuPaintingViewController::Dismiss() {
     try {
         K::ContextExtensions::UnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
-        K::ContextExtensions::UnfollowEvent<OpenPaintingSelectionPopupSignal>(this, KELVAR_BIND(this, OnPaintingClaimed));
     } catch (...) {
     }
+    KelvarExtensions::TryUnfollowEvent<RefreshMenuPaintingSignal>(this, KELVAR_BIND(this, OnRefresh));
     if (_animationComponentHelper) AnimationComponentHelper::Forget(_animationComponentHelper->menuPaintingView, view);
 }
+
+void MenuPaintingViewController::OnRefresh(RefreshMenuPaintingSignal&) { RefreshMenuPaintingView(); }
+
+void MenuPaintingViewController::RefreshMenuPaintingView() { Build(); }
 
 MenuPaintingViewController::Shown MenuPaintingViewController::Current() const {
     Shown shown;
@@ -73,57 +79,62 @@ MenuPaintingViewController::Shown MenuPaintingViewController::Current() const {
 }
 
 void MenuPaintingViewController::Build() {
-    if (!view) return;
-    const Shown shown = Current();
-    if (PaintingOrientationHandler* painting = view->Painting())
-        if (auto sprite = _metaProgressManager ? _metaProgressManager->GetCurrentPaintingSprite() : nullptr)
-            painting->SetMetaBackground(sprite, true, 0);
-    if (ExhibitElement* exhibit = view->GetExhibitElement())
-        if (PaintingInfo* info = exhibit->GetPaintingInfo())
-            info->SetTexts(shown.painting ? shown.painting->Name() : "", shown.painting ? shown.painting->Artist() : "", "");
-    // Until the painting cycle rebuilds the card, a tap on its painting opens the painting zoomed.
-    if (PaintingOrientationHandler* painting = view->Painting())
-        if (auto* tap = painting->GameObject()->GetComponentInChildren<K::Button>(true)) {
-            tap->ResetAllListeners();
-            tap->ButtonClickEvent += K::Callback<>([this] { OpenZoom(); });
-        }
+    auto* card = dynamic_cast<MenuPaintingView*>(view);
+    ExhibitElement* exhibit = card ? card->GetExhibitElement() : nullptr;
+    PaintingOrientationHandler* painting = exhibit ? exhibit->Painting() : nullptr;
+    PaintingInfo* info = exhibit ? exhibit->GetPaintingInfo() : nullptr;
+    if (!card || !exhibit || !painting || !info) {
+        Engine::Debug::LogError(std::string("[MenuPaintingViewController] Broken view serialization on Build — skipping. ") + "view=" +
+                                (card ? "set" : "null") + ", ExhibitElement=" + (exhibit ? "set" : "null") + ", " +
+                                "Painting=" + (painting ? "set" : "null"));
+        return;
+    }
+    // The card takes part in the menu's entrances even while it has no painting to show.
     if (_animationComponentHelper) _animationComponentHelper->menuPaintingView = view;
+    auto current = _metaProgressManager ? _metaProgressManager->GetCurrentPainting() : nullptr;
+    auto progress = _metaProgressManager ? _metaProgressManager->GetCurrentPaintingProgress() : nullptr;
+    if (!current || !progress) {
+        Engine::Debug::LogError(std::string("[MenuPaintingViewController] Missing painting data on Build — skipping. painting=") +
+                                (current ? current->Name() : "null") + ", progress=" + (progress ? "set" : "null"));
+        return;
+    }
+    const Shown shown = Current();
+    if (auto sprite = _metaProgressManager->GetCurrentPaintingSprite())
+        painting->SetMetaBackground(sprite, true, 0);
+    else
+        Engine::Debug::LogError("[MenuPaintingViewController] Missing painting sprite for movement " + current->MovementName() + " (" +
+                                std::to_string(current->RoomId()) + "/" + std::to_string(current->ID()) + ")");
+    info->SetTexts(current->Name(), current->Artist(), "");
+    painting->GameObject()->SetActive(true);
+    if (BaseButtonView* button = exhibit->PaintingButton()) {
+        BaseButtonModel model(K::Callback<>([this] { OpenPaintingPopup(); }));
+        button->InitializeButton(model);
+        if (_interactionManager) _interactionManager->RegisterClickable(button, ClickCategory::Menu);
+    }
     if (QuenorTMP* text = view->ProgressText()) text->SetText(ProgressText(shown.counted, shown.required));
     if (Engine::Slider* slider = view->ProgressSlider())
         slider->SetValue(static_cast<float>(shown.counted) / static_cast<float>(shown.required));
 }
 
-void MenuPaintingViewController::OpenZoom() {
-    if (!view || !view->Painting() || !view->Painting()->RectTransform()) return;
-    const Shown shown = Current();
-    auto request = CollectibleZoomRequest::ForPainting(
-        _metaProgressManager ? _metaProgressManager->GetCurrentPaintingSprite() : nullptr, false, shown.painting ? shown.painting->ID() : 0,
-        shown.painting ? shown.painting->RoomId() : 0, shown.painting ? shown.painting->MovementKey() : "", "main_menu", nullptr);
-    K::ContextExtensions::SendEvent(this, CollectibleZoomPopupOpener::CreateOpenSignal(*view->Painting()->RectTransform(), request));
+void MenuPaintingViewController::OpenPaintingPopup() {
+    if (_paintingPopupOpen || !view) return;
+    ExhibitElement* exhibit = view->GetExhibitElement();
+    PaintingOrientationHandler* painting = exhibit ? exhibit->Painting() : nullptr;
+    if (!painting || !painting->RectTransform()) return;
+    _paintingPopupOpen = true;
+    painting->GameObject()->SetActive(false);
+    auto current = _metaProgressManager ? _metaProgressManager->GetCurrentPainting() : nullptr;
+    auto request = CollectibleZoomRequest::ForPainting(_metaProgressManager ? _metaProgressManager->GetCurrentPaintingSprite() : nullptr,
+                                                       current && current->IsCollected(), current ? current->ID() : 0,
+                                                       current ? current->RoomId() : 0, current ? current->MovementKey() : "", "main_menu",
+                                                       [this] { OnPaintingPopupClosed(); });
+    K::ContextExtensions::SendEvent(this, CollectibleZoomPopupOpener::CreateOpenSignal(*painting->RectTransform(), request));
 }
 
-// Until the selection popup exists, a claimed painting is followed by one picked at random, and the
-// menu's queue hears that the claim is over.
-void MenuPaintingViewController::OnPaintingClaimed(OpenPaintingSelectionPopupSignal&) {
-    MoveOnFromCollectedPainting();
-    auto closed = std::make_shared<MenuPopupClosedSignal>();
-    closed->popupId = "PaintingClaim";
-    K::ContextExtensions::SendEvent(this, closed);
-}
-
-void MenuPaintingViewController::MoveOnFromCollectedPainting() {
-    if (!_metaProgressManager || !_playerInventory || _playerInventory->Get<PaintingItem>() < 1) return;
-    auto options = _metaProgressManager->GetPaintingOptions();
-    if (options.empty()) {
-        // Every painting is collected: nothing to choose, and nothing may keep the menu blocked.
-        if (_interactionManager) {
-            _interactionManager->SetCategoryBlocked(ClickCategory::Menu, false);
-            _interactionManager->SetCategoryBlocked(ClickCategory::NavigationBar, false);
-        }
-        return;
-    }
-    _metaProgressManager->SetCurrentPainting(options[static_cast<std::size_t>(MetaRandom::Index(static_cast<int>(options.size())))]);
-    Build();
+void MenuPaintingViewController::OnPaintingPopupClosed() {
+    _paintingPopupOpen = false;
+    ExhibitElement* exhibit = view ? view->GetExhibitElement() : nullptr;
+    if (PaintingOrientationHandler* painting = exhibit ? exhibit->Painting() : nullptr) painting->GameObject()->SetActive(true);
 }
 
 void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
@@ -161,7 +172,8 @@ void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
     _levelCompleteMainMenuAnimator->animationComponentHelper = _animationComponentHelper.get();
     _levelCompleteMainMenuAnimator->SetLinkTarget(view->ViewObject());
     _levelCompleteMainMenuAnimator->Animate();
-    // No progressive-mission event runs yet, so nothing else waits for the flag.
+    // A running progressive-mission event reads the flag too; none can run yet (its service holds no
+    // events), so it is cleared here.
     _gameStateManager->SetIsLevelWon(false);
 }
 
@@ -200,15 +212,8 @@ void BuildView(GameObject& root) {
     painting->_rectTransform = Stretch(paintingObject, 14);
     painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
     painting->_frameImage = frame;
-    painting->_artworkImage = Picture("Artwork", paintingObject, nullptr);
-    Stretch(painting->_artworkImage->GameObject());
-    Clickable(painting->_artworkImage);
-    auto* shine = paintingObject->AddComponent<PaintingShine>();
-    shine->area = painting->_rectTransform;
-    shine->band = Picture("Shine", paintingObject, nullptr, Color(1, 1, 1, 0));
-    Place(shine->band->GameObject(), {0.5f, 0.5f}, {0, 0}, {40, 136});
-    shine->band->GameObject()->SetActive(false);
-    painting->_shine = shine;
+    MetaPopupTemplates::ArtworkWithShine(painting, 40, 136);
+    exhibit->_paintingButton = ButtonOn<BaseButtonView>(painting->_artworkImage);
     exhibit->_painting = painting;
     exhibit->_paintingRectTransform = painting->_rectTransform;
 

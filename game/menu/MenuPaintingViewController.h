@@ -1,8 +1,6 @@
 // The menu's current-painting card: the painting in its frame, its name and the bar of won levels
 // counted toward it; after a won level it plays the level-complete entrance of the home page, which
 // is why it lives with the menu while the card's view and progress are the meta layer's.
-// Stand-in: the painting cycle's card replaces it (a tap on the painting opens it zoomed; no selection
-// popup: a claimed painting is followed by one picked at random).
 #pragma once
 
 #include <memory>
@@ -20,11 +18,12 @@
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/SoundManager.h"
+#include "game/events/ProgressiveMissionService.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/MenuViews.h"
 
 class MenuStartStream;
-class OpenPaintingSelectionPopupSignal;
+class RefreshMenuPaintingSignal;
 
 class MenuPaintingViewController : public PlainViewController<IMenuPaintingView>,
                                    public Quenor::Kelvar::IInitializable,
@@ -36,6 +35,10 @@ public:
     void Build() override;
     void Dismiss() override;
     void HandleMenuStart(MenuStartStream& stream);
+    void RefreshMenuPaintingView();
+    void OpenPaintingPopup();
+    void OnPaintingPopupClosed();
+    bool PaintingPopupOpen() const { return _paintingPopupOpen; }
 
 private:
     struct Shown {
@@ -44,12 +47,9 @@ private:
         int required = 1;
     };
     Shown Current() const;
-    void OnPaintingClaimed(OpenPaintingSelectionPopupSignal& signal);
-    void MoveOnFromCollectedPainting();
-    void OpenZoom();
+    void OnRefresh(RefreshMenuPaintingSignal& signal);
 
     std::shared_ptr<IMetaProgressManager> _metaProgressManager;
-    std::shared_ptr<PlayerInventory> _playerInventory;
     std::shared_ptr<InteractionManager> _interactionManager;
     std::shared_ptr<LevelCompleteMainMenuAnimator> _levelCompleteMainMenuAnimator;
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
@@ -57,6 +57,8 @@ private:
     std::shared_ptr<IGameStateManager> _gameStateManager;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
     std::shared_ptr<LevelService> _levelService;
+    std::shared_ptr<ProgressiveMissionService> _progressiveMissionService;
+    bool _paintingPopupOpen = false;
 };
 
 class MenuPaintingViewFactory : public MenuViewFactory<MenuPaintingView, IMenuPaintingView> {};
@@ -88,7 +90,7 @@ LEXORA_TYPE(MenuPaintingViewController, "MenuPaintingViewController") {
     LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_progressiveMissionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(MenuPaintingViewFactory, "MenuPaintingViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuPaintingView>>(); }

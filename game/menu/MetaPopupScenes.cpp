@@ -25,24 +25,31 @@ void CollectionCompleteScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::C
 void PaintingCongratsScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::PaintingCongrats); }
 void MetaTutorialScene::Build() { BuildWith(MetaPopupSceneOpener::Popup::MetaTutorial); }
 
-void PaintingClaimScene::Build() {
+void MetaSceneSetup::EnsureCurrentPainting() {
     K::Context* project = K::RootContextCreator::ProjectContext();
     auto inventory = project ? project->Resolve<PlayerInventory>(nullptr, K::ServiceType::DEFAULT_ID, false) : nullptr;
     auto meta = project ? project->Resolve<IMetaProgressManager>(nullptr, K::ServiceType::DEFAULT_ID, false) : nullptr;
-    if (inventory && meta) {
-        // The scene starts without the loader, which loads the collection in the player's language.
-        if (!meta->GetCurrentPainting() && meta->GetPaintingOptions().empty()) project->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
-        // A player before their first painting gets the first choice made for them.
-        if (!meta->GetCurrentPainting()) {
-            auto options = meta->GetPaintingOptions();
-            if (!options.empty()) {
-                inventory->Add<PaintingItem>(1, std::string("painting_claim_scene"));
-                meta->SetCurrentPainting(options.front());
-            }
-        }
-        if (inventory->Get<PaintingItem>() < 1) inventory->Add<PaintingItem>(1, std::string("painting_claim_scene"));
-    }
+    if (!inventory || !meta) return;
+    if (!meta->GetCurrentPainting() && meta->GetPaintingOptions().empty()) project->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
+    if (meta->GetCurrentPainting()) return;
+    auto options = meta->GetPaintingOptions();
+    if (options.empty()) return;
+    // The choice uses up the item a claim would leave.
+    inventory->Add<PaintingItem>(1, std::string("first_painting_scene"));
+    meta->SetCurrentPainting(options.front());
+}
+
+void PaintingClaimScene::Build() {
+    MetaSceneSetup::EnsureCurrentPainting();
+    K::Context* project = K::RootContextCreator::ProjectContext();
+    auto inventory = project ? project->Resolve<PlayerInventory>(nullptr, K::ServiceType::DEFAULT_ID, false) : nullptr;
+    if (inventory && inventory->Get<PaintingItem>() < 1) inventory->Add<PaintingItem>(1, std::string("painting_claim_scene"));
     MainMenuScene::Build();
+}
+
+void PaintingSelectionScene::Build() {
+    MetaSceneSetup::EnsureCurrentPainting();
+    BuildWith(MetaPopupSceneOpener::Popup::PaintingSelection);
 }
 
 bool MetaPopupSceneOpener::Ready(K::Context& project) {
@@ -58,6 +65,13 @@ void MetaPopupSceneOpener::Open(K::Context& project) {
         case Popup::MetaTutorial:
             project.SendEvent(std::make_shared<OpenMetaTutorialSignal>(false), nullptr);
             return;
+        case Popup::PaintingSelection: {
+            // Given after the menu start, so no claim is queued: the choice uses it up.
+            if (auto inventory = project.Resolve<PlayerInventory>(nullptr, K::ServiceType::DEFAULT_ID, false))
+                if (inventory->Get<PaintingItem>() < 1) inventory->Add<PaintingItem>(1, std::string("painting_selection_scene"));
+            project.SendEvent(std::make_shared<OpenPaintingSelectionPopupSignal>(), nullptr);
+            return;
+        }
         case Popup::PaintingCongrats: break;
     }
     K::Context* scene = K::SceneContextCreator::sceneContext();

@@ -10,6 +10,12 @@
 
 class PaintingCongratsPopupViewController;
 
+namespace MetaSceneSetup {
+// What the loader these scenes skip does for the painting card: the collection loaded in the player's
+// language and, before the first painting, the first choice made (a player's own save is kept).
+void EnsureCurrentPainting();
+}  // namespace MetaSceneSetup
+
 namespace CollectionCompleteScene {
 inline constexpr const char* Name = "CollectionComplete";
 void Build();
@@ -27,6 +33,13 @@ inline constexpr const char* Name = "PaintingClaim";
 void Build();
 }  // namespace PaintingClaimScene
 
+// The menu with the choice of the next painting open (two cards when two movements are unfinished):
+// once the menu has started, the scene hands the player the painting item a claim leaves pending.
+namespace PaintingSelectionScene {
+inline constexpr const char* Name = "PaintingSelection";
+void Build();
+}  // namespace PaintingSelectionScene
+
 namespace MetaTutorialScene {
 inline constexpr const char* Name = "MetaTutorial";
 void Build();
@@ -35,7 +48,7 @@ void Build();
 // Opens its popup once the home page has made its entrance.
 class MetaPopupSceneOpener : public MenuSceneOpener {
 public:
-    enum class Popup { CollectionComplete, PaintingCongrats, MetaTutorial };
+    enum class Popup { CollectionComplete, PaintingCongrats, MetaTutorial, PaintingSelection };
     Popup popup = Popup::CollectionComplete;
 
 protected:

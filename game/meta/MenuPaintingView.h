@@ -1,5 +1,5 @@
 // The menu's painting card: the current painting in its frame, the progress bar with its renderer
-// and the progress text. Stand-in: the menu painting card of the painting cycle replaces it.
+// and the progress text (its controller lives with the menu, which plays its level-complete entrance).
 #pragma once
 
 #include <memory>

@@ -18,6 +18,10 @@
 #include "game/meta/CollectibleInfoSection.h"
 #include "game/meta/PaintingClaimPopup.h"
 #include "game/meta/PaintingDisplay.h"
+#include "game/meta/PaintingSelectionPopup.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFRenderer.h"
+#include "game/ui/sdf/ShaderUtilities.h"
 #include "game/museum/SeparatorTitle.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -192,14 +196,7 @@ void BuildPaintingClaim(GameObject& root) {
     painting->_rectTransform = Stretch(paintingObject, 14);
     painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
     painting->_frameImage = frame;
-    painting->_artworkImage = Picture("Artwork", paintingObject, nullptr);
-    Stretch(painting->_artworkImage->GameObject());
-    auto* shine = paintingObject->AddComponent<PaintingShine>();
-    shine->area = painting->_rectTransform;
-    shine->band = Picture("Shine", paintingObject, nullptr, Engine::Color(1, 1, 1, 0));
-    Place(shine->band->GameObject(), {0.5f, 0.5f}, {0, 0}, {44, 168});
-    shine->band->GameObject()->SetActive(false);
-    painting->_shine = shine;
+    PaintingShine* shine = MetaPopupTemplates::ArtworkWithShine(painting, 44, 168);
     image->_orientationHandler = painting;
     image->_shine = shine;
     auto* preview = imageObject->AddComponent<CollectiblePreview>();
@@ -242,7 +239,95 @@ void BuildPaintingClaim(GameObject& root) {
     view->_panelCanvasGroup->SetBlocksRaycasts(true);
 }
 
+// A rounded SDF shape with a material of its own (a stroke can sweep it).
+SDFRenderer* Shape(const char* name, GameObject* parent, Vector2 centre, Vector2 size, float radius, Engine::Color color) {
+    auto* go = GameObject::Create(name, parent);
+    Place(go, {0.5f, 0.5f}, centre, size);
+    go->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(radius));
+    auto* renderer = go->AddComponent<SDFSingleRenderer>();
+    renderer->SetColor(color);
+    renderer->SetMaterial(ShaderUtilities::CreateMaterial());
+    return renderer;
+}
+
+// A painting in its gilt frame; the frame is the painting's child, so it flies with it.
+PaintingOrientationHandler* FramedPainting(GameObject* parent, Vector2 centre, Vector2 size) {
+    auto* paintingObject = GameObject::Create("Painting", parent);
+    auto* painting = paintingObject->AddComponent<PaintingOrientationHandler>();
+    painting->_rectTransform = Place(paintingObject, {0.5f, 0.5f}, centre, size);
+    painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
+    auto* frame = Sliced("Frame", paintingObject, "painting_frame", 1.3f);
+    Stretch(frame->GameObject(), -10);
+    painting->_frameImage = frame;
+    MetaPopupTemplates::ArtworkWithShine(painting, 30, size.y + 20);
+    return painting;
+}
+
+// One card: the movement on top, the painting, its name and level count, "Choose" at the foot; a
+// gold border and a ribbon when the movement is new.
+PaintingOptionView* OptionCard(const char* name, GameObject* parent, float x) {
+    auto* root = GameObject::Create(name, parent);
+    auto* card = root->AddComponent<PaintingOptionView>();
+    card->_rectTransform = Place(root, {0.5f, 0.5f}, {x, 6}, {166, 336});
+    card->_canvasGroup = root->AddComponent<Engine::CanvasGroup>();
+    auto* border = Shape("NewBorder", root, {0, 0}, {174, 344}, 22, Hex(Gold));
+    card->_newBorderObj = border->GameObject();
+    card->_backgroundRenderer = Shape("Background", root, {0, 0}, {166, 336}, 18, Hex("#FFFDF8"));
+    card->_backgroundRenderer->SetRaycastTarget(true);
+    auto* ribbon = Sliced("NewRibbon", border->GameObject(), "panel_frame", 3.0f, Hex(Gold));
+    Place(ribbon->GameObject(), {0.5f, 0.5f}, {0, 176}, {150, 24});
+    card->_newText = Label("NewText", ribbon->GameObject(), {0, 0}, {144, 20}, 11, Hex(Midnight), SansFont);
+    GameObject* face = card->_backgroundRenderer->GameObject();
+    card->_title = Label("Title", face, {0, 138}, {150, 40}, 15, Hex("#2F7F86"), SerifFont);
+    card->_paintingOrientationHandler = FramedPainting(face, {0, 42}, {122, 132});
+    auto* zoomFace = Picture("ZoomButton", card->_paintingOrientationHandler->GameObject(), nullptr, Engine::Color(0, 0, 0, 0));
+    Stretch(zoomFace->GameObject());
+    card->_paintingZoomButton = ButtonOn<BaseButtonView>(zoomFace);
+    card->_name = Label("Name", face, {0, -50}, {150, 44}, 16, Hex("#2B2B2B"), SerifFont);
+    card->_difficultyText = Label("Target", face, {0, -84}, {150, 20}, 13, Hex("#7A6A55"), SansFont);
+    card->_chooseButtonRenderer = Shape("ChooseButton", face, {0, -130}, {128, 44}, 22, Hex(Gold));
+    card->_chooseButton = ButtonOn<BaseButtonView>(card->_chooseButtonRenderer);
+    card->_chooseButton->buttonText = Label("Label", card->_chooseButtonRenderer->GameObject(), {0, 1}, {112, 32}, 19, Hex(Midnight), SerifFont);
+    return card;
+}
+
+// The next painting to fill: a title over two cards side by side, "Choose for me" below; the chosen
+// painting then flies on a layer above everything.
+void BuildPaintingSelection(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<PaintingSelectionPopupView>();
+    view->_fade = Backdrop(root, 0.95f);
+    view->_backgroundTexture = Picture("BackgroundTexture", &root, "currency_shine_medium", Hex(Gold, 0.16f));
+    Place(view->_backgroundTexture->GameObject(), {0.5f, 0.5f}, {0, 10}, {520, 520});
+    view->_title = Label("Title", &root, {0, 232}, {330, 70}, 27, Hex(Gold), SerifFont);
+    view->_focusSeparator = Picture("FocusSeparator", &root, nullptr, Hex(Midnight, 0.55f));
+    Stretch(view->_focusSeparator->GameObject());
+    view->_focusSeparator->GameObject()->SetActive(false);
+    auto* cards = Node("Cards", &root, {0, 0}, {375, 667})->GameObject();
+    view->_leftPaintingOptionView = OptionCard("LeftOption", cards, -90);
+    view->_rightPaintingOptionView = OptionCard("RightOption", cards, 90);
+    view->_chooseForMeRenderer = Shape("ChooseForMeButton", &root, {0, -240}, {220, 52}, 26, Hex("#2F7F86"));
+    view->_chooseForMeButton = ButtonOn<BaseButtonView>(view->_chooseForMeRenderer);
+    view->_chooseForMeButton->buttonText =
+        Label("Label", view->_chooseForMeRenderer->GameObject(), {0, 1}, {200, 36}, 20, Hex(Ivory), SerifFont);
+    view->_paintingParent = Node("PaintingParent", &root, {0, 0}, {375, 667});
+}
+
 }  // namespace
+
+// The painting's picture filling it and its shine band (hidden until it sweeps).
+PaintingShine* MetaPopupTemplates::ArtworkWithShine(PaintingOrientationHandler* painting, float bandWidth, float bandHeight) {
+    GameObject* paintingObject = painting->GameObject();
+    painting->_artworkImage = Picture("Artwork", paintingObject, nullptr);
+    Stretch(painting->_artworkImage->GameObject());
+    auto* shine = paintingObject->AddComponent<PaintingShine>();
+    shine->area = painting->_rectTransform;
+    shine->band = Picture("Shine", paintingObject, nullptr, Engine::Color(1, 1, 1, 0));
+    Place(shine->band->GameObject(), {0.5f, 0.5f}, {0, 0}, {bandWidth, bandHeight});
+    shine->band->GameObject()->SetActive(false);
+    painting->_shine = shine;
+    return shine;
+}
 
 void MetaPopupTemplates::Register() {
     if (Templates::Exists(CollectionComplete)) return;
@@ -250,4 +335,5 @@ void MetaPopupTemplates::Register() {
     Templates::Register(PaintingCongrats, BuildPaintingCongrats);
     Templates::Register(MetaTutorial, BuildMetaTutorial);
     Templates::Register(PaintingClaim, BuildPaintingClaim);
+    Templates::Register(PaintingSelection, BuildPaintingSelection);
 }

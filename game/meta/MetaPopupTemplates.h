@@ -1,12 +1,19 @@
 // The view templates of the meta layer's menu popups (collection complete, painting congrats, meta
-// tutorial), built in code in the menu's 375 x 667 reference frame.
+// tutorial, painting claim and selection), built in code in the menu's 375 x 667 reference frame.
 #pragma once
+
+class PaintingOrientationHandler;
+class PaintingShine;
 
 namespace MetaPopupTemplates {
 inline constexpr const char* CollectionComplete = "MainMenu/Popups/CollectionCompleteView";
 inline constexpr const char* PaintingCongrats = "MainMenu/Popups/PaintingCongratsPopupView";
 inline constexpr const char* MetaTutorial = "MainMenu/Popups/MetaTutorialPopupView";
 inline constexpr const char* PaintingClaim = "MainMenu/Popups/PaintingClaimPopupView";
-// Registers the three templates (once).
+inline constexpr const char* PaintingSelection = "MainMenu/Popups/PaintingSelectionPopupView";
+// The painting's picture filling it and its shine band (hidden until it sweeps), for every template
+// that shows a painting.
+PaintingShine* ArtworkWithShine(PaintingOrientationHandler* painting, float bandWidth, float bandHeight);
+// Registers the templates (once).
 void Register();
 }  // namespace MetaPopupTemplates

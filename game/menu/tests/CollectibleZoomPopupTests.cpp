@@ -107,9 +107,12 @@ TEST_F(ZoomPopup, ATapOnThePaintingCardOpensItAndClosingTwiceRunsOnce) {
     ASSERT_NE(card, nullptr);
     auto* popup = Popup();
     ASSERT_NE(popup, nullptr);
-    TapAt(Centre(card->Painting()->GameObject()));
+    const auto at = Centre(card->Painting()->GameObject());
+    TapAt(at);
     ASSERT_NE(popup->view, nullptr) << "the card's tap opened the popup";
     EXPECT_TRUE(popup->IsOpening());
+    EXPECT_FALSE(card->Painting()->GameObject()->ActiveSelf()) << "the card's painting is the one zoomed";
+    TapAt(at);   // nothing of the card is left to tap
     Run(0.8);   // the flight, the buttons, then the hand
     EXPECT_FALSE(popup->IsOpening());
     ASSERT_EQ(popup->ActiveSurface(), popup->view->PaintingSurface());
@@ -127,6 +130,9 @@ TEST_F(ZoomPopup, ATapOnThePaintingCardOpensItAndClosingTwiceRunsOnce) {
     EXPECT_EQ(logged[0].params[0], "source:main_menu");
     EXPECT_EQ(logged[0].params[5], "did_zoom:0");
     EXPECT_FALSE(popup->IsClosing() && popup->view);
+    EXPECT_TRUE(card->Painting()->GameObject()->ActiveSelf()) << "back on the card";
+    TapAt(at);
+    EXPECT_NE(popup->view, nullptr) << "and a tap opens it anew";
 }
 
 TEST_F(ZoomPopup, PaintingZoomSceneShowsThePaintingFramedOverTheBackdrop) {

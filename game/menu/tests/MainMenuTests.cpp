@@ -62,6 +62,7 @@
 #include "game/menukit/FeatureButtonUtility.h"
 #include "game/menu/MenuButtonWidgets.h"
 #include "game/meta/PaintingClaimPopup.h"
+#include "game/meta/PaintingSelectionPopup.h"
 
 namespace {
 
@@ -727,6 +728,12 @@ TEST_F(MenuTest, AfterAWonLevelThePaintingCardFillsItsBarThroughTheLevelComplete
             Tap(claim->view->ClaimButton());
             Run(0.6);
             EXPECT_FALSE(claim->isOpen());
+            auto selection =
+                K::SceneContextCreator::sceneContext()->Resolve<PaintingSelectionPopupViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+            ASSERT_TRUE(selection && selection->isOpen() && selection->view);
+            Tap(selection->view->LeftPaintingOptionView()->ChooseButton());
+            Run(7.5);
+            EXPECT_FALSE(selection->isOpen());
         }
         EXPECT_EQ(inventory->Get<PaintingItem>(), 0) << "a collected painting is followed by the next";
         EXPECT_FALSE(interaction->IsCategoryBlocked(ClickCategory::Menu));

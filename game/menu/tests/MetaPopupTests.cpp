@@ -10,6 +10,8 @@
 #include "architecture/view/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/core/signals/GameSignals.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/data/PersistentDataService.h"
@@ -26,6 +28,15 @@
 #include "game/meta/CollectibleInfoSection.h"
 #include "game/meta/MetaProgressManager.h"
 #include "game/meta/PaintingClaimPopup.h"
+#include "game/meta/CollectionLoader.h"
+#include "game/meta/ExhibitElement.h"
+#include "game/meta/MenuPaintingView.h"
+#include "game/meta/MetaCollection.h"
+#include "game/meta/MetaRandom.h"
+#include "game/meta/PaintingDisplay.h"
+#include "game/meta/PaintingSelectionPopup.h"
+#include "game/meta/PlayerMetaProgressService.h"
+#include "game/economy/tests/AnalyticsRecorder.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 
@@ -45,6 +56,7 @@ protected:
         Engine::SceneManager::Register(PaintingCongratsScene::Name, 4, [](Engine::Scene&) { PaintingCongratsScene::Build(); });
         Engine::SceneManager::Register(MetaTutorialScene::Name, 5, [](Engine::Scene&) { MetaTutorialScene::Build(); });
         Engine::SceneManager::Register(PaintingClaimScene::Name, 6, [](Engine::Scene&) { PaintingClaimScene::Build(); });
+        Engine::SceneManager::Register(PaintingSelectionScene::Name, 7, [](Engine::Scene&) { PaintingSelectionScene::Build(); });
         project = Project();
         inventory = project->Resolve<PlayerInventory>();
     }
@@ -286,15 +298,182 @@ TEST_F(PaintingClaimFlow, AFinishedPaintingIsRevealedClaimedAndFollowedByTheNext
     EXPECT_TRUE(popup->LoopingShine().IsActive());
     EXPECT_EQ(view->ClaimButton()->buttonText->GetText(), "Claim");
 
-    // Two taps within the close: one hand-over, the item used, the menu free again.
+    // Two taps within the close: one hand-over to the choice of the next painting.
     Tap(view->ClaimButton());
     Run(0.2);
     Tap(view->ClaimButton());
-    EXPECT_EQ(inventory->Get<PaintingItem>(), 1) << "only the choice uses up the item";
     Run(0.6);
     EXPECT_FALSE(popup->isOpen());
+    auto selection = Controller<PaintingSelectionPopupViewController>();
+    ASSERT_TRUE(selection && selection->isOpen() && selection->IsWaitingForChoice());
+    EXPECT_EQ(inventory->Get<PaintingItem>(), 1) << "only the choice uses up the item";
+    EXPECT_TRUE(interaction->IsCategoryBlocked(ClickCategory::Menu));
+
+    // The choice: the item used, the menu free again, the card on the new painting.
+    Tap(selection->view->LeftPaintingOptionView()->ChooseButton());
     EXPECT_EQ(inventory->Get<PaintingItem>(), 0);
     EXPECT_FALSE(interaction->IsCategoryBlocked(ClickCategory::Menu));
+    Run(7.5);
+    EXPECT_FALSE(selection->isOpen());
+    auto* card = Engine::SceneManager::FindObjectOfType<MenuPaintingView>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetExhibitElement()->GetPaintingInfo()->_paintingNameText->GetText(), meta->GetCurrentPainting()->Name());
+    EXPECT_EQ(card->ProgressText()->GetText(), "0/" + std::to_string(meta->GetCurrentPainting()->TotalProgress()));
+    EXPECT_TRUE(card->Painting()->GameObject()->ActiveSelf()) << "the card's own painting is back after the flight";
+}
+
+// The choice of the next painting through its scene (the menu started, then the item and the signal a
+// claim sends), with analytics recorded and the random source fixed.
+class PaintingSelectionFlow : public MetaPopupFixture {
+protected:
+    void SetUp() override {
+        MetaPopupFixture::SetUp();
+        analytics = EconomyTesting::AnalyticsRecorder::Install();
+        MetaRandom::SetSource([] { return 0.5f; });
+        PersistentDataService::SetString("Language", "EN");
+        project->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
+        meta = project->Resolve<IMetaProgressManager>();
+    }
+    void TearDown() override {
+        MetaRandom::SetSource(nullptr);
+        EconomyTesting::AnalyticsRecorder::Remove();
+        MetaPopupFixture::TearDown();
+    }
+    // Every movement after the first `keep` finished, as if the player had collected them.
+    void FinishMovementsAfter(int keep) {
+        auto progress = project->Resolve<IPlayerMetaProgressService>();
+        int index = 0;
+        for (const auto& [key, movement] : *project->Resolve<ICollectionLoader>()->MovementDict()) {
+            if (index++ < keep) continue;
+            auto record = progress->LoadMetaMovementProgress(movement->ID());
+            ASSERT_NE(record, nullptr);
+            for (auto& room : record->rooms) {
+                for (auto& painting : room.paintings) painting.isCollected = true;
+                room.collectedPaintingCount = static_cast<int>(room.paintings.size());
+                room.isCompleted = true;
+            }
+            record->collectedPaintingCount = record->PaintingRecordCount();
+            record->isCompleted = true;
+            progress->SaveMetaMovementProgress(*record, movement->ID());
+        }
+    }
+    PaintingSelectionPopupView* Start() {
+        options = meta->GetPaintingOptions();
+        closed.clear();
+        Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
+            K::Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { closed.push_back(s.popupId); }), nullptr);
+        Load(PaintingSelectionScene::Name);
+        selection = Controller<PaintingSelectionPopupViewController>();
+        return selection && selection->isOpen() ? dynamic_cast<PaintingSelectionPopupView*>(selection->view) : nullptr;
+    }
+    static std::string OptionText(const MetaPaintingOption& o) {
+        return std::to_string(o.MovementProgress->id) + "_" + std::to_string(o.Painting->RoomId()) + "_" + std::to_string(o.Painting->ID()) +
+               "/" + std::to_string(o.Painting->TotalProgress());
+    }
+    std::shared_ptr<EconomyTesting::AnalyticsRecorder> analytics;
+    std::shared_ptr<IMetaProgressManager> meta;
+    std::shared_ptr<PaintingSelectionPopupViewController> selection;
+    std::vector<MetaPaintingOption> options;
+    std::vector<std::string> closed;
+};
+
+TEST_F(PaintingSelectionFlow, TwoCardsAPickByHandOrByTheGameIsLoggedCommittedAndFlownIn) {
+    struct Case {
+        const char* what;
+        bool chooseForMe;
+        int card;      // tapped by hand
+        int chosen;    // the option made current
+    };
+    // The fixed random source makes "Choose for me" pick the second card.
+    const Case cases[] = {{"left by hand", false, 0, 0}, {"right by hand", false, 1, 1}, {"choose for me", true, -1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        PaintingSelectionPopupView* view = Start();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(options.size(), 2u) << "the shipped collection has two unfinished movements at the start";
+        EXPECT_FALSE(selection->IsSingleCardMode());
+        EXPECT_EQ(view->Title()->GetText(), "Pick your next painting");
+        EXPECT_EQ(view->ChooseForMeButton()->buttonText->GetText(), "Choose for me");
+        PaintingOptionView* cards[] = {view->LeftPaintingOptionView(), view->RightPaintingOptionView()};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(cards[i]->GameObject()->ActiveSelf());
+            EXPECT_EQ(cards[i]->Title()->GetText(), options[i].Painting->MovementName());
+            EXPECT_EQ(cards[i]->Name()->GetText(), options[i].Painting->Name());
+            EXPECT_EQ(cards[i]->DifficultyText()->GetText(), std::to_string(options[i].Painting->TotalProgress()) + " levels");
+            EXPECT_TRUE(cards[i]->NewBorder()->ActiveSelf()) << "no painting of either movement is collected yet";
+            EXPECT_EQ(cards[i]->ChooseButton()->buttonText->GetText(), "Choose");
+        }
+        Run(1.0);
+        TakeAudioCalls();
+        Tap(c.chooseForMe ? view->ChooseForMeButton() : cards[c.card]->ChooseButton());
+        Tap(cards[0]->ChooseButton());   // a second choice is refused
+        const auto logged = analytics->Named("painting_selection");
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].params, (std::vector<std::string>{"painting_options:" + OptionText(options[0]) + ":" + OptionText(options[1]),
+                                                              std::string("selected_painting_position:") + (c.chosen == 0 ? "Left" : "Right"),
+                                                              std::string("is_painting_selected_randomly:") + (c.chooseForMe ? "true" : "false"),
+                                                              "is_new_movement_presented:true", "is_new_movement_picked:true"}));
+        EXPECT_EQ(meta->GetCurrentPainting()->ID(), options[c.chosen].Painting->ID());
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentMovementId"), options[c.chosen].MovementProgress->id);
+        EXPECT_EQ(inventory->Get<PaintingItem>(), 0);
+        EXPECT_TRUE(closed.empty()) << "the queue waits for the flight";
+        Run(7.5);
+        EXPECT_GE(Plays("sfx_reward_hit"), 1) << "the flight's sound";
+        EXPECT_FALSE(selection->isOpen());
+        EXPECT_EQ(closed, (std::vector<std::string>{"PaintingClaim"}));
+        EXPECT_FALSE(EngineLogHas("Broken painting references"));
+    }
+}
+
+TEST_F(PaintingSelectionFlow, OneCardIsCentredAndPickedAfterOneAndAHalfSecondsOfUnscaledTime) {
+    FinishMovementsAfter(1);
+    PaintingSelectionPopupView* view = Start();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(options.size(), 1u);
+    EXPECT_TRUE(selection->IsSingleCardMode());
+    EXPECT_EQ(view->Title()->GetText(), "Your Next Painting Is Ready");
+    EXPECT_FALSE(view->RightPaintingOptionView()->GameObject()->ActiveSelf());
+    EXPECT_FALSE(view->ChooseForMeButton()->GameObject()->ActiveSelf());
+    EXPECT_FALSE(view->LeftPaintingOptionView()->ChooseButton()->GameObject()->ActiveSelf());
+    EXPECT_EQ(view->LeftPaintingOptionView()->RectTransform()->AnchoredPosition().x, 0);
+    Engine::Time::SetTimeScale(0);
+    Run(1.3);
+    EXPECT_TRUE(analytics->Named("painting_selection").empty()) << "the whole popup appeared just now";
+    Run(0.4);
+    Engine::Time::SetTimeScale(1);
+    const auto logged = analytics->Named("painting_selection");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].params, (std::vector<std::string>{"painting_options:" + OptionText(options[0]), "selected_painting_position:Left",
+                                                          "is_painting_selected_randomly:false", "is_new_movement_presented:true",
+                                                          "is_new_movement_picked:true"}));
+    EXPECT_EQ(inventory->Get<PaintingItem>(), 0);
+}
+
+TEST_F(PaintingSelectionFlow, ABackdropTapCompletesTheFlightSilentlyAndTheQueueGoesOn) {
+    PaintingSelectionPopupView* view = Start();
+    ASSERT_NE(view, nullptr);
+    Run(1.0);
+    Tap(view->LeftPaintingOptionView()->ChooseButton());
+    Run(0.1);
+    TakeAudioCalls();
+    view->GetFade()->button->Press();
+    EXPECT_FALSE(selection->isOpen());
+    EXPECT_EQ(closed, (std::vector<std::string>{"PaintingClaim"}));
+    Run(1.0);
+    EXPECT_EQ(Plays("sfx_reward_hit"), 0) << "a skipped animation plays no sound";
+    auto* card = Engine::SceneManager::FindObjectOfType<MenuPaintingView>();
+    EXPECT_EQ(card->GetExhibitElement()->GetPaintingInfo()->_paintingNameText->GetText(), options[0].Painting->Name());
+}
+
+TEST_F(PaintingSelectionFlow, WithEveryMovementFinishedItClosesTellsTheQueueAndKeepsTheItem) {
+    FinishMovementsAfter(0);
+    EXPECT_EQ(Start(), nullptr);
+    EXPECT_TRUE(options.empty());
+    EXPECT_EQ(closed, (std::vector<std::string>{"PaintingClaim"}));
+    EXPECT_EQ(inventory->Get<PaintingItem>(), 1);
+    EXPECT_TRUE(EngineLogHas("[PaintingSelectionPopup] GetPaintingOptions returned 0 options — closing popup."));
 }
 
 }  // namespace
@@ -360,6 +539,27 @@ TEST_F(MetaPopupScreenshot, PaintingClaim) {
     ExpectInk("date", 160, 270, 55, 16, backdrop);
     ExpectInk("description", 40, 170, 295, 35, backdrop);
     ExpectInk("claim button", 90, 55, 195, 45, backdrop);
+}
+
+TEST_F(MetaPopupScreenshot, PaintingSelection) {
+    PersistentDataService::SetString("Language", "EN");
+    MetaRandom::SetSource([] { return 0.5f; });
+    Load(PaintingSelectionScene::Name);
+    Run(1.5);
+    SavePng("painting_selection");
+    MetaRandom::SetSource(nullptr);
+    const Color32 backdrop(32, 43, 57, 255);
+    Expect("backdrop", 6, 40, backdrop, 30);
+    ExpectInk("title", 60, 548, 255, 34, backdrop);
+    const Color32 cardFace(255, 253, 248, 255);
+    for (int x : {98, 278}) {
+        Expect("card", x - 76, 300, cardFace, 20);
+        ExpectInk("movement", x - 70, 466, 140, 24, cardFace);
+        ExpectInk("painting", x - 55, 330, 110, 100, cardFace);
+        ExpectInk("name", x - 70, 276, 140, 26, cardFace);
+        ExpectInk("choose button", x - 55, 195, 110, 28, cardFace);
+    }
+    ExpectInk("choose for me", 100, 78, 175, 30, backdrop);
 }
 
 }  // namespace

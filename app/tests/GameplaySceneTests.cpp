@@ -357,9 +357,18 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
         Quenor::Kelvar::SceneContextCreator::sceneContext()->Resolve<IRewardedHintButtonViewController>());
     ASSERT_TRUE(controller);
 
-    // What the button's tap starts: the placeholder ad grants its reward after its simulated watch.
+    // Other words traced until the best one left would win the level: the button offers the reveal
+    // (no other word scores more than the best, so none of them wins the level first).
     WaitForAdFill();
-    controller->OnTap();
+    for (const std::string& w : std::vector<std::string>(board->LiveLevelModel()->placedWords)) {
+        if (controller->Visible()) break;
+        if (w == *best) continue;
+        if (const auto path = board->FindTilesForWord(w)) Trace(driver->boardView, *path);
+        StepFor(0.5, 1.0 / 30);
+    }
+    ASSERT_TRUE(controller->Visible() && controller->View()) << "the rewarded hint was never offered";
+    // The player's tap on the button starts the test network's ad, which pays at the end of its watch.
+    TapOn(controller->View()->ButtonTransform());
     StepFor(TestAdSdk::COUNTDOWN_SECONDS / 2);
     EXPECT_FALSE(board->LiveLevelModel()->rewardedHintWasUsed) << "nothing before the ad ends";
     WatchAdPage();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -110,20 +111,29 @@ void BuildBundleItem(GameObject& root, bool removeAds) {
     item->canvasGroup = go->AddComponent<Engine::CanvasGroup>();
     auto* panel = Sliced("Panel", go, "panel_frame", 1.8f, Hex(Panel));
     Stretch(panel->GameObject());
-    item->nameText = Label("Name", go, {-58, 22}, {210, 28}, 18, Hex(Ink), 3);
+    QuenorTMP* price = nullptr;
     if (removeAds) {
+        item->nameText = Label("Name", go, {-58, 22}, {210, 28}, 18, Hex(Ink), 3);
         item->descriptionText = Label("Description", go, {-58, -14}, {210, 36}, 14, Hex(Teal), 0);
+        item->button = PriceButton(go, {108, -4}, {104, 42}, &price);
     } else {
+        // The bundle's picture on the left, drawn at its own size in a holder scaled to the card.
+        RectTransform* holder = Node("PictureHolder", go, {-122, -2}, {181, 116});
+        holder->SetLocalScale({0.46f, 0.46f, 1});
+        item->image = Picture("Picture", holder->GameObject(), "bundle_small");
+        Place(item->image->GameObject(), {0.5f, 0.5f}, {0, 0}, {181, 116});
+        item->bundleSprites = {Engine::Sprites::Get("bundle_starter_pack"), Engine::Sprites::Get("bundle_small"),
+                               Engine::Sprites::Get("bundle_big")};
+        item->nameText = Label("Name", go, {6, 24}, {168, 28}, 18, Hex(Ink), 3);
         for (int i = 0; i < 2; ++i) {
             auto* icon = Picture("LineIcon", go, nullptr);
             icon->SetPreserveAspect(true);
-            Place(icon->GameObject(), {0.5f, 0.5f}, {-146.0f + i * 100, -14}, {30, 30});
+            Place(icon->GameObject(), {0.5f, 0.5f}, {-62.0f + i * 84, -14}, {28, 28});
             item->childIcons.push_back(icon);
-            item->childTexts.push_back(Label("LineAmount", go, {-98.0f + i * 100, -14}, {64, 28}, 18, Hex(Ink), 2));
+            item->childTexts.push_back(Label("LineAmount", go, {-22.0f + i * 84, -14}, {58, 28}, 18, Hex(Ink), 2));
         }
+        item->button = PriceButton(go, {124, -4}, {84, 40}, &price);
     }
-    QuenorTMP* price = nullptr;
-    item->button = PriceButton(go, {108, -4}, {104, 42}, &price);
     item->salesBadge = Badge(go, {1, 1}, {-60, 0}, {96, 20});
 }
 

@@ -429,6 +429,26 @@ std::vector<Engine::RectTransform*> RubyPackContent::Contents() const {
 
 // ---- Special offers ----
 
+void BundleItemView::ChoosePicture() {
+    struct Choice {
+        const char* id;
+        std::size_t sprite;
+        Engine::Vector2 size;
+        float down;
+    };
+    static const Choice choices[] = {
+        {StarterPackId, 0, {181, 74}, 20}, {"lxbundle1", 1, {181, 116}, 0}, {"lxbundle2", 2, {181, 116}, 0}};
+    if (!image) return;
+    for (const Choice& c : choices) {
+        if (Id != c.id || c.sprite >= bundleSprites.size() || !bundleSprites[c.sprite]) continue;
+        image->SetSprite(bundleSprites[c.sprite]);
+        auto* rect = Engine::RectTransform::Ensure(image->GameObject());
+        rect->SetSizeDelta(c.size);
+        rect->SetAnchoredPosition(rect->AnchoredPosition() - Engine::Vector2(0, c.down));
+        return;
+    }
+}
+
 void BundleItemView::SetInteractable(bool value) {
     if (button) button->SetInteractable(value);
     SetVisualEnabledKeepInteractable(value);
@@ -511,6 +531,7 @@ void BundleContent::InitializeBundle(const ShopSectionContext& context, bool isI
         if (d.id == StarterPackId && PersistentDataService::GetBool(StarterPackKey)) continue;
         BundleItemView* item = CreateItem(BundleItemTemplate, d.id);
         if (!item) continue;
+        item->ChoosePicture();
         std::vector<CurrencyInfo> rewards = CurrencyInfo::GenerateArray(d.type, d.amount).value_or(std::vector<CurrencyInfo>{});
         if (item->nameText) item->nameText->SetText(Localization::GetText(d.name));
         for (std::size_t i = 0; i < item->childIcons.size(); ++i) {

@@ -20,6 +20,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
+class Sprite;
 }  // namespace Engine
 class BaseButtonView;
 class CountDownText;
@@ -147,8 +148,12 @@ public:
     std::vector<Engine::Image*> childIcons;
     std::vector<QuenorTMP*> childTexts;
     SalesBadge* salesBadge = nullptr;
+    // The pictures of the starter pack, the small and the big bundle (other bundles keep the template's).
+    std::vector<std::shared_ptr<Engine::Sprite>> bundleSprites;
     std::string Id;
 
+    // The picture of this bundle's id, at its size.
+    void ChoosePicture();
     void SetInteractable(bool value);
     void SetVisualEnabledKeepInteractable(bool value);
     bool LooksEnabled() const { return _looksEnabled; }

@@ -1,5 +1,5 @@
 // The shop page's look, in the menu's 375 x 667 frame: the page's own counters at the top, then one
-// scroll view of a teal hero card with the title, its special offers (one wide card each), the coins
+// scroll view of the hero picture with the title, its special offers (one wide card each), the coins
 // (the free offer and two packs side by side), the daily ruby and the month's artifact, on the ivory page above the bar.
 #include "architecture/Context.h"
 #include "architecture/view/Viewer.h"
@@ -71,16 +71,10 @@ void BuildView(GameObject& root) {
     view->scrollRect->SetHorizontal(false);
     view->scrollRect->SetMovementType(Engine::ScrollRect::MovementType::Elastic);
 
-    // The hero: a teal card with a coin and a ruby on either side of the title.
-    auto* hero = Sliced("Hero", contentObject, "panel_frame", 1.6f, Hex(Teal));
+    // The hero: a teal stall under a striped awning, coins on the left and rubies on the right of the title.
+    auto* hero = Picture("Hero", contentObject, "shop_hero");
     Place(hero->GameObject(), {0.5f, 1}, {0, -72}, {Width, 128});
     view->heroImage = hero;
-    auto* coin = Picture("HeroCoin", hero->GameObject(), "currency_coin_large");
-    coin->SetPreserveAspect(true);
-    Place(coin->GameObject(), {0.5f, 0.5f}, {-122, 0}, {78, 78});
-    auto* ruby = Picture("HeroRuby", hero->GameObject(), "currency_ruby_large");
-    ruby->SetPreserveAspect(true);
-    Place(ruby->GameObject(), {0.5f, 0.5f}, {122, 0}, {66, 66});
     view->title = Label("Title", hero->GameObject(), {0, 6}, {180, 50}, 34, Hex("#F6F1E7"), 3);
     auto* rule = Picture("Rule", hero->GameObject(), nullptr, Hex(Gold));
     Place(rule->GameObject(), {0.5f, 0.5f}, {0, -26}, {80, 3});

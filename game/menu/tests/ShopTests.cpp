@@ -287,6 +287,20 @@ TEST_F(Shop, OffersFollowTheirOrderAndShopAndTheStarterPackGoesOnceBought) {
     EXPECT_EQ(big->childTexts[1]->GetText(), "x40");
     EXPECT_EQ(big->salesBadge->SalesText->GetText(), "Most popular");
     EXPECT_FALSE(Offers()->BundleItems()[1]->childTexts[1]->GameObject()->ActiveSelf()) << "one line, one child";
+    // Each bundle's own picture: the starter pack's wide one 20 units lower, the bundles' taller ones.
+    const struct {
+        std::size_t item, sprite;
+        Engine::Vector2 size, position;
+    } pictures[] = {{1, 0, {181, 74}, {0, -20}}, {2, 1, {181, 116}, {0, 0}}, {3, 2, {181, 116}, {0, 0}}};
+    for (const auto& p : pictures) {
+        BundleItemView* item = Offers()->BundleItems()[p.item - 1];
+        ASSERT_EQ(item->bundleSprites.size(), 3u);
+        ASSERT_NE(item->bundleSprites[p.sprite], nullptr);
+        EXPECT_EQ(item->image->GetSprite(), item->bundleSprites[p.sprite]) << item->Id;
+        auto* rect = Engine::RectTransform::Ensure(item->image->GameObject());
+        EXPECT_EQ(rect->SizeDelta(), p.size) << item->Id;
+        EXPECT_EQ(rect->AnchoredPosition(), p.position) << item->Id;
+    }
 
     BundleItemView* starter = Offers()->BundleItems()[0];
     StoreSimulator::SetOutcome("lxstarterpack1", "");
@@ -415,12 +429,18 @@ TEST_F(ShopScreenshot, TheShopPageWithItsOffersAndCoins) {
         if (!shop) shop = child->Resolve<ShopViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
     ASSERT_TRUE(shop && shop->isOpen()) << "the scene chooses the shop tab";
     SavePng("shop");
-    const Color32 page(246, 241, 231, 255), teal(47, 127, 134, 255);
+    const Color32 page(246, 241, 231, 255), teal(47, 127, 134, 255), gold(217, 164, 65, 255), ruby(194, 24, 91, 255),
+        chest(140, 90, 43, 255);
     ASSERT_EQ(shop->view->bundleContent->BundleItems().size(), 2u);
     EXPECT_TRUE(shop->view->rubyPackContent->GameObject()->ActiveSelf());
     Expect("page", 8, 300, page);
     Expect("hero", 140, 480, teal, 20);
     ExpectInk("hero title", 140, 520, 95, 30, teal);
+    Expect("hero awning", 20, 586, gold);
+    ExpectInk("hero coins", 30, 478, 40, 16, teal);
+    Expect("hero rubies", 292, 496, ruby);
+    Expect("starter pack's gift box", 59, 344, teal);
+    Expect("small bundle's chest", 78, 245, chest);
 }
 
 }  // namespace

@@ -44,13 +44,6 @@ bool IsFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 constexpr const char* kPackExtension = ".pack";
 
@@ -124,10 +117,10 @@ std::optional<std::vector<std::uint8_t>> Load(const fs::path& root, std::string_
     auto rel = Sanitize(path);
     if (!rel || root.empty()) return std::nullopt;
     fs::path full = root / *rel;
-    if (IsFile(full)) return ReadAll(full);
+    if (IsFile(full)) return ReadFileBytes(full);
     if (auto bytes = ReadFromPack(root, *rel)) return bytes;
     auto file = Resources::Resolve(root, path);
-    return file ? ReadAll(*file) : std::nullopt;
+    return file ? ReadFileBytes(*file) : std::nullopt;
 }
 
 bool Found(const fs::path& root, std::string_view path) {
@@ -192,5 +185,16 @@ std::optional<std::vector<std::uint8_t>> StreamingAssets::LoadBytes(std::string_
 }
 
 bool StreamingAssets::Exists(std::string_view path) { return Found(Application::StreamingAssetsPath(), path); }
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
 
 }  // namespace Engine

@@ -29,6 +29,10 @@ public:
     static std::size_t OpenPackBytes();
 };
 
+// A file's bytes read in one go (a byte-wise stream read is slow in debug builds); nothing when the
+// file cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file);
+
 class StreamingAssets {
 public:
     static std::optional<std::string> LoadText(std::string_view path);

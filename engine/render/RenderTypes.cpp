@@ -1,5 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/core/Resources.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -278,13 +280,12 @@ std::shared_ptr<Texture> Texture::DecodePng(const std::uint8_t* data, std::size_
 }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         SetError(error, "cannot open " + path);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto tex = DecodePng(bytes.data(), bytes.size(), error);
+    auto tex = DecodePng(bytes->data(), bytes->size(), error);
     if (tex) tex->name = std::filesystem::path(path).stem().string();
     return tex;
 }

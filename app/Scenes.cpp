@@ -4,6 +4,7 @@
 
 #include "app/ArtGallery.h"
 #include "app/FaqScene.h"
+#include "app/FrameworkScreenScenes.h"
 #include "app/PrivacyScenes.h"
 #include "app/TestAdScene.h"
 #include "app/example/ExampleScene.h"
@@ -167,6 +168,13 @@ void RegisterScenes() {
     Engine::SceneManager::Register(HeritageInfoScene::Name, 23, [](Engine::Scene&) { HeritageInfoScene::Build(); });
     // The choice of the next painting over the menu.
     Engine::SceneManager::Register(PaintingSelectionScene::Name, 24, [](Engine::Scene&) { PaintingSelectionScene::Build(); });
+    // The desktop's native dialogs: an alert with three buttons and the e-mail form.
+    Engine::SceneManager::Register(NativeAlertSceneName, 40, [](Engine::Scene&) { BuildNativeAlertScene(); });
+    Engine::SceneManager::Register(EmailFormSceneName, 41, [](Engine::Scene&) { BuildEmailFormScene(); });
+    // The current board with the bottom strip and the test network's banner in it.
+    Engine::SceneManager::Register(BannerStripSceneName, 42, [](Engine::Scene&) { BuildBannerStripScene(); });
+    // The immediate-update popup.
+    Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -176,7 +184,8 @@ std::vector<std::string> SceneNames() {
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
-            PaintingSelectionScene::Name};
+            PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
+            BannerStripSceneName, UpdatePopupSceneName};
 }
 
 }  // namespace Lexora::App

@@ -167,6 +167,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(HeritageInfoScene::Name, 23, [](Engine::Scene&) { HeritageInfoScene::Build(); });
     // The choice of the next painting over the menu.
     Engine::SceneManager::Register(PaintingSelectionScene::Name, 24, [](Engine::Scene&) { PaintingSelectionScene::Build(); });
+    // A heritage's room with its artifacts, over the menu.
+    Engine::SceneManager::Register(HeritageRoomScene::Name, 30, [](Engine::Scene&) { HeritageRoomScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -176,7 +178,7 @@ std::vector<std::string> SceneNames() {
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
-            PaintingSelectionScene::Name};
+            PaintingSelectionScene::Name, HeritageRoomScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -23,6 +23,8 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/ShaderUtilities.h"
 #include "game/museum/SeparatorTitle.h"
+#include "game/museum/ViewportDragHandler.h"
+#include "game/ui/widgets/RectTransformUtilities.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/meta/PaintingCongratsPopup.h"
@@ -208,7 +210,19 @@ void BuildPaintingClaim(GameObject& root) {
     view->_paintingZoomButton = ButtonOn<BaseButtonView>(zoomFace);
 
     CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(panel, true);
-    Place(section->GameObject(), {0.5f, 0.5f}, {0, -90}, {330, 230});
+    RectTransform* sectionRect = Place(section->GameObject(), {0.5f, 0.5f}, {0, -90}, {330, 230});
+    // Dragged up, the texts grow from their foot over the shrinking painting.
+    RectTransformUtilities::SetPivotKeepVisual(sectionRect, {0.5f, 0});
+    auto* dragArea = Picture("DragArea", section->GameObject(), nullptr, Engine::Color(0, 0, 0, 0));
+    Stretch(dragArea->GameObject());
+    dragArea->GameObject()->SetAsFirstSibling();
+    dragArea->SetRaycastTarget(true);
+    view->_viewportDragHandler = section->GameObject()->AddComponent<ViewportDragHandler>();
+    view->_viewportDragHandler->_viewport = sectionRect;
+    view->_viewportDragHandler->_viewportWidth = 330;
+    view->_viewportDragHandler->_viewportCollapsedHeight = 230;
+    view->_viewportDragHandler->_viewportExpandedHeight = 430;
+    view->_viewportDragHandler->_canvasGroup = section->_canvasGroup;
     view->_menuHolder->_infoSection = section;
 
     view->_claimButton = GoldButton("ClaimButton", panel, {0, -255}, {210, 58});

@@ -39,10 +39,15 @@ using Engine::Vector2;
 
 class HeritageRoom : public MenuTesting::Screen<MenuTesting::MenuFixture> {
 protected:
+    void TearDown() override {
+        if (hook) Engine::FrameLoop::Instance().RemoveHook(hook);
+        Screen::TearDown();
+    }
     void SetUp() override {
         Screen::SetUp();
         if (IsSkipped()) return;
-        Input::InstallFrameHook();
+        Input::Reset();   // no finger left down by an earlier test
+        hook = Input::InstallFrameHook();
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";
         fake->live["heritage_parameters_v2"] =
             R"({"isActive":true,"minRequiredLevel":10,"heritageStartDate":"2020-01-01 00:00:00","Rewards":[]})";
@@ -105,6 +110,7 @@ protected:
     float ContentX() const { return view->content->AnchoredPosition().x; }
     std::string Name() const { return view->infoSection->_nameText->GetText(); }
 
+    int hook = 0;
     std::shared_ptr<HeritageRoomPopUpViewController> room;
     HeritageRoomPopUpView* view = nullptr;
     std::shared_ptr<HeritageService> heritage;

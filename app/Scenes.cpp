@@ -175,6 +175,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(BannerStripSceneName, 42, [](Engine::Scene&) { BuildBannerStripScene(); });
     // The immediate-update popup.
     Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
+    // A heritage's room with its artifacts, over the menu.
+    Engine::SceneManager::Register(HeritageRoomScene::Name, 30, [](Engine::Scene&) { HeritageRoomScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -185,7 +187,7 @@ std::vector<std::string> SceneNames() {
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
             PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
-            BannerStripSceneName, UpdatePopupSceneName};
+            BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -152,7 +152,9 @@ TEST_F(NativePopupAndroidTest, TheFormEnablesOkForAnAddressAndHandsTheTrimmedTex
         EXPECT_FALSE(Flag(dialog, "cancelable"));
         EXPECT_EQ(Flag(Ok(dialog), "enabled"), c.ok);
         EXPECT_TRUE(capture.Contains(std::string("Is valid: ") + (c.ok ? "True" : "False")));
-        if (c.text.size() > 1) EXPECT_FALSE(capture.Contains("Text changed: " + c.text)) << "the address is never logged in clear";
+        if (c.text.size() > 1) {
+            EXPECT_FALSE(capture.Contains("Text changed: " + c.text)) << "the address is never logged in clear";
+        }
         EXPECT_EQ(Java().LiveHandles(), baseline + 3) << "the text box, the dialog and its OK are kept";
 
         if (c.ok) Press(dialog, POSITIVE);

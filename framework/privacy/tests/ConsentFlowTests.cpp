@@ -657,7 +657,9 @@ TEST_F(ConsentFlowTest, APromptingPlatformShowsThePrePromptThenAsksAndStartsLoad
             ASSERT_EQ(popups->titles.size(), 1u);
             EXPECT_EQ(popups->titles[0], "To play Lexora, please accept our Privacy Policy");
         }
-        if (!*c.popup) EXPECT_TRUE(capture.Contains("could not be shown"));
+        if (!*c.popup) {
+            EXPECT_TRUE(capture.Contains("could not be shown"));
+        }
         ResourceData::Instance()->PreATTPopups = shipped;
         DeveloperData::Instance()->PreATTPopupActive = false;
         NativePopup::Reset();

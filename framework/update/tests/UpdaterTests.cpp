@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(UpdaterTest, AFirstInstallIsNotAnUpdate) {
-    for (const std::string game : {std::string(), Version()}) {
+    for (const std::string& game : {std::string(), Version()}) {
         SCOPED_TRACE(game.empty() ? "no GameVersion" : "GameVersion");
         Engine::PlayerPrefs::DeleteAll();
         Updater::Reset();

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
 #include "game/menu/CurrencyClaimScene.h"
+#include "game/menu/DailyPuzzleScenes.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MetaPopupScenes.h"
@@ -167,6 +168,9 @@ void RegisterScenes() {
     Engine::SceneManager::Register(HeritageInfoScene::Name, 23, [](Engine::Scene&) { HeritageInfoScene::Build(); });
     // The choice of the next painting over the menu.
     Engine::SceneManager::Register(PaintingSelectionScene::Name, 24, [](Engine::Scene&) { PaintingSelectionScene::Build(); });
+    // The daily puzzle panel and its introduction over the menu.
+    Engine::SceneManager::Register(DailyPuzzleScene::Name, 40, [](Engine::Scene&) { DailyPuzzleScene::Build(); });
+    Engine::SceneManager::Register(DailyPuzzleInfoScene::Name, 41, [](Engine::Scene&) { DailyPuzzleInfoScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -176,7 +180,7 @@ std::vector<std::string> SceneNames() {
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
-            PaintingSelectionScene::Name};
+            PaintingSelectionScene::Name, DailyPuzzleScene::Name, DailyPuzzleInfoScene::Name};
 }
 
 }  // namespace Lexora::App

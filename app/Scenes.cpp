@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
 #include "game/menu/CurrencyClaimScene.h"
+#include "game/menu/DailyPuzzleScenes.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MetaPopupScenes.h"
@@ -177,6 +178,9 @@ void RegisterScenes() {
     Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
     // A heritage's room with its artifacts, over the menu.
     Engine::SceneManager::Register(HeritageRoomScene::Name, 30, [](Engine::Scene&) { HeritageRoomScene::Build(); });
+    // The daily puzzle panel and its introduction over the menu.
+    Engine::SceneManager::Register(DailyPuzzleScene::Name, 44, [](Engine::Scene&) { DailyPuzzleScene::Build(); });
+    Engine::SceneManager::Register(DailyPuzzleInfoScene::Name, 45, [](Engine::Scene&) { DailyPuzzleInfoScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -187,7 +191,8 @@ std::vector<std::string> SceneNames() {
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
             PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
-            BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name};
+            BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
+            DailyPuzzleInfoScene::Name};
 }
 
 }  // namespace Lexora::App

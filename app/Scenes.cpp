@@ -24,6 +24,7 @@
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MetaPopupScenes.h"
 #include "game/menu/heritage/HeritageScenes.h"
+#include "game/menu/PaintingRoomScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -181,6 +182,8 @@ void RegisterScenes() {
     // The daily puzzle panel and its introduction over the menu.
     Engine::SceneManager::Register(DailyPuzzleScene::Name, 44, [](Engine::Scene&) { DailyPuzzleScene::Build(); });
     Engine::SceneManager::Register(DailyPuzzleInfoScene::Name, 45, [](Engine::Scene&) { DailyPuzzleInfoScene::Build(); });
+    // A movement's room with its collected paintings, opened from its museum row.
+    Engine::SceneManager::Register(PaintingRoomScene::Name, 46, [](Engine::Scene&) { PaintingRoomScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -192,7 +195,7 @@ std::vector<std::string> SceneNames() {
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
             PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
             BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
-            DailyPuzzleInfoScene::Name};
+            DailyPuzzleInfoScene::Name, PaintingRoomScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -6,6 +6,7 @@
 #include "architecture/view/Button.h"
 #include "architecture/view/Viewer.h"
 #include "game/meta/CollectionCompletePopup.h"
+#include "game/meta/CollectionInstallers.h"
 #include "game/meta/MetaPopupTemplates.h"
 #include "game/meta/PaintingClaimPopup.h"
 #include "game/meta/MetaTutorialPopup.h"
@@ -366,6 +367,7 @@ void BuildSceneContext(GameObject& root) {
     auto* tutorial = root.AddComponent<MetaTutorialPopupMonoInstaller>();
     tutorial->_metaTutorialPopupView = Original<MetaTutorialPopupView>(MetaPopupTemplates::MetaTutorial);
     context->AddMonoInstaller(tutorial);
+    CollectionTemplates::AddInstallers(root);
     context->AddInstaller(K::ClassTypeReference::Of<PaintingClaimInstaller>());
     auto* claim = root.AddComponent<PaintingClaimMonoInstaller>();
     claim->_paintingClaimPopupView = Original<PaintingClaimPopupView>(MetaPopupTemplates::PaintingClaim);
@@ -393,6 +395,7 @@ void MainMenuTemplates::Register() {
     MenuPaintingTemplates::Register();
     CollectibleZoomTemplates::Register();
     MetaPopupTemplates::Register();
+    CollectionTemplates::Register();
     Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);

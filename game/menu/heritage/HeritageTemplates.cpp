@@ -243,10 +243,7 @@ void BuildHeritageRoom(GameObject& root) {
 
     // The room's name and the way back.
     view->title = Label("Title", &root, {0, 292}, {250, 40}, 26, Hex(Gold), 3);
-    view->title->SetEnableWordWrapping(false);   // a long heritage name shrinks onto its one line
-    view->title->SetFontSizeMax(26);
-    view->title->SetFontSizeMin(16);
-    view->title->SetEnableAutoSizing(true);
+    ShrinkOnOneLine(view->title, 26, 16);
     view->titleRestPosition = RectTransform::Ensure(view->title->GameObject())->AnchoredPosition();
     auto* rule = Picture("Rule", &root, nullptr, Hex("#D9A441", 0.8f));
     Place(rule->GameObject(), {0.5f, 0.5f}, {0, 266}, {56, 2});
@@ -286,10 +283,7 @@ void BuildHeritageRoom(GameObject& root) {
     panel->GameObject()->SetAsFirstSibling();
     panel->SetRaycastTarget(true);   // the drags of the panel
     // A long artifact name shrinks onto its one line.
-    section->_nameText->SetEnableWordWrapping(false);
-    section->_nameText->SetFontSizeMax(24);
-    section->_nameText->SetFontSizeMin(15);
-    section->_nameText->SetEnableAutoSizing(true);
+    ShrinkOnOneLine(section->_nameText, 24, 15);
     section->_bodyText->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Top);
     section->_bodyText->SetFontSize(15);
     RectTransform::Ensure(section->_bodyText->GameObject())->SetSizeDelta({310, 300});

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Resources.h"
+#include "framework/user/UserData.h"
 #include "framework/user/UserIdentification.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
@@ -182,6 +183,8 @@ void SeedReturningPlayer(const std::filesystem::path& data, int level) {
         Player p(data);
         PersistentDataService::SetString("Language", "EN");
         PersistentDataService::SetInt("CurrentLevel", level);
+        // The framework's record of progress, which the ads' level gates read, as a won level sets it.
+        Quenor::Ostrel::UserData::SetProgress(level);
         std::raise(SIGTERM);
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
     }));
@@ -231,6 +234,37 @@ TEST_F(EndToEnd, AfterAWinAndTheMenuEveryHudTabOfTheNextBoardOpensAndCloses) {
         const std::string word = Player::Board()->LiveLevelModel()->placedWords.front();
         ASSERT_TRUE(p.TraceWord(word));
         EXPECT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{word}));
+    };
+    ASSERT_TRUE(RunProcess(run));
+}
+
+// From level 10 the board shows the test network's banner in the strip at the bottom, below every
+// tile; the win page takes it away.
+TEST_F(EndToEnd, FromLevelTenTheBoardShowsTheTestBannerBelowItsTilesUntilTheWinPage) {
+    using Quenor::Ostrel::Monetization::Internal::TestBannerView;
+    DataFolder data;
+    SeedReturningPlayer(data.Path(), 10);
+    auto run = [&] {
+        Player p(data.Path());
+        PlayFromTheMenu(p);
+        if (::testing::Test::HasFailure()) return;
+        ASSERT_TRUE(p.StepUntil([] { return TestBannerView::Current() != nullptr; }, 300)) << "no banner on the board of level 10";
+        p.StepFor(0.5);
+        const auto corners = TestBannerView::Current()->GameObject()->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        const float bannerTop = Engine::RectTransformUtility::WorldToScreenPoint(corners[1]).y;
+        EXPECT_GT(bannerTop, 0.0f);
+        for (HexagonTileController* tile : Player::Driver()->Tiles())
+            EXPECT_GT(Player::TileCentre(tile).y - 30, bannerTop) << "a tile reaches into the banner";
+        for (const char* button : {"RewardedButton", "HintButton"}) {
+            Engine::GameObject* go = Engine::GameObject::Find(button);
+            ASSERT_TRUE(go) << button;
+            const auto c = go->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+            EXPECT_GE(Engine::RectTransformUtility::WorldToScreenPoint(c[0]).y, bannerTop - 0.5f) << button << " reaches into the banner";
+        }
+        EXPECT_TRUE(p.PixelNear("test banner", Engine::Vector2(Lexora::EndToEnd::ScreenWidth * 0.1f, bannerTop * 0.5f), "#2F7F86"));
+        p.KeepScreenshot("e2e-banner-level10");
+        p.TraceUntilWon();
+        ASSERT_TRUE(p.StepUntil([] { return TestBannerView::Current() == nullptr; }, 600, 0.05)) << "the win page keeps the banner";
     };
     ASSERT_TRUE(RunProcess(run));
 }

@@ -157,8 +157,8 @@ class TestAdManager : public BaseAdManager {
 public:
     static constexpr const char* NETWORK = "test";
     void InitializeSDK() override;
-    // Off until the bottom strip draws a banner: the desktop's banner is the placeholder.
-    static inline bool ServeBanner = false;
+    // Tests that count only the full-screen formats turn the banner off.
+    static inline bool ServeBanner = true;
     bool ActivateBannerComponent() override;
     bool ActivateInterstitialComponent() override;
     bool ActivateRewardedVideoComponent() override;

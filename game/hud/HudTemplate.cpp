@@ -4,6 +4,7 @@
 
 #include "architecture/Context.h"
 #include "architecture/view/Button.h"
+#include "architecture/view/SafeAreaAdjuster.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteAtlas.h"
@@ -289,6 +290,8 @@ HUDView* BuildHudView(GameObject& root) {
 
 UIButtonView* BuildUIButtonView(GameObject& root) {
     FullScreen(root);
+    // The bottom buttons stay above the banner's strip while a banner is shown.
+    root.AddComponent<Quenor::Kelvar::SafeAreaAdjuster>()->isBannerAreaEnabled = true;
     auto* buttons = root.AddComponent<UIButtonView>();
     buttons->canvasGroup = root.AddComponent<Engine::CanvasGroup>();
     // The bottom buttons: rewarded coins on the left, the hint on the right, under the board.

@@ -442,7 +442,7 @@ public:
     }
     void TearDown() override {
         AdNetworkTest::TearDown();
-        TestAdManager::ServeBanner = false;
+        TestAdManager::ServeBanner = true;
         BannerPlaceholder::ManualDestroy = false;
         BannerPlaceholder::ManualHide = false;
         Monetization::BannerConfig::Reset();

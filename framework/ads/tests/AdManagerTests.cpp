@@ -59,13 +59,13 @@ TEST_F(AdManagerTest, GatingPicksTheComponentOfThePlayersState) {
          R"({"min_level":10,"min_days":2})", typeid(BannerInsufficientDaysPlaceholder), typeid(InterstitialInsufficientDaysPlaceholder),
          AdAttemptResult::InsufficientDays},
         {"either test with OR", [] { UserData::SetProgress(1); }, R"({"min_level":5,"constraint_logic":"or"})",
-         R"({"min_level":10,"constraint_config":"Or"})", typeid(BannerPlaceholderComponent), typeid(TestInterstitialController),
+         R"({"min_level":10,"constraint_config":"Or"})", typeid(TestBannerController), typeid(TestInterstitialController),
          AdAttemptResult::LowLevel},
         {"re-engagement", [] { UserData::SetProgress(20); GrantReengagement(); }, R"({"min_level":5})",
-         "{}", typeid(BannerPlaceholderComponent), typeid(InterstitialReengagementPlaceholder), AdAttemptResult::Reengagement},
+         "{}", typeid(TestBannerController), typeid(InterstitialReengagementPlaceholder), AdAttemptResult::Reengagement},
         // Grants from here on outlive UserData::Reset.
         {"forced on over no-ads", [] { UserData::SetProgress(20); UserData::SetNoAds(); SuperUser::ForceAds(true); }, R"({"min_level":5})",
-         "{}", typeid(BannerPlaceholderComponent), typeid(TestInterstitialController), AdAttemptResult::NoFillFirstRequest},
+         "{}", typeid(TestBannerController), typeid(TestInterstitialController), AdAttemptResult::NoFillFirstRequest},
         {"forced off", [] { UserData::SetProgress(20); SuperUser::ForceAds(false); }, R"({"min_level":5})", "{}",
          typeid(BannerVipPlaceholder), typeid(TestInterstitialController), AdAttemptResult::NoAds},
         {"bought no-ads", [] { UserData::SetProgress(20); UserData::SetNoAds(); }, R"({"min_level":5})", "{}",
@@ -78,7 +78,6 @@ TEST_F(AdManagerTest, GatingPicksTheComponentOfThePlayersState) {
         c.state();
         BannerConfig::Reset();
         Gate(c.inter, c.banner);
-        // The test network serves no banner: a real activation ends on the plain placeholder.
         EXPECT_EQ(typeid(manager->Banner()), c.bannerComponent);
         EXPECT_EQ(typeid(manager->Interstitial()), c.interstitial);
         EXPECT_EQ(manager->Interstitial().CanShow(), c.canShow);

@@ -2,6 +2,7 @@
 #include "game/ui/text/TMPTextFader.h"
 
 #include "architecture/Context.h"
+#include "architecture/view/SafeAreaAdjuster.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -168,6 +169,8 @@ void BuildTemplate(GameObject& root) {
     auto* rt = Engine::RectTransform::Ensure(&root);
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetSizeDelta({0, 0});
+    // A shown banner's strip lifts the board, as it lifts the bottom buttons.
+    root.AddComponent<Quenor::Kelvar::SafeAreaAdjuster>()->isBannerAreaEnabled = true;
     auto* boardRect = Child("Board", &root, {540, 720}, {0, -70});
     boardRect->GameObject()->SetLocalScale({1.3f, 1.3f, 1});
     auto* trailRect = Stretch("TouchTrail", &root);

@@ -1,6 +1,7 @@
 #include "game/gameplay/board/GameplayBackground.h"
 
 #include "architecture/Context.h"
+#include "architecture/view/SafeAreaAdjuster.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteAtlas.h"
@@ -25,7 +26,11 @@ GameplayBackgroundView* GameplayBackgroundView::Build(Engine::GameObject& root) 
     image->SetColor(BoardLook::Hex("#1E2A3A"));
     image->SetRaycastTarget(false);
     view->_backgroundImage = image;
-    auto* hex = Engine::GameObject::Create("Hexagon", image->GameObject())->AddComponent<Engine::Image>();
+    // The plate behind the board rises with it above a shown banner's strip.
+    auto* plateArea = Engine::GameObject::Create("BoardPlateArea", image->GameObject());
+    stretch(plateArea);
+    plateArea->AddComponent<K::SafeAreaAdjuster>()->isBannerAreaEnabled = true;
+    auto* hex = Engine::GameObject::Create("Hexagon", plateArea)->AddComponent<Engine::Image>();
     hex->SetSprite(Engine::Sprites::Get("nav_selection_hex"));
     hex->SetColor(Engine::Color(1, 1, 1, 0.05f));
     hex->SetRaycastTarget(false);

@@ -656,7 +656,9 @@ TEST_F(ConsentFlowTest, APromptingPlatformShowsThePrePromptThenAsksAndStartsLoad
             ASSERT_EQ(NativePopup::Prompted().size(), 1u);
             EXPECT_EQ(NativePopup::Prompted()[0], "To play Lexora, please accept our Privacy Policy");
         }
-        if (!*c.popup) EXPECT_TRUE(capture.Contains("could not be shown"));
+        if (!*c.popup) {
+            EXPECT_TRUE(capture.Contains("could not be shown"));
+        }
         ResourceData::Instance()->PreATTPopups = shipped;
         DeveloperData::Instance()->PreATTPopupActive = false;
     }

@@ -11,9 +11,7 @@
 
 namespace Lexora::App {
 
-namespace {
-
-void Backdrop(const char* name) {
+void SceneBackdrop(const char* name) {
     using namespace Engine;
     GameObject* backdrop = GameObject::Create(name);
     backdrop->AddComponent<Canvas>()->SetSortingOrder(-10);
@@ -23,21 +21,19 @@ void Backdrop(const char* name) {
     rect->GameObject()->AddComponent<Image>()->SetColor(Color(0x1E / 255.0f, 0x2A / 255.0f, 0x3A / 255.0f, 1));
 }
 
-}  // namespace
-
 void BuildPrivacyNoticeScene() {
-    Backdrop("PrivacyNoticeBackdrop");
+    SceneBackdrop("PrivacyNoticeBackdrop");
     Quenor::Ostrel::Privacy::Internal::PrivacyNoticeManager::OpenPopup();
 }
 
 void BuildPrivacyPanelScene() {
-    Backdrop("PrivacyPanelBackdrop");
+    SceneBackdrop("PrivacyPanelBackdrop");
     // Forced, as the settings reopen it: also outside California.
     Quenor::Ostrel::Privacy::GdprManager::AskConsentAsync(true);
 }
 
 void BuildPreATTPopupScene() {
-    Backdrop("PreATTPopupBackdrop");
+    SceneBackdrop("PreATTPopupBackdrop");
     Quenor::Ostrel::Privacy::Internal::NativeConsentManager::ShowPreATTPopup(
         [] { Quenor::Ostrel::Log::Info("PRV", "Pre-prompt answered; the platform's prompt comes next"); });
 }

@@ -10,6 +10,9 @@ inline constexpr const char* PrivacyNoticeSceneName = "PrivacyNotice";
 inline constexpr const char* PrivacyPanelSceneName = "PrivacyPanel";
 inline constexpr const char* PreATTPopupSceneName = "PreATTPopup";
 
+// A quiet backdrop of the game's deep colour under a scene's popup.
+void SceneBackdrop(const char* name);
+
 void BuildPrivacyNoticeScene();
 void BuildPrivacyPanelScene();
 void BuildPreATTPopupScene();

@@ -4,6 +4,7 @@
 
 #include "app/ArtGallery.h"
 #include "app/FaqScene.h"
+#include "app/FrameworkScreenScenes.h"
 #include "app/PrivacyScenes.h"
 #include "app/TestAdScene.h"
 #include "app/example/ExampleScene.h"
@@ -18,10 +19,12 @@
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
 #include "game/menu/CurrencyClaimScene.h"
+#include "game/menu/DailyPuzzleScenes.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MetaPopupScenes.h"
 #include "game/menu/heritage/HeritageScenes.h"
+#include "game/menu/PaintingRoomScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -167,6 +170,20 @@ void RegisterScenes() {
     Engine::SceneManager::Register(HeritageInfoScene::Name, 23, [](Engine::Scene&) { HeritageInfoScene::Build(); });
     // The choice of the next painting over the menu.
     Engine::SceneManager::Register(PaintingSelectionScene::Name, 24, [](Engine::Scene&) { PaintingSelectionScene::Build(); });
+    // The desktop's native dialogs: an alert with three buttons and the e-mail form.
+    Engine::SceneManager::Register(NativeAlertSceneName, 40, [](Engine::Scene&) { BuildNativeAlertScene(); });
+    Engine::SceneManager::Register(EmailFormSceneName, 41, [](Engine::Scene&) { BuildEmailFormScene(); });
+    // The current board with the bottom strip and the test network's banner in it.
+    Engine::SceneManager::Register(BannerStripSceneName, 42, [](Engine::Scene&) { BuildBannerStripScene(); });
+    // The immediate-update popup.
+    Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
+    // A heritage's room with its artifacts, over the menu.
+    Engine::SceneManager::Register(HeritageRoomScene::Name, 30, [](Engine::Scene&) { HeritageRoomScene::Build(); });
+    // The daily puzzle panel and its introduction over the menu.
+    Engine::SceneManager::Register(DailyPuzzleScene::Name, 44, [](Engine::Scene&) { DailyPuzzleScene::Build(); });
+    Engine::SceneManager::Register(DailyPuzzleInfoScene::Name, 45, [](Engine::Scene&) { DailyPuzzleInfoScene::Build(); });
+    // A movement's room with its collected paintings, opened from its museum row.
+    Engine::SceneManager::Register(PaintingRoomScene::Name, 46, [](Engine::Scene&) { PaintingRoomScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -176,7 +193,9 @@ std::vector<std::string> SceneNames() {
             CollectionCompleteScene::Name, PaintingCongratsScene::Name, MetaTutorialScene::Name,
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
-            PaintingSelectionScene::Name};
+            PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
+            BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
+            DailyPuzzleInfoScene::Name, PaintingRoomScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -29,6 +29,9 @@ function(lexora_test_pch target)
     add_executable(lexora_test_pch ${CMAKE_BINARY_DIR}/lexora_test_pch.cpp)
     target_link_libraries(lexora_test_pch PRIVATE GTest::gtest GTest::gmock)
     lexora_apply_flags(lexora_test_pch)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(lexora_test_pch PRIVATE -Wno-subobject-linkage)
+    endif()
     target_compile_definitions(lexora_test_pch PRIVATE LEXORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     target_precompile_headers(lexora_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   endif()
@@ -41,6 +44,11 @@ endfunction()
 function(lexora_batch_tests target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
     JOB_POOL_COMPILE test_compile_pool)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # In a batch every file but the batch's own counts as included, and GCC then warns of each test
+    # fixture in an anonymous namespace.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # A library's sources are compiled in small batches too: most of a file's compile time is the headers

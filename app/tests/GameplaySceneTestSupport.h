@@ -52,7 +52,7 @@ protected:
         Engine::TweenManager::Reset();
     }
     // Opens the scene by name and steps until the start-up hold is over and the board is built.
-    GameplayBoardDriver* Open() {
+    GameplayBoardDriver* Open(const char* scene = "Gameplay") {
         Lexora::App::RegisterScenes();
         // The session's input routing, as `lexora` makes it before the first scene.
         Lexora::App::EnsureEventSystem();
@@ -67,7 +67,7 @@ protected:
             Quenor::Ostrel::Monetization::Internal::MediationConfig::GetSingleMediationConfig("test").ToJson();
         Quenor::Ostrel::Ads::EarlyInit();
         Quenor::Ostrel::Ads::Init();
-        Engine::SceneManager::LoadScene("Gameplay");
+        Engine::SceneManager::LoadScene(scene);
         Step();
         Quenor::Ostrel::Initializer::StartLoadingProcess();
         for (int i = 0; i < 200 && Quenor::Ostrel::Initializer::LoaderHoldRequired(); ++i) Step();

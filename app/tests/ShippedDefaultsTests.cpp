@@ -9,6 +9,7 @@
 #include "architecture/RootContextCreator.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/data/RCService.h"
+#include "game/daily/DailyPuzzlePanel.h"
 #include "game/menu/MenuControllers.h"
 #include "game/menu/popups/MenuPopupControllers.h"
 #include "game/platform/NotificationManager.h"
@@ -37,7 +38,7 @@ template <class T> std::shared_ptr<T> InMenu() {
     return nullptr;
 }
 
-enum class Popup { None, WelcomeGift, NotificationReward, RateUs, RemoveAds };
+enum class Popup { None, WelcomeGift, NotificationReward, RateUs, RemoveAds, DailyPuzzle };
 
 const char* Name(Popup p) {
     switch (p) {
@@ -46,6 +47,7 @@ const char* Name(Popup p) {
         case Popup::NotificationReward: return "notification reward";
         case Popup::RateUs: return "rate us";
         case Popup::RemoveAds: return "remove ads";
+        case Popup::DailyPuzzle: return "daily puzzle calendar";
     }
     return "?";
 }
@@ -53,6 +55,7 @@ const char* Name(Popup p) {
 // Which of the menu's popups is open now.
 Popup OpenPopup() {
     auto open = [](auto controller) { return controller && controller->isOpen(); };
+    if (open(InMenu<DailyPuzzlePanelViewController>())) return Popup::DailyPuzzle;
     if (open(InMenu<WelcomeGiftPopupViewController>())) return Popup::WelcomeGift;
     if (open(InMenu<NotificationRewardPopupViewController>())) return Popup::NotificationReward;
     if (open(InMenu<RateUsPopupViewController>())) return Popup::RateUs;
@@ -61,7 +64,8 @@ Popup OpenPopup() {
 }
 
 TEST_F(ShippedDefaults, TheMenuShowsItsBarAndEachPopupComesDueAtItsLevel) {
-    // The levels the shipped defaults name, and a menu level between them that shows none.
+    // The levels the shipped defaults name, and a menu level between them that shows none. From level 12
+    // the daily puzzle's calendar (priority 4) opens first until its introduction was seen.
     // The notification reward is offered only to a player who declined notifications (the desktop
     // grants them when the loader asks).
     struct Case {
@@ -70,7 +74,7 @@ TEST_F(ShippedDefaults, TheMenuShowsItsBarAndEachPopupComesDueAtItsLevel) {
         bool declinedNotifications = false;
     };
     const Case cases[] = {{5, Popup::None},   {7, Popup::WelcomeGift}, {10, Popup::NotificationReward, true},
-                          {10, Popup::None},  {15, Popup::RateUs},     {25, Popup::RemoveAds}};
+                          {10, Popup::None},  {15, Popup::DailyPuzzle}, {25, Popup::DailyPuzzle}};
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.declinedNotifications ? ", notifications declined" : ""));
         DataFolder data;

@@ -30,6 +30,8 @@ bool BannerConfig::BannerShift() { return C().bannerShift; }
 int BannerConfig::BannerShiftRange() { return C().bannerShiftRange; }
 bool BannerConfig::BannerRefreshOnClick() { return C().bannerRefreshOnClick; }
 bool BannerConfig::DestroyOnRotate() { return C().destroyOnRotate; }
+BlockedAreaConfig BannerConfig::Blocker() { return C().blocker; }
+BannerBackgroundConfig BannerConfig::BannerBackground() { return C().bannerBackground; }
 void BannerConfig::Reset() { Held().reset(); }
 
 }  // namespace Quenor::Ostrel::Monetization

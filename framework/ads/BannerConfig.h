@@ -10,6 +10,36 @@
 
 namespace Quenor::Ostrel::Monetization {
 
+// How high the touch blocker below the banner is.
+enum class BlockedAreaType { None = 0, PixelBased = 1, SafeAreaBased = 2, RatioBased = 3, BannerRelativeRatio = 4 };
+
+// The "blocker" entry.
+struct BlockedAreaConfig {
+    float height = 0;
+    int heightType = 0;   // a BlockedAreaType
+};
+
+// The "bannerBackground" entry: the banner strip's colour (HTML notation) and whether the offline
+// penalty's soft and hard house banners show in the safe strip.
+struct BannerBackgroundConfig {
+    std::string color = "#00000000";
+    bool softPenalty = false;
+    bool hardPenalty = false;
+};
+
+LEXORA_TYPE(BlockedAreaConfig, "Ostrel.Monetization.BlockedAreaConfig") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(height);
+    LEXORA_FIELD(heightType);
+}
+LEXORA_TYPE(BannerBackgroundConfig, "Ostrel.Monetization.BannerBackgroundConfig") {
+    using Quenor::Ostrel::JsonAlias;
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(color);
+    LEXORA_FIELD(softPenalty).Mark(JsonAlias{"soft_penalty"});
+    LEXORA_FIELD(hardPenalty).Mark(JsonAlias{"hard_penalty"});
+}
+
 struct BannerConfigInternal {
     int bannerTimer = 10;   // refresh seconds
     bool adaptiveBanner = true;
@@ -20,6 +50,8 @@ struct BannerConfigInternal {
     int bannerShiftRange = 0;
     bool bannerRefreshOnClick = false;
     bool destroyOnRotate = true;
+    BlockedAreaConfig blocker;
+    BannerBackgroundConfig bannerBackground;
 };
 
 class BannerConfig {
@@ -35,6 +67,8 @@ public:
     static int BannerShiftRange();
     static bool BannerRefreshOnClick();
     static bool DestroyOnRotate();
+    static BlockedAreaConfig Blocker();
+    static BannerBackgroundConfig BannerBackground();
     static void Reset();   // tests
 };
 
@@ -50,6 +84,8 @@ LEXORA_TYPE(BannerConfigInternal, "Ostrel.Monetization.BannerConfigInternal") {
     LEXORA_FIELD(bannerShiftRange).Mark(JsonAlias{"shift_range"});
     LEXORA_FIELD(bannerRefreshOnClick).Mark(JsonAlias{"refresh_on_click"});
     LEXORA_FIELD(destroyOnRotate).Mark(JsonAlias{"destroy_on_rotate"});
+    LEXORA_FIELD(blocker);
+    LEXORA_FIELD(bannerBackground);
 }
 
 }  // namespace Quenor::Ostrel::Monetization

@@ -1,5 +1,7 @@
 #include "framework/ads/TestAdNetwork.h"
 
+#include "framework/ads/TestAdPage.h"
+
 #include "engine/core/Time.h"
 #include "framework/core/Log.h"
 #include "framework/core/MainThreadDispatcher.h"
@@ -203,7 +205,16 @@ void TestBannerController::CreateInternal() {
     Sdk().Discard(AdType::Banner);
     Sdk().Load(AdType::Banner);
 }
+void TestBannerController::ShowInternal() {
+    ++shows;
+    TestBannerView::Show();
+}
+void TestBannerController::HideInternal() {
+    ++hides;
+    TestBannerView::Hide();
+}
 void TestBannerController::DestroyInternal() {
+    TestBannerView::Hide();
     ++destroys;
     Sdk().Discard(AdType::Banner);
 }

@@ -145,8 +145,9 @@ protected:
     void CreateInternal() override;
     void DestroyInternal() override;
     void LoadInternal(bool forceLoad) override;
-    void ShowInternal() override { ++shows; }
-    void HideInternal() override { ++hides; }
+    // The banner is drawn over the banner strip while shown.
+    void ShowInternal() override;
+    void HideInternal() override;
     void SetCeilingInternal(double) override {}
     void SetFloorInternal(double) override {}
     void SetRefreshRateInternal(int) override {}

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/BottomArea.h"
 #include "framework/ads/TestAdNetwork.h"
 #include "framework/core/Localization.h"
 #include "framework/core/UIElements.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace Engine;
 
 TestAdPage* current = nullptr;
+TestBannerView* currentBanner = nullptr;
 
 Color Hex(unsigned rgb, float a = 1) { return Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a); }
 // The game's palette: midnight backdrop, ivory card, ink, gold countdown, teal close, sage reward, slate locked.
@@ -130,6 +132,38 @@ void TestAdPage::OnClose() {
 
 void TestAdPage::OnDestroy() {
     if (current == this) current = nullptr;
+}
+
+TestBannerView* TestBannerView::Current() { return currentBanner; }
+
+void TestBannerView::Show() {
+    BottomArea* area = BottomArea::Current();
+    BannerArea* strip = area ? area->Banner() : nullptr;
+    if (!strip) return;
+    if (currentBanner && currentBanner->GameObject()->Parent() == strip->GameObject()) return;
+    Hide();
+    RectTransform* rect = Child("TestBanner", strip->GameObject());
+    rect->SetAnchors(Vector2(0, 0), Vector2(1, 1));
+    rect->SetSizeDelta(Vector2(0, 0));
+    rect->GameObject()->AddComponent<Engine::Image>()->SetColor(Teal());
+    auto* view = rect->GameObject()->AddComponent<TestBannerView>();
+    RectTransform* text = Child("Label", rect->GameObject());
+    text->SetAnchors(Vector2(0, 0), Vector2(1, 1));
+    text->SetSizeDelta(Vector2(0, 0));
+    view->label = Words(text->GameObject(), 52, Card());
+    view->label->SetBold(true);
+    view->label->SetText(Localization::GetText("TestAdBanner"));
+    currentBanner = view;
+}
+
+void TestBannerView::Hide() {
+    if (!currentBanner) return;
+    Engine::Destroy(currentBanner->GameObject());
+    currentBanner = nullptr;
+}
+
+void TestBannerView::OnDestroy() {
+    if (currentBanner == this) currentBanner = nullptr;
 }
 
 }  // namespace Quenor::Ostrel::Monetization::Internal

@@ -37,4 +37,15 @@ private:
     bool _closed = false;
 };
 
+// The test network's banner: a strip saying "Test banner", drawn over the banner strip of the
+// current bottom area while the banner is shown.
+class TestBannerView : public Engine::Component {
+public:
+    static void Show();
+    static void Hide();
+    static TestBannerView* Current();
+    void OnDestroy() override;
+    Engine::Text* label = nullptr;
+};
+
 }  // namespace Quenor::Ostrel::Monetization::Internal

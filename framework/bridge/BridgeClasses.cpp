@@ -1,6 +1,6 @@
 #include "framework/bridge/BridgeClasses.h"
 
-#include "framework/bridge/BridgeNeighbours.h"
+#include "framework/ads/BottomArea.h"
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
@@ -40,7 +40,7 @@ void InitializerWrapper::AddLoaderHoldCompletedListener(Callback<> callback) {
     Framework::Initializer::AddLoaderHoldCompletedListener(std::move(callback));
 }
 
-using Area = Framework::BridgeNeighbours::BottomArea;
+using Area = Framework::Monetization::BottomArea;
 float BottomAreaWrapper::RelativeSafeHeight() { return Area::RelativeSafeHeight(); }
 void BottomAreaWrapper::AddListener(Callback<float, float> listener) { Area::AddListener(std::move(listener)); }
 void BottomAreaWrapper::RemoveListener(Callback<float, float> listener) { Area::RemoveListener(listener); }

@@ -3,12 +3,14 @@
 // Most services only hold their place here; each one's own subsystem fills in its operations.
 // The kernel's probes (auto-rotation, battery and CPU telemetry) are given in full; native data,
 // the device classifier, the locale, the review prompt and the mail composer have headers of
-// their own, included here.
+// their own, included here, as have the native popup service and the bottom-area blocker.
 #pragma once
 
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/BaseBottomAreaBlocker.h"
+#include "framework/core/BaseNativePopup.h"
 #include "framework/core/DeviceClassification.h"
 #include "framework/core/LocaleRatingMail.h"
 #include "framework/core/NativeData.h"
@@ -27,9 +29,7 @@ namespace Quenor::Ostrel {
     }
 
 OSTREL_PLATFORM_SERVICE(CountryTierTracker)
-OSTREL_PLATFORM_SERVICE(NativePopup)
 OSTREL_PLATFORM_SERVICE(NotificationManager)
-OSTREL_PLATFORM_SERVICE(BottomAreaBlocker)
 OSTREL_PLATFORM_SERVICE(NativeGallery)
 OSTREL_PLATFORM_SERVICE(SocialMediaManager)
 OSTREL_PLATFORM_SERVICE(CrossPromotionManager)

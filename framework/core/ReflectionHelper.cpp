@@ -108,6 +108,9 @@ BaseAssemblyLocator& Locator() {
         r.chosen = true;
         std::string name = std::string(ReflectionHelper::LOCATOR_PREFIX) + ReflectionHelper::PlatformWord();
         const TypeInfo* type = Engine::TypeRegistry::FindByName(name);
+        // The desktop's locator comes with the platform library; the kernel alone runs on placeholders.
+        if (!type && ReflectionHelper::PlatformWord() == "Desktop")
+            type = Engine::TypeRegistry::FindByName(std::string(ReflectionHelper::LOCATOR_PREFIX) + "Placeholder");
         std::shared_ptr<void> made = type ? type->Create() : nullptr;
         void* base = made ? type->Upcast(made.get(), TypeOf<BaseAssemblyLocator>()) : nullptr;
         if (base) {
@@ -127,6 +130,7 @@ std::string ReflectionHelper::PlatformWord() {
     if (Engine::Application::IsEditor()) return "Editor";
     std::string platform = Engine::Application::Platform();
     if (platform == "Android") return "Android";
+    if (platform == "Desktop") return "Desktop";
     if (platform == "iOS" || platform == "IOS") return "IOS";
     return "Placeholder";
 }

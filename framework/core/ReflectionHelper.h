@@ -1,8 +1,9 @@
 // The platform-service registry: which concrete class serves each platform service's Base class.
 //
-// The locator is chosen once, by the platform word ("Editor", "Android", "IOS", else "Placeholder"):
-// the class "Quenor.Ostrel.Core.Internal.AssemblyLocator" + word, found in the type registry. Only
-// the placeholder locator is part of the kernel; a platform library adds its own.
+// The locator is chosen once, by the platform word ("Editor", "Android", "IOS", "Desktop", else
+// "Placeholder"): the class "Quenor.Ostrel.Core.Internal.AssemblyLocator" + word, found in the type
+// registry. Only the placeholder locator is part of the kernel; a platform library adds its own (the
+// desktop keeps the placeholder one while its library is not loaded).
 #pragma once
 
 #include <map>
@@ -73,7 +74,7 @@ class ReflectionHelper {
 public:
     static constexpr const char* LOCATOR_PREFIX = "Quenor.Ostrel.Core.Internal.AssemblyLocator";
 
-    // "Editor", "Android", "IOS" or "Placeholder", from the running platform.
+    // "Editor", "Android", "IOS", "Desktop" or "Placeholder", from the running platform.
     static std::string PlatformWord();
     // Throws std::runtime_error when the platform has no locator, std::out_of_range for an unknown base.
     static const Engine::TypeInfo& GetServiceType(const Engine::TypeInfo& base);

@@ -1,9 +1,11 @@
 #include "framework/platform/AssemblyLocatorAndroid.h"
 
+#include "framework/platform/BottomAreaBlockerAndroid.h"
 #include "framework/platform/DeviceClassifierAndroid.h"
 #include "framework/platform/LocaleRatingMailAndroid.h"
 #include "framework/platform/NativeBridgeAndroid.h"
 #include "framework/platform/NativeDataAndroid.h"
+#include "framework/platform/NativePopupAndroid.h"
 
 namespace Quenor::Ostrel {
 
@@ -14,6 +16,8 @@ const TypeInfo& AssemblyLocatorAndroid::AutoRotationDetector() const { return Ty
 const TypeInfo& AssemblyLocatorAndroid::InAppRating() const { return TypeOf<InAppRatingAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::MailSender() const { return TypeOf<MailSenderAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::NativeData() const { return TypeOf<NativeDataAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::NativePopup() const { return TypeOf<NativePopupAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::BottomAreaBlocker() const { return TypeOf<BottomAreaBlockerAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::DeviceClassifier() const { return TypeOf<DeviceClassifierAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::PreciseLocale() const { return TypeOf<PreciseLocaleAndroid>(); }
 

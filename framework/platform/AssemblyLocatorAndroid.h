@@ -12,6 +12,8 @@ public:
     const Engine::TypeInfo& InAppRating() const override;
     const Engine::TypeInfo& MailSender() const override;
     const Engine::TypeInfo& NativeData() const override;
+    const Engine::TypeInfo& NativePopup() const override;
+    const Engine::TypeInfo& BottomAreaBlocker() const override;
     const Engine::TypeInfo& DeviceClassifier() const override;
     const Engine::TypeInfo& PreciseLocale() const override;
     const char* BaseMainPurchaser() const override { return "Quenor.Ostrel.MainPurchaserAndroid"; }

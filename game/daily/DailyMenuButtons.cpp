@@ -1,17 +1,57 @@
 #include "game/daily/DailyMenuButtons.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/CountDownText.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/menukit/DefaultFeatureButton.h"
 
+void DailyPuzzleIdleAnimator::StartIdleAnimation() {
+    CleanupIdleAnimations();
+    if (!statue) return;
+    Engine::RectTransform* target = statue;
+    _idleAnimation = Engine::Tweens::Sequence();
+    _idleAnimation.AppendInterval(1.0f)
+        .Join(Engine::DOShakeRotation(*target->GameObject(), 1.0f, {0, 0, -4}, 10, 90, true, Engine::ShakeRandomness::Harmonic)
+                  .SetEase(Engine::Ease::InOutQuad))
+        .AppendInterval(11.0f)
+        .SetLoops(-1, Engine::LoopType::Restart)
+        .SetLink(target->GameObject())
+        .OnKill([this] { ResetState(); });
+}
+
+void DailyPuzzleIdleAnimator::CleanupIdleAnimations() {
+    if (_idleAnimation.IsActive()) _idleAnimation.Kill();
+}
+
+void DailyPuzzleIdleAnimator::ResetState() {
+    if (statue) statue->GameObject()->SetLocalRotation(Engine::Quaternion::Identity());
+}
+
 void DailyPuzzleMenuButton::StartIdleAnimation() {
     if (completedImage) completedImage->SetActive(false);
+    if (idleAnimator) {
+        idleAnimator->GameObject()->SetActive(true);
+        idleAnimator->StartIdleAnimation();
+    }
     _idle = true;
 }
 void DailyPuzzleMenuButton::SetCompleted() {
     _idle = false;
+    if (idleAnimator) {
+        idleAnimator->CleanupIdleAnimations();
+        idleAnimator->GameObject()->SetActive(false);
+    }
     if (completedImage) completedImage->SetActive(true);
+}
+void DailyPuzzleMenuButton::SetTeaserGraphics() {
+    if (completedImage) completedImage->SetActive(false);
+    if (idleAnimator) idleAnimator->GameObject()->SetActive(true);
+}
+void DailyPuzzleMenuButton::Cleanup() {
+    _idle = false;
+    if (idleAnimator) idleAnimator->CleanupIdleAnimations();
 }
 void DailyPuzzleMenuButton::SetVisibilityPlayable() {
     if (defaultFeatureButton) defaultFeatureButton->SetVisibilityPlayable();

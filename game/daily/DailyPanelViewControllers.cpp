@@ -14,17 +14,11 @@ void SendClosed(ComingSoonPageController& page, const char* popupId) {
 }
 }  // namespace
 
-std::function<void(ComingSoonPageController&)> DailyPuzzlePanelViewController::ClosedAction() const {
-    return [](ComingSoonPageController& page) { SendClosed(page, PopupId); };
-}
-
 std::function<void(ComingSoonPageController&)> DailyQuestPanelViewController::ClosedAction() const {
     return [](ComingSoonPageController& page) {
         ContextExtensions::SendEvent(&page, std::make_shared<DailyQuestPanelClosedSignal>());
         SendClosed(page, PopupId);
     };
 }
-
-void DailyPuzzleInstaller::Install(Quenor::Kelvar::Context& c) { c.Register<DailyPuzzlePanelViewController>().FromNew().ToSelf().NonLazy(); }
 
 void DailyQuestInstaller::Install(Quenor::Kelvar::Context& c) { c.Register<DailyQuestPanelViewController>().FromNew().ToSelf().NonLazy(); }

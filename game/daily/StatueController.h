@@ -1,11 +1,57 @@
-// The monthly statues. Stand-in: the subsystem "Daily puzzle and daily quests" replaces it.
+// The statue of each daily puzzle month page: live and turnable on the current page, a still snapshot
+// on every other one.
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
+
+namespace Engine {
+class Camera;
+}
+class DailyPuzzleService;
+class IDailyPuzzlePanelView;
+class MonthPage;
+class SoundManager;
+class StatueView;
 
 class StatueController {
 public:
+    static constexpr int FallbackRenderTextureSize = 512;
     virtual ~StatueController() = default;
+
+    void Initialize(IDailyPuzzlePanelView* view, DailyPuzzleService* service, SoundManager* soundManager, Engine::Camera* mainCamera);
+    void Open();
+    // `offset` months from the current month.
+    void CaptureSnapshotInto(MonthPage& page, int offset);
+    void RenderLiveInto(MonthPage& page, int offset);
+    void ReleasePageSnapshot(MonthPage& page);
+    // Frees every texture and the live statue; safe to call again, and with no live page.
+    void Dispose();
+
+    MonthPage* LivePage() const;
+    StatueView* ActiveStatueView() const;
+    std::size_t SnapshotCount() const { return _pageSnapshots.size(); }
+    std::shared_ptr<Engine::Texture> SnapshotOf(MonthPage* page) const;
+    const std::shared_ptr<Engine::RenderTexture>& LiveTexture() const { return _statueRenderTexture; }
+    // The statue picture a page shows: its snapshot, or the live texture on the live page.
+    std::shared_ptr<Engine::Texture> PageTexture(MonthPage* page) const;
+
+private:
+    StatueView* PlaceStatue(MonthPage& page, int month, int year);
+    Engine::Vector2Int TextureSize(MonthPage& page) const;
+
+    IDailyPuzzlePanelView* _view = nullptr;
+    DailyPuzzleService* _service = nullptr;
+    SoundManager* _soundManager = nullptr;
+    Engine::Camera* _mainCamera = nullptr;
+    // Weak: the panel's objects may go with their scene before the controller is told.
+    std::weak_ptr<StatueView> _activeStatueView;
+    std::shared_ptr<Engine::RenderTexture> _statueRenderTexture;
+    std::map<MonthPage*, std::shared_ptr<Engine::Texture>> _pageSnapshots;
+    std::weak_ptr<MonthPage> _liveStatuePage;
 };
 
 LEXORA_TYPE(StatueController, "StatueController") {}

@@ -6,6 +6,7 @@
 #include "architecture/view/Button.h"
 #include "architecture/view/Viewer.h"
 #include "game/meta/CollectionCompletePopup.h"
+#include "game/meta/CollectionInstallers.h"
 #include "game/meta/MetaPopupTemplates.h"
 #include "game/meta/PaintingClaimPopup.h"
 #include "game/meta/MetaTutorialPopup.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Layout.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/daily/DailyPanelViewControllers.h"
+#include "game/daily/DailyPuzzleTemplates.h"
 #include "game/economy/CountDownText.h"
 #include "game/economy/CurrencyHolderTemplate.h"
 #include "game/economy/CurrencyHolderView.h"
@@ -312,6 +314,22 @@ template <class TButton> void BuildFeatureButton(GameObject& root, const char* i
     button->notifBadge = Badge(&root, {26, 26});
 }
 
+// The daily puzzle's button: its picture shakes while the day is open, a sage check once it is done.
+void BuildDailyPuzzleButton(GameObject& root) {
+    BuildFeatureButton<DailyPuzzleMenuButton>(root, "icon_star", false);
+    auto* button = root.GetComponent<DailyPuzzleMenuButton>();
+    GameObject* frame = root.FindChild("Frame");
+    GameObject* icon = frame ? frame->FindChild("Icon") : nullptr;
+    if (!button || !icon) return;
+    button->idleAnimator = icon->AddComponent<DailyPuzzleIdleAnimator>();
+    button->idleAnimator->statue = RectTransform::Of(icon);
+    auto* done = Picture("Completed", frame, nullptr, Hex("#5FA36A"));
+    Place(done->GameObject(), {0.5f, 0.5f}, {0, 2}, {38, 38});
+    Label("Check", done->GameObject(), {0, 0}, {38, 38}, 26, Hex("#FFFDF8"), 2)->SetText("\u2713");
+    done->GameObject()->SetActive(false);
+    button->completedImage = done->GameObject();
+}
+
 // ---- Contexts ----
 
 template <class T> T* Original(const char* name) {
@@ -349,6 +367,7 @@ void BuildSceneContext(GameObject& root) {
     auto* tutorial = root.AddComponent<MetaTutorialPopupMonoInstaller>();
     tutorial->_metaTutorialPopupView = Original<MetaTutorialPopupView>(MetaPopupTemplates::MetaTutorial);
     context->AddMonoInstaller(tutorial);
+    CollectionTemplates::AddInstallers(root);
     context->AddInstaller(K::ClassTypeReference::Of<PaintingClaimInstaller>());
     auto* claim = root.AddComponent<PaintingClaimMonoInstaller>();
     claim->_paintingClaimPopupView = Original<PaintingClaimPopupView>(MetaPopupTemplates::PaintingClaim);
@@ -369,13 +388,14 @@ template <class TInstaller> void RegisterContextOf(const char* name) {
 void MainMenuTemplates::Register() {
     HeritageTemplates::Register();
     RegisterContextOf<ProgressiveMissionPanelInstaller>("MainMenu/ProgressiveMissionPanelContext");
-    RegisterContextOf<DailyPuzzleInstaller>("MainMenu/DailyPuzzleContext");
+    DailyPuzzleTemplates::Register();
     RegisterContextOf<DailyQuestInstaller>("MainMenu/DailyQuestContext");
     RegisterContextOf<MissionCenterInstaller>("MainMenu/MissionCenterContext");
     RegisterContextOf<CollectionPageInstaller>("MainMenu/CollectionPageContext");
     MenuPaintingTemplates::Register();
     CollectibleZoomTemplates::Register();
     MetaPopupTemplates::Register();
+    CollectionTemplates::Register();
     Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);
@@ -385,9 +405,9 @@ void MainMenuTemplates::Register() {
                         [](GameObject& root) { BuildFeatureButton<MissionCenterMenuButton>(root, "nav_museum", true); });
     Templates::Register("MainMenu/CuratorsSelectionMenuButton",
                         [](GameObject& root) { BuildFeatureButton<CuratorsSelectionMenuButton>(root, "nav_museum", true); });
-    Templates::Register("MainMenu/DailyPuzzleMenuButton", [](GameObject& root) { BuildFeatureButton<DailyPuzzleMenuButton>(root, "icon_star", false); });
+    Templates::Register("MainMenu/DailyPuzzleMenuButton", [](GameObject& root) { BuildDailyPuzzleButton(root); });
     Templates::Register("MainMenu/DailyPuzzleMenuButtonLarge", [](GameObject& root) {
-        BuildFeatureButton<DailyPuzzleMenuButton>(root, "icon_star", false);
+        BuildDailyPuzzleButton(root);
         RectTransform::Ensure(&root)->SetSizeDelta({220, 76});
     });
     Templates::Register("MainMenu/ProgressiveMissionButton",

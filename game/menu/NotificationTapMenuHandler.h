@@ -7,7 +7,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/daily/DailyPanelViewControllers.h"
+#include "game/daily/DailyPuzzlePanel.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/platform/NotificationTapRoutingService.h"
 

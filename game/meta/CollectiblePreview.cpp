@@ -7,6 +7,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/CollectibleInfoSection.h"
+#include "game/museum/ScrollRectEventRelay.h"
 #include "game/museum/ViewportDragHandler.h"
 
 using Engine::Mathf::Clamp01;
@@ -131,12 +132,15 @@ void BodyContentHorizontalForwarder::OnDrag(Engine::PointerEventData& e) {
         _localScrollRect->SetEnabled(false);
     }
     room->OnBeginDrag(e);
+    // The gallery's own listeners (its snapping) hear a forwarded drag as one of its own.
+    if (auto* relay = room->GameObject()->GetComponent<ScrollRectEventRelay>()) relay->OnBeginDrag(e);
 }
 
 void BodyContentHorizontalForwarder::OnEndDrag(Engine::PointerEventData& e) {
     Engine::ScrollRect* room = _isEnabled ? RoomScrollRect() : nullptr;
     if (!room || !_forwarding) return;
     room->OnEndDrag(e);
+    if (auto* relay = room->GameObject()->GetComponent<ScrollRectEventRelay>()) relay->OnEndDrag(e);
     if (_localScrollRect) {
         _localScrollRect->SetEnabled(true);
         _localScrollRect->SetVerticalNormalizedPosition(1);

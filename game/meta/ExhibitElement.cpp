@@ -83,8 +83,12 @@ void ExhibitElement::SetupRoomTile(const CollectibleInfoSectionData& data) {
     if (CollectibleInfoSection* section = InfoSection()) section->SetData(data);
 }
 
-void ExhibitElement::SetIsNewPainting(int paintingId, int movementId) {
-    if (!_newBadge || !NewPaintingHelper::IsNewPainting(std::to_string(paintingId), std::to_string(movementId))) return;
+void ExhibitElement::SetIsNewPainting(int paintingId, int movementId, int roomId) {
+    if (!_newBadge) return;
+    if (!NewPaintingHelper::IsNewPainting(std::to_string(paintingId), std::to_string(movementId), std::to_string(roomId))) {
+        _newBadge->SetActive(false);
+        return;
+    }
     _newBadge->SetNewPaintingText();
     _newBadge->SetActive(true);
     if (_painting && _painting->GetPaintingOrientation() == PaintingOrientation::Landscape) {

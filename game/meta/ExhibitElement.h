@@ -52,7 +52,8 @@ public:
     void SetPaintingVisible(bool visible) override;
 
     void SetupRoomTile(const CollectibleInfoSectionData& data);
-    void SetIsNewPainting(int paintingId, int movementId);
+    // The mark names the painting in its room (a mark without a room matches it in any room).
+    void SetIsNewPainting(int paintingId, int movementId, int roomId);
     void Start() override { PrepareDragHandler(); }
 
 private:

@@ -23,6 +23,8 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/ShaderUtilities.h"
 #include "game/museum/SeparatorTitle.h"
+#include "game/museum/ViewportDragHandler.h"
+#include "game/ui/widgets/RectTransformUtilities.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/meta/PaintingCongratsPopup.h"
@@ -207,29 +209,20 @@ void BuildPaintingClaim(GameObject& root) {
     Stretch(zoomFace->GameObject());
     view->_paintingZoomButton = ButtonOn<BaseButtonView>(zoomFace);
 
-    auto* sectionObject = GameObject::Create("InfoSection", panel);
-    auto* section = sectionObject->AddComponent<CollectibleInfoSection>();
-    section->_rectTransform = Place(sectionObject, {0.5f, 0.5f}, {0, -90}, {330, 230});
-    section->_canvasGroup = sectionObject->AddComponent<Engine::CanvasGroup>();
-    section->_nameText = Label("Name", sectionObject, {0, 92}, {320, 34}, 26, Hex(Gold), SerifFont);
-    section->_nameTextFader = Fader(section->_nameText);
-    section->_artistGroup = Node("ArtistRow", sectionObject, {0, 62}, {320, 22})->GameObject();
-    section->_artistText = Label("Artist", section->_artistGroup, {0, 0}, {320, 22}, 16, Hex(Ivory), SansFont);
-    section->_artistTextFader = Fader(section->_artistText);
-    auto* separatorObject = Node("SeparatorTitle", sectionObject, {0, 34}, {300, 20})->GameObject();
-    auto* separator = separatorObject->AddComponent<SeparatorTitle>();
-    separator->_canvasGroup = separatorObject->AddComponent<Engine::CanvasGroup>();
-    separator->_lineLeft = Picture("LineLeft", separatorObject, nullptr, Hex("#D9A441", 0.8f));
-    Place(separator->_lineLeft->GameObject(), {0.5f, 0.5f}, {-100, 0}, {80, 2});
-    separator->_lineRight = Picture("LineRight", separatorObject, nullptr, Hex("#D9A441", 0.8f));
-    Place(separator->_lineRight->GameObject(), {0.5f, 0.5f}, {100, 0}, {80, 2});
-    section->_dateText = Label("Date", separatorObject, {0, 0}, {110, 20}, 15, Hex("#D9A441"), SansFont);
-    separator->_text = section->_dateText;
-    section->_separatorTitle = separator;
-    section->_locationGroup = Node("LocationRow", sectionObject, {0, 10}, {320, 18})->GameObject();
-    section->_locationText = Label("Location", section->_locationGroup, {0, 0}, {320, 18}, 13, Hex(Ivory, 0.7f), SansFont);
-    section->_bodyText = Label("Body", sectionObject, {0, -58}, {310, 110}, 14, Hex(Ivory, 0.92f), SansFont);
-    section->_bodyTextFader = Fader(section->_bodyText);
+    CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(panel, true);
+    RectTransform* sectionRect = Place(section->GameObject(), {0.5f, 0.5f}, {0, -90}, {330, 230});
+    // Dragged up, the texts grow from their foot over the shrinking painting.
+    RectTransformUtilities::SetPivotKeepVisual(sectionRect, {0.5f, 0});
+    auto* dragArea = Picture("DragArea", section->GameObject(), nullptr, Engine::Color(0, 0, 0, 0));
+    Stretch(dragArea->GameObject());
+    dragArea->GameObject()->SetAsFirstSibling();
+    dragArea->SetRaycastTarget(true);
+    view->_viewportDragHandler = section->GameObject()->AddComponent<ViewportDragHandler>();
+    view->_viewportDragHandler->_viewport = sectionRect;
+    view->_viewportDragHandler->_viewportWidth = 330;
+    view->_viewportDragHandler->_viewportCollapsedHeight = 230;
+    view->_viewportDragHandler->_viewportExpandedHeight = 430;
+    view->_viewportDragHandler->_canvasGroup = section->_canvasGroup;
     view->_menuHolder->_infoSection = section;
 
     view->_claimButton = GoldButton("ClaimButton", panel, {0, -255}, {210, 58});
@@ -327,6 +320,46 @@ PaintingShine* MetaPopupTemplates::ArtworkWithShine(PaintingOrientationHandler* 
     shine->band->GameObject()->SetActive(false);
     painting->_shine = shine;
     return shine;
+}
+
+CollectibleInfoSection* MetaPopupTemplates::InfoSection(GameObject* parent, bool withArtist) {
+    auto* sectionObject = GameObject::Create("InfoSection", parent);
+    auto* section = sectionObject->AddComponent<CollectibleInfoSection>();
+    section->_rectTransform = RectTransform::Ensure(sectionObject);
+    section->_canvasGroup = sectionObject->AddComponent<Engine::CanvasGroup>();
+    // Every row hangs from the section's top edge.
+    auto row = [](QuenorTMP* text, float y, Vector2 size) { Place(text->GameObject(), {0.5f, 1}, {0, y}, size); };
+    auto rowNode = [sectionObject](const char* name, float y, Vector2 size) {
+        GameObject* go = GameObject::Create(name, sectionObject);
+        Place(go, {0.5f, 1}, {0, y}, size);
+        return go;
+    };
+    section->_nameText = Label("Name", sectionObject, {0, 0}, {320, 34}, 26, Hex(Gold), SerifFont);
+    row(section->_nameText, -23, {320, 34});
+    section->_nameTextFader = Fader(section->_nameText);
+    float y = -53;
+    if (withArtist) {
+        section->_artistGroup = rowNode("ArtistRow", y, {320, 22});
+        section->_artistText = Label("Artist", section->_artistGroup, {0, 0}, {320, 22}, 16, Hex(Ivory), SansFont);
+        section->_artistTextFader = Fader(section->_artistText);
+        y -= 28;
+    }
+    GameObject* separatorObject = rowNode("SeparatorTitle", y, {300, 20});
+    auto* separator = separatorObject->AddComponent<SeparatorTitle>();
+    separator->_canvasGroup = separatorObject->AddComponent<Engine::CanvasGroup>();
+    separator->_lineLeft = Picture("LineLeft", separatorObject, nullptr, Hex("#D9A441", 0.8f));
+    Place(separator->_lineLeft->GameObject(), {0.5f, 0.5f}, {-100, 0}, {80, 2});
+    separator->_lineRight = Picture("LineRight", separatorObject, nullptr, Hex("#D9A441", 0.8f));
+    Place(separator->_lineRight->GameObject(), {0.5f, 0.5f}, {100, 0}, {80, 2});
+    section->_dateText = Label("Date", separatorObject, {0, 0}, {110, 20}, 15, Hex("#D9A441"), SansFont);
+    separator->_text = section->_dateText;
+    section->_separatorTitle = separator;
+    section->_locationGroup = rowNode("LocationRow", y - 24, {320, 18});
+    section->_locationText = Label("Location", section->_locationGroup, {0, 0}, {320, 18}, 13, Hex(Ivory, 0.7f), SansFont);
+    section->_bodyText = Label("Body", sectionObject, {0, 0}, {310, 110}, 14, Hex(Ivory, 0.92f), SansFont);
+    row(section->_bodyText, y - 92, {310, 110});
+    section->_bodyTextFader = Fader(section->_bodyText);
+    return section;
 }
 
 void MetaPopupTemplates::Register() {

@@ -2,6 +2,10 @@
 // tutorial, painting claim and selection), built in code in the menu's 375 x 667 reference frame.
 #pragma once
 
+namespace Engine {
+class GameObject;
+}
+class CollectibleInfoSection;
 class PaintingOrientationHandler;
 class PaintingShine;
 
@@ -14,6 +18,10 @@ inline constexpr const char* PaintingSelection = "MainMenu/Popups/PaintingSelect
 // The painting's picture filling it and its shine band (hidden until it sweeps), for every template
 // that shows a painting.
 PaintingShine* ArtworkWithShine(PaintingOrientationHandler* painting, float bandWidth, float bandHeight);
+// An exhibit's block of texts on a midnight ground, its rows hanging from its top edge: the gold name,
+// the artist (`withArtist`), the date between two gold lines, the location, the description. The
+// caller places the section; it is 330 x 230 where its rows were laid out.
+CollectibleInfoSection* InfoSection(Engine::GameObject* parent, bool withArtist);
 // Registers the templates (once).
 void Register();
 }  // namespace MetaPopupTemplates

@@ -13,7 +13,8 @@ namespace {
 void Bind(BaseButtonView* button, std::function<void()> onTap) {
     if (!button || !onTap) return;
     if (auto* face = button->GameObject()->GetComponent<Engine::Image>()) face->SetRaycastTarget(true);
-    button->SubscribeOnClick(Quenor::Kelvar::Callback<>(std::move(onTap)));
+    BaseButtonModel model(Quenor::Kelvar::Callback<>(std::move(onTap)));
+    button->InitializeButton(model);   // the pointer's taps reach it only through its actions
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The museum page and its introduction pages. Stand-in: the subsystem "Museum, statues and heritage
-// artifacts" replaces it; until then the museum tab opens the "coming soon" page.
+// artifacts" replaces it; until then the museum tab opens the "coming soon" page, and a bought
+// artifact's heritage room opens over it as the heritage row's click would open it.
 #pragma once
 
 #include "architecture/Installer.h"
@@ -7,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 
 class MuseumSignal;
+class NavigateToHeritageSignal;
 class OpenTutorialPageSignal;
 
 class CollectionPageViewController : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
@@ -15,6 +17,7 @@ public:
     void Dismiss() override;
     void OnMuseum(MuseumSignal& signal);
     void OnTutorialPage(OpenTutorialPageSignal& signal);
+    void OnNavigateToHeritage(NavigateToHeritageSignal& signal);
 
 private:
     void Show();

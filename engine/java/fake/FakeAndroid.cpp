@@ -19,6 +19,7 @@ FakeAndroid::FakeAndroid() : _runtime(std::make_shared<FakeJavaRuntime>()) {
     DefineSystem();
     DefineStoreLibraries();
     DefineCompanions();
+    DefineDialogs();
 }
 
 FakeAndroid::~FakeAndroid() {
@@ -296,6 +297,22 @@ void FakeAndroid::DefineCompanions() {
         })
         .Method("GetAPILevel", [&d](Object&, const Args&) -> Value { return d.apiLevel; });
 
+    rt.Define("com.quenor.nativeview.CustomNativeView")
+        .Constructor([this](Object&, const Args& a) {
+            if (!R::Obj(a.at(0))) R::Throw("java.lang.NullPointerException", "CustomNativeView(null)");
+            ++bottomViewsMade;
+        })
+        .Method("createView", [this](Object&, const Args& a) -> Value {
+            bottomViewHeight = R::Int(a.at(0));
+            return {};
+        })
+        .Method("showView", [](Object&, const Args&) -> Value { return {}; })
+        .Method("hideView", [](Object&, const Args&) -> Value { return {}; })
+        .Method("destroyView", [this](Object&, const Args&) -> Value {
+            bottomViewHeight.reset();
+            return {};
+        });
+
     rt.Define("com.quenor.preciselocale.PreciseLocale")
         .Static("getRegion", [&d](const Args&) -> Value { return d.region; })
         .Static("getLanguage", [&d](const Args&) -> Value { return d.language; })
@@ -312,6 +329,109 @@ void FakeAndroid::DefineCompanions() {
     rt.Define("com.google.android.gms.ads.identifier.AdvertisingIdClient$Info")
         .Method("isLimitAdTrackingEnabled", [&d](Object&, const Args&) -> Value { return d.limitAdTracking; })
         .Method("getId", [&d](Object&, const Args&) -> Value { return d.advertisingId; });
+}
+
+void FakeAndroid::DefineDialogs() {
+    FakeJavaRuntime& rt = *_runtime;
+
+    rt.Define("android.text.Html").Static("fromHtml", [](const Args& a) -> Value {
+        auto spanned = R::Make("android.text.Spanned");
+        spanned->fields["text"] = R::Text(a.at(0));
+        spanned->fields["flags"] = R::Int(a.at(1));
+        return spanned;
+    });
+    rt.Define("android.text.Spanned").Method("toString", [](Object& self, const Args&) -> Value { return self.fields["text"]; });
+    rt.Define("android.text.Editable").Method("toString", [](Object& self, const Args&) -> Value { return self.fields["text"]; });
+
+    auto setter = [](const char* field) {
+        return [field](Object& self, const Args& a) -> Value {
+            self.fields[field] = a.at(0);
+            return {};
+        };
+    };
+    auto button = [](const char* which) {
+        return [which](Object& self, const Args& a) -> Value {
+            self.fields[which] = R::Text(a.at(0));
+            self.fields[std::string(which) + "Listener"] = a.at(1);
+            return {};
+        };
+    };
+    rt.Define("android.app.AlertDialog$Builder")
+        .Constructor([](Object&, const Args& a) {
+            if (!R::Obj(a.at(0))) R::Throw("java.lang.NullPointerException", "AlertDialog.Builder(null)");
+        })
+        .Method("setTitle", setter("title"))
+        .Method("setMessage", [](Object& self, const Args& a) -> Value {
+            auto spanned = R::Obj(a.at(0));
+            self.fields["message"] = spanned ? spanned->fields["text"] : Value(std::string());
+            return {};
+        })
+        .Method("setView", setter("view"))
+        .Method("setPositiveButton", button("positive"))
+        .Method("setNegativeButton", button("negative"))
+        .Method("setNeutralButton", button("neutral"))
+        .Method("create", [this](Object& self, const Args&) -> Value {
+            auto dialog = R::Make("android.app.AlertDialog");
+            dialog->fields = self.fields;
+            dialog->fields["cancelable"] = true;
+            dialog->fields["canceledOnTouchOutside"] = true;
+            for (const char* which : {"-1", "-2", "-3"}) dialog->fields[std::string("button") + which] = R::Make("android.widget.Button");
+            _createdDialogs.push_back(dialog);
+            return dialog;
+        });
+    rt.Define("android.app.AlertDialog")
+        .Method("setCanceledOnTouchOutside", setter("canceledOnTouchOutside"))
+        .Method("setCancelable", setter("cancelable"))
+        .Method("show", [this](Object& self, const Args&) -> Value {
+            self.fields["showing"] = true;
+            for (const auto& dialog : _createdDialogs)
+                if (dialog.get() == &self) shownDialogs.push_back(dialog);
+            return {};
+        })
+        .Method("getButton", [](Object& self, const Args& a) -> Value {
+            return self.fields["button" + std::to_string(R::Int(a.at(0)))];
+        });
+    rt.Define("android.widget.Button").Method("setEnabled", setter("enabled"));
+    rt.Define("android.widget.EditText")
+        .Constructor([](Object& self, const Args& a) {
+            if (!R::Obj(a.at(0))) R::Throw("java.lang.NullPointerException", "EditText(null)");
+            self.fields["text"] = std::string();
+        })
+        .Method("setInputType", setter("inputType"))
+        .Method("addTextChangedListener", [](Object& self, const Args& a) -> Value {
+            self.listeners.push_back(R::Obj(a.at(0)));
+            return {};
+        })
+        .Method("setText", [this](Object& self, const Args& a) -> Value {
+            SetText(self, R::Text(a.at(0)));
+            return {};
+        })
+        .Method("getText", [](Object& self, const Args&) -> Value {
+            auto editable = R::Make("android.text.Editable");
+            editable->fields["text"] = self.fields["text"];
+            return editable;
+        });
+}
+
+void FakeAndroid::PressDialogButton(const ObjectPtr& dialog, int which) {
+    const char* name = which == -1 ? "positive" : which == -2 ? "negative" : "neutral";
+    auto listener = R::Obj(dialog->fields[std::string(name) + "Listener"]);
+    if (!listener) return;
+    dialog->fields["showing"] = false;
+    FakeJavaRuntime::RunOnJavaThread([&] { _runtime->CallProxy(listener, "onClick", {dialog, which}); });
+}
+
+void FakeAndroid::TypeIntoDialog(const ObjectPtr& dialog, const std::string& text) {
+    auto editText = R::Obj(dialog->fields["view"]);
+    if (!editText) return;
+    FakeJavaRuntime::RunOnJavaThread([&] { SetText(*editText, text); });
+}
+
+void FakeAndroid::SetText(Object& editText, const std::string& text) {
+    editText.fields["text"] = text;
+    auto editable = R::Make("android.text.Editable");
+    editable->fields["text"] = text;
+    for (const auto& watcher : editText.listeners) _runtime->CallProxy(watcher, "afterTextChanged", {editable});
 }
 
 }  // namespace Engine::Java::Fake

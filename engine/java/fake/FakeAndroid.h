@@ -88,13 +88,29 @@ public:
     // called there. A failed check has no result.
     void CompleteUpdateCheck(bool success);
 
+    // AlertDialogs shown, oldest first. Fields: "title", "message" (the spanned text's HTML), the
+    // labels "positive", "negative", "neutral" (absent when not set), "cancelable",
+    // "canceledOnTouchOutside", "view" (a form's EditText, whose "text" and "inputType" are fields)
+    // and "button-1"… (its Buttons, "enabled" a field).
+    std::vector<ObjectPtr> shownDialogs;
+    // The bottom blocker views made, and the height of the one created and not yet destroyed.
+    int bottomViewsMade = 0;
+    std::optional<std::int32_t> bottomViewHeight;
+    // A press of the dialog's button (−1 positive, −2 negative, −3 neutral) on the UI thread.
+    void PressDialogButton(const ObjectPtr& dialog, int which);
+    // The user types into the form's text box on the UI thread: its watchers hear the new text.
+    void TypeIntoDialog(const ObjectPtr& dialog, const std::string& text);
+
 private:
     void DefineSystem();
     void DefineStoreLibraries();
     void DefineCompanions();
+    void DefineDialogs();
+    void SetText(Object& editText, const std::string& text);
     ObjectPtr CompletedTask(std::optional<std::int32_t> error, const std::string& resultClass);
 
     std::shared_ptr<FakeJavaRuntime> _runtime;
+    std::vector<ObjectPtr> _createdDialogs;
 };
 
 }  // namespace Engine::Java::Fake

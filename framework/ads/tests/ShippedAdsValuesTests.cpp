@@ -49,7 +49,7 @@ TEST_F(ShippedAdsValues, EachReadsIntoItsTypeWithKnownKeysOnly) {
                                         "network_hard_caps", "floor_factors"};
     const std::set<std::string> penalty = {"session_limit", "minimum_progress", "thresholds", "session_count"};
     const std::set<std::string> banner = {"timer", "adaptive_banner", "min_level", "min_days", "constraint_config", "shift",
-                                          "shift_range", "refresh_on_click", "destroy_on_rotate"};
+                                          "shift_range", "refresh_on_click", "destroy_on_rotate", "blocker", "bannerBackground"};
     const std::pair<const char*, const std::set<std::string>*> keys[] = {
         {"DEZ_inter_config", &inter}, {"DEZ_background_interstitial", &background}, {"DEZ_flow_banner", &flow},
         {"DEZ_flow_inter", &flow},    {"DEZ_flow_rewarded", &flow},                 {"DEZ_penalty", &penalty},

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "framework/bridge/BridgeClasses.h"
-#include "framework/bridge/BridgeNeighbours.h"
+#include "framework/ads/BottomArea.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/SuperUser.h"
@@ -37,7 +37,7 @@ protected:
         ::Kelvar::Runtime::WrappedOstrel::GameData::Analytics::Reset();
         Framework::Initializer::Reset();
         Framework::RemoteConfigManager::Reset();
-        Framework::BridgeNeighbours::BottomArea::Reset();
+        Framework::Monetization::BottomArea::ResetListeners();
         Framework::SuperUser::Reset();
     }
 };
@@ -88,10 +88,12 @@ TEST_F(BridgeTest, APersistentBottomAreaListenerSurvivesSceneUnloads) {
     Engine::SceneManager::Register("Two", 1, [](Engine::Scene&) {});
     Engine::SceneManager::LoadSceneImmediate("One");
     Engine::SceneManager::LoadSceneImmediate("Two");
-    Framework::BridgeNeighbours::BottomArea::Activate(0.05f, 0.1f);
-    EXPECT_EQ(BottomArea::RelativeSafeHeight(), 0.05f);
-    Framework::BridgeNeighbours::BottomArea::Deactivate();
-    EXPECT_EQ(persistent, (std::vector<std::pair<float, float>>{{0.05f, 0.1f}, {0.0f, 0.0f}}));
+    Framework::Monetization::BottomArea area;
+    area.Activate({320, 55});
+    const float safe = Framework::Monetization::BottomArea::RelativeSafeHeight();
+    EXPECT_EQ(BottomArea::RelativeSafeHeight(), safe);
+    area.Deactivate();
+    EXPECT_EQ(persistent, (std::vector<std::pair<float, float>>{{safe, 0.0f}, {0.0f, 0.0f}}));
     EXPECT_TRUE(plain.empty());
 }
 

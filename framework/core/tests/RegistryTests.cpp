@@ -23,7 +23,7 @@ TEST_F(RegistryTestFixture, DesktopGetsEveryPlaceholder) {
         "SocialMediaManager", "CrossPromotionManager", "GameCenterManager", "QuickActionManager",
         "BatteryTelemetryProvider", "CpuUtilizationProvider",
     };
-    EXPECT_EQ(ReflectionHelper::PlatformWord(), "Placeholder");
+    EXPECT_EQ(ReflectionHelper::PlatformWord(), "Desktop");
     for (const char* service : services) {
         SCOPED_TRACE(service);
         const Engine::TypeInfo* base = Engine::TypeRegistry::FindByName(std::string("Quenor.Ostrel.Core.Base") + service);

@@ -28,6 +28,7 @@
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "framework/platform/NativePopup.h"
+#include "framework/platform/tests/AnsweringNativePopup.h"
 #include "framework/privacy/BaseCMP.h"
 #include "framework/privacy/ConsentSdk.h"
 #include "framework/privacy/DefaultGdprPopup.h"
@@ -628,7 +629,7 @@ TEST_F(ConsentFlowTest, APromptingPlatformShowsThePrePromptThenAsksAndStartsLoad
         SCOPED_TRACE(c.popup);
         NewRun();
         service->events.clear();
-        NativePopup::Reset();
+        auto popups = Testing::AnsweringNativePopup::Install();
         auto platform = std::make_shared<PromptingTrackingPlatform>();
         Internal::NativeConsentManager::UseInstance(platform);
         DeveloperData::Instance()->PreATTPopupActive = true;
@@ -653,14 +654,15 @@ TEST_F(ConsentFlowTest, APromptingPlatformShowsThePrePromptThenAsksAndStartsLoad
         EXPECT_EQ(Count("pre_att_shown"), *c.popup ? 1 : 0);
         EXPECT_EQ(Internal::NativeConsentManager::PreATTPopupId(), c.popup);
         if (std::string(c.popup) == "OstrelPreATTNativePopup") {
-            ASSERT_EQ(NativePopup::Prompted().size(), 1u);
-            EXPECT_EQ(NativePopup::Prompted()[0], "To play Lexora, please accept our Privacy Policy");
+            ASSERT_EQ(popups->titles.size(), 1u);
+            EXPECT_EQ(popups->titles[0], "To play Lexora, please accept our Privacy Policy");
         }
         if (!*c.popup) {
             EXPECT_TRUE(capture.Contains("could not be shown"));
         }
         ResourceData::Instance()->PreATTPopups = shipped;
         DeveloperData::Instance()->PreATTPopupActive = false;
+        NativePopup::Reset();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "framework/core/URLOpener.h"
 #include "framework/core/tests/KernelTestSupport.h"
 #include "framework/platform/NativePopup.h"
+#include "framework/platform/tests/AnsweringNativePopup.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/purchases/YooKassaPurchaser.h"
 #include "framework/user/UserIdentification.h"
@@ -114,7 +115,7 @@ protected:
         YooKassaPurchaser::AllowLoopbackForTests(true);
         Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         URLOpener::SetLauncher([](const std::vector<std::string>&) { return true; });
-        NativePopup::Reset();
+        popups = Testing::AnsweringNativePopup::Install();
         UserIdentification::Init();
         Frames(2);
         user = UserIdentification::GetID().value_or("");
@@ -165,13 +166,14 @@ protected:
     }
     int ErrorDialogs() const {
         int n = 0;
-        for (const auto& title : NativePopup::Prompted()) n += title == "Error";
+        for (const auto& title : popups->titles) n += title == "Error";
         return n;
     }
 
     PaymentService service;
     std::unique_ptr<Testing::TemporaryDataFolder> data;
     std::shared_ptr<YooKassaPurchaser> purchaser;
+    std::shared_ptr<Testing::AnsweringNativePopup> popups;
     std::map<std::string, YooSeen> seen;
     int removeAds = 0;
     std::string user;
@@ -247,7 +249,7 @@ TEST_F(YooKassaTest, ChecksEndByTheirAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::DeleteAll();
-        NativePopup::Reset();
+        popups->titles.clear();
         seen.clear();
         Start();
         const std::string id = "pay-" + std::to_string(service.created + 1);
@@ -353,7 +355,7 @@ TEST_F(YooKassaTest, CreateErrorsShowTheirDialogAndFail) {
     Buy("lxcp480");
     WriteSettings("http://127.0.0.1:1");             // refused
     Buy("lxcp480");
-    EXPECT_EQ(NativePopup::Prompted(), (std::vector<std::string>{"Protocol Error", "Connection Error"}));
+    EXPECT_EQ(popups->titles, (std::vector<std::string>{"Protocol Error", "Connection Error"}));
     EXPECT_EQ(seen["lxcp480"].extra, (std::vector<IAPAttemptResult>{IAPAttemptResult::PurchasingUnavailable, IAPAttemptResult::PurchasingUnavailable}));
 }
 

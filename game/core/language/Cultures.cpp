@@ -9,6 +9,7 @@
 #include <unicode/coll.h>
 #include <unicode/datefmt.h>
 #include <unicode/decimfmt.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
@@ -239,4 +240,36 @@ std::string Cultures::ToLowerInvariant(std::string_view text) { return Utf8(U(te
 
 bool Cultures::EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return U(a).caseCompare(U(b), U_FOLD_CASE_DEFAULT) == 0;
+}
+
+int Cultures::FirstDayOfWeek(std::string_view culture) {
+    if (culture == Invariant) return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(LocaleOf(culture), status));
+    if (U_FAILURE(status) || !calendar) return 0;
+    const UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
+    if (U_FAILURE(status)) return 0;
+    return static_cast<int>(first) - static_cast<int>(UCAL_SUNDAY);
+}
+
+std::string Cultures::ShortStandaloneWeekdayName(int dayOfWeek, std::string_view culture) {
+    if (dayOfWeek < 0 || dayOfWeek > 6) return "";
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DateFormatSymbols symbols(LocaleOf(culture), status);
+    if (U_FAILURE(status)) return "";
+    int32_t count = 0;
+    const icu::UnicodeString* names =
+        symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);
+    const int index = dayOfWeek + UCAL_SUNDAY;   // ICU's list starts empty at 0
+    return names && index < count ? Utf8(names[index]) : "";
+}
+
+std::string Cultures::StandaloneMonthName(int month, std::string_view culture) {
+    if (month < 1 || month > 12) return "";
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DateFormatSymbols symbols(LocaleOf(culture), status);
+    if (U_FAILURE(status)) return "";
+    int32_t count = 0;
+    const icu::UnicodeString* names = symbols.getMonths(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::WIDE);
+    return names && month - 1 < count ? Utf8(names[month - 1]) : "";
 }

@@ -42,6 +42,14 @@ public:
     // The texts' order under the culture's collation (ties keep their order): the indices, first first.
     static std::vector<std::size_t> CollationOrder(const std::vector<std::string>& texts, std::string_view culture);
 
+    // The first day of the culture's week from its calendar, 0 Sunday … 6 Saturday; Sunday for the
+    // invariant culture.
+    static int FirstDayOfWeek(std::string_view culture);
+    // The culture's short stand-alone name of a weekday (0 Sunday … 6 Saturday) and its stand-alone
+    // name of a month (1 … 12).
+    static std::string ShortStandaloneWeekdayName(int dayOfWeek, std::string_view culture);
+    static std::string StandaloneMonthName(int month, std::string_view culture);
+
     // A .NET custom date pattern as an ICU pattern (letters other than the date and time ones are literal).
     static std::string ToIcuDatePattern(std::string_view pattern);
 };

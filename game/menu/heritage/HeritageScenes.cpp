@@ -10,6 +10,8 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/shop/HeritageShop.h"
+#include "game/museum/HeritageRoomModel.h"
+#include "game/museum/HeritageService.h"
 #include "game/menu/shop/ShopViewController.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
@@ -72,4 +74,24 @@ bool HeritageInfoSceneOpener::Ready(K::Context& project) { return MenuUp(project
 
 void HeritageInfoSceneOpener::Open(K::Context& project) {
     project.SendEvent(std::make_shared<HeritageInfoPopupSignal>(true, ""), nullptr);
+}
+
+void HeritageRoomScene::Build() {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("HeritageRoomSceneOpener")->AddComponent<HeritageRoomSceneOpener>();
+}
+
+bool HeritageRoomSceneOpener::Ready(K::Context& project) { return MenuUp(project); }
+
+void HeritageRoomSceneOpener::Open(K::Context& project) {
+    auto heritage = project.Resolve<HeritageService>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    if (!heritage) return;
+    const std::vector<HeritageMetaData> all = heritage->GetAllHeritageMetas();
+    if (all.size() < 2) return;
+    const HeritageMetaData& shown = all[1];
+    if (heritage->GetCompletedArtifactMetasInHeritage(shown.id).empty())
+        for (int k = 1; k <= 3; ++k)
+            if (auto artifact = heritage->GetArtifactMetaById(shown.id + "_" + std::to_string(k)))
+                heritage->UnlockArtifactById(artifact->id, shown.id);
+    project.SendEvent(std::make_shared<OpenHeritageRoomSignal>(HeritageRoomModel::Of(*heritage, shown)), nullptr);
 }

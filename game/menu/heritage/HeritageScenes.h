@@ -1,8 +1,9 @@
 // "ArtifactPurchase": the main menu on the shop's page with the artifact confirmation open over it, as
 // the heritage item opens it. "InitialRubyClaim": the main menu with the first-rubies popup open (it
 // shows the configured amount counting up to the balance; nothing is granted). "HeritageInfo": the
-// main menu with the heritage info pages replayed (no rubies). Looks at the popups from the command
-// line.
+// main menu with the heritage info pages replayed (no rubies). "HeritageRoom": the second heritage's
+// room over the menu, as its museum row opens it (a player owning none of its artifacts is given its
+// first three). Looks at the popups from the command line.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,6 +24,11 @@ namespace HeritageInfoScene {
 inline constexpr const char* Name = "HeritageInfo";
 void Build();
 }  // namespace HeritageInfoScene
+
+namespace HeritageRoomScene {
+inline constexpr const char* Name = "HeritageRoom";
+void Build();
+}  // namespace HeritageRoomScene
 
 // Chooses the shop tab, then opens the confirmation for the page's heritage item once the page is up.
 class ArtifactPurchaseSceneOpener : public MenuSceneOpener {
@@ -50,6 +56,13 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
+class HeritageRoomSceneOpener : public MenuSceneOpener {
+protected:
+    bool Ready(Quenor::Kelvar::Context& project) override;
+    void Open(Quenor::Kelvar::Context& project) override;
+};
+
 LEXORA_TYPE(ArtifactPurchaseSceneOpener, "ArtifactPurchaseSceneOpener") { t.Base<MenuSceneOpener>(); }
 LEXORA_TYPE(InitialRubyClaimSceneOpener, "InitialRubyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }
 LEXORA_TYPE(HeritageInfoSceneOpener, "HeritageInfoSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(HeritageRoomSceneOpener, "HeritageRoomSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -1,13 +1,15 @@
 // The heritage popups' look: the confirmation is an ivory card over the midnight backdrop with the
 // ruby price on a gold button; the first-rubies popup shows the ruby pile large on its glow with the
 // popup's own ruby counter where the menu's sits; the info pages stack three medallion steps (letter
-// tiles, an artifact, the ruby) over the midnight backdrop.
+// tiles, an artifact, the ruby) over the midnight backdrop; the heritage room is a midnight hall with
+// a warm spotlight over the gallery, gold page dots and the artifact's texts in a panel that drags up.
 #include "architecture/Context.h"
 #include "architecture/view/Button.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CurrencyHolderTemplate.h"
@@ -16,9 +18,16 @@
 #include "game/menu/MenuButtonWidgets.h"
 #include "game/menu/heritage/ArtifactPurchasePopup.h"
 #include "game/menu/heritage/HeritageInfoPages.h"
+#include "game/menu/heritage/HeritageRoomPopup.h"
 #include "game/menu/heritage/HeritageInitialClaim.h"
 #include "game/menu/heritage/HeritageInstallers.h"
+#include "game/meta/CollectibleInfoSection.h"
+#include "game/meta/CollectiblePreview.h"
+#include "game/meta/MetaPopupTemplates.h"
+#include "game/museum/MuseumWidgets.h"
+#include "game/museum/ScrollRectEventRelay.h"
 #include "game/museum/SeparatorTitle.h"
+#include "game/museum/ViewportDragHandler.h"
 #include "game/ui/animation/PopupAnimator.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFRenderer.h"
@@ -173,12 +182,129 @@ void BuildInfoPages(GameObject& root) {
     view->_tapToContinueText = Label("TapToContinue", content, {0, -230}, {300, 36}, 20, Hex("#F6F1E7"), 2);
 }
 
+// A page dot: a small SDF circle.
+void BuildRoomDot(GameObject& root) {
+    auto* dot = root.AddComponent<NavigationDot>();
+    dot->_selfRectTransform = RectTransform::Ensure(&root);
+    dot->_selfRectTransform->SetSizeDelta({9, 9});
+    root.AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(4.5f));
+    auto* renderer = root.AddComponent<SDFSingleRenderer>();
+    renderer->SetColor(Hex("#8A94A6"));
+    dot->graphic = renderer;
+}
+
+// An empty plinth under a glass case, in the spotlight.
+void BuildEmptyRoom(GameObject& root) {
+    auto* picture = Picture("EmptyRoom", &root, "heritage_empty_room");
+    picture->SetPreserveAspect(true);
+    Place(&root, {0.5f, 0.5f}, {0, 120}, {250, 250});
+    Stretch(picture->GameObject());
+}
+
+void BuildHeritageRoom(GameObject& root) {
+    auto* view = root.AddComponent<HeritageRoomPopUpView>();
+    view->rootTr = Stretch(&root);
+    // Over the menu's pages and the shop, under the confirmation and the claims; the artifacts' own
+    // canvases draw one above.
+    view->sortingCanvas = root.AddComponent<Engine::Canvas>();
+    view->sortingCanvas->SetOverrideSorting(true);
+    view->sortingCanvas->SetSortingOrder(31);
+    root.AddComponent<Engine::GraphicRaycaster>();
+
+    auto* wall = Picture("Wall", &root, nullptr, Hex("#1E2A3A"));
+    Stretch(wall->GameObject());
+    wall->SetRaycastTarget(true);   // nothing below takes the room's taps
+    auto* gradients = GameObject::Create("Gradients", &root);
+    Stretch(gradients);
+    view->gradientsCanvasGroup = gradients->AddComponent<Engine::CanvasGroup>();
+    view->gradientsCanvasGroup->SetBlocksRaycasts(false);
+    auto* floor = Picture("Floor", gradients, nullptr, Hex("#17212D"));
+    Place(floor->GameObject(), {0.5f, 0}, {0, 150}, {375, 300});
+    auto* spotlight = Picture("Spotlight", gradients, "currency_shine_large", Hex(Gold, 0.13f));
+    Place(spotlight->GameObject(), {0.5f, 0.5f}, {0, 120}, {470, 470});
+
+    // The gallery: the whole width, the artifacts' strip starting at its left edge.
+    auto* gallery = Picture("Gallery", &root, nullptr, Engine::Color(0, 0, 0, 0));
+    RectTransform* viewport = Place(gallery->GameObject(), {0.5f, 0.5f}, {0, 120}, {375, 270});
+    gallery->SetRaycastTarget(true);
+    auto* content = GameObject::Create("Content", gallery->GameObject());
+    view->content = RectTransform::Ensure(content);
+    view->content->SetAnchors(view->contentAnchorMin, view->contentAnchorMax);
+    view->content->SetPivot({0, 0.5f});
+    view->content->SetSizeDelta({375, 0});
+    view->scrollRect = gallery->GameObject()->AddComponent<Engine::ScrollRect>();
+    view->scrollRect->SetViewport(viewport);
+    view->scrollRect->SetContent(view->content);
+    view->scrollRect->SetHorizontal(true);
+    view->scrollRect->SetVertical(false);
+    view->scrollRect->SetInertia(false);
+    view->eventRelay = gallery->GameObject()->AddComponent<ScrollRectEventRelay>();
+    view->eventRelay->SetScrollRect(view->scrollRect);
+
+    // The room's name and the way back.
+    view->title = Label("Title", &root, {0, 292}, {250, 40}, 26, Hex(Gold), 3);
+    ShrinkOnOneLine(view->title, 26, 16);
+    view->titleRestPosition = RectTransform::Ensure(view->title->GameObject())->AnchoredPosition();
+    auto* rule = Picture("Rule", &root, nullptr, Hex("#D9A441", 0.8f));
+    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 266}, {56, 2});
+    auto* back = Picture("BackButton", &root, "icon_back", Hex("#F6F1E7"));
+    Place(back->GameObject(), {0.5f, 0.5f}, {-158, 292}, {36, 36});
+    view->backToHeritagesButton = ButtonOn<IconButtonView>(back);
+
+    auto* dots = Node("NavigationDots", &root, {0, -28}, {160, 12});
+    view->navigationDotsHolder = dots->GameObject()->AddComponent<NavigationDotsHolder>();
+    view->navigationDotsHolder->selfRectTransform = dots;
+    view->navigationDotsHolder->canvasGroup = dots->GameObject()->AddComponent<Engine::CanvasGroup>();
+    view->navigationDotsHolder->dotTemplate = Templates::Get(HeritageTemplates::RoomDot)->GetComponent<NavigationDot>();
+    view->navigationDotsHolder->selectedColor = Hex(Gold);
+    view->navigationDotsHolder->defaultColor = Hex("#8A94A6", 0.7f);
+
+    view->emptyDescription = Label("EmptyDescription", &root, {0, -90}, {300, 90}, 18, Hex("#F6F1E7", 0.9f), 2);
+    view->emptyDescriptionRestPosition = RectTransform::Ensure(view->emptyDescription->GameObject())->AnchoredPosition();
+    view->emptyDescription->GameObject()->SetActive(false);
+    view->emptyBackgroundPrefab = HeritageTemplates::EmptyRoom;
+
+    // Dims the gallery as the texts open; a tap on it closes them again.
+    view->fade = Picture("Fade", &root, nullptr, Hex("#1E2A3A", 0));
+    Stretch(view->fade->GameObject());
+    view->fadeButton = ButtonOn<BaseButtonView>(view->fade);
+    view->fade->SetRaycastTarget(false);
+
+    // The texts' panel at the foot, growing upwards as it is dragged open.
+    constexpr Vector2 Panel{340, 200};
+    CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(&root, false);
+    RectTransform* sectionRect = section->_rectTransform;
+    sectionRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    sectionRect->SetPivot({0.5f, 0});
+    sectionRect->SetSizeDelta(Panel);
+    sectionRect->SetAnchoredPosition({0, 40});
+    auto* panel = Sliced("Panel", section->GameObject(), "panel_frame", 1.6f, Hex("#26364D", 0.96f));
+    Stretch(panel->GameObject());
+    panel->GameObject()->SetAsFirstSibling();
+    panel->SetRaycastTarget(true);   // the drags of the panel
+    // A long artifact name shrinks onto its one line.
+    ShrinkOnOneLine(section->_nameText, 24, 15);
+    section->_bodyText->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Top);
+    section->_bodyText->SetFontSize(15);
+    RectTransform::Ensure(section->_bodyText->GameObject())->SetSizeDelta({310, 300});
+    RectTransform::Ensure(section->_bodyText->GameObject())->SetAnchoredPosition({0, -90 - 150});
+    view->infoSection = section;
+    view->viewportDragHandler = section->GameObject()->AddComponent<ViewportDragHandler>();
+    view->viewportDragHandler->_viewport = sectionRect;
+    view->viewportDragHandler->_viewportWidth = Panel.x;
+    view->viewportDragHandler->_viewportCollapsedHeight = Panel.y;
+    view->viewportDragHandler->_viewportExpandedHeight = 290;   // up to the artifacts, which draw above it
+    view->viewportDragHandler->_canvasGroup = section->_canvasGroup;
+    view->horizontalForwarder = section->GameObject()->AddComponent<BodyContentHorizontalForwarder>();
+}
+
 }  // namespace
 
 void HeritageInstaller::Install(K::Context& context) {
-    context.Register<HeritageInitialCurrencyClaimViewController>().FromNew().ToSelf().NonLazy();
-    context.Register<ArtifactAreYouSurePopupViewController>().FromNew().ToSelf().NonLazy();
     context.Register<HeritageInfoViewController>().FromNew().ToSelf().NonLazy();
+    context.Register<HeritageInitialCurrencyClaimViewController>().FromNew().ToSelf().NonLazy();
+    context.Register<HeritageRoomPopUpViewController>().FromNew().ToSelf().NonLazy();
+    context.Register<ArtifactAreYouSurePopupViewController>().FromNew().ToSelf().NonLazy();
 }
 
 void HeritageMonoInstaller::Install(K::Context& context) {
@@ -187,6 +313,7 @@ void HeritageMonoInstaller::Install(K::Context& context) {
     context.RegisterFactory<ArtifactAreYouSurePopupViewFactory>(_artifactAreYouSurePopupView)
         .To<K::IViewSource<IArtifactAreYouSurePopupView>>();
     context.RegisterFactory<HeritageInfoViewFactory>(_heritageInfoView).To<K::IViewSource<IInfoView>>();
+    context.RegisterFactory<HeritageRoomPopUpViewFactory>(_heritageRoomPopUpView).To<K::IViewSource<IHeritageRoomPopUpView>>();
 }
 
 namespace HeritageTemplates {
@@ -195,6 +322,9 @@ void Register() {
     Templates::Register(ArtifactAreYouSureView, BuildConfirmation);
     Templates::Register(InitialClaimView, BuildInitialClaim);
     Templates::Register(InfoPagesView, BuildInfoPages);
+    Templates::Register(RoomDot, BuildRoomDot);
+    Templates::Register(EmptyRoom, BuildEmptyRoom);
+    Templates::Register(RoomView, BuildHeritageRoom);
     Templates::Register(Context, [](GameObject& root) {
         K::Context* context = OverlayContext(root, SortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<HeritageInstaller>());
@@ -205,6 +335,8 @@ void Register() {
         mono->_heritageInitialCurrencyClaimView = claim ? claim->GetComponent<HeritageInitialCurrencyClaimView>() : nullptr;
         GameObject* pages = Templates::Get(InfoPagesView);
         mono->_heritageInfoView = pages ? pages->GetComponent<HeritageInfoView>() : nullptr;
+        GameObject* room = Templates::Get(RoomView);
+        mono->_heritageRoomPopUpView = room ? room->GetComponent<HeritageRoomPopUpView>() : nullptr;
         context->AddMonoInstaller(mono);
     });
 }

@@ -585,6 +585,7 @@ TEST_F(MenuTest, BesideTheLargeDailyButtonTheSmallerPlayButtonsBadgeClosesAround
     fake->live["difficulty_badge_parameters"] = BadgeFrom10;
     fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
     fake->live["daily_puzzle_button_large_parameter"] = R"({"isActive":true})";
+    PersistentDataService::SetBool("DailyPuzzleInfoSeen", true);   // the calendar does not open by itself
     PersistentDataService::SetString("Language", "EN");
     PersistentDataService::SetInt("CurrentLevel", 14);   // a hard level of the shipped pack
     OpenMenu();
@@ -776,10 +777,8 @@ TEST_F(MenuTest, AFeatureOrTabTapOpensItsComingSoonPage) {
             return c && c->Button() ? c->Button()->Button() : nullptr;
         };
     };
-    const char* puzzle = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
     const Case cases[] = {
-        {"daily puzzle", "daily_puzzle_config_parameters_v2", puzzle, featureOf(static_cast<DailyPuzzleController*>(nullptr)), "Daily Puzzle", true,
-         "DailyPuzzleCalendar"},
+        // The daily puzzle opens its own panel (DailyPuzzlePanelTests).
         {"daily quests", "daily_quest_parameters_v3", QuestAt8, featureOf(static_cast<DailyQuestController*>(nullptr)), "Daily Quests", true,
          "DailyQuest"},
         {"curators' selection", "timed_exhibition_parameters", R"({"isActive":true,"minPlayerLevel":5})",
@@ -901,6 +900,7 @@ TEST_F(MenuScreenshot, ALockedFeatureButtonWithItsTooltipBesideAPlayableOne) {
     fake->live["daily_quest_parameters_v3"] = QuestAt8;
     fake->live["feature_holder_locked_parameters"] = TeaserOf3;
     fake->live["daily_puzzle_config_parameters_v2"] = R"({"isActive":true,"minLevel":3,"beginningMonth":1,"beginningYear":2020})";
+    PersistentDataService::SetBool("DailyPuzzleInfoSeen", true);   // the calendar does not open by itself
     Reopen(6);
     auto quests = InChild<DailyQuestController>();
     auto puzzle = InChild<DailyPuzzleController>();

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "architecture/RootContextCreator.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +30,19 @@
 #include "game/ui/widgets/BaseButtonView.h"
 
 namespace MenuTesting {
+
+// The first service of that type in the menu scene's contexts (the heritage context's controllers…).
+template <class T> std::shared_ptr<T> InScene() {
+    std::vector<Quenor::Kelvar::Context*> open = {Quenor::Kelvar::SceneContextCreator::sceneContext()};
+    while (!open.empty()) {
+        Quenor::Kelvar::Context* c = open.back();
+        open.pop_back();
+        if (!c) continue;
+        if (auto found = c->Resolve<T>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false)) return found;
+        for (Quenor::Kelvar::Context* child : c->ChildContexts()) open.push_back(child);
+    }
+    return nullptr;
+}
 
 // Remote values from a fake backend that answers, the menu scene and empty stand-ins for the scenes
 // it leads to, the menu's neighbours reset; the analytics hook is removed at the end.

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Input.h"
 #include "game/core/signals/GameSignals.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -36,6 +37,7 @@
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/PaintingSelectionPopup.h"
 #include "game/meta/PlayerMetaProgressService.h"
+#include "game/museum/ViewportDragHandler.h"
 #include "game/economy/tests/AnalyticsRecorder.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
@@ -539,6 +541,37 @@ TEST_F(MetaPopupScreenshot, PaintingClaim) {
     ExpectInk("date", 160, 270, 55, 16, backdrop);
     ExpectInk("description", 40, 170, 295, 35, backdrop);
     ExpectInk("claim button", 90, 55, 195, 45, backdrop);
+
+    // The description drags open by the finger and shows its whole text; a tap on it closes it again.
+    auto claim = MenuTesting::InScene<PaintingClaimPopupViewController>();
+    ASSERT_NE(claim, nullptr);
+    auto* view = dynamic_cast<PaintingClaimPopupView*>(claim->view);
+    ViewportDragHandler* drag = view->GetViewportDragHandler();
+    ASSERT_TRUE(drag && drag->IsEnabled());
+    Engine::Input::Reset();   // no finger left down by an earlier test
+    const int hook = Engine::Input::InstallFrameHook();
+    const Engine::Vector2 onText{187, 190};
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, onText);
+    Frame(0.02);
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Move, onText + Engine::Vector2(0, 12));
+    Frame(0.02);
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Move, onText + Engine::Vector2(0, 80));
+    Frame(0.02);
+    EXPECT_GT(drag->ExpansionProgress(), 0.1f);
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, onText + Engine::Vector2(0, 80));
+    Frame(0.02);
+    Run(0.5);
+    EXPECT_EQ(drag->ExpansionState, ViewportDragHandler::ExpansionStates::Expanded);
+    CollectibleInfoSection* section = view->MenuHolder()->InfoSection();
+    EXPECT_EQ(section->_bodyText->GetText(), section->BodyFull());
+    SavePng("painting_claim_open");
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, onText);
+    Frame(0.02);
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, onText);
+    Frame(0.02);
+    Run(0.5);
+    EXPECT_EQ(drag->ExpansionState, ViewportDragHandler::ExpansionStates::Collapsed);
+    Engine::FrameLoop::Instance().RemoveHook(hook);
 }
 
 TEST_F(MetaPopupScreenshot, PaintingSelection) {

@@ -32,6 +32,7 @@
 #include "game/menu/heritage/ArtifactPurchasePopup.h"
 #include "game/menu/heritage/HeritageInfoPages.h"
 #include "game/menu/heritage/HeritageInitialClaim.h"
+#include "game/menu/heritage/HeritageRoomPopup.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/menu/heritage/HeritageScenes.h"
@@ -110,17 +111,7 @@ protected:
     }
     static void TapItem(ShopItemView* item) { Tap(item->button); }
     // The heritage context's controllers, in the menu scene.
-    template <class T> std::shared_ptr<T> InScene() const {
-        std::vector<K::Context*> open = {K::SceneContextCreator::sceneContext()};
-        while (!open.empty()) {
-            K::Context* c = open.back();
-            open.pop_back();
-            if (!c) continue;
-            if (auto found = c->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
-            for (K::Context* child : c->ChildContexts()) open.push_back(child);
-        }
-        return nullptr;
-    }
+    template <class T> std::shared_ptr<T> InScene() const { return MenuTesting::InScene<T>(); }
     // One artifact on sale at 100 rubies since 2020, the next in 2090; heritage opens at level 10.
     void SellArtifact() {
         fake->live["heritage_parameters_v2"] =
@@ -532,6 +523,16 @@ TEST_F(Shop, ConfirmingBuysTheArtifactThenTheAnimationLeadsToItsHeritageRoom) {
     EXPECT_EQ(room, "1_1/1");
     EXPECT_FALSE(confirmation->isOpen());
     EXPECT_FALSE(interaction->IsCategoryBlocked(ClickCategory::Menu));
+    // The museum opened on the bought artifact's heritage room, which the back button leaves.
+    auto heritageRoom = InScene<HeritageRoomPopUpViewController>();
+    ASSERT_NE(heritageRoom, nullptr);
+    ASSERT_TRUE(heritageRoom->isOpen());
+    ASSERT_EQ(heritageRoom->ArtifactInfos().size(), 1u);
+    EXPECT_EQ(heritageRoom->ArtifactInfos()[0].artifactName, heritage->GetArtifactMetaById("1_1")->artifactName);
+    Run(1.2);
+    Tap(heritageRoom->view->BackToHeritagesButton());
+    Run(0.1);
+    EXPECT_FALSE(heritageRoom->isOpen());
 
     // Bought: the claimed look with the countdown to the next release.
     Run(0.5);

@@ -51,6 +51,12 @@ GameObject* Surface(const char* name, GameObject& root) {
 void BuildView(GameObject& root) {
     auto* rootRect = Stretch(&root);
     root.AddComponent<Engine::CanvasGroup>();
+    // Above the popups that open it (the heritage room draws at 31, the heritage context at 60),
+    // under the purchase and currency claims.
+    auto* canvas = root.AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(90);
+    root.AddComponent<Engine::GraphicRaycaster>();
     auto* view = root.AddComponent<CollectibleZoomPopupView>();
 
     auto* backdrop = Picture("Fade", &root, nullptr, Hex("#1E2A3A"));

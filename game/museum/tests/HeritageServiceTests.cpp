@@ -15,7 +15,13 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/core/signals/GameSignals.h"
+#include "engine/ui/Graphic.h"
+#include "game/economy/SalesBadge.h"
 #include "game/museum/ArtifactItemView.h"
+#include "game/museum/HeritageCollectionItemView.h"
+#include "game/museum/HeritageRoomModel.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/TemplateBuilders.h"
 #include "game/museum/HeritageService.h"
 
 namespace {
@@ -167,6 +173,75 @@ TEST_F(Heritage, ALanguageChangeReloadsTheCatalogue) {
     EXPECT_EQ(service->GetArtifactMetaById("1_1")->artifactName, "Palette des Schreibers");
     EXPECT_EQ(service->GetHeritageMeta("1")->heritageName, "Tal des Nils");
     EXPECT_EQ(service->GetAllHeritageMetas().size(), 4u);
+}
+
+// A heritage row built as its template would be: name, count, "New" badge, the row its own button.
+struct HeritageRowParts {
+    HeritageCollectionItemView* row;
+    Engine::GameObject* badge;
+    std::vector<std::shared_ptr<HeritageRoomModel>> opened;
+};
+
+std::unique_ptr<HeritageRowParts> MakeHeritageRow() {
+    auto parts = std::make_unique<HeritageRowParts>();
+    auto* go = Engine::GameObject::Create("HeritageRow");
+    parts->row = go->AddComponent<HeritageCollectionItemView>();
+    parts->row->button = TemplateBuilders::Clickable(go->AddComponent<Engine::Image>());
+    parts->row->_heritageName = Engine::GameObject::Create("Name", go)->AddComponent<QuenorTMP>();
+    parts->row->_artifactCountParent = Engine::GameObject::Create("Count", go);
+    parts->row->_artifactCount = parts->row->_artifactCountParent->AddComponent<QuenorTMP>();
+    parts->badge = Engine::GameObject::Create("NewBadge", go);
+    parts->row->_newBadge = parts->badge->AddComponent<SalesBadge>();
+    parts->row->_newBadge->SalesText = parts->badge->AddComponent<QuenorTMP>();
+    return parts;
+}
+
+TEST_F(Heritage, AHeritageRowIsNewUntilItsClickOpensItsRoomAndIdsThirtyTwoApartShareItsBit) {
+    auto service = Start({{"1_1", "2020-01-01 00:00:00"}});
+    service->UnlockArtifactById("1_3", "1");
+    service->UnlockArtifactById("1_1", "1");
+    auto owned = MakeHeritageRow();
+    HeritageCollectionItemViewController controller(owned->row, [&owned](std::shared_ptr<HeritageRoomModel> m) { owned->opened.push_back(m); },
+                                                    service, "1");
+    controller.Initialize(*service->GetHeritageMeta("1"));
+    EXPECT_EQ(owned->row->HeritageName()->GetText(), "Valley of the Nile");
+    EXPECT_TRUE(owned->badge->ActiveSelf());
+    EXPECT_EQ(owned->row->_newBadge->SalesText->GetText(), "New");
+    EXPECT_FALSE(owned->row->_artifactCountParent->ActiveSelf()) << "the badge in place of the count";
+    EXPECT_TRUE(MuseumBadgeBits::IsHeritageNew("33"));
+
+    owned->row->OnPress();
+    owned->row->OnClick();
+    ASSERT_EQ(owned->opened.size(), 1u);
+    std::vector<std::string> ids;
+    for (const ArtifactMetaData& a : owned->opened[0]->completedArtifactMetaData) ids.push_back(a.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"1_3", "1_1"})) << "in the order they were unlocked";
+    EXPECT_EQ(owned->opened[0]->heritageMetaData.id, "1");
+    EXPECT_FALSE(owned->badge->ActiveSelf());
+    EXPECT_TRUE(owned->row->_artifactCountParent->ActiveSelf());
+    EXPECT_EQ(owned->row->ArtifactCount()->GetText(), "2");
+    EXPECT_FALSE(MuseumBadgeBits::IsHeritageNew("33")) << "33 shares heritage 1's bit";
+    EXPECT_TRUE(MuseumBadgeBits::IsHeritageNew("2"));
+    MuseumBadgeBits::Set(MuseumBadgeBits::NewBadgeMovements, 35);
+    EXPECT_TRUE(MuseumBadgeBits::IsSet(MuseumBadgeBits::NewBadgeMovements, 3)) << "movements 3 and 35 too";
+    EXPECT_FALSE(MuseumBadgeBits::IsSet(MuseumBadgeBits::NewBadgeMovements, 4));
+    controller.InvokeClick();
+    EXPECT_EQ(owned->opened.size(), 2u) << "the jump to a heritage clicks it by code";
+
+    // No artifact owned: no count, and the badge as it was.
+    auto empty = MakeHeritageRow();
+    empty->badge->SetActive(false);
+    HeritageCollectionItemViewController none(empty->row, nullptr, service, "2");
+    none.Initialize(*service->GetHeritageMeta("2"));
+    EXPECT_FALSE(empty->row->_artifactCountParent->ActiveSelf());
+    EXPECT_FALSE(empty->badge->ActiveSelf());
+
+    // An id that is no number: logged, never new, nothing stored.
+    const int before = PersistentDataService::GetInt(MuseumBadgeBits::NewBadgeHeritages);
+    EXPECT_FALSE(MuseumBadgeBits::IsHeritageNew("x"));
+    MuseumBadgeBits::MarkHeritageSeen("x");
+    EXPECT_EQ(PersistentDataService::GetInt(MuseumBadgeBits::NewBadgeHeritages), before);
+    EXPECT_TRUE(EngineLogHas("Invalid heritage id: x"));
 }
 
 }  // namespace

@@ -75,6 +75,14 @@ QuenorTMP* FillLabel(const char* name, GameObject* parent, float fontSize, Color
     return label;
 }
 
+QuenorTMP* ShrinkOnOneLine(QuenorTMP* label, float maxSize, float minSize) {
+    label->SetEnableWordWrapping(false);
+    label->SetFontSizeMax(maxSize);
+    label->SetFontSizeMin(minSize);
+    label->SetEnableAutoSizing(true);
+    return label;
+}
+
 QuenorTMP* BoxedLabel(const char* boxName, const char* name, GameObject* parent, Vector2 centre, Vector2 size, float fontSize,
                       Color color, int font) {
     return FillLabel(name, Node(boxName, parent, centre, size)->GameObject(), fontSize, color, font);

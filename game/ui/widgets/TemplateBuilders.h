@@ -36,6 +36,8 @@ QuenorTMP* Label(const char* name, Engine::GameObject* parent, Engine::Vector2 c
                  Engine::Color color, int font);
 // The label on a new child filling its parent.
 QuenorTMP* FillLabel(const char* name, Engine::GameObject* parent, float fontSize, Engine::Color color, int font);
+// The label stays on one line, its font shrinking from `maxSize` down to `minSize` to fit.
+QuenorTMP* ShrinkOnOneLine(QuenorTMP* label, float maxSize, float minSize);
 // The label filling a box of its own (`boxName`) centred on `centre`.
 QuenorTMP* BoxedLabel(const char* boxName, const char* name, Engine::GameObject* parent, Engine::Vector2 centre,
                       Engine::Vector2 size, float fontSize, Engine::Color color, int font);

@@ -1,0 +1,20 @@
+// The framework's own screens as the desktop draws them. "NativeAlert", an alert with three buttons,
+// and "EmailForm", the e-mail form with an address typed and its OK enabled, on a quiet backdrop of
+// the game's deep colour (their answers are logged); "BannerStrip", the current board with the bottom
+// strip reserved as the banner controller reserves it and the test network's banner in it;
+// "UpdatePopup", the immediate-update popup a forced update opens.
+#pragma once
+
+namespace Lexora::App {
+
+inline constexpr const char* NativeAlertSceneName = "NativeAlert";
+inline constexpr const char* EmailFormSceneName = "EmailForm";
+inline constexpr const char* BannerStripSceneName = "BannerStrip";
+inline constexpr const char* UpdatePopupSceneName = "UpdatePopup";
+
+void BuildNativeAlertScene();
+void BuildEmailFormScene();
+void BuildBannerStripScene();
+void BuildUpdatePopupScene();
+
+}  // namespace Lexora::App

@@ -1,0 +1,214 @@
+// The framework's own screens drawn headless as their scenes open them: the desktop's native alert
+// with three buttons and its e-mail form (title, message, buttons in Android's order, the text box
+// and its OK following the address typed; a tap on a button answers and closes the dialog), the
+// board with the banner's strip and the test banner in it, and the immediate-update popup.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/FrameworkScreenScenes.h"
+#include "app/Scenes.h"
+#include "app/UiFrame.h"
+#include "app/tests/AppTestSupport.h"
+#include "app/tests/GameplaySceneTestSupport.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Localization.h"
+#include "framework/ads/BottomArea.h"
+#include "framework/core/NativeData.h"
+#include "framework/core/ReflectionHelper.h"
+#include "framework/core/URLOpener.h"
+#include "framework/platform/NativePopup.h"
+#include "framework/platform/NativePopupDesktop.h"
+#include "framework/update/Updater.h"
+#include "game/gameplay/board/BoardStyles.h"
+#include "game/ui/tests/ScreenshotTestSupport.h"
+
+namespace {
+
+using Engine::Vector2;
+using Quenor::Ostrel::MessageState;
+using Quenor::Ostrel::NativeDialogView;
+
+constexpr int DialogShotW = 540, DialogShotH = 960;   // half the framework canvas's 1080 x 1920 units
+
+class FrameworkScreensShot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::AppTest, DialogShotW, DialogShotH> {
+protected:
+    void SetUp() override {
+        Offscreen::SetUp();
+        Quenor::Ostrel::ReflectionHelper::Reset();
+        Quenor::Ostrel::NativePopup::Reset();
+        Quenor::Ostrel::BaseNativePopup::ClearPendingActionPacks();
+        Lexora::App::RegisterScenes();
+        Lexora::App::EnsureEventSystem();
+    }
+    void TearDown() override {
+        Quenor::Ostrel::NativePopup::Reset();
+        Quenor::Ostrel::BaseNativePopup::ClearPendingActionPacks();
+        Offscreen::TearDown();
+    }
+    void Draw(const std::string& name) {
+        Step();
+        DrawSettled(BoardLook::Hex("#1E2A3A"));
+        Shoot(name);
+    }
+    static NativeDialogView* Dialog() {
+        const auto& open = NativeDialogView::Open();
+        return open.empty() ? nullptr : open.back();
+    }
+    // The rectangle of an object on screen, in pixels from the bottom-left corner.
+    static Engine::Rect OnScreen(Engine::Component* c) {
+        const auto corners = Engine::RectTransform::Of(c->GameObject())->GetWorldCorners();
+        const Vector2 a = Engine::RectTransformUtility::WorldToScreenPoint(corners[0]);
+        const Vector2 b = Engine::RectTransformUtility::WorldToScreenPoint(corners[2]);
+        return Engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    }
+    // Pixels near a colour inside the object's rectangle.
+    int Inked(Engine::Component* c, const char* hex, int tolerance = 40) {
+        const Engine::Rect r = OnScreen(c);
+        int n = 0;
+        for (const auto& p : s_renderer->ReadPixels(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                                                    static_cast<int>(r.height)))
+            n += Near(p, Engine::Color32(BoardLook::Hex(hex)), tolerance);
+        return n;
+    }
+    const NativeDialogView::Button* ButtonOf(MessageState answer) {
+        for (const auto& b : Dialog()->buttons)
+            if (b.answer == answer) return &b;
+        return nullptr;
+    }
+    void TapButton(MessageState answer) {
+        const auto* b = ButtonOf(answer);
+        ASSERT_NE(b, nullptr);
+        const Engine::Rect r = OnScreen(b->area);
+        const Vector2 at(r.x + r.width / 2, r.y + r.height / 2);
+        Engine::Input::QueueMouseButton(0, true, at);
+        Step(0.05);
+        Engine::Input::QueueMouseButton(0, false, at);
+        Step(0.05);
+    }
+};
+
+TEST_F(FrameworkScreensShot, TheNativeAlertShowsItsThreeButtonsInAndroidsOrderAndAnswersATap) {
+    Engine::SceneManager::LoadSceneImmediate(Lexora::App::NativeAlertSceneName);
+    NativeDialogView* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr) << "the scene opens the desktop's dialog";
+    EXPECT_EQ(dialog->title->GetText(), Quenor::Ostrel::Localization::GetText("NativeAlertTitle"));
+    Draw("native_alert");
+
+    ExpectPixel("dimmed backdrop", {10, 10}, BoardLook::Hex("#11171F"), "#11171F", 20);
+    const Engine::Rect card = OnScreen(Engine::RectTransform::Of(dialog->title->GameObject()->Parent()));
+    ExpectPixel("card", {card.x + 12, card.y + 12}, BoardLook::Hex("#FFFFFF"), "#FFFFFF", 12);
+    EXPECT_GT(Inked(dialog->title, "#202124"), 150) << "the title's ink";
+    EXPECT_GT(Inked(dialog->message, "#5F6368"), 150) << "the message";
+    const auto positive = OnScreen(ButtonOf(MessageState::Accepted)->area), negative = OnScreen(ButtonOf(MessageState::Declined)->area),
+               neutral = OnScreen(ButtonOf(MessageState::Remind)->area);
+    EXPECT_LT(neutral.x + neutral.width, negative.x) << "neutral at the far left";
+    EXPECT_LT(negative.x + negative.width, positive.x + 1) << "negative left of positive";
+    for (MessageState answer : {MessageState::Accepted, MessageState::Declined, MessageState::Remind})
+        EXPECT_GT(Inked(ButtonOf(answer)->label, "#2F7F86"), 60) << "button " << static_cast<int>(answer);
+
+    Engine::Debug::Capture capture;
+    TapButton(MessageState::Remind);
+    EXPECT_TRUE(capture.Contains("Dialog answered: NativeAlertLater"));
+    EXPECT_EQ(Dialog(), nullptr) << "the tap closes the dialog";
+}
+
+TEST_F(FrameworkScreensShot, TheEmailFormOpensWithItsAddressAndOkFollowsTheTyping) {
+    Engine::SceneManager::LoadSceneImmediate(Lexora::App::EmailFormSceneName);
+    NativeDialogView* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->field, nullptr);
+    EXPECT_TRUE(dialog->OkEnabled());
+    Draw("email_form");
+    EXPECT_GT(Inked(dialog->title, "#202124"), 150) << "the title's ink";
+    EXPECT_GT(Inked(dialog->field, "#202124"), 150) << "the address typed";
+    EXPECT_GT(Inked(dialog->fieldLine, "#2F7F86"), 100) << "the text box's line";
+    EXPECT_GT(Inked(ButtonOf(MessageState::Accepted)->label, "#2F7F86"), 60) << "OK enabled";
+
+    // Typing breaks the address: OK greys out and a tap on it does nothing.
+    for (int i = 0; i < 4; ++i) {
+        Engine::Input::QueueKey(Engine::KeyCode::Backspace, true);
+        Step(0.05);
+        Engine::Input::QueueKey(Engine::KeyCode::Backspace, false);
+        Step(0.05);
+    }
+    EXPECT_EQ(dialog->FormText(), "player@lexora");
+    EXPECT_FALSE(dialog->OkEnabled());
+    Draw("email_form_ok_disabled");
+    EXPECT_GT(Inked(ButtonOf(MessageState::Accepted)->label, "#B0B6BE", 30), 60) << "OK greyed";
+    Engine::Debug::Capture capture;
+    TapButton(MessageState::Accepted);
+    EXPECT_EQ(Dialog(), dialog) << "a disabled OK keeps the form";
+
+    Engine::Input::QueueText(".eu");
+    Step(0.05);
+    EXPECT_TRUE(dialog->OkEnabled());
+    TapButton(MessageState::Accepted);
+    EXPECT_TRUE(capture.Contains("Form answered: Ok"));
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(FrameworkScreensShot, TheUpdatePopupSendsThePlayerToTheStoreAndCannotBeClosed) {
+    std::vector<std::string> opened;
+    Quenor::Ostrel::URLOpener::SetLauncher([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    Quenor::Ostrel::Updater::Reset();
+    Engine::SceneManager::LoadSceneImmediate(Lexora::App::UpdatePopupSceneName);
+    Engine::GameObject* popup = Quenor::Ostrel::Updater::UpdatePopup();
+    ASSERT_NE(popup, nullptr);
+    auto* panel = popup->GetComponent<Quenor::Ostrel::ForceUpdatePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_closeButton, nullptr);
+    Draw("update_popup");
+    auto* title = popup->GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), Quenor::Ostrel::Localization::GetText("UpdatePopupTitle"));
+    EXPECT_GT(Inked(title, "#2B2B2B"), 150) << "the title's ink";
+    const Engine::Rect update = OnScreen(panel->_updateButton);
+    ExpectPixel("update button", {update.x + 20, update.y + update.height / 2}, BoardLook::Hex("#2F7F86"), "#2F7F86", 26);
+    ExpectPixel("dimmed backdrop", {8, 8}, BoardLook::Hex("#121A25"), "#121A25", 24);
+
+    const Vector2 at(update.x + update.width / 2, update.y + update.height / 2);
+    Engine::Input::QueueMouseButton(0, true, at);
+    Step(0.05);
+    Engine::Input::QueueMouseButton(0, false, at);
+    Step(0.05);
+    EXPECT_EQ(opened, std::vector<std::string>{Quenor::Ostrel::NativeData::StoreURL()});
+    EXPECT_EQ(Quenor::Ostrel::Updater::UpdatePopup(), popup) << "the popup stays";
+    Quenor::Ostrel::URLOpener::Reset();
+    Quenor::Ostrel::Updater::Reset();
+}
+
+constexpr int StripShotW = 540, StripShotH = 1170;   // a 1080 x 2340 phone, halved
+
+class BannerStripShot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::GameplaySceneTest, StripShotW, StripShotH> {};
+
+TEST_F(BannerStripShot, TheBoardEndsAboveTheStripWithTheTestBannerInIt) {
+    using namespace Quenor::Ostrel::Monetization;
+    ASSERT_NE(Open(Lexora::App::BannerStripSceneName), nullptr) << "the scene opens the current board";
+    StepFor(1.2);
+    Engine::Canvas::ForceUpdateCanvases();
+    ASSERT_NE(BottomArea::Current(), nullptr);
+    auto* banner = Internal::TestBannerView::Current();
+    ASSERT_NE(banner, nullptr) << "the test network's banner";
+    EXPECT_NEAR(BottomArea::RelativeSafeHeight(), StripShotW / 320.0f * 55 / StripShotH, 1e-3);
+    DrawSettled(BoardLook::Hex("#1E2A3A"));
+    Shoot("banner_strip");
+
+    const float strip = StripShotW / 320.0f * 55;   // pixels
+    ExpectPixel("test banner", {12, strip / 2}, BoardLook::Hex("#2F7F86"), "#2F7F86", 26);
+    int ivory = 0;
+    for (const auto& p : s_renderer->ReadPixels(100, 10, 340, static_cast<int>(strip) - 20)) ivory += p.r > 220 && p.g > 220 && p.b > 210;
+    EXPECT_GT(ivory, 150) << "the banner's words";
+    int teal = 0;
+    for (const auto& p : s_renderer->ReadPixels(0, static_cast<int>(strip) + 4, StripShotW, 8)) teal += Near(p, Engine::Color32(BoardLook::Hex("#2F7F86")), 20);
+    EXPECT_LT(teal, StripShotW) << "the banner stays in its strip";
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// The platform's touch blocker over the bottom of the screen, below the banner: a native view of a
+// given pixel height that swallows touches there. Elsewhere than Android it does nothing.
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+
+namespace Quenor::Ostrel {
+
+class BaseBottomAreaBlocker {
+public:
+    virtual ~BaseBottomAreaBlocker() = default;
+    virtual void Create(int height) = 0;
+    virtual void Destroy() = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+};
+
+class BottomAreaBlockerPlaceholder : public BaseBottomAreaBlocker {
+public:
+    void Create(int) override {}
+    void Destroy() override {}
+    void Show() override {}
+    void Hide() override {}
+};
+
+LEXORA_TYPE(BaseBottomAreaBlocker, "Quenor.Ostrel.Core.BaseBottomAreaBlocker") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(BottomAreaBlockerPlaceholder, "Quenor.Ostrel.Core.BottomAreaBlockerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseBottomAreaBlocker>();
+}
+
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,17 @@
+// The desktop's type map: the placeholders, but for the services the desktop draws or runs itself.
+#pragma once
+
+#include "framework/core/ReflectionHelper.h"
+
+namespace Quenor::Ostrel {
+
+class AssemblyLocatorDesktop : public AssemblyLocatorPlaceholder {
+public:
+    const Engine::TypeInfo& NativePopup() const override;
+};
+
+LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Core.Internal.AssemblyLocatorDesktop") {
+    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
+}
+
+}  // namespace Quenor::Ostrel

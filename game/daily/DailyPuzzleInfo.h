@@ -1,0 +1,52 @@
+// The daily puzzle introduction: three steps (a word of letter tiles, the calendar, the statue), shown
+// once by itself and again from the panel's info button or the museum's busts tab.
+#pragma once
+
+#include "architecture/Factory.h"
+#include "architecture/Lifecycle.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/widgets/InfoView.h"
+#include "game/ui/widgets/PlainViewController.h"
+
+class DailyPuzzleInfoPopupSignal;
+class LetterTilesView;
+
+class DailyPuzzleInfoView : public InfoView {
+public:
+    LetterTilesView* tileLetters = nullptr;
+    void Initialize() override;
+};
+
+class DailyPuzzleInfoViewController : public PlainViewController<IInfoView>,
+                                      public Quenor::Kelvar::IInitializable,
+                                      public Quenor::Kelvar::IDismissible {
+public:
+    static constexpr const char* SeenKey = "DailyPuzzleInfoSeen";
+    void Initialize() override;
+    void Build() override {}
+    void Dismiss() override;
+    void HandleTutorialSignal(DailyPuzzleInfoPopupSignal& signal);
+    bool Showing() const { return _showing; }
+
+private:
+    void OnBackdrop();
+    void Closed();
+    bool _showing = false;
+    bool _fadeAttached = false;
+};
+
+class DailyPuzzleInfoViewFactory : public Quenor::Kelvar::ObjectFactory<DailyPuzzleInfoView>,
+                                   public Quenor::Kelvar::IViewSource<IInfoView> {
+public:
+    bool HasSafeArea = false;
+    IInfoView* Spawn(Engine::RectTransform* parent) override;
+    void Despawn(IInfoView* view) override;
+    using Quenor::Kelvar::ObjectFactory<DailyPuzzleInfoView>::Spawn;
+};
+
+LEXORA_TYPE(DailyPuzzleInfoView, "DailyPuzzleInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(DailyPuzzleInfoViewController, "DailyPuzzleInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+}
+LEXORA_TYPE(DailyPuzzleInfoViewFactory, "DailyPuzzleInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }

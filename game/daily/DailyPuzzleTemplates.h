@@ -1,0 +1,33 @@
+// The daily puzzle's context in the main menu: the installer pair that registers the panel and the
+// introduction with their view factories, and the code-built templates of their views.
+#pragma once
+
+#include "architecture/Installer.h"
+#include "engine/core/TypeRegistry.h"
+
+class DailyPuzzleInfoView;
+class DailyPuzzlePanelView;
+
+class DailyPuzzleInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class DailyPuzzleMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    DailyPuzzlePanelView* _dailyPuzzlePanelView = nullptr;
+    DailyPuzzleInfoView* _dailyPuzzleInfoView = nullptr;
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+namespace DailyPuzzleTemplates {
+constexpr const char* Context = "MainMenu/DailyPuzzleContext";
+constexpr const char* PanelView = "DailyPuzzle/DailyPuzzlePanelView";
+constexpr const char* MonthPage = "DailyPuzzle/MonthPage";
+constexpr const char* RewardItem = "DailyPuzzle/DailyPuzzleRewardItemView";
+constexpr const char* InfoView = "DailyPuzzle/DailyPuzzleInfoView";
+void Register();
+}  // namespace DailyPuzzleTemplates
+
+LEXORA_TYPE(DailyPuzzleInstaller, "DailyPuzzleInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(DailyPuzzleMonoInstaller, "DailyPuzzleMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -1,0 +1,32 @@
+// "PaintingRoom": the main menu with a museum row of an art movement on the home page, opened as its
+// click opens it: the movement's room with its collected paintings (a player without any is given the
+// first three of its first room, the newest marked new). Looks at the room from the command line.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/TypeRegistry.h"
+#include "game/menu/MenuSceneOpener.h"
+
+class MovementItemView;
+class MovementItemViewController;
+
+namespace PaintingRoomScene {
+inline constexpr const char* Name = "PaintingRoom";
+void Build();
+}  // namespace PaintingRoomScene
+
+class PaintingRoomSceneOpener : public MenuSceneOpener {
+public:
+    MovementItemView* Row() const { return _row; }
+
+protected:
+    bool Ready(Quenor::Kelvar::Context& project) override;
+    void Open(Quenor::Kelvar::Context& project) override;
+
+private:
+    MovementItemView* _row = nullptr;
+    std::shared_ptr<MovementItemViewController> _controller;
+};
+
+LEXORA_TYPE(PaintingRoomSceneOpener, "PaintingRoomSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -1,6 +1,11 @@
 # Module helpers: one shared library per module folder, its tests in <folder>/tests.
 
 set(LEXORA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a batch every file but the batch's own is "included", and GCC then warns of each file-local type
+  # a class or coroutine frame holds.
+  list(APPEND LEXORA_WARNINGS -Wno-subobject-linkage)
+endif()
 set(LEXORA_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # clang 14's function-type check emits relocations it cannot assemble for inline functions.
@@ -46,6 +51,24 @@ function(lexora_batch_tests target)
   endif()
 endfunction()
 
+# A library's sources are compiled in small batches too: most of a file's compile time is the headers
+# it shares with its neighbours. Names local to a source file must not repeat in its folder.
+# Files whose local names do repeat a neighbour's are compiled alone: cmake/SoloSources.cmake lists them.
+include(${CMAKE_CURRENT_LIST_DIR}/SoloSources.cmake)
+function(lexora_batch_sources target)
+  if(NOT LEXORA_BATCH_SOURCES)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LEXORA_BATCH_SOURCES})
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST LEXORA_SOLO_SOURCES)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # lexora_module(NAME <target> [LAYER engine|architecture|framework|game] [RECURSIVE] [DEPS ...] [PRIVATE_DEPS ...]
 #               [TEST_DEPS ...] [OWN_TEST_FLAGS])
 # Sources: every *.cpp directly in the folder. Tests: every *.cpp in tests/, one executable <target>_tests.
@@ -82,6 +105,7 @@ function(lexora_module)
   if(srcs)
     lexora_apply_flags(${M_NAME})
     target_link_options(${M_NAME} PRIVATE -Wl,--no-as-needed)
+    lexora_batch_sources(${M_NAME})
   endif()
   if(M_LAYER)
     set_property(GLOBAL APPEND PROPERTY LEXORA_LAYER_${M_LAYER} ${M_NAME})

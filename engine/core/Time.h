@@ -46,6 +46,8 @@ double RealtimeSinceStartup();
 double Time();
 // Unscaled seconds since start, as of the current frame.
 double UnscaledTime();
+// The same as a float, the type the UI's timers keep.
+inline float UnscaledSeconds() { return static_cast<float>(UnscaledTime()); }
 // Scaled and unscaled length of the current frame in seconds.
 float DeltaTime();
 float UnscaledDeltaTime();

@@ -15,10 +15,6 @@ using Engine::TouchPhase;
 using Engine::Vector2;
 using Engine::Vector3;
 
-namespace {
-float Now() { return static_cast<float>(Engine::Time::UnscaledTime()); }
-}  // namespace
-
 // ---- set-up and public operations ----
 
 void PinchZoomBehavior::SetZoomTarget(Engine::RectTransform* r) {
@@ -501,7 +497,7 @@ void PinchZoomBehavior::DetectTaps() {
             if (touches.size() == 1 && StartedOnPainting(t.fingerId)) {
                 _tapFinger = t.fingerId;
                 _tapStartPos = t.position;
-                _tapStartTime = Now();
+                _tapStartTime = Engine::Time::UnscaledSeconds();
                 _tapValid = true;
             } else {
                 _tapValid = false;
@@ -510,7 +506,7 @@ void PinchZoomBehavior::DetectTaps() {
         if (t.fingerId != _tapFinger) continue;
         if (t.phase == TouchPhase::Ended) {
             if (_tapValid && touches.size() == 1 && Vector2::Distance(t.position, _tapStartPos) <= TapMoveTolerance &&
-                Now() - _tapStartTime <= TapMaxDuration)
+                Engine::Time::UnscaledSeconds() - _tapStartTime <= TapMaxDuration)
                 RegisterTap(t.position);
             _tapFinger = -1;
             _tapValid = false;
@@ -529,7 +525,7 @@ void PinchZoomBehavior::RegisterTap(Vector2 p) {
         _hasPendingTap = false;
         return;
     }
-    const float now = Now();
+    const float now = Engine::Time::UnscaledSeconds();
     if (_hasPendingTap && now - _lastTapTime <= _doubleTapMaxDelay && Vector2::Distance(p, _lastTapPos) <= DoubleTapMaxDistance) {
         _hasPendingTap = false;
         DoubleTap(p);

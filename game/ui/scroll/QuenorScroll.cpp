@@ -17,10 +17,6 @@ using Engine::Vector2;
 
 void QuenorScrollEventFailed(std::exception_ptr e) { Engine::Debug::LogException(e); }
 
-namespace {
-float Now() { return static_cast<float>(Engine::Time::UnscaledTime()); }
-}  // namespace
-
 // ---- extents and bounds ----
 
 float QuenorScroll::ViewportExtent() const {
@@ -216,7 +212,7 @@ void QuenorScroll::PushVelocitySample(float d, float dt, float t) {
 
 float QuenorScroll::AverageVelocity() const {
     if (_sampleCount == 0) return 0;
-    const float now = Now();
+    const float now = Engine::Time::UnscaledSeconds();
     float sumD = 0, sumDt = 0;
     for (int i = 0; i < _sampleCount; ++i) {
         if (now - _tSamples[i] > VelocityMaxAge) continue;
@@ -393,7 +389,7 @@ void QuenorScroll::OnPointerDown(PointerEventData& e) {
     _candidate.reset();
     _pressDelivered = false;
     if (!_useInterceptor) return;
-    _pressTime = Now();
+    _pressTime = Engine::Time::UnscaledSeconds();
     _pressPointerId = e.pointerId;
     _hasPressData = true;
     _pressScreenPos = e.position;
@@ -421,7 +417,7 @@ void QuenorScroll::Update() {
         CancelCandidate();
         return;
     }
-    if (Now() - _pressTime >= PressHoldDelay()) {
+    if (Engine::Time::UnscaledSeconds() - _pressTime >= PressHoldDelay()) {
         PointerEventData press;
         Execute<Engine::IPointerDownHandler>(candidate.get(), press, &Engine::IPointerDownHandler::OnPointerDown);
         _pressDelivered = true;
@@ -544,7 +540,7 @@ void QuenorScroll::OnDrag(PointerEventData& e) {
         _dragTargetHandle = _dragTarget ? _dragTarget->WeakHandle() : std::weak_ptr<Engine::Component>();
     }
     if (_dragTarget && !_dragTargetHandle.expired())
-        _dragTarget->DriveDrag(e.delta, std::max(Engine::Time::UnscaledDeltaTime(), 0.00001f), Now());
+        _dragTarget->DriveDrag(e.delta, std::max(Engine::Time::UnscaledDeltaTime(), 0.00001f), Engine::Time::UnscaledSeconds());
 }
 
 void QuenorScroll::OnEndDrag(PointerEventData& e) {

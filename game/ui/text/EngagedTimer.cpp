@@ -2,16 +2,12 @@
 
 #include "engine/core/Time.h"
 
-namespace {
-float Now() { return static_cast<float>(Engine::Time::UnscaledTime()); }
-}  // namespace
-
 EngagedTimer::~EngagedTimer() {
     if (_running) _monoActionService.RemoveApplicationPauseListener(Handler());
 }
 
 void EngagedTimer::Start() {
-    _enterTime = Now();
+    _enterTime = Engine::Time::UnscaledSeconds();
     _accumulated = 0;
     if (_running) return;
     _running = true;
@@ -21,16 +17,16 @@ void EngagedTimer::Start() {
 void EngagedTimer::OnApplicationPause(bool paused) {
     if (!_running) return;
     if (paused)
-        _accumulated += Now() - _enterTime;
+        _accumulated += Engine::Time::UnscaledSeconds() - _enterTime;
     else
-        _enterTime = Now();
+        _enterTime = Engine::Time::UnscaledSeconds();
 }
 
-float EngagedTimer::ElapsedSeconds() const { return _accumulated + (_running ? Now() - _enterTime : 0.0f); }
+float EngagedTimer::ElapsedSeconds() const { return _accumulated + (_running ? Engine::Time::UnscaledSeconds() - _enterTime : 0.0f); }
 
 float EngagedTimer::StopAndTake() {
     _running = false;
-    _accumulated += Now() - _enterTime;
+    _accumulated += Engine::Time::UnscaledSeconds() - _enterTime;
     _monoActionService.RemoveApplicationPauseListener(Handler());
     return _accumulated;
 }
@@ -41,8 +37,8 @@ int EngagedTimer::StopMs() { return _running ? static_cast<int>(static_cast<doub
 
 int EngagedTimer::LapAndRestart() {
     if (!_running) return 0;
-    const float taken = _accumulated + Now() - _enterTime;
-    _enterTime = Now();
+    const float taken = _accumulated + Engine::Time::UnscaledSeconds() - _enterTime;
+    _enterTime = Engine::Time::UnscaledSeconds();
     _accumulated = 0;
     return static_cast<int>(taken);
 }

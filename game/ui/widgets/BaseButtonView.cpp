@@ -13,7 +13,6 @@ using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::SafeListenerExtensions;
 
 namespace {
-float Now() { return static_cast<float>(Engine::Time::UnscaledTime()); }
 bool Near(float a, float b) {
     return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
                                        8 * std::numeric_limits<float>::denorm_min());
@@ -66,7 +65,7 @@ bool BaseButtonView::GetIsInteractable() const {
     return true;
 }
 
-bool BaseButtonView::ClickAcceptedThisFrame() const { return Near(Now(), _lastClickTime); }
+bool BaseButtonView::ClickAcceptedThisFrame() const { return Near(Engine::Time::UnscaledSeconds(), _lastClickTime); }
 
 void BaseButtonView::ReleaseWhenPressed() {
     if (!_isPressed) return;
@@ -99,8 +98,8 @@ void BaseButtonView::OnRelease() {
 void BaseButtonView::OnClick() {
     if (!_isPressed || !GetIsInteractable()) return;
     if (ClickSpamDisabled()) {
-        if (Now() - _lastClickTime < 0.1f) return;
-        _lastClickTime = Now();
+        if (Engine::Time::UnscaledSeconds() - _lastClickTime < 0.1f) return;
+        _lastClickTime = Engine::Time::UnscaledSeconds();
     }
     _isPressed = false;
     SafeListenerExtensions::SafeInvoke(_onClick);

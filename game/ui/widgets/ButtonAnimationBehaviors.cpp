@@ -9,10 +9,6 @@
 
 using Engine::Ease;
 
-namespace {
-float Now() { return static_cast<float>(Engine::Time::UnscaledTime()); }
-}  // namespace
-
 void DefaultButtonAnimationBehavior::AnimatePress() {
     _buttonTween.Kill();
     if (targetRectTransform) {
@@ -21,7 +17,7 @@ void DefaultButtonAnimationBehavior::AnimatePress() {
                            .SetLink(targetRectTransform->GameObject());
     }
     PlayHapticFeedback(ButtonHapticPreset::LightSelection, ButtonHapticPreset::Selection);
-    _lastPressTime = Now();
+    _lastPressTime = Engine::Time::UnscaledSeconds();
     if (playSoundOnPress) ButtonSounds::PlayButtonPressSound();
 }
 
@@ -46,7 +42,7 @@ void DefaultButtonAnimationBehavior::AnimateClick() {
         return;
     }
     // The release clip never starts earlier than the minimum delay after the press clip.
-    const float delay = std::max(0.0f, _lastPressTime + BUTTON_CLICK_MIN_DELAY - Now());
+    const float delay = std::max(0.0f, _lastPressTime + BUTTON_CLICK_MIN_DELAY - Engine::Time::UnscaledSeconds());
     Engine::Tweens::DelayedCall(delay, [] { ButtonSounds::PlayButtonReleaseSound(); }, true).SetLink(GameObject());
 }
 
@@ -55,7 +51,7 @@ bool DefaultButtonAnimationBehavior::GetClickDelay(float& delay) const {
         delay = 0;
         return false;
     }
-    delay = _lastPressTime + BUTTON_CLICK_MIN_DELAY - Now();
+    delay = _lastPressTime + BUTTON_CLICK_MIN_DELAY - Engine::Time::UnscaledSeconds();
     return true;
 }
 

@@ -97,8 +97,14 @@ public:
     }
 
     // The screen-pixel centre of a live, active object's rectangle; none when there is no such object.
-    static std::optional<Engine::Vector2> CentreOf(const std::string& objectName) {
-        Engine::GameObject* go = Engine::GameObject::Find(objectName);
+    static std::optional<Engine::Vector2> CentreOf(const std::string& objectName) { return CentreOf(Engine::GameObject::Find(objectName)); }
+    // The same for one object; none when it lies off the screen (a page of a pager scrolled away).
+    static std::optional<Engine::Vector2> OnScreenCentreOf(Engine::GameObject* go) {
+        auto at = CentreOf(go);
+        if (!at || at->x < 0 || at->y < 0 || at->x > ScreenWidth || at->y > ScreenHeight) return std::nullopt;
+        return at;
+    }
+    static std::optional<Engine::Vector2> CentreOf(Engine::GameObject* go) {
         if (!go || !go->ActiveInHierarchy()) return std::nullopt;
         // Faded out to nothing counts as not on screen.
         for (Engine::GameObject* g = go; g; g = g->Parent())
@@ -185,10 +191,15 @@ public:
         auto* driver = Driver();
         return driver ? std::dynamic_pointer_cast<NormalGameBoardController>(driver->Controller()) : nullptr;
     }
+    // The board of either mode (a normal level or a daily puzzle).
+    static std::shared_ptr<BaseBoardController> AnyBoard() {
+        auto* driver = Driver();
+        return driver ? std::dynamic_pointer_cast<BaseBoardController>(driver->Controller()) : nullptr;
+    }
     // Frames until the board takes a finger (its level loaded, its dictionary read).
     bool WaitForInteractableBoard(int maxFrames = 3000) {
         return StepUntil([] {
-            auto board = Board();
+            auto board = AnyBoard();
             return board && !Driver()->Tiles().empty() && board->IsBoardInteractable();
         }, maxFrames);
     }
@@ -213,7 +224,7 @@ public:
     }
     // Reads the board as a player does and traces where the word lies; false when it is not there.
     bool TraceWord(const std::string& word) {
-        auto board = Board();
+        auto board = AnyBoard();
         if (!board) return false;
         // The tiles rise in before the board takes a finger (and a submitted word plays out first).
         if (!board->IsBoardInteractable()) StepUntil([&board] { return board->IsBoardInteractable(); }, 300);
@@ -226,7 +237,7 @@ public:
     }
     // Traces the level's placed words, not yet found, until the level is won or they run out.
     void TraceUntilWon() {
-        auto board = Board();
+        auto board = AnyBoard();
         ASSERT_TRUE(board);
         const auto placed = board->LiveLevelModel()->placedWords;
         for (const std::string& word : placed) {

@@ -10,6 +10,10 @@
 
 #include "engine/core/Resources.h"
 #include "framework/user/UserData.h"
+#include "game/daily/DailyMenuButtons.h"
+#include "game/daily/DailyPuzzleCalendarViews.h"
+#include "game/daily/DailyPuzzlePanelView.h"
+#include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "framework/user/UserIdentification.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
@@ -267,6 +271,118 @@ TEST_F(EndToEnd, FromLevelTenTheBoardShowsTheTestBannerBelowItsTilesUntilTheWinP
         ASSERT_TRUE(p.StepUntil([] { return TestBannerView::Current() == nullptr; }, 600, 0.05)) << "the win page keeps the banner";
     };
     ASSERT_TRUE(RunProcess(run));
+}
+
+// The daily panel's month page on screen.
+MonthPage* DailyPageOnScreen() {
+    for (auto* page : Engine::SceneManager::FindObjectsOfType<MonthPage>())
+        if (page->calendarBody && Player::OnScreenCentreOf(page->calendarBody->GameObject())) return page;
+    return nullptr;
+}
+
+// Pages the daily panel to the month by its arrows; that page, or none when it never came.
+MonthPage* PageTheDailyPanelTo(Player& p, int year, int month) {
+    for (int taps = 0; taps < 4; ++taps) {
+        MonthPage* page = DailyPageOnScreen();
+        if (!page) return nullptr;
+        DailyPuzzleCalendarBody* body = page->calendarBody;
+        const int shown = body->CalendarYear * 12 + body->CalendarMonth, wanted = year * 12 + month;
+        if (shown == wanted) return page;
+        BaseButtonView* arrow = shown < wanted ? body->nextMonthButton : body->previousMonthButton;
+        if (!arrow || !Player::CentreOf(arrow->GameObject())) return nullptr;
+        p.Tap(*Player::CentreOf(arrow->GameObject()));
+        p.StepFor(1.0);
+    }
+    return nullptr;
+}
+
+CalendarDayNumberView* DayCell(MonthPage* page, int day) {
+    for (auto* cell : page->calendarBody->dayNumbers)
+        if (cell->DayNumber == day) return cell;
+    return nullptr;
+}
+
+// The menu's daily puzzle button tapped, the panel paged to March 2026: that page.
+MonthPage* OpenTheDailyPanelOnMarch(Player& p) {
+    EXPECT_TRUE(p.WaitForScene("MainMenu"));
+    DailyPuzzleMenuButton* button = nullptr;
+    p.StepUntil([&] {
+        button = Engine::SceneManager::FindObjectOfType<DailyPuzzleMenuButton>();
+        return button && button->Button() && Player::OnScreenCentreOf(button->Button()->GameObject());
+    }, 200, 0.05);
+    if (!button || !button->Button()) {
+        ADD_FAILURE() << "no daily puzzle button on the menu";
+        return nullptr;
+    }
+    p.StepFor(1.5);   // the menu's opening plays out
+    p.Tap(*Player::CentreOf(button->Button()->GameObject()));
+    if (!p.StepUntil([] { return DailyPageOnScreen() != nullptr; }, 200, 0.05)) {
+        ADD_FAILURE() << "the daily button opened no panel";
+        return nullptr;
+    }
+    p.StepFor(1.0);   // the panel's opening plays out
+    MonthPage* page = PageTheDailyPanelTo(p, 2026, 3);
+    EXPECT_TRUE(page) << "the panel never showed March 2026";
+    return page;
+}
+
+// The daily puzzle played from the menu: its button, the panel's Play, every placed word traced on
+// the daily board, the win page counting the day; the panel then shows the day completed, and after a
+// restart so do the panel and the menu button.
+TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", 14);
+        Quenor::Ostrel::UserData::SetProgress(14);
+        PersistentDataService::SetBool("DailyPuzzleInfoSeen", true);   // the introduction was seen
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    }));
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        MonthPage* march = OpenTheDailyPanelOnMarch(p);
+        ASSERT_TRUE(march);
+        EXPECT_EQ(DayCell(march, 1)->Type, CalendarDayType::Today);
+        ASSERT_TRUE(march->playButton && Player::OnScreenCentreOf(march->playButton->GameObject())) << "the month's Play button";
+        p.Tap(*Player::OnScreenCentreOf(march->playButton->GameObject()));
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard()) << "the daily board never took a finger";
+        ASSERT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameBoardController>(Player::AnyBoard())) << "the daily puzzle's board";
+        p.TraceUntilWon();
+        ASSERT_TRUE(p.StepUntil([] {
+            auto* count = Engine::GameObject::Find("LevelCountText");
+            return count && Player::CentreOf(count) && count->GetComponent<QuenorTMP>()->GetText() == "1";
+        }, 600, 0.05)) << "the daily win page counts the first completed day";
+        // Continue, tapped again while a tap only skips the page's replay of the found words.
+        using Quenor::Ostrel::Monetization::Internal::TestAdPage;
+        for (int taps = 0; taps < 4 && Player::SceneName() == "Gameplay" && !TestAdPage::Current(); ++taps) {
+            if (!p.TapObject("ContinueButton", 100)) break;
+            p.StepFor(2.0, 0.1);
+        }
+        ASSERT_TRUE(p.StepUntil([&] {
+            if (TestAdPage::Current()) p.PassTestAd();   // the level-end interstitial
+            return Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading();
+        }, 1200, 0.05)) << "continue leads back to the menu";
+        MonthPage* done = OpenTheDailyPanelOnMarch(p);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(DayCell(done, 1)->Type, CalendarDayType::Completed);
+        std::raise(SIGTERM);
+        p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3);
+    }));
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("MainMenu"));
+        p.StepFor(2.0);
+        auto* button = Engine::SceneManager::FindObjectOfType<DailyPuzzleMenuButton>();
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->completedImage && button->completedImage->ActiveInHierarchy()) << "the menu button shows the day done";
+        MonthPage* done = OpenTheDailyPanelOnMarch(p);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(DayCell(done, 1)->Type, CalendarDayType::Completed);
+        p.KeepScreenshot("e2e-daily-completed");
+    }));
 }
 
 // Stopping in the middle of a level with SIGTERM and starting again: the loader's route leads back

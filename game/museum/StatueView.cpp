@@ -43,8 +43,15 @@ void StatuePreviewInput::SetRenderTexture() {
         _statueRendererImage->SetTexture(_statuePreviewRenderTexture ? _statuePreviewRenderTexture->ColorTexture() : nullptr);
 }
 
+StatueView* StatuePreviewInput::GetStatueView() const { return Engine::IsAlive(_statueViewHandle) ? _statueView : nullptr; }
+
+void StatuePreviewInput::SetStatueView(StatueView* view) {
+    _statueView = view;
+    _statueViewHandle = view ? Engine::WeakOfComponent(view) : std::weak_ptr<Engine::Component>();
+}
+
 void StatuePreviewInput::RefreshRenderTexture(std::function<void()> onPointerUpAction) {
-    if (!_statueView) return;
+    if (!GetStatueView()) return;
     _onPointerUpAction = std::move(onPointerUpAction);
     if (!_statuePreviewCamera) return;
     _statuePreviewCamera->SetEnabled(true);
@@ -69,7 +76,8 @@ void StatuePreviewInput::OnPointerDown(Engine::PointerEventData& e) {
 }
 
 void StatuePreviewInput::OnDrag(Engine::PointerEventData& e) {
-    if (!Enabled() || !_dragging || !_statueView || !_statueView->IsUnlocked()) return;
+    StatueView* statue = GetStatueView();
+    if (!Enabled() || !_dragging || !statue || !statue->IsUnlocked()) return;
     _rotateVelocity = e.position.x - _lastPosX;
     _lastPosX = e.position.x;
 }
@@ -84,16 +92,18 @@ void StatuePreviewInput::OnPointerUp(Engine::PointerEventData&) {
 bool StatuePreviewInput::Inertia() {
     const float v = std::fabs(_rotateVelocity);
     if (v < std::max(1e-6f * v, 8 * std::numeric_limits<float>::denorm_min())) return false;
-    if (!_statueView) return false;
-    _statueView->RotateBy(_rotateVelocity * _rotationSpeed);
+    StatueView* statue = GetStatueView();
+    if (!statue) return false;
+    statue->RotateBy(_rotateVelocity * _rotationSpeed);
     const float t = std::min(1.0f, std::max(0.0f, 7 * Engine::Time::DeltaTime()));
     _rotateVelocity += (0 - _rotateVelocity) * t;
     return true;
 }
 
 bool StatuePreviewInput::ReturnStep() {
-    if (!_statueView) return false;
-    Engine::GameObject* go = _statueView->GameObject();
+    StatueView* statue = GetStatueView();
+    if (!statue) return false;
+    Engine::GameObject* go = statue->GameObject();
     const Quaternion q = Quaternion::Slerp(go->LocalRotation(), Quaternion::Identity(), 3 * Engine::Time::DeltaTime());
     // The shorter arc from a pose turned past half a circle ends at −identity (the same pose): both count.
     if (std::fabs(q.w) > 0.9999f) {

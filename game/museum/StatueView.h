@@ -58,8 +58,9 @@ public:
 
     const std::shared_ptr<Engine::RenderTexture>& StatuePreviewRenderTexture() const { return _statuePreviewRenderTexture; }
     void SetStatuePreviewRenderTexture(std::shared_ptr<Engine::RenderTexture> texture);
-    StatueView* GetStatueView() const { return _statueView; }
-    void SetStatueView(StatueView* view) { _statueView = view; }
+    // None once the statue's object is destroyed (the panel's pages replace their statues).
+    StatueView* GetStatueView() const;
+    void SetStatueView(StatueView* view);
     bool AutoReturnToIdle = true;
     float RotationSpeed() const { return _rotationSpeed; }
     void SetRotationSpeed(float v) { _rotationSpeed = v; }
@@ -94,6 +95,7 @@ private:
     std::function<void()> _onPointerUpAction;
     std::shared_ptr<Engine::RenderTexture> _statuePreviewRenderTexture;
     StatueView* _statueView = nullptr;
+    std::weak_ptr<Engine::Component> _statueViewHandle;
     float _lastPosX = 0;
     float _rotateVelocity = 0;
     bool _dragging = false;

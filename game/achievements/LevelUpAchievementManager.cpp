@@ -51,17 +51,18 @@ PlayGamesIds PlayGamesIds::Parse(std::string_view text) {
 }
 
 const PlayGamesIds& PlayGamesIds::Shipped() {
-    static const PlayGamesIds ids = [] {
-        std::optional<std::string> text = Engine::Resources::LoadText(Path);
-        if (!text) {
-            Engine::Debug::LogError(std::string("[LevelUp] The Play Games ids are missing: ") + Path);
-            return PlayGamesIds{};
-        }
-        PlayGamesIds parsed = Parse(*text);
-        for (const auto& problem : parsed.problems) Engine::Debug::LogError("[LevelUp] " + std::string(Path) + " " + problem);
-        return parsed;
-    }();
-    return ids;
+    // Kept once read; a missing file is looked for again at the next use.
+    static std::optional<PlayGamesIds> shipped;
+    static const PlayGamesIds none;
+    if (shipped) return *shipped;
+    std::optional<std::string> text = Engine::Resources::LoadText(Path);
+    if (!text) {
+        Engine::Debug::LogError(std::string("[LevelUp] The Play Games ids are missing: ") + Path);
+        return none;
+    }
+    shipped = Parse(*text);
+    for (const auto& problem : shipped->problems) Engine::Debug::LogError("[LevelUp] " + std::string(Path) + " " + problem);
+    return *shipped;
 }
 
 // ---- the manager ----

@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/tests/KernelTestSupport.h"
+#include "engine/render/SpriteAtlas.h"
+#include "game/achievements/AchievementAssetLoader.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/core/data/PersistentDataService.h"
 
@@ -270,6 +272,35 @@ TEST_F(AchievementModel, RefreshAndTheDebugInstanceFollowTheService) {
     EXPECT_TRUE(Logged("[ACH] RequestRefresh called"));
     service->Dismiss();
     EXPECT_EQ(AchievementProgressService::DebugInstance(), nullptr);
+}
+
+TEST(AchievementIcons, EveryCategoryHasItsShippedMedal) {
+    auto loader = AchievementAssetLoader::Load();
+    loader->Initialize();
+    Engine::Sprites::Reset();
+    for (const auto& row : AchievementProgressService::Categories()) {
+        SCOPED_TRACE(row.CategoryId);
+        auto icon = loader->GetIcon(row.CategoryId);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon, Engine::Sprites::Find("achievement_" + row.CategoryId));   // built, not the placeholder
+        const Engine::Vector2 anchor = loader->GetTextAnchor(row.CategoryId);
+        EXPECT_GE(anchor.x, 0.0f);
+        EXPECT_LE(anchor.y, 1.0f);
+    }
+    Engine::Sprites::Reset();
+}
+
+TEST(AchievementIcons, LookupSkipsEmptyIdsAndKeepsTheLaterEntry) {
+    AchievementAssetLoader loader;
+    loader._categoryIcons = {{"", "achievement_thejourney", {0.1f, 0.1f}},
+                             {"thejourney", "first", {0.2f, 0.3f}},
+                             {"thejourney", "", {0.4f, 0.7f}}};
+    loader.Initialize();
+    EXPECT_FLOAT_EQ(loader.GetTextAnchor("thejourney").y, 0.7f);
+    EXPECT_EQ(loader.GetIcon("thejourney"), nullptr);   // the later entry has no picture
+    EXPECT_FLOAT_EQ(loader.GetTextAnchor("").x, 0.5f);
+    EXPECT_FLOAT_EQ(loader.GetTextAnchor("nosuch").y, 0.5f);
+    EXPECT_EQ(loader.GetIcon("nosuch"), nullptr);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ public:
         Engine::WallClock::Set(startAt.value_or(Engine::DateTime(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local)));
         Engine::Application::SetPersistentDataPath(dataFolder.string());
         Engine::Application::SetSavedGamesPath((savedGames.empty() ? dataFolder / "saved-games" : savedGames).string());
+        Engine::Application::SetGamesServicePath(((savedGames.empty() ? dataFolder : savedGames.parent_path()) / "games-service").string());
         Engine::PlayerPrefs::Reload();
         Engine::Application::SetScreenSize(ScreenWidth, ScreenHeight);
         Quenor::Ostrel::DateTimeAPI::Reset();   // network time from a test network without server time

@@ -44,7 +44,7 @@ struct AppState {
     bool debug = true;
 #endif
     std::string version = LEXORA_VERSION;
-    std::string persistentPath, cachePath, savedGamesPath, dataPath, streamingPath, locale, absoluteUrl;
+    std::string persistentPath, cachePath, savedGamesPath, gamesServicePath, dataPath, streamingPath, locale, absoluteUrl;
     std::string deviceModel = "Desktop", graphicsDeviceName, graphicsDeviceVendor;
     std::string identifier = "com.quenor.lexora";
 
@@ -220,6 +220,14 @@ std::string Application::SavedGamesPath() {
 }
 void Application::SetSavedGamesPath(std::string path) { Put(&AppState::savedGamesPath, std::move(path)); }
 
+std::string Application::GamesServicePath() {
+    std::string p = Get(&AppState::gamesServicePath);
+    if (!p.empty()) return p;
+    p = EnvOr("LEXORA_GAMES_SERVICE_DIR", "");
+    return p.empty() ? EnvOr("XDG_STATE_HOME", Home() + "/.local/state") + "/lexora/games-service" : p;
+}
+void Application::SetGamesServicePath(std::string path) { Put(&AppState::gamesServicePath, std::move(path)); }
+
 std::string Application::DataPath() {
     {
         auto& s = S();
@@ -393,6 +401,7 @@ void Application::Reset() {
     s.persistentPath.clear();
     s.cachePath.clear();
     s.savedGamesPath.clear();
+    s.gamesServicePath.clear();
     s.dataPath.clear();
     s.streamingPath.clear();
     s.locale.clear();

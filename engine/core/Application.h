@@ -58,6 +58,10 @@ public:
     // ~/.local/state/lexora/saved-games.
     static std::string SavedGamesPath();
     static void SetSavedGamesPath(std::string path);
+    // The desktop games service's own side, shared by every install of the user:
+    // $LEXORA_GAMES_SERVICE_DIR, else $XDG_STATE_HOME/lexora/games-service, else ~/.local/state/lexora/games-service.
+    static std::string GamesServicePath();
+    static void SetGamesServicePath(std::string path);
     // The shipped data: $LEXORA_DATA_DIR, else the first `data` folder beside or above the executable.
     static std::string DataPath();
     static void SetDataPath(std::string path);

@@ -1,17 +1,46 @@
-// Games-service achievement reports. Stand-in: the subsystem "Achievements, profile and settings" replaces it.
+// The Game Center side of the achievements: every tier reported under its own tier id, and Game
+// Center's loaded achievements turned into entries of the achievement cache.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "architecture/Injection.h"
+#include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/achievements/AchievementProgressService.h"
+#include "game/achievements/GameCenterInterfaces.h"
+#include "game/achievements/GameCenterService.h"
 
-class IGameCenterAchievementManager {
+class GameCenterAchievementManager : public IGameCenterAchievementManager,
+                                     public Quenor::Kelvar::IInitializable,
+                                     public Quenor::Kelvar::IDismissible {
+    LEXORA_REFLECT(GameCenterAchievementManager)
+
 public:
-    virtual ~IGameCenterAchievementManager() = default;
+    void Initialize() override;
+    void Dismiss() override;
+
+    void CheckAndGiveAllAchievements(bool isMenu) override;
+    void SetLongWordsTotal() override;
+    void SetWordsTotal() override;
+    void SetDailyQuestTotal() override;
+    void OnRefreshRequested();
+    void OnAchievementsLoaded(bool success, const std::vector<GameCenterManager::AchievementData>& achievements, const std::string& error);
+    void ReportCategory(const std::optional<AchievementCategoryProgress>& category);
+
+private:
+    bool _firstTimeCheck = false;
+    std::shared_ptr<GameCenterManager> _gameCenterManager;
+    std::shared_ptr<GameCenterService> _gameCenterService;
+    std::shared_ptr<IAchievementProgressService> _achievementProgressManager;
 };
 
-class GameCenterAchievementManager : public IGameCenterAchievementManager {
-public:
-    virtual ~GameCenterAchievementManager() = default;
-};
-
-LEXORA_TYPE(IGameCenterAchievementManager, "IGameCenterAchievementManager") { t.NoFactory(); }
-LEXORA_TYPE(GameCenterAchievementManager, "GameCenterAchievementManager") { t.Interface<IGameCenterAchievementManager>(); }
+LEXORA_TYPE(GameCenterAchievementManager, "GameCenterAchievementManager") {
+    t.Interface<IGameCenterAchievementManager>();
+    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

@@ -1,17 +1,70 @@
-// Second games service's achievement reports. Stand-in: the subsystem "Achievements, profile and settings" replaces it.
+// The Play Games side of the achievements: the map between tier ids and the service's achievement ids
+// (the build's id file), the reports of whole categories, and the service's loaded achievements turned
+// into entries of the achievement cache.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "architecture/Injection.h"
+#include "architecture/Lifecycle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/achievements/AchievementProgressService.h"
+#include "game/achievements/LevelUpInterfaces.h"
+#include "game/achievements/LevelUpManager.h"
+#include "game/achievements/LevelUpService.h"
 
-class ILevelUpAchievementManager {
-public:
-    virtual ~ILevelUpAchievementManager() = default;
+
+// The build's Play Games ids ("data/achievements/PlayGamesIds.txt"): one "achievement <tier id> <id>"
+// line per tier and "leaderboard level|seven_plus_words <id>"; "#" starts a comment. Checked when read:
+// each tier id once and known, every service id unique; a line that breaks a rule is left out and named.
+struct PlayGamesIds {
+    static constexpr const char* Path = "achievements/PlayGamesIds.txt";
+    std::map<std::string, std::string, std::less<>> achievements;   // tier id to service id
+    std::string levelLeaderboard, sevenPlusWordsLeaderboard;
+    std::vector<std::string> problems;
+
+    static PlayGamesIds Parse(std::string_view text);
+    // The shipped file, read once; its problems are logged as errors.
+    static const PlayGamesIds& Shipped();
 };
 
-class LevelUpAchievementManager : public ILevelUpAchievementManager {
+class LevelUpAchievementManager : public ILevelUpAchievementManager,
+                                  public Quenor::Kelvar::IInitializable,
+                                  public Quenor::Kelvar::IDismissible {
+    LEXORA_REFLECT(LevelUpAchievementManager)
+
 public:
-    virtual ~LevelUpAchievementManager() = default;
+    LevelUpAchievementManager();
+    void Initialize() override;
+    void Dismiss() override;
+
+    void CheckAndGiveAllAchievements(bool isMenu) override;
+    void SetLongWordsTotal() override;
+    void SetWordsTotal() override;
+    void SetDailyQuestTotal() override;
+    void OnRefreshRequested();
+    void OnAchievementsLoaded(bool success, const LevelUpManager::AchievementList& achievements);
+    void ReportCategory(const std::optional<AchievementCategoryProgress>& category);
+
+    const std::map<std::string, std::string, std::less<>>& AchievementMap() const { return _achievementMap; }
+
+private:
+    std::map<std::string, std::string, std::less<>> _achievementMap;
+    std::map<std::string, std::string, std::less<>> _reverseAchievementMap;
+    bool _firstTimeCheck = false;
+    std::shared_ptr<LevelUpManager> _levelUpManager;
+    std::shared_ptr<LevelUpService> _levelUpService;
+    std::shared_ptr<IAchievementProgressService> _achievementProgressManager;
 };
 
-LEXORA_TYPE(ILevelUpAchievementManager, "ILevelUpAchievementManager") { t.NoFactory(); }
-LEXORA_TYPE(LevelUpAchievementManager, "LevelUpAchievementManager") { t.Interface<ILevelUpAchievementManager>(); }
+LEXORA_TYPE(LevelUpAchievementManager, "LevelUpAchievementManager") {
+    t.Interface<ILevelUpAchievementManager>();
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

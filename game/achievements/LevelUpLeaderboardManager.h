@@ -1,17 +1,34 @@
-// Second games service's leaderboards. Stand-in: the subsystem "Achievements, profile and settings" replaces it.
+// The two Play Games leaderboards: won levels and words of seven to ten letters. Nothing is posted
+// while the administrator mode is on.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include <memory>
+#include <string>
 
-class ILevelUpLeaderboardManager {
-public:
-    virtual ~ILevelUpLeaderboardManager() = default;
-};
+#include "architecture/Injection.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/achievements/LevelUpInterfaces.h"
+#include "game/achievements/LevelUpManager.h"
+
 
 class LevelUpLeaderboardManager : public ILevelUpLeaderboardManager {
+    LEXORA_REFLECT(LevelUpLeaderboardManager)
+
 public:
-    virtual ~LevelUpLeaderboardManager() = default;
+    // The leaderboards' ids on the service, from the build's id file.
+    static std::string LEVEL_LEADERBOARD_ID();
+    static std::string SEVEN_PLUS_WORDS_LEADERBOARD_ID();
+
+    void SetLevelScore() override;
+    void SetSevenPlusWordsScore() override;
+    void Initialize() {}
+    void Dismiss() {}
+
+private:
+    std::shared_ptr<LevelUpManager> _levelUpManager;
 };
 
-LEXORA_TYPE(ILevelUpLeaderboardManager, "ILevelUpLeaderboardManager") { t.NoFactory(); }
-LEXORA_TYPE(LevelUpLeaderboardManager, "LevelUpLeaderboardManager") { t.Interface<ILevelUpLeaderboardManager>(); }
+LEXORA_TYPE(LevelUpLeaderboardManager, "LevelUpLeaderboardManager") {
+    t.Interface<ILevelUpLeaderboardManager>();
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

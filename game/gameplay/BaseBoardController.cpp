@@ -1,3 +1,5 @@
+#include "game/achievements/GameCenterService.h"
+#include "game/achievements/LevelUpService.h"
 #include "game/gameplay/BaseBoardController.h"
 
 #include <algorithm>
@@ -45,6 +47,8 @@ void BaseBoardController::ResolveCollaborators() {
     if (!animationComponentHelper) animationComponentHelper = ContextExtensions::Resolve<AnimationComponentHelper>(this, false);
     if (!soundManager) soundManager = ContextExtensions::Resolve<SoundManager>(this, false);
     if (!interactionManager) interactionManager = ContextExtensions::Resolve<InteractionManager>(this, false);
+    if (!_gameCenterService) _gameCenterService = ContextExtensions::Resolve<GameCenterService>(this, false);
+    if (!_levelUpService) _levelUpService = ContextExtensions::Resolve<LevelUpService>(this, false);
     if (!previewPointTrailPool) previewPointTrailPool = ContextExtensions::Resolve<PreviewPointTrailPool>(this, false);
 }
 
@@ -215,10 +219,24 @@ void BaseBoardController::SendLogEntry(const std::string& word, const std::vecto
     Send<LogEntrySignal>(word, static_cast<EntryType>(entryType), false, coordinates);
 }
 
+void BaseBoardController::ReportWordToGamesServices() {
+    if (_gameCenterService) {
+        _gameCenterService->CheckLongWordAchievements();
+        _gameCenterService->CheckWordAchievements();
+        _gameCenterService->UpdateSevenPlusWordsLeaderboard();
+    }
+    if (_levelUpService) {
+        _levelUpService->CheckLongWordAchievements();
+        _levelUpService->CheckWordAchievements();
+        _levelUpService->UpdateSevenPlusWordsLeaderboard();
+    }
+}
+
 void BaseBoardController::OnSubmitWord(const std::string& word, const std::vector<HexagonTileController*>& tiles, WordSubmitType type) {
     if (type == WordSubmitType::Invalid) SendLogEntry(word, tiles, static_cast<int>(EntryType::InvalidWord));
     if (type == WordSubmitType::Correct) {
         PersistentDataService::RecordWord(word);
+        ReportWordToGamesServices();
         foundWords.push_back(word);
         CheckIfSubmittedWordIsHinted(word);
         SendLogEntry(word, tiles, static_cast<int>(EntryType::SubmittedWord));

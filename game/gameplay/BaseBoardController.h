@@ -27,7 +27,9 @@
 #include "game/gameplay/hints/IRewardedHintBoardContext.h"
 #include "game/gameplay/submit/CongratsViewAdapter.h"
 
+class GameCenterService;
 class IGameModeManager;
+class LevelUpService;
 class LevelStartStream;
 class LevelEndStream;
 class LevelCompletedSignal;
@@ -156,6 +158,10 @@ protected:
     void WriteHintState(::LevelModel& model) const;
     void ClearHintState();
     void ResolveCollaborators();
+    // The games services hear of every correct word: long words, words, the seven-plus leaderboard.
+    void ReportWordToGamesServices();
+    std::shared_ptr<GameCenterService> _gameCenterService;
+    std::shared_ptr<LevelUpService> _levelUpService;
     // The tiles of a held outline hint that are no longer on the board (a daily word found since).
     bool OutlineTilesLeftTheBoard() const;
 

@@ -98,6 +98,8 @@ int MenuUIButtonViewController::GetCurrentLevelNumber() { return PersistentDataS
 
 
 void MenuUIButtonViewController::HandleMenuStart(MenuStartStream& stream) {
+    if (_gameCenterService) _gameCenterService->CheckAndGiveAllAchievements(false);
+    if (_levelUpService) _levelUpService->CheckAndGiveAllAchievements(false);
     Open(true, 0);
     if (view) {
         InitializeButtons();

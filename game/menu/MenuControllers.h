@@ -13,6 +13,8 @@
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "game/achievements/GameCenterService.h"
+#include "game/achievements/LevelUpService.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/gameplay/LevelService.h"
@@ -126,6 +128,8 @@ private:
     std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
     std::shared_ptr<ILevelLoopMapper> _levelLoopMapper;
     std::shared_ptr<PlayerInventory> _playerInventory;
+    std::shared_ptr<GameCenterService> _gameCenterService;
+    std::shared_ptr<LevelUpService> _levelUpService;
     std::unique_ptr<LevelLoadMainMenuAnimator> _levelLoadAnimator;
     std::unique_ptr<MainMenuOpeningAnimator> _openingAnimator;
     std::vector<MenuFeatureButton*> _featureMenuHolders;
@@ -205,6 +209,8 @@ LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
     LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(NavigationBarViewController, "NavigationBarViewController") {
     t.Base<Quenor::Kelvar::ViewController<INavigationBarView>>();

@@ -2,6 +2,7 @@
 
 #include "architecture/Context.h"
 #include "architecture/ContextExtensions.h"
+#include "game/achievements/AchievementAssetLoader.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/menukit/ComingSoonPage.h"
@@ -54,4 +55,8 @@ void CollectionPageViewController::OnNavigateToHeritage(NavigateToHeritageSignal
     ContextExtensions::SendEvent(this, std::make_shared<OpenHeritageRoomSignal>(HeritageRoomModel::Of(*heritage, *meta)));
 }
 
-void CollectionPageInstaller::Install(Quenor::Kelvar::Context& c) { c.Register<CollectionPageViewController>().FromNew().ToSelf().NonLazy(); }
+void CollectionPageInstaller::Install(Quenor::Kelvar::Context& c) {
+    c.Register<CollectionPageViewController>().FromNew().ToSelf().NonLazy();
+    // The achievement tiles' medals; indexed when the page's context starts.
+    c.Register<AchievementAssetLoader>().FromInstance(AchievementAssetLoader::Load()).ToSelf().NonLazy();
+}

@@ -49,6 +49,12 @@ inline const std::string& ProcessSavedGamesFolder() {
     return path;
 }
 
+// The process's own games-service folder, apart from the user's.
+inline const std::string& ProcessGamesServiceFolder() {
+    static const std::string path = MakeProcessFolder("lexora-games-");
+    return path;
+}
+
 class TemporaryPersistentData;
 inline TemporaryPersistentData*& ActiveTemporaryPersistentData() {
     static TemporaryPersistentData* active = nullptr;
@@ -126,6 +132,7 @@ private:
 
 inline void PointPersistentDataAtTestFolder() {
     Application::SetSavedGamesPath(ProcessSavedGamesFolder());
+    Application::SetGamesServicePath(ProcessGamesServiceFolder());
     if (TemporaryPersistentData* active = ActiveTemporaryPersistentData())
         Application::SetPersistentDataPath(active->Path().string());
     else

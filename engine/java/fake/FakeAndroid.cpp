@@ -1,5 +1,7 @@
 #include "engine/java/fake/FakeAndroid.h"
 
+#include <algorithm>
+
 namespace Engine::Java::Fake {
 
 namespace {
@@ -76,7 +78,15 @@ void FakeAndroid::DefineSystem() {
             info->fields["initiating"] = OrNull(d.initiatingPackage);
             return info;
         })
-        .Method("getInstallerPackageName", [&d](Object&, const Args&) -> Value { return OrNull(d.installerPackage); });
+        .Method("getInstallerPackageName", [&d](Object&, const Args&) -> Value { return OrNull(d.installerPackage); })
+        .Method("getLaunchIntentForPackage", [&d](Object&, const Args& a) -> Value {
+            const std::string name = R::Text(a.at(0));
+            if (std::find(d.launchablePackages.begin(), d.launchablePackages.end(), name) == d.launchablePackages.end()) return ObjectPtr{};
+            auto intent = R::Make("android.content.Intent");
+            intent->fields["action"] = std::string("android.intent.action.MAIN");
+            intent->fields["package"] = name;
+            return intent;
+        });
     rt.Define("android.content.pm.InstallSourceInfo")
         .Method("getInitiatingPackageName", [](Object& self, const Args&) -> Value { return self.fields["initiating"]; });
 

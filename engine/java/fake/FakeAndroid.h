@@ -38,6 +38,9 @@ struct AndroidDevice {
     bool hasWindowInsets = true;
     std::optional<SafeInsets> cutout;
 
+    // Packages with a launch intent (getLaunchIntentForPackage answers null for the others).
+    std::vector<std::string> launchablePackages;
+
     std::map<std::string, int> systemSettings;   // Settings$System
     int musicVolume = 7, musicMaxVolume = 15;
     bool otherMusicPlaying = false;

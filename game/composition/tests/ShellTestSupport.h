@@ -17,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GamesService.h"
 #include "engine/core/StoreSimulator.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/tests/KernelTestSupport.h"
@@ -57,6 +58,10 @@ protected:
         Engine::Purchasing::StoreSimulator::Reset();
         std::error_code error;
         std::filesystem::remove_all(Engine::Purchasing::StoreSimulator::Folder(), error);
+        // The games service signed out with an empty folder of its own.
+        Engine::GamesServices::GamesServiceClient::SetCurrent(nullptr);
+        Engine::GamesServices::DesktopGamesService::Reset();
+        std::filesystem::remove_all(Engine::GamesServices::DesktopGamesService::Folder(), error);
         Engine::Audio::Reset();
         Engine::TweenManager::Reset();
         // Sounds by name without the built files: silent clips that the recording backend names.

@@ -20,6 +20,10 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "engine/core/GamesService.h"
+#include "framework/core/MainThreadDispatcher.h"
+#include "game/achievements/LevelUpAchievementManager.h"
+#include "game/achievements/LevelUpLeaderboardManager.h"
 #include "game/gameplay/BoardInstaller.h"
 #include "game/gameplay/DailyLevelDataBinary.h"
 #include "game/daily/DailyPuzzleService.h"
@@ -600,6 +604,33 @@ TEST_F(BoardLoopTest, ANormalLevelIsWonByPointsAndSavedAfterEachWord) {
     EXPECT_EQ(finished->currentPoints, 4);
     EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 6);
     EXPECT_FALSE(PersistentDataService::GetBool("IsLevelUnfinished"));
+}
+
+TEST_F(BoardLoopTest, ACorrectWordReportsTheWordTiersAndTheSevenPlusScoreToTheGamesService) {
+    fake->live["level_up_parameter"] = R"({"isActive":true})";
+    fs::create_directories(dir / "achievements");
+    fs::copy_file(fs::path(LEXORA_SOURCE_DIR) / "data" / PlayGamesIds::Path, dir / PlayGamesIds::Path);
+    Restart();   // the services read the switch and the build's ids at their start
+    Quenor::Ostrel::MainThreadDispatcher::Init();
+    for (int i = 0; i < 4; ++i) Engine::FrameLoop::Instance().Step();   // signed in
+    Put("spgamedata/EN/5", NormalFile(4));
+    PersistentDataService::SetInt("CurrentLevel", 5);
+    auto board = Board<NormalGameBoardController>(GameMode::Normal);
+    ASSERT_TRUE(board);
+    auto dictionary = Graph(GraphBytes({"CAT", "CATS"}));
+    board->dictionaryService = dictionary;
+    dictionary->Initialize();
+    StartLevel(*board, 5, GameMode::Normal);
+    dictionary->CurrentLoad()->WaitUntilRead();
+    Engine::FrameLoop::Instance().Step();
+    Trace(*board, {{0, 2}, {0, 1}, {0, 0}});   // TAC: not a word, nothing is sent
+    for (int i = 0; i < 4; ++i) Engine::FrameLoop::Instance().Step();
+    EXPECT_TRUE(Engine::GamesServices::DesktopGamesService::StoredAchievements().empty());
+    Trace(*board, {{0, 0}, {0, 1}, {0, 2}});   // CAT
+    for (int i = 0; i < 4; ++i) Engine::FrameLoop::Instance().Step();
+    const auto records = Engine::GamesServices::DesktopGamesService::StoredAchievements();
+    EXPECT_EQ(records.size(), 19u);   // the word and long-word categories
+    EXPECT_TRUE(Engine::GamesServices::DesktopGamesService::BestScore(LevelUpLeaderboardManager::SEVEN_PLUS_WORDS_LEADERBOARD_ID()));
 }
 
 TEST_F(BoardLoopTest, AWinInAverageTimePlacesThePlayerByTheCoinsAndHintsTheyHold) {

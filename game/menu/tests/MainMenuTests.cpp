@@ -4,6 +4,7 @@
 // visibility and badge rules; the opening and level-complete entrances; the feature pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -24,7 +25,9 @@
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIRenderer.h"
+#include "engine/core/GamesService.h"
 #include "framework/core/Localization.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/economy/CurrencyHolderView.h"
@@ -185,6 +188,23 @@ TEST_F(MenuTest, TheMenusViewReferencesAreForgottenWhenTheMenuUnloads) {
         {"background", helper->menuBackgroundView},    {"painting card", helper->menuPaintingView},
     };
     for (const auto& [name, slot] : slots) EXPECT_EQ(slot, nullptr) << name;
+}
+
+TEST_F(MenuTest, AMenuStartReportsEveryTierToTheGamesServiceAndLeavesGameCenterAlone) {
+    fake->live["level_up_parameter"] = R"({"isActive":true})";
+    Quenor::Ostrel::MainThreadDispatcher::Init();
+    PersistentDataService::SetInt("CurrentLevel", 11);
+    // The game has signed in by the time the menu starts.
+    Project();
+    for (int i = 0; i < 4; ++i) Frame();
+    OpenMenu();
+    for (int i = 0; i < 8; ++i) Frame();
+    const auto records = Engine::GamesServices::DesktopGamesService::StoredAchievements();
+    EXPECT_EQ(records.size(), 75u);
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const auto& r) { return r.completed; }), 1);
+    EXPECT_FALSE(PersistentDataService::GetString("LUP.ReportedAchievements").empty());
+    EXPECT_EQ(PersistentDataService::GetString("GMC.ReportedAchievements"), "");
+    EXPECT_EQ(PersistentDataService::GetInt("GMC.weekly_leaderboard_level_count"), 1);
 }
 
 TEST_F(MenuTest, ATapOnPlayClearsTheMenuInAThirdOfASecondAndLoadsGameplay) {

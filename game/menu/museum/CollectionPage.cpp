@@ -30,6 +30,7 @@
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/MetaCollection.h"
 #include "game/meta/MovementItemView.h"
+#include "game/museum/AchievementItemView.h"
 #include "game/museum/HeritageCollectionItemView.h"
 #include "game/museum/HeritageRoomModel.h"
 #include "game/museum/HeritageService.h"
@@ -656,4 +657,7 @@ void CollectionPageInstaller::Install(K::Context& c) { c.Register<CollectionPage
 
 void CollectionPageMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<CollectionPageViewFactory>(_collectionPageView).To<K::IViewSource<CollectionPageView>>();
+    if (!_achievementItemView) return;
+    c.RegisterPool<AchievementItemViewPool>(_achievementItemView).WithMinimumCount(10).NonLazy();
+    c.RegisterPool<LockedAchievementItemViewPool>(_achievementItemView).WithMinimumCount(25).NonLazy();
 }

@@ -34,6 +34,7 @@ class GameObject;
 class Graphic;
 class ScrollRect;
 }  // namespace Engine
+class AchievementItemView;
 class BaseButtonView;
 class CloseStatueRoomSignal;
 class EngagedTimer;
@@ -251,6 +252,7 @@ public:
 class CollectionPageMonoInstaller : public Quenor::Kelvar::MonoInstaller {
 public:
     CollectionPageView* _collectionPageView = nullptr;
+    AchievementItemView* _achievementItemView = nullptr;   // the completed and the locked tiles
     void Install(Quenor::Kelvar::Context& context) override;
 };
 

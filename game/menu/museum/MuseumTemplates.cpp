@@ -13,10 +13,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "game/daily/DailyPuzzleTemplates.h"
 #include "game/economy/SalesBadge.h"
 #include "game/menu/museum/CollectionPage.h"
 #include "game/menu/museum/MuseumStatueList.h"
 #include "game/meta/CollectionInstallers.h"
+#include "game/museum/AchievementItemView.h"
 #include "game/museum/HeritageCollectionItemView.h"
 #include "game/museum/MuseumWidgets.h"
 #include "game/museum/ScrollRectEventRelay.h"
@@ -93,6 +95,25 @@ void BuildHeritageRow(GameObject& root) {
     row->_artifactCount = Label("Count", count, {0, 0}, {150, 26}, 18, Hex(MuseumGold), MuseumSans);
     Place(row->_artifactCount->GameObject(), {0, 0.5f}, {104, 0}, {150, 26});
     row->_newBadge = NewPill(&root, {-40, -14}, {64, 22});
+}
+
+// An achievement tile: its icon on a teal disc with the tier's target, the title and what it asks.
+void BuildAchievementTile(GameObject& root) {
+    RectTransform::Ensure(&root)->SetSizeDelta({160, 250});
+    auto* tile = root.AddComponent<AchievementItemView>();
+    auto* card = Rounded("Card", &root, {0, 0}, {160, 250}, 16, Hex(MuseumCard));
+    card->SetRaycastTarget(true);
+    auto* disc = Rounded("Disc", &root, {0, 62}, {96, 96}, 48, Hex(MuseumTeal));
+    tile->_icon = Picture("Icon", disc->GameObject(), nullptr, Hex(MuseumGold));
+    tile->_icon->SetPreserveAspect(true);
+    Place(tile->_icon->GameObject(), {0.5f, 0.5f}, {0, 0}, {60, 60});
+    tile->_iconText = Label("IconText", disc->GameObject(), {0, -30}, {80, 22}, 16, Hex(MuseumIvory), MuseumSans);
+    tile->_title = Label("Title", &root, {0, -22}, {144, 44}, 16, Hex(MuseumInk), MuseumSerif);
+    tile->_info = Label("Info", &root, {0, -80}, {144, 64}, 12, Hex(MuseumInk, 0.75f), MuseumSans);
+    auto* dot = Picture("Badge", &root, "badge_notification");
+    Place(dot->GameObject(), {1, 1}, {-12, -12}, {18, 18});
+    dot->GameObject()->SetActive(false);
+    tile->_badge = dot->GameObject();
 }
 
 // A vertical list: a masked viewport filling the panel and a content strip hanging from its top.
@@ -275,17 +296,7 @@ void BuildPage(GameObject& root) {
     statues->infoBoxParent = busts->enabledBar;
     for (int i = 0; i < 12; ++i) statues->_statueCollectionViews.push_back(StatueCell(content->GameObject(), i));
     // Statues are drawn far behind the canvas by their own camera, once each.
-    auto* stage = GameObject::Create("StatueStage", busts->enabledBar);
-    stage->SetLocalPosition({0, 0, 5000});
-    statues->_previewRootTr = stage;
-    auto* cameraObject = GameObject::Create("StatueCamera", stage);
-    cameraObject->SetLocalPosition({0, 1.0f, -6.2f});
-    cameraObject->SetLocalRotation(Engine::Quaternion::Euler(2, 0, 0));
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetOrthographic(false);
-    camera->SetFieldOfView(30);
-    camera->SetEnabled(false);
-    statues->_statueRenderCam = camera;
+    statues->_statueRenderCam = DailyPuzzleTemplates::StatueStage(busts->enabledBar, &statues->_previewRootTr);
     view->_statueList = statues;
     view->_scrollRelays.push_back(relay);
 }
@@ -295,6 +306,7 @@ void BuildPage(GameObject& root) {
 void MuseumTemplates::Register() {
     if (Templates::Exists(PageView)) return;
     Templates::Register(HeritageRow, BuildHeritageRow);
+    Templates::Register(AchievementTile, BuildAchievementTile);
     Templates::Register(PageView, BuildPage);
     Templates::Register(Context, [](GameObject& root) {
         K::Context* context = OverlayContext(root, MuseumSortingOrder);
@@ -302,6 +314,8 @@ void MuseumTemplates::Register() {
         auto* mono = root.AddComponent<CollectionPageMonoInstaller>();
         GameObject* original = Templates::Get(PageView);
         mono->_collectionPageView = original ? original->GetComponent<CollectionPageView>() : nullptr;
+        GameObject* tile = Templates::Get(AchievementTile);
+        mono->_achievementItemView = tile ? tile->GetComponent<AchievementItemView>() : nullptr;
         context->AddMonoInstaller(mono);
     });
 }

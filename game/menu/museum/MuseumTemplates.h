@@ -4,6 +4,7 @@
 namespace MuseumTemplates {
 inline constexpr const char* PageView = "Museum/CollectionPageView";
 inline constexpr const char* HeritageRow = "Museum/HeritageCollectionItemView";
+inline constexpr const char* AchievementTile = "Museum/AchievementItemView";
 inline constexpr const char* Context = "MainMenu/CollectionPageContext";
 void Register();
 }  // namespace MuseumTemplates

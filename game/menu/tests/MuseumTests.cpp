@@ -23,6 +23,7 @@
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/MovementItemView.h"
 #include "game/meta/RoomPopup.h"
+#include "game/museum/AchievementItemView.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/ui/text/QuenorTMP.h"
 
@@ -130,6 +131,25 @@ TEST_F(MuseumPage, OpensFromTheBarOnTheMovementsTabWithTheRowThatOpensItsRoom) {
     ExpectInk("tab row", 20, 560, 335, 26, paper);
     ExpectInk("the movement row", 40, 400, 300, 100, paper);
     ExpectInk("the navigation bar", 20, 10, 335, 60, paper);
+
+    // The achievement tiles wait in their pools; a tile given back is empty again.
+    auto locked = MenuTesting::InScene<LockedAchievementItemViewPool>();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_GE(locked->AllCount(), 25u);
+    AchievementItemView* tile = locked->Spawn(view->GameObject());
+    ASSERT_NE(tile, nullptr);
+    auto model = std::make_shared<AchievementItemViewModel>();
+    model->tier = 2;
+    model->achievementTitle = "Word Collector III";
+    model->hasUnseenBadge = true;
+    tile->Initialize(model);
+    EXPECT_EQ(tile->TierIndex(), 2);
+    EXPECT_TRUE(tile->_badge->ActiveSelf());
+    tile->ResetForPool();
+    locked->Despawn(tile);
+    EXPECT_EQ(tile->TierIndex(), -1);
+    EXPECT_TRUE(tile->_title->GetText().empty());
+    EXPECT_FALSE(tile->_badge->ActiveSelf());
 
     TapAt(Centre(rows[0]->View()->GameObject()));
     Run(0.3);

@@ -25,6 +25,7 @@
 #include "game/menu/MetaPopupScenes.h"
 #include "game/menu/heritage/HeritageScenes.h"
 #include "game/menu/PaintingRoomScenes.h"
+#include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -184,6 +185,11 @@ void RegisterScenes() {
     Engine::SceneManager::Register(DailyPuzzleInfoScene::Name, 45, [](Engine::Scene&) { DailyPuzzleInfoScene::Build(); });
     // A movement's room with its collected paintings, opened from its museum row.
     Engine::SceneManager::Register(PaintingRoomScene::Name, 46, [](Engine::Scene&) { PaintingRoomScene::Build(); });
+    // A collected painting's info popup over the menu.
+    Engine::SceneManager::Register(PaintingInfoScene::Name, 50, [](Engine::Scene&) { PaintingInfoScene::Build(); });
+    // The museum opened from the navigation bar, on its first tab and on its busts.
+    Engine::SceneManager::Register(MuseumScene::Name, 51, [](Engine::Scene&) { MuseumScene::Build(); });
+    Engine::SceneManager::Register(MuseumBustsScene::Name, 52, [](Engine::Scene&) { MuseumBustsScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -195,7 +201,8 @@ std::vector<std::string> SceneNames() {
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
             PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
             BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
-            DailyPuzzleInfoScene::Name, PaintingRoomScene::Name};
+            DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
+            MuseumScene::Name, MuseumBustsScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -270,17 +270,7 @@ void BuildPanel(GameObject& root) {
     view->scrollContent = contentRect;
 
     // Statues are drawn far behind the canvas by their own camera.
-    auto* stage = GameObject::Create("StatueStage", &root);
-    stage->SetLocalPosition({0, 0, 5000});
-    view->statuePreviewRoot = stage;
-    auto* cameraObject = GameObject::Create("StatueCamera", stage);
-    cameraObject->SetLocalPosition({0, 1.0f, -6.2f});
-    cameraObject->SetLocalRotation(Engine::Quaternion::Euler(2, 0, 0));
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetOrthographic(false);
-    camera->SetFieldOfView(30);
-    camera->SetEnabled(false);
-    view->statuePreviewCamera = camera;
+    view->statuePreviewCamera = DailyPuzzleTemplates::StatueStage(&root, &view->statuePreviewRoot);
 
     auto* infoArea = GameObject::Create("InfoBoxArea", &root);
     view->infoBoxArea = Stretch(infoArea);
@@ -383,3 +373,17 @@ void Register() {
 }
 
 }  // namespace DailyPuzzleTemplates
+
+Engine::Camera* DailyPuzzleTemplates::StatueStage(GameObject* parent, GameObject** stageOut) {
+    auto* stage = GameObject::Create("StatueStage", parent);
+    stage->SetLocalPosition({0, 0, 5000});
+    if (stageOut) *stageOut = stage;
+    auto* cameraObject = GameObject::Create("StatueCamera", stage);
+    cameraObject->SetLocalPosition({0, 1.0f, -6.2f});
+    cameraObject->SetLocalRotation(Engine::Quaternion::Euler(2, 0, 0));
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(30);
+    camera->SetEnabled(false);
+    return camera;
+}

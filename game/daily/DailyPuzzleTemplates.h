@@ -20,6 +20,11 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
+namespace Engine {
+class Camera;
+class GameObject;
+}  // namespace Engine
+
 namespace DailyPuzzleTemplates {
 constexpr const char* Context = "MainMenu/DailyPuzzleContext";
 constexpr const char* PanelView = "DailyPuzzle/DailyPuzzlePanelView";
@@ -27,6 +32,8 @@ constexpr const char* MonthPage = "DailyPuzzle/MonthPage";
 constexpr const char* RewardItem = "DailyPuzzle/DailyPuzzleRewardItemView";
 constexpr const char* InfoView = "DailyPuzzle/DailyPuzzleInfoView";
 void Register();
+// Where statues are drawn, far behind the canvas, and their camera (off until a statue is rendered).
+Engine::Camera* StatueStage(Engine::GameObject* parent, Engine::GameObject** stage);
 }  // namespace DailyPuzzleTemplates
 
 LEXORA_TYPE(DailyPuzzleInstaller, "DailyPuzzleInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

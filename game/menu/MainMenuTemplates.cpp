@@ -29,7 +29,7 @@
 #include "game/events/EventMenuButtons.h"
 #include "game/events/EventPanelViewControllers.h"
 #include "game/menu/MenuPaintingViewController.h"
-#include "game/museum/CollectionPageViewController.h"
+#include "game/menu/museum/MuseumTemplates.h"
 #include "game/ui/animation/AnimatableMono.h"
 #include "game/menukit/DefaultFeatureButton.h"
 #include "game/levelend/LevelEndTemplates.h"
@@ -352,7 +352,7 @@ void BuildSceneContext(GameObject& root) {
     mono->_dailyQuestContext = Templates::Get("MainMenu/DailyQuestContext");
     mono->_missionCenterContext = Templates::Get("MainMenu/MissionCenterContext");
     mono->_heritageContext = Templates::Get(HeritageContext);
-    mono->_collectionPageContext = Templates::Get("MainMenu/CollectionPageContext");
+    mono->_collectionPageContext = Templates::Get(MuseumTemplates::Context);
     mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
     mono->_levelsFinishedPopupView = Original<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
     mono->_collectibleZoomPopupView = Original<CollectibleZoomPopupView>(CollectibleZoomTemplates::View);
@@ -391,11 +391,11 @@ void MainMenuTemplates::Register() {
     DailyPuzzleTemplates::Register();
     RegisterContextOf<DailyQuestInstaller>("MainMenu/DailyQuestContext");
     RegisterContextOf<MissionCenterInstaller>("MainMenu/MissionCenterContext");
-    RegisterContextOf<CollectionPageInstaller>("MainMenu/CollectionPageContext");
     MenuPaintingTemplates::Register();
     CollectibleZoomTemplates::Register();
     MetaPopupTemplates::Register();
     CollectionTemplates::Register();
+    MuseumTemplates::Register();
     Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);

@@ -13,6 +13,7 @@
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/MetaCollection.h"
+#include "game/meta/MetaMovementAsset.h"
 #include "game/meta/MovementItemView.h"
 #include "game/meta/NewPaintingHelper.h"
 #include "game/meta/PlayerMetaProgressService.h"
@@ -20,10 +21,40 @@
 
 namespace K = Quenor::Kelvar;
 
+namespace {
+
+// The info popup of the movement's newest collected painting, in room order.
+void OpenInfo(K::Context& project, const MetaMovement& movement) {
+    auto info = std::make_shared<PaintingInfoModel>();
+    info->MovementIndex = movement.ID();
+    for (const auto& room : movement.Rooms()) {
+        if (!room) continue;
+        for (const auto& painting : room->Paintings())
+            if (painting && painting->IsCollected()) {
+                info->RoomIndex = room->ID();
+                info->PaintingIndex = painting->ID();
+            }
+    }
+    if (auto assets = project.Resolve<MetaAssetLoader>(nullptr, K::ServiceType::DEFAULT_ID, false))
+        if (auto asset = assets->GetMovementAsset(movement.NameKey())) {
+            info->Sprite = asset->GetPainting(info->RoomIndex, info->PaintingIndex);
+            info->Pattern = asset->Pattern();
+        }
+    project.SendEvent(std::make_shared<OpenPaintingInfoSignal>(info), nullptr);
+}
+
+}  // namespace
+
 void PaintingRoomScene::Build() {
     MetaSceneSetup::EnsureCurrentPainting();
     MainMenuScene::Build();
     Engine::GameObject::Create("PaintingRoomSceneOpener")->AddComponent<PaintingRoomSceneOpener>();
+}
+
+void PaintingInfoScene::Build() {
+    MetaSceneSetup::EnsureCurrentPainting();
+    MainMenuScene::Build();
+    Engine::GameObject::Create("PaintingInfoSceneOpener")->AddComponent<PaintingRoomSceneOpener>()->infoPopup = true;
 }
 
 bool PaintingRoomSceneOpener::Ready(K::Context& project) {
@@ -58,6 +89,10 @@ void PaintingRoomSceneOpener::Open(K::Context& project) {
         progress->ApplyProgressToMovements(dict);
     }
 
+    if (infoPopup) {
+        OpenInfo(project, *movement);
+        return;
+    }
     // The row on the home page above the navigation bar, as the museum's list would show it.
     auto* card = dynamic_cast<Engine::Component*>(project.Resolve<AnimationComponentHelper>()->menuPaintingView);
     Engine::GameObject* page = card && card->GameObject()->Parent() ? card->GameObject()->Parent() : nullptr;

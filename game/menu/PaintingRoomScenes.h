@@ -16,6 +16,13 @@ inline constexpr const char* Name = "PaintingRoom";
 void Build();
 }  // namespace PaintingRoomScene
 
+// "PaintingInfo": the main menu with the info popup of a collected painting open (the newest of the
+// movement the "PaintingRoom" scene opens, given as that scene gives it).
+namespace PaintingInfoScene {
+inline constexpr const char* Name = "PaintingInfo";
+void Build();
+}  // namespace PaintingInfoScene
+
 class PaintingRoomSceneOpener : public MenuSceneOpener {
 public:
     MovementItemView* Row() const { return _row; }
@@ -23,6 +30,9 @@ public:
 protected:
     bool Ready(Quenor::Kelvar::Context& project) override;
     void Open(Quenor::Kelvar::Context& project) override;
+
+public:
+    bool infoPopup = false;
 
 private:
     MovementItemView* _row = nullptr;

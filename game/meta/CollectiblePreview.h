@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
+#include "game/museum/IRoomElement.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -29,7 +30,7 @@ public:
     virtual void Cleanup() = 0;
 };
 
-class CollectiblePreview : public Engine::Component {
+class CollectiblePreview : public Engine::Component, public IRoomElementPreview {
 public:
     using Curve = std::function<float(float)>;
 
@@ -51,7 +52,7 @@ public:
 
     float CollapsedHeight() const { return _collapsedHeight; }
     // `s` from 0 (description fully open) to 1 (collapsed).
-    void SetVisibility(float scrollPercentage);
+    void SetVisibility(float scrollPercentage) override;
     void SetScaleRange(float min, float max) {
         _collapsedScaleOverride = min;
         _maxScale = max;

@@ -31,7 +31,6 @@ constexpr const char* RoomView = "Collection/RoomPopupView";
 constexpr const char* Exhibit = "Collection/RoomExhibit";
 constexpr const char* RoomDot = "Collection/RoomNavigationDot";
 constexpr const char* MovementRow = "Collection/MovementItemView";
-constexpr const char* PaintingInfoView = "Collection/PaintingInfoPopupView";
 void Register();
 // Adds both installers to a scene context `root` being built.
 void AddInstallers(Engine::GameObject& root);

@@ -18,6 +18,7 @@
 #include "game/meta/MetaPopupTemplates.h"
 #include "game/meta/MovementItemView.h"
 #include "game/meta/PaintingDisplay.h"
+#include "game/meta/PaintingInfoPopup.h"
 #include "game/meta/RoomPopup.h"
 #include "game/museum/MuseumWidgets.h"
 #include "game/museum/ScrollRectEventRelay.h"
@@ -249,10 +250,13 @@ template <class T> T* Original(const char* name) {
 
 void CollectionInstaller::Install(K::Context& context) {
     context.Register<RoomPopupViewController>().FromNew().ToSelf().NonLazy();
+    context.Register<PaintingInfoPopupViewController>().FromNew().ToSelf().NonLazy();
 }
 
 void CollectionMonoInstaller::Install(K::Context& context) {
     context.RegisterFactory<RoomPopupViewFactory>(_roomPopupView).To<K::IViewSource<IRoomPopupView>>();
+    if (_paintingInfoPopupView)
+        context.RegisterFactory<PaintingInfoPopupViewFactory>(_paintingInfoPopupView).To<K::IViewSource<IPaintingInfoPopupView>>();
     if (_movementItemView) context.RegisterPool<MovementItemViewPool>(_movementItemView).WithMinimumCount(8).NonLazy();
 }
 
@@ -272,6 +276,7 @@ void AddInstallers(GameObject& root) {
     auto* mono = root.AddComponent<CollectionMonoInstaller>();
     mono->_roomPopupView = Original<RoomPopupView>(RoomView);
     mono->_movementItemView = Original<MovementItemView>(MovementRow);
+    mono->_paintingInfoPopupView = Original<PaintingInfoPopupView>(MetaPopupTemplates::PaintingInfo);
     context->AddMonoInstaller(mono);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/meta/CollectiblePreview.h"
-#include "game/meta/IRoomElement.h"
+#include "game/museum/IRoomElement.h"
 
 class BaseButtonView;
 class CollectibleInfoSection;

@@ -17,6 +17,7 @@
 #include "game/meta/CollectibleImages.h"
 #include "game/meta/CollectibleInfoSection.h"
 #include "game/meta/PaintingClaimPopup.h"
+#include "game/meta/PaintingInfoPopup.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/PaintingSelectionPopup.h"
 #include "game/ui/sdf/SDFBox.h"
@@ -177,14 +178,8 @@ BaseButtonView* GoldButton(const char* name, GameObject* parent, Vector2 centre,
     return view;
 }
 
-// The finished painting large in its frame over its gold pattern, its texts below it, "Claim" at the foot.
-void BuildPaintingClaim(GameObject& root) {
-    Stretch(&root);
-    auto* view = root.AddComponent<PaintingClaimPopupView>();
-    view->_fade = Backdrop(root, 0.97f);
-    GameObject* panel = Panel(root, *view);
-    view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
-
+// A painting large in its gilt frame over its pattern, with its shine; the whole painting is a button.
+PaintingImage* LargePainting(GameObject* panel, CollectibleMenuHolderView* holder, BaseButtonView** zoomButton) {
     auto* imageObject = GameObject::Create("PaintingImage", panel);
     auto* image = imageObject->AddComponent<PaintingImage>();
     image->_rectTransform = Place(imageObject, {0.5f, 0.5f}, {0, 140}, {264, 196});
@@ -203,32 +198,66 @@ void BuildPaintingClaim(GameObject& root) {
     image->_shine = shine;
     auto* preview = imageObject->AddComponent<CollectiblePreview>();
     preview->_rectTransform = image->_rectTransform;
-    view->_menuHolder->_preview = preview;
-    // The whole painting is the zoom button.
-    auto* zoomFace = Picture("ZoomButton", imageObject, nullptr, Engine::Color(0, 0, 0, 0));
-    Stretch(zoomFace->GameObject());
-    view->_paintingZoomButton = ButtonOn<BaseButtonView>(zoomFace);
+    holder->_preview = preview;
+    if (zoomButton) {
+        auto* zoomFace = Picture("ZoomButton", imageObject, nullptr, Engine::Color(0, 0, 0, 0));
+        Stretch(zoomFace->GameObject());
+        *zoomButton = ButtonOn<BaseButtonView>(zoomFace);
+    }
+    return image;
+}
 
+// The painting's texts under it; dragged up, they grow from their foot over the shrinking painting.
+ViewportDragHandler* DraggableTexts(GameObject* panel, CollectibleMenuHolderView* holder) {
     CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(panel, true);
     RectTransform* sectionRect = Place(section->GameObject(), {0.5f, 0.5f}, {0, -90}, {330, 230});
-    // Dragged up, the texts grow from their foot over the shrinking painting.
     RectTransformUtilities::SetPivotKeepVisual(sectionRect, {0.5f, 0});
     auto* dragArea = Picture("DragArea", section->GameObject(), nullptr, Engine::Color(0, 0, 0, 0));
     Stretch(dragArea->GameObject());
     dragArea->GameObject()->SetAsFirstSibling();
     dragArea->SetRaycastTarget(true);
-    view->_viewportDragHandler = section->GameObject()->AddComponent<ViewportDragHandler>();
-    view->_viewportDragHandler->_viewport = sectionRect;
-    view->_viewportDragHandler->_viewportWidth = 330;
-    view->_viewportDragHandler->_viewportCollapsedHeight = 230;
-    view->_viewportDragHandler->_viewportExpandedHeight = 430;
-    view->_viewportDragHandler->_canvasGroup = section->_canvasGroup;
-    view->_menuHolder->_infoSection = section;
+    auto* drag = section->GameObject()->AddComponent<ViewportDragHandler>();
+    drag->_viewport = sectionRect;
+    drag->_viewportWidth = 330;
+    drag->_viewportCollapsedHeight = 230;
+    drag->_viewportExpandedHeight = 430;
+    drag->_canvasGroup = section->_canvasGroup;
+    holder->_infoSection = section;
+    return drag;
+}
 
+// The finished painting large in its frame over its gold pattern, its texts below it, "Claim" at the foot.
+void BuildPaintingClaim(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<PaintingClaimPopupView>();
+    view->_fade = Backdrop(root, 0.97f);
+    GameObject* panel = Panel(root, *view);
+    view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
+    LargePainting(panel, view->_menuHolder, &view->_paintingZoomButton);
+    view->_viewportDragHandler = DraggableTexts(panel, view->_menuHolder);
     view->_claimButton = GoldButton("ClaimButton", panel, {0, -255}, {210, 58});
     view->_shareButton = GoldButton("ShareButton", panel, {130, -255}, {44, 44});
     view->_shareButton->GameObject()->SetActive(false);
     // The panel passes taps to the backdrop; its buttons take their own.
+    view->_panelCanvasGroup->SetBlocksRaycasts(true);
+}
+
+// An owned painting with its texts: the close cross at the top right, the share button hidden.
+void BuildPaintingInfo(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<PaintingInfoPopupView>();
+    view->_fade = Backdrop(root, 0.97f);
+    GameObject* panel = Panel(root, *view);
+    view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
+    LargePainting(panel, view->_menuHolder, nullptr);
+    view->_viewportDragHandler = DraggableTexts(panel, view->_menuHolder);
+    auto* ring = Sliced("CloseButton", panel, "panel_frame", 3.0f, Hex(Gold));
+    Place(ring->GameObject(), {0.5f, 0.5f}, {150, 290}, {44, 44});
+    auto* cross = Picture("Cross", ring->GameObject(), "icon_close", Hex(Midnight));
+    Place(cross->GameObject(), {0.5f, 0.5f}, {0, 0}, {22, 22});
+    view->_closeButton = ButtonOn<BaseButtonView>(ring);
+    view->_shareButton = GoldButton("ShareButton", panel, {0, -255}, {150, 50});
+    view->_shareButton->GameObject()->SetActive(false);
     view->_panelCanvasGroup->SetBlocksRaycasts(true);
 }
 
@@ -369,4 +398,5 @@ void MetaPopupTemplates::Register() {
     Templates::Register(MetaTutorial, BuildMetaTutorial);
     Templates::Register(PaintingClaim, BuildPaintingClaim);
     Templates::Register(PaintingSelection, BuildPaintingSelection);
+    Templates::Register(PaintingInfo, BuildPaintingInfo);
 }

@@ -1,5 +1,5 @@
 // The view templates of the meta layer's menu popups (collection complete, painting congrats, meta
-// tutorial, painting claim and selection), built in code in the menu's 375 x 667 reference frame.
+// tutorial, painting claim, selection and info), built in code in the menu's 375 x 667 reference frame.
 #pragma once
 
 namespace Engine {
@@ -15,6 +15,7 @@ inline constexpr const char* PaintingCongrats = "MainMenu/Popups/PaintingCongrat
 inline constexpr const char* MetaTutorial = "MainMenu/Popups/MetaTutorialPopupView";
 inline constexpr const char* PaintingClaim = "MainMenu/Popups/PaintingClaimPopupView";
 inline constexpr const char* PaintingSelection = "MainMenu/Popups/PaintingSelectionPopupView";
+inline constexpr const char* PaintingInfo = "MainMenu/Popups/PaintingInfoPopupView";
 // The painting's picture filling it and its shine band (hidden until it sweeps), for every template
 // that shows a painting.
 PaintingShine* ArtworkWithShine(PaintingOrientationHandler* painting, float bandWidth, float bandHeight);

@@ -1,8 +1,7 @@
 // An artifact's display: its picture, copied from the template "Artifacts/" + id. The templates of the
 // catalogue's artifacts are made on first use, each showing the artifact's own picture. In a heritage
 // room it is one gallery element: side wings at the gallery's ends, its picture tappable for the zoom.
-// It offers the room-element operations itself: the room-element interface sits in the meta layer,
-// which builds on this one, and the artifact's template has no preview to scale.
+// Its optional preview follows the description's opening; without one the room scales the picture.
 #pragma once
 
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/museum/IRoomElement.h"
 
 namespace Engine {
 class GameObject;
@@ -25,7 +25,7 @@ struct HeritageScrollData {
     float artifactCollapsedY = 0;
 };
 
-class ArtifactItemView : public Engine::Component {
+class ArtifactItemView : public Engine::Component, public IRoomElement {
 public:
     Engine::RectTransform* rectTransform = nullptr;
     Engine::GameObject* leftSideObj = nullptr;
@@ -33,17 +33,27 @@ public:
     Engine::RectTransform* artifact = nullptr;   // the picture's rect
     Engine::Image* image = nullptr;
     HeritageScrollData scrollData;
+    IRoomElementPreview* preview = nullptr;      // optional
     BaseButtonView* artifactButton = nullptr;     // optional
     BaseButtonView* backgroundButton = nullptr;   // optional
     int maxBodyLines = 6;
     std::string ArtifactId;
 
-    Engine::RectTransform* RectTransform() const { return rectTransform; }
-    Engine::RectTransform* PaintingRect() const { return artifact; }
-    int BodyMaxLines() const { return maxBodyLines; }
-    void BindPaintingTap(std::function<void()> onTap);
+    Engine::RectTransform* RectTransform() const override { return rectTransform; }
+    Engine::RectTransform* PaintingRect() const override { return artifact; }
+    ViewportDragHandler* GetViewportDragHandler() const override { return nullptr; }
+    int BodyMaxLines() const override { return maxBodyLines; }
+    void EnableInput() override {}
+    void DisableInput() override {}
+    void ResetExpansion() override {}
+    void SetVisibility(float scrollPercentage) override {
+        if (preview) preview->SetVisibility(scrollPercentage);
+    }
+    void SetExpansionProgress(float) override {}
+    void SetBodyExpanded(bool) override {}
+    void BindPaintingTap(std::function<void()> onTap) override;
     void BindBackgroundTap(std::function<void()> onTap);
-    void SetPaintingVisible(bool visible);
+    void SetPaintingVisible(bool visible) override;
     void SetRightWingOpen(bool on);
     void SetLeftWingOpen(bool on);
 };
@@ -53,4 +63,4 @@ namespace ArtifactTemplates {
 void Register(const std::string& artifactId);
 }  // namespace ArtifactTemplates
 
-LEXORA_TYPE(ArtifactItemView, "ArtifactItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ArtifactItemView, "ArtifactItemView") { t.Base<Engine::Component>().Interface<IRoomElement>(); }

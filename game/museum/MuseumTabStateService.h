@@ -5,14 +5,8 @@
 
 class MuseumTabStateService {
 public:
-    // The tab the museum page opens on: the one selected last, the first (0) at the start.
-    int LastSelectedTab() const { return _lastSelectedTab; }
-    void SetLastSelectedTab(int tab) {
-        if (tab >= 0) _lastSelectedTab = tab;
-    }
-
-private:
-    int _lastSelectedTab = 0;
+    // −1 until a tab has been chosen.
+    int LastSelectedTabId = -1;
 };
 
 LEXORA_TYPE(MuseumTabStateService, "MuseumTabStateService") {}

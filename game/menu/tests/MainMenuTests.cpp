@@ -803,8 +803,6 @@ TEST_F(MenuTest, AFeatureOrTabTapOpensItsComingSoonPage) {
          "DailyQuest"},
         {"curators' selection", "timed_exhibition_parameters", R"({"isActive":true,"minPlayerLevel":5})",
          featureOf(static_cast<CuratorsSelectionController*>(nullptr)), "Weekly Event", true, nullptr},
-        // From level 6 without the meta tutorial the tab asks for the museum's introduction pages.
-        {"museum tab", nullptr, nullptr, [this]() -> BaseButtonView* { return bar->view->MuseumButton(); }, "Museum", false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -852,15 +850,13 @@ TEST_F(MenuTest, ANotificationTapOpensTheDailyPuzzleFirstInTheMenuQueue) {
 TEST_F(MenuTest, TheMuseumTabStateLastsOneVisitOfTheMenu) {
     OpenMenu();
     auto tabs = scene->Resolve<MuseumTabStateService>();
-    EXPECT_EQ(tabs->LastSelectedTab(), 0);
-    tabs->SetLastSelectedTab(2);
-    tabs->SetLastSelectedTab(-1);
-    EXPECT_EQ(tabs->LastSelectedTab(), 2) << "no tab below the first";
+    EXPECT_EQ(tabs->LastSelectedTabId, -1) << "no tab chosen yet";
+    tabs->LastSelectedTabId = 2;
     Engine::SceneManager::LoadScene("Gameplay");
     Frame();
     home.reset();
     OpenMenu();
-    EXPECT_EQ(scene->Resolve<MuseumTabStateService>()->LastSelectedTab(), 0);
+    EXPECT_EQ(scene->Resolve<MuseumTabStateService>()->LastSelectedTabId, -1);
 }
 
 // ---- The screen ----

@@ -16,6 +16,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/economy/SalesBadge.h"
+#include "game/economy/tests/AnalyticsRecorder.h"
 #include "game/menu/PaintingRoomScenes.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/CollectibleInfoSection.h"
@@ -23,6 +24,8 @@
 #include "game/meta/MovementItemView.h"
 #include "game/meta/NewPaintingHelper.h"
 #include "game/meta/PaintingDisplay.h"
+#include "game/meta/PaintingInfoPopup.h"
+#include "game/meta/CollectibleImages.h"
 #include "game/meta/RoomPopup.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "game/museum/HeritageCollectionItemView.h"
@@ -234,6 +237,59 @@ TEST_F(PaintingRoom, AMovementWithoutCollectedPaintingsShowsTheEmptyGalleryAndAT
     EXPECT_EQ(view->_backToMovementsLabel->GetText(), Quenor::Ostrel::Localization::GetText("BackToMuseum"));
     EXPECT_TRUE(PersistentDataService::GetBool(RoomPopupViewController::SecondTutorialKey));
     ExpectInk("the empty text", 50, 290, 275, 60, Color32(31, 59, 63, 255));
+}
+
+// A collected painting's info popup through its scene: the painting in its frame with its texts, a tap
+// on the backdrop finishing the appear, the close button logging the time spent and closing it.
+class PaintingInfoPopupScreen : public PaintingRoom {
+protected:
+    void SetUp() override {
+        PaintingRoom::SetUp();
+        if (IsSkipped()) return;
+        analytics = EconomyTesting::AnalyticsRecorder::Install();
+        Engine::SceneManager::Register(PaintingInfoScene::Name, 11, [](Engine::Scene&) { PaintingInfoScene::Build(); });
+    }
+    void TearDown() override {
+        EconomyTesting::AnalyticsRecorder::Remove();
+        PaintingRoom::TearDown();
+    }
+    std::shared_ptr<EconomyTesting::AnalyticsRecorder> analytics;
+};
+
+TEST_F(PaintingInfoPopupScreen, ShowsThePaintingAndItsTextsAndTheCloseButtonLogsTheTimeSpent) {
+    project = Project();
+    Engine::SceneManager::LoadScene(PaintingInfoScene::Name);
+    Frame();
+    Frame();
+    Run(MenuSceneOpener::Delay + 1.0);
+    auto info = MenuTesting::InScene<PaintingInfoPopupViewController>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->isOpen());
+    auto* popup = dynamic_cast<PaintingInfoPopupView*>(info->view);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(info->AppearSequence().IsPlaying());
+    TapAt({20, 330});   // the backdrop finishes the appear
+    EXPECT_FALSE(info->AppearSequence().IsPlaying());
+    Run(0.5);
+    SavePng("painting-info");
+    auto* section = popup->MenuHolder()->InfoSection();
+    ASSERT_NE(section, nullptr);
+    EXPECT_FALSE(section->_nameText->GetText().empty());
+    EXPECT_EQ(info->ArtId().substr(info->ArtId().size() - 4), "_1_3") << info->ArtId();
+    EXPECT_FALSE(popup->_shareButton->GameObject()->ActiveSelf());
+
+    const Color32 backdrop(30, 42, 58, 255);
+    ExpectInk("the painting", 140, 430, 95, 110, backdrop);
+    ExpectInk("the painting's name", 60, 300, 255, 30, backdrop);
+    ExpectInk("the close button", 321, 608, 32, 32, backdrop);
+
+    Run(2.0);
+    TapAt(Centre(popup->CloseButton()->GameObject()));
+    Run(1.0);
+    EXPECT_FALSE(info->isOpen());
+    const auto logged = analytics->Named("time_spent_on_painting_info_popup");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].params, std::vector<std::string>{"seconds:3"}) << "whole seconds from the opening";
 }
 
 }  // namespace

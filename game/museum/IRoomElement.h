@@ -10,6 +10,13 @@ class RectTransform;
 }
 class ViewportDragHandler;
 
+// What a room element's preview does as its description opens: `s` from 0 (open) to 1 (collapsed).
+class IRoomElementPreview {
+public:
+    virtual ~IRoomElementPreview() = default;
+    virtual void SetVisibility(float scrollPercentage) = 0;
+};
+
 class IRoomElement {
 public:
     virtual ~IRoomElement() = default;
@@ -29,3 +36,4 @@ public:
 };
 
 LEXORA_TYPE(IRoomElement, "IRoomElement") { t.NoFactory(); }
+LEXORA_TYPE(IRoomElementPreview, "IRoomElementPreview") { t.NoFactory(); }

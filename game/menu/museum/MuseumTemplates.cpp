@@ -1,0 +1,321 @@
+// The museum page: an ivory page above the navigation bar with the gold-ruled title and a round info
+// button, a row of four teal tab pills, and under them each tab's panel: the movement and heritage
+// rows as framed cards, the busts as twelve month cells in three columns, or the tab's empty text
+// beside a faint emblem.
+#include "game/menu/museum/MuseumTemplates.h"
+
+#include "architecture/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "game/daily/DailyPuzzleTemplates.h"
+#include "game/economy/SalesBadge.h"
+#include "game/menu/museum/CollectionPage.h"
+#include "game/menu/museum/MuseumStatueList.h"
+#include "game/meta/CollectionInstallers.h"
+#include "game/museum/AchievementItemView.h"
+#include "game/museum/HeritageCollectionItemView.h"
+#include "game/museum/MuseumWidgets.h"
+#include "game/museum/ScrollRectEventRelay.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFRenderer.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/OverlayContext.h"
+#include "game/ui/widgets/TemplateBuilders.h"
+
+namespace K = Quenor::Kelvar;
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Templates;
+using Engine::Vector2;
+using namespace TemplateBuilders;
+
+namespace {
+
+constexpr int MuseumSortingOrder = 20;   // as the shop: over the home page, under the rooms (31)
+constexpr const char* MuseumInk = "#2B2B2B";
+constexpr const char* MuseumGold = "#D9A441";
+constexpr const char* MuseumTeal = "#2F7F86";
+constexpr const char* MuseumIvory = "#F6F1E7";
+constexpr const char* MuseumCard = "#FFFDF8";
+constexpr int MuseumSerif = 3;
+constexpr int MuseumSans = 2;
+constexpr float PanelTop = 124;   // the panels start under the tab row
+
+SDFSingleRenderer* Rounded(const char* name, GameObject* parent, Vector2 centre, Vector2 size, float radius, Engine::Color color) {
+    auto* go = GameObject::Create(name, parent);
+    Place(go, {0.5f, 0.5f}, centre, size);
+    go->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(radius));
+    auto* renderer = go->AddComponent<SDFSingleRenderer>();
+    renderer->SetColor(color);
+    renderer->SetRaycastTarget(false);
+    return renderer;
+}
+
+SalesBadge* NewPill(GameObject* parent, Vector2 at, Vector2 size) {
+    auto* pill = Sliced("NewBadge", parent, "panel_frame", 4, Hex("#C8553D"));
+    Place(pill->GameObject(), {1, 1}, at, size);
+    auto* badge = pill->GameObject()->AddComponent<SalesBadge>();
+    badge->RectTransform = RectTransform::Ensure(pill->GameObject());
+    badge->SalesText = FillLabel("Text", pill->GameObject(), 12, Hex(MuseumIvory), MuseumSans);
+    pill->GameObject()->SetActive(false);
+    return badge;
+}
+
+// A heritage's row: a midnight card framed in gold, an emblem on the left, the name and the count.
+void BuildHeritageRow(GameObject& root) {
+    RectTransform* rect = RectTransform::Ensure(&root);
+    rect->SetSizeDelta({330, 136});
+    auto* face = root.AddComponent<Engine::Image>();
+    face->SetColor(Engine::Color(0, 0, 0, 0));
+    face->SetRaycastTarget(true);
+    auto* row = ButtonOn<HeritageCollectionItemView>(face);
+    auto* card = Rounded("Card", &root, {0, 0}, {330, 136}, 16, Hex("#1E2A3A"));
+    Stretch(card->GameObject());
+    auto* frame = Sliced("Frame", &root, "panel_frame", 2.0f, Hex(MuseumGold, 0.8f));
+    Stretch(frame->GameObject(), 4);
+    auto* plate = Rounded("Plate", &root, {0, 0}, {104, 104}, 52, Hex(MuseumTeal));
+    Place(plate->GameObject(), {0, 0.5f}, {70, 0}, {104, 104});
+    row->_backgroundImage = Picture("Emblem", plate->GameObject(), "nav_museum", Hex(MuseumGold));
+    row->_backgroundImage->SetPreserveAspect(true);
+    Place(row->_backgroundImage->GameObject(), {0.5f, 0.5f}, {0, 0}, {62, 62});
+    row->_heritageName = Label("HeritageName", &root, {0, 0}, {190, 56}, 20, Hex(MuseumIvory), MuseumSerif);
+    Place(row->_heritageName->GameObject(), {0, 0.5f}, {226, 18}, {190, 56});
+    auto* count = GameObject::Create("ArtifactCount", &root);
+    Place(count, {0, 0.5f}, {226, -30}, {190, 26});
+    row->_artifactCountParent = count;
+    auto* icon = Picture("Icon", count, "icon_star", Hex(MuseumGold));
+    Place(icon->GameObject(), {0, 0.5f}, {12, 0}, {20, 20});
+    row->_artifactCount = Label("Count", count, {0, 0}, {150, 26}, 18, Hex(MuseumGold), MuseumSans);
+    Place(row->_artifactCount->GameObject(), {0, 0.5f}, {104, 0}, {150, 26});
+    row->_newBadge = NewPill(&root, {-40, -14}, {64, 22});
+}
+
+// An achievement tile: its icon on a teal disc with the tier's target, the title and what it asks.
+void BuildAchievementTile(GameObject& root) {
+    RectTransform::Ensure(&root)->SetSizeDelta({160, 250});
+    auto* tile = root.AddComponent<AchievementItemView>();
+    auto* card = Rounded("Card", &root, {0, 0}, {160, 250}, 16, Hex(MuseumCard));
+    card->SetRaycastTarget(true);
+    auto* disc = Rounded("Disc", &root, {0, 62}, {96, 96}, 48, Hex(MuseumTeal));
+    tile->_icon = Picture("Icon", disc->GameObject(), nullptr, Hex(MuseumGold));
+    tile->_icon->SetPreserveAspect(true);
+    Place(tile->_icon->GameObject(), {0.5f, 0.5f}, {0, 0}, {60, 60});
+    tile->_iconText = Label("IconText", disc->GameObject(), {0, -30}, {80, 22}, 16, Hex(MuseumIvory), MuseumSans);
+    tile->_title = Label("Title", &root, {0, -22}, {144, 44}, 16, Hex(MuseumInk), MuseumSerif);
+    tile->_info = Label("Info", &root, {0, -80}, {144, 64}, 12, Hex(MuseumInk, 0.75f), MuseumSans);
+    auto* dot = Picture("Badge", &root, "badge_notification");
+    Place(dot->GameObject(), {1, 1}, {-12, -12}, {18, 18});
+    dot->GameObject()->SetActive(false);
+    tile->_badge = dot->GameObject();
+}
+
+// A vertical list: a masked viewport filling the panel and a content strip hanging from its top.
+RectTransform* ListViewport(GameObject* panel, Engine::ScrollRect** scroll, ScrollRectEventRelay** relay) {
+    auto* viewport = Picture("Viewport", panel, nullptr, Engine::Color::White());
+    auto* viewportRect = Stretch(viewport->GameObject());
+    viewport->SetRaycastTarget(true);
+    viewport->GameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    auto* content = RectTransform::Ensure(GameObject::Create("Content", viewport->GameObject()));
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 20});
+    content->SetAnchoredPosition({0, 0});
+    *scroll = viewport->GameObject()->AddComponent<Engine::ScrollRect>();
+    (*scroll)->SetViewport(viewportRect);
+    (*scroll)->SetContent(content);
+    (*scroll)->SetHorizontal(false);
+    (*scroll)->SetVertical(true);
+    *relay = viewport->GameObject()->AddComponent<ScrollRectEventRelay>();
+    (*relay)->SetScrollRect(*scroll);
+    return content;
+}
+
+// One tab's panel below the tab row: its list (the enabled bar) or its empty text (the disabled bar).
+CollectionTabPanel* Panel(GameObject* parent, const char* name, QuenorTMP** emptyText, const char* emblem) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rect = Stretch(go);
+    rect->SetOffsetMax({0, -PanelTop});
+    auto* panel = go->AddComponent<CollectionTabPanel>();
+    panel->canvasGroup = go->AddComponent<Engine::CanvasGroup>();
+    panel->enabledBar = GameObject::Create("List", go);
+    Stretch(panel->enabledBar);
+    panel->disabledBar = GameObject::Create("Empty", go);
+    Stretch(panel->disabledBar);
+    auto* mark = Picture("Emblem", panel->disabledBar, emblem, Hex(MuseumTeal, 0.18f));
+    mark->SetPreserveAspect(true);
+    Place(mark->GameObject(), {0.5f, 0.5f}, {0, 70}, {120, 120});
+    *emptyText = Label("EmptyText", panel->disabledBar, {0, -40}, {300, 110}, 19, Hex(MuseumInk, 0.8f), MuseumSans);
+    panel->disabledBar->SetActive(false);
+    return panel;
+}
+
+CollectionTabButton* TabButton(GameObject* row, const char* name, CollectionTabPanel* panel) {
+    auto* go = GameObject::Create(name, row);
+    auto* rect = RectTransform::Ensure(go);
+    rect->SetSizeDelta({86, 38});
+    go->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(86);
+    auto* tab = go->AddComponent<CollectionTabButton>();
+    tab->rectTransform = rect;
+    auto* pill = Rounded("Background", go, {0, 0}, {86, 38}, 19, Hex(MuseumCard));
+    Stretch(pill->GameObject());
+    pill->SetRaycastTarget(true);
+    tab->backgroundGraphic = pill;
+    tab->_buttonView = ButtonOn<BaseButtonView>(pill);
+    auto* label = FillLabel("Label", pill->GameObject(), 14, Hex(MuseumTeal), MuseumSans);
+    ShrinkOnOneLine(label, 14, 10);
+    tab->_buttonView->buttonText = label;
+    tab->textGraphic = label;
+    auto* dot = Picture("NotifBadge", go, "badge_notification");
+    Place(dot->GameObject(), {1, 1}, {-6, -4}, {16, 16});
+    dot->GameObject()->SetActive(false);
+    tab->_notifBadge = dot->GameObject();
+    tab->defaultBackgroundColor = Hex(MuseumCard);
+    tab->selectedBackgroundColor = Hex(MuseumTeal);
+    tab->defaultTextColor = Hex(MuseumTeal);
+    tab->selectedTextColor = Hex(MuseumIvory);
+    tab->_collectionTabPanel = panel;
+    return tab;
+}
+
+// One month: its statue on a soft plinth, the month's name, the statue's name once won.
+StatueCollectionView* StatueCell(GameObject* parent, int index) {
+    auto* go = GameObject::Create(("Month" + std::to_string(index + 1)).c_str(), parent);
+    const int column = index % 3, rowIndex = index / 3;
+    auto* rect = RectTransform::Ensure(go);
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({104, 150});
+    rect->SetAnchoredPosition({(column - 1) * 112.0f, -(12 + rowIndex * 160.0f)});
+    auto* cell = go->AddComponent<StatueCollectionView>();
+    // Won, the card stands in a thin gold border.
+    auto* claimed = Rounded("ClaimedFrame", go, {0, 0}, {110, 156}, 16, Hex(MuseumGold));
+    cell->_claimedView = claimed->GameObject();
+    auto* card = Rounded("Card", go, {0, 0}, {104, 150}, 14, Hex(MuseumCard));
+    card->SetRaycastTarget(true);
+    cell->_button = ButtonOn<BaseButtonView>(card);
+    auto* plinth = Rounded("Plinth", go, {0, 12}, {84, 98}, 12, Hex("#E9E1D2"));
+    plinth->SetRaycastTarget(false);
+    auto* statue = GameObject::Create("Statue", go);
+    Place(statue, {0.5f, 0.5f}, {0, 16}, {90, 104});
+    cell->_rawImage = statue->AddComponent<Engine::RawImage>();
+    cell->_rawImage->SetRaycastTarget(false);
+    cell->_monthText = Label("Month", go, {0, -50}, {98, 22}, 15, Hex(MuseumInk), MuseumSerif);
+    ShrinkOnOneLine(cell->_monthText, 15, 10);
+    cell->_titleText = Label("Name", go, {0, -66}, {98, 16}, 11, Hex(MuseumTeal), MuseumSans);
+    ShrinkOnOneLine(cell->_titleText, 11, 8);
+    auto* locked = Rounded("Locked", go, {0, 0}, {104, 150}, 14, Hex("#C9C2B4", 0.72f));
+    Stretch(locked->GameObject());
+    auto* lock = Picture("Lock", locked->GameObject(), "icon_lock", Hex(MuseumInk, 0.7f));
+    Place(lock->GameObject(), {0.5f, 0.5f}, {0, 16}, {34, 34});
+    cell->_lockedView = locked->GameObject();
+    auto* ring = Picture("Progress", go, nullptr, Hex(MuseumTeal));
+    Place(ring->GameObject(), {1, 1}, {-16, -16}, {20, 20});
+    ring->SetType(Engine::Image::Type::Filled);
+    ring->SetFillMethod(Engine::Image::FillMethod::Radial360);
+    cell->_radialFillObject = ring->GameObject();
+    cell->_radialFillSlider = ring->GameObject()->AddComponent<RadialFill>();
+    cell->_radialFillSlider->SetImage(ring);
+    ring->GameObject()->SetActive(false);
+    cell->_newBadge = NewPill(go, {-30, -8}, {50, 18});
+    return cell;
+}
+
+void BuildPage(GameObject& root) {
+    auto* rect = RectTransform::Ensure(&root);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 86});   // above the bar and its raised hexagon
+    rect->SetOffsetMax({0, 0});
+    auto* view = root.AddComponent<CollectionPageView>();
+    auto* cover = Picture("Cover", &root, nullptr, Hex(MuseumIvory));
+    Stretch(cover->GameObject());
+    cover->SetRaycastTarget(true);   // the home page stays unreachable under the page
+
+    view->_title = Label("Title", &root, {0, 0}, {240, 40}, 28, Hex(MuseumInk), MuseumSerif);
+    Place(view->_title->GameObject(), {0.5f, 1}, {0, -34}, {240, 40});
+    auto* rule = Picture("Rule", &root, nullptr, Hex(MuseumGold, 0.8f));
+    Place(rule->GameObject(), {0.5f, 1}, {0, -60}, {120, 2});
+    auto* info = Rounded("InfoButton", &root, {0, 0}, {34, 34}, 17, Hex(MuseumTeal));
+    Place(info->GameObject(), {1, 1}, {-30, -34}, {34, 34});
+    info->SetRaycastTarget(true);
+    view->infoButton = ButtonOn<BaseButtonView>(info);
+    FillLabel("Letter", info->GameObject(), 20, Hex(MuseumIvory), MuseumSerif)->SetText("i");
+
+    // The tab row.
+    auto* rowViewport = Picture("Tabs", &root, nullptr, Engine::Color::White());
+    Place(rowViewport->GameObject(), {0.5f, 1}, {0, -96}, {355, 44});
+    rowViewport->GameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    auto* rowContent = GameObject::Create("Content", rowViewport->GameObject());
+    Stretch(rowContent);
+    auto* layout = rowContent->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(3);
+    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildControlWidth(false);
+    view->_navButtonsScrollRect = rowViewport->GameObject()->AddComponent<Engine::ScrollRect>();
+    view->_navButtonsScrollRect->SetViewport(RectTransform::Of(rowViewport->GameObject()));
+    view->_navButtonsScrollRect->SetContent(RectTransform::Of(rowContent));
+    view->_navButtonsScrollRect->SetVertical(false);
+    view->_navButtonsScrollRect->SetHorizontal(false);
+
+    auto* panels = GameObject::Create("Panels", &root);
+    Stretch(panels);
+    CollectionTabPanel* movements = Panel(panels, "MovementsPanel", &view->_emptyWarningTextMovement, "painting_frame");
+    CollectionTabPanel* busts = Panel(panels, "BustsPanel", &view->_emptyWarningTextBust, "icon_star");
+    CollectionTabPanel* heritage = Panel(panels, "HeritagePanel", &view->_emptyWarningTextHeritage, "heritage_empty_room");
+    CollectionTabPanel* achievements = Panel(panels, "AchievementsPanel", &view->_emptyWarningTextAchievements, "icon_star");
+    view->_navButtons = {TabButton(rowContent, "ArtMovementsTab", movements), TabButton(rowContent, "BustsTab", busts),
+                         TabButton(rowContent, "HeritageTab", heritage), TabButton(rowContent, "AchievementsTab", achievements)};
+
+    ScrollRectEventRelay* relay = nullptr;
+    Engine::ScrollRect* scroll = nullptr;
+    RectTransform* content = ListViewport(movements->enabledBar, &scroll, &relay);
+    view->_movementList = movements->enabledBar->AddComponent<VirtualMovementList>();
+    view->_movementList->content = content;
+    view->_movementList->scrollRect = scroll;
+    view->_movementList->movementItemPrefab = CollectionTemplates::MovementRow;
+    view->_scrollRelays.push_back(relay);
+
+    content = ListViewport(heritage->enabledBar, &scroll, &relay);
+    view->_heritageList = heritage->enabledBar->AddComponent<VirtualHeritageList>();
+    view->_heritageList->content = content;
+    view->_heritageList->scrollRect = scroll;
+    view->_heritageList->heritageItemPrefab = MuseumTemplates::HeritageRow;
+    view->_scrollRelays.push_back(relay);
+
+    content = ListViewport(busts->enabledBar, &scroll, &relay);
+    content->SetSizeDelta({0, 12 + 4 * 160});
+    auto* statues = busts->enabledBar->AddComponent<VirtualStatueList>();
+    statues->scrollRect = scroll;
+    statues->infoBoxParent = busts->enabledBar;
+    for (int i = 0; i < 12; ++i) statues->_statueCollectionViews.push_back(StatueCell(content->GameObject(), i));
+    // Statues are drawn far behind the canvas by their own camera, once each.
+    statues->_statueRenderCam = DailyPuzzleTemplates::StatueStage(busts->enabledBar, &statues->_previewRootTr);
+    view->_statueList = statues;
+    view->_scrollRelays.push_back(relay);
+}
+
+}  // namespace
+
+void MuseumTemplates::Register() {
+    if (Templates::Exists(PageView)) return;
+    Templates::Register(HeritageRow, BuildHeritageRow);
+    Templates::Register(AchievementTile, BuildAchievementTile);
+    Templates::Register(PageView, BuildPage);
+    Templates::Register(Context, [](GameObject& root) {
+        K::Context* context = OverlayContext(root, MuseumSortingOrder);
+        context->AddInstaller(K::ClassTypeReference::Of<CollectionPageInstaller>());
+        auto* mono = root.AddComponent<CollectionPageMonoInstaller>();
+        GameObject* original = Templates::Get(PageView);
+        mono->_collectionPageView = original ? original->GetComponent<CollectionPageView>() : nullptr;
+        GameObject* tile = Templates::Get(AchievementTile);
+        mono->_achievementItemView = tile ? tile->GetComponent<AchievementItemView>() : nullptr;
+        context->AddMonoInstaller(mono);
+    });
+}

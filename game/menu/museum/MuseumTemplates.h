@@ -1,0 +1,10 @@
+// The museum page's look, built in code in the menu's 375 x 667 frame, and its context.
+#pragma once
+
+namespace MuseumTemplates {
+inline constexpr const char* PageView = "Museum/CollectionPageView";
+inline constexpr const char* HeritageRow = "Museum/HeritageCollectionItemView";
+inline constexpr const char* AchievementTile = "Museum/AchievementItemView";
+inline constexpr const char* Context = "MainMenu/CollectionPageContext";
+void Register();
+}  // namespace MuseumTemplates

@@ -1,0 +1,96 @@
+// One owned painting with its texts, a close and a share button. It answers `OpenPaintingInfoSignal`,
+// which nothing in the game sends yet: the museum keeps it registered and idle.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "architecture/Factory.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/services/SoundManager.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/meta/CollectionLoader.h"
+#include "game/meta/CollectibleInfoControllers.h"
+
+class EngagedTimer;
+class MonoActionService;
+class PaintingImage;
+
+class IPaintingInfoPopupView : public ICollectibleInfoPopupView {
+public:
+    virtual void SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) = 0;
+};
+
+class PaintingInfoPopupView : public BasePopup, public IPaintingInfoPopupView {
+public:
+    BaseButtonView* _closeButton = nullptr;
+    BaseButtonView* _shareButton = nullptr;
+    ViewportDragHandler* _viewportDragHandler = nullptr;
+    CollectibleMenuHolderView* _menuHolder = nullptr;
+    bool _shareAvailable = false;
+
+    ::Fade* GetFade() const override { return _fade; }
+    void OpenAnimation() override {}
+    void CloseAnimation(std::function<void()> onAnimationEnd) override {
+        if (onAnimationEnd) onAnimationEnd();
+    }
+    ICollectibleImage* Image() const override;
+    BaseButtonView* CloseButton() const override { return _closeButton; }
+    // Sharing is not offered on the desktop: no share button shows or takes taps.
+    BaseButtonView* ShareButton() const override { return _shareAvailable ? _shareButton : nullptr; }
+    ViewportDragHandler* GetViewportDragHandler() const override { return _viewportDragHandler; }
+    Engine::CanvasGroup* PanelCanvasGroup() const override { return _panelCanvasGroup; }
+    CollectibleMenuHolderView* MenuHolder() const override { return _menuHolder; }
+    void SaveOrShareImage(const std::string&, const std::string&, const std::string&) override {}
+};
+
+class PaintingInfoPopupViewController : public BaseCollectibleInfoController<OpenPaintingInfoSignal, IPaintingInfoPopupView> {
+    LEXORA_REFLECT(PaintingInfoPopupViewController)
+
+public:
+    static constexpr const char* ShareText = "Check Out My New Piece of Art!";
+
+    PaintingInfoPopupViewController();
+    ~PaintingInfoPopupViewController() override;
+
+    void Build() override;
+    void OnInitialize() override;
+    void OnSignal(OpenPaintingInfoSignal& signal) override;
+    void OnAppearComplete() override;
+    const std::string& ArtId() const { return _artId; }
+
+private:
+    void OnCloseClicked();
+    PaintingImage* Painting() const;
+
+    std::shared_ptr<SoundManager> _soundManager;
+    std::shared_ptr<ICollectionLoader> _collectionLoader;
+    std::unique_ptr<EngagedTimer> _timer;
+    std::string _artId;
+};
+
+class PaintingInfoPopupViewFactory : public Quenor::Kelvar::ObjectFactory<PaintingInfoPopupView>,
+                                     public Quenor::Kelvar::IViewSource<IPaintingInfoPopupView> {
+public:
+    bool HasSafeArea = false;
+    IPaintingInfoPopupView* Spawn(Engine::RectTransform* parent) override {
+        return Quenor::Kelvar::ObjectFactory<PaintingInfoPopupView>::Spawn(parent ? parent->GameObject() : nullptr);
+    }
+    void Despawn(IPaintingInfoPopupView* view) override {
+        if (auto* v = dynamic_cast<PaintingInfoPopupView*>(view)) Engine::Destroy(v->GameObject());
+    }
+    using Quenor::Kelvar::ObjectFactory<PaintingInfoPopupView>::Spawn;
+};
+
+LEXORA_TYPE(IPaintingInfoPopupView, "IPaintingInfoPopupView") { t.NoFactory(); }
+LEXORA_TYPE(PaintingInfoPopupView, "PaintingInfoPopupView") { t.Base<BasePopup>().Interface<IPaintingInfoPopupView>(); }
+LEXORA_TYPE(PaintingInfoPopupViewFactory, "PaintingInfoPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IPaintingInfoPopupView>>();
+}
+LEXORA_TYPE(PaintingInfoPopupViewController, "PaintingInfoPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IPaintingInfoPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

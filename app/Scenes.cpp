@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
 #include "game/menu/CurrencyClaimScene.h"
+#include "game/menu/CuratorsSelectionScenes.h"
 #include "game/menu/DailyPuzzleScenes.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
@@ -181,6 +182,11 @@ void RegisterScenes() {
     // The daily puzzle panel and its introduction over the menu.
     Engine::SceneManager::Register(DailyPuzzleScene::Name, 44, [](Engine::Scene&) { DailyPuzzleScene::Build(); });
     Engine::SceneManager::Register(DailyPuzzleInfoScene::Name, 45, [](Engine::Scene&) { DailyPuzzleInfoScene::Build(); });
+    // The curators' selection screen on a sample week, a painting's info over it, and the tutorial.
+    Engine::SceneManager::Register(CuratorsSelectionScene::Name, 47, [](Engine::Scene&) { CuratorsSelectionScene::Build(); });
+    Engine::SceneManager::Register(CuratorsSelectionPaintingInfoScene::Name, 48,
+                                   [](Engine::Scene&) { CuratorsSelectionPaintingInfoScene::Build(); });
+    Engine::SceneManager::Register(CuratorsSelectionTutorialScene::Name, 49, [](Engine::Scene&) { CuratorsSelectionTutorialScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -192,7 +198,8 @@ std::vector<std::string> SceneNames() {
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
             PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
             BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
-            DailyPuzzleInfoScene::Name};
+            DailyPuzzleInfoScene::Name, CuratorsSelectionScene::Name, CuratorsSelectionPaintingInfoScene::Name,
+            CuratorsSelectionTutorialScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
 #include "game/menu/CurrencyClaimScene.h"
+#include "game/menu/CuratorsSelectionScenes.h"
 #include "game/menu/DailyPuzzleScenes.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
@@ -190,6 +191,11 @@ void RegisterScenes() {
     // The museum opened from the navigation bar, on its first tab and on its busts.
     Engine::SceneManager::Register(MuseumScene::Name, 51, [](Engine::Scene&) { MuseumScene::Build(); });
     Engine::SceneManager::Register(MuseumBustsScene::Name, 52, [](Engine::Scene&) { MuseumBustsScene::Build(); });
+    // The curators' selection screen on a sample week, a painting's info over it, and the tutorial.
+    Engine::SceneManager::Register(CuratorsSelectionScene::Name, 47, [](Engine::Scene&) { CuratorsSelectionScene::Build(); });
+    Engine::SceneManager::Register(CuratorsSelectionPaintingInfoScene::Name, 48,
+                                   [](Engine::Scene&) { CuratorsSelectionPaintingInfoScene::Build(); });
+    Engine::SceneManager::Register(CuratorsSelectionTutorialScene::Name, 49, [](Engine::Scene&) { CuratorsSelectionTutorialScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -202,7 +208,8 @@ std::vector<std::string> SceneNames() {
             PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
             BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
             DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
-            MuseumScene::Name, MuseumBustsScene::Name};
+            MuseumScene::Name, MuseumBustsScene::Name, CuratorsSelectionScene::Name,
+            CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name};
 }
 
 }  // namespace Lexora::App

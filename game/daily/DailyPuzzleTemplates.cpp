@@ -55,26 +55,6 @@ constexpr const char* Midnight = "#1E2A3A";
 constexpr float CellWidth = 42, CellHeight = 32;
 constexpr float PageTop = 78;   // the header above the pager
 
-// A rounded SDF shape on a new child.
-SDFSingleRenderer* Rounded(const char* name, GameObject* parent, Vector2 anchor, Vector2 centre, Vector2 size, float radius,
-                           Engine::Color color) {
-    auto* go = GameObject::Create(name, parent);
-    Place(go, anchor, centre, size);
-    go->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(radius));
-    auto* renderer = go->AddComponent<SDFSingleRenderer>();
-    renderer->SetColor(color);
-    renderer->SetRaycastTarget(false);
-    return renderer;
-}
-
-// A transparent tap area covering its object.
-BaseButtonView* TapArea(GameObject* go) {
-    auto* hit = go->AddComponent<Engine::Image>();
-    hit->SetColor(Engine::Color(1, 1, 1, 0));
-    hit->SetRaycastTarget(true);
-    return ButtonOn<BaseButtonView>(hit);
-}
-
 CalendarDayNumberView* DayCell(GameObject* parent, Vector2 centre) {
     auto* go = GameObject::Create("Day", parent);
     Place(go, {0, 1}, centre, {CellWidth, CellHeight});

@@ -1,8 +1,12 @@
 // The home page's mission-center, curators' selection and progressive-mission buttons on the common
-// locked/playable looks. Stand-in: the subsystem "Weekly events" replaces it with its own graphics.
+// locked/playable looks. The mission-center and progressive-mission buttons are stand-ins: the
+// subsystem "Weekly events" replaces them with their own graphics.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,6 +14,12 @@
 
 class CountDownText;
 class DefaultFeatureButton;
+class QuenorTMP;
+namespace Engine {
+class Image;
+class Sequence;
+struct Sprite;
+}  // namespace Engine
 
 class MissionCenterMenuButton : public MenuFeatureButton {
 public:
@@ -28,20 +38,33 @@ private:
     bool _finished = false;
 };
 
+// The curators' selection's button: a framed picture whose shine sweeps by (the first ten frames),
+// then twinkles (the rest), the time left in the week and a badge for something new.
 class CuratorsSelectionMenuButton : public MenuFeatureButton {
 public:
     DefaultFeatureButton* defaultFeatureButton = nullptr;
     CountDownText* countDown = nullptr;
+    QuenorTMP* timerText = nullptr;
+    Engine::Image* icon = nullptr;
+    std::vector<std::shared_ptr<Engine::Sprite>> idleAnimFrames;
 
-    // Binds the click and starts the countdown.
+    CuratorsSelectionMenuButton();
+    ~CuratorsSelectionMenuButton() override;
+    // Binds the click and counts down to the reset on the device clock.
     void Initialize(std::function<void()> onClick, Engine::DateTime resetTimeUtc);
-    void SetupIdleAnimation() {}
-    void SetTeaserIcon() {}
+    void SetupIdleAnimation();
+    void SetTeaserIcon();
     void UpdateState(bool isVisible, bool isComplete, int daysRemaining, int hoursRemaining);
     void SetNotifBadgeEnabled(bool enabled);
     void SetVisibilityPlayable() override;
     void SetVisibilityLocked() override;
     void PlayLockedClickAnimation() override;
+    void OnDestroy() override;
+    bool IdleRunning() const;
+
+private:
+    void StopIdle();
+    std::unique_ptr<Engine::Sequence> _idleAnimation;
 };
 
 class MenuProgressiveMissionButton : public MenuFeatureButton {

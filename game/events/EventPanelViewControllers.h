@@ -1,6 +1,5 @@
-// The mission-center and progressive-mission panels and the curators' selection screen, with the
-// panels' context installers. Stand-in: the subsystem "Weekly events" replaces it; until then the
-// buttons open the "coming soon" page.
+// The mission-center and progressive-mission panels, with the panels' context installers. Stand-in:
+// the subsystem "Weekly events" replaces it; until then the buttons open the "coming soon" page.
 #pragma once
 
 #include "architecture/Installer.h"
@@ -18,11 +17,6 @@ protected:
     const char* TitleKey() const override { return "MissionCenterTitle"; }
 };
 
-class CuratorsSelectionScreenViewController : public ComingSoonFeaturePage<OpenCuratorsSelectionScreenSignal> {
-protected:
-    const char* TitleKey() const override { return "WeeklyEventTitle"; }
-};
-
 class MissionCenterInstaller : public Quenor::Kelvar::Installer {
 public:
     void Install(Quenor::Kelvar::Context& context) override;
@@ -35,6 +29,5 @@ public:
 
 LEXORA_TYPE(MissionCenterPanelViewController, "MissionCenterPanelViewController") {}
 LEXORA_TYPE(ProgressiveMissionPanelViewController, "ProgressiveMissionPanelViewController") {}
-LEXORA_TYPE(CuratorsSelectionScreenViewController, "CuratorsSelectionScreenViewController") {}
 LEXORA_TYPE(MissionCenterInstaller, "MissionCenterInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
 LEXORA_TYPE(ProgressiveMissionPanelInstaller, "ProgressiveMissionPanelInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -46,7 +46,6 @@ void MainMenuInstaller::RegisterServices(Context& c) {
     c.Register<RateUsPopupViewController>().FromNew().ToSelf().NonLazy();
     c.Register<WelcomeGiftPopupViewController>().FromNew().ToSelf().NonLazy();
     c.Register<NotificationRewardPopupViewController>().FromNew().ToSelf().NonLazy();
-    c.Register<CuratorsSelectionScreenViewController>().FromNew().ToSelf().NonLazy();
     c.Register<NotificationTapMenuHandler>().FromNew().ToSelf().NonLazy();
     c.Register<MuseumTabStateService>().FromNew().ToSelf().NonLazy();
     c.Register<CollectibleZoomPopupViewController>().FromNew().ToSelf().NonLazy();
@@ -66,6 +65,7 @@ void MainMenuMonoInstaller::RegisterContexts(Context& c) {
     c.RegisterContext().FromPrefab(_progressiveMissionPanelContext).WithParent(self);
     c.RegisterContext().FromPrefab(_menuPaintingContext).WithParent(self);
     c.RegisterContext().FromPrefab(_dailyPuzzleContext).WithParent(self);
+    c.RegisterContext().FromPrefab(_curatorsSelectionContext).WithParent(self);
     c.RegisterContext().FromPrefab(_heritageContext).WithParent(self);
     c.RegisterContext().FromPrefab(_dailyQuestContext).WithParent(self);
     if (_missionCenterContext) c.RegisterContext().FromPrefab(_missionCenterContext).WithParent(self);

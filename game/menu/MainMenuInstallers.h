@@ -42,6 +42,7 @@ public:
     const Engine::GameObject* _menuPaintingContext = nullptr;
     const Engine::GameObject* _progressiveMissionPanelContext = nullptr;
     const Engine::GameObject* _dailyPuzzleContext = nullptr;
+    const Engine::GameObject* _curatorsSelectionContext = nullptr;
     const Engine::GameObject* _dailyQuestContext = nullptr;
     const Engine::GameObject* _missionCenterContext = nullptr;
     const Engine::GameObject* _heritageContext = nullptr;

@@ -26,6 +26,8 @@
 #include "game/economy/CountDownText.h"
 #include "game/economy/CurrencyHolderTemplate.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/events/CuratorsSelectionArt.h"
+#include "game/events/CuratorsSelectionTemplates.h"
 #include "game/events/EventMenuButtons.h"
 #include "game/events/EventPanelViewControllers.h"
 #include "game/menu/MenuPaintingViewController.h"
@@ -330,6 +332,23 @@ void BuildDailyPuzzleButton(GameObject& root) {
     button->completedImage = done->GameObject();
 }
 
+// The curators' selection's button: its own framed landscape, flipping through the idle frames; the
+// countdown writes the timer text under it.
+void BuildCuratorsSelectionButton(GameObject& root) {
+    BuildFeatureButton<CuratorsSelectionMenuButton>(root, nullptr, true);
+    auto* button = root.GetComponent<CuratorsSelectionMenuButton>();
+    GameObject* frame = root.FindChild("Frame");
+    GameObject* icon = frame ? frame->FindChild("Icon") : nullptr;
+    if (!button || !icon) return;
+    button->icon = icon->GetComponent<Engine::Image>();
+    button->idleAnimFrames = CuratorsSelectionArt::IdleFrames();
+    if (button->icon) {
+        button->icon->SetSprite(button->idleAnimFrames.front());
+        Place(icon, {0.5f, 0.5f}, {0, 1}, {44, 44});
+    }
+    if (button->countDown) button->timerText = button->countDown->textHolder;
+}
+
 // ---- Contexts ----
 
 template <class T> T* Original(const char* name) {
@@ -349,6 +368,7 @@ void BuildSceneContext(GameObject& root) {
     mono->_menuPaintingContext = Templates::Get(MenuPaintingTemplates::Context);
     mono->_progressiveMissionPanelContext = Templates::Get("MainMenu/ProgressiveMissionPanelContext");
     mono->_dailyPuzzleContext = Templates::Get("MainMenu/DailyPuzzleContext");
+    mono->_curatorsSelectionContext = Templates::Get(CuratorsSelectionTemplates::Context);
     mono->_dailyQuestContext = Templates::Get("MainMenu/DailyQuestContext");
     mono->_missionCenterContext = Templates::Get("MainMenu/MissionCenterContext");
     mono->_heritageContext = Templates::Get(HeritageContext);
@@ -389,6 +409,7 @@ void MainMenuTemplates::Register() {
     HeritageTemplates::Register();
     RegisterContextOf<ProgressiveMissionPanelInstaller>("MainMenu/ProgressiveMissionPanelContext");
     DailyPuzzleTemplates::Register();
+    CuratorsSelectionTemplates::Register();
     RegisterContextOf<DailyQuestInstaller>("MainMenu/DailyQuestContext");
     RegisterContextOf<MissionCenterInstaller>("MainMenu/MissionCenterContext");
     MenuPaintingTemplates::Register();
@@ -403,8 +424,7 @@ void MainMenuTemplates::Register() {
     Templates::Register("MainMenu/DailyQuestMenuButton", [](GameObject& root) { BuildFeatureButton<DailyQuestMenuButton>(root, "icon_hint", true); });
     Templates::Register("MainMenu/MissionCenterMenuButton",
                         [](GameObject& root) { BuildFeatureButton<MissionCenterMenuButton>(root, "nav_museum", true); });
-    Templates::Register("MainMenu/CuratorsSelectionMenuButton",
-                        [](GameObject& root) { BuildFeatureButton<CuratorsSelectionMenuButton>(root, "nav_museum", true); });
+    Templates::Register("MainMenu/CuratorsSelectionMenuButton", [](GameObject& root) { BuildCuratorsSelectionButton(root); });
     Templates::Register("MainMenu/DailyPuzzleMenuButton", [](GameObject& root) { BuildDailyPuzzleButton(root); });
     Templates::Register("MainMenu/DailyPuzzleMenuButtonLarge", [](GameObject& root) {
         BuildDailyPuzzleButton(root);

@@ -1,17 +1,32 @@
-// The remote configuration record of its feature. Stand-in: the subsystem "Weekly events" replaces it with the feature's own fields.
+// The curators' selection's remote record ("timed_exhibition_parameters"): keys the JSON lacks keep
+// these defaults.
 #pragma once
+
+#include <string>
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class CuratorsSelectionConfig {
 public:
-    bool isActive = false;
-    int minPlayerLevel = 0;
+    bool isActive = true;
+    int target = 5;
+    int milestone1CoinReward = 50;
+    int milestone2CoinReward = 100;
+    int completionRubyReward = 1;
+    int completionHintReward = 1;
+    int minPlayerLevel = 30;
+    std::string resetDay = "monday";
 };
 
 LEXORA_TYPE(CuratorsSelectionConfig, "CuratorsSelectionConfig") {
     t.Mark(Quenor::Ostrel::JsonSerializable{});
     LEXORA_FIELD(isActive);
+    LEXORA_FIELD(target);
+    LEXORA_FIELD(milestone1CoinReward);
+    LEXORA_FIELD(milestone2CoinReward);
+    LEXORA_FIELD(completionRubyReward);
+    LEXORA_FIELD(completionHintReward);
     LEXORA_FIELD(minPlayerLevel);
+    LEXORA_FIELD(resetDay);
 }

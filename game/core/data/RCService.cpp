@@ -27,12 +27,13 @@ std::vector<std::function<void()>>& Resetters() {
     return list;
 }
 
-// Kept only after a read that yields a record; otherwise a fresh record and the next call reads again.
-template <class T> std::shared_ptr<T> Cached(const char* key) {
+// Kept only after a read that yields a record; otherwise a fresh record (or none, `freshWhenMissing`
+// false) and the next call reads again.
+template <class T> std::shared_ptr<T> Cached(const char* key, bool freshWhenMissing = true) {
     auto& slot = SlotOf<T>(key);
     if (slot) return slot;
     auto value = RemoteConfigManager::GetJsonClass<T>(key, nullptr, kRecordFields);
-    if (!value) return std::make_shared<T>();
+    if (!value) return freshWhenMissing ? std::make_shared<T>() : nullptr;
     Resetters().push_back([key] { SlotOf<T>(key).reset(); });
     slot = value;
     return slot;
@@ -53,8 +54,11 @@ std::string HttpsHost(const std::string& url) {
 
 #define RC_CACHED(Getter, Record, Key) \
     std::shared_ptr<Record> RCService::Getter() { return Cached<Record>(Key); }
+#define RC_OPTIONAL(Getter, Record, Key) \
+    std::shared_ptr<Record> RCService::Getter() { return Cached<Record>(Key, false); }
 #include "game/core/data/RCServiceKeys.h"
 #undef RC_CACHED
+#undef RC_OPTIONAL
 
 std::shared_ptr<DeckConfig> RCService::GetDeckConfig() {
     auto config = GetDeckConfigRecord();

@@ -14,8 +14,11 @@
 class RCService {
 public:
 #define RC_CACHED(Getter, Record, Key) static std::shared_ptr<Record> Getter();
+// Null without the key or with an unreadable value (the feature is then off).
+#define RC_OPTIONAL(Getter, Record, Key) static std::shared_ptr<Record> Getter();
 #include "game/core/data/RCServiceKeys.h"
 #undef RC_CACHED
+#undef RC_OPTIONAL
 
     // The cached deck record, always switched off.
     static std::shared_ptr<DeckConfig> GetDeckConfig();

@@ -1,6 +1,6 @@
 // The cached getters of RCService: getter, record, remote key.
 // X-macro list, included by RCService.h and RCService.cpp.
-RC_CACHED(GetCuratorsSelectionConfig, CuratorsSelectionConfig, "timed_exhibition_parameters")
+RC_OPTIONAL(GetCuratorsSelectionConfig, CuratorsSelectionConfig, "timed_exhibition_parameters")
 RC_CACHED(GetLevelRequiredPointConfig, LevelRequiredPointConfig, "level_required_point_multiplier_parameters")
 RC_CACHED(GetWelcomeGiftConfig, WelcomeGiftConfig, "welcome_gift_parameters")
 RC_CACHED(GetNotificationRewardConfig, NotificationRewardConfig, "notification_reward_popup_parameters")

@@ -798,11 +798,9 @@ TEST_F(MenuTest, AFeatureOrTabTapOpensItsComingSoonPage) {
         };
     };
     const Case cases[] = {
-        // The daily puzzle opens its own panel (DailyPuzzlePanelTests).
+        // The daily puzzle, the museum and the curators' selection open their own screens (their own tests).
         {"daily quests", "daily_quest_parameters_v3", QuestAt8, featureOf(static_cast<DailyQuestController*>(nullptr)), "Daily Quests", true,
          "DailyQuest"},
-        {"curators' selection", "timed_exhibition_parameters", R"({"isActive":true,"minPlayerLevel":5})",
-         featureOf(static_cast<CuratorsSelectionController*>(nullptr)), "Weekly Event", true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,7 +4,11 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Controls.h"
 #include "game/ui/animation/AnimationExtensions.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/Fade.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -93,6 +97,35 @@ Quenor::Kelvar::Button* Clickable(Engine::Graphic* graphic) {
     auto* control = graphic->GameObject()->AddComponent<Quenor::Kelvar::Button>();
     control->SetTransition(Engine::Selectable::Transition::None);
     return control;
+}
+
+SDFSingleRenderer* Rounded(const char* name, GameObject* parent, Vector2 anchor, Vector2 centre, Vector2 size, float radius,
+                           Color color) {
+    auto* go = GameObject::Create(name, parent);
+    Place(go, anchor, centre, size);
+    go->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(radius));
+    auto* renderer = go->AddComponent<SDFSingleRenderer>();
+    renderer->SetColor(color);
+    renderer->SetRaycastTarget(false);
+    return renderer;
+}
+
+BaseButtonView* TapArea(GameObject* go) {
+    auto* hit = go->AddComponent<Engine::Image>();
+    hit->SetColor(Color(1, 1, 1, 0));
+    hit->SetRaycastTarget(true);
+    return ButtonOn<BaseButtonView>(hit);
+}
+
+::Fade* FadeBackdrop(GameObject& root, Color color) {
+    auto* backdrop = Picture("Fade", &root, nullptr, color);
+    Stretch(backdrop->GameObject());
+    backdrop->SetRaycastTarget(true);
+    auto* fade = backdrop->GameObject()->AddComponent<::Fade>();
+    fade->canvasGroup = backdrop->GameObject()->AddComponent<Engine::CanvasGroup>();
+    fade->button = backdrop->GameObject()->AddComponent<Quenor::Kelvar::Button>();
+    fade->button->SetTransition(Engine::Selectable::Transition::None);
+    return fade;
 }
 
 }  // namespace TemplateBuilders

@@ -9,7 +9,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+class BaseButtonView;
+class Fade;
 class QuenorTMP;
+class SDFSingleRenderer;
 
 namespace TemplateBuilders {
 
@@ -41,6 +44,15 @@ QuenorTMP* ShrinkOnOneLine(QuenorTMP* label, float maxSize, float minSize);
 // The label filling a box of its own (`boxName`) centred on `centre`.
 QuenorTMP* BoxedLabel(const char* boxName, const char* name, Engine::GameObject* parent, Engine::Vector2 centre,
                       Engine::Vector2 size, float fontSize, Engine::Color color, int font);
+
+// A rounded SDF shape on a new child that takes no taps.
+SDFSingleRenderer* Rounded(const char* name, Engine::GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 centre,
+                           Engine::Vector2 size, float radius, Engine::Color color);
+// A transparent tap area covering its object.
+BaseButtonView* TapArea(Engine::GameObject* go);
+
+// A full-screen backdrop of the colour that takes taps (its button) and fades (its canvas group).
+::Fade* FadeBackdrop(Engine::GameObject& root, Engine::Color color);
 
 // The graphic takes taps through a control with no transition of its own.
 Quenor::Kelvar::Button* Clickable(Engine::Graphic* graphic);

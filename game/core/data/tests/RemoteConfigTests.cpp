@@ -55,8 +55,10 @@ TEST_F(RemoteConfigRecordsTest, EveryRecordTheGameReadsShipsADefaultObject) {
     ASSERT_NO_THROW(Quenor::Ostrel::RemoteConfigManager::EarlyInit());
     const char* keys[] = {
 #define RC_CACHED(Getter, Record, Key) Key,
+#define RC_OPTIONAL(Getter, Record, Key) Key,
 #include "game/core/data/RCServiceKeys.h"
 #undef RC_CACHED
+#undef RC_OPTIONAL
         "level_loop_parameters", "level_share_parameters"};
     const auto& shipped = Quenor::Ostrel::BaseRemoteConfigManager::_Defaults;
     for (const char* key : keys) {

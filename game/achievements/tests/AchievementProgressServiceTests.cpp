@@ -169,12 +169,16 @@ TEST_F(AchievementModel, AnswersReplaceTheCacheOnlyWhenTheyDoNotRegress) {
         auto service = Start();
         for (const auto& answer : c.answers) service->CachePlatformAchievements(answer);
         EXPECT_EQ(service->HasPlatformData(), c.present);
-        if (c.present) EXPECT_FLOAT_EQ(PlatformSum(*service), c.sum);
+        if (c.present) {
+            EXPECT_FLOAT_EQ(PlatformSum(*service), c.sum);
+        }
         EXPECT_TRUE(Logged(c.line));
         // The next start reads back what was kept.
         auto again = Start();
         EXPECT_EQ(again->HasPlatformData(), c.present);
-        if (c.present) EXPECT_FLOAT_EQ(PlatformSum(*again), c.sum);
+        if (c.present) {
+            EXPECT_FLOAT_EQ(PlatformSum(*again), c.sum);
+        }
     }
 }
 

@@ -187,7 +187,9 @@ TEST_F(GameCenterTwin, RepliesThatDoNotParseAnswerAFailureWithTheParsersMessage)
         got.clear();
         c.handler(c.json);
         EXPECT_EQ(got, std::vector<std::string>{c.answer});
-        if (c.logLine) EXPECT_TRUE(EngineLogHas(c.logLine));
+        if (c.logLine) {
+            EXPECT_TRUE(EngineLogHas(c.logLine));
+        }
     }
     // Nothing on this platform sets the callbacks: a reply then goes nowhere.
     GameCenterManager::AuthCallback = nullptr;

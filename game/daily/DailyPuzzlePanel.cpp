@@ -338,6 +338,8 @@ void DailyPuzzlePanelViewController::OnRewardedResult(int result) {
         ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzlePlayButtonClickedSignal>());
         return;
     }
+    // The button shows at once that no ad is left, rather than staying live with nothing to show.
+    RefreshCurrentPlayButton();
     if (!RewardedAdReady() && !_listeningForAdLoad) {
         _listeningForAdLoad = true;
         Quenor::Ostrel::AdCallbacks::AddRewardedInterAdLoadListener(

@@ -248,6 +248,34 @@ TEST_F(DailyPanel, ARewardedAdUnlocksAPastDayAndPlaysIt) {
     EXPECT_EQ(trace, (std::vector<std::string>{"play"}));
 }
 
+// A rewarded ad closed before its reward unlocks nothing; with no other ad ready the button waits for
+// the next load and comes back on it.
+TEST_F(DailyPanel, ARewardedAdLeftEarlyUnlocksNothingAndTheNextLoadBringsTheButtonBack) {
+    Project();
+    ScriptedAdNetwork::Start();
+    DailyPuzzlePanelView* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    Record<DailyPuzzlePlayButtonClickedSignal>("play");
+    MonthPage* march = CurrentPage();
+    DailyPuzzlePlayButton* play = march->playButton;
+    ScriptedAdNetwork::Fill(Quenor::Ostrel::AdType::Rewarded);
+    TapOn(Cell(march, 10)->GameObject());
+    Run(0.5);
+    ASSERT_TRUE(play->Interactable()) << "an ad is ready";
+    TapOn(play->GameObject());
+    ASSERT_EQ(ScriptedAdNetwork::Shows(Quenor::Ostrel::AdType::Rewarded), 1);
+    ScriptedAdNetwork::Leave(Quenor::Ostrel::AdType::Rewarded);
+    Run(3.0);
+    auto service = Service<DailyPuzzleService>();
+    EXPECT_EQ(service->GetPlayStateForDate(DateTime(2026, 3, 10)), DailyPuzzlePlayState::PlayableWithAd);
+    EXPECT_TRUE(trace.empty()) << "nothing plays without the reward";
+    EXPECT_FALSE(play->Interactable()) << "no ad left to show";
+    ScriptedAdNetwork::Fill(Quenor::Ostrel::AdType::Rewarded);
+    Run(0.2);
+    EXPECT_TRUE(play->Interactable()) << "the next load refreshed the button";
+    EXPECT_EQ(play->Icon(), DailyPuzzleButtonIcon::Ad);
+}
+
 TEST_F(DailyPanel, PendingWinsOpenTheStatueClaimThenTheRewardClaimAndClosingTellsTheQueue) {
     Project();
     PersistentDataService::SetString("StatueClaimed", "2-2026");

@@ -326,6 +326,47 @@ MonthPage* OpenTheDailyPanelOnMarch(Player& p) {
     return page;
 }
 
+// The first menu start of a day opens the daily panel by itself, from the daily puzzle's level, within
+// its months and until its introduction has been seen.
+TEST_F(EndToEnd, TheMenuStartOpensTheDailyPanelByItselfOnlyWhenEveryGateIsOpen) {
+    const Engine::DateTime march1(2026, 3, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local);
+    struct GateCase {
+        const char* what;
+        int level;
+        bool introductionSeen;
+        bool openedToday;
+        Engine::DateTime at;
+        bool opens;
+    };
+    const GateCase cases[] = {
+        {"every gate open", 12, false, false, march1, true},
+        {"below the level", 11, false, false, march1, false},
+        {"introduction seen", 14, true, false, march1, false},
+        {"opened by itself today", 14, false, true, march1, false},
+        {"before the first month", 14, false, false, Engine::DateTime(2024, 12, 20, 12, 0, 0, 0, Engine::DateTimeKind::Local), false},
+    };
+    for (const GateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder data;
+        ASSERT_TRUE(RunProcess([&] {
+            Player p(data.Path(), false, {}, c.at);
+            PersistentDataService::SetString("Language", "EN");
+            PersistentDataService::SetInt("CurrentLevel", c.level);
+            Quenor::Ostrel::UserData::SetProgress(c.level);
+            PersistentDataService::SetBool("DailyPuzzleInfoSeen", c.introductionSeen);
+            PersistentDataService::SetBool("IsDailyPuzzleSeen", c.openedToday);
+            if (c.openedToday) PersistentDataService::SetInt("DailyPuzzleSeenDay", c.at.Year() * 10000 + c.at.Month() * 100 + c.at.Day());
+            std::raise(SIGTERM);
+            ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+        }));
+        ASSERT_TRUE(RunProcess([&] {
+            Player p(data.Path(), false, {}, c.at);
+            ASSERT_TRUE(p.WaitForScene("MainMenu"));
+            EXPECT_EQ(p.StepUntil([] { return DailyPageOnScreen() != nullptr; }, 200, 0.05), c.opens);
+        }));
+    }
+}
+
 // The daily puzzle played from the menu: its button, the panel's Play, every placed word traced on
 // the daily board, the win page counting the day; the panel then shows the day completed, and after a
 // restart so do the panel and the menu button.

@@ -44,7 +44,9 @@ protected:
     }
     static float PlatformSum(AchievementProgressService& s) {
         float sum = 0;
-        for (const auto& c : *s.GetAllAchievements())
+        const auto all = s.GetAllAchievements();   // kept: the loop must not outlive the answer
+        if (!all) return sum;
+        for (const auto& c : *all)
             for (const auto& t : c.Tiers) sum += t.Progress;
         return sum;
     }

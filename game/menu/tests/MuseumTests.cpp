@@ -63,6 +63,9 @@ protected:
     }
     void TearDown() override {
         if (hook) Engine::FrameLoop::Instance().RemoveHook(hook);
+        // The page goes with the scene's services it uses, not after them.
+        page.reset();
+        view = nullptr;
         Screen::TearDown();
     }
     void Load(const char* scene) {

@@ -66,6 +66,11 @@ void DailyPuzzleRewardItemView::SetClickAction(std::function<void()> action) {
 void DailyPuzzleRewardController::Initialize(IDailyPuzzlePanelView* view, DailyPuzzleService* service,
                                              std::shared_ptr<CurrencyIconInfos> currencyIcons, InfoBoxSmallPool* infoBoxSmallPool,
                                              InfoBoxTinyPool* infoBoxTinyPool, bool isHeritageActive) {
+    // A new opening: the items and tooltips of an earlier one went with its view, also when a scene
+    // change took the panel away without closing it.
+    _rewardItemsByParent.clear();
+    _statueItemByParent.clear();
+    _createdInfoBoxes.clear();
     _view = view;
     _dailyPuzzleService = service;
     _currencyIcons = std::move(currencyIcons);

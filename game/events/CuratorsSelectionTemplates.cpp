@@ -222,27 +222,7 @@ void BuildCuratorsPaintingInfo(GameObject& root) {
     view->_panelCanvasGroup = panel->AddComponent<Engine::CanvasGroup>();
     view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
 
-    auto* imageObject = GameObject::Create("PaintingImage", panel);
-    auto* image = imageObject->AddComponent<PaintingImage>();
-    image->_rectTransform = Place(imageObject, {0.5f, 0.5f}, {0, 150}, {132, 85});
-    image->_canvasGroup = imageObject->AddComponent<Engine::CanvasGroup>();
-    image->_patternImage = Picture("Pattern", imageObject, nullptr, Engine::Color(1, 1, 1, 0));
-    Stretch(image->_patternImage->GameObject(), -7);
-    auto* frame = Sliced("Frame", imageObject, "painting_frame", 2.0f);
-    Stretch(frame->GameObject());
-    auto* paintingObject = GameObject::Create("Painting", imageObject);
-    auto* painting = paintingObject->AddComponent<PaintingOrientationHandler>();
-    painting->_rectTransform = Stretch(paintingObject, 7);
-    painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
-    painting->_frameImage = frame;
-    image->_orientationHandler = painting;
-    image->_shine = MetaPopupTemplates::ArtworkWithShine(painting, 22, 84);
-    auto* preview = imageObject->AddComponent<CollectiblePreview>();
-    preview->_rectTransform = image->_rectTransform;
-    view->_menuHolder->_preview = preview;
-    auto* zoomFace = Picture("ZoomButton", imageObject, nullptr, Engine::Color(0, 0, 0, 0));
-    Stretch(zoomFace->GameObject());
-    view->_paintingZoomButton = ButtonOn<BaseButtonView>(zoomFace);
+    MetaPopupTemplates::FramedPainting(panel, view->_menuHolder, &view->_paintingZoomButton, {{0, 150}, {132, 85}, 7, 2.0f, {22, 84}});
 
     CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(panel, true);
     Place(section->GameObject(), {0.5f, 0.5f}, {0, -110}, {330, 230});

@@ -95,17 +95,8 @@ void BuildExhibit(GameObject& root) {
     exhibit->_newBadge = badge;
 
     constexpr Vector2 Panel{335, 220};
-    CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(&root, true);
+    CollectibleInfoSection* section = MetaPopupTemplates::FootInfoSection(&root, true, Panel, 0, Hex("#1E2A3A", 0.94f));
     RectTransform* sectionRect = section->_rectTransform;
-    sectionRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    sectionRect->SetPivot({0.5f, 0});
-    sectionRect->SetSizeDelta(Panel);
-    sectionRect->SetAnchoredPosition({0, 0});
-    auto* panel = Sliced("Panel", section->GameObject(), "panel_frame", 1.6f, Hex("#1E2A3A", 0.94f));
-    Stretch(panel->GameObject());
-    panel->GameObject()->SetAsFirstSibling();
-    panel->SetRaycastTarget(true);
-    ShrinkOnOneLine(section->_nameText, 24, 15);
     auto* drag = section->GameObject()->AddComponent<ViewportDragHandler>();
     drag->_viewport = sectionRect;
     drag->_viewportWidth = Panel.x;

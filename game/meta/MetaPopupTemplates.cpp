@@ -180,31 +180,7 @@ BaseButtonView* GoldButton(const char* name, GameObject* parent, Vector2 centre,
 
 // A painting large in its gilt frame over its pattern, with its shine; the whole painting is a button.
 PaintingImage* LargePainting(GameObject* panel, CollectibleMenuHolderView* holder, BaseButtonView** zoomButton) {
-    auto* imageObject = GameObject::Create("PaintingImage", panel);
-    auto* image = imageObject->AddComponent<PaintingImage>();
-    image->_rectTransform = Place(imageObject, {0.5f, 0.5f}, {0, 140}, {264, 196});
-    image->_canvasGroup = imageObject->AddComponent<Engine::CanvasGroup>();
-    image->_patternImage = Picture("Pattern", imageObject, nullptr, Engine::Color(1, 1, 1, 0));
-    Stretch(image->_patternImage->GameObject(), -14);
-    auto* frame = Sliced("Frame", imageObject, "painting_frame", 1.0f);
-    Stretch(frame->GameObject());
-    auto* paintingObject = GameObject::Create("Painting", imageObject);
-    auto* painting = paintingObject->AddComponent<PaintingOrientationHandler>();
-    painting->_rectTransform = Stretch(paintingObject, 14);
-    painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
-    painting->_frameImage = frame;
-    PaintingShine* shine = MetaPopupTemplates::ArtworkWithShine(painting, 44, 168);
-    image->_orientationHandler = painting;
-    image->_shine = shine;
-    auto* preview = imageObject->AddComponent<CollectiblePreview>();
-    preview->_rectTransform = image->_rectTransform;
-    holder->_preview = preview;
-    if (zoomButton) {
-        auto* zoomFace = Picture("ZoomButton", imageObject, nullptr, Engine::Color(0, 0, 0, 0));
-        Stretch(zoomFace->GameObject());
-        *zoomButton = ButtonOn<BaseButtonView>(zoomFace);
-    }
-    return image;
+    return MetaPopupTemplates::FramedPainting(panel, holder, zoomButton, {{0, 140}, {264, 196}, 14, 1.0f, {44, 168}});
 }
 
 // The painting's texts under it; dragged up, they grow from their foot over the shrinking painting.
@@ -349,6 +325,50 @@ PaintingShine* MetaPopupTemplates::ArtworkWithShine(PaintingOrientationHandler* 
     shine->band->GameObject()->SetActive(false);
     painting->_shine = shine;
     return shine;
+}
+
+PaintingImage* MetaPopupTemplates::FramedPainting(GameObject* panel, CollectibleMenuHolderView* holder, BaseButtonView** zoomButton,
+                                                 const FramedPaintingLook& look) {
+    auto* imageObject = GameObject::Create("PaintingImage", panel);
+    auto* image = imageObject->AddComponent<PaintingImage>();
+    image->_rectTransform = Place(imageObject, {0.5f, 0.5f}, look.centre, look.size);
+    image->_canvasGroup = imageObject->AddComponent<Engine::CanvasGroup>();
+    image->_patternImage = Picture("Pattern", imageObject, nullptr, Engine::Color(1, 1, 1, 0));
+    Stretch(image->_patternImage->GameObject(), -look.inset);
+    auto* frame = Sliced("Frame", imageObject, "painting_frame", look.frameScale);
+    Stretch(frame->GameObject());
+    auto* paintingObject = GameObject::Create("Painting", imageObject);
+    auto* painting = paintingObject->AddComponent<PaintingOrientationHandler>();
+    painting->_rectTransform = Stretch(paintingObject, look.inset);
+    painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
+    painting->_frameImage = frame;
+    image->_orientationHandler = painting;
+    image->_shine = ArtworkWithShine(painting, look.shineBand.x, look.shineBand.y);
+    auto* preview = imageObject->AddComponent<CollectiblePreview>();
+    preview->_rectTransform = image->_rectTransform;
+    if (holder) holder->_preview = preview;
+    if (zoomButton) {
+        auto* zoomFace = Picture("ZoomButton", imageObject, nullptr, Engine::Color(0, 0, 0, 0));
+        Stretch(zoomFace->GameObject());
+        *zoomButton = ButtonOn<BaseButtonView>(zoomFace);
+    }
+    return image;
+}
+
+CollectibleInfoSection* MetaPopupTemplates::FootInfoSection(GameObject* root, bool withArtist, Vector2 size, float y,
+                                                            Engine::Color panelColour) {
+    CollectibleInfoSection* section = InfoSection(root, withArtist);
+    RectTransform* sectionRect = section->_rectTransform;
+    sectionRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    sectionRect->SetPivot({0.5f, 0});
+    sectionRect->SetSizeDelta(size);
+    sectionRect->SetAnchoredPosition({0, y});
+    auto* panel = Sliced("Panel", section->GameObject(), "panel_frame", 1.6f, panelColour);
+    Stretch(panel->GameObject());
+    panel->GameObject()->SetAsFirstSibling();
+    panel->SetRaycastTarget(true);
+    ShrinkOnOneLine(section->_nameText, 24, 15);
+    return section;
 }
 
 CollectibleInfoSection* MetaPopupTemplates::InfoSection(GameObject* parent, bool withArtist) {

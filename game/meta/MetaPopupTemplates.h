@@ -2,10 +2,15 @@
 // tutorial, painting claim, selection and info), built in code in the menu's 375 x 667 reference frame.
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace Engine {
 class GameObject;
 }
+class BaseButtonView;
 class CollectibleInfoSection;
+class CollectibleMenuHolderView;
+class PaintingImage;
 class PaintingOrientationHandler;
 class PaintingShine;
 
@@ -19,10 +24,26 @@ inline constexpr const char* PaintingInfo = "MainMenu/Popups/PaintingInfoPopupVi
 // The painting's picture filling it and its shine band (hidden until it sweeps), for every template
 // that shows a painting.
 PaintingShine* ArtworkWithShine(PaintingOrientationHandler* painting, float bandWidth, float bandHeight);
+// A painting in its gilt frame over its pattern, with its shine, centred at `centre` (`size` units, the
+// picture `inset` inside the frame), previewed by `holder`; the whole picture becomes a zoom button
+// when `zoomButton` is given.
+struct FramedPaintingLook {
+    Engine::Vector2 centre;
+    Engine::Vector2 size;
+    float inset;
+    float frameScale;
+    Engine::Vector2 shineBand;
+};
+PaintingImage* FramedPainting(Engine::GameObject* panel, CollectibleMenuHolderView* holder, BaseButtonView** zoomButton,
+                              const FramedPaintingLook& look);
 // An exhibit's block of texts on a midnight ground, its rows hanging from its top edge: the gold name,
 // the artist (`withArtist`), the date between two gold lines, the location, the description. The
 // caller places the section; it is 330 x 230 where its rows were laid out.
 CollectibleInfoSection* InfoSection(Engine::GameObject* parent, bool withArtist);
+// The same at the foot of a room, `size` units from `y` up, on a panel of `panelColour` that takes
+// the drags; its name shrinks onto one line.
+CollectibleInfoSection* FootInfoSection(Engine::GameObject* root, bool withArtist, Engine::Vector2 size, float y,
+                                        Engine::Color panelColour);
 // Registers the templates (once).
 void Register();
 }  // namespace MetaPopupTemplates

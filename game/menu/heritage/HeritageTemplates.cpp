@@ -272,18 +272,8 @@ void BuildHeritageRoom(GameObject& root) {
 
     // The texts' panel at the foot, growing upwards as it is dragged open.
     constexpr Vector2 Panel{340, 200};
-    CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(&root, false);
+    CollectibleInfoSection* section = MetaPopupTemplates::FootInfoSection(&root, false, Panel, 40, Hex("#26364D", 0.96f));
     RectTransform* sectionRect = section->_rectTransform;
-    sectionRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    sectionRect->SetPivot({0.5f, 0});
-    sectionRect->SetSizeDelta(Panel);
-    sectionRect->SetAnchoredPosition({0, 40});
-    auto* panel = Sliced("Panel", section->GameObject(), "panel_frame", 1.6f, Hex("#26364D", 0.96f));
-    Stretch(panel->GameObject());
-    panel->GameObject()->SetAsFirstSibling();
-    panel->SetRaycastTarget(true);   // the drags of the panel
-    // A long artifact name shrinks onto its one line.
-    ShrinkOnOneLine(section->_nameText, 24, 15);
     section->_bodyText->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Top);
     section->_bodyText->SetFontSize(15);
     RectTransform::Ensure(section->_bodyText->GameObject())->SetSizeDelta({310, 300});

@@ -255,10 +255,8 @@ void BuildPanel(GameObject& root) {
     auto* infoArea = GameObject::Create("InfoBoxArea", &root);
     view->infoBoxArea = Stretch(infoArea);
 
-    GameObject* page = Templates::Get(DailyPuzzleTemplates::MonthPage);
-    view->monthPageTemplate = page ? page->GetComponent<MonthPage>() : nullptr;
-    GameObject* item = Templates::Get(DailyPuzzleTemplates::RewardItem);
-    view->rewardItemTemplate = item ? item->GetComponent<DailyPuzzleRewardItemView>() : nullptr;
+    view->monthPageTemplate = OriginalOf<MonthPage>(DailyPuzzleTemplates::MonthPage);
+    view->rewardItemTemplate = OriginalOf<DailyPuzzleRewardItemView>(DailyPuzzleTemplates::RewardItem);
 }
 
 ::Fade* Backdrop(GameObject& root, float alpha) {
@@ -344,10 +342,8 @@ void Register() {
         K::Context* context = OverlayContext(root, SortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<DailyPuzzleInstaller>());
         auto* mono = root.AddComponent<DailyPuzzleMonoInstaller>();
-        GameObject* panel = Templates::Get(PanelView);
-        mono->_dailyPuzzlePanelView = panel ? panel->GetComponent<DailyPuzzlePanelView>() : nullptr;
-        GameObject* info = Templates::Get(InfoView);
-        mono->_dailyPuzzleInfoView = info ? info->GetComponent<DailyPuzzleInfoView>() : nullptr;
+        mono->_dailyPuzzlePanelView = OriginalOf<DailyPuzzlePanelView>(PanelView);
+        mono->_dailyPuzzleInfoView = OriginalOf<DailyPuzzleInfoView>(InfoView);
         context->AddMonoInstaller(mono);
     });
 }

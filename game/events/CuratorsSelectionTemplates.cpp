@@ -318,12 +318,9 @@ void Register() {
         K::Context* context = OverlayContext(root, CuratorsSortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<CuratorsSelectionInstaller>());
         auto* mono = root.AddComponent<CuratorsSelectionMonoInstaller>();
-        GameObject* screen = Templates::Get(ScreenView);
-        mono->_screenView = screen ? screen->GetComponent<CuratorsSelectionScreenView>() : nullptr;
-        GameObject* info = Templates::Get(PaintingInfoView);
-        mono->_paintingInfoView = info ? info->GetComponent<CuratorsSelectionPaintingInfoView>() : nullptr;
-        GameObject* tutorial = Templates::Get(TutorialView);
-        mono->_tutorialView = tutorial ? tutorial->GetComponent<CuratorsSelectionTutorialView>() : nullptr;
+        mono->_screenView = OriginalOf<CuratorsSelectionScreenView>(ScreenView);
+        mono->_paintingInfoView = OriginalOf<CuratorsSelectionPaintingInfoView>(PaintingInfoView);
+        mono->_tutorialView = OriginalOf<CuratorsSelectionTutorialView>(TutorialView);
         context->AddMonoInstaller(mono);
     });
 }

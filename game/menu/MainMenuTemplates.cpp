@@ -351,11 +351,6 @@ void BuildCuratorsSelectionButton(GameObject& root) {
 
 // ---- Contexts ----
 
-template <class T> T* Original(const char* name) {
-    GameObject* original = Templates::Get(name);
-    return original ? original->GetComponent<T>() : nullptr;
-}
-
 void BuildSceneContext(GameObject& root) {
     auto* context = root.AddComponent<K::Context>();
     context->SetHasViewer(true);
@@ -373,28 +368,28 @@ void BuildSceneContext(GameObject& root) {
     mono->_missionCenterContext = Templates::Get("MainMenu/MissionCenterContext");
     mono->_heritageContext = Templates::Get(HeritageContext);
     mono->_collectionPageContext = Templates::Get(MuseumTemplates::Context);
-    mono->_comingSoonPageView = Original<ComingSoonPageView>(ComingSoonTemplate);
-    mono->_levelsFinishedPopupView = Original<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
-    mono->_collectibleZoomPopupView = Original<CollectibleZoomPopupView>(CollectibleZoomTemplates::View);
-    mono->_collectionCompleteView = Original<CollectionCompleteView>(MetaPopupTemplates::CollectionComplete);
+    mono->_comingSoonPageView = OriginalOf<ComingSoonPageView>(ComingSoonTemplate);
+    mono->_levelsFinishedPopupView = OriginalOf<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
+    mono->_collectibleZoomPopupView = OriginalOf<CollectibleZoomPopupView>(CollectibleZoomTemplates::View);
+    mono->_collectionCompleteView = OriginalOf<CollectionCompleteView>(MetaPopupTemplates::CollectionComplete);
     context->AddMonoInstaller(mono);
     // The meta layer's idle popups.
     context->AddInstaller(K::ClassTypeReference::Of<PaintingCongratsInstaller>());
     context->AddInstaller(K::ClassTypeReference::Of<MetaTutorialPopupInstaller>());
     auto* congrats = root.AddComponent<PaintingCongratsMonoInstaller>();
-    congrats->_paintingCongratsPopupView = Original<PaintingCongratsPopupView>(MetaPopupTemplates::PaintingCongrats);
+    congrats->_paintingCongratsPopupView = OriginalOf<PaintingCongratsPopupView>(MetaPopupTemplates::PaintingCongrats);
     context->AddMonoInstaller(congrats);
     auto* tutorial = root.AddComponent<MetaTutorialPopupMonoInstaller>();
-    tutorial->_metaTutorialPopupView = Original<MetaTutorialPopupView>(MetaPopupTemplates::MetaTutorial);
+    tutorial->_metaTutorialPopupView = OriginalOf<MetaTutorialPopupView>(MetaPopupTemplates::MetaTutorial);
     context->AddMonoInstaller(tutorial);
     CollectionTemplates::AddInstallers(root);
     context->AddInstaller(K::ClassTypeReference::Of<PaintingClaimInstaller>());
     auto* claim = root.AddComponent<PaintingClaimMonoInstaller>();
-    claim->_paintingClaimPopupView = Original<PaintingClaimPopupView>(MetaPopupTemplates::PaintingClaim);
+    claim->_paintingClaimPopupView = OriginalOf<PaintingClaimPopupView>(MetaPopupTemplates::PaintingClaim);
     context->AddMonoInstaller(claim);
     context->AddInstaller(K::ClassTypeReference::Of<PaintingSelectionInstaller>());
     auto* selection = root.AddComponent<PaintingSelectionMonoInstaller>();
-    selection->_paintingSelectionPopupView = Original<PaintingSelectionPopupView>(MetaPopupTemplates::PaintingSelection);
+    selection->_paintingSelectionPopupView = OriginalOf<PaintingSelectionPopupView>(MetaPopupTemplates::PaintingSelection);
     context->AddMonoInstaller(selection);
 }
 
@@ -437,27 +432,27 @@ void MainMenuTemplates::Register() {
         auto* context = root.AddComponent<K::Context>();
         context->AddInstaller(K::ClassTypeReference::Of<MenuUIButtonInstaller>());
         auto* mono = root.AddComponent<MenuUIButtonMonoInstaller>();
-        mono->UIButtonView = Original<MenuUIButtonView>(UIButtonViewTemplate);
-        mono->dailyQuestMenuButton = Original<DailyQuestMenuButton>("MainMenu/DailyQuestMenuButton");
-        mono->missionCenterMenuButton = Original<MissionCenterMenuButton>("MainMenu/MissionCenterMenuButton");
-        mono->curatorsSelectionMenuButton = Original<CuratorsSelectionMenuButton>("MainMenu/CuratorsSelectionMenuButton");
-        mono->dailyPuzzleMenuButton = Original<DailyPuzzleMenuButton>("MainMenu/DailyPuzzleMenuButton");
-        mono->dailyPuzzleMenuButtonLarge = Original<DailyPuzzleMenuButton>("MainMenu/DailyPuzzleMenuButtonLarge");
-        mono->progressiveMissionButton = Original<MenuProgressiveMissionButton>("MainMenu/ProgressiveMissionButton");
+        mono->UIButtonView = OriginalOf<MenuUIButtonView>(UIButtonViewTemplate);
+        mono->dailyQuestMenuButton = OriginalOf<DailyQuestMenuButton>("MainMenu/DailyQuestMenuButton");
+        mono->missionCenterMenuButton = OriginalOf<MissionCenterMenuButton>("MainMenu/MissionCenterMenuButton");
+        mono->curatorsSelectionMenuButton = OriginalOf<CuratorsSelectionMenuButton>("MainMenu/CuratorsSelectionMenuButton");
+        mono->dailyPuzzleMenuButton = OriginalOf<DailyPuzzleMenuButton>("MainMenu/DailyPuzzleMenuButton");
+        mono->dailyPuzzleMenuButtonLarge = OriginalOf<DailyPuzzleMenuButton>("MainMenu/DailyPuzzleMenuButtonLarge");
+        mono->progressiveMissionButton = OriginalOf<MenuProgressiveMissionButton>("MainMenu/ProgressiveMissionButton");
         context->AddMonoInstaller(mono);
     });
     Templates::Register(BackgroundContext, [](GameObject& root) {
         auto* context = root.AddComponent<K::Context>();
         context->AddInstaller(K::ClassTypeReference::Of<MainMenuBackgroundInstaller>());
         auto* mono = root.AddComponent<MainMenuBackgroundMonoInstaller>();
-        mono->mainMenuBackgroundView = Original<MainMenuBackgroundView>(BackgroundViewTemplate);
+        mono->mainMenuBackgroundView = OriginalOf<MainMenuBackgroundView>(BackgroundViewTemplate);
         context->AddMonoInstaller(mono);
     });
     Templates::Register(NavigationBarContext, [](GameObject& root) {
         auto* context = root.AddComponent<K::Context>();
         context->AddInstaller(K::ClassTypeReference::Of<NavigationBarInstaller>());
         auto* mono = root.AddComponent<NavigationBarMonoInstaller>();
-        mono->_navigationBarView = Original<NavigationBarView>(NavigationBarViewTemplate);
+        mono->_navigationBarView = OriginalOf<NavigationBarView>(NavigationBarViewTemplate);
         context->AddMonoInstaller(mono);
     });
     Templates::Register(SceneContext, BuildSceneContext);

@@ -232,11 +232,6 @@ void BuildMovementRow(GameObject& root) {
     row->_newBadge = badge;
 }
 
-template <class T> T* Original(const char* name) {
-    GameObject* original = Templates::Get(name);
-    return original ? original->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void CollectionInstaller::Install(K::Context& context) {
@@ -265,9 +260,9 @@ void AddInstallers(GameObject& root) {
     if (!context) return;
     context->AddInstaller(K::ClassTypeReference::Of<CollectionInstaller>());
     auto* mono = root.AddComponent<CollectionMonoInstaller>();
-    mono->_roomPopupView = Original<RoomPopupView>(RoomView);
-    mono->_movementItemView = Original<MovementItemView>(MovementRow);
-    mono->_paintingInfoPopupView = Original<PaintingInfoPopupView>(MetaPopupTemplates::PaintingInfo);
+    mono->_roomPopupView = OriginalOf<RoomPopupView>(RoomView);
+    mono->_movementItemView = OriginalOf<MovementItemView>(MovementRow);
+    mono->_paintingInfoPopupView = OriginalOf<PaintingInfoPopupView>(MetaPopupTemplates::PaintingInfo);
     context->AddMonoInstaller(mono);
 }
 

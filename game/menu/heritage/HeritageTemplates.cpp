@@ -319,14 +319,10 @@ void Register() {
         K::Context* context = OverlayContext(root, SortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<HeritageInstaller>());
         auto* mono = root.AddComponent<HeritageMonoInstaller>();
-        GameObject* confirmation = Templates::Get(ArtifactAreYouSureView);
-        mono->_artifactAreYouSurePopupView = confirmation ? confirmation->GetComponent<ArtifactAreYouSurePopupView>() : nullptr;
-        GameObject* claim = Templates::Get(InitialClaimView);
-        mono->_heritageInitialCurrencyClaimView = claim ? claim->GetComponent<HeritageInitialCurrencyClaimView>() : nullptr;
-        GameObject* pages = Templates::Get(InfoPagesView);
-        mono->_heritageInfoView = pages ? pages->GetComponent<HeritageInfoView>() : nullptr;
-        GameObject* room = Templates::Get(RoomView);
-        mono->_heritageRoomPopUpView = room ? room->GetComponent<HeritageRoomPopUpView>() : nullptr;
+        mono->_artifactAreYouSurePopupView = OriginalOf<ArtifactAreYouSurePopupView>(ArtifactAreYouSureView);
+        mono->_heritageInitialCurrencyClaimView = OriginalOf<HeritageInitialCurrencyClaimView>(InitialClaimView);
+        mono->_heritageInfoView = OriginalOf<HeritageInfoView>(InfoPagesView);
+        mono->_heritageRoomPopUpView = OriginalOf<HeritageRoomPopUpView>(RoomView);
         context->AddMonoInstaller(mono);
     });
 }

@@ -312,10 +312,8 @@ void MuseumTemplates::Register() {
         K::Context* context = OverlayContext(root, MuseumSortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<CollectionPageInstaller>());
         auto* mono = root.AddComponent<CollectionPageMonoInstaller>();
-        GameObject* original = Templates::Get(PageView);
-        mono->_collectionPageView = original ? original->GetComponent<CollectionPageView>() : nullptr;
-        GameObject* tile = Templates::Get(AchievementTile);
-        mono->_achievementItemView = tile ? tile->GetComponent<AchievementItemView>() : nullptr;
+        mono->_collectionPageView = OriginalOf<CollectionPageView>(PageView);
+        mono->_achievementItemView = OriginalOf<AchievementItemView>(AchievementTile);
         context->AddMonoInstaller(mono);
     });
 }

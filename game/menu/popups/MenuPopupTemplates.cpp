@@ -210,11 +210,6 @@ void BuildForceUpdate(GameObject& root) {
     view->updateButton = PrimaryButton(p.card, {0, -86});
 }
 
-template <class T> T* Original(const char* name) {
-    GameObject* original = Templates::Get(name);
-    return original ? original->GetComponent<T>() : nullptr;
-}
-
 void EnsureRegistered() {
     if (!Templates::Exists(MenuPopupTemplates::NotificationReward)) MenuPopupTemplates::Register();
 }
@@ -239,14 +234,14 @@ void RegisterOverlayContext(const char* name, int sortingOrder, const char* view
         auto* context = OverlayContext(root, sortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<TInstaller>());
         auto* mono = root.AddComponent<TMono>();
-        mono->*field = Original<TView>(view);
+        mono->*field = OriginalOf<TView>(view);
         context->AddMonoInstaller(mono);
     });
 }
 
 // A view source of the popup view template `name` under the view's interface.
 template <class TFactory, class TInterface, class TView> void RegisterViewSource(K::Context& c, const char* name) {
-    c.RegisterFactory<TFactory>(Original<TView>(name)).template To<K::IViewSource<TInterface>>();
+    c.RegisterFactory<TFactory>(OriginalOf<TView>(name)).template To<K::IViewSource<TInterface>>();
 }
 
 }  // namespace

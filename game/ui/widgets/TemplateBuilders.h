@@ -5,6 +5,7 @@
 #include "architecture/view/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,13 @@ class QuenorTMP;
 class SDFSingleRenderer;
 
 namespace TemplateBuilders {
+
+// The component of a registered template's original, for the installers that spawn copies of it;
+// null for an unknown name or a template without it.
+template <class T> T* OriginalOf(const char* name) {
+    Engine::GameObject* original = Engine::Templates::Get(name);
+    return original ? original->GetComponent<T>() : nullptr;
+}
 
 // "#RRGGBB" with the given alpha.
 Engine::Color Hex(const char* hex, float alpha = 1);

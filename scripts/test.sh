@@ -20,7 +20,16 @@ export CTEST_OUTPUT_ON_FAILURE=1
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXORA_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$asan_jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" \
-  ctest --test-dir build/asan -j "$jobs" --timeout 600
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
+status=0
+ctest --test-dir build/asan -j "$jobs" --timeout 600 || status=$?
+if [ "$status" -ne 0 ]; then
+  # LeakSanitizer's scan at exit now and then crashes in its own tracer (a thread ending while it stops
+  # the world) after the test itself passed. Such a test runs once more; every other failure stands.
+  rerun=$(bash scripts/tracer-crashes.sh build/asan/Testing/Temporary)
+  [ -n "$rerun" ] || exit "$status"
+  echo "test: once more, after a crash of LeakSanitizer's tracer: $rerun"
+  ctest --test-dir build/asan --timeout 600 -R "^($rerun)\$"
+fi
 if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi

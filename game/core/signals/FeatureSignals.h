@@ -245,6 +245,8 @@ public:
 };
 LEXORA_SIGNAL_1(OpenStatueRoomSignal, std::shared_ptr<StatueRoomModel>, Model, );
 class CloseStatueRoomSignal : public Event {};
+// The statue claim popup has closed; the daily panel shows its next pending win.
+class StatueClaimPopupClosedSignal : public Event {};
 class ChangeDailyPuzzleButtonStateSignal : public Event {};
 LEXORA_SIGNAL_2(DailyPuzzleInfoPopupSignal, bool, forceReplay, false, std::string, titleKey, );
 
@@ -275,6 +277,8 @@ public:
     int amount = 0;
 };
 class RefreshProgressiveMissionViewSignal : public Event {};
+// The administrator's letters, added to the running event as if found.
+LEXORA_SIGNAL_1(AddProgressiveLettersFromAdminSignal, int, amount, 0);
 class OpenMissionCenterPanelSignal : public Event {};
 class OpenMissionCenterMuseumPreviewSignal : public Event {
 public:
@@ -426,6 +430,7 @@ LEXORA_GAME_EVENT(ProgressiveMissionOpenSignal)
 LEXORA_GAME_EVENT(ProgressiveMissionProgressSignal)
 LEXORA_GAME_EVENT(ProgressiveMissionCurrencyCollectedSignal)
 LEXORA_GAME_EVENT(RefreshProgressiveMissionViewSignal)
+LEXORA_GAME_EVENT(AddProgressiveLettersFromAdminSignal)
 LEXORA_GAME_EVENT(OpenMissionCenterPanelSignal)
 LEXORA_GAME_EVENT(OpenMissionCenterMuseumPreviewSignal)
 LEXORA_GAME_EVENT(OpenMissionCenterVisitorMuseumSignal)
@@ -444,3 +449,4 @@ LEXORA_GAME_EVENT(ChangeCuratorsSelectionHolderStateSignal)
 LEXORA_GAME_EVENT(OpenCuratorsSelectionScreenSignal)
 LEXORA_GAME_EVENT(OpenCuratorsSelectionPaintingInfoSignal)
 LEXORA_GAME_EVENT(ActivateCuratorsSelectionVisualsSignal)
+LEXORA_GAME_EVENT(StatueClaimPopupClosedSignal)

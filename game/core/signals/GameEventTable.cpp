@@ -122,6 +122,8 @@ const std::vector<GameEventEntry>& GameEventTable() {
         {115, &Engine::TypeOf<OpenCuratorsSelectionScreenSignal>()},
         {116, &Engine::TypeOf<OpenCuratorsSelectionPaintingInfoSignal>()},
         {117, &Engine::TypeOf<ActivateCuratorsSelectionVisualsSignal>()},
+        {118, &Engine::TypeOf<AddProgressiveLettersFromAdminSignal>()},
+        {119, &Engine::TypeOf<StatueClaimPopupClosedSignal>()},
     };
     return table;
 }

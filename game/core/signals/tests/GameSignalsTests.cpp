@@ -139,7 +139,9 @@ const Expected kEvents[] = {
         {114, "ChangeCuratorsSelectionHolderStateSignal"},
         {115, "OpenCuratorsSelectionScreenSignal"},
         {116, "OpenCuratorsSelectionPaintingInfoSignal"},
-        {117, "ActivateCuratorsSelectionVisualsSignal"},};
+        {117, "ActivateCuratorsSelectionVisualsSignal"},
+        {118, "AddProgressiveLettersFromAdminSignal"},
+        {119, "StatueClaimPopupClosedSignal"},};
 
 class GameSignalsTest : public ShellTesting::ShellFixture {};
 

@@ -228,7 +228,9 @@ void DailyPuzzlePanelViewController::Open(DailyPuzzleButtonClickedSignal& signal
         PersistentDataService::SetBool(DailyPuzzleService::MIGRATION_KEY, true);
     }
     _calendarController->Open();
-    _statueController->Open();
+    _statueController->Open([this, alive] {
+        if (!alive.expired()) ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleInfoPopupSignal>(true, ""));
+    });
     view->SetFocusedDate(_calendarController->FocusedDate());
     _pagerController->Initialize(
         _calendarController.get(), _rewardController.get(), _statueController.get(), view->Scroll(), view->MonthPageTemplate(),

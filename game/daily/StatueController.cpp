@@ -40,12 +40,13 @@ void StatueController::Initialize(IDailyPuzzlePanelView* view, DailyPuzzleServic
     _mainCamera = mainCamera;
 }
 
-void StatueController::Open() {
+void StatueController::Open(std::function<void()> onInfo) {
     BaseButtonView* info = _view ? _view->InfoButton() : nullptr;
     if (!info) return;
     info->GameObject()->SetActive(true);
-    BaseButtonModel model(K::Callback<>([info] {
-        K::ContextExtensions::SendEvent(info, std::make_shared<DailyPuzzleInfoPopupSignal>(true, ""));
+    // The view has no context of its own: the panel's controller sends the replay request.
+    BaseButtonModel model(K::Callback<>([onInfo = std::move(onInfo)] {
+        if (onInfo) onInfo();
     }));
     info->InitializeButton(model);
 }

@@ -2,6 +2,8 @@
 // on every other one.
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <memory>
 
@@ -23,7 +25,8 @@ public:
     virtual ~StatueController() = default;
 
     void Initialize(IDailyPuzzlePanelView* view, DailyPuzzleService* service, SoundManager* soundManager, Engine::Camera* mainCamera);
-    void Open();
+    // Shows the info button; its tap calls onInfo.
+    void Open(std::function<void()> onInfo);
     // `offset` months from the current month.
     void CaptureSnapshotInto(MonthPage& page, int offset);
     void RenderLiveInto(MonthPage& page, int offset);

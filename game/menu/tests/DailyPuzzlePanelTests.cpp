@@ -3,6 +3,9 @@
 // and the "DailyPuzzle" and "DailyPuzzleInfo" scenes drawn off-screen with pixel probes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,21 @@ constexpr const char* DailyPanelConfig =
     R"({"isActive":true,"minLevel":12,"beginningMonth":10,"beginningYear":2025,"endingMonth":12,"endingYear":2030,)"
     R"("rewards":[{"type":"coin","amount":50,"completedDaysNeeded":5,"rubyOverrideReward":{"type":"ruby","amount":5,"completedDaysNeeded":5}},)"
     R"({"type":"hint","amount":2,"completedDaysNeeded":15},{"type":"coin","amount":200,"completedDaysNeeded":25}]})";
+
+// Puts the process in another time zone for one test.
+struct ZoneOverride {
+    explicit ZoneOverride(const char* tz) {
+        if (const char* old = std::getenv("TZ")) saved = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ZoneOverride() {
+        if (saved) setenv("TZ", saved->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    std::optional<std::string> saved;
+};
 
 class DailyPanel : public MenuTesting::Screen<MenuTesting::MenuFixture> {
 protected:
@@ -291,6 +309,41 @@ TEST_F(DailyPanel, PendingWinsOpenTheStatueClaimThenTheRewardClaimAndClosingTell
     EXPECT_EQ(PersistentDataService::GetString("StatueClaimed"), "2-2026") << "its popup clears it";
     EXPECT_TRUE(PersistentDataService::GetBool("IsDailyPuzzleSeen"));
     EXPECT_EQ(PersistentDataService::GetInt("DailyPuzzleSeenDay"), 20260318) << "the whole date the menu button compares";
+}
+
+TEST_F(DailyPanel, TheInfoButtonReplaysTheIntroductionSeenBefore) {
+    Project();
+    DailyPuzzlePanelView* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->InfoButton(), nullptr);
+    EXPECT_EQ(Engine::SceneManager::FindObjectOfType<DailyPuzzleInfoView>(), nullptr);
+    TapOn(panel->InfoButton()->GameObject());
+    Run(1.0);
+    EXPECT_NE(Engine::SceneManager::FindObjectOfType<DailyPuzzleInfoView>(), nullptr);
+}
+
+// On the day clocks go forward the day is an hour short: a completed day's countdown ends at the real
+// local midnight and the panel moves on to the new day.
+TEST_F(DailyPanel, ACompletedDaysCountdownEndsAtTheLocalMidnightOfADaylightSavingDay) {
+    ZoneOverride zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    Engine::WallClock::Set(DateTime(2026, 3, 29, 1, 0, 0, 0, Engine::DateTimeKind::Local));
+    Project();
+    // Every day of the last three months played: the panel opens on today's completed day.
+    auto service = Service<DailyPuzzleService>();
+    for (DateTime d(2025, 12, 1); d <= DateTime(2026, 3, 29); d = d.AddDays(1)) service->CompleteDay(d.Year(), d.Month(), d.Day());
+    DailyPuzzlePanelView* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->FocusedDate().Day(), 29);
+    DailyPuzzlePlayButton* play = CurrentPage()->playButton;
+    ASSERT_TRUE(play->CountingDown()) << "today is done";
+    // 23:59:58 summer time is 21:59:58 UTC; midnight is two seconds on.
+    Engine::WallClock::Set(DateTime(2026, 3, 29, 21, 59, 58, 0, Engine::DateTimeKind::Utc));
+    Run(1.0);
+    EXPECT_TRUE(play->CountingDown());
+    Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(2));
+    Run(1.0);
+    EXPECT_FALSE(CurrentPage()->playButton->CountingDown()) << "the new day is open to play";
+    EXPECT_EQ(panel->FocusedDate().Day(), 30);
 }
 
 TEST_F(DailyPanel, WithoutAnActiveConfigurationThePanelIsAnEmptyPageThatCloses) {

@@ -228,9 +228,15 @@ void DailyPuzzlePanelViewController::Open(DailyPuzzleButtonClickedSignal& signal
         PersistentDataService::SetBool(DailyPuzzleService::MIGRATION_KEY, true);
     }
     _calendarController->Open();
-    _statueController->Open([this, alive] {
-        if (!alive.expired()) ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleInfoPopupSignal>(true, ""));
-    });
+    _statueController->Open(
+        [this, alive] {
+            if (!alive.expired()) ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleInfoPopupSignal>(true, ""));
+        },
+        [this, alive](int month) {
+            if (alive.expired() || !_dailyPuzzleService) return;
+            auto model = std::make_shared<StatueRoomModel>(_dailyPuzzleService->BuildStatueRoomModel(month));
+            ContextExtensions::SendEvent(this, std::make_shared<OpenStatueRoomSignal>(model));
+        });
     view->SetFocusedDate(_calendarController->FocusedDate());
     _pagerController->Initialize(
         _calendarController.get(), _rewardController.get(), _statueController.get(), view->Scroll(), view->MonthPageTemplate(),

@@ -40,11 +40,11 @@ void StatueController::Initialize(IDailyPuzzlePanelView* view, DailyPuzzleServic
     _mainCamera = mainCamera;
 }
 
-void StatueController::Open(std::function<void()> onInfo) {
+void StatueController::Open(std::function<void()> onInfo, std::function<void(int)> onStatue) {
+    _onStatue = std::move(onStatue);
     BaseButtonView* info = _view ? _view->InfoButton() : nullptr;
     if (!info) return;
     info->GameObject()->SetActive(true);
-    // The view has no context of its own: the panel's controller sends the replay request.
     BaseButtonModel model(K::Callback<>([onInfo = std::move(onInfo)] {
         if (onInfo) onInfo();
     }));
@@ -73,9 +73,8 @@ StatueView* StatueController::PlaceStatue(MonthPage& page, int month, int year) 
     else statue->LockedView();
     if (page.statueImage) page.statueImage->SetColor(unlocked ? Engine::Color(1, 1, 1, 1) : Engine::Color(0, 0, 0, 0.25f));
     if (BaseButtonView* button = page.statueButton) {
-        DailyPuzzleService* service = _service;
-        BaseButtonModel model(K::Callback<>([button, service, month] {
-            K::ContextExtensions::SendEvent(button, std::make_shared<OpenStatueRoomSignal>(std::make_shared<StatueRoomModel>(service->BuildStatueRoomModel(month))));
+        BaseButtonModel model(K::Callback<>([this, month] {
+            if (_onStatue) _onStatue(month);
         }));
         button->InitializeButton(model);
         button->SetInteractable(unlocked);

@@ -25,8 +25,9 @@ public:
     virtual ~StatueController() = default;
 
     void Initialize(IDailyPuzzlePanelView* view, DailyPuzzleService* service, SoundManager* soundManager, Engine::Camera* mainCamera);
-    // Shows the info button; its tap calls onInfo.
-    void Open(std::function<void()> onInfo);
+    // Shows the info button; its tap calls onInfo, a won statue's tap onStatue with its month (1 … 12).
+    // The views have no context: the panel's controller sends what they ask for.
+    void Open(std::function<void()> onInfo, std::function<void(int)> onStatue);
     // `offset` months from the current month.
     void CaptureSnapshotInto(MonthPage& page, int offset);
     void RenderLiveInto(MonthPage& page, int offset);
@@ -50,6 +51,7 @@ private:
     DailyPuzzleService* _service = nullptr;
     SoundManager* _soundManager = nullptr;
     Engine::Camera* _mainCamera = nullptr;
+    std::function<void(int)> _onStatue;
     // Weak: the panel's objects may go with their scene before the controller is told.
     std::weak_ptr<StatueView> _activeStatueView;
     std::shared_ptr<Engine::RenderTexture> _statueRenderTexture;

@@ -236,6 +236,26 @@ TEST_F(DailyPanel, PagingKeepsOneLiveStatueAndResetsTheFocusOfThePageLeft) {
     EXPECT_FALSE(pager->Pages()[0]->calendarBody->previousMonthButton->GameObject()->ActiveSelf()) << "no month before the first";
 }
 
+TEST_F(DailyPanel, AWonStatuesButtonAsksForItsRoom) {
+    Project();
+    Service<DailyPuzzleService>()->CompleteMonthForRedeem(2026, 2);
+    std::vector<int> rooms;   // each room's first statue, as ids 0 … 11
+    Bootstrap()->FollowEvent<OpenStatueRoomSignal>(K::Callback<OpenStatueRoomSignal&>([&rooms](OpenStatueRoomSignal& s) {
+                                                       const StatueRoomModel* m = s.Model.get();
+                                                       rooms.push_back(m && !m->Entries.empty() ? m->Entries[static_cast<std::size_t>(m->StartIndex)].Month : -1);
+                                                   }),
+                                                   nullptr);
+    DailyPuzzlePanelView* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    MonthPage* march = CurrentPage();
+    TapOn(march->statueButton->GameObject());
+    EXPECT_TRUE(rooms.empty()) << "March's statue is not won";
+    TapOn(march->calendarBody->previousMonthButton->GameObject());
+    Run(1.2);
+    TapOn(CurrentPage()->statueButton->GameObject());
+    EXPECT_EQ(rooms, std::vector<int>{1}) << "February's room";
+}
+
 TEST_F(DailyPanel, ARewardedAdUnlocksAPastDayAndPlaysIt) {
     Project();
     ScriptedAdNetwork::Start();

@@ -191,6 +191,8 @@ void RegisterScenes() {
     // The museum opened from the navigation bar, on its first tab and on its busts.
     Engine::SceneManager::Register(MuseumScene::Name, 51, [](Engine::Scene&) { MuseumScene::Build(); });
     Engine::SceneManager::Register(MuseumBustsScene::Name, 52, [](Engine::Scene&) { MuseumBustsScene::Build(); });
+    // The museum's info pages as the first visit opens them.
+    Engine::SceneManager::Register(MuseumInfoScene::Name, 55, [](Engine::Scene&) { MuseumInfoScene::Build(); });
     // The curators' selection screen on a sample week, a painting's info over it, and the tutorial.
     Engine::SceneManager::Register(CuratorsSelectionScene::Name, 47, [](Engine::Scene&) { CuratorsSelectionScene::Build(); });
     Engine::SceneManager::Register(CuratorsSelectionPaintingInfoScene::Name, 48,
@@ -208,7 +210,7 @@ std::vector<std::string> SceneNames() {
             PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
             BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
             DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
-            MuseumScene::Name, MuseumBustsScene::Name, CuratorsSelectionScene::Name,
+            MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name};
 }
 

@@ -392,10 +392,11 @@ void NavigationBarViewController::OnMuseumNavigation(NavigateToMuseumSignal& sig
 void NavigationBarViewController::OpenMuseum(bool fromArtifactPurchase, bool fromSignal) {
     if (!view) return;
     if (OnNavigationBarClicked(view->MuseumButton(), NavigationBarChangedSignal::MUSEUM)) {
-        // Already on the museum: only its room closes (the achievements badge comes with achievements).
+        // Already on the museum: only its room closes.
         Send(this, std::make_shared<CloseRoomSignal>());
         return;
     }
+    if (_achievementProgressService) _achievementProgressService->AcknowledgeMuseumAchievementsBadge();
     Send(this, std::make_shared<ShopSignal>(false, ""));
     if (PersistentDataService::GetBool("FirstMetaTutorialSeen") || PersistentDataService::GetInt("CurrentLevel") < 6 ||
         (fromSignal && fromArtifactPurchase))
@@ -471,7 +472,8 @@ void NavigationBarViewController::ReevaluateMuseumBadge() {
     const bool show = (!PersistentDataService::GetBool("FirstMetaTutorialSeen") && PersistentDataService::GetInt("CurrentLevel") > 5) ||
                       PersistentDataService::GetBool("IsMovementFirstPaintingCompleted") ||
                       ((_heritageService && _heritageService->IsArtifactActive()) && !PersistentDataService::GetBool("MuseumHeritageSeen")) ||
-                      !PersistentDataService::GetBool("MuseumStatueSeen");
+                      !PersistentDataService::GetBool("MuseumStatueSeen") ||
+                      (_achievementProgressService && _achievementProgressService->ShouldShowMuseumAchievementsBadge());
     if (show) view->MuseumButton()->ActivateBadge();
     else view->MuseumButton()->DeactivateBadge();
 }

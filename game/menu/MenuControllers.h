@@ -13,6 +13,7 @@
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "game/achievements/AchievementProgressService.h"
 #include "game/achievements/GameCenterService.h"
 #include "game/achievements/LevelUpService.h"
 #include "game/economy/PlayerInventory.h"
@@ -183,6 +184,7 @@ private:
     std::shared_ptr<AnimationComponentHelper> _animationComponentHelper;
     std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
     std::shared_ptr<HeritageService> _heritageService;
+    std::shared_ptr<IAchievementProgressService> _achievementProgressService;
     Engine::Sequence _sequence;
     NavigationBarButtonView* _activeButton = nullptr;
 };
@@ -219,4 +221,5 @@ LEXORA_TYPE(NavigationBarViewController, "NavigationBarViewController") {
     LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
     LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
 
 void AchievementItemView::Initialize(std::shared_ptr<AchievementItemViewModel> model) {
     _model = std::move(model);
@@ -12,6 +13,14 @@ void AchievementItemView::Initialize(std::shared_ptr<AchievementItemViewModel> m
     if (_iconText) _iconText->SetText(_model->iconText);
     if (_icon) _icon->SetSprite(_model->achievementIcon);
     SetBadgeView(_model->hasUnseenBadge);
+    if (_button) {
+        std::weak_ptr<AchievementItemViewModel> weak = _model;
+        BaseButtonModel click(Quenor::Kelvar::Callback<>([weak] {
+            if (auto m = weak.lock(); m && m->onClick) m->onClick();
+        }));
+        _button->SetButtonActions(click);
+        _button->SetIsInteractable(static_cast<bool>(_model->onClick));
+    }
 }
 
 void AchievementItemView::SetBadgeView(bool on) {
@@ -24,4 +33,8 @@ void AchievementItemView::ResetForPool() {
         if (text) text->SetText("");
     if (_icon) _icon->SetSprite(nullptr);
     SetBadgeView(false);
+    if (_button) {
+        BaseButtonModel none;
+        _button->SetButtonActions(none);
+    }
 }

@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 struct Sprite;
 }  // namespace Engine
+class BaseButtonView;
 class QuenorTMP;
 
 class AchievementItemViewModel {
@@ -41,6 +42,7 @@ public:
     QuenorTMP* _iconText = nullptr;
     Engine::Image* _icon = nullptr;
     Engine::GameObject* _badge = nullptr;
+    BaseButtonView* _button = nullptr;   // runs the model's click (completed tiers only)
 
     int TierIndex() const { return _model ? _model->tier : -1; }
     const std::shared_ptr<AchievementItemViewModel>& Model() const { return _model; }

@@ -13,9 +13,14 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/Localization.h"
+#include "framework/core/SuperUser.h"
 #include "game/achievements/AchievementAssetLoader.h"
+#include "game/achievements/AchievementProgressService.h"
+#include "game/achievements/GameCenterService.h"
+#include "game/achievements/LevelUpService.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
@@ -26,6 +31,8 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/economy/InternetConnectionChecker.h"
 #include "game/menu/MenuAnalytics.h"
+#include "game/menu/museum/CollectionPageInfo.h"
+#include "game/menu/museum/MuseumAchievementList.h"
 #include "game/menu/museum/MuseumStatueList.h"
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaAssetLoader.h"
@@ -36,10 +43,19 @@
 #include "game/museum/HeritageRoomModel.h"
 #include "game/museum/HeritageService.h"
 #include "game/museum/MuseumTabStateService.h"
+#include "game/museum/ScrollBiasTunerDevTool.h"
+#include "game/museum/AchievementPanelsStandIn.h"
+#include "game/museum/ForwardVerticalScroll.h"
 #include "game/museum/ScrollRectEventRelay.h"
+#include "game/ui/sdf/SDFRenderer.h"
+#include "game/ui/sdf/SDFRendererAnimationExtensions.h"
 #include "game/ui/text/EngagedTimer.h"
+#include "game/ui/text/NumberHelper.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/InfoBox.h"
+#include "game/ui/widgets/RectTransformUtilities.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -115,8 +131,88 @@ Engine::Sequence CollectionTabButton::AnimatePanelActive(bool active, float dura
     return s;
 }
 
+void AchievementsCollectionTabPanel::SetDisabledReason(DisabledReason reason) {
+    _reason = reason;
+    if (noInternetBar) noInternetBar->SetActive(reason == DisabledReason::NoInternet);
+    if (noSignInBar) noSignInBar->SetActive(reason == DisabledReason::NoPlatformAuth);
+}
+
 void CollectionPageView::SetInfoButtonVisible(bool on) {
     if (infoButton) infoButton->GameObject()->SetActive(on);
+}
+
+void CollectionPageView::InitializeTutorial() {
+    MovementItemViewController* first = _movementList ? _movementList->GetFirstMovementItem() : nullptr;
+    MovementItemView* row = first ? first->View() : nullptr;
+    if (!row) return;
+    CloseTutorial();
+    if (_fade) _fade->GameObject()->SetActive(true);
+    if (_infoBox) _infoBox->GameObject()->SetActive(false);
+    if (_scrollRect) _scrollRect->SetEnabled(false);
+    _tutorialRow = row->GameObject();
+    Engine::Canvas* canvas = nullptr;
+    Engine::GraphicRaycaster* raycaster = nullptr;
+    RectTransformUtilities::AddCanvasAndGraphicRaycaster(_tutorialRow, canvas, raycaster);
+    // The orders count from the page's own canvas, which sits over the home page.
+    Engine::Canvas* pageCanvas = GameObject()->GetComponentInParent<Engine::Canvas>();
+    const int base = pageCanvas ? pageCanvas->SortingOrder() : 0;
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(base + 4);
+    _tutorialRenderer = row->SdfRenderer();
+    Engine::Image* background = row->BackgroundImage();
+    InfoBoxLarge* box = _infoBox;
+    _tutorialSequence = Engine::Tweens::Sequence();
+    _tutorialSequence.AppendInterval(0.5f);
+    _tutorialSequence.AppendCallback([box, background, base] {
+        if (!box) return;
+        box->GameObject()->SetActive(true);
+        const Engine::Vector3 at = background ? background->GameObject()->Position() : box->GameObject()->Position();
+        // The box's middle goes below the row's card, its two lines and arrow clear of the card.
+        const float half = background ? Engine::RectTransform::Of(background->GameObject())->Size().y / 2 : 0;
+        box->SetAlignment(Quenor::Ostrel::Localization::GetText("MetaTutorial4"), at, -std::max(60.0f, half + 56));
+        box->SetBehaviour(InfoBoxBehaviour(AutoCloseOnClick::Disabled));
+        box->Open();
+        RectTransformUtilities::AddCanvas(box->GameObject(), base + 6);
+    });
+    _tutorialSequence.AppendInterval(0.5f);
+    _tutorialSequence.AppendCallback([this] {
+        if (!_tutorialRenderer) return;
+        _strokeTween = SDFRendererAnimationExtensions::DOAnimateStroke(*_tutorialRenderer, StrokeAnimationParameters(2.0f), true)
+                           .SetLoops(-1, Engine::LoopType::Restart);
+    });
+}
+
+void CollectionPageView::CloseTutorial() {
+    _tutorialSequence.Kill();
+    _strokeTween.Kill();
+    if (_scrollRect) _scrollRect->SetEnabled(true);
+    if (_tutorialRow) {
+        RectTransformUtilities::RemoveCanvasAndGraphicRaycaster(_tutorialRow);
+        // The list is woken again so the row rejoins its canvas, shown once more at the end of the frame.
+        if (_movementList) {
+            _movementList->GameObject()->SetActive(false);
+            _movementList->GameObject()->SetActive(true);
+        }
+        Engine::GameObject* row = _tutorialRow;
+        std::weak_ptr<Engine::Component> alive = WeakHandle();
+        row->SetActive(false);
+        Engine::Tweens::DelayedCall(0, [alive, row, list = _movementList] {
+            if (alive.expired() || !list || !list->GetFirstMovementItem()) return;
+            MovementItemView* view = list->GetFirstMovementItem()->View();
+            if (!view || view->GameObject() != row) return;
+            row->SetActive(true);
+            if (view->Button()) view->Button()->SetIsInteractable(true);
+        }, true);
+    }
+    _tutorialRow = nullptr;
+    _tutorialRenderer = nullptr;
+    if (_infoBox) _infoBox->GameObject()->SetActive(false);
+    if (_fade) _fade->GameObject()->SetActive(false);
+}
+
+void CollectionPageView::OnDestroy() {
+    _tutorialSequence.Kill();
+    _strokeTween.Kill();
 }
 
 // ---- Lists ----
@@ -219,12 +315,18 @@ CollectionPageViewController::~CollectionPageViewController() = default;
 void CollectionPageViewController::Initialize() {
     ContextExtensions::FollowEvent<MuseumSignal>(this, KELVAR_BIND(this, OnMuseum), 0);
     ContextExtensions::FollowEvent<NavigateToHeritageSignal>(this, KELVAR_BIND(this, OnNavigateToHeritage), 0);
-    ContextExtensions::FollowEvent<OpenTutorialPageSignal>(this, KELVAR_BIND(this, OnTutorialPage), 0);
+    ContextExtensions::FollowEvent<CloseStatueRoomSignal>(this, KELVAR_BIND(this, OnCloseStatueRoom), 0);
+    if (_achievementProgressService) {
+        _achievementProgressService->SubscribeOnUnseenStateChanged(KELVAR_BIND(this, RefreshAchievementsTabBadge));
+        _achievementProgressService->SubscribeOnPlatformDataUpdated(KELVAR_BIND(this, OnAchievementsPlatformDataUpdated));
+    }
+    if (_gameCenterService) _gameCenterService->OnAuthenticationChanged += KELVAR_BIND(this, OnSignInChanged);
+    if (_levelUpService) _levelUpService->OnAuthenticationChanged += KELVAR_BIND(this, OnSignInChanged);
     _internetChecker = std::make_unique<InternetConnectionChecker>(1.0f);
-    _internetChecker->OnConnectionStatusChanged = [this](bool) {
-        if (view && view->NavButtons().size() >= 4) HandleAchievementsInitialization();
-    };
+    _internetChecker->CheckInternetConnection();
+    _internetChecker->OnConnectionStatusChanged = [this](bool) { OnConnectivityChanged(); };
     if (MonoActionService* mono = MonoActionService::Instance()) {
+        mono->AddApplicationQuitListener(KELVAR_BIND(this, OnApplicationQuit));
         _museumTimer = std::make_unique<EngagedTimer>(*mono);
         _tabTimer = std::make_unique<EngagedTimer>(*mono);
     }
@@ -241,15 +343,42 @@ void CollectionPageViewController::Dismiss() {
     guarded("MuseumSignal", [this] { KelvarExtensions::TryUnfollowEvent<MuseumSignal>(this, KELVAR_BIND(this, OnMuseum)); });
     guarded("NavigateToHeritageSignal",
             [this] { KelvarExtensions::TryUnfollowEvent<NavigateToHeritageSignal>(this, KELVAR_BIND(this, OnNavigateToHeritage)); });
-    guarded("OpenTutorialPageSignal",
-            [this] { KelvarExtensions::TryUnfollowEvent<OpenTutorialPageSignal>(this, KELVAR_BIND(this, OnTutorialPage)); });
+    guarded("CloseStatueRoomSignal",
+            [this] { KelvarExtensions::TryUnfollowEvent<CloseStatueRoomSignal>(this, KELVAR_BIND(this, OnCloseStatueRoom)); });
+    guarded("the achievements' unseen state", [this] {
+        if (_achievementProgressService) _achievementProgressService->UnsubscribeOnUnseenStateChanged(KELVAR_BIND(this, RefreshAchievementsTabBadge));
+    });
+    guarded("the achievements' platform data", [this] {
+        if (_achievementProgressService)
+            _achievementProgressService->UnsubscribeOnPlatformDataUpdated(KELVAR_BIND(this, OnAchievementsPlatformDataUpdated));
+    });
+    guarded("the Game Center sign-in", [this] {
+        if (_gameCenterService) _gameCenterService->OnAuthenticationChanged -= KELVAR_BIND(this, OnSignInChanged);
+    });
+    guarded("the Play Games sign-in", [this] {
+        if (_levelUpService) _levelUpService->OnAuthenticationChanged -= KELVAR_BIND(this, OnSignInChanged);
+    });
     guarded("the internet checker", [this] {
         if (_internetChecker) {
             _internetChecker->OnConnectionStatusChanged = nullptr;
             _internetChecker->StopCheckInternetConnection();
         }
     });
+    guarded("the quit listener", [this] {
+        if (MonoActionService* mono = MonoActionService::Instance()) mono->RemoveApplicationQuitListener(KELVAR_BIND(this, OnApplicationQuit));
+    });
     _tabTransitionAnimation.Kill();
+    if (view) {
+        view->CloseTutorial();
+        for (ScrollRectEventRelay* relay : view->_scrollRelays)
+            if (relay) relay->OnBeginDragEvent().handlers.clear();
+    }
+}
+
+void CollectionPageViewController::OnApplicationQuit() { FlushMuseumSession(); }
+
+void CollectionPageViewController::OnCloseStatueRoom(CloseStatueRoomSignal&) {
+    if (view && view->StatueList()) view->StatueList()->RefreshStatueBadges();
 }
 
 void CollectionPageViewController::OnMuseum(MuseumSignal& signal) {
@@ -262,13 +391,9 @@ void CollectionPageViewController::OnMuseum(MuseumSignal& signal) {
     OnClosePage();
 }
 
-// The museum's introduction pages are not built: a first visit opens the museum with its highlight.
-void CollectionPageViewController::OnTutorialPage(OpenTutorialPageSignal& signal) {
-    if (signal.isTutorial) OpenCollectionPage(true);
-}
-
 void CollectionPageViewController::OnClosePage() {
     _tabTransitionAnimation.Kill();
+    if (view) view->CloseTutorial();
     CloseImmediately();
 }
 
@@ -315,6 +440,7 @@ void CollectionPageViewController::OpenCollectionPage(bool isTutorial) {
     _onClickToMovementRoomAction = [this](std::shared_ptr<RoomPopupModel> model) {
         if (model) AppendTabAction("tap", model->MovementNameKey.empty() ? model->MovementName : model->MovementNameKey);
         ContextExtensions::SendEvent(this, std::make_shared<OpenRoomSignal>(model, _isTutorial));
+        if (_isTutorial && view) view->CloseTutorial();
     };
     _onClickToHeritageRoomAction = [this](std::shared_ptr<HeritageRoomModel> model) {
         if (model) AppendTabAction("tap", model->heritageMetaData.id);
@@ -342,6 +468,7 @@ void CollectionPageViewController::OpenCollectionPage(bool isTutorial) {
         if (Engine::ScrollRect* row = view->_navButtonsScrollRect) {
             Engine::RectTransform* rowContent = row->Content();
             Engine::RectTransform* viewport = row->Viewport();
+            if (rowContent) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rowContent);
             const bool scrollable = rowContent && viewport && rowContent->Size().x > viewport->Size().x;
             row->SetHorizontal(scrollable);
             if (scrollable) rowContent->SetAnchoredPosition({AlignTabBar(defaultTab), rowContent->AnchoredPosition().y});
@@ -354,7 +481,11 @@ void CollectionPageViewController::OpenCollectionPage(bool isTutorial) {
     if (VirtualMovementList* list = view->MovementList(); list && dict)
         list->Initialize(*dict, _metaAssetLoader.get(), _onClickToMovementRoomAction, _soundManager);
     if (view->HeritageList() && artifactsActive) view->HeritageList()->Initialize(_heritageMetaData, _onClickToHeritageRoomAction, _heritageService);
-    HandleAchievementsInitialization();
+    HandleAchievementsInitialization(!_achievementsActive);
+    // Testers tune the medal strip's drag split on the device.
+    if (VirtualAchievementList* list = view->AchievementList(); list && list->forwardScroll && Quenor::Ostrel::SuperUser::IsActive())
+        if (!list->forwardScroll->GameObject()->GetComponent<ScrollBiasTunerDevTool>())
+            list->forwardScroll->GameObject()->AddComponent<ScrollBiasTunerDevTool>()->target = list->forwardScroll;
     for (ScrollRectEventRelay* relay : view->_scrollRelays)
         if (relay && relay->OnBeginDragEvent().handlers.empty())
             relay->OnBeginDragEvent().Subscribe([this](Engine::PointerEventData&) { AppendTabAction("scroll"); });
@@ -366,6 +497,7 @@ void CollectionPageViewController::OpenCollectionPage(bool isTutorial) {
         default: break;
     }
     RefreshStatuesTabBadge();
+    if (isTutorial) view->InitializeTutorial();
 }
 
 int CollectionPageViewController::ResolveDefaultTab(int last, bool artifactHasContent, bool heritageTabVisible, bool achievementsIsActive) {
@@ -442,8 +574,16 @@ void CollectionPageViewController::OnTabButtonClicked(int tab) {
             break;
         case PANEL_TAB_ID_ACHIEVEMENTS:
             MenuAnalytics::LogEvent("achievements_tab_clicked", {});
-            HandleAchievementsInitialization();
-            AnimateEnabledTab(tab, nullptr);
+            if (_achievementProgressService) _achievementProgressService->AcknowledgeAchievementsTabBadge();
+            if (_achievementsNeedRebuild && view->AchievementList()) {
+                view->AchievementList()->Clear();
+                _achievementsNeedRebuild = false;
+            }
+            HandleAchievementsInitialization(false);
+            AnimateEnabledTab(tab, [this] {
+                if (view && view->AchievementList()) view->AchievementList()->ForceRefreshLockedList();
+            });
+            RefreshAchievementsTabBadge();
             view->SetInfoButtonVisible(true);
             break;
         default: break;
@@ -467,10 +607,18 @@ std::string CollectionPageViewController::EmptyReason(int tab) const {
         case PANEL_TAB_ID_HERITAGES:
             if (_heritageService && _heritageService->IsHeritageTabVisible() && !_heritageService->IsArtifactActive()) return "level_gated";
             return !_heritageService || _heritageService->GetUnlockedArtifactCount() == 0 ? "no_content" : "";
-        case PANEL_TAB_ID_ACHIEVEMENTS:
-            if (_achievementsDisabledReason == 2) return "no_platform_auth";
-            if (_achievementsDisabledReason == 1) return "no_internet";
-            return "no_content";   // no tier is unlocked before the platform's data are known
+        case PANEL_TAB_ID_ACHIEVEMENTS: {
+            AchievementsCollectionTabPanel* panel = AchievementsPanel();
+            const auto reason = panel ? panel->Reason() : AchievementsCollectionTabPanel::DisabledReason::None;
+            if (reason == AchievementsCollectionTabPanel::DisabledReason::NoPlatformAuth) return "no_platform_auth";
+            if (reason == AchievementsCollectionTabPanel::DisabledReason::NoInternet) return "no_internet";
+            if (_achievementProgressService)
+                if (auto categories = _achievementProgressService->GetAllAchievements())
+                    for (const AchievementCategoryProgress& category : *categories)
+                        for (const AchievementTierProgress& tier : category.Tiers)
+                            if (tier.IsUnlocked) return "";
+            return "no_content";
+        }
         default: return "no_content";
     }
 }
@@ -619,14 +767,145 @@ void CollectionPageViewController::HandleHeritagesInitialization() {
     if (view->HeritageList()) view->HeritageList()->Initialize(_heritageMetaData, _onClickToHeritageRoomAction, _heritageService);
 }
 
-// No achievement data exist yet: the tab says why it shows nothing.
-void CollectionPageViewController::HandleAchievementsInitialization() {
+AchievementsCollectionTabPanel* CollectionPageViewController::AchievementsPanel() const {
+    CollectionTabButton* button = Button(PANEL_TAB_ID_ACHIEVEMENTS);
+    return button ? dynamic_cast<AchievementsCollectionTabPanel*>(button->Panel()) : nullptr;
+}
+
+void CollectionPageViewController::HandleAchievementsInitialization(bool forceDisable) {
     if (!view) return;
-    if (CollectionTabButton* button = Button(PANEL_TAB_ID_ACHIEVEMENTS); button && button->Panel()) button->Panel()->SetEnabledVisuals(false);
-    const bool online = _internetChecker && _internetChecker->HasInternetConnection();
-    _achievementsDisabledReason = online ? 2 : 1;
-    SetText(view->_emptyWarningTextAchievements,
-            Localization::GetText(online ? "AchievementLoginAndroidPlayGames" : "InternetConnectionRequired"));
+    std::optional<std::vector<AchievementCategoryProgress>> categories;
+    if (_achievementProgressService) categories = _achievementProgressService->GetAllAchievements();
+    if (!categories || categories->empty() || forceDisable) {
+        HandleEmptyAchievements();
+        return;
+    }
+    AchievementsCollectionTabPanel* panel = AchievementsPanel();
+    if (panel) {
+        panel->SetDisabledReason(AchievementsCollectionTabPanel::DisabledReason::None);
+        panel->SetEnabledVisuals(true);
+    }
+    BuildAndInitializeAchievementList(*categories);
+    VirtualAchievementList* list = view->AchievementList();
+    if (!list) return;
+    auto openAll = [this](const char* target) {
+        AppendTabAction("tap", target);
+        ContextExtensions::SendEvent(this, std::make_shared<OpenAllAchievementsPanelSignal>(_completedAchievementModels));
+    };
+    if (BaseButtonView* seeAll = list->SeeAllButton()) {
+        BaseButtonModel model(K::Callback<>([openAll] { openAll("see_all"); }), Localization::GetText("SeeAll"));
+        seeAll->InitializeButton(model);
+    }
+    if (BaseButtonView* title = list->CompletedTitleButton()) {
+        BaseButtonModel model(K::Callback<>([openAll] { openAll("see_all_completed"); }));
+        model.Text.clear();
+        title->SetButtonActions(model);
+    }
+}
+
+void CollectionPageViewController::HandleEmptyAchievements() {
+    AchievementsCollectionTabPanel* panel = AchievementsPanel();
+    if (!panel) return;
+    panel->SetEnabledVisuals(false);
+    using Reason = AchievementsCollectionTabPanel::DisabledReason;
+    Reason reason = Reason::None;
+    if (!_internetChecker || !_internetChecker->HasInternetConnection()) {
+        reason = Reason::NoInternet;
+    } else if (!_levelUpService || !_levelUpService->IsAuthenticated()) {
+        if (panel->SignInText()) panel->SignInText()->SetText(Localization::GetText("AchievementLoginAndroidPlayGames"));
+        reason = Reason::NoPlatformAuth;
+    }
+    panel->SetDisabledReason(reason);
+    if (reason == Reason::NoInternet) SetText(view->_emptyWarningTextAchievements, Localization::GetText("InternetConnectionRequired"));
+    else if (reason == Reason::None) SetText(view->_emptyWarningTextAchievements, "");
+    else SetText(view->_emptyWarningTextAchievements, Localization::GetText("AchievementLoginAndroidPlayGames"));
+}
+
+void CollectionPageViewController::BuildAndInitializeAchievementList(const std::vector<AchievementCategoryProgress>& categories) {
+    struct Entry {
+        std::shared_ptr<AchievementItemViewModel> model;
+        const AchievementTierProgress* tier;
+    };
+    std::vector<Entry> completed, locked;
+    for (const AchievementCategoryProgress& category : categories) {
+        for (std::size_t index = 0; index < category.Tiers.size(); ++index) {
+            const AchievementTierProgress& tier = category.Tiers[index];
+            auto model = std::make_shared<AchievementItemViewModel>();
+            const std::string numeral = NumberHelper::ToRomanNumeral(static_cast<int>(index) + 1);
+            model->categoryId = category.CategoryId;
+            model->tier = static_cast<int>(index);
+            model->currentValue = category.CurrentValue;
+            model->isCompleted = tier.IsUnlocked;
+            model->achievementTitle = Localization::GetText(AchievementCategories::GetTitleKey(category.CategoryId, numeral));
+            model->achievementInfo = Localization::GetText(AchievementCategories::GetInfoKey(category.CategoryId, numeral));
+            // A tier whose texts the language lacks is named by its number rather than by the missing-text mark.
+            if (model->achievementTitle == Localization::MISSING_TEXT) model->achievementTitle = Localization::GetText("Achievements") + " " + numeral;
+            if (model->achievementInfo == Localization::MISSING_TEXT) model->achievementInfo.clear();
+            if (_achievementAssetLoader) {
+                model->achievementIcon = _achievementAssetLoader->GetIcon(category.CategoryId);
+                model->iconTextAnchor = _achievementAssetLoader->GetTextAnchor(category.CategoryId);
+            }
+            model->iconText = std::to_string(tier.Target);
+            model->hasUnseenBadge =
+                _achievementProgressService && _achievementProgressService->IsTierUnseenUnlocked(category.CategoryId, static_cast<int>(index));
+            if (tier.IsUnlocked) {
+                std::weak_ptr<AchievementItemViewModel> weak = model;
+                const std::string target = category.CategoryId + "_" + std::to_string(index);
+                model->onClick = [this, weak, target] {
+                    AppendTabAction("tap", target);
+                    if (auto m = weak.lock()) ContextExtensions::SendEvent(this, std::make_shared<OpenAchievementDetailSignal>(m));
+                };
+                completed.push_back({model, &tier});
+            } else {
+                locked.push_back({model, &tier});
+            }
+        }
+    }
+    std::stable_sort(completed.begin(), completed.end(), [](const Entry& a, const Entry& b) { return b.tier->UnlockDate < a.tier->UnlockDate; });
+    std::stable_sort(locked.begin(), locked.end(), [](const Entry& a, const Entry& b) { return a.tier->Progress > b.tier->Progress; });
+    _completedAchievementModels.clear();
+    std::vector<std::shared_ptr<AchievementItemViewModel>> lockedModels;
+    for (const Entry& e : completed) _completedAchievementModels.push_back(e.model);
+    for (const Entry& e : locked) lockedModels.push_back(e.model);
+    if (VirtualAchievementList* list = view->AchievementList())
+        list->Initialize(_completedAchievementModels, lockedModels, _lockedAchievementItemViewPool);
+    RefreshAchievementsTabBadge();
+    if (view->SelectedButtonIndex() == PANEL_TAB_ID_ACHIEVEMENTS && _achievementProgressService)
+        _achievementProgressService->AcknowledgeAchievementsTabBadge();
+}
+
+void CollectionPageViewController::RefreshAchievementsTabBadge() {
+    if (!view) {
+        Engine::Debug::Log("[ACH-REFRESH] RefreshAchievementsTabBadge — view null, skipping");
+        return;
+    }
+    if (!_achievementProgressService) return;
+    if (view->NavButtons().size() >= 4)
+        if (CollectionTabButton* button = Button(PANEL_TAB_ID_ACHIEVEMENTS))
+            button->SetBadge(_achievementProgressService->ShouldShowAchievementsTabBadge());
+    if (VirtualAchievementList* list = view->AchievementList())
+        for (const auto& tile : list->CompletedItemControllers())
+            if (tile->view && tile->view->Model() && !tile->view->Model()->categoryId.empty())
+                tile->view->SetBadgeView(_achievementProgressService->IsTierUnseenUnlocked(tile->view->Model()->categoryId, tile->view->TierIndex()));
+}
+
+void CollectionPageViewController::OnConnectivityChanged() {
+    if (view && view->NavButtons().size() >= 4) HandleAchievementsInitialization(false);
+}
+
+void CollectionPageViewController::OnSignInChanged(bool) { OnConnectivityChanged(); }
+
+void CollectionPageViewController::OnAchievementsPlatformDataUpdated() {
+    const int buttons = view ? static_cast<int>(view->NavButtons().size()) : -1;
+    VirtualAchievementList* list = view ? view->AchievementList() : nullptr;
+    Engine::Debug::Log(std::string("[ACH-REFRESH] OnAchievementsPlatformDataUpdated — view:") + (view ? "ok" : "null") + " list:" +
+                       (list ? "ok" : "null") + " navButtons:" + std::to_string(buttons == 0 ? -1 : buttons));
+    _achievementsNeedRebuild = true;
+    if (view && list && buttons >= 4) {
+        list->Clear();
+        HandleAchievementsInitialization(false);
+        _achievementsNeedRebuild = false;
+    }
 }
 
 void CollectionPageViewController::RefreshStatuesTabBadge() {
@@ -656,12 +935,17 @@ void CollectionPageViewController::OnNavigateToHeritage(NavigateToHeritageSignal
 
 void CollectionPageInstaller::Install(K::Context& c) {
     c.Register<CollectionPageViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<CollectionPageInfoViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<AchievementInfoViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<AchievementDetailPopupViewController>().FromNew().ToSelf().NonLazy();
+    c.Register<AllAchievementsPanelViewController>().FromNew().ToSelf().NonLazy();
     // The achievement tiles' medals; indexed when the page's context starts.
     c.Register<AchievementAssetLoader>().FromInstance(AchievementAssetLoader::Load()).ToSelf().NonLazy();
 }
 
 void CollectionPageMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<CollectionPageViewFactory>(_collectionPageView).To<K::IViewSource<CollectionPageView>>();
+    if (_collectionPageInfoView) c.RegisterFactory<CollectionPageInfoViewFactory>(_collectionPageInfoView).To<K::IViewSource<IInfoView>>();
     if (!_achievementItemView) return;
     c.RegisterPool<AchievementItemViewPool>(_achievementItemView).WithMinimumCount(10).NonLazy();
     c.RegisterPool<LockedAchievementItemViewPool>(_achievementItemView).WithMinimumCount(25).NonLazy();

@@ -1,8 +1,10 @@
 // The museum: a page of the navigation bar with its title, an info button and four tabs (art
 // movements, busts, heritage, achievements), each over a panel with its own list or the reason it is
 // empty. It opens on `MuseumSignal`, picks its default tab, lists the movements with collected
-// paintings (most first) and every heritage, whose rows open their rooms, logs each tab visit and the
-// time in the museum, and opens the bought artifact's room on `NavigateToHeritageSignal`.
+// paintings (most first), every heritage and the achievement tiers, whose rows open their rooms and
+// details, keeps the tab badges, highlights the first row at the first visit, logs each tab visit and
+// the time in the museum, and opens the bought artifact's room on `NavigateToHeritageSignal`.
+// The busts tab's cells are the statue list's own (MuseumStatueList.h); the page only gates them.
 #pragma once
 
 #include <functional>
@@ -20,10 +22,15 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/achievements/AchievementAssetLoader.h"
+#include "game/achievements/AchievementProgressService.h"
+#include "game/achievements/GameCenterService.h"
+#include "game/achievements/LevelUpService.h"
 #include "game/core/services/SoundManager.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaAssetLoader.h"
+#include "game/museum/AchievementItemView.h"
 #include "game/museum/HeritageService.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/ui/widgets/PlainViewController.h"
@@ -34,11 +41,15 @@ class GameObject;
 class Graphic;
 class ScrollRect;
 }  // namespace Engine
-class AchievementItemView;
 class BaseButtonView;
+class Fade;
+class InfoBoxLarge;
+class SDFRenderer;
+class VirtualAchievementList;
 class CloseStatueRoomSignal;
 class EngagedTimer;
 class HeritageCollectionItemView;
+class CollectionPageInfoView;
 class HeritageCollectionItemViewController;
 class HeritageRoomModel;
 class InternetConnectionChecker;
@@ -47,7 +58,6 @@ class MovementItemViewController;
 class MuseumSignal;
 class VirtualStatueList;
 class NavigateToHeritageSignal;
-class OpenTutorialPageSignal;
 class QuenorTMP;
 class RoomPopupModel;
 class ScrollRectEventRelay;
@@ -60,6 +70,21 @@ public:
     Engine::CanvasGroup* CanvasGroup() const { return canvasGroup; }
     void SetPanelInteractable(bool on);
     void SetEnabledVisuals(bool on);
+};
+
+// The achievements tab's panel: besides its list and empty text, a bar for each reason it is disabled.
+class AchievementsCollectionTabPanel : public CollectionTabPanel {
+public:
+    enum class DisabledReason { None = 0, NoInternet = 1, NoPlatformAuth = 2 };
+    Engine::GameObject* noInternetBar = nullptr;
+    Engine::GameObject* noSignInBar = nullptr;
+    QuenorTMP* signInText = nullptr;
+    QuenorTMP* SignInText() const { return signInText; }
+    DisabledReason Reason() const { return _reason; }
+    void SetDisabledReason(DisabledReason reason);
+
+private:
+    DisabledReason _reason = DisabledReason::None;
 };
 
 class CollectionTabButton : public Engine::Component {
@@ -128,6 +153,7 @@ public:
     VirtualMovementList* _movementList = nullptr;
     VirtualStatueList* _statueList = nullptr;
     VirtualHeritageList* _heritageList = nullptr;
+    VirtualAchievementList* _achievementList = nullptr;
     std::vector<ScrollRectEventRelay*> _scrollRelays;
     QuenorTMP* _title = nullptr;
     BaseButtonView* infoButton = nullptr;
@@ -137,8 +163,20 @@ public:
     QuenorTMP* _emptyWarningTextBust = nullptr;
     QuenorTMP* _emptyWarningTextHeritage = nullptr;
     QuenorTMP* _emptyWarningTextAchievements = nullptr;
+    // The first-visit highlight: its tooltip, the page scroll it locks and the fade under the row.
+    InfoBoxLarge* _infoBox = nullptr;
+    Engine::ScrollRect* _scrollRect = nullptr;
+    ::Fade* _fade = nullptr;
 
     VirtualMovementList* MovementList() const { return _movementList; }
+    VirtualAchievementList* AchievementList() const { return _achievementList; }
+    InfoBoxLarge* TutorialInfoBox() const { return _infoBox; }
+    ::Fade* TutorialFade() const { return _fade; }
+    bool TutorialRunning() const { return _tutorialRow != nullptr; }
+    // Lifts the first movement row above the fade and points the tooltip at it; nothing without rows.
+    void InitializeTutorial();
+    void CloseTutorial();
+    void OnDestroy() override;
     VirtualStatueList* StatueList() const { return _statueList; }
     VirtualHeritageList* HeritageList() const { return _heritageList; }
     QuenorTMP* Title() const { return _title; }
@@ -149,6 +187,10 @@ public:
 
 private:
     int _selectedButtonIndex = -1;
+    Engine::GameObject* _tutorialRow = nullptr;
+    SDFRenderer* _tutorialRenderer = nullptr;
+    Engine::Sequence _tutorialSequence;
+    Engine::Tween _strokeTween;
 };
 
 class CollectionPageViewController : public PlainViewController<CollectionPageView>,
@@ -172,7 +214,7 @@ public:
     void OnMuseum(MuseumSignal& signal);
     void OpenCollectionPage(bool isTutorial);
     void OnNavigateToHeritage(NavigateToHeritageSignal& signal);
-    void OnTutorialPage(OpenTutorialPageSignal& signal);
+    void OnCloseStatueRoom(CloseStatueRoomSignal& signal);
     void OnTabButtonClicked(int tab);
     int CurrentTabId() const { return _currentTabId; }
     const Engine::Sequence& TabTransition() const { return _tabTransitionAnimation; }
@@ -198,9 +240,17 @@ private:
     void HandleStatueInitialization();
     bool ApplyHeritageLevelGateVisuals();
     void HandleHeritagesInitialization();
-    void HandleAchievementsInitialization();
+    void HandleAchievementsInitialization(bool forceDisable);
+    void HandleEmptyAchievements();
+    void BuildAndInitializeAchievementList(const std::vector<AchievementCategoryProgress>& categories);
     void RefreshStatuesTabBadge();
     void AcknowledgeStatuesTabBadge();
+    void RefreshAchievementsTabBadge();
+    void OnAchievementsPlatformDataUpdated();
+    void OnConnectivityChanged();
+    void OnSignInChanged(bool signedIn);
+    void OnApplicationQuit();
+    AchievementsCollectionTabPanel* AchievementsPanel() const;
     void OnInfoButton();
     void OnClosePage();
     CollectionTabButton* Button(int tab) const;
@@ -213,6 +263,11 @@ private:
     std::shared_ptr<HeritageService> _heritageService;
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
     std::shared_ptr<MuseumTabStateService> _museumTabStateService;
+    std::shared_ptr<IAchievementProgressService> _achievementProgressService;
+    std::shared_ptr<AchievementAssetLoader> _achievementAssetLoader;
+    std::shared_ptr<LockedAchievementItemViewPool> _lockedAchievementItemViewPool;
+    std::shared_ptr<GameCenterService> _gameCenterService;
+    std::shared_ptr<LevelUpService> _levelUpService;
     std::unique_ptr<InternetConnectionChecker> _internetChecker;
     std::unique_ptr<EngagedTimer> _museumTimer, _tabTimer;
     std::function<void(std::shared_ptr<RoomPopupModel>)> _onClickToMovementRoomAction;
@@ -228,7 +283,8 @@ private:
     std::set<std::string> _ownedRewardMonths;
     std::vector<HeritageMetaData> _heritageMetaData;
     bool _achievementsActive = false;
-    int _achievementsDisabledReason = 0;
+    bool _achievementsNeedRebuild = false;
+    std::vector<std::shared_ptr<AchievementItemViewModel>> _completedAchievementModels;
 };
 
 class CollectionPageViewFactory : public Quenor::Kelvar::ObjectFactory<CollectionPageView>,
@@ -253,10 +309,12 @@ class CollectionPageMonoInstaller : public Quenor::Kelvar::MonoInstaller {
 public:
     CollectionPageView* _collectionPageView = nullptr;
     AchievementItemView* _achievementItemView = nullptr;   // the completed and the locked tiles
+    CollectionPageInfoView* _collectionPageInfoView = nullptr;
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
 LEXORA_TYPE(CollectionTabPanel, "CollectionTabPanel") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(AchievementsCollectionTabPanel, "AchievementsCollectionTabPanel") { t.Base<CollectionTabPanel>(); }
 LEXORA_TYPE(CollectionTabButton, "CollectionTabButton") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(VirtualMovementList, "VirtualMovementList") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(VirtualHeritageList, "VirtualHeritageList") { t.Base<Engine::Component>(); }
@@ -269,6 +327,11 @@ LEXORA_TYPE(CollectionPageViewController, "CollectionPageViewController") {
     LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_museumTabStateService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_achievementAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_lockedAchievementItemViewPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(CollectionPageViewFactory, "CollectionPageViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<CollectionPageView>>(); }
 LEXORA_TYPE(CollectionPageInstaller, "CollectionPageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

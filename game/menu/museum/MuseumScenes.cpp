@@ -18,10 +18,12 @@ namespace K = Quenor::Kelvar;
 
 namespace {
 
-void BuildMuseumScene(bool busts) {
+void BuildMuseumScene(bool busts, bool firstVisit) {
     MetaSceneSetup::EnsureCurrentPainting();
     MainMenuScene::Build();
-    Engine::GameObject::Create("MuseumSceneOpener")->AddComponent<MuseumSceneOpener>()->busts = busts;
+    auto* opener = Engine::GameObject::Create("MuseumSceneOpener")->AddComponent<MuseumSceneOpener>();
+    opener->busts = busts;
+    opener->firstVisit = firstVisit;
 }
 
 // Three paintings of the first movement other than the one being painted, unless some are collected.
@@ -45,8 +47,9 @@ void GivePaintings(K::Context& project) {
 
 }  // namespace
 
-void MuseumScene::Build() { BuildMuseumScene(false); }
-void MuseumBustsScene::Build() { BuildMuseumScene(true); }
+void MuseumScene::Build() { BuildMuseumScene(false, false); }
+void MuseumBustsScene::Build() { BuildMuseumScene(true, false); }
+void MuseumInfoScene::Build() { BuildMuseumScene(false, true); }
 
 bool MuseumSceneOpener::Ready(K::Context& project) {
     auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
@@ -63,6 +66,10 @@ void MuseumSceneOpener::Open(K::Context& project) {
             if (!daily->IsStatueUnlocked("0")) daily->CompleteMonthForRedeem(today.Year(), 1);
             if (today.Month() > 1 && daily->GetHowManyDaysCompleted(today.Year(), today.Month()) == 0) daily->CompleteDays(today.Year(), today.Month(), 3);
         }
+    }
+    if (firstVisit) {
+        PersistentDataService::SetBool("FirstMetaTutorialSeen", false);
+        if (PersistentDataService::GetInt("CurrentLevel") < 6) PersistentDataService::SetInt("CurrentLevel", 6);
     }
     // As the navigation bar's museum button opens it.
     project.SendEvent(std::make_shared<NavigateToMuseumSignal>(false), nullptr);

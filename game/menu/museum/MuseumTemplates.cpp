@@ -1,7 +1,8 @@
 // The museum page: an ivory page above the navigation bar with the gold-ruled title and a round info
 // button, a row of four teal tab pills, and under them each tab's panel: the movement and heritage
-// rows as framed cards, the busts as twelve month cells in three columns, or the tab's empty text
-// beside a faint emblem.
+// rows as framed cards, the busts as twelve month cells in three columns, the achievements as a strip
+// of completed medals over a grid of locked ones, or the tab's empty text beside a faint emblem. The
+// museum's info pages: three steps over a midnight backdrop.
 #include "game/menu/museum/MuseumTemplates.h"
 
 #include "architecture/Context.h"
@@ -16,16 +17,25 @@
 #include "game/daily/DailyPuzzleTemplates.h"
 #include "game/economy/SalesBadge.h"
 #include "game/menu/museum/CollectionPage.h"
+#include "game/menu/museum/CollectionPageInfo.h"
+#include "game/menu/museum/MuseumAchievementList.h"
 #include "game/menu/museum/MuseumStatueList.h"
 #include "game/meta/CollectionInstallers.h"
+#include "game/meta/ExhibitElement.h"
+#include "game/meta/PaintingDisplay.h"
 #include "game/museum/AchievementItemView.h"
+#include "game/museum/ForwardVerticalScroll.h"
 #include "game/museum/HeritageCollectionItemView.h"
 #include "game/museum/MuseumWidgets.h"
 #include "game/museum/ScrollRectEventRelay.h"
+#include "game/museum/SeparatorTitle.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/InfoBox.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
@@ -44,6 +54,7 @@ constexpr const char* MuseumGold = "#D9A441";
 constexpr const char* MuseumTeal = "#2F7F86";
 constexpr const char* MuseumIvory = "#F6F1E7";
 constexpr const char* MuseumCard = "#FFFDF8";
+constexpr const char* MuseumMidnight = "#1E2A3A";
 constexpr int MuseumSerif = 3;
 constexpr int MuseumSans = 2;
 constexpr float PanelTop = 124;   // the panels start under the tab row
@@ -103,6 +114,7 @@ void BuildAchievementTile(GameObject& root) {
     auto* tile = root.AddComponent<AchievementItemView>();
     auto* card = Rounded("Card", &root, {0, 0}, {160, 250}, 16, Hex(MuseumCard));
     card->SetRaycastTarget(true);
+    tile->_button = ButtonOn<BaseButtonView>(card);
     auto* disc = Rounded("Disc", &root, {0, 62}, {96, 96}, 48, Hex(MuseumTeal));
     tile->_icon = Picture("Icon", disc->GameObject(), nullptr, Hex(MuseumGold));
     tile->_icon->SetPreserveAspect(true);
@@ -121,7 +133,8 @@ RectTransform* ListViewport(GameObject* panel, Engine::ScrollRect** scroll, Scro
     auto* viewport = Picture("Viewport", panel, nullptr, Engine::Color::White());
     auto* viewportRect = Stretch(viewport->GameObject());
     viewport->SetRaycastTarget(true);
-    viewport->GameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    // Clipped by rectangle, not stencil: the first-visit highlight lifts a row into a canvas of its own.
+    viewport->GameObject()->AddComponent<Engine::RectMask2D>();
     auto* content = RectTransform::Ensure(GameObject::Create("Content", viewport->GameObject()));
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
@@ -138,11 +151,12 @@ RectTransform* ListViewport(GameObject* panel, Engine::ScrollRect** scroll, Scro
 }
 
 // One tab's panel below the tab row: its list (the enabled bar) or its empty text (the disabled bar).
-CollectionTabPanel* Panel(GameObject* parent, const char* name, QuenorTMP** emptyText, const char* emblem) {
+template <class TPanel = CollectionTabPanel>
+TPanel* Panel(GameObject* parent, const char* name, QuenorTMP** emptyText, const char* emblem) {
     auto* go = GameObject::Create(name, parent);
     auto* rect = Stretch(go);
     rect->SetOffsetMax({0, -PanelTop});
-    auto* panel = go->AddComponent<CollectionTabPanel>();
+    auto* panel = go->AddComponent<TPanel>();
     panel->canvasGroup = go->AddComponent<Engine::CanvasGroup>();
     panel->enabledBar = GameObject::Create("List", go);
     Stretch(panel->enabledBar);
@@ -227,6 +241,135 @@ StatueCollectionView* StatueCell(GameObject* parent, int index) {
     return cell;
 }
 
+// A completed medal's tile in the strip: the locked tile's look, a little narrower.
+void BuildCompletedAchievementTile(GameObject& root) {
+    BuildAchievementTile(root);
+    RectTransform::Ensure(&root)->SetSizeDelta({150, 236});
+    if (auto* card = root.Children().empty() ? nullptr : root.Children().front())
+        RectTransform::Ensure(card)->SetSizeDelta({150, 236});
+}
+
+// The strip's last slot: a teal card with an arrow that opens every completed medal.
+void BuildSeeAllButton(GameObject& root) {
+    RectTransform::Ensure(&root)->SetSizeDelta({150, 236});
+    auto* card = Rounded("Card", &root, {0, 0}, {150, 236}, 16, Hex(MuseumTeal));
+    card->SetRaycastTarget(true);
+    auto* button = ButtonOn<BaseButtonView>(card);
+    Label("Arrow", card->GameObject(), {0, 20}, {60, 60}, 40, Hex(MuseumGold), MuseumSerif)->SetText("\u203A");
+    button->buttonText = Label("Label", card->GameObject(), {0, -40}, {130, 40}, 17, Hex(MuseumIvory), MuseumSans);
+}
+
+// The achievements panel: the completed strip (sideways, inside the tab's vertical scroll) over the
+// locked grid, and a bar for each reason the tab is disabled.
+void BuildAchievementsPanel(CollectionPageView* view, AchievementsCollectionTabPanel* panel) {
+    Engine::ScrollRect* scroll = nullptr;
+    ScrollRectEventRelay* relay = nullptr;
+    RectTransform* content = ListViewport(panel->enabledBar, &scroll, &relay);
+    view->_scrollRelays.push_back(relay);
+    auto* column = content->GameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    column->SetSpacing(8);
+    column->SetPadding(Engine::RectOffset{0, 0, 10, 20});
+    column->SetChildControlHeight(true);
+    column->SetChildControlWidth(true);
+    column->SetChildForceExpandHeight(false);
+    auto* fitter = content->GameObject()->AddComponent<Engine::ContentSizeFitter>();
+    fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+
+    auto* list = panel->enabledBar->AddComponent<VirtualAchievementList>();
+    list->verticalScrollRect = scroll;
+    list->completedAchievementItemPrefab = MuseumTemplates::CompletedAchievementTile;
+    list->_seeAllAchievementsPrefab = MuseumTemplates::SeeAllButton;
+    list->itemWidth = 150;
+    list->completedItemHeight = 286;
+
+    // Completed: its title (a button once there are more than fit) and the sideways strip.
+    auto* completed = GameObject::Create("Completed", content->GameObject());
+    RectTransform::Ensure(completed)->SetSizeDelta({0, 286});
+    completed->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(286);
+    list->completedParent = completed;
+    auto* titleFace = Picture("TitleButton", completed, nullptr, Engine::Color(1, 1, 1, 0));
+    Place(titleFace->GameObject(), {0.5f, 1}, {0, -16}, {320, 32});
+    titleFace->SetRaycastTarget(true);
+    list->_completedTitleButton = ButtonOn<BaseButtonView>(titleFace);
+    list->completedTitle = Label("Title", titleFace->GameObject(), {-20, 0}, {260, 30}, 19, Hex(MuseumInk), MuseumSerif);
+    auto* arrow = Label("Arrow", titleFace->GameObject(), {146, 0}, {24, 30}, 22, Hex(MuseumTeal), MuseumSerif);
+    arrow->SetText("\u203A");
+    list->_completedTitleArrow = arrow->GameObject();
+    auto* strip = Picture("Strip", completed, nullptr, Engine::Color::White());
+    Place(strip->GameObject(), {0.5f, 0}, {0, 126}, {375, 246});
+    strip->SetRaycastTarget(true);
+    strip->GameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    auto* row = RectTransform::Ensure(GameObject::Create("Content", strip->GameObject()));
+    row->SetAnchors({0, 0}, {0, 1});
+    row->SetPivot({0, 0.5f});
+    row->SetSizeDelta({0, 0});
+    list->completedContent = row;
+    auto* sideways = strip->GameObject()->AddComponent<Engine::ScrollRect>();
+    sideways->SetViewport(RectTransform::Of(strip->GameObject()));
+    sideways->SetContent(row);
+    sideways->SetVertical(false);
+    sideways->SetHorizontal(true);
+    auto* completedRelay = strip->GameObject()->AddComponent<ScrollRectEventRelay>();
+    completedRelay->SetScrollRect(sideways);
+    view->_scrollRelays.push_back(completedRelay);
+    // A drag on the strip goes to whichever of the two scrolls its first movement points along.
+    auto* forward = row->GameObject()->AddComponent<ForwardVerticalScroll>();
+    forward->verticalScroll = scroll;
+    forward->horizontalScroll = sideways;
+    list->forwardScroll = forward;
+
+    // Locked: its title and the grid the virtual list fills.
+    auto* lockedSection = GameObject::Create("Locked", content->GameObject());
+    RectTransform::Ensure(lockedSection);
+    auto* lockedColumn = lockedSection->AddComponent<Engine::VerticalLayoutGroup>();
+    lockedColumn->SetSpacing(10);
+    lockedColumn->SetChildControlHeight(true);
+    lockedColumn->SetChildControlWidth(true);
+    lockedColumn->SetChildForceExpandHeight(false);
+    list->lockedParent = lockedSection;
+    list->lockedTitle = Label("Title", lockedSection, {0, 0}, {320, 30}, 19, Hex(MuseumInk), MuseumSerif);
+    list->lockedTitle->GameObject()->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(30);
+    auto* grid = RectTransform::Ensure(GameObject::Create("Grid", lockedSection));
+    grid->SetPivot({0.5f, 1});   // the virtual list counts its rows down from the grid's top
+    auto* gridLayout = grid->GameObject()->AddComponent<Engine::GridLayoutGroup>();
+    gridLayout->SetCellSize({160, 250});
+    gridLayout->SetSpacing({15, 15});
+    gridLayout->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    gridLayout->SetConstraintCount(2);
+    gridLayout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    list->lockedContent = grid;
+    view->_achievementList = list;
+
+    // Disabled: offline, or not signed in to the games service.
+    panel->noInternetBar = GameObject::Create("NoInternet", panel->disabledBar);
+    Stretch(panel->noInternetBar);
+    auto* cloud = Picture("Icon", panel->noInternetBar, "icon_lock", Hex(MuseumTeal, 0.35f));
+    Place(cloud->GameObject(), {0.5f, 0.5f}, {0, -120}, {30, 30});
+    panel->noInternetBar->SetActive(false);
+    panel->noSignInBar = GameObject::Create("NoSignIn", panel->disabledBar);
+    Stretch(panel->noSignInBar);
+    auto* pill = Rounded("Pill", panel->noSignInBar, {0, -130}, {240, 36}, 18, Hex(MuseumTeal, 0.15f));
+    panel->signInText = FillLabel("Text", pill->GameObject(), 13, Hex(MuseumTeal), MuseumSans);
+    ShrinkOnOneLine(panel->signInText, 13, 9);
+    panel->noSignInBar->SetActive(false);
+}
+
+// The first-visit highlight: a midnight fade over the page (the first row is lifted above it) and
+// the tooltip that names the row.
+void BuildTutorialLayer(CollectionPageView* view, GameObject& root) {
+    view->_fade = FadeBackdrop(root, Hex(MuseumMidnight, 0.72f));
+    view->_fade->GameObject()->SetActive(false);
+    GameObject* box = Templates::Instantiate("Shell/InfoBoxLarge", &root);
+    view->_infoBox = box ? box->GetComponent<InfoBoxLarge>() : nullptr;
+    if (box) box->SetActive(false);
+    // The hint wraps within the page rather than running off its sides.
+    if (view->_infoBox && view->_infoBox->textHolder) {
+        view->_infoBox->textHolder->SetEnableWordWrapping(true);
+        view->_infoBox->textHolder->SetFontSize(16);
+        view->_infoBox->textHolder->GameObject()->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(270);
+    }
+}
+
 void BuildPage(GameObject& root) {
     auto* rect = RectTransform::Ensure(&root);
     rect->SetAnchors({0, 0}, {1, 1});
@@ -269,7 +412,7 @@ void BuildPage(GameObject& root) {
     CollectionTabPanel* movements = Panel(panels, "MovementsPanel", &view->_emptyWarningTextMovement, "painting_frame");
     CollectionTabPanel* busts = Panel(panels, "BustsPanel", &view->_emptyWarningTextBust, "icon_star");
     CollectionTabPanel* heritage = Panel(panels, "HeritagePanel", &view->_emptyWarningTextHeritage, "heritage_empty_room");
-    CollectionTabPanel* achievements = Panel(panels, "AchievementsPanel", &view->_emptyWarningTextAchievements, "icon_star");
+    auto* achievements = Panel<AchievementsCollectionTabPanel>(panels, "AchievementsPanel", &view->_emptyWarningTextAchievements, "icon_star");
     view->_navButtons = {TabButton(rowContent, "ArtMovementsTab", movements), TabButton(rowContent, "BustsTab", busts),
                          TabButton(rowContent, "HeritageTab", heritage), TabButton(rowContent, "AchievementsTab", achievements)};
 
@@ -289,6 +432,9 @@ void BuildPage(GameObject& root) {
     view->_heritageList->heritageItemPrefab = MuseumTemplates::HeritageRow;
     view->_scrollRelays.push_back(relay);
 
+    view->_scrollRect = view->_movementList->scrollRect;
+    BuildAchievementsPanel(view, achievements);
+
     content = ListViewport(busts->enabledBar, &scroll, &relay);
     content->SetSizeDelta({0, 12 + 4 * 160});
     auto* statues = busts->enabledBar->AddComponent<VirtualStatueList>();
@@ -299,6 +445,67 @@ void BuildPage(GameObject& root) {
     statues->_statueRenderCam = DailyPuzzleTemplates::StatueStage(busts->enabledBar, &statues->_previewRootTr);
     view->_statueList = statues;
     view->_scrollRelays.push_back(relay);
+    BuildTutorialLayer(view, root);
+}
+
+MetaTutorialPiece* MuseumInfoStep(const char* name, GameObject* parent, float y) {
+    RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
+    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
+    auto* medallion = Rounded("Medallion", rect->GameObject(), {-112, 0}, {100, 100}, 50, Hex(MuseumIvory));
+    piece->_customAnimationPart = RectTransform::Of(medallion->GameObject());
+    piece->_text = Label("Text", rect->GameObject(), {54, 0}, {214, 110}, 17, Hex(MuseumIvory), MuseumSans);
+    return piece;
+}
+
+// The info pages: a word in letter tiles, a landscape in its exhibit frame, the museum's four tabs.
+void BuildInfoPage(GameObject& root) {
+    Stretch(&root);
+    auto* view = root.AddComponent<CollectionPageInfoView>();
+    view->_fade = FadeBackdrop(root, Hex(MuseumMidnight, 0.95f));
+    auto* content = GameObject::Create("Content", &root);
+    Stretch(content);
+    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
+    view->_title = Label("Title", content, {0, 250}, {320, 46}, 32, Hex("#F2C14E"), MuseumSerif);
+    auto* rule = Picture("Rule", content, nullptr, Hex(MuseumGold));
+    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+
+    view->_firstStep = MuseumInfoStep("FirstStep", content, 140);
+    GameObject* tiles = GameObject::Create("Tiles", view->_firstStep->CustomAnimationPart()->GameObject());
+    Stretch(tiles);
+    view->tileLetters = tiles->AddComponent<LetterTilesView>();
+    for (int i = 0; i < 4; ++i) {
+        auto* tile = Rounded("Tile", tiles, {-30.0f + 20.0f * static_cast<float>(i), (i % 2 == 0) ? 6.0f : -6.0f}, {18, 22}, 4,
+                             Hex(i == 0 ? MuseumGold : MuseumTeal));
+        view->tileLetters->tileLetters.push_back(Label("Letter", tile->GameObject(), {0, 1}, {18, 22}, 13, Hex(i == 0 ? MuseumInk : MuseumIvory), MuseumSerif));
+    }
+
+    view->_secondStep = MuseumInfoStep("SecondStep", content, 10);
+    GameObject* medallion = view->_secondStep->CustomAnimationPart()->GameObject();
+    auto* exhibitObject = GameObject::Create("Exhibit", medallion);
+    Stretch(exhibitObject);
+    view->_exhibitElement = exhibitObject->AddComponent<ExhibitElement>();
+    view->_exhibitElement->_rectTransform = RectTransform::Of(exhibitObject);
+    auto* paintingObject = GameObject::Create("Painting", exhibitObject);
+    auto* painting = paintingObject->AddComponent<PaintingOrientationHandler>();
+    painting->_rectTransform = Place(paintingObject, {0.5f, 0.5f}, {0, 0}, {74, 52});
+    painting->_canvasGroup = paintingObject->AddComponent<Engine::CanvasGroup>();
+    auto* frame = Sliced("Frame", paintingObject, "painting_frame", 3.0f);
+    Stretch(frame->GameObject(), -5);
+    painting->_frameImage = frame;
+    auto* art = Picture("Artwork", paintingObject, nullptr, Engine::Color(1, 1, 1, 0));   // clear until a landscape is shown
+    Stretch(art->GameObject());
+    painting->_artworkImage = art;
+    view->_exhibitElement->_painting = painting;
+
+    view->_thirdStep = MuseumInfoStep("ThirdStep", content, -120);
+    GameObject* tabs = view->_thirdStep->CustomAnimationPart()->GameObject();
+    for (int i = 0; i < 4; ++i) {
+        const float x = -27.0f + 18.0f * static_cast<float>(i);
+        Rounded("Tab", tabs, {x, 14}, {16, 10}, 5, Hex(i == 0 ? MuseumTeal : MuseumCard));
+        Rounded("Panel", tabs, {x, -12}, {14, 30}, 3, Hex(MuseumGold, i == 0 ? 1.0f : 0.35f));
+    }
+
+    view->_tapToContinueText = Label("TapToContinue", content, {0, -230}, {300, 36}, 20, Hex(MuseumIvory), MuseumSans);
 }
 
 }  // namespace
@@ -307,6 +514,9 @@ void MuseumTemplates::Register() {
     if (Templates::Exists(PageView)) return;
     Templates::Register(HeritageRow, BuildHeritageRow);
     Templates::Register(AchievementTile, BuildAchievementTile);
+    Templates::Register(CompletedAchievementTile, BuildCompletedAchievementTile);
+    Templates::Register(SeeAllButton, BuildSeeAllButton);
+    Templates::Register(InfoPageView, BuildInfoPage);
     Templates::Register(PageView, BuildPage);
     Templates::Register(Context, [](GameObject& root) {
         K::Context* context = OverlayContext(root, MuseumSortingOrder);
@@ -314,6 +524,7 @@ void MuseumTemplates::Register() {
         auto* mono = root.AddComponent<CollectionPageMonoInstaller>();
         mono->_collectionPageView = OriginalOf<CollectionPageView>(PageView);
         mono->_achievementItemView = OriginalOf<AchievementItemView>(AchievementTile);
+        mono->_collectionPageInfoView = OriginalOf<CollectionPageInfoView>(InfoPageView);
         context->AddMonoInstaller(mono);
     });
 }

@@ -1,13 +1,19 @@
 // The museum page through its scenes and the navigation bar: the tabs and their default, the movement
-// rows that open their rooms, the gates and empty texts, the busts' month cells, and the visit's
-// analytics (the tab entered automatically or by a tap, its time and actions, the time in the museum).
+// rows that open their rooms, the gates and empty texts, the busts' month cells, the achievements'
+// medals and why the tab is disabled, the tab badges, the first visit's info pages and highlight, and
+// the visit's analytics (the tab entered automatically or by a tap, its time and actions, the time in
+// the museum, flushed at quit).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/Localization.h"
@@ -15,6 +21,15 @@
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
+#include "game/achievements/AchievementProgressService.h"
+#include "game/achievements/LevelUpService.h"
+#include "game/core/services/MonoActionService.h"
+#include "game/menu/museum/CollectionPageInfo.h"
+#include "game/menu/museum/MuseumAchievementList.h"
+#include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/InfoBox.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
+#include "game/ui/widgets/BaseButtonView.h"
 #include "game/menu/MenuButtonWidgets.h"
 #include "game/menu/MenuViews.h"
 #include "game/menu/museum/CollectionPage.h"
@@ -25,6 +40,7 @@
 #include "game/meta/RoomPopup.h"
 #include "game/museum/AchievementItemView.h"
 #include "game/museum/MuseumTabStateService.h"
+#include "game/museum/SeparatorTitle.h"
 #include "game/ui/text/QuenorTMP.h"
 
 namespace {
@@ -55,6 +71,7 @@ protected:
         PersistentDataService::SetString("Language", "EN");
         Engine::SceneManager::Register(MuseumScene::Name, 10, [](Engine::Scene&) { MuseumScene::Build(); });
         Engine::SceneManager::Register(MuseumBustsScene::Name, 11, [](Engine::Scene&) { MuseumBustsScene::Build(); });
+        Engine::SceneManager::Register(MuseumInfoScene::Name, 12, [](Engine::Scene&) { MuseumInfoScene::Build(); });
         MenuAnalytics::SetHook([this](const std::string& name, const Quenor::Ostrel::EventParams& params) {
             MuseumLogged e{name, {}};
             for (const auto& p : params) e.params.push_back(p.Key() + ":" + p.ValueText());
@@ -62,18 +79,25 @@ protected:
         });
     }
     void TearDown() override {
+        Engine::Application::SetInternetReachability(std::nullopt);
         if (hook) Engine::FrameLoop::Instance().RemoveHook(hook);
         // The page goes with the scene's services it uses, not after them.
         page.reset();
         view = nullptr;
         Screen::TearDown();
     }
-    void Load(const char* scene) {
+    void Start(const char* scene) {
         project = Project();
         Engine::SceneManager::LoadScene(scene);
         Frame();
         Frame();
         Run(MenuSceneOpener::Delay + 0.6);
+    }
+    void Load(const char* scene) {
+        Start(scene);
+        OpenedPage();
+    }
+    void OpenedPage() {
         page = MenuTesting::InScene<CollectionPageViewController>();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->isOpen());
@@ -89,6 +113,28 @@ protected:
     static Vector2 Centre(Engine::GameObject* go) {
         const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
         return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    void TapTab(CollectionTabButton* tab) {
+        TapAt(Centre(tab->ButtonView()->GameObject()));
+        Run(0.4);
+    }
+    // The games service answers with the first `unlocked` tiers of the listed categories completed,
+    // a day apart (the later tier the newer), and every other tier at 50 percent.
+    std::vector<std::string> GiveAchievements(int unlocked) {
+        auto service = project->Resolve<IAchievementProgressService>();
+        std::vector<AchievementPlatformCache::Entry> entries;
+        std::vector<std::string> order;
+        int given = 0;
+        for (const auto& category : AchievementProgressService::Categories())
+            for (std::size_t i = 0; i < category.Tiers.size(); ++i) {
+                const bool done = given < unlocked;
+                entries.push_back({AchievementProgressService::TierId(category, static_cast<int>(i)), done ? 100.0f : 50.0f,
+                                   done ? 1767225600.0 + 86400.0 * given : 0.0});
+                if (done) order.insert(order.begin(), category.CategoryId + "_" + std::to_string(i));
+                given += done ? 1 : 0;
+            }
+        service->CachePlatformAchievements(entries);
+        return order;
     }
     std::vector<MuseumLogged> Named(const std::string& name) const {
         std::vector<MuseumLogged> out;
@@ -253,6 +299,52 @@ TEST_F(MuseumPage, TheDefaultTabFollowsTheLastTabTheHeritageRuleAndWhatIsShown) 
     }
 }
 
+// Why a tab is empty, as its first visit logs it: the museum opened from the bar, the tab tapped.
+TEST_F(MuseumPage, EachTabLogsWhyItIsEmpty) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        const char* daily;      // the daily puzzle's configuration, or null for the shipped one
+        int level;              // the player's; the heritage opens at 40
+        int tab;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no collected painting", "MainMenu", nullptr, 12, 0, "no_content"},
+        {"paintings collected", MuseumScene::Name, nullptr, 12, 0, "none"},
+        {"below the daily puzzle's level", MuseumScene::Name, R"({"isActive":true,"minLevel":20,"beginningMonth":1,"beginningYear":2025})", 12, 1, "level_gated"},
+        {"the daily puzzle reached", MuseumScene::Name, nullptr, 12, 1, "none"},
+        {"below the heritage's level", MuseumScene::Name, nullptr, 12, 2, "level_gated"},
+        {"heritage open, nothing bought", MuseumScene::Name, nullptr, 45, 2, "no_content"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        logged.clear();
+        page.reset();
+        view = nullptr;
+        if (c.daily) fake->live["daily_puzzle_config_parameters_v2"] = c.daily;
+        else fake->live.erase("daily_puzzle_config_parameters_v2");
+        PersistentDataService::SetInt("CurrentLevel", c.level);
+        PersistentDataService::SetBool("MuseumHeritageSeen", true);
+        RCService::Reset();   // read again at the scene's start
+        if (c.scene == std::string("MainMenu")) {
+            Start(MainMenuScene::Name);
+            auto helper = project->Resolve<AnimationComponentHelper>();
+            TapAt(Centre(dynamic_cast<Engine::Component*>(helper->navigationBarView->MuseumButton())->GameObject()));
+            Run(0.5);
+            OpenedPage();
+            if (c.tab == 0) EXPECT_EQ(view->_emptyWarningTextMovement->GetText(), Quenor::Ostrel::Localization::GetText("NoCompletedPaintingsNew"));
+        } else {
+            Load(c.scene);
+        }
+        if (c.tab != 0) TapTab(view->NavButtons()[static_cast<std::size_t>(c.tab)]);
+        const auto entered = Named("museum_tab_clicked");
+        ASSERT_FALSE(entered.empty());
+        EXPECT_TRUE(Has(entered.back(), std::string("empty_reason:") + c.reason)) << ::testing::PrintToString(entered.back().params);
+        EXPECT_TRUE(Has(entered.back(), std::string("is_empty:") + (c.reason == std::string("none") ? "0" : "1")));
+    }
+}
+
 TEST(MuseumAnalytics, ActionsAreSanitisedAndCutIntoPiecesOf99) {
     struct Sanitised {
         const char* in;
@@ -276,6 +368,194 @@ TEST(MuseumAnalytics, ActionsAreSanitisedAndCutIntoPiecesOf99) {
     }
     EXPECT_TRUE(CollectionPageViewController::ActionParameters({}).empty());
     EXPECT_EQ(CollectionPageViewController::ActionParameters({"scroll", "tap_x"})[0].second, "scroll,tap_x");
+}
+
+TEST_F(MuseumPage, TheFirstVisitShowsTheInfoPagesAndThenHighlightsTheFirstRowUntilItIsTapped) {
+    Start(MuseumInfoScene::Name);
+    auto info = MenuTesting::InScene<CollectionPageInfoViewController>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->Showing()) << "the bar opens the info pages before the first visit";
+    auto* pages = dynamic_cast<CollectionPageInfoView*>(info->view);
+    ASSERT_NE(pages, nullptr);
+    Run(3.0);
+    SavePng("museum-info");
+    EXPECT_EQ(pages->Title()->GetText(), Quenor::Ostrel::Localization::GetText("Museum"));
+    EXPECT_EQ(pages->FirstStep()->Text()->GetText(), Quenor::Ostrel::Localization::GetText("MetaTutorial1"));
+    EXPECT_EQ(pages->ThirdStep()->Text()->GetText(), Quenor::Ostrel::Localization::GetText("MetaTutorial3"));
+    EXPECT_FALSE(pages->tileLetters->tileLetters[0]->GetText().empty()) << "the word's first letter on its tile";
+    const Color32 midnight(30, 42, 58, 255);
+    ExpectInk("the title", 110, 560, 155, 36, midnight);
+    ExpectInk("the first step's text", 140, 430, 200, 60, midnight);
+    ExpectInk("the third step's tabs", 50, 170, 100, 100, midnight);
+    ExpectInk("tap to continue", 100, 90, 175, 30, midnight);
+    auto museum = MenuTesting::InScene<CollectionPageViewController>();
+    ASSERT_NE(museum, nullptr);
+    EXPECT_FALSE(museum->isOpen());
+
+    TapAt({187, 333});
+    Run(0.8);
+    OpenedPage();
+    EXPECT_FALSE(info->Showing());
+    EXPECT_TRUE(PersistentDataService::GetBool("FirstMetaTutorialSeen"));
+    EXPECT_TRUE(view->TutorialRunning());
+    EXPECT_TRUE(view->TutorialFade()->GameObject()->ActiveSelf());
+    MovementItemView* row = view->MovementList()->GetFirstMovementItem()->View();
+    auto* lifted = row->GameObject()->GetComponent<Engine::Canvas>();
+    ASSERT_NE(lifted, nullptr) << "the row shows above the fade";
+    EXPECT_EQ(lifted->SortingOrder(), view->GameObject()->GetComponentInParent<Engine::Canvas>()->SortingOrder() + 4);
+    Run(1.2);
+    ASSERT_TRUE(view->TutorialInfoBox()->GameObject()->ActiveSelf());
+    EXPECT_EQ(view->TutorialInfoBox()->textHolder->GetText(), Quenor::Ostrel::Localization::GetText("MetaTutorial4"));
+    SavePng("museum-first-visit");
+    ExpectInk("the highlighted row", 40, 400, 300, 100, Color32(64, 68, 72, 255));
+
+    TapAt(Centre(row->GameObject()));
+    Run(0.4);
+    auto room = MenuTesting::InScene<RoomPopupViewController>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->isOpen());
+    EXPECT_FALSE(view->TutorialRunning());
+    EXPECT_FALSE(view->TutorialFade()->GameObject()->ActiveSelf());
+    EXPECT_EQ(row->GameObject()->GetComponent<Engine::Canvas>(), nullptr);
+    EXPECT_TRUE(row->GameObject()->ActiveSelf()) << "shown again at the end of the frame";
+}
+
+TEST_F(MuseumPage, TheMovementsInfoButtonReplaysTheInfoPagesTitledArtMovementsWithoutTheHighlight) {
+    Load(MuseumScene::Name);
+    TapAt(Centre(view->infoButton->GameObject()));
+    Run(3.0);
+    auto info = MenuTesting::InScene<CollectionPageInfoViewController>();
+    ASSERT_TRUE(info && info->Showing());
+    EXPECT_EQ(info->view->Title()->GetText(), Quenor::Ostrel::Localization::GetText("ArtMovements"));
+    TapAt({187, 333});
+    Run(0.4);
+    EXPECT_TRUE(info->Showing()) << "the first tap only completes the steps";
+    TapAt({187, 333});
+    Run(0.4);
+    EXPECT_FALSE(info->Showing());
+    EXPECT_FALSE(view->TutorialRunning());
+}
+
+TEST_F(MuseumPage, TheAchievementsTabShowsTheFiveNewestMedalsASeeAllAndOnlyTheLockedTilesInView) {
+    fake->live["achievements_parameters"] = R"({"isActive":true,"minLevel":1})";
+    Load(MuseumScene::Name);
+    const std::vector<std::string> newestFirst = GiveAchievements(12);
+    CollectionTabButton* tab = view->NavButtons()[3];
+    ASSERT_TRUE(tab->GameObject()->ActiveSelf());
+    EXPECT_TRUE(tab->IsBadgeActive()) << "twelve tiers unlocked, none acknowledged";
+    TapTab(tab);
+    SavePng("museum-achievements");
+    EXPECT_FALSE(tab->IsBadgeActive());
+    EXPECT_EQ(Named("achievements_tab_clicked").size(), 1u);
+    VirtualAchievementList* list = view->AchievementList();
+    ASSERT_EQ(list->CompletedItemControllers().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto& model = list->CompletedItemControllers()[i]->view->Model();
+        EXPECT_EQ(model->categoryId + "_" + std::to_string(model->tier), newestFirst[i]) << "newest first, tile " << i;
+    }
+    ASSERT_NE(list->SeeAllButton(), nullptr);
+    EXPECT_FLOAT_EQ(list->completedContent->SizeDelta().x, 990);
+    EXPECT_TRUE(list->CompletedTitleButton()->IsInteractable());
+    EXPECT_TRUE(list->_completedTitleArrow->ActiveSelf());
+    EXPECT_NE(list->completedTitle->GetText().find("(12)"), std::string::npos) << list->completedTitle->GetText();
+    // The locked grid keeps tiles only for the rows in view and two rows more.
+    std::size_t total = 0;
+    for (const auto& c : *project->Resolve<IAchievementProgressService>()->GetAllAchievements()) total += c.Tiers.size();
+    const std::size_t locked = total - 12;
+    EXPECT_NE(list->lockedTitle->GetText().find("(" + std::to_string(locked) + ")"), std::string::npos);
+    // Two columns: the one row in view under the medals and two buffer rows.
+    EXPECT_EQ(list->LockedTileCount(), 6u) << "of " << locked;
+
+    const Color32 paper(246, 241, 231, 255);
+    ExpectInk("the completed medals", 20, 300, 335, 150, paper);
+    ExpectInk("the tab row", 20, 560, 335, 26, paper);
+
+    // A medal opens its detail and is recorded; see-all hands over every completed tier.
+    std::vector<std::string> sent;
+    Bootstrap()->FollowEvent<OpenAchievementDetailSignal>(K::Callback<OpenAchievementDetailSignal&>([&](OpenAchievementDetailSignal& s) {
+        sent.push_back("detail " + s.viewModel->categoryId);
+    }), nullptr);
+    Bootstrap()->FollowEvent<OpenAllAchievementsPanelSignal>(K::Callback<OpenAllAchievementsPanelSignal&>([&](OpenAllAchievementsPanelSignal& s) {
+        sent.push_back("all " + std::to_string(s.CompletedItems.size()));
+    }), nullptr);
+    Tap(list->CompletedItemControllers()[0]->view->_button);
+    Tap(list->SeeAllButton());
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], "all 12");
+    ASSERT_EQ(page->TabActions().size(), 2u);
+    EXPECT_EQ(page->TabActions()[0], "tap_" + newestFirst[0]);
+    EXPECT_EQ(page->TabActions()[1], "tap_see_all");
+}
+
+TEST_F(MuseumPage, TheLockedGridHasFourRowsForSevenTiersAndExactlyFiveMedalsNeedNoSeeAll) {
+    fake->live["achievements_parameters"] = R"({"isActive":true,"minLevel":1})";
+    Load(MuseumScene::Name);
+    VirtualAchievementList* list = view->AchievementList();
+    auto pool = MenuTesting::InScene<LockedAchievementItemViewPool>();
+    auto models = [](int n) {
+        std::vector<std::shared_ptr<AchievementItemViewModel>> out;
+        for (int i = 0; i < n; ++i) out.push_back(std::make_shared<AchievementItemViewModel>());
+        return out;
+    };
+    list->Clear();
+    list->Initialize(models(5), models(7), pool);
+    EXPECT_EQ(list->CompletedItemControllers().size(), 5u);
+    EXPECT_EQ(list->SeeAllButton(), nullptr);
+    EXPECT_FALSE(list->CompletedTitleButton()->IsInteractable());
+    EXPECT_FLOAT_EQ(list->completedContent->SizeDelta().x, 4 * 10 + 5 * 150 + 4 * 10);
+    auto* element = list->lockedContent->GameObject()->GetComponent<Engine::LayoutElement>();
+    ASSERT_NE(element, nullptr);
+    EXPECT_FLOAT_EQ(element->PreferredHeight(), 4 * 250 + 3 * 15) << "seven tiers in two columns";
+    EXPECT_EQ(list->LockedColumns(), 2);
+}
+
+// Why the achievements tab is disabled, as the connection and the games service's sign-in stand.
+TEST_F(MuseumPage, TheAchievementsTabSaysWhyItIsDisabledAndIsPreparedAgainWhenTheConnectionComesBack) {
+    fake->live["achievements_parameters"] = R"({"isActive":true,"minLevel":1})";
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    Load(MuseumScene::Name);
+    auto* panel = dynamic_cast<AchievementsCollectionTabPanel*>(view->NavButtons()[3]->Panel());
+    ASSERT_NE(panel, nullptr);
+    TapTab(view->NavButtons()[3]);
+    EXPECT_EQ(panel->Reason(), AchievementsCollectionTabPanel::DisabledReason::NoInternet);
+    EXPECT_TRUE(panel->noInternetBar->ActiveSelf());
+    EXPECT_FALSE(panel->enabledBar->ActiveSelf());
+    EXPECT_TRUE(Has(Named("museum_tab_clicked").back(), "empty_reason:no_internet"));
+    SavePng("museum-achievements-offline");
+
+    // Back online, not signed in to the games service: the page's checker sees it within its second.
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Run(1.3);
+    EXPECT_EQ(panel->Reason(), AchievementsCollectionTabPanel::DisabledReason::NoPlatformAuth);
+    EXPECT_TRUE(panel->noSignInBar->ActiveSelf());
+    EXPECT_FALSE(panel->noInternetBar->ActiveSelf());
+    EXPECT_EQ(panel->SignInText()->GetText(), Quenor::Ostrel::Localization::GetText("AchievementLoginAndroidPlayGames"));
+    TapTab(view->NavButtons()[0]);
+    TapTab(view->NavButtons()[3]);
+    EXPECT_TRUE(Has(Named("museum_tab_clicked").back(), "empty_reason:no_platform_auth"));
+
+    // The platform's data arrive: the tab is built at once.
+    GiveAchievements(1);
+    EXPECT_EQ(panel->Reason(), AchievementsCollectionTabPanel::DisabledReason::None);
+    EXPECT_TRUE(panel->enabledBar->ActiveSelf());
+    EXPECT_EQ(view->AchievementList()->CompletedItemControllers().size(), 1u);
+}
+
+TEST_F(MuseumPage, TheBustsBadgeShowsUntilTheTabIsSeenAndQuittingFlushesTheVisit) {
+    PersistentDataService::SetBool("TabStatueSeen", false);
+    Load(MuseumScene::Name);
+    CollectionTabButton* busts = view->NavButtons()[1];
+    EXPECT_TRUE(busts->IsBadgeActive());
+    TapTab(busts);
+    EXPECT_FALSE(busts->IsBadgeActive());
+    EXPECT_TRUE(PersistentDataService::GetBool("TabStatueSeen"));
+    EXPECT_TRUE(Has(Named("museum_tab_clicked").back(), "had_badge:1"));
+
+    MonoActionService::Instance()->OnApplicationQuit();
+    ASSERT_EQ(Named("time_spent_in_museum").size(), 1u);
+    const auto visits = Named("museum_tab_time");
+    ASSERT_EQ(visits.size(), 2u);
+    EXPECT_TRUE(Has(visits[1], "tab:statues") && Has(visits[1], "had_badge:1"));
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// The gallery's page dots for few and many pages, the ring's weighted fill, and the scroll relay's
-// click under real pointer input.
+// The gallery's page dots for few and many pages, the ring's weighted fill, the scroll relay's
+// click under real pointer input, the drag shared by a strip and the scroll around it, and the
+// developer's field that tunes that drag's bias.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/museum/ForwardVerticalScroll.h"
+#include "game/museum/ScrollBiasTunerDevTool.h"
 #include "game/museum/MuseumWidgets.h"
 #include "game/museum/ScrollRectEventRelay.h"
 #include "game/ui/scroll/tests/ScrollTestSupport.h"
@@ -133,6 +137,119 @@ TEST_F(MuseumWidgets, TheRelayClicksOnlyWithinTheDragThreshold) {
         Frame();
         EXPECT_EQ(clicks, want) << travel;
     }
+}
+
+// A strip of 1,200 x 150 that scrolls sideways inside a page that scrolls up and down, dragged by a
+// finger: once the drag has begun, the first movement past 10 pixels chooses which of the two follows it.
+TEST_F(MuseumWidgets, ADragGoesToTheScrollItsFirstMovementPointsAlong) {
+    struct Case {
+        const char* what;
+        Vector2 move;   // each of the drag's two steps after it has begun
+        float bias;
+        bool decided, vertical;
+    };
+    const Case cases[] = {
+        {"9 pixels: undecided", {-9, 0}, 1, false, false},
+        {"45 degrees, bias 1: sideways", {-20, 20}, 1, true, false},
+        {"45 degrees, bias 1.1: up and down", {-20, 20}, 1.1f, true, true},
+        {"steep: up and down", {-4, 30}, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* page = Rect("Page", canvas, {0, 0}, {400, 400});
+        page->GameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
+        auto* pageContent = Rect("PageContent", page->GameObject(), {0, -800}, {400, 1200});
+        auto* vertical = page->GameObject()->AddComponent<Engine::ScrollRect>();
+        vertical->SetViewport(page);
+        vertical->SetContent(pageContent);
+        vertical->SetHorizontal(false);
+        vertical->SetInertia(false);
+        auto* strip = Rect("Strip", pageContent->GameObject(), {0, 900}, {400, 150});
+        strip->GameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
+        auto* row = Rect("Row", strip->GameObject(), {0, 0}, {1200, 150});
+        row->GameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
+        auto* sideways = strip->GameObject()->AddComponent<Engine::ScrollRect>();
+        sideways->SetViewport(strip);
+        sideways->SetContent(row);
+        sideways->SetVertical(false);
+        sideways->SetInertia(false);
+        auto* forward = row->GameObject()->AddComponent<ForwardVerticalScroll>();
+        forward->verticalScroll = vertical;
+        forward->horizontalScroll = sideways;
+        forward->SetVerticalBias(c.bias);
+        Engine::Canvas::ForceUpdateCanvases();
+        const Vector2 pageStart = pageContent->AnchoredPosition(), rowStart = row->AnchoredPosition();
+
+        // Down, a first movement that begins the drag, then the two steps.
+        Vector2 at{300, 160};
+        Input::QueueTouch(0, PointerPhase::Down, at);
+        Frame();
+        at = {at.x, at.y - 12};
+        Input::QueueTouch(0, PointerPhase::Move, at);
+        Frame();
+        EXPECT_FALSE(sideways->Enabled()) << "the strip waits for the direction";
+        for (int step = 0; step < 2; ++step) {
+            at = {at.x + c.move.x, at.y + c.move.y};
+            Input::QueueTouch(0, PointerPhase::Move, at);
+            Frame();
+            if (step == 0) {
+                EXPECT_EQ(forward->DirectionDecided(), c.decided);
+            }
+        }
+        if (c.decided) {
+            EXPECT_EQ(forward->IsVerticalDrag(), c.vertical);
+        }
+        const bool pageMoved = pageContent->AnchoredPosition().y != pageStart.y;
+        const bool rowMoved = row->AnchoredPosition().x != rowStart.x;
+        EXPECT_EQ(pageMoved, c.decided && c.vertical);
+        EXPECT_EQ(rowMoved, c.decided && !c.vertical);
+        Input::QueueTouch(0, PointerPhase::Up, at);
+        Frame();
+        EXPECT_TRUE(sideways->Enabled());
+        EXPECT_FALSE(forward->DirectionDecided());
+        Engine::DestroyImmediate(page->GameObject());
+    }
+}
+
+// The developer's bias field: tapped, typed into and ended with Return.
+TEST_F(MuseumWidgets, TheBiasFieldTakesNumbersOfAtLeastATenthAndRefusesTheRest) {
+    auto* holder = Rect("Strip", canvas, {0, 300}, {400, 100});
+    auto* forward = holder->GameObject()->AddComponent<ForwardVerticalScroll>();
+    auto* tool = holder->GameObject()->AddComponent<ScrollBiasTunerDevTool>();
+    tool->target = forward;
+    Frame();
+    ASSERT_NE(tool->Overlay(), nullptr);
+    EXPECT_EQ(tool->Overlay()->Name(), "ScrollBiasTuner_DevCanvas");
+    EXPECT_EQ(tool->Overlay()->GetComponent<Engine::Canvas>()->SortingOrder(), 9999);
+    EXPECT_EQ(tool->FieldText(), "1.00");
+    struct Case {
+        const char* typed;
+        float bias;
+        const char* shown;
+    };
+    const Case cases[] = {{"1.35", 1.35f, "1.35"}, {"1.2.3", 1.35f, "1.35"}, {"", 1.35f, "1.35"}, {"0.05", 0.1f, "0.10"}, {"2", 2, "2.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto corners = Engine::RectTransform::Of(tool->Field())->GetWorldCorners();
+        const Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        Input::QueueTouch(0, PointerPhase::Down, centre);
+        Frame();
+        Input::QueueTouch(0, PointerPhase::Up, centre);
+        Frame();
+        ASSERT_TRUE(tool->Editing());
+        Input::QueueText(std::string(c.typed) + "x");   // letters are not taken
+        Frame();
+        Input::QueueKey(Engine::KeyCode::Return, true);
+        Frame();
+        Input::QueueKey(Engine::KeyCode::Return, false);
+        Frame();
+        EXPECT_FALSE(tool->Editing());
+        EXPECT_FLOAT_EQ(forward->VerticalBias(), c.bias);
+        EXPECT_EQ(tool->FieldText(), c.shown);
+    }
+    Engine::DestroyImmediate(holder->GameObject());
+    Frame();
+    EXPECT_EQ(Engine::GameObject::Find("ScrollBiasTuner_DevCanvas"), nullptr) << "the overlay goes with the tool";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "game/ui/text/EngagedTimer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/InfoBox.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -220,6 +221,7 @@ void CollectionPageViewController::Initialize() {
     ContextExtensions::FollowEvent<MuseumSignal>(this, KELVAR_BIND(this, OnMuseum), 0);
     ContextExtensions::FollowEvent<NavigateToHeritageSignal>(this, KELVAR_BIND(this, OnNavigateToHeritage), 0);
     ContextExtensions::FollowEvent<OpenTutorialPageSignal>(this, KELVAR_BIND(this, OnTutorialPage), 0);
+    ContextExtensions::FollowEvent<CloseStatueRoomSignal>(this, KELVAR_BIND(this, OnCloseStatueRoom), 0);
     _internetChecker = std::make_unique<InternetConnectionChecker>(1.0f);
     _internetChecker->OnConnectionStatusChanged = [this](bool) {
         if (view && view->NavButtons().size() >= 4) HandleAchievementsInitialization();
@@ -243,6 +245,11 @@ void CollectionPageViewController::Dismiss() {
             [this] { KelvarExtensions::TryUnfollowEvent<NavigateToHeritageSignal>(this, KELVAR_BIND(this, OnNavigateToHeritage)); });
     guarded("OpenTutorialPageSignal",
             [this] { KelvarExtensions::TryUnfollowEvent<OpenTutorialPageSignal>(this, KELVAR_BIND(this, OnTutorialPage)); });
+    guarded("CloseStatueRoomSignal",
+            [this] { KelvarExtensions::TryUnfollowEvent<CloseStatueRoomSignal>(this, KELVAR_BIND(this, OnCloseStatueRoom)); });
+    guarded("the statue tooltip", [this] {
+        if (view && view->StatueList()) view->StatueList()->DespawnInfoBox();
+    });
     guarded("the internet checker", [this] {
         if (_internetChecker) {
             _internetChecker->OnConnectionStatusChanged = nullptr;
@@ -269,6 +276,7 @@ void CollectionPageViewController::OnTutorialPage(OpenTutorialPageSignal& signal
 
 void CollectionPageViewController::OnClosePage() {
     _tabTransitionAnimation.Kill();
+    if (view && view->StatueList()) view->StatueList()->DespawnInfoBox();
     CloseImmediately();
 }
 
@@ -596,7 +604,8 @@ void CollectionPageViewController::HandleStatueInitialization() {
             },
             [this](StatueCollectionView& cell) {
                 ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleButtonClickedSignal>(cell.Month(), cell.Year()));
-            });
+            },
+            _infoBoxSmallPool.get());
     }
     if (view->SelectedButtonIndex() == PANEL_TAB_ID_STATUES) AcknowledgeStatuesTabBadge();
 }
@@ -627,6 +636,11 @@ void CollectionPageViewController::HandleAchievementsInitialization() {
     _achievementsDisabledReason = online ? 2 : 1;
     SetText(view->_emptyWarningTextAchievements,
             Localization::GetText(online ? "AchievementLoginAndroidPlayGames" : "InternetConnectionRequired"));
+}
+
+// The statues seen in the room lose their "new" badges.
+void CollectionPageViewController::OnCloseStatueRoom(CloseStatueRoomSignal&) {
+    if (view && view->StatueList()) view->StatueList()->RefreshStatueBadges();
 }
 
 void CollectionPageViewController::RefreshStatuesTabBadge() {

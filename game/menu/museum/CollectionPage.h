@@ -41,6 +41,7 @@ class EngagedTimer;
 class HeritageCollectionItemView;
 class HeritageCollectionItemViewController;
 class HeritageRoomModel;
+class InfoBoxSmallPool;
 class InternetConnectionChecker;
 class MovementDictionary;
 class MovementItemViewController;
@@ -173,6 +174,7 @@ public:
     void OpenCollectionPage(bool isTutorial);
     void OnNavigateToHeritage(NavigateToHeritageSignal& signal);
     void OnTutorialPage(OpenTutorialPageSignal& signal);
+    void OnCloseStatueRoom(CloseStatueRoomSignal& signal);
     void OnTabButtonClicked(int tab);
     int CurrentTabId() const { return _currentTabId; }
     const Engine::Sequence& TabTransition() const { return _tabTransitionAnimation; }
@@ -213,6 +215,7 @@ private:
     std::shared_ptr<HeritageService> _heritageService;
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
     std::shared_ptr<MuseumTabStateService> _museumTabStateService;
+    std::shared_ptr<InfoBoxSmallPool> _infoBoxSmallPool;   // the locked statues' tooltip
     std::unique_ptr<InternetConnectionChecker> _internetChecker;
     std::unique_ptr<EngagedTimer> _museumTimer, _tabTimer;
     std::function<void(std::shared_ptr<RoomPopupModel>)> _onClickToMovementRoomAction;
@@ -269,6 +272,7 @@ LEXORA_TYPE(CollectionPageViewController, "CollectionPageViewController") {
     LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_museumTabStateService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(CollectionPageViewFactory, "CollectionPageViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<CollectionPageView>>(); }
 LEXORA_TYPE(CollectionPageInstaller, "CollectionPageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

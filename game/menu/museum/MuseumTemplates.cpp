@@ -221,6 +221,7 @@ StatueCollectionView* StatueCell(GameObject* parent, int index) {
     auto* lock = Picture("Lock", locked->GameObject(), "icon_lock", Hex(MuseumInk, 0.7f));
     Place(lock->GameObject(), {0.5f, 0.5f}, {0, 16}, {34, 34});
     cell->_lockedView = locked->GameObject();
+    cell->_monthText->GameObject()->SetAsLastSibling();   // a locked month still says which it is
     auto* ring = Picture("Progress", go, nullptr, Hex(MuseumTeal));
     Place(ring->GameObject(), {1, 1}, {-16, -16}, {20, 20});
     ring->SetType(Engine::Image::Type::Filled);

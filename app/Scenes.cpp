@@ -27,6 +27,7 @@
 #include "game/menu/heritage/HeritageScenes.h"
 #include "game/menu/PaintingRoomScenes.h"
 #include "game/menu/museum/MuseumScenes.h"
+#include "game/menu/museum/StatueScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -198,6 +199,9 @@ void RegisterScenes() {
     Engine::SceneManager::Register(CuratorsSelectionPaintingInfoScene::Name, 48,
                                    [](Engine::Scene&) { CuratorsSelectionPaintingInfoScene::Build(); });
     Engine::SceneManager::Register(CuratorsSelectionTutorialScene::Name, 49, [](Engine::Scene&) { CuratorsSelectionTutorialScene::Build(); });
+    // The statue room on February of five won statues, and March's statue presented in its claim popup.
+    Engine::SceneManager::Register(StatueRoomScene::Name, 53, [](Engine::Scene&) { StatueRoomScene::Build(); });
+    Engine::SceneManager::Register(StatueClaimScene::Name, 54, [](Engine::Scene&) { StatueClaimScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -211,7 +215,8 @@ std::vector<std::string> SceneNames() {
             BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
             DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
             MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
-            CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name};
+            CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
+            StatueClaimScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -117,8 +117,18 @@ void DailyPuzzlePanelViewFactory::Despawn(IDailyPuzzlePanelView* view) {
 
 // ---- controller ----
 
+void DailyPuzzlePanelViewController::ShowPendingReward() {
+    if (!_pendingReward) return;
+    RewardList rewards = std::move(*_pendingReward);
+    _pendingReward.reset();
+    ContextExtensions::SendEvent(this, std::make_shared<OpenCurrencyClaimPopupSignal>(std::move(rewards)));
+}
+
+void DailyPuzzlePanelViewController::OnStatueClaimClosed(StatueClaimPopupClosedSignal&) { ShowPendingReward(); }
+
 void DailyPuzzlePanelViewController::Initialize() {
     ContextExtensions::FollowEvent<DailyPuzzleButtonClickedSignal>(this, KELVAR_BIND(this, Open));
+    ContextExtensions::FollowEvent<StatueClaimPopupClosedSignal>(this, KELVAR_BIND(this, OnStatueClaimClosed));
     ContextExtensions::FollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart), Priority);
 }
 
@@ -166,27 +176,35 @@ void DailyPuzzlePanelViewController::Open(DailyPuzzleButtonClickedSignal& signal
     _isOpen = true;
     SetMenuBlocked(true);
 
-    if (const std::string statue = PersistentDataService::GetString(DailyPuzzleService::STATUE_CLAIMED_KEY); !statue.empty()) {
-        const auto dash = statue.find('-');
-        try {
-            const int month = std::stoi(statue.substr(0, dash));
-            const int year = dash == std::string::npos ? 0 : std::stoi(statue.substr(dash + 1));
-            ContextExtensions::SendEvent(this, std::make_shared<OpenStatueClaimPopupSignal>(month, year));
-        } catch (const std::exception&) {
-            Engine::Debug::LogError("[DailyPuzzlePanelViewController] unreadable StatueClaimed: " + statue);
-        }
-    }
+    // A won statue is presented first; the month's reward follows when its claim popup has closed.
+    _pendingReward.reset();
     if (const std::string reward = PersistentDataService::GetString(DailyPuzzleService::REWARD_CLAIMED_KEY); !reward.empty()) {
         const auto dash = reward.find('-');
         try {
             const int amount = dash == std::string::npos ? 0 : std::stoi(reward.substr(dash + 1));
-            RewardList rewards{std::make_shared<CurrencyInfo>(reward.substr(0, dash), amount)};
-            ContextExtensions::SendEvent(this, std::make_shared<OpenCurrencyClaimPopupSignal>(std::move(rewards)));
+            _pendingReward = RewardList{std::make_shared<CurrencyInfo>(reward.substr(0, dash), amount)};
         } catch (const std::exception&) {
             Engine::Debug::LogError("[DailyPuzzlePanelViewController] unreadable DailyPuzzleRewardClaimed: " + reward);
         }
         PersistentDataService::SetString(DailyPuzzleService::REWARD_CLAIMED_KEY, "");
     }
+    bool statueShown = false;
+    if (const std::string statue = PersistentDataService::GetString(DailyPuzzleService::STATUE_CLAIMED_KEY); !statue.empty()) {
+        const auto dash = statue.find('-');
+        try {
+            const int month = std::stoi(statue.substr(0, dash));
+            const int year = dash == std::string::npos ? 0 : std::stoi(statue.substr(dash + 1));
+            if (month >= 1 && month <= 12) {
+                statueShown = true;
+                ContextExtensions::SendEvent(this, std::make_shared<OpenStatueClaimPopupSignal>(month, year));
+            } else {
+                Engine::Debug::LogError("[DailyPuzzlePanelViewController] unreadable StatueClaimed: " + statue);
+            }
+        } catch (const std::exception&) {
+            Engine::Debug::LogError("[DailyPuzzlePanelViewController] unreadable StatueClaimed: " + statue);
+        }
+    }
+    if (!statueShown) ShowPendingReward();
     PersistentDataService::SetBool(SeenKey, true);
     // The whole local date, as the menu button compares it.
     PersistentDataService::SetInt(SeenDayKey, ShopDates::TodayHook()());
@@ -432,6 +450,7 @@ void DailyPuzzlePanelViewController::OnCloseClicked() {
 
 void DailyPuzzlePanelViewController::Dismiss() {
     KelvarExtensions::TryUnfollowEvent<DailyPuzzleButtonClickedSignal>(this, KELVAR_BIND(this, Open));
+    KelvarExtensions::TryUnfollowEvent<StatueClaimPopupClosedSignal>(this, KELVAR_BIND(this, OnStatueClaimClosed));
     try {
         KelvarExtensions::TryUnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
     } catch (const std::exception& e) {

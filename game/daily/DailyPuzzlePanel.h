@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "architecture/Factory.h"
 #include "architecture/Injection.h"
@@ -29,6 +31,7 @@
 class BaseInfoBox;
 class DailyPuzzleButtonClickedSignal;
 class MenuStartStream;
+class StatueClaimPopupClosedSignal;
 
 class DailyPuzzlePanelViewController : public PlainViewController<IDailyPuzzlePanelView>,
                                        public Quenor::Kelvar::IInitializable,
@@ -68,6 +71,8 @@ private:
     void OnCloseClicked();
     void DisposeControllers(bool guarded);
     void SetMenuBlocked(bool blocked);
+    void ShowPendingReward();
+    void OnStatueClaimClosed(StatueClaimPopupClosedSignal& signal);
 
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
     std::shared_ptr<HeritageService> _heritageService;
@@ -85,6 +90,7 @@ private:
     Engine::DateTime _endingDate;
     BaseInfoBox* _createdInfoBox = nullptr;
     std::weak_ptr<Engine::GameObject> _viewObject;
+    std::optional<std::vector<std::shared_ptr<CurrencyInfo>>> _pendingReward;
     bool _isOpen = false;
     bool _listeningForAdLoad = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -77,7 +77,7 @@ class StatueRoomModel {
 public:
     std::vector<StatueRoomEntry> Entries;
     int StartIndex = 0;
-    int CanvasSortingOverride = 0;
+    std::optional<int> CanvasSortingOverride;   // none: the view's own order
 };
 
 class DailyPuzzleService : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {

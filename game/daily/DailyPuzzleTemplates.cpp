@@ -5,6 +5,7 @@
 // midnight backdrop.
 #include "game/daily/DailyPuzzleTemplates.h"
 
+#include <map>
 #include <string>
 
 #include "architecture/Context.h"
@@ -333,6 +334,17 @@ void DailyPuzzleMonoInstaller::Install(K::Context& context) {
 
 namespace DailyPuzzleTemplates {
 
+namespace {
+std::map<std::string, ContextExtension>& Extensions() {
+    static std::map<std::string, ContextExtension> extensions;
+    return extensions;
+}
+}  // namespace
+
+void ExtendContext(const std::string& name, ContextExtension extension) {
+    if (extension) Extensions()[name] = std::move(extension);
+}
+
 void Register() {
     Templates::Register(RewardItem, BuildRewardItem);
     Templates::Register(MonthPage, BuildMonthPage);
@@ -345,6 +357,7 @@ void Register() {
         mono->_dailyPuzzlePanelView = OriginalOf<DailyPuzzlePanelView>(PanelView);
         mono->_dailyPuzzleInfoView = OriginalOf<DailyPuzzleInfoView>(InfoView);
         context->AddMonoInstaller(mono);
+        for (const auto& [name, extend] : Extensions()) extend(root, *context);
     });
 }
 

@@ -2,6 +2,9 @@
 // introduction with their view factories, and the code-built templates of their views.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "architecture/Installer.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -32,6 +35,11 @@ constexpr const char* MonthPage = "DailyPuzzle/MonthPage";
 constexpr const char* RewardItem = "DailyPuzzle/DailyPuzzleRewardItemView";
 constexpr const char* InfoView = "DailyPuzzle/DailyPuzzleInfoView";
 void Register();
+// Popups of the menu that belong to the daily puzzle (the statue claim and info) but are built above
+// it add their installers to its context here, before the menu is instantiated.
+using ContextExtension = std::function<void(Engine::GameObject& root, Quenor::Kelvar::Context& context)>;
+// One extension per name; a second one of the same name replaces the first.
+void ExtendContext(const std::string& name, ContextExtension extension);
 // Where statues are drawn, far behind the canvas, and their camera (off until a statue is rendered).
 Engine::Camera* StatueStage(Engine::GameObject* parent, Engine::GameObject** stage);
 }  // namespace DailyPuzzleTemplates

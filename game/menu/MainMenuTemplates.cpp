@@ -32,6 +32,7 @@
 #include "game/events/EventPanelViewControllers.h"
 #include "game/menu/MenuPaintingViewController.h"
 #include "game/menu/museum/MuseumTemplates.h"
+#include "game/menu/museum/StatuePopupTemplates.h"
 #include "game/ui/animation/AnimatableMono.h"
 #include "game/menukit/DefaultFeatureButton.h"
 #include "game/levelend/LevelEndTemplates.h"
@@ -412,6 +413,7 @@ void MainMenuTemplates::Register() {
     MetaPopupTemplates::Register();
     CollectionTemplates::Register();
     MuseumTemplates::Register();
+    StatuePopupTemplates::Register();
     Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);

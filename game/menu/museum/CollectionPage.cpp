@@ -358,6 +358,9 @@ void CollectionPageViewController::Dismiss() {
     guarded("the Play Games sign-in", [this] {
         if (_levelUpService) _levelUpService->OnAuthenticationChanged -= KELVAR_BIND(this, OnSignInChanged);
     });
+    guarded("the statue tooltip", [this] {
+        if (view && view->StatueList()) view->StatueList()->DespawnInfoBox();
+    });
     guarded("the internet checker", [this] {
         if (_internetChecker) {
             _internetChecker->OnConnectionStatusChanged = nullptr;
@@ -394,6 +397,7 @@ void CollectionPageViewController::OnMuseum(MuseumSignal& signal) {
 void CollectionPageViewController::OnClosePage() {
     _tabTransitionAnimation.Kill();
     if (view) view->CloseTutorial();
+    if (view && view->StatueList()) view->StatueList()->DespawnInfoBox();
     CloseImmediately();
 }
 
@@ -744,7 +748,8 @@ void CollectionPageViewController::HandleStatueInitialization() {
             },
             [this](StatueCollectionView& cell) {
                 ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleButtonClickedSignal>(cell.Month(), cell.Year()));
-            });
+            },
+            _infoBoxSmallPool.get());
     }
     if (view->SelectedButtonIndex() == PANEL_TAB_ID_STATUES) AcknowledgeStatuesTabBadge();
 }

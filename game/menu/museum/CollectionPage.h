@@ -52,6 +52,7 @@ class HeritageCollectionItemView;
 class CollectionPageInfoView;
 class HeritageCollectionItemViewController;
 class HeritageRoomModel;
+class InfoBoxSmallPool;
 class InternetConnectionChecker;
 class MovementDictionary;
 class MovementItemViewController;
@@ -268,6 +269,7 @@ private:
     std::shared_ptr<LockedAchievementItemViewPool> _lockedAchievementItemViewPool;
     std::shared_ptr<GameCenterService> _gameCenterService;
     std::shared_ptr<LevelUpService> _levelUpService;
+    std::shared_ptr<InfoBoxSmallPool> _infoBoxSmallPool;   // the locked statues' tooltip
     std::unique_ptr<InternetConnectionChecker> _internetChecker;
     std::unique_ptr<EngagedTimer> _museumTimer, _tabTimer;
     std::function<void(std::shared_ptr<RoomPopupModel>)> _onClickToMovementRoomAction;
@@ -332,6 +334,7 @@ LEXORA_TYPE(CollectionPageViewController, "CollectionPageViewController") {
     LEXORA_FIELD(_lockedAchievementItemViewPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(CollectionPageViewFactory, "CollectionPageViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<CollectionPageView>>(); }
 LEXORA_TYPE(CollectionPageInstaller, "CollectionPageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

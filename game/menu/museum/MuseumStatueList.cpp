@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "architecture/view/Button.h"
+#include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,8 @@
 #include "game/ui/sdf/SceneCapturer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/InfoBox.h"
+#include "game/ui/widgets/RectTransformUtilities.h"
 
 namespace {
 constexpr int StatueCellFallbackPixels = 256;
@@ -48,8 +51,7 @@ void StatueCollectionView::Set(const StatueCollectionViewModel& model) {
     ShowIf(_lockedView, _isLocked);
     ShowIf(_claimedView, _isClaimed && !_isLocked);
     ShowIf(_notClaimedView, !_isClaimed && !_isLocked);
-    // A statue not won yet shows as a dark shape.
-    if (_rawImage) _rawImage->SetColor(_isClaimed && !_isLocked ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.05f, 0.08f, 0.12f, 0.55f));
+    if (_rawImage) _rawImage->SetMaterial(_isClaimed && !_isLocked ? nullptr : _lockedBustMaterial);
     SetNewBadge(model.isNew, model.isLocked);
     const bool ring = !_isLocked && model.completionPercent > 0.001f && model.completionPercent < 0.999f;
     ShowIf(_radialFillObject, ring);
@@ -140,24 +142,106 @@ void VirtualStatueList::RefreshStatueBadges() {
         if (StatueCollectionView* cell = _statueCollectionViews[i]) cell->SetNewBadge(NewPaintingHelper::IsNewStatue(std::to_string(i)), cell->IsLocked());
 }
 
-void VirtualStatueList::BindCells(CellAction onClaimed, CellAction onPlayable) {
+void VirtualStatueList::BindCells(CellAction onClaimed, CellAction onPlayable, InfoBoxSmallPool* tooltipPool) {
+    _tooltipPool = tooltipPool;
     if (_eventsBound) return;
     _eventsBound = true;
     for (StatueCollectionView* cell : _statueCollectionViews) {
-        if (!cell || !cell->Button()) continue;
-        BaseButtonModel model(Quenor::Kelvar::Callback<>([cell, onClaimed, onPlayable] {
-            if (cell->IsLocked()) return;
-            if (cell->IsClaimed()) {
-                if (onClaimed) onClaimed(*cell);
-            } else if (onPlayable) {
-                onPlayable(*cell);
-            }
-        }));
-        cell->Button()->InitializeButton(model);
+        if (!cell) continue;
+        if (cell->Button()) {
+            BaseButtonModel model(Quenor::Kelvar::Callback<>([this, cell, onClaimed, onPlayable] {
+                if (cell->IsLocked()) ShowLockedTooltip(*cell);
+                else if (cell->IsClaimed()) {
+                    if (onClaimed) onClaimed(*cell);
+                } else if (onPlayable) {
+                    onPlayable(*cell);
+                }
+            }));
+            cell->Button()->InitializeButton(model);
+        }
+        if (cell->PlayButton()) {
+            BaseButtonModel play(Quenor::Kelvar::Callback<>([cell, onPlayable] {
+                if (onPlayable) onPlayable(*cell);
+            }), Quenor::Ostrel::Localization::GetText("Play"));
+            cell->PlayButton()->InitializeButton(play);
+        }
     }
 }
 
+void VirtualStatueList::ShowLockedTooltip(StatueCollectionView& cell) {
+    const bool open = _infoBox && !_infoBoxAlive.expired();
+    if (open && _infoBoxOwner == &cell) {
+        CloseInfoBox();
+        return;
+    }
+    CloseInfoBox();
+    if (!_tooltipPool || !cell.Button()) return;
+    InfoBoxSmall* box = _tooltipPool->Spawn(infoBoxParent ? infoBoxParent : GameObject());
+    if (!box) return;
+    _infoBox = box;
+    _infoBoxAlive = box->WeakHandle();
+    _infoBoxOwner = &cell;
+    RectTransformUtilities::AddCanvas(box->GameObject(), TooltipSortingOrder);
+    RectTransformUtilities::AddCanvasAndGraphicRaycaster(box->GameObject());
+    Engine::Canvas::ForceUpdateCanvases();
+    box->GameObject()->SetAsLastSibling();
+
+    const int month = cell.Month();
+    std::string text = Quenor::Ostrel::Localization::GetText("BustUnlockInfo");
+    const std::string monthName =
+        month >= 1 && month <= 12 ? Quenor::Ostrel::Localization::GetText(Constants::MonthLocalizationKeys[month - 1]) : "";
+    if (const auto at = text.find("%@"); at != std::string::npos) text.replace(at, 2, monthName);
+
+    Engine::RectTransform* button = Engine::RectTransform::Of(cell.Button()->GameObject());
+    const auto corners = button->GetWorldCorners();
+    const Engine::Vector3 target = (corners[0] + corners[2]) * 0.5f;
+    float offset = 17 + button->GetRect().Size().y / 2;
+    const float screenY = Engine::RectTransformUtility::WorldToScreenPoint(target).y;
+    // High on the screen the box opens below the cell, lower down above it.
+    if (screenY > TooltipBelowFromHeight * static_cast<float>(Engine::Application::ScreenHeight())) offset = -offset;
+    box->SetAlignment(text, target, offset);
+    box->SetBehaviour(InfoBoxBehaviour(::AutoCloseOnClick::NotOnInfoBox, TooltipSeconds));
+    box->SetCloseAction([this, box] {
+        std::erase_if(_closingBoxes, [box](const auto& closing) { return closing.first == box; });
+        if (_infoBox == box) {
+            _infoBox = nullptr;
+            _infoBoxOwner = nullptr;
+        }
+        ReturnInfoBox(box);
+    });
+    box->Open();
+}
+
+void VirtualStatueList::CloseInfoBox() {
+    BaseInfoBox* box = _infoBox;
+    const bool alive = !_infoBoxAlive.expired();
+    _infoBox = nullptr;
+    _infoBoxOwner = nullptr;
+    if (!box || !alive) return;
+    // Given back to the pool when its close animation ends, or at once when the page goes first.
+    _closingBoxes.emplace_back(box, box->WeakHandle());
+    box->Close();
+}
+
+void VirtualStatueList::DespawnInfoBox() {
+    BaseInfoBox* box = _infoBox;
+    const bool alive = !_infoBoxAlive.expired();
+    _infoBox = nullptr;
+    _infoBoxOwner = nullptr;
+    if (box && alive) ReturnInfoBox(box);
+    auto closing = std::move(_closingBoxes);
+    _closingBoxes.clear();
+    for (auto& [closingBox, closingAlive] : closing)
+        if (!closingAlive.expired()) ReturnInfoBox(closingBox);
+}
+
+void VirtualStatueList::ReturnInfoBox(BaseInfoBox* box) {
+    RectTransformUtilities::RemoveCanvasAndGraphicRaycaster(box->GameObject());
+    if (auto* small = dynamic_cast<InfoBoxSmall*>(box); small && _tooltipPool) _tooltipPool->Despawn(small);
+}
+
 void VirtualStatueList::OnDestroy() {
+    DespawnInfoBox();
     for (StatueCollectionView* cell : _statueCollectionViews)
         if (cell) cell->ReleasePicture();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,12 +16,15 @@
 namespace Engine {
 class Camera;
 class GameObject;
+class Material;
 class RawImage;
 class ScrollRect;
 class Texture;
 }  // namespace Engine
 class BaseButtonView;
+class BaseInfoBox;
 class DailyPuzzleService;
+class InfoBoxSmallPool;
 class QuenorTMP;
 class RadialFill;
 class SalesBadge;
@@ -46,11 +50,15 @@ public:
     Engine::GameObject* _claimedView = nullptr;
     Engine::GameObject* _lockedView = nullptr;
     QuenorTMP* _lockedText = nullptr;
+    BaseButtonView* _playButton = nullptr;
     SalesBadge* _newBadge = nullptr;
+    // Draws the statue of a month not won as a dark shape.
+    std::shared_ptr<Engine::Material> _lockedBustMaterial;
     Engine::GameObject* _radialFillObject = nullptr;
     RadialFill* _radialFillSlider = nullptr;
 
     BaseButtonView* Button() const { return _button; }
+    BaseButtonView* PlayButton() const { return _playButton; }
     int Month() const { return _month; }
     int Year() const { return _year; }
     bool IsLocked() const { return _isLocked; }
@@ -80,17 +88,37 @@ public:
     // Sets and renders the cells once per page; later calls only show them again.
     void SetStatuesList(const std::set<std::string>& claimedMonths, DailyPuzzleService* dailyPuzzleService);
     void RefreshStatueBadges();
-    // Once per page: a claimed cell runs `onClaimed`, a begun month `onPlayable`; a locked one does nothing.
-    void BindCells(CellAction onClaimed, CellAction onPlayable);
+    // Once per page: a claimed cell runs `onClaimed`, a begun month `onPlayable` (its play button too);
+    // a locked one shows when its month begins, in a tooltip from `tooltipPool`.
+    void BindCells(CellAction onClaimed, CellAction onPlayable, InfoBoxSmallPool* tooltipPool);
     const std::vector<StatueCollectionView*>& StatueCollectionViews() const { return _statueCollectionViews; }
     bool HaveStatueViewsBeenSet() const { return _haveStatueViewsBeenSet; }
+    Engine::GameObject* InfoBoxParent() const { return infoBoxParent; }
+
+    // A second tap on the same cell closes its tooltip; a tap on another moves it there.
+    void ShowLockedTooltip(StatueCollectionView& cell);
+    void CloseInfoBox();
+    // At once, without its close animation (the page is going).
+    void DespawnInfoBox();
+    BaseInfoBox* InfoBox() const { return _infoBox; }
+    StatueCollectionView* InfoBoxOwner() const { return _infoBoxOwner; }
+    // Cells higher than this share of the screen (from its bottom) get their tooltip below them.
+    static constexpr float TooltipBelowFromHeight = 0.365f;
+    static constexpr float TooltipSeconds = 3.0f;
+    static constexpr int TooltipSortingOrder = 100;
     void OnDestroy() override;
 
 private:
     std::shared_ptr<Engine::Texture> Render(DailyPuzzleService& service, StatueCollectionView& cell, int statueId, int year);
+    void ReturnInfoBox(BaseInfoBox* box);
 
     bool _haveStatueViewsBeenSet = false;
     bool _eventsBound = false;
+    InfoBoxSmallPool* _tooltipPool = nullptr;
+    BaseInfoBox* _infoBox = nullptr;
+    std::weak_ptr<Engine::Component> _infoBoxAlive;
+    StatueCollectionView* _infoBoxOwner = nullptr;
+    std::vector<std::pair<BaseInfoBox*, std::weak_ptr<Engine::Component>>> _closingBoxes;
 };
 
 LEXORA_TYPE(StatueCollectionView, "StatueCollectionView") { t.Base<Engine::Component>(); }

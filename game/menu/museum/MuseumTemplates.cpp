@@ -23,6 +23,8 @@
 #include "game/meta/CollectionInstallers.h"
 #include "game/meta/ExhibitElement.h"
 #include "game/meta/PaintingDisplay.h"
+#include "game/menu/museum/StatuePopupTemplates.h"
+#include "game/menu/museum/StatueRoomPopup.h"
 #include "game/museum/AchievementItemView.h"
 #include "game/museum/ForwardVerticalScroll.h"
 #include "game/museum/HeritageCollectionItemView.h"
@@ -220,6 +222,10 @@ StatueCollectionView* StatueCell(GameObject* parent, int index) {
     Place(statue, {0.5f, 0.5f}, {0, 16}, {90, 104});
     cell->_rawImage = statue->AddComponent<Engine::RawImage>();
     cell->_rawImage->SetRaycastTarget(false);
+    // A statue not won yet: a dark shape on its plinth.
+    cell->_lockedBustMaterial = std::make_shared<Engine::Material>("UI/Default");
+    cell->_lockedBustMaterial->name = "LockedBust";
+    cell->_lockedBustMaterial->SetColor(Engine::Color(0.05f, 0.08f, 0.12f, 0.55f));
     cell->_monthText = Label("Month", go, {0, -50}, {98, 22}, 15, Hex(MuseumInk), MuseumSerif);
     ShrinkOnOneLine(cell->_monthText, 15, 10);
     cell->_titleText = Label("Name", go, {0, -66}, {98, 16}, 11, Hex(MuseumTeal), MuseumSans);
@@ -229,6 +235,7 @@ StatueCollectionView* StatueCell(GameObject* parent, int index) {
     auto* lock = Picture("Lock", locked->GameObject(), "icon_lock", Hex(MuseumInk, 0.7f));
     Place(lock->GameObject(), {0.5f, 0.5f}, {0, 16}, {34, 34});
     cell->_lockedView = locked->GameObject();
+    cell->_monthText->GameObject()->SetAsLastSibling();   // a locked month still says which it is
     auto* ring = Picture("Progress", go, nullptr, Hex(MuseumTeal));
     Place(ring->GameObject(), {1, 1}, {-16, -16}, {20, 20});
     ring->SetType(Engine::Image::Type::Filled);
@@ -526,5 +533,10 @@ void MuseumTemplates::Register() {
         mono->_achievementItemView = OriginalOf<AchievementItemView>(AchievementTile);
         mono->_collectionPageInfoView = OriginalOf<CollectionPageInfoView>(InfoPageView);
         context->AddMonoInstaller(mono);
+        // The statue room opens from the busts tab and the daily puzzle's statue.
+        context->AddInstaller(K::ClassTypeReference::Of<StatueRoomInstaller>());
+        auto* statueRoom = root.AddComponent<StatueRoomMonoInstaller>();
+        statueRoom->_statueRoomPopupView = OriginalOf<StatueRoomPopupView>(StatuePopupTemplates::Room);
+        context->AddMonoInstaller(statueRoom);
     });
 }

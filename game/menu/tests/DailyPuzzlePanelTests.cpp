@@ -30,6 +30,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/daily/StatueController.h"
 #include "game/menu/DailyPuzzleScenes.h"
+#include "game/menu/museum/StatuePopups.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
@@ -314,7 +315,7 @@ TEST_F(DailyPanel, ARewardedAdLeftEarlyUnlocksNothingAndTheNextLoadBringsTheButt
     EXPECT_EQ(play->Icon(), DailyPuzzleButtonIcon::Ad);
 }
 
-TEST_F(DailyPanel, PendingWinsOpenTheStatueClaimThenTheRewardClaimAndClosingTellsTheQueue) {
+TEST_F(DailyPanel, PendingWinsOpenTheStatueClaimAndItsClaimButtonThenTheRewardClaim) {
     Project();
     PersistentDataService::SetString("StatueClaimed", "2-2026");
     PersistentDataService::SetString("DailyPuzzleRewardClaimed", "coin-50");
@@ -324,11 +325,20 @@ TEST_F(DailyPanel, PendingWinsOpenTheStatueClaimThenTheRewardClaimAndClosingTell
     Load(DailyPuzzleScene::Name);
     Run(3.0);
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_EQ(trace, (std::vector<std::string>{"exited", "statue", "coins"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"exited", "statue"})) << "the reward waits for the statue";
     EXPECT_EQ(PersistentDataService::GetString("DailyPuzzleRewardClaimed"), "");
-    EXPECT_EQ(PersistentDataService::GetString("StatueClaimed"), "2-2026") << "its popup clears it";
+    EXPECT_EQ(PersistentDataService::GetString("StatueClaimed"), "") << "its popup cleared it";
     EXPECT_TRUE(PersistentDataService::GetBool("IsDailyPuzzleSeen"));
     EXPECT_EQ(PersistentDataService::GetInt("DailyPuzzleSeenDay"), 20260318) << "the whole date the menu button compares";
+
+    auto claim = MenuTesting::InScene<StatueClaimPopupViewController>();
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->isOpen());
+    Run(3.0);   // the rest of the appear
+    Tap(claim->view->ClaimButton());
+    Run(1.0);
+    EXPECT_FALSE(claim->isOpen());
+    EXPECT_EQ(trace, (std::vector<std::string>{"exited", "statue", "coins"}));
 }
 
 TEST_F(DailyPanel, TheInfoButtonReplaysTheIntroductionSeenBefore) {

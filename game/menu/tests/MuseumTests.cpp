@@ -35,6 +35,7 @@
 #include "game/menu/museum/CollectionPage.h"
 #include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/museum/MuseumStatueList.h"
+#include "game/menu/museum/StatueRoomPopup.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/MovementItemView.h"
 #include "game/meta/RoomPopup.h"
@@ -269,6 +270,12 @@ TEST_F(MuseumPage, TheBustsTabShowsTwelveMonthsWithTheWonStatueLitAndTheirTapsLe
     ExpectInk("January's name", int(lit.x) - 45, int(lit.y) - 80, 90, 22, Color32(255, 253, 248, 255));
 
     TapAt(Centre(january->Button()->GameObject()));
+    // January's statue room covers the page until it is closed.
+    auto room = MenuTesting::InScene<StatueRoomPopupViewController>();
+    ASSERT_NE(room, nullptr);
+    Run(0.3);
+    Tap(room->view->CloseButton());
+    Run(0.6);
     TapAt(Centre(list->StatueCollectionViews()[4]->Button()->GameObject()));
     EXPECT_EQ(sent, (std::vector<std::string>{"room 1", "daily 5"}));
 }

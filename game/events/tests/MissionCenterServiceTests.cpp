@@ -10,6 +10,7 @@
 #include <time.h>
 
 #include "game/core/signals/GameSignals.h"
+#include "game/ui/animation/AnimationUpdatableData.h"
 #include "game/events/tests/MissionCenterTestSupport.h"
 
 namespace {
@@ -219,6 +220,29 @@ TEST_F(MissionCenter, AbsentOrSwitchedOffConfigurationLeavesEverythingNeutral) {
     }
 }
 
+TEST(MissionCenterPanelBookkeeping, ProgressAnimatesFromTheLastShownValueWithinTheTarget) {
+    struct Case {
+        int progress, lastShown, target, wantOld, wantNew;
+    };
+    const Case cases[] = {{7, 3, 10, 3, 7}, {15, 12, 10, 10, 10}, {4, 9, 10, 4, 4}, {5, -2, 10, 0, 5}, {3, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        MissionState state;
+        state.cumulativeProgress = c.progress;
+        state._lastShownProgress = c.lastShown;
+        const auto data = state.GetProgressAnimationData(c.target);
+        EXPECT_EQ(data.oldValue, c.wantOld) << c.progress << " " << c.lastShown;
+        EXPECT_EQ(data.newValue, c.wantNew) << c.progress << " " << c.lastShown;
+    }
+    MissionState state;
+    state.cumulativeProgress = 6;
+    state.MarkAnimationShown();
+    EXPECT_EQ(state.GetProgressAnimationData(10).oldValue, 6);
+    EXPECT_TRUE(state.ShouldAnimateClaimable(0));
+    state.MarkClaimableAnimationShown(0);
+    EXPECT_FALSE(state.ShouldAnimateClaimable(0));
+    EXPECT_TRUE(state.ShouldAnimateClaimable(1));
+}
+
 TEST_F(MissionCenter, BadgeSeenClearsTheFlagAndTellsTheMenu) {
     auto s = Start();
     FindWords(10);
@@ -266,7 +290,7 @@ TEST_F(MissionCenter, AFortnightStartsEachWindowAfreshKeepingOnlyTheBags) {
     EXPECT_EQ(s->Data()->mapBagPosition, 1);
 
     SetNow(Local(2026, 3, 19, 23, 59));   // Thursday night: the same window
-    s->OnFocusChanged(true);
+    Get<MonoActionService>()->OnApplicationPause(true);
     EXPECT_EQ(s->Data()->periodStart, windowStart);
     EXPECT_EQ(s->Data()->totalPoints, 50);
 
@@ -289,7 +313,7 @@ TEST_F(MissionCenter, AFortnightStartsEachWindowAfreshKeepingOnlyTheBags) {
     EXPECT_EQ(PersistentDataService::GetInt("UnlockedMuseumCount"), 1);   // outside the record: kept
 
     SetNow(Local(2026, 3, 23, 9, 0));     // the next Monday, on resume
-    s->OnFocusChanged(false);
+    Get<MonoActionService>()->OnApplicationPause(false);
     EXPECT_EQ(s->Data()->periodStart, DateTime(2026, 3, 23));
     EXPECT_EQ(Progress(*s), (std::vector<int>{0, 0, 0, 0, 0}));
 
@@ -330,6 +354,7 @@ TEST_F(MissionCenter, AnUnreadableRecordIsKeptAsideAndAFreshWindowStarts) {
     EXPECT_EQ(s->Data()->periodStart, DateTime(2026, 3, 16));
     EXPECT_EQ(Quenor::Ostrel::PersistentData::Get<std::string>("MissionCenterData.unreadable", std::string(), "MissionCenter"),
               "{\"eventId\": [broken");
+    EXPECT_TRUE(EngineLogHas("[MissionCenterService] Stored record unreadable, kept under MissionCenterData.unreadable"));
 }
 
 TEST_F(MissionCenter, AnOlderRecordGetsItsMissingLists) {

@@ -13,6 +13,7 @@
 #include "framework/platform/DateTimeAPI.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+#include "game/core/services/MonoActionService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/events/MissionCenterService.h"
 #include "game/events/MissionMapCatalog.h"

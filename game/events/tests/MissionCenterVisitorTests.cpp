@@ -136,7 +136,7 @@ TEST_F(MissionVisitors, AChangedMapAssetRelabelsTheVisitors) {
     auto changed = MissionTesting::Maps(1, 1);
     changed->_maps[0].layouts[0].slots[2].city = MapCountry::Paraguay;
     s->UseCatalogs(MissionTesting::Sets(2), changed, MissionTesting::Nicknames());
-    s->OnFocusChanged(false);
+    Get<MonoActionService>()->OnApplicationPause(false);
     EXPECT_EQ(s->Data()->milestoneCountries->at(2), 30);
     EXPECT_EQ(s->GetMilestoneNickname(2).substr(0, 2), "30");
     // Without catalogues the visitors have no home and no museum picture.

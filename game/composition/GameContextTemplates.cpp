@@ -7,13 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
-#include "game/achievements/NicknameCatalog.h"
 #include "game/admin/AdminUtility.h"
 #include "game/economy/CurrencyClaimViewController.h"
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/menu/shop/ShopViewController.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
+#include "game/events/NicknameCatalog.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/events/ProgressiveMissionAnimatableItem.h"
 #include "game/events/ProgressiveMissionIconInfos.h"
@@ -86,9 +86,9 @@ void BuildProject(GameObject& root) {
     mono->_infoBoxTiny = Original<InfoBoxTiny>("Shell/InfoBoxTiny");
     mono->_currencyIconInfos = CurrencyIconInfos::Load();
     mono->_progressiveMissionIconInfos = std::make_shared<ProgressiveMissionIconInfos>();
-    mono->_missionMuseumSetCatalog = std::make_shared<MissionMuseumSetCatalog>();
-    mono->_missionMapCatalog = std::make_shared<MissionMapCatalog>();
-    mono->_nicknameCatalog = std::make_shared<NicknameCatalog>();
+    mono->_missionMuseumSetCatalog = MissionMuseumSetCatalog::Load();
+    mono->_missionMapCatalog = MissionMapCatalog::Load();
+    mono->_nicknameCatalog = NicknameCatalog::Load();
     mono->_monoActionService = GameObject::Create("MonoActionService", &root)->AddComponent<MonoActionService>();
     mono->_metaAssetLoader = MetaAssetLoader::Load();
     mono->_currencyClaimContext = Templates::Get("Shell/CurrencyClaimContext");

@@ -150,7 +150,7 @@ void DailyQuestController::Dismiss() {
 FeatureButtonVisibility MissionCenterController::GetVisibility() {
     auto config = RCService::GetMissionCenterConfig();
     if (!config) return FeatureButtonVisibility::NotActive;
-    const bool active = config->isActive && _missionCenterService && _missionCenterService->GetTodaysEvent().has_value();
+    const bool active = config->isActive && _missionCenterService && _missionCenterService->GetTodaysEvent() != nullptr;
     return FeatureButtonUtility::GetFeatureButtonVisibility(active, config->minLevel);
 }
 

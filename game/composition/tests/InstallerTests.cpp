@@ -18,7 +18,6 @@
 #include "game/achievements/LevelUpLeaderboardManager.h"
 #include "game/achievements/LevelUpManager.h"
 #include "game/achievements/LevelUpService.h"
-#include "game/achievements/NicknameCatalog.h"
 #include "game/admin/AdminUtility.h"
 #include "game/daily/CalendarController.h"
 #include "game/daily/DailyPuzzleNotificationManager.h"
@@ -36,6 +35,7 @@
 #include "game/events/MissionCenterService.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
+#include "game/events/NicknameCatalog.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/events/ProgressiveMissionAnimatableItem.h"
 #include "game/events/ProgressiveMissionIconInfos.h"
@@ -154,7 +154,10 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         Only<ApplicationConfigurationManager, IApplicationConfigurationManager>(), Self<CloudUserDataSynchronizer>(),
         Self<DailyPuzzleService>(), Self<HeritageService>(), Self<CalendarController>(), Self<StatueController>(),
         Self<DailyPuzzleRewardController>(), Self<DailyPuzzlePagerController>(), Self<DailyPuzzleNotificationManager>(),
-        Self<DailyQuestService>(), Self<MissionCenterService>(), Self<DailyQuestNotificationManager>(),
+        Self<DailyQuestService>(), Self<MissionCenterService>(),
+        // The mission center takes its pause relay and catalogues when it starts, so they are made here.
+        Self<MonoActionService>(), Self<MissionMuseumSetCatalog>(), Self<MissionMapCatalog>(), Self<NicknameCatalog>(),
+        Self<DailyQuestNotificationManager>(),
         Self<NewTutorialFlowManager>(), Self<FirstPaintingProgressManager>(),
         Only<RefactoredGameFlowController, IGameFlowController>(), Self<TutorialComponentHelper>(), Self<ShopService>(),
         Self<DictionaryService>(), Self<GameNotificationManager>(), Self<NotificationOrchestratorService>(),
@@ -162,8 +165,7 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         Self<LevelDataSerializer>(), Only<LevelShareService, ILevelShareService>(),
         // The admin installer is listed by the project context after its other plain installers.
         Self<AdminUtility>(), Self<QuenorScrollAdminTuner>(),
-        Self<CurrencyIconInfos>(), Self<ProgressiveMissionIconInfos>(), Self<MissionMuseumSetCatalog>(),
-        Self<MissionMapCatalog>(), Self<NicknameCatalog>(), Self<MonoActionService>(), Self<MetaAssetLoader>(),
+        Self<CurrencyIconInfos>(), Self<ProgressiveMissionIconInfos>(), Self<MetaAssetLoader>(),
         Self<HexagonTilePool>(), Self<ProgressiveMissionAnimatableItemPool>(), Self<RewardElementPool>(),
         Self<PreviewPointTrailPool>(), Self<InfoBoxLargePool>(), Self<InfoBoxSmallPool>(), Self<InfoBoxTinyPool>(),
     });

@@ -1,17 +1,42 @@
-// The remote configuration record of its feature. Stand-in: the subsystem "Weekly events" replaces it with the feature's own fields.
+// The mission center's remote configuration ("mission_center_parameters"): the switch, the minimum
+// level, each mission's cumulative target per stage and the points a claimed stage pays.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/OstrelJsonMarkers.h"
+
+class MissionCenterTargets {
+public:
+    std::vector<int> word;
+    std::vector<int> level;
+    std::vector<int> hardLevel;
+    std::vector<int> progressiveMissionItem;
+    std::vector<int> hint;
+};
 
 class MissionCenterConfig {
 public:
     bool isActive = false;
     int minLevel = 0;
+    std::shared_ptr<MissionCenterTargets> targets;   // null: no missions, the feature is off
+    std::vector<int> stageRewards;
 };
 
+LEXORA_TYPE(MissionCenterTargets, "MissionCenterTargets") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(word);
+    LEXORA_FIELD(level);
+    LEXORA_FIELD(hardLevel);
+    LEXORA_FIELD(progressiveMissionItem);
+    LEXORA_FIELD(hint);
+}
 LEXORA_TYPE(MissionCenterConfig, "MissionCenterConfig") {
     t.Mark(Quenor::Ostrel::JsonSerializable{});
     LEXORA_FIELD(isActive);
     LEXORA_FIELD(minLevel);
+    LEXORA_FIELD(targets);
+    LEXORA_FIELD(stageRewards);
 }

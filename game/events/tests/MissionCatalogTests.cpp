@@ -1,0 +1,100 @@
+// The mission center's shipped catalogues keep their rules, and a broken entry is named; the catalogue
+// queries at their edges.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/events/MissionCatalogRules.h"
+#include "game/events/MissionIconInfos.h"
+#include "game/events/tests/MissionCenterTestSupport.h"
+
+#ifndef LEXORA_SOURCE_DIR
+#define LEXORA_SOURCE_DIR "."
+#endif
+
+namespace {
+
+bool Mentions(const std::vector<std::string>& problems, const std::string& part) {
+    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(part) != std::string::npos; });
+}
+
+TEST(MissionCatalogs, TheShippedCataloguesKeepTheirRules) {
+    const auto problems = MissionCatalogRules::CheckShippedData(std::filesystem::path(LEXORA_SOURCE_DIR) / "data");
+    for (const auto& p : problems) ADD_FAILURE() << p;
+}
+
+TEST(MissionCatalogs, BrokenEntriesAreNamed) {
+    const auto always = [](const std::string&) { return true; };
+    auto maps = MissionTesting::Maps(2, 2);
+    maps->_maps[1].layouts[1].slots[3].city = MapCountry::None;
+    maps->_maps[0].layouts[0].slots.pop_back();
+    auto mapProblems = MissionCatalogRules::CheckMaps(*maps, always);
+    EXPECT_TRUE(Mentions(mapProblems, "map 1 (map1) layout 1 slot 3: country 0")) << mapProblems.size();
+    EXPECT_TRUE(Mentions(mapProblems, "map 0 (map0) layout 0: 4 slots"));
+    EXPECT_TRUE(Mentions(MissionCatalogRules::CheckMaps(MissionMapCatalog{}, always), "no maps"));
+    EXPECT_TRUE(Mentions(MissionCatalogRules::CheckMaps(*MissionTesting::Maps(1, 1), [](const std::string&) { return false; }), "no picture"));
+
+    auto sets = MissionTesting::Sets(2);
+    sets->_sets[1].museums.clear();
+    EXPECT_TRUE(Mentions(MissionCatalogRules::CheckMuseumSets(*sets, always), "set 1: 0 pictures"));
+
+    auto nicknames = MissionTesting::Nicknames();
+    nicknames->_profiles[4]->Nicknames.clear();
+    nicknames->_profiles.pop_back();
+    auto nickProblems = MissionCatalogRules::CheckNicknames(*nicknames);
+    EXPECT_TRUE(Mentions(nickProblems, "profile 4 (country 5): no nicknames"));
+    EXPECT_TRUE(Mentions(nickProblems, "no profile for country 30"));
+
+    MissionIconInfos icons;
+    icons._icons.push_back({MissionType::FindWords, "icon"});
+    EXPECT_TRUE(Mentions(MissionCatalogRules::CheckIcons(icons, always), "no icon for mission type 4"));
+}
+
+TEST(MissionCatalogs, QueriesAtTheirEdges) {
+    auto maps = MissionTesting::Maps(2, 3);
+    EXPECT_EQ(maps->MapCount(), 2);
+    EXPECT_EQ(maps->GetLayoutCount(5), 0);
+    EXPECT_EQ(maps->GetLayout(5, 0), nullptr);
+    EXPECT_EQ(maps->GetArea(-1), MissionMapArea::Asia);
+    EXPECT_EQ(maps->GetLayout(1, 7), maps->GetLayout(1, 1));
+    EXPECT_EQ(maps->GetLayout(1, -1), maps->GetLayout(1, 2));
+    EXPECT_EQ(MapCountryExtensions::ToLocalizationKey(MapCountry::India), "MissionCenterCountries1");
+    EXPECT_EQ(MapCountryExtensions::ToLocalizationKey(MapCountry::Paraguay), "MissionCenterCountries30");
+    EXPECT_EQ(MapCountryExtensions::ToLocalizationKey(MapCountry::None), "");
+    auto sets = MissionTesting::Sets(1);
+    EXPECT_EQ(sets->GetMuseumName(0, 7), "museum0_2");
+    EXPECT_EQ(sets->GetMuseumName(1, 0), "");
+    EXPECT_EQ(sets->GetMuseumName(-1, 0), "");
+    NicknameCatalog nicknames;
+    auto later = std::make_shared<NicknameProfile>();
+    later->City = MapCountry::Peru;
+    later->Nicknames = {"Later"};
+    auto first = std::make_shared<NicknameProfile>();
+    first->City = MapCountry::Peru;
+    first->Nicknames = {"First"};
+    nicknames._profiles = {first, nullptr, later};
+    EXPECT_EQ(nicknames.GetRandomNickname(MapCountry::Peru), "Later");   // a later profile replaces an earlier one
+    EXPECT_EQ(nicknames.GetRandomNickname(MapCountry::Chile), "");
+    EXPECT_EQ(nicknames.GetRandomNickname(MapCountry::None), "");
+}
+
+TEST(MissionCatalogs, EveryCountryHasItsNameInEveryLanguage) {
+    const auto dir = std::filesystem::path(LEXORA_SOURCE_DIR) / "data" / "Localization";
+    int languages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        for (int c = 1; c <= 30; ++c)
+            EXPECT_NE(text.str().find("\"MissionCenterCountries" + std::to_string(c) + "\""), std::string::npos) << entry.path() << " " << c;
+        ++languages;
+    }
+    EXPECT_EQ(languages, 20);
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "game/composition/GameplayScene.h"
 #include "game/menu/CurrencyClaimScene.h"
 #include "game/menu/CuratorsSelectionScenes.h"
+#include "game/menu/DailyQuestScenes.h"
 #include "game/menu/DailyPuzzleScenes.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
@@ -196,6 +197,9 @@ void RegisterScenes() {
     Engine::SceneManager::Register(CuratorsSelectionPaintingInfoScene::Name, 48,
                                    [](Engine::Scene&) { CuratorsSelectionPaintingInfoScene::Build(); });
     Engine::SceneManager::Register(CuratorsSelectionTutorialScene::Name, 49, [](Engine::Scene&) { CuratorsSelectionTutorialScene::Build(); });
+    // The daily quest panel on a sample day, and its info popup, over the menu.
+    Engine::SceneManager::Register(DailyQuestScene::Name, 56, [](Engine::Scene&) { DailyQuestScene::Build(); });
+    Engine::SceneManager::Register(DailyQuestInfoScene::Name, 57, [](Engine::Scene&) { DailyQuestInfoScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -209,7 +213,8 @@ std::vector<std::string> SceneNames() {
             BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
             DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
             MuseumScene::Name, MuseumBustsScene::Name, CuratorsSelectionScene::Name,
-            CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name};
+            CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, DailyQuestScene::Name,
+            DailyQuestInfoScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -154,7 +154,8 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         Only<ApplicationConfigurationManager, IApplicationConfigurationManager>(), Self<CloudUserDataSynchronizer>(),
         Self<DailyPuzzleService>(), Self<HeritageService>(), Self<CalendarController>(), Self<StatueController>(),
         Self<DailyPuzzleRewardController>(), Self<DailyPuzzlePagerController>(), Self<DailyPuzzleNotificationManager>(),
-        Self<DailyQuestService>(), Self<MissionCenterService>(), Self<DailyQuestNotificationManager>(),
+        // The quest service's pause listener brings the scene's MonoActionService ahead of its own row.
+        Self<DailyQuestService>(), Self<MonoActionService>(), Self<MissionCenterService>(), Self<DailyQuestNotificationManager>(),
         Self<NewTutorialFlowManager>(), Self<FirstPaintingProgressManager>(),
         Only<RefactoredGameFlowController, IGameFlowController>(), Self<TutorialComponentHelper>(), Self<ShopService>(),
         Self<DictionaryService>(), Self<GameNotificationManager>(), Self<NotificationOrchestratorService>(),
@@ -163,7 +164,7 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         // The admin installer is listed by the project context after its other plain installers.
         Self<AdminUtility>(), Self<QuenorScrollAdminTuner>(),
         Self<CurrencyIconInfos>(), Self<ProgressiveMissionIconInfos>(), Self<MissionMuseumSetCatalog>(),
-        Self<MissionMapCatalog>(), Self<NicknameCatalog>(), Self<MonoActionService>(), Self<MetaAssetLoader>(),
+        Self<MissionMapCatalog>(), Self<NicknameCatalog>(), Self<MetaAssetLoader>(),
         Self<HexagonTilePool>(), Self<ProgressiveMissionAnimatableItemPool>(), Self<RewardElementPool>(),
         Self<PreviewPointTrailPool>(), Self<InfoBoxLargePool>(), Self<InfoBoxSmallPool>(), Self<InfoBoxTinyPool>(),
     });

@@ -211,6 +211,9 @@ void DailyQuestPanelViewController::Dismiss() {
 
 void DailyQuestPanelViewController::SetMenuBlocked(bool blocked) {
     if (!_interactionManager) return;
+    // Only a block of our own is lifted: another menu popup may hold the categories.
+    if (!blocked && !_blockedMenu) return;
+    _blockedMenu = blocked;
     _interactionManager->SetCategoryBlocked(ClickCategory::Menu, blocked);
     _interactionManager->SetCategoryBlocked(ClickCategory::NavigationBar, blocked);
 }

@@ -237,6 +237,7 @@ private:
     std::unique_ptr<DailyQuestClaimAnimator> _claimAnimator;
     std::vector<CurrencyInfo> _claimedCurrencies;
     bool _isOpen = false;
+    bool _blockedMenu = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

@@ -785,53 +785,25 @@ TEST_F(MenuTest, APlayTapDuringTheLevelCompleteEntranceFinishesItAndTheStream) {
 
 // ---- Feature pages ----
 
-TEST_F(MenuTest, AFeatureOrTabTapOpensItsComingSoonPage) {
-    struct Case {
-        const char* what;
-        const char* configKey;
-        const char* config;
-        std::function<BaseButtonView*()> button;
-        const char* title;
-        bool closable;
-        const char* closedPopupId;
-    };
-    auto featureOf = [this](auto* controllerType) {
-        return [this]() -> BaseButtonView* {
-            auto c = InChild<std::remove_pointer_t<decltype(controllerType)>>();
-            return c && c->Button() ? c->Button()->Button() : nullptr;
-        };
-    };
-    const Case cases[] = {
-        // The daily puzzle, the museum and the curators' selection open their own screens (their own tests).
-        {"daily quests", "daily_quest_parameters_v3", QuestAt8, featureOf(static_cast<DailyQuestController*>(nullptr)), "Daily Quests", true,
-         "DailyQuest"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        if (c.configKey) fake->live[c.configKey] = c.config;
-        PersistentDataService::SetInt("CurrentLevel", 10);
-        OpenMenu();
-        Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
-            Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { trace.push_back("closed " + s.popupId); }), nullptr);
-        Run(1.2);
-        BaseButtonView* button = c.button();
-        ASSERT_NE(button, nullptr);
-        Tap(button);
-        Frame();
-        ASSERT_TRUE(comingSoon->isOpen());
-        ComingSoonPageView* page = comingSoon->view;
-        EXPECT_EQ(page->title->GetText(), c.title);
-        EXPECT_EQ(page->message->GetText(), "Coming soon");
-        EXPECT_EQ(page->closeButton->GameObject()->ActiveSelf(), c.closable);
-        if (!c.closable) continue;
-        EXPECT_EQ(page->closeButton->buttonText->GetText(), "Close");
-        Tap(page->closeButton);
-        Frame();
-        EXPECT_FALSE(comingSoon->isOpen());
-        EXPECT_EQ(trace, c.closedPopupId ? std::vector<std::string>{std::string("closed ") + c.closedPopupId} : std::vector<std::string>{});
-    }
+TEST_F(MenuTest, TheQuestTileOpensItsPanelWhoseCloseTellsTheMenuQueue) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    PersistentDataService::SetInt("CurrentLevel", 10);
+    OpenMenu();
+    Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
+        Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { trace.push_back("closed " + s.popupId); }), nullptr);
+    Run(1.2);
+    auto quests = InChild<DailyQuestController>();
+    ASSERT_TRUE(quests && quests->Button());
+    Tap(quests->Button()->Button());
+    Frame();
+    auto* panel = Engine::SceneManager::FindObjectOfType<DailyQuestPanelView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(comingSoon->isOpen());
+    EXPECT_EQ(panel->titleText->GetText(), "Daily Quests");
+    Tap(panel->closeButton);
+    Frame();
+    EXPECT_EQ(Engine::SceneManager::FindObjectOfType<DailyQuestPanelView>(), nullptr);
+    EXPECT_EQ(trace, std::vector<std::string>{"closed DailyQuest"});
 }
 
 TEST_F(MenuTest, ANotificationTapOpensTheDailyPuzzleFirstInTheMenuQueue) {

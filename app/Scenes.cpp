@@ -20,6 +20,7 @@
 #include "game/composition/GameplayScene.h"
 #include "game/menu/CurrencyClaimScene.h"
 #include "game/menu/CuratorsSelectionScenes.h"
+#include "game/menu/DailyQuestScenes.h"
 #include "game/menu/DailyPuzzleScenes.h"
 #include "game/menu/CollectibleZoomScenes.h"
 #include "game/menu/MainMenuInstallers.h"
@@ -202,6 +203,9 @@ void RegisterScenes() {
     // The statue room on February of five won statues, and March's statue presented in its claim popup.
     Engine::SceneManager::Register(StatueRoomScene::Name, 53, [](Engine::Scene&) { StatueRoomScene::Build(); });
     Engine::SceneManager::Register(StatueClaimScene::Name, 54, [](Engine::Scene&) { StatueClaimScene::Build(); });
+    // The daily quest panel on a sample day, and its info popup, over the menu.
+    Engine::SceneManager::Register(DailyQuestScene::Name, 56, [](Engine::Scene&) { DailyQuestScene::Build(); });
+    Engine::SceneManager::Register(DailyQuestInfoScene::Name, 57, [](Engine::Scene&) { DailyQuestInfoScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -216,7 +220,7 @@ std::vector<std::string> SceneNames() {
             DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
             MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
-            StatueClaimScene::Name};
+            StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -189,6 +189,7 @@ void SeedReturningPlayer(const std::filesystem::path& data, int level) {
         PersistentDataService::SetInt("CurrentLevel", level);
         // The framework's record of progress, which the ads' level gates read, as a won level sets it.
         Quenor::Ostrel::UserData::SetProgress(level);
+        PersistentDataService::SetBool("IsDailyQuestSeen", true);   // today's quests were looked at
         std::raise(SIGTERM);
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
     }));
@@ -378,6 +379,7 @@ TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart
         PersistentDataService::SetInt("CurrentLevel", 14);
         Quenor::Ostrel::UserData::SetProgress(14);
         PersistentDataService::SetBool("DailyPuzzleInfoSeen", true);   // the introduction was seen
+        PersistentDataService::SetBool("IsDailyQuestSeen", true);      // and today's quests
         std::raise(SIGTERM);
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
     }));

@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/animation/AnimatableMono.h"
+#include "game/ui/animation/SpriteAnimationData.h"
 #include "game/economy/CountDownText.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/menukit/DefaultFeatureButton.h"
@@ -67,6 +70,38 @@ void DailyPuzzleMenuButton::PlayLockedClickAnimation() {
 void DailyQuestMenuButton::StartCountdown(Engine::DateTime utc) {
     if (countDown) countDown->StartCountdown(utc);
 }
+void DailyQuestMenuButton::KillIdle() {
+    if (_idleAnimation.IsActive()) _idleAnimation.Kill();
+}
+
+void DailyQuestMenuButton::StartIdleAnimation() {
+    KillIdle();
+    Engine::Image* shine = shineImage;
+    _idleAnimation = Engine::Tweens::Sequence();
+    _idleAnimation.AppendCallback([shine] {
+        if (shine) shine->GameObject()->SetActive(true);
+    });
+    if (auto frames = SpriteAnimationData(shineSprites, ShineDuration, SpriteAnimationData::RepeatType::Loop).DOAnimation(shine))
+        _idleAnimation.Append(*frames);
+    else
+        _idleAnimation.AppendInterval(ShineDuration);
+    _idleAnimation.AppendCallback([shine] {
+        if (shine) shine->GameObject()->SetActive(false);
+    });
+    _idleAnimation.AppendInterval(ShineRest).SetLoops(-1, Engine::LoopType::Restart).SetLink(GameObject());
+}
+
+void DailyQuestMenuButton::StopIdleAnimation() {
+    KillIdle();
+    if (shineImage) shineImage->GameObject()->SetActive(false);
+}
+
+void DailyQuestMenuButton::SetFinished(bool value) {
+    _finished = value;
+    if (finished) finished->SetValue(value);
+    if (value) StopIdleAnimation();
+}
+
 void DailyQuestMenuButton::SetBadgeActive(bool active) {
     if (!notifBadge) return;
     if (active) notifBadge->EnableBadge();

@@ -1,7 +1,10 @@
 // The home page's daily-puzzle and daily-quest buttons on the common locked/playable looks. The daily
 // puzzle's statue gives a short shake every twelve seconds while the day's puzzle is open.
-// The daily quest button is a stand-in: the subsystem "Daily puzzle and daily quests" replaces it.
+// The daily quest button shows the time to midnight, its badge and a shine while quests are open.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,10 +13,14 @@
 
 namespace Engine {
 class GameObject;
+class Image;
 class RectTransform;
-}
+struct Sprite;
+}  // namespace Engine
+class AnimatableSprite;
 class CountDownText;
 class DefaultFeatureButton;
+class QuenorTMP;
 
 // One cycle of 12 s: a 1 s shake of the statue picture, then 11 s at rest, repeated until killed.
 class DailyPuzzleIdleAnimator : public Engine::Component {
@@ -48,26 +55,36 @@ private:
     bool _idle = false;
 };
 
+// The quest button's shine: all frames in 0.6 s, then 8 s at rest, looped until the quests are done.
 class DailyQuestMenuButton : public MenuFeatureButton {
 public:
+    static constexpr float ShineDuration = 0.6f;
+    static constexpr float ShineRest = 8.0f;
+
     DefaultFeatureButton* defaultFeatureButton = nullptr;
     CountDownText* countDown = nullptr;
+    QuenorTMP* timeText = nullptr;
+    AnimatableSprite* finished = nullptr;
+    std::vector<std::shared_ptr<Engine::Sprite>> shineSprites;
+    Engine::Image* shineImage = nullptr;
 
     void StartCountdown(Engine::DateTime utc);
     // Shown with its animation, hidden at once.
     void SetBadgeActive(bool active);
     bool IsBadgeActive() const;
-    void StartIdleAnimation() { _idle = true; }
-    void StopIdleAnimation() { _idle = false; }
-    void SetFinished(bool finished) { _finished = finished; }
+    void StartIdleAnimation();
+    void StopIdleAnimation();
+    void SetFinished(bool finished);
     void SetVisibilityPlayable() override;
     void SetVisibilityLocked() override;
     void PlayLockedClickAnimation() override;
-    bool IsIdle() const { return _idle; }
+    bool IsIdle() const { return _idleAnimation.IsActive(); }
     bool IsFinished() const { return _finished; }
+    void OnDestroy() override { KillIdle(); }
 
 private:
-    bool _idle = false;
+    void KillIdle();
+    Engine::Sequence _idleAnimation;
     bool _finished = false;
 };
 

@@ -9,6 +9,7 @@
 #include "architecture/Exceptions.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GlobalRandom.h"
 #include "engine/core/PCGRandom.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
@@ -137,7 +138,7 @@ void PlayerInventory::CreateProfile() {
     profile.FirstOpenDate = Cultures::FormatDate(Engine::WallClock::Now(), "dd MMM, yyyy", "tr-TR");
     profile.ID = NewGuid();
     profile.Name = Quenor::Ostrel::Localization::GetText("Player") +
-                   std::to_string(1000 + static_cast<int>(Engine::PCGRandom::Default().NextUInt() % 98999u));   // 1000 … 99998
+                   std::to_string(Engine::Random::Range(1000, 99999));   // 1000 … 99998
     PersistentDataService::SetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
     PersistentDataService::SetBool("HasProfile", true);
 }

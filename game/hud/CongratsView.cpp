@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/PCGRandom.h"
+#include "engine/core/GlobalRandom.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -46,7 +46,7 @@ void CongratsView::InitializeTexts() {
 
 int CongratsView::Random(int count) {
     if (count <= 1) return 0;
-    const int i = randomIndex ? randomIndex(count) : static_cast<int>(Engine::PCGRandom::Default().NextUInt() % static_cast<unsigned>(count));
+    const int i = randomIndex ? randomIndex(count) : Engine::Random::Range(0, count);
     return i < 0 || i >= count ? 0 : i;
 }
 

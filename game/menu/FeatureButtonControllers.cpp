@@ -105,8 +105,9 @@ void DailyPuzzleController::Dismiss() {
 
 // ---- Daily quests ----
 
+// A configuration without its targets or rewards leaves the quests off, and the button with them.
 FeatureButtonVisibility DailyQuestController::GetVisibility() {
-    auto config = RCService::GetDailyQuestConfig();
+    auto config = DailyQuestService::ActiveConfig();
     return config ? FeatureButtonUtility::GetFeatureButtonVisibility(config->isActive, config->minLevel) : FeatureButtonVisibility::NotActive;
 }
 

@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Layout.h"
 #include "game/daily/DailyMenuButtons.h"
-#include "game/daily/DailyPanelViewControllers.h"
+#include "game/daily/DailyQuestTemplates.h"
 #include "game/daily/DailyPuzzleTemplates.h"
 #include "game/economy/CountDownText.h"
 #include "game/economy/CurrencyHolderTemplate.h"
@@ -333,6 +333,25 @@ void BuildDailyPuzzleButton(GameObject& root) {
     button->completedImage = done->GameObject();
 }
 
+// The daily quests' button: the medallion, a sage tick once the day is done, a shine sweeping over it.
+void BuildDailyQuestButton(GameObject& root) {
+    BuildFeatureButton<DailyQuestMenuButton>(root, "quest_hero", true);
+    auto* button = root.GetComponent<DailyQuestMenuButton>();
+    GameObject* frame = root.FindChild("Frame");
+    GameObject* icon = frame ? frame->FindChild("Icon") : nullptr;
+    if (!button || !icon) return;
+    auto* finished = icon->AddComponent<AnimatableSprite>();
+    finished->target = icon->GetComponent<Engine::Image>();
+    finished->disabledValue = Engine::Sprites::Get("quest_hero");
+    finished->enabledValue = Engine::Sprites::Get("icon_star");
+    button->finished = finished;
+    for (const char* name : {"shine_1", "shine_2", "shine_3", "shine_4"}) button->shineSprites.push_back(Engine::Sprites::Get(name));
+    button->shineImage = Picture("Shine", frame, "shine_1");
+    Place(button->shineImage->GameObject(), {0.5f, 0.5f}, {0, 2}, {46, 46});
+    button->shineImage->GameObject()->SetActive(false);
+    if (GameObject* countdown = root.FindChild("CountDown")) button->timeText = countdown->GetComponentInChildren<QuenorTMP>();
+}
+
 // The curators' selection's button: its own framed landscape, flipping through the idle frames; the
 // countdown writes the timer text under it.
 void BuildCuratorsSelectionButton(GameObject& root) {
@@ -365,7 +384,7 @@ void BuildSceneContext(GameObject& root) {
     mono->_progressiveMissionPanelContext = Templates::Get("MainMenu/ProgressiveMissionPanelContext");
     mono->_dailyPuzzleContext = Templates::Get("MainMenu/DailyPuzzleContext");
     mono->_curatorsSelectionContext = Templates::Get(CuratorsSelectionTemplates::Context);
-    mono->_dailyQuestContext = Templates::Get("MainMenu/DailyQuestContext");
+    mono->_dailyQuestContext = Templates::Get(DailyQuestTemplates::Context);
     mono->_missionCenterContext = Templates::Get("MainMenu/MissionCenterContext");
     mono->_heritageContext = Templates::Get(HeritageContext);
     mono->_collectionPageContext = Templates::Get(MuseumTemplates::Context);
@@ -406,7 +425,7 @@ void MainMenuTemplates::Register() {
     RegisterContextOf<ProgressiveMissionPanelInstaller>("MainMenu/ProgressiveMissionPanelContext");
     DailyPuzzleTemplates::Register();
     CuratorsSelectionTemplates::Register();
-    RegisterContextOf<DailyQuestInstaller>("MainMenu/DailyQuestContext");
+    DailyQuestTemplates::Register();
     RegisterContextOf<MissionCenterInstaller>("MainMenu/MissionCenterContext");
     MenuPaintingTemplates::Register();
     CollectibleZoomTemplates::Register();
@@ -418,7 +437,7 @@ void MainMenuTemplates::Register() {
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);
     Templates::Register(ComingSoonTemplate, BuildComingSoonPage);
-    Templates::Register("MainMenu/DailyQuestMenuButton", [](GameObject& root) { BuildFeatureButton<DailyQuestMenuButton>(root, "icon_hint", true); });
+    Templates::Register("MainMenu/DailyQuestMenuButton", [](GameObject& root) { BuildDailyQuestButton(root); });
     Templates::Register("MainMenu/MissionCenterMenuButton",
                         [](GameObject& root) { BuildFeatureButton<MissionCenterMenuButton>(root, "nav_museum", true); });
     Templates::Register("MainMenu/CuratorsSelectionMenuButton", [](GameObject& root) { BuildCuratorsSelectionButton(root); });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/PCGRandom.h"
+#include "engine/core/GlobalRandom.h"
 
 namespace {
 MetaRandom::Source& Current() {
@@ -12,7 +12,7 @@ MetaRandom::Source& Current() {
 }  // namespace
 
 float MetaRandom::Value() {
-    const float v = Current() ? Current()() : Engine::PCGRandom::Default().NextPercentage();
+    const float v = Current() ? Current()() : Engine::Random::Value();
     return std::clamp(v, 0.0f, 1.0f);
 }
 

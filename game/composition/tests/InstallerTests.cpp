@@ -154,9 +154,10 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         Only<ApplicationConfigurationManager, IApplicationConfigurationManager>(), Self<CloudUserDataSynchronizer>(),
         Self<DailyPuzzleService>(), Self<HeritageService>(), Self<CalendarController>(), Self<StatueController>(),
         Self<DailyPuzzleRewardController>(), Self<DailyPuzzlePagerController>(), Self<DailyPuzzleNotificationManager>(),
-        Self<DailyQuestService>(), Self<MissionCenterService>(),
-        // The mission center takes its pause relay and catalogues when it starts, so they are made here.
-        Self<MonoActionService>(), Self<MissionMuseumSetCatalog>(), Self<MissionMapCatalog>(), Self<NicknameCatalog>(),
+        // The quest service's pause listener brings the scene's MonoActionService ahead of its own row; the
+        // mission center takes its catalogues when it starts, so they are made here.
+        Self<DailyQuestService>(), Self<MonoActionService>(), Self<MissionCenterService>(),
+        Self<MissionMuseumSetCatalog>(), Self<MissionMapCatalog>(), Self<NicknameCatalog>(),
         Self<DailyQuestNotificationManager>(),
         Self<NewTutorialFlowManager>(), Self<FirstPaintingProgressManager>(),
         Only<RefactoredGameFlowController, IGameFlowController>(), Self<TutorialComponentHelper>(), Self<ShopService>(),

@@ -1,4 +1,4 @@
-// The kinds of daily-quest step. Stand-in: the subsystem "Daily puzzle and daily quests" replaces it.
+// What a daily quest counts; the administrator's progress command names it too.
 #pragma once
 
 #include <cstdint>

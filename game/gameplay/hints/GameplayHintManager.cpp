@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/core/PCGRandom.h"
+#include "engine/core/GlobalRandom.h"
 #include "game/gameplay/Utf.h"
 
 namespace {
@@ -49,7 +49,7 @@ void GameplayHintManager::UnlockRandomLetter(int count) {
         if (!_unlockedLetters[i]) hidden.push_back(static_cast<int>(i));
     const int n = std::min(count, static_cast<int>(hidden.size()));
     for (int k = 0; k < n; ++k) {
-        const int pick = Engine::PCGRandom::Default().NextInt(0, static_cast<int32_t>(hidden.size()));
+        const int pick = Engine::Random::Range(0, static_cast<int>(hidden.size()));
         const int at = std::clamp(pick, 0, static_cast<int>(hidden.size()) - 1);
         UnlockLetter(hidden[static_cast<size_t>(at)]);
         hidden.erase(hidden.begin() + at);

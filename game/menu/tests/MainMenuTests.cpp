@@ -60,6 +60,7 @@
 #include "game/menu/shop/ShopViewController.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/core/services/AnimationComponentHelper.h"
+#include "game/daily/DailyQuestPanel.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/menukit/FeatureButtonUtility.h"
@@ -147,7 +148,10 @@ protected:
         if (!home) OpenMenu();
         else home->InitializeButtons();
     }
-    static constexpr const char* QuestAt8 = R"({"isActive":true,"minLevel":8})";
+    static constexpr const char* QuestAt8 =
+        R"({"isActive":true,"minLevel":8,"levelAdvanceTargets":[2,3,5],"foundWordTargets":[20,30,45],"xPlusLetterWordTargets":[4,6,9],"x":5,)"
+        R"("rewards":[{"type":"coin","amount":20},{"type":"hint","amount":1},{"type":"coin","amount":50}],)"
+        R"("finalReward":{"type":"ruby","amount":1},"backUpFinalReward":{"type":"coin","amount":100}})";
     static constexpr const char* TeaserOf3 = R"({"isActive":true,"teaseLevelUnlockAmount":3})";
     static constexpr const char* BadgeFrom10 = R"({"isActive":true,"hardFirstLevel":10,"veryHardFirstLevel":10})";
     bool Logged(const std::string& name, const std::string& params) const {
@@ -781,53 +785,25 @@ TEST_F(MenuTest, APlayTapDuringTheLevelCompleteEntranceFinishesItAndTheStream) {
 
 // ---- Feature pages ----
 
-TEST_F(MenuTest, AFeatureOrTabTapOpensItsComingSoonPage) {
-    struct Case {
-        const char* what;
-        const char* configKey;
-        const char* config;
-        std::function<BaseButtonView*()> button;
-        const char* title;
-        bool closable;
-        const char* closedPopupId;
-    };
-    auto featureOf = [this](auto* controllerType) {
-        return [this]() -> BaseButtonView* {
-            auto c = InChild<std::remove_pointer_t<decltype(controllerType)>>();
-            return c && c->Button() ? c->Button()->Button() : nullptr;
-        };
-    };
-    const Case cases[] = {
-        // The daily puzzle, the museum and the curators' selection open their own screens (their own tests).
-        {"daily quests", "daily_quest_parameters_v3", QuestAt8, featureOf(static_cast<DailyQuestController*>(nullptr)), "Daily Quests", true,
-         "DailyQuest"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        if (c.configKey) fake->live[c.configKey] = c.config;
-        PersistentDataService::SetInt("CurrentLevel", 10);
-        OpenMenu();
-        Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
-            Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { trace.push_back("closed " + s.popupId); }), nullptr);
-        Run(1.2);
-        BaseButtonView* button = c.button();
-        ASSERT_NE(button, nullptr);
-        Tap(button);
-        Frame();
-        ASSERT_TRUE(comingSoon->isOpen());
-        ComingSoonPageView* page = comingSoon->view;
-        EXPECT_EQ(page->title->GetText(), c.title);
-        EXPECT_EQ(page->message->GetText(), "Coming soon");
-        EXPECT_EQ(page->closeButton->GameObject()->ActiveSelf(), c.closable);
-        if (!c.closable) continue;
-        EXPECT_EQ(page->closeButton->buttonText->GetText(), "Close");
-        Tap(page->closeButton);
-        Frame();
-        EXPECT_FALSE(comingSoon->isOpen());
-        EXPECT_EQ(trace, c.closedPopupId ? std::vector<std::string>{std::string("closed ") + c.closedPopupId} : std::vector<std::string>{});
-    }
+TEST_F(MenuTest, TheQuestTileOpensItsPanelWhoseCloseTellsTheMenuQueue) {
+    fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    PersistentDataService::SetInt("CurrentLevel", 10);
+    OpenMenu();
+    Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
+        Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { trace.push_back("closed " + s.popupId); }), nullptr);
+    Run(1.2);
+    auto quests = InChild<DailyQuestController>();
+    ASSERT_TRUE(quests && quests->Button());
+    Tap(quests->Button()->Button());
+    Frame();
+    auto* panel = Engine::SceneManager::FindObjectOfType<DailyQuestPanelView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(comingSoon->isOpen());
+    EXPECT_EQ(panel->titleText->GetText(), "Daily Quests");
+    Tap(panel->closeButton);
+    Frame();
+    EXPECT_EQ(Engine::SceneManager::FindObjectOfType<DailyQuestPanelView>(), nullptr);
+    EXPECT_EQ(trace, std::vector<std::string>{"closed DailyQuest"});
 }
 
 TEST_F(MenuTest, ANotificationTapOpensTheDailyPuzzleFirstInTheMenuQueue) {
@@ -959,22 +935,21 @@ TEST_F(MenuScreenshot, TheShopTabOpensTheComingSoonPage) {
     Expect("the hexagon under Shop", 112, 30, paleGold, 20);
 }
 
-TEST_F(MenuScreenshot, AFeatureTileOpensItsComingSoonPageWithAClose) {
+TEST_F(MenuScreenshot, TheQuestTileOpensTheDailyQuestPanel) {
     fake->live["daily_quest_parameters_v3"] = QuestAt8;
+    PersistentDataService::SetBool("IsDailyQuestSeen", true);   // no opening by itself at menu start
     Reopen(10);
     Run(1.2);
     auto quests = InChild<DailyQuestController>();
     ASSERT_TRUE(quests && quests->Button());
     Tap(quests->Button()->Button());
-    Run(0.3);
+    Run(1.5);
     SavePng("main_menu_daily_quests_page");
-    const Color32 panel(255, 253, 248, 255), gold(217, 164, 65, 255), paleGold(242, 227, 194, 255);
-    Expect("the page's card", 60, 330, panel);
-    ExpectInk("its title", 120, 380, 135, 34, panel);
-    ExpectInk("coming soon", 120, 300, 135, 30, panel);
-    Expect("the close button", 125, 264, gold, 20);
-    ExpectInk("its label", 140, 252, 95, 24, gold);
-    Expect("the hexagon still under Home", 187, 28, paleGold, 20);
+    auto* panel = Engine::SceneManager::FindObjectOfType<DailyQuestPanelView>();
+    ASSERT_NE(panel, nullptr);
+    const Color32 card(255, 253, 248, 255), row(246, 241, 231, 255);
+    Expect("the panel's card", 25, 330, card);
+    Expect("a quest row", 60, 330, row, 20);
 }
 
 }  // namespace

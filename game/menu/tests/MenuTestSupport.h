@@ -27,6 +27,7 @@
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MenuAnalytics.h"
 #include "game/menu/MenuNeighbours.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
 namespace MenuTesting {
@@ -53,6 +54,8 @@ protected:
         RCService::Reset();
         fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         MenuNeighbours::Reset();
+        // The quest panel opens by itself at menu start only where a test asks for it.
+        PersistentDataService::SetBool("IsDailyQuestSeen", true);
         int index = 0;
         Engine::SceneManager::Register(MainMenuScene::Name, index++, [](Engine::Scene&) { MainMenuScene::Build(); });
         Engine::SceneManager::Register("Gameplay", index++, [](Engine::Scene&) {});

@@ -26,6 +26,7 @@
 #include "game/menu/MetaPopupScenes.h"
 #include "game/menu/heritage/HeritageScenes.h"
 #include "game/menu/PaintingRoomScenes.h"
+#include "game/menu/ProgressiveMissionScenes.h"
 #include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
@@ -196,6 +197,9 @@ void RegisterScenes() {
     Engine::SceneManager::Register(CuratorsSelectionPaintingInfoScene::Name, 48,
                                    [](Engine::Scene&) { CuratorsSelectionPaintingInfoScene::Build(); });
     Engine::SceneManager::Register(CuratorsSelectionTutorialScene::Name, 49, [](Engine::Scene&) { CuratorsSelectionTutorialScene::Build(); });
+    // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
+    Engine::SceneManager::Register(ProgressiveMissionScene::Name, 58, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
+    Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 59, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -209,7 +213,8 @@ std::vector<std::string> SceneNames() {
             BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
             DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
             MuseumScene::Name, MuseumBustsScene::Name, CuratorsSelectionScene::Name,
-            CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name};
+            CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, ProgressiveMissionScene::Name,
+            ProgressiveMissionInfoScene::Name};
 }
 
 }  // namespace Lexora::App

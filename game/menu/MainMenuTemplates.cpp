@@ -404,7 +404,7 @@ template <class TInstaller> void RegisterContextOf(const char* name) {
 
 void MainMenuTemplates::Register() {
     HeritageTemplates::Register();
-    RegisterContextOf<ProgressiveMissionPanelInstaller>("MainMenu/ProgressiveMissionPanelContext");
+    ProgressiveMissionTemplates::Register();
     DailyPuzzleTemplates::Register();
     CuratorsSelectionTemplates::Register();
     RegisterContextOf<DailyQuestInstaller>("MainMenu/DailyQuestContext");

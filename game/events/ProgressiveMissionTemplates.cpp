@@ -62,7 +62,7 @@ BaseButtonView* PmRoundButton(const char* name, GameObject* parent, Vector2 anch
     auto* disc = Rounded(name, parent, anchor, centre, {40, 40}, 20, Hex(PmIvory, 0.92f));
     disc->SetRaycastTarget(true);
     auto* button = ButtonOn<BaseButtonView>(disc);
-    Label("Glyph", disc->GameObject(), {0, 1}, {40, 40}, 20, Hex(PmInk), 3)->SetText(glyph);
+    Label("Glyph", disc->GameObject(), {0, 1}, {40, 40}, 20, Hex(PmInk), 2)->SetText(glyph);
     return button;
 }
 
@@ -94,7 +94,7 @@ void PmBuildStep(GameObject& root, bool last) {
     if (last) {
         auto* rim = Rounded("Rim", card->GameObject(), {0.5f, 0.5f}, {0, 0}, {236, 70}, 18, Hex(PmGold, 0.0f));
         Stretch(rim->GameObject());
-        view->_grandPrizeText = Label("GrandPrize", card->GameObject(), {-46, 0}, {120, 30}, 16, Hex("#9A6B1F"), 3);
+        view->_grandPrizeText = Label("GrandPrize", card->GameObject(), {-70, 0}, {60, 50}, 34, Hex(PmGold), 2);
         view->_grandPrizeText->SetText("\u2605");
     }
     auto* holder = GameObject::Create("Reward", card->GameObject());
@@ -112,7 +112,7 @@ void PmBuildStep(GameObject& root, bool last) {
     view->_lockImage = Picture("Lock", locked, "icon_lock", Hex("#8A94A6"));
     Stretch(view->_lockImage->GameObject());
     auto* done = Rounded("Completed", card->GameObject(), {0.5f, 0.5f}, {0, 0}, {236, 70}, 18, Hex("#74A047", 0.92f));
-    Label("Check", done->GameObject(), {0, 0}, {60, 50}, 34, Hex(PmIvory), 3)->SetText("\u2713");
+    Label("Check", done->GameObject(), {0, 0}, {60, 50}, 34, Hex(PmIvory), 2)->SetText("\u2713");
     view->_completedBadge = done->GameObject();
     done->GameObject()->SetActive(false);
 }

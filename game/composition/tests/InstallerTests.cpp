@@ -141,7 +141,7 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         Self<LevelService>(), Self<OutlineWordRevealStrategy>(false), Self<RevealLettersRevealStrategy>(false),
         Only<RewardedHintStrategyProvider, IRewardedHintStrategyProvider>(false), Self<PlayerInventory>(),
         Self<PlayerTransferInventory>(), Self<AnimationComponentHelper>(), Self<LevelCompleteMainMenuAnimator>(),
-        Self<ProgressiveMissionService>(), Self<ProgressiveMissionNotificationManager>(),
+        Self<ProgressiveMissionService>(), Self<MonoActionService>(), Self<ProgressiveMissionNotificationManager>(),
         // The games services' managers are made with the service that injects them, ahead of their own rows.
         Self<GameCenterService>(), Self<GameCenterManager>(),
         Only<GameCenterAchievementManager, IGameCenterAchievementManager>(),
@@ -163,7 +163,7 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         // The admin installer is listed by the project context after its other plain installers.
         Self<AdminUtility>(), Self<QuenorScrollAdminTuner>(),
         Self<CurrencyIconInfos>(), Self<ProgressiveMissionIconInfos>(), Self<MissionMuseumSetCatalog>(),
-        Self<MissionMapCatalog>(), Self<NicknameCatalog>(), Self<MonoActionService>(), Self<MetaAssetLoader>(),
+        Self<MissionMapCatalog>(), Self<NicknameCatalog>(), Self<MetaAssetLoader>(),
         Self<HexagonTilePool>(), Self<ProgressiveMissionAnimatableItemPool>(), Self<RewardElementPool>(),
         Self<PreviewPointTrailPool>(), Self<InfoBoxLargePool>(), Self<InfoBoxSmallPool>(), Self<InfoBoxTinyPool>(),
     });

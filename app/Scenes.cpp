@@ -27,6 +27,7 @@
 #include "game/menu/MetaPopupScenes.h"
 #include "game/menu/heritage/HeritageScenes.h"
 #include "game/menu/PaintingRoomScenes.h"
+#include "game/menu/ProgressiveMissionScenes.h"
 #include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/museum/StatueScenes.h"
 #include "game/menu/shop/ShopScene.h"
@@ -206,6 +207,9 @@ void RegisterScenes() {
     // The daily quest panel on a sample day, and its info popup, over the menu.
     Engine::SceneManager::Register(DailyQuestScene::Name, 56, [](Engine::Scene&) { DailyQuestScene::Build(); });
     Engine::SceneManager::Register(DailyQuestInfoScene::Name, 57, [](Engine::Scene&) { DailyQuestInfoScene::Build(); });
+    // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
+    Engine::SceneManager::Register(ProgressiveMissionScene::Name, 58, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
+    Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 59, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -220,7 +224,8 @@ std::vector<std::string> SceneNames() {
             DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
             MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
-            StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name};
+            StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
+            ProgressiveMissionInfoScene::Name};
 }
 
 }  // namespace Lexora::App

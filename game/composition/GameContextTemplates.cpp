@@ -17,6 +17,7 @@
 #include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/events/ProgressiveMissionAnimatableItem.h"
 #include "game/events/ProgressiveMissionIconInfos.h"
+#include "game/events/ProgressiveMissionTemplates.h"
 #include "game/composition/GameplayInstaller.h"
 #include "game/gameplay/rewarded/RewardedHintButtonInstaller.h"
 #include "game/core/services/IBoardController.h"
@@ -85,7 +86,7 @@ void BuildProject(GameObject& root) {
     mono->_infoBoxSmall = Original<InfoBoxSmall>("Shell/InfoBoxSmall");
     mono->_infoBoxTiny = Original<InfoBoxTiny>("Shell/InfoBoxTiny");
     mono->_currencyIconInfos = CurrencyIconInfos::Load();
-    mono->_progressiveMissionIconInfos = std::make_shared<ProgressiveMissionIconInfos>();
+    mono->_progressiveMissionIconInfos = ProgressiveMissionIconInfos::Load();
     mono->_missionMuseumSetCatalog = MissionMuseumSetCatalog::Load();
     mono->_missionMapCatalog = MissionMapCatalog::Load();
     mono->_nicknameCatalog = NicknameCatalog::Load();
@@ -149,8 +150,8 @@ void Register() {
     HudTemplate::RegisterTemplates();
     Templates::Register("Gameplay/HUDContext", HudTemplate::BuildHudContext);
     Templates::Register("Gameplay/UIButtonContext", HudTemplate::BuildUIButtonContext);
-    ComponentTemplate<ProgressiveMissionAnimatableItem>("Shell/ProgressiveMissionAnimatableItem");
-    ComponentTemplate<RewardElement>("Shell/RewardElement");
+    Templates::Register("Shell/ProgressiveMissionAnimatableItem", ProgressiveMissionAnimatableItem::Build);
+    Templates::Register("Shell/RewardElement", ProgressiveMissionTemplates::BuildRewardElement);
     InfoBoxTemplates::Register();
     LevelEndTemplates::Register();
     ComponentTemplate<ScreenshotObserverBridge>("Gameplay/ScreenshotObserver");

@@ -106,13 +106,3 @@ void CuratorsSelectionMenuButton::OnDestroy() {
     StopIdle();
     MenuFeatureButton::OnDestroy();
 }
-
-void MenuProgressiveMissionButton::SetVisibilityPlayable() {
-    if (defaultFeatureButton) defaultFeatureButton->SetVisibilityPlayable();
-}
-void MenuProgressiveMissionButton::SetVisibilityLocked() {
-    if (defaultFeatureButton) defaultFeatureButton->SetVisibilityLocked();
-}
-void MenuProgressiveMissionButton::PlayLockedClickAnimation() {
-    if (defaultFeatureButton) defaultFeatureButton->PlayLockedClickAnimation();
-}

@@ -1,6 +1,6 @@
-// The home page's mission-center, curators' selection and progressive-mission buttons on the common
-// locked/playable looks. The mission-center and progressive-mission buttons are stand-ins: the
-// subsystem "Weekly events" replaces them with their own graphics.
+// The home page's mission-center and curators' selection buttons on the common locked/playable looks.
+// The mission-center button is a stand-in: the subsystem "Weekly events" replaces it with its own
+// graphics.
 #pragma once
 
 #include <functional>
@@ -67,15 +67,5 @@ private:
     std::unique_ptr<Engine::Sequence> _idleAnimation;
 };
 
-class MenuProgressiveMissionButton : public MenuFeatureButton {
-public:
-    DefaultFeatureButton* defaultFeatureButton = nullptr;
-
-    void SetVisibilityPlayable() override;
-    void SetVisibilityLocked() override;
-    void PlayLockedClickAnimation() override;
-};
-
 LEXORA_TYPE(MissionCenterMenuButton, "MissionCenterMenuButton") { t.Base<MenuFeatureButton>(); }
 LEXORA_TYPE(CuratorsSelectionMenuButton, "CuratorsSelectionMenuButton") { t.Base<MenuFeatureButton>(); }
-LEXORA_TYPE(MenuProgressiveMissionButton, "MenuProgressiveMissionButton") { t.Base<MenuFeatureButton>(); }

@@ -3,7 +3,3 @@
 #include "architecture/Context.h"
 
 void MissionCenterInstaller::Install(Quenor::Kelvar::Context& c) { c.Register<MissionCenterPanelViewController>().FromNew().ToSelf().NonLazy(); }
-
-void ProgressiveMissionPanelInstaller::Install(Quenor::Kelvar::Context& c) {
-    c.Register<ProgressiveMissionPanelViewController>().FromNew().ToSelf().NonLazy();
-}

@@ -1,5 +1,5 @@
-// The mission-center and progressive-mission panels, with the panels' context installers. Stand-in:
-// the subsystem "Weekly events" replaces it; until then the buttons open the "coming soon" page.
+// The mission-center panel, with its context installer. Stand-in: the subsystem "Weekly events"
+// replaces it; until then its button opens the "coming soon" page.
 #pragma once
 
 #include "architecture/Installer.h"
@@ -12,22 +12,10 @@ protected:
     const char* TitleKey() const override { return "MissionCenterTitle"; }
 };
 
-class ProgressiveMissionPanelViewController : public ComingSoonFeaturePage<ProgressiveMissionOpenSignal> {
-protected:
-    const char* TitleKey() const override { return "MissionCenterTitle"; }
-};
-
 class MissionCenterInstaller : public Quenor::Kelvar::Installer {
 public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-class ProgressiveMissionPanelInstaller : public Quenor::Kelvar::Installer {
-public:
-    void Install(Quenor::Kelvar::Context& context) override;
-};
-
 LEXORA_TYPE(MissionCenterPanelViewController, "MissionCenterPanelViewController") {}
-LEXORA_TYPE(ProgressiveMissionPanelViewController, "ProgressiveMissionPanelViewController") {}
 LEXORA_TYPE(MissionCenterInstaller, "MissionCenterInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(ProgressiveMissionPanelInstaller, "ProgressiveMissionPanelInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -7,6 +7,7 @@
 #include "architecture/ContextExtensions.h"
 #include "game/core/KelvarExtensions.h"
 #include "framework/core/Localization.h"
+#include "game/events/ProgressiveMissionService.h"
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
@@ -175,8 +176,16 @@ void NormalGameBoardController::AnimateCorrectWord(const std::string& word, cons
     a.remainingScoreValue = {std::max(0, _maxScore - oldPrevious), std::max(0, _maxScore - _score)};
     a.IsLastWord = GetLevelCompleted();
     a.PointScore = _score - oldPrevious;
-    // No progressive-mission event runs until the weekly events exist.
-    a.ProgressiveMissionData = CorrectWordSubmitAnimator::ProgressiveMissionRewardData(false, 0, 0, progressiveMissionItemPool);
+    // The "+N" of a running event that still has steps to claim, from the word's last tile.
+    bool missionReward = false;
+    int missionType = 0;
+    if (auto missions = ContextExtensions::Resolve<ProgressiveMissionService>(this, false)) {
+        const ActiveEvent event = missions->GetActiveEvent();
+        missionReward = event != ActiveEvent::None && !missions->GetEventData(event).AllStepsClaimed();
+        missionType = event == ActiveEvent::FridayToSunday ? 1 : 0;
+    }
+    a.ProgressiveMissionData = CorrectWordSubmitAnimator::ProgressiveMissionRewardData(
+        missionReward, ProgressiveMissionService::CountTargetLetters(word), missionType, progressiveMissionItemPool);
     BoardRendererAnimator* animator = _views.animator;
     a.OnWordSubmit = [animator] {
         if (animator) animator->SetTouchAnimated(false);

@@ -236,21 +236,3 @@ void CuratorsSelectionController::Dismiss() {
     DropInfoBox();
     ContextExtensions::UnfollowEvent<ChangeCuratorsSelectionHolderStateSignal>(this, KELVAR_BIND(this, OnStateChanged));
 }
-
-// ---- Progressive missions ----
-
-FeatureButtonVisibility ProgressiveMissionController::GetVisibility() {
-    auto config = RCService::GetProgressiveMissionConfig();
-    return config ? FeatureButtonUtility::GetFeatureButtonVisibility(config->isActive, config->minLevel) : FeatureButtonVisibility::NotActive;
-}
-
-Engine::RectTransform* ProgressiveMissionController::GetSpawnArea(IMenuUIButtonView* view) { return view->FeatureSpawnAreaFree(); }
-
-void ProgressiveMissionController::InitializeButton(MenuProgressiveMissionButton*) {}
-
-void ProgressiveMissionController::InitializeTeaser(MenuProgressiveMissionButton* button) {
-    InitializeLockedTeaser(button, "MissionCenterTitle", [] {
-        auto config = RCService::GetProgressiveMissionConfig();
-        return config ? config->minLevel : 0;
-    }, TooltipOffset);
-}

@@ -254,27 +254,6 @@ private:
     std::shared_ptr<CuratorsSelectionService> _curatorsSelectionService;
 };
 
-// The progressive missions' button. Stand-in: the subsystem "Weekly events" replaces it with its
-// controller (no event has unclaimed steps yet, so a playable button stays hidden).
-class ProgressiveMissionController : public FeatureButtonController<MenuProgressiveMissionButton>,
-                                     public Quenor::Kelvar::IDismissible {
-    LEXORA_REFLECT(ProgressiveMissionController)
-
-public:
-    using FeatureButtonController::FeatureButtonController;
-
-    FeatureButtonVisibility GetVisibility() override;
-    Engine::RectTransform* GetSpawnArea(IMenuUIButtonView* view) override;
-    void InitializeButton(MenuProgressiveMissionButton* button) override;
-    void InitializeTeaser(MenuProgressiveMissionButton* button) override;
-    bool GetMenuButtonPlayableShouldBeActive() override { return false; }
-    void Dismiss() override {}
-    using FeatureButtonController::InitializeButton;
-
-private:
-    std::shared_ptr<MainMenuFirstTapTracker> _mainMenuFirstTapTracker;
-};
-
 #define LEXORA_FEATURE_CONTROLLER_FIELDS                                            \
     LEXORA_FIELD(_infoBoxPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{}); \
     LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{})
@@ -296,5 +275,4 @@ LEXORA_TYPE(CuratorsSelectionController, "CuratorsSelectionController") {
     LEXORA_FEATURE_CONTROLLER_FIELDS;
     LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }
-LEXORA_TYPE(ProgressiveMissionController, "ProgressiveMissionController") { LEXORA_FEATURE_CONTROLLER_FIELDS; }
 #undef LEXORA_FEATURE_CONTROLLER_FIELDS

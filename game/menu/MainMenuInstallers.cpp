@@ -1,5 +1,7 @@
 #include "game/menu/MainMenuInstallers.h"
 
+#include "game/menu/ProgressiveMissionController.h"
+
 #include "architecture/Context.h"
 #include "architecture/RootContextCreator.h"
 #include "architecture/view/Viewer.h"

@@ -30,6 +30,8 @@
 #include "game/events/CuratorsSelectionTemplates.h"
 #include "game/events/EventMenuButtons.h"
 #include "game/events/EventPanelViewControllers.h"
+#include "game/events/MenuProgressiveMissionButton.h"
+#include "game/events/ProgressiveMissionTemplates.h"
 #include "game/menu/MenuPaintingViewController.h"
 #include "game/menu/museum/MuseumTemplates.h"
 #include "game/menu/museum/StatuePopupTemplates.h"
@@ -422,7 +424,7 @@ template <class TInstaller> void RegisterContextOf(const char* name) {
 
 void MainMenuTemplates::Register() {
     HeritageTemplates::Register();
-    RegisterContextOf<ProgressiveMissionPanelInstaller>("MainMenu/ProgressiveMissionPanelContext");
+    ProgressiveMissionTemplates::Register();
     DailyPuzzleTemplates::Register();
     CuratorsSelectionTemplates::Register();
     DailyQuestTemplates::Register();
@@ -446,8 +448,7 @@ void MainMenuTemplates::Register() {
         BuildDailyPuzzleButton(root);
         RectTransform::Ensure(&root)->SetSizeDelta({220, 76});
     });
-    Templates::Register("MainMenu/ProgressiveMissionButton",
-                        [](GameObject& root) { BuildFeatureButton<MenuProgressiveMissionButton>(root, "icon_star_empty", false); });
+    Templates::Register(ProgressiveMissionTemplates::MenuButton, [](GameObject& root) { ProgressiveMissionTemplates::BuildMenuButton(root); });
     if (!Templates::Exists(LevelEndTemplates::LevelsFinishedPopup)) LevelEndTemplates::Register();
     Templates::Register(UIButtonContext, [](GameObject& root) {
         auto* context = root.AddComponent<K::Context>();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "architecture/ContextExtensions.h"
+#include "game/menu/ProgressiveMissionController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"

@@ -24,6 +24,7 @@
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
 #include "game/menu/FeatureButtonControllers.h"
+#include "game/menu/ProgressiveMissionController.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/LevelLoadMainMenuAnimator.h"
 #include "game/menu/MainMenuFirstTapTracker.h"
@@ -35,7 +36,7 @@ class CuratorsSelectionController;
 class DailyPuzzleController;
 class DailyQuestController;
 class MissionCenterController;
-class ProgressiveMissionController;
+
 class IGameStateManager;
 class ILevelLoopMapper;
 class InteractionManager;

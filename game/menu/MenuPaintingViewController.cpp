@@ -172,9 +172,8 @@ void MenuPaintingViewController::HandleMenuStart(MenuStartStream& stream) {
     _levelCompleteMainMenuAnimator->animationComponentHelper = _animationComponentHelper.get();
     _levelCompleteMainMenuAnimator->SetLinkTarget(view->ViewObject());
     _levelCompleteMainMenuAnimator->Animate();
-    // A running progressive-mission event reads the flag too; none can run yet (its service holds no
-    // events), so it is cleared here.
-    _gameStateManager->SetIsLevelWon(false);
+    // A running progressive-mission event reads the flag too: its menu controller clears it after its claim.
+    if (!_progressiveMissionService || _progressiveMissionService->GetActiveEvent() == ActiveEvent::None) _gameStateManager->SetIsLevelWon(false);
 }
 
 void MenuPaintingInstaller::Install(K::Context& c) {

@@ -141,7 +141,8 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         Self<LevelService>(), Self<OutlineWordRevealStrategy>(false), Self<RevealLettersRevealStrategy>(false),
         Only<RewardedHintStrategyProvider, IRewardedHintStrategyProvider>(false), Self<PlayerInventory>(),
         Self<PlayerTransferInventory>(), Self<AnimationComponentHelper>(), Self<LevelCompleteMainMenuAnimator>(),
-        Self<ProgressiveMissionService>(), Self<ProgressiveMissionNotificationManager>(),
+        // The progressive missions' service resolves the scene's MonoActionService as it starts.
+        Self<ProgressiveMissionService>(), Self<MonoActionService>(), Self<ProgressiveMissionNotificationManager>(),
         // The games services' managers are made with the service that injects them, ahead of their own rows.
         Self<GameCenterService>(), Self<GameCenterManager>(),
         Only<GameCenterAchievementManager, IGameCenterAchievementManager>(),
@@ -154,9 +155,8 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         Only<ApplicationConfigurationManager, IApplicationConfigurationManager>(), Self<CloudUserDataSynchronizer>(),
         Self<DailyPuzzleService>(), Self<HeritageService>(), Self<CalendarController>(), Self<StatueController>(),
         Self<DailyPuzzleRewardController>(), Self<DailyPuzzlePagerController>(), Self<DailyPuzzleNotificationManager>(),
-        // The quest service's pause listener brings the scene's MonoActionService ahead of its own row; the
-        // mission center takes its catalogues when it starts, so they are made here.
-        Self<DailyQuestService>(), Self<MonoActionService>(), Self<MissionCenterService>(),
+        // The mission center takes its catalogues when it starts, so they are made here.
+        Self<DailyQuestService>(), Self<MissionCenterService>(),
         Self<MissionMuseumSetCatalog>(), Self<MissionMapCatalog>(), Self<NicknameCatalog>(),
         Self<DailyQuestNotificationManager>(),
         Self<NewTutorialFlowManager>(), Self<FirstPaintingProgressManager>(),

@@ -1,17 +1,67 @@
-// The remote configuration record of its feature. Stand-in: the subsystem "Weekly events" replaces it with the feature's own fields.
+// The progressive missions' remote record ("progressive_mission_parameters_v4"): the switch, the level
+// gate and the two weekly events, each a ladder of steps with per-language letter targets. Absent
+// keys stay false, 0 or empty; an absent event or list stays null.
 #pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/OstrelJsonMarkers.h"
+
+class MissionRewardConfig {
+public:
+    std::string type;   // "coin", "ruby" or "hint"
+    int amount = 0;
+    int durationMinutes = 0;
+};
+
+class MissionStepConfig {
+public:
+    std::shared_ptr<MissionRewardConfig> reward;
+    std::shared_ptr<MissionRewardConfig> rubyOverrideReward;
+};
+
+class MissionConfig {
+public:
+    bool isActive = false;
+    // Lower-case language id -> the letter target of each step, by index.
+    std::optional<std::map<std::string, std::vector<int>>> targetAmountsByLanguage;
+    std::optional<std::vector<MissionStepConfig>> steps;
+};
 
 class ProgressiveMissionConfig {
 public:
     bool isActive = false;
     int minLevel = 0;
+    std::shared_ptr<MissionConfig> mondayToThursdayMission;
+    std::shared_ptr<MissionConfig> fridayToSundayMission;
 };
 
+LEXORA_TYPE(MissionRewardConfig, "MissionRewardConfig") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(type);
+    LEXORA_FIELD(amount);
+    LEXORA_FIELD(durationMinutes);
+}
+LEXORA_TYPE(MissionStepConfig, "MissionStepConfig") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(reward);
+    LEXORA_FIELD(rubyOverrideReward);
+}
+LEXORA_TYPE(MissionConfig, "MissionConfig") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(isActive);
+    LEXORA_FIELD(targetAmountsByLanguage);
+    LEXORA_FIELD(steps);
+}
 LEXORA_TYPE(ProgressiveMissionConfig, "ProgressiveMissionConfig") {
     t.Mark(Quenor::Ostrel::JsonSerializable{});
     LEXORA_FIELD(isActive);
     LEXORA_FIELD(minLevel);
+    LEXORA_FIELD(mondayToThursdayMission);
+    LEXORA_FIELD(fridayToSundayMission);
 }

@@ -335,10 +335,10 @@ void CorrectWordSubmitAnimator::SpawnProgressiveMissionItem() {
         go->SetActive(true);
         go->SetLocalScale({0, 0, 0});
     });
-    if (item->rectTransform) s.Insert(0, Engine::DOAnchorPosY(*item->rectTransform, item->rectTransform->AnchoredPosition().y + 45, 0.8f).SetEase(Ease::OutCirc));
+    if (item->_rectTransform) s.Insert(0, Engine::DOAnchorPosY(*item->_rectTransform, item->_rectTransform->AnchoredPosition().y + 45, 0.8f).SetEase(Ease::OutCirc));
     s.Insert(0, Engine::DOScale(*go, 1.0f, 0.1f).SetEase(Ease::OutQuad));
     s.Insert(0.1f, Engine::DOScale(*go, 1.2f, 0.1f).SetEase(Ease::Linear));
-    if (item->canvasGroup) s.Insert(0.4f, Engine::DOFade(*item->canvasGroup, 0, 0.3f).SetEase(Ease::OutQuad));
+    if (item->_canvasGroup) s.Insert(0.4f, Engine::DOFade(*item->_canvasGroup, 0, 0.3f).SetEase(Ease::OutQuad));
     s.InsertCallback(0.8f, [pool, item, go] {
         go->SetActive(false);
         pool->Despawn(item);

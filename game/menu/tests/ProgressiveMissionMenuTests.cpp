@@ -307,6 +307,10 @@ TEST_F(ProgressiveScenes, ThePanelShowsItsSampleLadderAtStepFour) {
     EXPECT_EQ(view->_titleText->GetText(), "Curators' Collection");
     EXPECT_EQ(view->_progressText->GetText(), "12/60");
     SavePng("progressive-panel");
+    Expect("the panel's ivory page", 20, 217, Color32(246, 241, 231, 255));
+    Expect("step 4's brown-gold badge", 47, 150, Color32(180, 137, 100, 255), 20);
+    Expect("step 5's beige badge", 47, 236, Color32(202, 176, 127, 255), 20);
+    ExpectInk("the title", 60, 429, 255, 28, Color32(246, 241, 231, 255));
 }
 
 TEST_F(ProgressiveScenes, TheInfoPopupShowsTheEventsThreeSteps) {
@@ -317,6 +321,10 @@ TEST_F(ProgressiveScenes, TheInfoPopupShowsTheEventsThreeSteps) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->_firstStep->Text()->GetText(), "Every word you find in a level adds its letters to the collection.");
     SavePng("progressive-info");
+    const Color32 backdrop = Pixel(20, 20);
+    EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 200) << "the dark backdrop over the panel";
+    ExpectInk("the gold title", 40, 567, 295, 34, backdrop);
+    ExpectInk("the first step's text", 130, 442, 215, 55, backdrop);
 }
 
 }  // namespace

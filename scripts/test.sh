@@ -15,6 +15,11 @@ mem_gib=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)
 asan_jobs=$(( (mem_gib - 8) / 2 ))
 [ "$asan_jobs" -ge 1 ] || asan_jobs=1
 [ "$asan_jobs" -le "$jobs" ] || asan_jobs="$jobs"
+# A sanitized test of the menu's screens holds up to about 2.5 GiB: as many tests at once as the memory
+# holds, beside 2 GiB for the system.
+test_jobs=$(( (mem_gib - 2) * 2 / 5 ))
+[ "$test_jobs" -ge 1 ] || test_jobs=1
+[ "$test_jobs" -le "$jobs" ] || test_jobs="$jobs"
 export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
 export CTEST_OUTPUT_ON_FAILURE=1
 
@@ -23,7 +28,7 @@ cmake --build build/asan -j "$asan_jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 status=0
-ctest --test-dir build/asan -j "$jobs" --timeout 600 || status=$?
+ctest --test-dir build/asan -j "$test_jobs" --timeout 600 || status=$?
 if [ "$status" -ne 0 ]; then
   # LeakSanitizer's scan at exit now and then crashes in its own tracer (a thread ending while it stops
   # the world) after the test itself passed. Such a test runs once more; every other failure stands.

@@ -467,7 +467,9 @@ TEST_F(MuseumPage, TheAchievementsTabShowsTheFiveNewestMedalsASeeAllAndOnlyTheLo
     EXPECT_NE(list->completedTitle->GetText().find("(12)"), std::string::npos) << list->completedTitle->GetText();
     // The locked grid keeps tiles only for the rows in view and two rows more.
     std::size_t total = 0;
-    for (const auto& c : *project->Resolve<IAchievementProgressService>()->GetAllAchievements()) total += c.Tiers.size();
+    const auto all = project->Resolve<IAchievementProgressService>()->GetAllAchievements();
+    ASSERT_TRUE(all.has_value());
+    for (const auto& c : *all) total += c.Tiers.size();
     const std::size_t locked = total - 12;
     EXPECT_NE(list->lockedTitle->GetText().find("(" + std::to_string(locked) + ")"), std::string::npos);
     // Two columns: the one row in view under the medals and two buffer rows.

@@ -305,7 +305,7 @@ void ProgressiveMissionClaimAnimator::StartRewardRise(int index) {
 void ProgressiveMissionClaimAnimator::OnKilled() {
     if (_killHandled) return;
     _killHandled = true;
-    if (Button && Engine::IsAlive(Button) && Button->_rewardIcon) Button->_rewardIcon->GameObject()->SetLocalScale(Vector3(1, 1, 1));
+    if (Button && !ButtonHandle.expired() && Button->_rewardIcon) Button->_rewardIcon->GameObject()->SetLocalScale(Vector3(1, 1, 1));
     for (int i = _currentClaimedStepIndex + 1; i < static_cast<int>(Steps.size()); ++i)
         if (Steps[i].OnKill) Steps[i].OnKill();
 }

@@ -102,6 +102,8 @@ public:
     static const StrokeAnimationParameters _BackgroundStrokeAnimParams;
 
     MenuProgressiveMissionButton* Button = nullptr;
+    // Set with Button: a kill may come after the menu, and the button with it, is gone.
+    std::weak_ptr<Engine::Component> ButtonHandle;
     std::vector<StepInfo> Steps;
     bool AllStepsCompleted = false;
     RewardElementPool* rewardElementPool = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "architecture/ContextExtensions.h"
+#include "engine/core/Object.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Controls.h"
@@ -181,6 +182,7 @@ void ProgressiveMissionController::CollectRewards() {
     if (_claimAnimator) _claimAnimator->KillAnimations();
     _claimAnimator = std::make_unique<ProgressiveMissionClaimAnimator>();
     _claimAnimator->Button = button;
+    _claimAnimator->ButtonHandle = Engine::WeakOfComponent(button);
     _claimAnimator->Steps = std::move(steps);
     _claimAnimator->rewardElementPool = _rewardElementPool.get();
     _claimAnimator->AllStepsCompleted = allCompleted;

@@ -70,6 +70,10 @@ void MuseumSceneOpener::Open(K::Context& project) {
     if (firstVisit) {
         PersistentDataService::SetBool("FirstMetaTutorialSeen", false);
         if (PersistentDataService::GetInt("CurrentLevel") < 6) PersistentDataService::SetInt("CurrentLevel", 6);
+    } else {
+        // The museum itself, as after its introduction (MuseumInfo shows that), with the busts tab open.
+        PersistentDataService::SetBool("FirstMetaTutorialSeen", true);
+        if (PersistentDataService::GetInt("CurrentLevel") < 12) PersistentDataService::SetInt("CurrentLevel", 12);
     }
     // As the navigation bar's museum button opens it.
     project.SendEvent(std::make_shared<NavigateToMuseumSignal>(false), nullptr);

@@ -23,6 +23,7 @@
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/OverlayContext.h"
+#include "game/ui/widgets/Palette.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
@@ -35,23 +36,15 @@ using namespace TemplateBuilders;
 namespace {
 
 constexpr int QuestSortingOrder = 50;   // over the home page and its bar, under the claim popups
-constexpr const char* QInk = "#2B2B2B";
-constexpr const char* QIvory = "#F6F1E7";
-constexpr const char* QCard = "#FFFDF8";
-constexpr const char* QGold = "#D9A441";
-constexpr const char* QTeal = "#2F7F86";
-constexpr const char* QSage = "#5FA36A";
-constexpr const char* QSlate = "#8A94A6";
-constexpr const char* QMidnight = "#1E2A3A";
 constexpr float RowWidth = 304, BarWidth = 196;
 
 // A slider on a slate track with a gold fill; the fill's object is returned through `fillOut`.
 Engine::Slider* QuestBar(GameObject* parent, Vector2 centre, float width, float height, SDFRenderer** fillOut,
                          RectTransform** endMarker) {
-    auto* track = Rounded("Track", parent, {0.5f, 0.5f}, centre, {width, height}, height / 2, Hex(QSlate, 0.25f));
+    auto* track = Rounded("Track", parent, {0.5f, 0.5f}, centre, {width, height}, height / 2, Hex(Palette::Slate, 0.25f));
     auto* fillArea = GameObject::Create("FillArea", track->GameObject());
     Stretch(fillArea);
-    auto* fill = Rounded("Fill", fillArea, {0, 0.5f}, {0, 0}, {0, height}, height / 2, Hex(QGold));
+    auto* fill = Rounded("Fill", fillArea, {0, 0.5f}, {0, 0}, {0, height}, height / 2, Hex(Palette::Gold));
     auto* fillRect = RectTransform::Of(fill->GameObject());
     fillRect->SetAnchors({0, 0}, {0, 1});
     fillRect->SetSizeDelta({0, 0});
@@ -74,12 +67,12 @@ DailyQuestCompletedBadge* Badge(GameObject* parent, Vector2 centre, float size) 
     auto* badge = root->AddComponent<DailyQuestCompletedBadge>();
     for (int i = 0; i < 2; ++i) {
         auto* ring = Rounded("Wave", root, {0.5f, 0.5f}, {0, 0}, {size + 12.0f * static_cast<float>(i + 1), size + 12.0f * static_cast<float>(i + 1)},
-                             (size + 12.0f * static_cast<float>(i + 1)) / 2, Hex(QSage, 0.14f - 0.05f * static_cast<float>(i)));
+                             (size + 12.0f * static_cast<float>(i + 1)) / 2, Hex(Palette::Sage, 0.14f - 0.05f * static_cast<float>(i)));
         badge->waves.push_back(ring);
     }
-    auto* bg = Rounded("TickBG", root, {0.5f, 0.5f}, {0, 0}, {size, size}, size / 2, Hex(QSage));
+    auto* bg = Rounded("TickBG", root, {0.5f, 0.5f}, {0, 0}, {size, size}, size / 2, Hex(Palette::Sage));
     badge->tickBG = bg;
-    auto* tickLabel = Label("Tick", bg->GameObject(), {0, 1}, {size, size}, size * 0.55f, Hex(QCard), 2);
+    auto* tickLabel = Label("Tick", bg->GameObject(), {0, 1}, {size, size}, size * 0.55f, Hex(Palette::Card), 2);
     tickLabel->SetText("\u2713");
     badge->tickIcon = tickLabel;
     badge->tickCanvasGroup = bg->GameObject()->AddComponent<Engine::CanvasGroup>();
@@ -104,42 +97,42 @@ template <class TRow> TRow* QuestRow(const char* name, GameObject* parent, float
     Stretch(progress);
     row->progressContent = progress;
     const float textX = -40;
-    if (withGoal) row->goalText = ShrinkOnOneLine(Label("Goal", progress, {textX, 18}, {BarWidth + 20, 24}, 15, Hex(QInk), 0), 15, 11);
+    if (withGoal) row->goalText = ShrinkOnOneLine(Label("Goal", progress, {textX, 18}, {BarWidth + 20, 24}, 15, Hex(Palette::Ink), 0), 15, 11);
     row->progressBar = QuestBar(progress, {textX, withGoal ? -12.0f : 6.0f}, BarWidth, 16, &row->fillShape, nullptr);
-    row->progressText = Label("ProgressText", row->progressBar->GameObject(), {0, 0}, {BarWidth, 16}, 11, Hex(QInk), 2);
-    auto* disc = Rounded("RewardDisc", progress, {0.5f, 0.5f}, {112, 0}, {58, 58}, 29, Hex(QGold, 0.18f));
+    row->progressText = Label("ProgressText", row->progressBar->GameObject(), {0, 0}, {BarWidth, 16}, 11, Hex(Palette::Ink), 2);
+    auto* disc = Rounded("RewardDisc", progress, {0.5f, 0.5f}, {112, 0}, {58, 58}, 29, Hex(Palette::Gold, 0.18f));
     row->rewardIconGroup = disc->GameObject()->AddComponent<Engine::CanvasGroup>();
     row->rewardIcon = Picture("RewardIcon", disc->GameObject(), nullptr);
     row->rewardIcon->SetPreserveAspect(true);
     Place(row->rewardIcon->GameObject(), {0.5f, 0.5f}, {0, 6}, {30, 30});
-    row->rewardAmountText = Label("Amount", disc->GameObject(), {0, -16}, {56, 18}, 16, Hex(QInk), 2);
+    row->rewardAmountText = Label("Amount", disc->GameObject(), {0, -16}, {56, 18}, 16, Hex(Palette::Ink), 2);
     auto* holder = GameObject::Create("TickHolder", progress);
     row->completedTickHolder = Place(holder, {0.5f, 0.5f}, {112, 0}, {32, 32});
 
     auto* done = GameObject::Create("CompletedContent", content);
     Stretch(done);
     row->completedContent = done;
-    if (withGoal) row->completedGoalText = ShrinkOnOneLine(Label("Goal", done, {textX, 12}, {BarWidth + 20, 24}, 15, Hex(QInk), 0), 15, 11);
-    row->completedText = Label("CompletedText", done, {textX, withGoal ? -12.0f : 0.0f}, {BarWidth + 20, 20}, 14, Hex(QSage), 2);
+    if (withGoal) row->completedGoalText = ShrinkOnOneLine(Label("Goal", done, {textX, 12}, {BarWidth + 20, 24}, 15, Hex(Palette::Ink), 0), 15, 11);
+    row->completedText = Label("CompletedText", done, {textX, withGoal ? -12.0f : 0.0f}, {BarWidth + 20, 20}, 14, Hex(Palette::Sage), 2);
     row->completedBadge = Badge(done, {112, 0}, 40);
     done->SetActive(false);
     return row;
 }
 
 BaseButtonView* QuestIconButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 centre, const char* glyph, float glyphSize) {
-    auto* disc = Rounded(name, parent, anchor, centre, {40, 40}, 20, Hex(QIvory));
+    auto* disc = Rounded(name, parent, anchor, centre, {40, 40}, 20, Hex(Palette::Ivory));
     auto* button = TapArea(disc->GameObject());
-    Label("Glyph", disc->GameObject(), {0, 1}, {40, 40}, glyphSize, Hex(QInk), 2)->SetText(glyph);
+    Label("Glyph", disc->GameObject(), {0, 1}, {40, 40}, glyphSize, Hex(Palette::Ink), 2)->SetText(glyph);
     return button;
 }
 
 void BuildQuestPanel(GameObject& root) {
     auto* view = root.AddComponent<DailyQuestPanelView>();
     view->rectTransform = Stretch(&root);
-    auto* backdrop = Picture("Backdrop", &root, nullptr, Hex(QMidnight, 0.6f));
+    auto* backdrop = Picture("Backdrop", &root, nullptr, Hex(Palette::Midnight, 0.6f));
     Stretch(backdrop->GameObject());
     backdrop->SetRaycastTarget(true);   // the menu under the panel takes no taps
-    auto* card = Rounded("Card", &root, {0.5f, 0.5f}, {0, -6}, {340, 640}, 32, Hex(QCard));
+    auto* card = Rounded("Card", &root, {0.5f, 0.5f}, {0, -6}, {340, 640}, 32, Hex(Palette::Card));
     card->SetRaycastTarget(true);
     GameObject* c = card->GameObject();
 
@@ -148,21 +141,21 @@ void BuildQuestPanel(GameObject& root) {
     Place(view->heroImage->GameObject(), {0.5f, 1}, {0, -62}, {92, 92});
     view->_defaultHeroSprite = Engine::Sprites::Get("quest_hero");
     view->_secondRoundSprite = Engine::Sprites::Get("quest_hero_round2");
-    view->titleText = Label("Title", c, {0, 0}, {260, 36}, 26, Hex(QInk), 3);
+    view->titleText = Label("Title", c, {0, 0}, {260, 36}, 26, Hex(Palette::Ink), 3);
     Place(view->titleText->GameObject(), {0.5f, 1}, {0, -126}, {260, 36});
-    view->roundText = Label("Round", c, {0, 0}, {260, 20}, 14, Hex(QTeal), 2);
+    view->roundText = Label("Round", c, {0, 0}, {260, 20}, 14, Hex(Palette::Teal), 2);
     Place(view->roundText->GameObject(), {0.5f, 1}, {0, -152}, {260, 20});
-    view->infoText = Label("Info", c, {0, 0}, {290, 36}, 13, Hex(QSlate), 0);
+    view->infoText = Label("Info", c, {0, 0}, {290, 36}, 13, Hex(Palette::Slate), 0);
     Place(view->infoText->GameObject(), {0.5f, 1}, {0, -180}, {290, 36});
     view->infoText->GameObject()->AddComponent<Engine::CanvasGroup>();
     view->closeButton = QuestIconButton("CloseButton", c, {1, 1}, {-32, -32}, "\u2715", 18);
     view->infoButton = QuestIconButton("InfoButton", c, {0, 1}, {32, -32}, "i", 20);
 
     for (int i = 0; i < 3; ++i)
-        view->itemViews.push_back(QuestRow<DailyQuestItemView>("QuestRow", c, -250.0f - 94.0f * static_cast<float>(i), 84, QIvory, 1, true));
+        view->itemViews.push_back(QuestRow<DailyQuestItemView>("QuestRow", c, -250.0f - 94.0f * static_cast<float>(i), 84, Palette::Ivory, 1, true));
 
     // The final reward: a gold-tinted row whose bar the ticks fly into.
-    auto* final = QuestRow<FinalRewardItemView>("FinalRewardRow", c, -542, 88, QGold, 0.16f, false);
+    auto* final = QuestRow<FinalRewardItemView>("FinalRewardRow", c, -542, 88, Palette::Gold, 0.16f, false);
     final->holderShape = RectTransform::Of(final->GameObject())->GameObject()->GetComponent<SDFSingleRenderer>();
     // Three small stars over the bar: the day's prize.
     for (int i = 0; i < 3; ++i) {
@@ -171,8 +164,8 @@ void BuildQuestPanel(GameObject& root) {
         Place(star->GameObject(), {0.5f, 0.5f}, {-40.0f + 22.0f * static_cast<float>(i - 1), 24}, {18, 18});
     }
     final->progressColor = final->fillShape;
-    final->progressColorOff = Hex(QGold);
-    final->progressColorOn = Hex(QSage);
+    final->progressColorOff = Hex(Palette::Gold);
+    final->progressColorOn = Hex(Palette::Sage);
     auto* start = GameObject::Create("ProgressBarStart", final->progressBar->GameObject());
     final->progressBarStart = Place(start, {0, 0.5f}, {0, 0}, {16, 16});
     auto* end = GameObject::Create("ProgressBarEnd", final->fillShape->GameObject());
@@ -185,10 +178,10 @@ void BuildQuestPanel(GameObject& root) {
     view->_counterCanvasGroup = counter->AddComponent<Engine::CanvasGroup>();
     auto* layout = GameObject::Create("Layout", counter);
     view->counterLayout = Stretch(layout);
-    auto* clock = Rounded("Clock", layout, {0.5f, 0.5f}, {-50, 0}, {20, 20}, 10, Hex(QTeal));
-    Rounded("Hand", clock->GameObject(), {0.5f, 0.5f}, {0, 3}, {2, 8}, 1, Hex(QCard));
-    Rounded("Hand", clock->GameObject(), {0.5f, 0.5f}, {2, 0}, {6, 2}, 1, Hex(QCard));
-    view->timerText = Label("Timer", layout, {10, 0}, {160, 24}, 15, Hex(QTeal), 2);
+    auto* clock = Rounded("Clock", layout, {0.5f, 0.5f}, {-50, 0}, {20, 20}, 10, Hex(Palette::Teal));
+    Rounded("Hand", clock->GameObject(), {0.5f, 0.5f}, {0, 3}, {2, 8}, 1, Hex(Palette::Card));
+    Rounded("Hand", clock->GameObject(), {0.5f, 0.5f}, {2, 0}, {6, 2}, 1, Hex(Palette::Card));
+    view->timerText = Label("Timer", layout, {10, 0}, {160, 24}, 15, Hex(Palette::Teal), 2);
     view->countDownText = counter->AddComponent<CountDownText>();
     view->countDownText->textHolder = view->timerText;
 }
@@ -198,10 +191,10 @@ void BuildQuestTick(GameObject& root) {
     tick->rectTransform = RectTransform::Ensure(&root);
     tick->rectTransform->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     tick->rectTransform->SetSizeDelta({28, 28});
-    auto* face = Rounded("TickIcon", &root, {0.5f, 0.5f}, {0, 0}, {28, 28}, 14, Hex(QSage));
-    Label("Glyph", face->GameObject(), {0, 1}, {28, 28}, 16, Hex(QCard), 2)->SetText("\u2713");
+    auto* face = Rounded("TickIcon", &root, {0.5f, 0.5f}, {0, 0}, {28, 28}, 14, Hex(Palette::Sage));
+    Label("Glyph", face->GameObject(), {0, 1}, {28, 28}, 16, Hex(Palette::Card), 2)->SetText("\u2713");
     tick->tickIcon = face;
-    auto* sparkle = Rounded("Particle", &root, {0.5f, 0.5f}, {0, 0}, {40, 40}, 20, Hex(QGold, 0.25f));
+    auto* sparkle = Rounded("Particle", &root, {0.5f, 0.5f}, {0, 0}, {40, 40}, 20, Hex(Palette::Gold, 0.25f));
     tick->particle = sparkle->GameObject();
     tick->particle->SetActive(false);
 }
@@ -209,16 +202,16 @@ void BuildQuestTick(GameObject& root) {
 MetaTutorialPiece* QuestInfoStep(const char* name, GameObject* parent, float y) {
     RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
     auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
-    auto* medallion = Sliced("Medallion", rect->GameObject(), "panel_frame", 1.4f, Hex(QCard));
+    auto* medallion = Sliced("Medallion", rect->GameObject(), "panel_frame", 1.4f, Hex(Palette::Card));
     piece->_customAnimationPart = Place(medallion->GameObject(), {0.5f, 0.5f}, {-114, 0}, {96, 96});
-    piece->_text = Label("Text", rect->GameObject(), {50, 0}, {218, 110}, 17, Hex(QIvory), 2);
+    piece->_text = Label("Text", rect->GameObject(), {50, 0}, {218, 110}, 17, Hex(Palette::Ivory), 2);
     return piece;
 }
 
 void BuildQuestInfo(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<DailyQuestInfoView>();
-    auto* backdrop = Picture("Fade", &root, nullptr, Hex(QMidnight, 0.94f));
+    auto* backdrop = Picture("Fade", &root, nullptr, Hex(Palette::Midnight, 0.94f));
     Stretch(backdrop->GameObject());
     backdrop->SetRaycastTarget(true);
     auto* fade = backdrop->GameObject()->AddComponent<::Fade>();
@@ -230,7 +223,7 @@ void BuildQuestInfo(GameObject& root) {
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
     view->_title = Label("Title", content, {0, 250}, {320, 46}, 32, Hex("#F2C14E"), 3);
-    Place(Picture("Rule", content, nullptr, Hex(QGold))->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+    Place(Picture("Rule", content, nullptr, Hex(Palette::Gold))->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
 
     // Step 1: a word of letter tiles, each find counts.
     view->_firstStep = QuestInfoStep("FirstStep", content, 140);
@@ -239,7 +232,7 @@ void BuildQuestInfo(GameObject& root) {
     view->tileLetters = tiles->AddComponent<LetterTilesView>();
     for (int i = 0; i < 4; ++i) {
         const float x = -27.0f + 18.0f * static_cast<float>(i), y = (i % 2 == 0) ? 6.0f : -6.0f;
-        auto* tile = Sliced("Tile", tiles, "panel_frame", 4.0f, Hex(QMidnight));
+        auto* tile = Sliced("Tile", tiles, "panel_frame", 4.0f, Hex(Palette::Midnight));
         Place(tile->GameObject(), {0.5f, 0.5f}, {x, y}, {17, 20});
         view->tileLetters->tileLetters.push_back(Label("Letter", tile->GameObject(), {0, 0}, {17, 20}, 13, Hex("#F2C14E"), 3));
     }
@@ -248,9 +241,9 @@ void BuildQuestInfo(GameObject& root) {
     GameObject* bars = view->_secondStep->CustomAnimationPart()->GameObject();
     for (int i = 0; i < 3; ++i) {
         const float y = 20.0f - 20.0f * static_cast<float>(i);
-        Rounded("Track", bars, {0.5f, 0.5f}, {-6, y}, {48, 10}, 5, Hex(QSlate, 0.35f));
-        Rounded("Fill", bars, {0.5f, 0.5f}, {-6.0f - (i == 2 ? 12.0f : 0.0f), y}, {i == 2 ? 24.0f : 48.0f, 10}, 5, Hex(QGold));
-        Rounded("Tick", bars, {0.5f, 0.5f}, {30, y}, {12, 12}, 6, i == 2 ? Hex(QSlate, 0.35f) : Hex(QSage));
+        Rounded("Track", bars, {0.5f, 0.5f}, {-6, y}, {48, 10}, 5, Hex(Palette::Slate, 0.35f));
+        Rounded("Fill", bars, {0.5f, 0.5f}, {-6.0f - (i == 2 ? 12.0f : 0.0f), y}, {i == 2 ? 24.0f : 48.0f, 10}, 5, Hex(Palette::Gold));
+        Rounded("Tick", bars, {0.5f, 0.5f}, {30, y}, {12, 12}, 6, i == 2 ? Hex(Palette::Slate, 0.35f) : Hex(Palette::Sage));
     }
     // Step 3: the final reward, a gold star on its medallion.
     view->_thirdStep = QuestInfoStep("ThirdStep", content, -120);
@@ -258,7 +251,7 @@ void BuildQuestInfo(GameObject& root) {
     star->SetPreserveAspect(true);
     Place(star->GameObject(), {0.5f, 0.5f}, {0, 0}, {58, 58});
 
-    view->_tapToContinueText = Label("TapToContinue", content, {0, -230}, {300, 36}, 20, Hex(QIvory), 2);
+    view->_tapToContinueText = Label("TapToContinue", content, {0, -230}, {300, 36}, 20, Hex(Palette::Ivory), 2);
 }
 
 }  // namespace

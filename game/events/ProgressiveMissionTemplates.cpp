@@ -21,6 +21,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RewardElement.h"
+#include "game/ui/widgets/Palette.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
@@ -32,10 +33,6 @@ using namespace TemplateBuilders;
 
 namespace {
 
-constexpr const char* PmInk = "#2B2B2B";
-constexpr const char* PmGold = "#D9A441";
-constexpr const char* PmIvory = "#FFFDF8";
-constexpr const char* PmTeal = "#2F7F86";
 
 // A slider on `track` whose fill grows from its left edge.
 Engine::Slider* PmSlider(GameObject* track, const char* fillColour, float height, float radius) {
@@ -53,16 +50,15 @@ Engine::Slider* PmSlider(GameObject* track, const char* fillColour, float height
     return slider;
 }
 
-constexpr const char* PmMidnight = "#1E2A3A";
 constexpr int PmSortingOrder = 50;   // over the home page and its bar, under the claim popups
 constexpr float PmStepHeight = 86;
 
 // A round icon button with a glyph.
 BaseButtonView* PmRoundButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 centre, const char* glyph) {
-    auto* disc = Rounded(name, parent, anchor, centre, {40, 40}, 20, Hex(PmIvory, 0.92f));
+    auto* disc = Rounded(name, parent, anchor, centre, {40, 40}, 20, Hex(Palette::Card, 0.92f));
     disc->SetRaycastTarget(true);
     auto* button = ButtonOn<BaseButtonView>(disc);
-    Label("Glyph", disc->GameObject(), {0, 1}, {40, 40}, 20, Hex(PmInk), 2)->SetText(glyph);
+    Label("Glyph", disc->GameObject(), {0, 1}, {40, 40}, 20, Hex(Palette::Ink), 2)->SetText(glyph);
     return button;
 }
 
@@ -83,18 +79,18 @@ void PmBuildStep(GameObject& root, bool last) {
     Place(badge, {0.5f, 0.5f}, {-125, 0}, {46, 46});
     auto* order = badge->AddComponent<ProgressiveMissionOrder>();
     order->bottomShadow = Rounded("BottomShadow", badge, {0.5f, 0.5f}, {0, -3}, {46, 46}, 23, Hex("#000000", 0.18f))->GameObject();
-    order->topShadow = Rounded("TopShadow", badge, {0.5f, 0.5f}, {0, 0}, {54, 54}, 27, Hex(PmGold, 0.35f))->GameObject();
+    order->topShadow = Rounded("TopShadow", badge, {0.5f, 0.5f}, {0, 0}, {54, 54}, 27, Hex(Palette::Gold, 0.35f))->GameObject();
     order->fill = Rounded("Fill", badge, {0.5f, 0.5f}, {0, 0}, {46, 46}, 23, ProgressiveMissionOrder::_GoldBeige);
-    order->orderText = Label("Number", badge, {0, 1}, {46, 46}, 22, Hex(PmIvory), 3);
+    order->orderText = Label("Number", badge, {0, 1}, {46, 46}, 22, Hex(Palette::Card), 3);
     view->_order = order;
 
     // The reward card.
-    auto* card = Rounded("Card", &root, {0.5f, 0.5f}, {36, 0}, {236, 70}, 18, Hex(last ? "#FBF1D9" : PmIvory));
+    auto* card = Rounded("Card", &root, {0.5f, 0.5f}, {36, 0}, {236, 70}, 18, Hex(last ? "#FBF1D9" : Palette::Card));
     view->_rewardRect = RectTransform::Of(card->GameObject());
     if (last) {
-        auto* rim = Rounded("Rim", card->GameObject(), {0.5f, 0.5f}, {0, 0}, {236, 70}, 18, Hex(PmGold, 0.0f));
+        auto* rim = Rounded("Rim", card->GameObject(), {0.5f, 0.5f}, {0, 0}, {236, 70}, 18, Hex(Palette::Gold, 0.0f));
         Stretch(rim->GameObject());
-        view->_grandPrizeText = Label("GrandPrize", card->GameObject(), {-70, 0}, {60, 50}, 34, Hex(PmGold), 2);
+        view->_grandPrizeText = Label("GrandPrize", card->GameObject(), {-70, 0}, {60, 50}, 34, Hex(Palette::Gold), 2);
         view->_grandPrizeText->SetText("\u2605");
     }
     auto* holder = GameObject::Create("Reward", card->GameObject());
@@ -105,14 +101,14 @@ void PmBuildStep(GameObject& root, bool last) {
     view->_rewardImage = Picture("Icon", iconHolder, nullptr);
     Stretch(view->_rewardImage->GameObject());
     view->_rewardImage->SetPreserveAspect(true);
-    view->_amountText = Label("Amount", iconHolder, {0, -22}, {90, 26}, 18, Hex(PmInk), 3);
+    view->_amountText = Label("Amount", iconHolder, {0, -22}, {90, 26}, 18, Hex(Palette::Ink), 3);
     auto* locked = GameObject::Create("Locked", card->GameObject());
     Place(locked, {1, 0.5f}, {-26, 0}, {28, 28});
     view->_lockedBadge = locked;
     view->_lockImage = Picture("Lock", locked, "icon_lock", Hex("#8A94A6"));
     Stretch(view->_lockImage->GameObject());
     auto* done = Rounded("Completed", card->GameObject(), {0.5f, 0.5f}, {0, 0}, {236, 70}, 18, Hex("#74A047", 0.92f));
-    Label("Check", done->GameObject(), {0, 0}, {60, 50}, 34, Hex(PmIvory), 2)->SetText("\u2713");
+    Label("Check", done->GameObject(), {0, 0}, {60, 50}, 34, Hex(Palette::Card), 2)->SetText("\u2713");
     view->_completedBadge = done->GameObject();
     done->GameObject()->SetActive(false);
 }
@@ -142,19 +138,19 @@ void PmBuildPanel(GameObject& root) {
     auto* title = GameObject::Create("Title", top);
     Place(title, {0.5f, 1}, {0, -224}, {300, 36});
     view->_titleCanvasGroup = title->AddComponent<Engine::CanvasGroup>();
-    view->_titleText = ShrinkOnOneLine(FillLabel("Text", title, 26, Hex(PmInk), 3), 26, 16);
+    view->_titleText = ShrinkOnOneLine(FillLabel("Text", title, 26, Hex(Palette::Ink), 3), 26, 16);
     auto* countdown = GameObject::Create("CountDown", top);
     Place(countdown, {0.5f, 1}, {0, -24}, {120, 26});
-    Stretch(Rounded("Chip", countdown, {0.5f, 0.5f}, {0, 0}, {120, 26}, 13, Hex(PmTeal))->GameObject());
+    Stretch(Rounded("Chip", countdown, {0.5f, 0.5f}, {0, 0}, {120, 26}, 13, Hex(Palette::Teal))->GameObject());
     auto* timerRow = GameObject::Create("Row", countdown);
     Stretch(timerRow);
     view->_countDownText = timerRow->AddComponent<CountDownText>();
-    view->_countDownText->textHolder = FillLabel("Text", timerRow, 15, Hex(PmIvory), 2);
+    view->_countDownText->textHolder = FillLabel("Text", timerRow, 15, Hex(Palette::Card), 2);
     view->_countdownLayoutGroup = timerRow->AddComponent<Engine::HorizontalLayoutGroup>();
     view->_countdownLayoutGroup->SetEnabled(false);
     auto* track = Rounded("Bar", top, {0.5f, 1}, {-18, -262}, {250, 24}, 12, Hex("#E8DFCC"));
-    view->_progressSlider = PmSlider(track->GameObject(), PmGold, 24, 12);
-    view->_progressText = Label("Progress", track->GameObject(), {0, 0}, {160, 24}, 16, Hex(PmInk), 3);
+    view->_progressSlider = PmSlider(track->GameObject(), Palette::Gold, 24, 12);
+    view->_progressText = Label("Progress", track->GameObject(), {0, 0}, {160, 24}, 16, Hex(Palette::Ink), 3);
     view->_rewardImage = Picture("Reward", top, "currency_coin_small");
     Place(view->_rewardImage->GameObject(), {0.5f, 1}, {136, -262}, {44, 44});
     view->_rewardImage->SetPreserveAspect(true);
@@ -179,7 +175,7 @@ void PmBuildPanel(GameObject& root) {
     column->SetChildControlWidth(true);
     column->SetChildForceExpandHeight(false);
     content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* rail = Picture("Rail", ladder->GameObject(), nullptr, Hex(PmGold, 0.35f));
+    auto* rail = Picture("Rail", ladder->GameObject(), nullptr, Hex(Palette::Gold, 0.35f));
     auto* railRect = RectTransform::Ensure(rail->GameObject());
     railRect->SetAnchors({0, 0}, {0, 1});
     railRect->SetSizeDelta({6, 0});
@@ -202,7 +198,7 @@ void PmBuildPanel(GameObject& root) {
 }
 
 ::Fade* PmBackdrop(GameObject& root) {
-    auto* backdrop = Picture("Fade", &root, nullptr, Hex(PmMidnight, 0.94f));
+    auto* backdrop = Picture("Fade", &root, nullptr, Hex(Palette::Midnight, 0.94f));
     Stretch(backdrop->GameObject());
     backdrop->SetRaycastTarget(true);
     auto* fade = backdrop->GameObject()->AddComponent<::Fade>();
@@ -230,7 +226,7 @@ void PmBuildInfo(GameObject& root) {
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
     view->_title = Label("Title", content, {0, 250}, {320, 46}, 30, Hex("#F2C14E"), 3);
     ShrinkOnOneLine(view->_title, 30, 18);
-    auto* rule = Picture("Rule", content, nullptr, Hex(PmGold));
+    auto* rule = Picture("Rule", content, nullptr, Hex(Palette::Gold));
     Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
     // Step 1: a word of letter tiles.
     view->_firstStep = PmInfoStep("FirstStep", content, 140);
@@ -239,7 +235,7 @@ void PmBuildInfo(GameObject& root) {
     view->tileLetters = tiles->AddComponent<LetterTilesView>();
     for (int i = 0; i < 4; ++i) {
         const float x = -27.0f + 18.0f * static_cast<float>(i), y = (i % 2 == 0) ? 6.0f : -6.0f;
-        auto* tile = Rounded("Tile", tiles, {0.5f, 0.5f}, {x, y}, {17, 20}, 4, Hex(PmTeal));
+        auto* tile = Rounded("Tile", tiles, {0.5f, 0.5f}, {x, y}, {17, 20}, 4, Hex(Palette::Teal));
         view->tileLetters->tileLetters.push_back(Label("Letter", tile->GameObject(), {0, 0}, {17, 20}, 13, Hex("#F6F1E7"), 3));
     }
     // Step 2: the event's medallion filling its bar.
@@ -249,7 +245,7 @@ void PmBuildInfo(GameObject& root) {
     Place(view->_eventImage->GameObject(), {0.5f, 0.5f}, {0, 8}, {56, 56});
     view->_eventImage->SetPreserveAspect(true);
     auto* bar = Rounded("Bar", medal, {0.5f, 0.5f}, {0, -30}, {64, 10}, 5, Hex("#E8DFCC"));
-    Rounded("Fill", bar->GameObject(), {0, 0.5f}, {20, 0}, {40, 10}, 5, Hex(PmGold));
+    Rounded("Fill", bar->GameObject(), {0, 0.5f}, {20, 0}, {40, 10}, 5, Hex(Palette::Gold));
     // Step 3: the rewards.
     view->_thirdStep = PmInfoStep("ThirdStep", content, -120);
     view->_coinStackImage = Picture("Coins", view->_thirdStep->CustomAnimationPart()->GameObject(), "currency_coin_large");
@@ -291,10 +287,10 @@ void BuildMenuButton(GameObject& root) {
     button->_canvasGroup = root.AddComponent<Engine::CanvasGroup>();
 
     // The card: ivory with a gold outline (the finale's shine runs along it).
-    auto* outline = Rounded("Outline", &root, {0.5f, 0.5f}, {0, 0}, {335, 70}, 22, Hex(PmGold));
+    auto* outline = Rounded("Outline", &root, {0.5f, 0.5f}, {0, 0}, {335, 70}, 22, Hex(Palette::Gold));
     Stretch(outline->GameObject(), -2);
     button->_backgroundSDF = outline;
-    auto* card = Rounded("Card", &root, {0.5f, 0.5f}, {0, 0}, {335, 70}, 20, Hex(PmIvory));
+    auto* card = Rounded("Card", &root, {0.5f, 0.5f}, {0, 0}, {335, 70}, 20, Hex(Palette::Card));
     Stretch(card->GameObject());
     card->SetRaycastTarget(true);
     button->button = ButtonOn<BaseButtonView>(card);
@@ -305,8 +301,8 @@ void BuildMenuButton(GameObject& root) {
     button->_playableContent = playable;
     auto* track = Rounded("Bar", playable, {0.5f, 0.5f}, {0, -6}, {300, 24}, 12, Hex("#E8DFCC"));
     button->_progressBarSDF = track;
-    button->_progressSlider = PmSlider(track->GameObject(), PmGold, 24, 12);
-    button->_progressText = Label("Progress", track->GameObject(), {0, 0}, {160, 26}, 17, Hex(PmInk), 3);
+    button->_progressSlider = PmSlider(track->GameObject(), Palette::Gold, 24, 12);
+    button->_progressText = Label("Progress", track->GameObject(), {0, 0}, {160, 26}, 17, Hex(Palette::Ink), 3);
     auto* eventIcon = Picture("EventIcon", playable, "progressive_laurel");
     Place(eventIcon->GameObject(), {0, 0.5f}, {34, -6}, {60, 60});
     eventIcon->SetPreserveAspect(true);
@@ -320,11 +316,11 @@ void BuildMenuButton(GameObject& root) {
     auto* holder = GameObject::Create("CountDown", card->GameObject());
     Place(holder, {0.5f, 1}, {0, -2}, {104, 22});
     button->_countDownHolder = holder;
-    Stretch(Rounded("Chip", holder, {0.5f, 0.5f}, {0, 0}, {104, 22}, 11, Hex(PmTeal))->GameObject());
+    Stretch(Rounded("Chip", holder, {0.5f, 0.5f}, {0, 0}, {104, 22}, 11, Hex(Palette::Teal))->GameObject());
     auto* row = GameObject::Create("Row", holder);
     Stretch(row);
     auto* timer = row->AddComponent<CountDownText>();
-    timer->textHolder = FillLabel("Text", row, 14, Hex(PmIvory), 2);
+    timer->textHolder = FillLabel("Text", row, 14, Hex(Palette::Card), 2);
     button->_countDownText = timer;
     auto* layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetEnabled(false);
@@ -336,7 +332,7 @@ void BuildMenuButton(GameObject& root) {
     button->_lockedContent = locked;
     button->lockIcon = Picture("Lock", locked, "icon_lock");
     Place(button->lockIcon->GameObject(), {0, 0.5f}, {40, 0}, {36, 36});
-    button->_lockedTitle = Label("Title", locked, {20, 0}, {240, 40}, 19, Hex(PmInk), 3);
+    button->_lockedTitle = Label("Title", locked, {20, 0}, {240, 40}, 19, Hex(Palette::Ink), 3);
     locked->SetActive(false);
 
     // The level's gain that flies into the medallion, and where the teaser's tooltip hangs.
@@ -359,7 +355,7 @@ void BuildRewardElement(GameObject& root) {
     element->_rewardImage = Picture("Icon", &root, nullptr);
     Stretch(element->_rewardImage->GameObject());
     element->_rewardImage->SetPreserveAspect(true);
-    auto* count = Label("Count", &root, {0, 0}, {96, 30}, 24, Hex(PmInk), 3);
+    auto* count = Label("Count", &root, {0, 0}, {96, 30}, 24, Hex(Palette::Ink), 3);
     Place(count->GameObject(), {0.5f, 0}, {0, -10}, {96, 30});
     element->_countText = count;
 }

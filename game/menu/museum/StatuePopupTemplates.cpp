@@ -28,6 +28,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "game/ui/widgets/Palette.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
 namespace K = Quenor::Kelvar;
@@ -40,8 +41,6 @@ using namespace TemplateBuilders;
 namespace {
 
 constexpr const char* StatueGold = "#F2C14E";
-constexpr const char* StatueIvory = "#F6F1E7";
-constexpr const char* StatueMidnight = "#1E2A3A";
 constexpr int StatueSerif = 3;
 constexpr int StatueSans = 2;
 constexpr int PopupSortingOrder = 60;   // over the daily panel (50), under the zoom (90)
@@ -61,7 +60,7 @@ GameObject* PopupPanel(GameObject& root, BasePopup& popup) {
     auto* panel = GameObject::Create("Panel", &root);
     popup._panelRect = Stretch(panel);
     popup._panelCanvasGroup = panel->AddComponent<Engine::CanvasGroup>();
-    auto* ground = Picture("Ground", panel, nullptr, Hex(StatueMidnight));
+    auto* ground = Picture("Ground", panel, nullptr, Hex(Palette::Midnight));
     Stretch(ground->GameObject());
     ground->SetRaycastTarget(false);
     return panel;
@@ -125,14 +124,14 @@ BaseButtonView* GoldPill(const char* name, GameObject* parent, Vector2 centre, V
     auto* face = Sliced(name, parent, "panel_frame", 3.0f, Hex(StatueGold));
     Place(face->GameObject(), {0.5f, 0.5f}, centre, size);
     auto* view = ButtonOn<BaseButtonView>(face);
-    view->buttonText = Label("Label", face->GameObject(), {0, 1}, {size.x - 24, size.y - 14}, 22, Hex(StatueMidnight), StatueSerif);
+    view->buttonText = Label("Label", face->GameObject(), {0, 1}, {size.x - 24, size.y - 14}, 22, Hex(Palette::Midnight), StatueSerif);
     return view;
 }
 
 BaseButtonView* CloseCross(GameObject* parent, Vector2 centre) {
     auto* ring = Sliced("CloseButton", parent, "panel_frame", 3.0f, Hex(StatueGold));
     Place(ring->GameObject(), {0.5f, 0.5f}, centre, {44, 44});
-    auto* cross = Picture("Cross", ring->GameObject(), "icon_close", Hex(StatueMidnight));
+    auto* cross = Picture("Cross", ring->GameObject(), "icon_close", Hex(Palette::Midnight));
     Place(cross->GameObject(), {0.5f, 0.5f}, {0, 0}, {22, 22});
     return ButtonOn<BaseButtonView>(ring);
 }
@@ -143,7 +142,7 @@ SalesBadge* NewBadge(GameObject* parent, Vector2 centre) {
     auto* badge = pill->GameObject()->AddComponent<SalesBadge>();
     badge->RectTransform = RectTransform::Ensure(pill->GameObject());
     badge->CanvasGroup = pill->GameObject()->AddComponent<Engine::CanvasGroup>();
-    badge->SalesText = FillLabel("Text", pill->GameObject(), 13, Hex(StatueIvory), StatueSans);
+    badge->SalesText = FillLabel("Text", pill->GameObject(), 13, Hex(Palette::Ivory), StatueSans);
     pill->GameObject()->SetActive(false);
     return badge;
 }
@@ -152,7 +151,7 @@ void BuildClaim(GameObject& root) {
     Stretch(&root);
     OwnCanvas(root, PopupSortingOrder);
     auto* view = root.AddComponent<StatueClaimPopupView>();
-    view->_fade = FadeBackdrop(root, Hex(StatueMidnight, 0.97f));
+    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight, 0.97f));
     GameObject* panel = PopupPanel(root, *view);
     view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
     StatuePicture(panel, view->_menuHolder, {0, 150}, {220, 250}, &view->_eventRelay);
@@ -167,7 +166,7 @@ void BuildInfo(GameObject& root) {
     Stretch(&root);
     OwnCanvas(root, PopupSortingOrder);
     auto* view = root.AddComponent<StatueInfoPopupView>();
-    view->_fade = FadeBackdrop(root, Hex(StatueMidnight, 0.97f));
+    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight, 0.97f));
     GameObject* panel = PopupPanel(root, *view);
     view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
     view->_monthTitle = Label("MonthTitle", panel, {0, 290}, {240, 40}, 30, Hex(StatueGold), StatueSerif);
@@ -191,7 +190,7 @@ void BuildCard(GameObject& root) {
     card->_newBadge = NewBadge(&root, {0, 222});
     StatuePicture(&root, card->_menuHolder, {0, 80}, {190, 230}, nullptr);
     constexpr Vector2 Foot{335, 200};
-    CollectibleInfoSection* section = MetaPopupTemplates::FootInfoSection(&root, true, Foot, 0, Hex(StatueMidnight, 0.94f));
+    CollectibleInfoSection* section = MetaPopupTemplates::FootInfoSection(&root, true, Foot, 0, Hex(Palette::Midnight, 0.94f));
     auto* drag = section->GameObject()->AddComponent<ViewportDragHandler>();
     drag->_viewport = section->_rectTransform;
     drag->_viewportWidth = Foot.x;
@@ -207,7 +206,7 @@ void BuildRoom(GameObject& root) {
     auto* view = root.AddComponent<StatueRoomPopupView>();
     OwnCanvas(root, RoomSortingOrder);
     view->_rootCanvas = root.GetComponent<Engine::Canvas>();
-    view->_fade = FadeBackdrop(root, Hex(StatueMidnight, 0.98f));
+    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight, 0.98f));
     GameObject* panel = PopupPanel(root, *view);
     view->_title = Label("Title", panel, {0, 292}, {260, 40}, 28, Hex(StatueGold), StatueSerif);
     auto* setter = view->_title->GameObject()->AddComponent<SimpleLocalizationSetter>();
@@ -242,7 +241,7 @@ void BuildRoom(GameObject& root) {
     view->_navigationDotsHolder->canvasGroup = dots->GameObject()->AddComponent<Engine::CanvasGroup>();
     view->_navigationDotsHolder->dotTemplate = Templates::Get(CollectionTemplates::RoomDot)->GetComponent<NavigationDot>();
     view->_navigationDotsHolder->selectedColor = Hex(StatueGold);
-    view->_navigationDotsHolder->defaultColor = Hex(StatueIvory, 0.45f);
+    view->_navigationDotsHolder->defaultColor = Hex(Palette::Ivory, 0.45f);
 }
 
 }  // namespace

@@ -206,7 +206,9 @@ TEST_F(StatueScreens, TheStatueRoomSwipesOneCardAtATimeMarksWhatItShowsAndFreesI
         Swipe({40, 400}, c.dx);
         Run(0.5);
         EXPECT_EQ(view->CurrentStatueIndex(), c.expected);
-        if (c.expected == 2) EXPECT_FALSE(NewPaintingHelper::IsNewStatue("2")) << "seen when its snap completed";
+        if (c.expected == 2) {
+            EXPECT_FALSE(NewPaintingHelper::IsNewStatue("2")) << "seen when its snap completed";
+        }
     }
     EXPECT_TRUE(NewPaintingHelper::IsNewStatue("3")) << "never shown";
 

@@ -196,9 +196,7 @@ template <class Kind> AdmobFullscreenController<Kind>::AdmobFullscreenController
 template <class Kind> AdmobFullscreenController<Kind>::~AdmobFullscreenController() { DestroyAd(); }
 
 template <class Kind> void AdmobFullscreenController<Kind>::SetInitializationEventInternal(std::function<void()> onInitialized) {
-    AdmobAdManager::OnSdkInitialized([weak = std::weak_ptr<bool>(_alive), onInitialized = std::move(onInitialized)] {
-        if (weak.lock()) onInitialized();
-    });
+    AdmobAdManager::OnSdkInitialized(WhileAlive(_alive, std::move(onInitialized)));
 }
 
 template <class Kind> bool AdmobFullscreenController<Kind>::RequestInternal() {
@@ -280,9 +278,7 @@ void AdmobBannerController::RefreshAdUnitIds() {
 }
 
 void AdmobBannerController::SetInitializationEventInternal(std::function<void()> onInitialized) {
-    AdmobAdManager::OnSdkInitialized([weak = std::weak_ptr<bool>(_alive), onInitialized = std::move(onInitialized)] {
-        if (weak.lock()) onInitialized();
-    });
+    AdmobAdManager::OnSdkInitialized(WhileAlive(_alive, std::move(onInitialized)));
 }
 
 void AdmobBannerController::CreateInternal() {

@@ -1,5 +1,7 @@
 #include "framework/ads/mediation/admob/AdmobSdk.h"
 
+#include "framework/ads/mediation/core/SeamSupport.h"
+
 #include "framework/ads/TestAdNetwork.h"
 #include "framework/ads/TestAdPage.h"
 #include "framework/core/RoutineRunner.h"
@@ -74,23 +76,13 @@ private:
                                                   TestAdSdk::FILL_DELAY_SECONDS);
     }
 };
+#else
+using DesktopAdmobSdk = void;   // no desktop layer on Android
 #endif
 
 }  // namespace
 
-std::shared_ptr<AdmobSdk>& AdmobSdk::Installed() {
-    static auto* sdk = new std::shared_ptr<AdmobSdk>;
-    return *sdk;
-}
-
-AdmobSdk* AdmobSdk::Current() {
-    if (Installed()) return Installed().get();
-#ifndef __ANDROID__
-    static auto* desktop = new DesktopAdmobSdk;
-    return desktop;
-#else
-    return nullptr;
-#endif
-}
+std::shared_ptr<AdmobSdk>& AdmobSdk::Installed() { return InstalledSeam<AdmobSdk>(); }
+AdmobSdk* AdmobSdk::Current() { return CurrentSeam<AdmobSdk, DesktopAdmobSdk>(); }
 
 }  // namespace Quenor::Ostrel::Monetization::Internal

@@ -2,6 +2,7 @@
 // with its retry interval, decimal texts whatever the locale, and the pre-bid routine.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,13 @@ float RotationRetryInterval(int failedLoads, std::size_t unitCount);
 bool Contains(const std::vector<std::string>& units, const std::string& unit);
 // Logs (Verbose) that a controller left another controller's ad unit's event alone.
 void IgnoreForeignUnit(const char* tag, const char* controller, const std::string& event, const std::string& unit);
+
+// The action, run only while the owner's token lives (an SDK's callback may outlive a controller).
+inline std::function<void()> WhileAlive(const std::shared_ptr<bool>& alive, std::function<void()> action) {
+    return [weak = std::weak_ptr<bool>(alive), action = std::move(action)] {
+        if (weak.lock() && action) action();
+    };
+}
 
 // A number with a point as decimal separator.
 std::string DecimalText(double value);

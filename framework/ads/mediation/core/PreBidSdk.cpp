@@ -1,5 +1,7 @@
 #include "framework/ads/mediation/core/PreBidSdk.h"
 
+#include "framework/ads/mediation/core/SeamSupport.h"
+
 #include "framework/core/RoutineRunner.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
@@ -18,23 +20,13 @@ public:
                                                   ANSWER_DELAY_SECONDS);
     }
 };
+#else
+using DesktopPreBidSdk = void;   // no desktop layer on Android
 #endif
 
 }  // namespace
 
-std::shared_ptr<PreBidSdk>& PreBidSdk::Installed() {
-    static auto* sdk = new std::shared_ptr<PreBidSdk>;
-    return *sdk;
-}
-
-PreBidSdk* PreBidSdk::Current() {
-    if (Installed()) return Installed().get();
-#ifndef __ANDROID__
-    static auto* desktop = new DesktopPreBidSdk;
-    return desktop;
-#else
-    return nullptr;
-#endif
-}
+std::shared_ptr<PreBidSdk>& PreBidSdk::Installed() { return InstalledSeam<PreBidSdk>(); }
+PreBidSdk* PreBidSdk::Current() { return CurrentSeam<PreBidSdk, DesktopPreBidSdk>(); }
 
 }  // namespace Quenor::Ostrel::Monetization::Internal

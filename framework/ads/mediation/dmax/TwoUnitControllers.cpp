@@ -81,34 +81,10 @@ template <class Kind> void TwoUnitController<Kind>::SetInitializationEventIntern
     OnSdkInitialized(_alive, std::move(onInitialized));
 }
 
-template <class Kind> void TwoUnitController<Kind>::SetRequestEventsInternal() {
-    auto& e = MaxSdk::Events();
-    Kind::Loaded(e).Add(AdListener(this, &TwoUnitController::OnLoadedEvent, "OnLoadedEvent"));
-    Kind::LoadFailed(e).Add(ErrorListener(this, &TwoUnitController::OnFailedToLoadEvent, "OnFailedToLoadEvent"));
-}
-template <class Kind> void TwoUnitController<Kind>::UnsetRequestEventsInternal() {
-    auto& e = MaxSdk::Events();
-    Kind::Loaded(e).Remove(AdListener(this, &TwoUnitController::OnLoadedEvent));
-    Kind::LoadFailed(e).Remove(ErrorListener(this, &TwoUnitController::OnFailedToLoadEvent));
-}
-template <class Kind> void TwoUnitController<Kind>::SetEventsInternal() {
-    auto& e = MaxSdk::Events();
-    Kind::Displayed(e).Add(AdListener(this, &TwoUnitController::OnShownEvent, "OnShownEvent"));
-    Kind::Displayed(e).Add(AdListener(this, &TwoUnitController::OnImpressionTrackedEvent, "OnImpressionTrackedEvent"));
-    Kind::Clicked(e).Add(AdListener(this, &TwoUnitController::OnClickedEvent, "OnClickedEvent"));
-    Kind::Hidden(e).Add(AdListener(this, &TwoUnitController::OnDismissedEvent, "OnDismissedEvent"));
-    Kind::DisplayFailed(e).Add(FailedListener(this, &TwoUnitController::OnFailedToPlayEvent, "OnFailedToPlayEvent"));
-    if (auto* reward = Kind::Reward(e)) reward->Add(RewardListener(this, &TwoUnitController::OnReceivedRewardEvent, "OnReceivedRewardEvent"));
-}
-template <class Kind> void TwoUnitController<Kind>::UnsetEventsInternal() {
-    auto& e = MaxSdk::Events();
-    Kind::Displayed(e).Remove(AdListener(this, &TwoUnitController::OnShownEvent));
-    Kind::Displayed(e).Remove(AdListener(this, &TwoUnitController::OnImpressionTrackedEvent));
-    Kind::Clicked(e).Remove(AdListener(this, &TwoUnitController::OnClickedEvent));
-    Kind::Hidden(e).Remove(AdListener(this, &TwoUnitController::OnDismissedEvent));
-    Kind::DisplayFailed(e).Remove(FailedListener(this, &TwoUnitController::OnFailedToPlayEvent));
-    if (auto* reward = Kind::Reward(e)) reward->Remove(RewardListener(this, &TwoUnitController::OnReceivedRewardEvent));
-}
+template <class Kind> void TwoUnitController<Kind>::SetRequestEventsInternal() { Subscriber::RequestEvents<Kind>(this, true); }
+template <class Kind> void TwoUnitController<Kind>::UnsetRequestEventsInternal() { Subscriber::RequestEvents<Kind>(this, false); }
+template <class Kind> void TwoUnitController<Kind>::SetEventsInternal() { Subscriber::ShowEvents<Kind>(this, true); }
+template <class Kind> void TwoUnitController<Kind>::UnsetEventsInternal() { Subscriber::ShowEvents<Kind>(this, false); }
 
 template <class Kind> bool TwoUnitController<Kind>::RequestInternal() {
     bool result = false;
@@ -238,6 +214,22 @@ void TwoUnitController<Kind>::OnFailedToPlayEvent(const std::string& adUnit, con
 template <class Kind> void TwoUnitController<Kind>::OnReceivedRewardEvent(const std::string& adUnit, const MaxReward&, const MaxAdInfo*) {
     if (SideOf(adUnit) == Side::None) return IgnoreForeignUnit(Kind::TAG, _variant.name, "a reward", adUnit);
     Kind::BookReward(*this);
+}
+
+bool TwoUnitsServe(const std::vector<std::string>& abTestUnits, std::size_t bidFloorIndex) {
+    return !MediationConfig::DoubleAdUnitDisabled() && abTestUnits.size() > bidFloorIndex;
+}
+
+void ConfigureBidFloorUnits(BaseMaxInterpreter& interpreter, std::size_t bidFloorIndex) {
+    std::string joined;
+    const auto configure = [&](const std::vector<std::string>& ab, auto setExtra) {
+        if (ab.size() <= bidFloorIndex) return;
+        setExtra(interpreter, ab[bidFloorIndex], "disable_auto_retries", "true");
+        joined += (joined.empty() ? "" : ",") + ab[bidFloorIndex];
+    };
+    configure(MaxInterstitialKind::ABTestUnits(), &MaxInterstitialKind::SetExtra);
+    configure(MaxRewardedKind::ABTestUnits(), &MaxRewardedKind::SetExtra);
+    interpreter.SetExtraParameter("disable_b2b_ad_unit_ids", joined);
 }
 
 template class TwoUnitController<MaxInterstitialKind>;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ads/mediation/core/AmazonInterpreter.h"
 #include "framework/ads/mediation/max/MaxInterpreter.h"
@@ -62,6 +63,7 @@ private:
     void RecordMainRevenue(double revenue);
     void ReadStoredRevenues();
 
+    friend struct MaxEvents::Subscriber;
     void OnLoadedEvent(const std::string& adUnit, const MaxAdInfo* info);
     void OnFailedToLoadEvent(const std::string& adUnit, const MaxErrorInfo& error);
     void OnShownEvent(const std::string& adUnit, const MaxAdInfo* info);
@@ -86,6 +88,13 @@ private:
     std::deque<double> _mainLastAdRevenues;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
+
+// The two-unit controller can serve: the device tier allows it and the A/B-test list has the
+// bid-floor entry.
+bool TwoUnitsServe(const std::vector<std::string>& abTestUnits, std::size_t bidFloorIndex);
+// The bid-floor units (that entry of each A/B-test list that has it): no automatic retries, and the
+// global "disable_b2b_ad_unit_ids" naming them.
+void ConfigureBidFloorUnits(BaseMaxInterpreter& interpreter, std::size_t bidFloorIndex);
 
 class DmaxInterstitialController : public TwoUnitController<MaxInterstitialKind> {
 public:

@@ -73,35 +73,10 @@ template <class Kind> void MaxFullscreenController<Kind>::SetInitializationEvent
     OnSdkInitialized(_alive, std::move(onInitialized));
 }
 
-template <class Kind> void MaxFullscreenController<Kind>::SetRequestEventsInternal() {
-    auto& e = MaxSdk::Events();
-    Kind::Loaded(e).Add(AdListener(this, &MaxFullscreenController::OnLoadedEvent, "OnLoadedEvent"));
-    Kind::LoadFailed(e).Add(ErrorListener(this, &MaxFullscreenController::OnFailedToLoadEvent, "OnFailedToLoadEvent"));
-}
-template <class Kind> void MaxFullscreenController<Kind>::UnsetRequestEventsInternal() {
-    auto& e = MaxSdk::Events();
-    Kind::Loaded(e).Remove(AdListener(this, &MaxFullscreenController::OnLoadedEvent));
-    Kind::LoadFailed(e).Remove(ErrorListener(this, &MaxFullscreenController::OnFailedToLoadEvent));
-}
-
-template <class Kind> void MaxFullscreenController<Kind>::SetEventsInternal() {
-    auto& e = MaxSdk::Events();
-    Kind::Displayed(e).Add(AdListener(this, &MaxFullscreenController::OnShownEvent, "OnShownEvent"));
-    Kind::Displayed(e).Add(AdListener(this, &MaxFullscreenController::OnImpressionTrackedEvent, "OnImpressionTrackedEvent"));
-    Kind::Clicked(e).Add(AdListener(this, &MaxFullscreenController::OnClickedEvent, "OnClickedEvent"));
-    Kind::Hidden(e).Add(AdListener(this, &MaxFullscreenController::OnDismissedEvent, "OnDismissedEvent"));
-    Kind::DisplayFailed(e).Add(FailedListener(this, &MaxFullscreenController::OnFailedToPlayEvent, "OnFailedToPlayEvent"));
-    if (auto* reward = Kind::Reward(e)) reward->Add(RewardListener(this, &MaxFullscreenController::OnReceivedRewardEvent, "OnReceivedRewardEvent"));
-}
-template <class Kind> void MaxFullscreenController<Kind>::UnsetEventsInternal() {
-    auto& e = MaxSdk::Events();
-    Kind::Displayed(e).Remove(AdListener(this, &MaxFullscreenController::OnShownEvent));
-    Kind::Displayed(e).Remove(AdListener(this, &MaxFullscreenController::OnImpressionTrackedEvent));
-    Kind::Clicked(e).Remove(AdListener(this, &MaxFullscreenController::OnClickedEvent));
-    Kind::Hidden(e).Remove(AdListener(this, &MaxFullscreenController::OnDismissedEvent));
-    Kind::DisplayFailed(e).Remove(FailedListener(this, &MaxFullscreenController::OnFailedToPlayEvent));
-    if (auto* reward = Kind::Reward(e)) reward->Remove(RewardListener(this, &MaxFullscreenController::OnReceivedRewardEvent));
-}
+template <class Kind> void MaxFullscreenController<Kind>::SetRequestEventsInternal() { Subscriber::RequestEvents<Kind>(this, true); }
+template <class Kind> void MaxFullscreenController<Kind>::UnsetRequestEventsInternal() { Subscriber::RequestEvents<Kind>(this, false); }
+template <class Kind> void MaxFullscreenController<Kind>::SetEventsInternal() { Subscriber::ShowEvents<Kind>(this, true); }
+template <class Kind> void MaxFullscreenController<Kind>::UnsetEventsInternal() { Subscriber::ShowEvents<Kind>(this, false); }
 
 template <class Kind> bool MaxFullscreenController<Kind>::RequestInternal() {
     if (this->HasActiveRequest()) return false;

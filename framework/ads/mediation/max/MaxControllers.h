@@ -53,6 +53,7 @@ protected:
     std::string _amazonAdUnitId;
 
 private:
+    friend struct MaxEvents::Subscriber;
     bool Own(const std::string& adUnit, const char* event) const;
     void OnLoadedEvent(const std::string& adUnit, const MaxAdInfo* info);
     void OnFailedToLoadEvent(const std::string& adUnit, const MaxErrorInfo& error);

@@ -14,6 +14,10 @@
 
 namespace Quenor::Ostrel::Monetization::Internal {
 
+namespace MaxEvents {
+struct Subscriber;
+}
+
 struct MaxInterstitialKind {
     using Base = BaseInterstitialController;
     static constexpr const char* TAG = "INT";

@@ -1,5 +1,7 @@
 #include "framework/ads/mediation/max/MaxSdk.h"
 
+#include "framework/ads/mediation/core/SeamSupport.h"
+
 #include <map>
 
 #include "framework/ads/TestAdNetwork.h"
@@ -109,24 +111,14 @@ private:
     bool _initialized = false;
     std::map<std::string, bool> _ready;
 };
+#else
+using DesktopMaxSdk = void;   // no desktop layer on Android
 #endif
 
 }  // namespace
 
-std::shared_ptr<MaxSdk>& MaxSdk::Installed() {
-    static auto* sdk = new std::shared_ptr<MaxSdk>;
-    return *sdk;
-}
-
-MaxSdk* MaxSdk::Current() {
-    if (Installed()) return Installed().get();
-#ifndef __ANDROID__
-    static auto* desktop = new DesktopMaxSdk;
-    return desktop;
-#else
-    return nullptr;
-#endif
-}
+std::shared_ptr<MaxSdk>& MaxSdk::Installed() { return InstalledSeam<MaxSdk>(); }
+MaxSdk* MaxSdk::Current() { return CurrentSeam<MaxSdk, DesktopMaxSdk>(); }
 
 float MaxSdk::Density() {
     MaxSdk* sdk = Current();

@@ -157,9 +157,7 @@ template <class Kind> float MeticaFullscreenController<Kind>::GetRetryIntervalIn
 }
 
 template <class Kind> void MeticaFullscreenController<Kind>::SetInitializationEventInternal(std::function<void()> onInitialized) {
-    MeticaAdManager::AddSDKInitalizedListener(Listener<>([weak = std::weak_ptr<bool>(_alive), onInitialized = std::move(onInitialized)] {
-        if (weak.lock()) onInitialized();
-    }));
+    MeticaAdManager::AddSDKInitalizedListener(Listener<>(WhileAlive(_alive, std::move(onInitialized))));
 }
 
 template <class Kind> void MeticaFullscreenController<Kind>::SetRequestEventsInternal() {
@@ -280,9 +278,7 @@ void MeticaBannerController::RefreshAdUnitIds() {
 std::string MeticaBannerController::ActiveAdUnitId() const { return ActiveUnit(_adUnitIds, FailedLoadCount()); }
 
 void MeticaBannerController::SetInitializationEventInternal(std::function<void()> onInitialized) {
-    MeticaAdManager::AddSDKInitalizedListener(Listener<>([weak = std::weak_ptr<bool>(_alive), onInitialized = std::move(onInitialized)] {
-        if (weak.lock()) onInitialized();
-    }));
+    MeticaAdManager::AddSDKInitalizedListener(Listener<>(WhileAlive(_alive, std::move(onInitialized))));
 }
 
 void MeticaBannerController::SetEventsInternal() {

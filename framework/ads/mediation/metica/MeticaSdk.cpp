@@ -1,5 +1,7 @@
 #include "framework/ads/mediation/metica/MeticaSdk.h"
 
+#include "framework/ads/mediation/core/SeamSupport.h"
+
 #include <map>
 
 #include "framework/ads/TestAdNetwork.h"
@@ -62,24 +64,14 @@ private:
     static MeticaAd Ad(const std::string& adUnit) { return {adUnit, TestAdSdk::AUTOMATIC_REVENUE, "desktop", "desktop", "", "desktop", 0}; }
     std::map<std::string, bool> _ready;
 };
+#else
+using DesktopMeticaSdk = void;   // no desktop layer on Android
 #endif
 
 }  // namespace
 
-std::shared_ptr<MeticaSdk>& MeticaSdk::Installed() {
-    static auto* sdk = new std::shared_ptr<MeticaSdk>;
-    return *sdk;
-}
-
-MeticaSdk* MeticaSdk::Current() {
-    if (Installed()) return Installed().get();
-#ifndef __ANDROID__
-    static auto* desktop = new DesktopMeticaSdk;
-    return desktop;
-#else
-    return nullptr;
-#endif
-}
+std::shared_ptr<MeticaSdk>& MeticaSdk::Installed() { return InstalledSeam<MeticaSdk>(); }
+MeticaSdk* MeticaSdk::Current() { return CurrentSeam<MeticaSdk, DesktopMeticaSdk>(); }
 
 MeticaSdkEvents& MeticaSdk::Events() {
     static auto* events = new MeticaSdkEvents;

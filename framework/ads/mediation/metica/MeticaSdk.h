@@ -1,8 +1,8 @@
 // The Metica mediation SDK (a layer over the default network's SDK) as a seam of ours: consent, the
-// start, per ad type its commands and events. Events reach the subscribers on the main thread. A
-// build installs the SDK it carries; off Android, with none installed, a desktop layer fills each
-// load after a short delay and plays the shown ad on the test-ad page. On Android no such SDK is
-// part of a build, so nothing answers there.
+// start, per ad type its commands and events. Events and the start's answer reach the adapter on the
+// main thread. A build installs the SDK it carries; off Android, with none installed, a desktop layer
+// fills each load after a short delay and plays the shown ad on the test-ad page. On Android no such
+// SDK is part of a build, so nothing answers there.
 #pragma once
 
 #include <any>
@@ -60,7 +60,8 @@ public:
     virtual void SetHasUserConsent(bool consent) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;
     virtual void SetLogEnabled(bool enabled) = 0;
-    // With no user id; the mediation is the default network with its SDK key. done: once.
+    // With no user id; the mediation is the default network with its SDK key. done: once, on the main
+    // thread.
     virtual void Initialize(const std::string& apiKey, const std::string& appId, const std::string& mediationSdkKey,
                             std::function<void(MeticaInitResponse)> done) = 0;
     virtual void CreateBannerBottomCenter(const std::string& adUnit) = 0;

@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 struct NotificationState {
     std::shared_ptr<BaseNotificationManager> instance;
     bool initialized = false;
+    std::map<std::string, int> answerCounts;   // answers per intent, for the 120 s window
 };
 
 NotificationState& NS() {
@@ -310,10 +311,14 @@ void NotificationManager::OnNotificationReceived(const std::string& intent) {
         ListenerControlExtensions::SafeInvoke(listeners);
     }
     service.SucceededIntentSet.insert(intent);
+    // Only the latest answer's timer forgets the intent: a second answer keeps its own 120 s.
+    const int answer = ++NS().answerCounts[intent];
     std::weak_ptr<Service> weak = NS().instance;
     RoutineRunner::InvokeAfterSecondsRealtime(
-        [weak, intent] {
-            if (auto alive = weak.lock()) alive->SucceededIntentSet.erase(intent);
+        [weak, intent, answer] {
+            auto alive = weak.lock();
+            if (!alive || alive.get() != NS().instance.get() || NS().answerCounts[intent] != answer) return;
+            alive->SucceededIntentSet.erase(intent);
         },
         Service::SUCCEEDED_INTENT_SECONDS);
 }

@@ -250,6 +250,13 @@ TEST_F(AndroidNotifications, ALaunchingTapReachesListenersAddedWithinTwoMinutes)
         ASSERT_TRUE(launching);
         EXPECT_EQ(launching->id, 7);
     }
+    // A second answer within the window keeps its own two minutes.
+    Frames(100, 1.0);
+    center->Receive(9, "DailyPuzzleNotification");
+    Frames(30, 1.0);   // the first answer's two minutes have passed
+    int late = 0;
+    NotificationManager::AddIntentListener("DailyPuzzleNotification", Listener<>([&] { ++late; }), false);
+    EXPECT_EQ(late, 1);
 }
 
 TEST_F(AndroidNotifications, IntentListenersCombineOrReplaceAndLeave) {

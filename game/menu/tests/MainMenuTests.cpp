@@ -808,6 +808,7 @@ TEST_F(MenuTest, TheQuestTileOpensItsPanelWhoseCloseTellsTheMenuQueue) {
 
 TEST_F(MenuTest, ANotificationTapOpensTheDailyPuzzleFirstInTheMenuQueue) {
     fake->live["notification_reward_popup_parameters"] = R"({"isActive":true,"coinAmount":150,"triggerLevels":[10]})";
+    fake->live["daily_puzzle_notification_routing_parameter"] = R"({"isActive":true})";
     PersistentDataService::SetInt("CurrentLevel", 10);
     Notifications()->permission = Quenor::Ostrel::NotificationStatus::Undetermined;   // the reward popup is due too
     Quenor::Ostrel::Tools::Internal::NotificationManagerDesktop::SetLaunchIntent("DailyPuzzleNotification");

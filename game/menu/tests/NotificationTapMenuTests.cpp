@@ -30,11 +30,13 @@ protected:
         Engine::WallClock::Set(Engine::DateTime(2026, 3, 2, 8, 30, 0, 0, Engine::DateTimeKind::Local));
         Quenor::Ostrel::DateTimeAPI::Reset();
         fake->live["notification_parameter"] = R"({"isActive":true})";
+        fake->live["daily_puzzle_notification_routing_parameter"] = R"({"isActive":true})";
         fake->live["daily_puzzle_config_parameters_v2"] =
             R"({"isActive":true,"minLevel":12,"beginningMonth":1,"beginningYear":2025,"endingMonth":12,"endingYear":2030})";
         fake->live["daily_quest_parameters_v3"] =
             R"({"isActive":true,"minLevel":8,"levelAdvanceTargets":[2,3,5],"foundWordTargets":[20,30,45],"xPlusLetterWordTargets":[4,6,9],"x":5})";
         PersistentDataService::SetInt("CurrentLevel", 25);
+        PersistentDataService::SetBool("DailyPuzzleInfoSeen", true);   // the daily panel opens only when asked
         Quenor::Ostrel::Analytics::UseInstance(analytics);
         Quenor::Ostrel::BaseEngineHub::CreateInstance();
         Quenor::Ostrel::AppPauseTracker::Init();

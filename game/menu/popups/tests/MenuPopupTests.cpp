@@ -229,6 +229,7 @@ class MenuPopups : public MenuTesting::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
+        Notifications()->permission = NotificationStatus::Undetermined;   // a player who has not answered yet
         Quenor::Ostrel::UserData::Reset();
         Quenor::Ostrel::InAppRating::Reset();
         Quenor::Ostrel::URLOpener::Reset();

@@ -444,8 +444,8 @@ TEST_F(EndToEnd, StartedFromTheDailyPuzzleNotificationTheGameOpensTodaysPuzzle) 
     }));
     ASSERT_TRUE(RunProcess([&] {
         Player p(data.Path(), false, {}, {}, "DailyPuzzleNotification");
-        ASSERT_TRUE(p.WaitForScene("MainMenu"));
-        ASSERT_TRUE(p.WaitForScene("Gameplay")) << "the tap leads on to today's board";
+        // The menu routes the tap as it starts, before it has settled.
+        ASSERT_TRUE(p.WaitForScene("Gameplay")) << "the tap leads through the menu on to today's board";
         ASSERT_TRUE(p.WaitForInteractableBoard()) << "the daily board never took a finger";
         EXPECT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameBoardController>(Player::AnyBoard())) << "the daily puzzle's board";
     }));

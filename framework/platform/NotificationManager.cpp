@@ -1,4 +1,5 @@
 #include "framework/platform/NotificationManager.h"
+#include "framework/platform/NotificationFireTimes.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -177,6 +178,10 @@ void BaseNotificationManager::RemoveBigPictures() {
     for (const auto& entry : it)
         if (std::regex_match(entry.path().filename().string(), name)) doomed.push_back(entry.path());
     for (const auto& path : doomed) fs::remove(path, error);
+}
+
+Engine::DateTime RepeatingFireTime(int deltaMinutes, int avgSessionStartMinute) {
+    return Engine::WallClock::Now().Date().AddMinutes(deltaMinutes + avgSessionStartMinute + 1440);
 }
 
 }  // namespace Tools::Internal

@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "framework/core/Log.h"
+#include "framework/platform/NotificationFireTimes.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/platform/NativeBridgeAndroid.h"
 
@@ -102,9 +103,8 @@ void NotificationManagerAndroid::SendSingleNotificationInternal(const std::strin
 void NotificationManagerAndroid::SendRepeatingNotificationInternal(const std::string& title, const std::string& text, int repeatInterval,
                                                                    int deltaMinutes, int avgSessionStartMinute, const std::string& intent,
                                                                    int uniqueId, const std::optional<std::string>& bigPicturePath) {
-    // Tomorrow at the average start minute, shifted by deltaMinutes.
-    const Engine::DateTime fireTime = Engine::WallClock::Now().Date().AddMinutes(deltaMinutes + avgSessionStartMinute + 1440);
-    SendRepeatingNotificationInternal(title, text, repeatInterval, fireTime, intent, uniqueId, bigPicturePath);
+    SendRepeatingNotificationInternal(title, text, repeatInterval, RepeatingFireTime(deltaMinutes, avgSessionStartMinute), intent, uniqueId,
+                                      bigPicturePath);
 }
 
 void NotificationManagerAndroid::SendRepeatingNotificationInternal(const std::string& title, const std::string& text, int repeatInterval,

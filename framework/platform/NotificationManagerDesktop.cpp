@@ -5,6 +5,7 @@
 #include "engine/core/WindowRaise.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/Log.h"
+#include "framework/platform/NotificationFireTimes.h"
 #include "framework/platform/FreedesktopNotificationBus.h"
 
 namespace Quenor::Ostrel::Tools::Internal {
@@ -103,8 +104,8 @@ void NotificationManagerDesktop::SendSingleNotificationInternal(const std::strin
 void NotificationManagerDesktop::SendRepeatingNotificationInternal(const std::string& title, const std::string& text, int repeatInterval,
                                                                    int deltaMinutes, int avgSessionStartMinute, const std::string& intent,
                                                                    int uniqueId, const std::optional<std::string>& bigPicturePath) {
-    const Engine::DateTime fireTime = Engine::WallClock::Now().Date().AddMinutes(deltaMinutes + avgSessionStartMinute + 1440);
-    SendRepeatingNotificationInternal(title, text, repeatInterval, fireTime, intent, uniqueId, bigPicturePath);
+    SendRepeatingNotificationInternal(title, text, repeatInterval, RepeatingFireTime(deltaMinutes, avgSessionStartMinute), intent, uniqueId,
+                                      bigPicturePath);
 }
 
 void NotificationManagerDesktop::SendRepeatingNotificationInternal(const std::string& title, const std::string& text, int repeatInterval,

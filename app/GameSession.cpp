@@ -17,6 +17,7 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
+#include "framework/platform/NotificationManagerDesktop.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/composition/loader/LoaderInstaller.h"
 #include "game/ui/scroll/MultiTouchScope.h"
@@ -52,6 +53,8 @@ GameSession::GameSession(const LaunchOptions& options) {
         if (QuitSignalled()) Application::Quit();
     });
 
+    if (!options.notificationIntent.empty())
+        Quenor::Ostrel::Tools::Internal::NotificationManagerDesktop::SetLaunchIntent(options.notificationIntent);
     _backend = CreateRenderBackend(options.headless);
     loop.SetBackend(_backend);
     AttachUi(*_backend);

@@ -29,7 +29,6 @@ namespace Quenor::Ostrel {
     }
 
 OSTREL_PLATFORM_SERVICE(CountryTierTracker)
-OSTREL_PLATFORM_SERVICE(NotificationManager)
 OSTREL_PLATFORM_SERVICE(NativeGallery)
 OSTREL_PLATFORM_SERVICE(SocialMediaManager)
 OSTREL_PLATFORM_SERVICE(CrossPromotionManager)

@@ -49,7 +49,7 @@ constexpr const char* McSand = "#E8DFCC";
 QuenorTMP* McLeftLabel(const char* name, GameObject* parent, Vector2 centre, Vector2 size, float fontSize, const char* colour, int font) {
     QuenorTMP* label = Label(name, parent, centre, size, fontSize, Hex(colour), font);
     label->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
-    return ShrinkOnOneLine(label, fontSize, fontSize * 0.7f);
+    return ShrinkOnOneLine(label, fontSize, fontSize * 0.55f);
 }
 
 // A slider on `track` whose fill grows from its left edge; the fill object is returned too.
@@ -111,14 +111,14 @@ MissionItemView* McRow(GameObject* parent, int index, float y) {
 
     row->progressContentCanvasGroup = McPart("Progress", content);
     GameObject* progress = row->progressContentCanvasGroup->GameObject();
-    row->progressGoalText = McLeftLabel("Goal", progress, {-16, 10}, {200, 22}, 14, Palette::Ink, 2);
+    row->progressGoalText = McLeftLabel("Goal", progress, {-18, 10}, {196, 22}, 14, Palette::Ink, 2);
     auto* track = Rounded("Bar", progress, {0.5f, 0.5f}, {-46, -11}, {140, 10}, 5, Hex(McSand));
     row->progressBar = McSlider(track->GameObject(), Palette::Teal, 10, &row->progressBarFill);
     row->progressText = McLeftLabel("Count", progress, {68, -11}, {70, 16}, 12, Palette::Slate, 2);
 
     row->claimContentCanvasGroup = McPart("Claim", content);
     GameObject* claim = row->claimContentCanvasGroup->GameObject();
-    row->claimableGoalText = McLeftLabel("Goal", claim, {-16, 10}, {200, 22}, 14, Palette::Ink, 2);
+    row->claimableGoalText = McLeftLabel("Goal", claim, {-18, 10}, {196, 22}, 14, Palette::Ink, 2);
     row->claimText = McLeftLabel("ClaimLabel", claim, {-16, -11}, {200, 18}, 14, "#9A6B12", 3);
     claim->SetActive(false);
 

@@ -27,6 +27,7 @@
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/CollectibleImages.h"
 #include "game/meta/NewPaintingHelper.h"
+#include "game/economy/SalesBadge.h"
 #include "game/museum/MuseumWidgets.h"
 #include "game/museum/StatueView.h"
 #include "game/ui/text/QuenorTMP.h"

@@ -20,6 +20,7 @@
 #include "framework/platform/NotificationManagerDesktop.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/composition/loader/LoaderInstaller.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/ui/scroll/MultiTouchScope.h"
 
 namespace Lexora::App {
@@ -73,6 +74,10 @@ GameSession::GameSession(const LaunchOptions& options) {
     Quenor::Ostrel::LoadTimer::Start();
     Initializer::SplashInitializeSystems();
     Initializer::EarlyInitializeSystems();
+    // A screen opened by name skips the loader and its language screen: on a fresh install it plays
+    // English, the language that screen offers first, so its texts and collection load.
+    if (!options.scene.empty() && PersistentDataService::GetString("Language").empty())
+        PersistentDataService::SetString("Language", "EN");
     // The root contexts are copies of the game's context templates.
     GameContextTemplates::Register();
     Quenor::Kelvar::RootContextCreator::LoadContexts();

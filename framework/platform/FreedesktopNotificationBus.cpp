@@ -57,7 +57,7 @@ bool FreedesktopNotificationBus::Connect() {
         return false;
     }
     dbus_connection_set_exit_on_disconnect(connection, FALSE);
-    const std::string rule = std::string("type='signal',interface='") + INTERFACE + "'";
+    const std::string rule = std::string("type='signal',sender='") + SERVICE + "',path='" + PATH + "',interface='" + INTERFACE + "'";
     dbus_bus_add_match(connection, rule.c_str(), nullptr);
     _connection = connection;
     _failureLogged = false;
@@ -77,6 +77,11 @@ void FreedesktopNotificationBus::Disconnect() {
 
 std::uint32_t FreedesktopNotificationBus::Show(const std::string& title, const std::string& body) {
     if (!Connect()) return 0;
+    // libdbus aborts the process on a string that is not UTF-8: such a text is never sent.
+    if (!dbus_validate_utf8(title.c_str(), nullptr) || !dbus_validate_utf8(body.c_str(), nullptr)) {
+        Log::Info("NOTIFICATION", "A notification whose text is not UTF-8 was not shown: " + title);
+        return 0;
+    }
     MessageGuard call(dbus_message_new_method_call(SERVICE, PATH, INTERFACE, "Notify"));
     if (!call.message) return 0;
     const char* app = _appName.c_str();
@@ -101,7 +106,6 @@ std::uint32_t FreedesktopNotificationBus::Show(const std::string& title, const s
     ok = ok && dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
          dbus_message_iter_close_container(&args, &hints);
     ok = ok && dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &timeout);
-    // Invalid UTF-8 in a text makes libdbus refuse the message, not abort.
     if (!ok) return 0;
     dbus_uint32_t serial = 0;
     if (!dbus_connection_send(_connection, call.message, &serial)) return 0;
@@ -151,6 +155,9 @@ std::vector<std::uint32_t> FreedesktopNotificationBus::Poll() {
             if (id == serverId) return handle;
         return 0;
     };
+    // A close and a click of one notification may come in either order within a read: the closed
+    // ones are forgotten after it.
+    std::vector<std::uint32_t> closed;
     while (DBusMessage* raw = dbus_connection_pop_message(_connection)) {
         MessageGuard message(raw);
         const int type = dbus_message_get_type(raw);
@@ -186,14 +193,10 @@ std::vector<std::uint32_t> FreedesktopNotificationBus::Poll() {
             dbus_uint32_t serverId = 0, reason = 0;
             ErrorGuard e;
             if (!dbus_message_get_args(raw, &e.error, DBUS_TYPE_UINT32, &serverId, DBUS_TYPE_UINT32, &reason, DBUS_TYPE_INVALID)) continue;
-            // A click is often followed by the close in the same read: keep the click.
-            if (std::uint32_t handle = handleOf(serverId)) {
-                bool wasClicked = false;
-                for (std::uint32_t c : clicked) wasClicked |= c == handle;
-                if (!wasClicked) _serverIds.erase(handle);
-            }
+            if (std::uint32_t handle = handleOf(serverId)) closed.push_back(handle);
         }
     }
+    for (std::uint32_t handle : closed) _serverIds.erase(handle);
     return clicked;
 }
 

@@ -154,6 +154,7 @@ std::optional<std::string> BaseNotificationManager::WriteBigPicture(const std::s
         std::vector<std::uint8_t> png = texture->EncodePng();
         if (png.empty())
             if (auto plain = TextureDecompressor::DecompressTexture(texture)) png = plain->EncodePng();
+        if (png.empty()) throw std::runtime_error("the picture could not be encoded");
         const std::string temporary = path + ".tmp";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

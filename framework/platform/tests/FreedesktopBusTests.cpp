@@ -243,6 +243,8 @@ TEST_F(FreedesktopBus, WithoutABusOrAServiceANotificationIsOnlyLogged) {
     EXPECT_TRUE(capture.Contains("OSTREL/NOTIFICATION: No session bus for notifications"));
 
     FreedesktopNotificationBus noService(bus.address);   // a bus, but no notification server on it
+    EXPECT_EQ(noService.Show("T", "broken \xff text"), 0u) << "never handed to libdbus, which would abort";
+    EXPECT_TRUE(capture.Contains("whose text is not UTF-8 was not shown"));
     EXPECT_NE(noService.Show("T", "x"), 0u);
     for (int i = 0; i < 400 && !capture.Contains("did not show a notification"); ++i) {
         noService.Poll();

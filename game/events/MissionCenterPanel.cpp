@@ -508,6 +508,9 @@ void MissionCenterPanelViewController::RefreshMilestoneAndMap() {
 void MissionCenterPanelViewController::OnStageSelected(int index) {
     if (index == _selectedStage || !view) return;
     _selectedStage = index;
+    // A row still converting to its claimed look ends first: the rows then show the other stage.
+    for (Engine::Sequence& claim : _rowClaimAnimations) claim.Complete(true);
+    _rowClaimAnimations.clear();
     UpdateMissionElements();
     if (_openingAnimator && _openingAnimator->panelAppearAnimation) _openingAnimator->panelAppearAnimation->TryKill();
     _stagePanelChangeAnimation.Kill();
@@ -616,10 +619,13 @@ void MissionCenterPanelViewController::AnimateMissionItemClaim(int rowIndex, int
     s.InsertCallback(0.9f, [this, alive] {
         if (!alive.expired()) Play(&SoundManager::PlayMissionCenterSlotCompleted);
     });
-    s.InsertCallback(1.1f, [icon, row] {
+    s.InsertCallback(1.1f, [this, alive, icon, row] {
         if (icon && Engine::IsAlive(icon)) icon->GameObject()->SetActive(true);
+        // During a milestone sequence every button stays blocked until it ends.
+        if (!alive.expired() && _blockedAll) return;
         if (Engine::IsAlive(row) && row->ClaimButton()) row->ClaimButton()->SetInteractable(true);
     });
+    _rowClaimAnimations.push_back(s);
 }
 
 void MissionCenterPanelViewController::AnimateTotalProgressFill(int progress, int target, int stage) {

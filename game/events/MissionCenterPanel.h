@@ -229,6 +229,7 @@ private:
     int _openInfoBoxIndex = -1;
     int _selectedStage = 0;
     Engine::Sequence _stagePanelChangeAnimation;
+    std::vector<Engine::Sequence> _rowClaimAnimations;   // rows converting to their claimed look
     Engine::Sequence _totalProgressBarAnimation;
     std::unique_ptr<MissionCenterPanelOpeningAnimator> _openingAnimator;
     bool _following = false;

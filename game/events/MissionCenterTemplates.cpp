@@ -259,6 +259,7 @@ void McBuildPanel(GameObject& root) {
     view->countdownLayoutGroup->SetEnabled(false);
 
     view->map = McMap(&root);
+    view->nextLocationPinButton = view->map->nextLocationPin->button;
 
     // The points bar with its points icon, and the museum of the next milestone at its end.
     auto* bar = GameObject::Create("PointsBar", &root);

@@ -233,6 +233,29 @@ TEST_F(McPanel, TooltipsNameWhatIsMissing) {
     InfoBoxSmall* first = Controller()->CurrentInfoBox();
     TapOn(panel->progressBarButton->GameObject());
     EXPECT_EQ(Controller()->CurrentInfoBox(), first) << "the same element keeps its tooltip";
+    Run(3.8);
+    ASSERT_TRUE(panel->map->nextLocationPin->GameObject()->ActiveInHierarchy());
+    TapOn(panel->map->nextLocationPin->GameObject());
+    ASSERT_NE(Controller()->CurrentInfoBox(), nullptr) << "the pin on the map names the points still to gain";
+    EXPECT_EQ(Controller()->OpenInfoBoxIndex(), MissionCenterPanelViewController::NEXT_LOCATION_PIN_INFO_ID);
+    EXPECT_EQ(Controller()->CurrentInfoBox()->textHolder->GetText(), "100 more points to your next destination.");
+}
+
+TEST_F(McPanel, AnotherTabDuringAClaimLeavesTheOtherStagesRowsAsTheyAre) {
+    Project();
+    FinishStage(0);
+    MissionCenterPanelView* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    TapOn(Row(0)->claimButton->GameObject());   // 10 points, no milestone yet
+    Run(0.2);
+    TapOn(panel->stageButtons[1]->GameObject());
+    Run(1.5);
+    EXPECT_EQ(Controller()->SelectedStage(), 1);
+    EXPECT_FALSE(Row(0)->ShowsCompleted()) << "stage 2's first mission is not claimed";
+    EXPECT_TRUE(Row(0)->rewardLockedHolder->GameObject()->ActiveSelf());
+    TapOn(panel->stageButtons[0]->GameObject());
+    Run(0.4);
+    EXPECT_TRUE(Row(0)->ShowsCompleted()) << "stage 1's claimed mission";
 }
 
 TEST_F(McPanel, AClaimReachingAMilestonePlaysItsSequenceAndOpensThePreview) {
@@ -468,7 +491,7 @@ TEST_F(McParts, ARowsBarHandlesAnEmptyTargetAndProgressBeyondIt) {
         EXPECT_EQ(row->progressText->GetText(), c.text);
         EXPECT_EQ(row->progressBarFill->ActiveSelf(), c.fill);
     }
-    Engine::Sequence none = row->GetProgressBarAnimation(2, 5, 0, 0.5f);
+    [[maybe_unused]] Engine::Sequence none = row->GetProgressBarAnimation(2, 5, 0, 0.5f);
     for (int i = 0; i < 30; ++i) Frame(0.02);
     EXPECT_EQ(row->progressBar->Value(), 0.0f) << "a target of 0 changes nothing";
     row->SetMissionIcon(nullptr, nullptr);

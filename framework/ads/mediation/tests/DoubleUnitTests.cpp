@@ -95,6 +95,26 @@ TEST_F(DoubleUnitTest, DmaxAsksForTheBidFloorUnitAgainAfterFiveMainRequests) {
     EXPECT_EQ(Strings(loads.end() - 2, loads.end()), (Strings{"inter-bf", "inter-1"}));
 }
 
+// Deactivated while both units load, the controller still hears the second unit's answer after the
+// first one's, and stops listening only when neither is loading.
+TEST_F(DoubleUnitTest, DmaxDeactivatedWhileBothUnitsLoadKeepsTheLaterOfTheTwoLoads) {
+    Engine::Debug::Capture capture;
+    Start<DmaxAdManager>();
+    ASSERT_EQ(Loads(), (Strings{"inter-bf", "inter-1"}));
+    auto& inter = dynamic_cast<IAdComponent&>(Inter());
+    inter.Deactivate();
+    max->Fill(AdType::Inter, "inter-1", 0.001);
+    Pump();
+    max->Fill(AdType::Inter, "inter-bf", 0.004);
+    Pump();
+    EXPECT_TRUE(capture.Contains("[Dmax] Main loaded (inter-1); revenue=0.001"));
+    EXPECT_TRUE(capture.Contains("[Dmax] BidFloor loaded (inter-bf); revenue=0.004"));
+    EXPECT_DOUBLE_EQ(inter.LoadedAdEcpm(), 4);
+    max->Fill(AdType::Inter, "inter-1", 0.002);
+    Pump();
+    EXPECT_FALSE(capture.Contains("revenue=0.002")) << "no unit was loading: the events were let go";
+}
+
 TEST_F(DoubleUnitTest, DmaxBooksAnIdSharedByBothUnitsToTheBidFloorAndLeavesOthersAlone) {
     data->InterstitialIOSAB = "inter-1";
     Engine::Debug::Capture capture;

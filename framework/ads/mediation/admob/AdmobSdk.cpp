@@ -13,7 +13,9 @@ namespace {
 #ifndef __ANDROID__
 // The desktop layer: ads fill after the test network's delay, their placement names carry the test
 // network's revenue, and a shown ad plays on the test-ad page.
-class DesktopAdmobAd : public AdmobAd {
+// The routines and the test-ad page may outlive the ad (a banner destroyed while it loads): they hold
+// it weakly.
+class DesktopAdmobAd : public AdmobAd, public std::enable_shared_from_this<DesktopAdmobAd> {
 public:
     DesktopAdmobAd(AdType type) : _type(type) {}
     bool CanShowAd() override { return _ready; }
@@ -25,23 +27,27 @@ public:
         if (!_ready) return;
         _ready = false;
         TestAdSdk::PlayHooks hooks;
-        auto self = this;
-        hooks.shown = [self] {
+        hooks.shown = [weak = weak_from_this()] {
+            auto self = weak.lock();
+            if (!self) return;
             if (self->events.opened) self->events.opened();
-            if (self->events.paid) self->events.paid(AdmobAdValue{static_cast<std::int64_t>(TestAdSdk::AUTOMATIC_REVENUE * 1e6), "USD", "Precise"});
+            if (self->events.paid) self->events.paid(AutomaticValue());
         };
         hooks.rewarded = std::move(onReward);
-        hooks.closed = [self] {
-            if (self->events.closed) self->events.closed();
+        hooks.closed = [weak = weak_from_this()] {
+            auto self = weak.lock();
+            if (self && self->events.closed) self->events.closed();
         };
         TestAdSdk::Instance().Play(_type, std::move(hooks));
     }
     void Hide() override { TestBannerView::Hide(); }
     void LoadAd() override {
         RoutineRunner::InvokeAfterSecondsRealtime(
-            [this] {
-                if (events.loaded) events.loaded();
-                if (events.paid) events.paid(AdmobAdValue{static_cast<std::int64_t>(TestAdSdk::AUTOMATIC_REVENUE * 1e6), "USD", "Precise"});
+            [weak = weak_from_this()] {
+                auto self = weak.lock();
+                if (!self) return;
+                if (self->events.loaded) self->events.loaded();
+                if (self->events.paid) self->events.paid(AutomaticValue());
             },
             TestAdSdk::FILL_DELAY_SECONDS);
     }
@@ -55,6 +61,8 @@ public:
     bool _ready = true;
 
 private:
+    static AdmobAdValue AutomaticValue() { return {static_cast<std::int64_t>(TestAdSdk::AUTOMATIC_REVENUE * 1e6), "USD", "Precise"}; }
+
     AdType _type;
 };
 

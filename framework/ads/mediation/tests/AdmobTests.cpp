@@ -152,6 +152,22 @@ TEST_F(AdmobTest, EventsFromTheSdksThreadsDriveTheControllersOnTheMainThread) {
     EXPECT_EQ(admob->loads.size(), 3u) << "the next rewarded ad is asked for";
 }
 
+// The desktop layer's fill arrives a moment after the request: a banner destroyed before then is
+// never called back.
+TEST_F(AdmobTest, TheDesktopBannerDroppedWhileItLoadsIsNeverCalledBack) {
+    AdmobSdk::Installed().reset();
+    int loaded = 0;
+    auto banner = AdmobSdk::Current()->CreateBannerView("admob-banner", AdmobBannerSize::Standard);
+    banner->events.loaded = [&loaded] { ++loaded; };
+    banner->LoadAd();
+    auto kept = AdmobSdk::Current()->CreateBannerView("admob-banner", AdmobBannerSize::Standard);
+    kept->events.loaded = [&loaded] { loaded += 10; };
+    kept->LoadAd();
+    banner.reset();
+    Seconds(3);
+    EXPECT_EQ(loaded, 10);
+}
+
 TEST_F(AdmobTest, TheBannerViewIsSizedByTheAdaptiveSwitchAndCountsItsLoadAsAnImpression) {
     for (const auto& [config, size] : {std::pair{R"({"min_level":0})", AdmobBannerSize::AnchoredAdaptive},
                                        std::pair{R"({"min_level":0,"adaptive_banner":false})", AdmobBannerSize::Standard}}) {

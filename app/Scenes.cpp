@@ -182,6 +182,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(BannerStripSceneName, 42, [](Engine::Scene&) { BuildBannerStripScene(); });
     // The immediate-update popup.
     Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
+    // The arcade edition's promotion popup.
+    Engine::SceneManager::Register(ArcadePromotionSceneName, 60, [](Engine::Scene&) { BuildArcadePromotionScene(); });
     // A heritage's room with its artifacts, over the menu.
     Engine::SceneManager::Register(HeritageRoomScene::Name, 30, [](Engine::Scene&) { HeritageRoomScene::Build(); });
     // The daily puzzle panel and its introduction over the menu.
@@ -225,7 +227,7 @@ std::vector<std::string> SceneNames() {
             MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
-            ProgressiveMissionInfoScene::Name};
+            ProgressiveMissionInfoScene::Name, ArcadePromotionSceneName};
 }
 
 }  // namespace Lexora::App

@@ -183,6 +183,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(BannerStripSceneName, 42, [](Engine::Scene&) { BuildBannerStripScene(); });
     // The immediate-update popup.
     Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
+    // The arcade edition's promotion popup.
+    Engine::SceneManager::Register(ArcadePromotionSceneName, 64, [](Engine::Scene&) { BuildArcadePromotionScene(); });
     // A heritage's room with its artifacts, over the menu.
     Engine::SceneManager::Register(HeritageRoomScene::Name, 30, [](Engine::Scene&) { HeritageRoomScene::Build(); });
     // The daily puzzle panel and its introduction over the menu.
@@ -232,7 +234,7 @@ std::vector<std::string> SceneNames() {
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
             ProgressiveMissionInfoScene::Name, MissionCenterScene::Name, MissionCenterScene::PreviewName, MissionCenterScene::VisitorName,
-            MissionCenterScene::InfoName};
+            MissionCenterScene::InfoName, ArcadePromotionSceneName};
 }
 
 }  // namespace Lexora::App

@@ -11,11 +11,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # clang 14's function-type check emits relocations it cannot assemble for inline functions.
   list(APPEND LEXORA_SAN_FLAGS -fno-sanitize=function)
 endif()
+set(LEXORA_SAN_COMPILE_FLAGS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC lets its heap double between collections on a machine with memory to spare: an instrumented
+  # batch of the menu's tests then peaks above 6 GiB. Collecting at 40 % growth takes a quarter of that
+  # off every compile for a tenth more compile time.
+  list(APPEND LEXORA_SAN_COMPILE_FLAGS --param=ggc-min-expand=40)
+endif()
 
 function(lexora_apply_flags target)
   target_compile_options(${target} PRIVATE ${LEXORA_WARNINGS})
   if(LEXORA_SANITIZE)
-    target_compile_options(${target} PRIVATE ${LEXORA_SAN_FLAGS})
+    target_compile_options(${target} PRIVATE ${LEXORA_SAN_FLAGS} ${LEXORA_SAN_COMPILE_FLAGS})
     target_link_options(${target} PRIVATE ${LEXORA_SAN_FLAGS})
   endif()
 endfunction()

@@ -3,7 +3,7 @@
 #include "architecture/Context.h"
 #include "game/gameplay/standins/NotificationTapGameplayHandlerStandIn.h"
 #include "game/hud/RewardedHintButtonView.h"
-#include "game/gameplay/standins/ScreenshotListenerServiceStandIn.h"
+#include "game/gameplay/ScreenshotListenerService.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/levelend/DailyLevelWinView.h"
 #include "game/levelend/LevelWinViewController.h"

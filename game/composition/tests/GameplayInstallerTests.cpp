@@ -12,6 +12,7 @@
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/HexagonTilePool.h"
 #include "game/core/services/IBoardController.h"
+#include "game/core/services/IGameModeManager.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/board/GameplayBackground.h"
@@ -213,9 +214,9 @@ TEST_F(ScreenshotListenerTest, EachScreenshotInALevelIsReportedOnceWhileTheScene
 }
 
 TEST_F(ScreenshotListenerTest, ADailyLevelReportsItsId) {
-    PersistentDataService::SetInt("GameMode", 1);
     Context* scene = OpenScene();
     ASSERT_NE(scene, nullptr);
+    Project()->Resolve<IGameModeManager>()->SetGameMode(GameMode::DailyPuzzle);
     auto daily = Project()->Resolve<DailyPuzzleService>();
     Report("daily.png");
     Frame();

@@ -26,6 +26,7 @@
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/daily/DailyPuzzleService.h"
+#include "game/economy/tests/AnalyticsRecorder.h"
 #include "game/levelend/DailyLevelWinView.h"
 #include "game/levelend/LevelWinViewController.h"
 #include "game/core/signals/GameSignals.h"
@@ -250,6 +251,7 @@ TEST_F(LevelEndTest, TheShareButtonSendsTheWonLevelAsALink) {
     RCService::UseLevelShareSiteForTests(site.Url("/l"));
     fake->live["level_share_parameters"] = R"({"isActive":true,"baseURL":""})";
     Quenor::Ostrel::Localization::SetLanguage(Quenor::Ostrel::GameData::Language::English);
+    PersistentDataService::SetString("Language", "EN");
     Quenor::Ostrel::DesktopShare::Reset();
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     OpenScene();
@@ -258,7 +260,9 @@ TEST_F(LevelEndTest, TheShareButtonSendsTheWonLevelAsALink) {
     ASSERT_NE(page, nullptr);
     Run(6.0);
     ASSERT_TRUE(page->_sendToFriendButton->GameObject()->ActiveInHierarchy());
+    auto analytics = EconomyTesting::AnalyticsRecorder::Install();
     Tap(page->_sendToFriendButton);
+    for (const auto& failed : analytics->Named("level_share_failed")) ADD_FAILURE() << ::testing::PrintToString(failed.params);
     for (int i = 0; i < 60 && Quenor::Ostrel::DesktopShare::History().empty(); ++i) {
         Engine::Http::WaitIdle(std::chrono::seconds(2));
         Pump(1.0 / 60);
@@ -267,6 +271,7 @@ TEST_F(LevelEndTest, TheShareButtonSendsTheWonLevelAsALink) {
     EXPECT_EQ(Quenor::Ostrel::DesktopShare::History()[0].text, "Your friend sent you a puzzle. Can you solve it?\nhttps://s.example/4");
     EXPECT_EQ(site.Requests(), 1);
     RCService::UseLevelShareSiteForTests(std::nullopt);
+    EconomyTesting::AnalyticsRecorder::Remove();
     win->CloseImmediately();
     Run(0.1);
 }

@@ -27,6 +27,7 @@
 #include "game/menu/MetaPopupScenes.h"
 #include "game/menu/heritage/HeritageScenes.h"
 #include "game/menu/PaintingRoomScenes.h"
+#include "game/menu/MissionCenterScenes.h"
 #include "game/menu/ProgressiveMissionScenes.h"
 #include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/museum/StatueScenes.h"
@@ -182,6 +183,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(BannerStripSceneName, 42, [](Engine::Scene&) { BuildBannerStripScene(); });
     // The immediate-update popup.
     Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
+    // The arcade edition's promotion popup.
+    Engine::SceneManager::Register(ArcadePromotionSceneName, 64, [](Engine::Scene&) { BuildArcadePromotionScene(); });
     // A heritage's room with its artifacts, over the menu.
     Engine::SceneManager::Register(HeritageRoomScene::Name, 30, [](Engine::Scene&) { HeritageRoomScene::Build(); });
     // The daily puzzle panel and its introduction over the menu.
@@ -210,6 +213,11 @@ void RegisterScenes() {
     // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
     Engine::SceneManager::Register(ProgressiveMissionScene::Name, 58, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
     Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 59, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
+    // The mission center panel on a sample window at stage 3, a museum's preview and visit, its info pages.
+    Engine::SceneManager::Register(MissionCenterScene::Name, 60, [](Engine::Scene&) { MissionCenterScene::Build(); });
+    Engine::SceneManager::Register(MissionCenterScene::PreviewName, 61, [](Engine::Scene&) { MissionCenterScene::BuildPreview(); });
+    Engine::SceneManager::Register(MissionCenterScene::VisitorName, 62, [](Engine::Scene&) { MissionCenterScene::BuildVisitor(); });
+    Engine::SceneManager::Register(MissionCenterScene::InfoName, 63, [](Engine::Scene&) { MissionCenterScene::BuildInfo(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -225,7 +233,8 @@ std::vector<std::string> SceneNames() {
             MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
-            ProgressiveMissionInfoScene::Name};
+            ProgressiveMissionInfoScene::Name, MissionCenterScene::Name, MissionCenterScene::PreviewName, MissionCenterScene::VisitorName,
+            MissionCenterScene::InfoName, ArcadePromotionSceneName};
 }
 
 }  // namespace Lexora::App

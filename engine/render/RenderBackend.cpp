@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/WindowRaise.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/StoreSimulator.h"
@@ -249,6 +250,10 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
         return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
     });
     Clipboard::SetSystemClipboard([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    WindowRaise::SetRaiser([window] {
+        SDL_RestoreWindow(window);
+        SDL_RaiseWindow(window);
+    });
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         Application::SetScreenDpi(ddpi);
@@ -262,6 +267,7 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
 WindowBackend::~WindowBackend() {
     Purchasing::StoreSimulator::SetPurchaseDialog(nullptr);
     Clipboard::SetSystemClipboard(nullptr);
+    WindowRaise::SetRaiser(nullptr);
     _renderer.reset();   // the GL context goes before its window
     if (_sdl && _sdl->window) {
         SDL_DestroyWindow(_sdl->window);

@@ -4,7 +4,7 @@
 // The kernel's probes (auto-rotation, battery and CPU telemetry) are given in full; native data,
 // the device classifier, the locale, the review prompt and the mail composer have headers of
 // their own, included here, as have the native popup service, the bottom-area blocker, the share
-// sheet and the gallery.
+// sheet, the gallery and the cross-promotion manager.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "framework/core/BaseBottomAreaBlocker.h"
 #include "framework/core/BaseNativePopup.h"
 #include "framework/core/BaseSharing.h"
+#include "framework/core/CrossPromotion.h"
 #include "framework/core/DeviceClassification.h"
 #include "framework/core/LocaleRatingMail.h"
 #include "framework/core/NativeData.h"
@@ -31,8 +32,6 @@ namespace Quenor::Ostrel {
     }
 
 OSTREL_PLATFORM_SERVICE(CountryTierTracker)
-OSTREL_PLATFORM_SERVICE(NotificationManager)
-OSTREL_PLATFORM_SERVICE(CrossPromotionManager)
 OSTREL_PLATFORM_SERVICE(GameCenterManager)
 OSTREL_PLATFORM_SERVICE(QuickActionManager)
 

@@ -9,6 +9,7 @@ class AssemblyLocatorDesktop : public AssemblyLocatorPlaceholder {
 public:
     const Engine::TypeInfo& NativePopup() const override;
     const Engine::TypeInfo& SocialMediaManager() const override;
+    const char* NotificationManager() const override { return "Quenor.Ostrel.Tools.Internal.NotificationManagerDesktop"; }
 };
 
 LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Core.Internal.AssemblyLocatorDesktop") {

@@ -1,7 +1,7 @@
 #include "game/composition/GameplayInstaller.h"
 
 #include "architecture/Context.h"
-#include "game/platform/NotificationTapGameplayHandler.h"
+#include "game/notifications/NotificationTapGameplayHandler.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/gameplay/ScreenshotListenerService.h"
 #include "game/hud/NewTutorialFlowManager.h"

@@ -17,7 +17,7 @@
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/board/GameplayBackground.h"
 #include "game/hud/RewardedHintButtonView.h"
-#include "game/platform/NotificationTapGameplayHandler.h"
+#include "game/notifications/NotificationTapGameplayHandler.h"
 #include "game/gameplay/ScreenshotListenerService.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/core/signals/FeatureSignals.h"

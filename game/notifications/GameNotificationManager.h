@@ -1,7 +1,7 @@
 // The generic reminder: ten daily ones at the time of day of the latest launch, kept out of the night.
 #pragma once
 
-#include "game/platform/BaseNotificationManager.h"
+#include "game/notifications/BaseNotificationManager.h"
 
 class GameNotificationManager : public BaseNotificationManager {
 public:

@@ -10,8 +10,8 @@
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/services/IGameModeManager.h"
 #include "game/core/signals/GameSignals.h"
-#include "game/platform/NotificationTapRoutingService.h"
-#include "game/platform/tests/NotificationTestShell.h"
+#include "game/notifications/NotificationTapRoutingService.h"
+#include "game/notifications/tests/NotificationTestShell.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/daily/DailyPuzzleService.h"
-#include "game/platform/BaseNotificationManager.h"
+#include "game/notifications/BaseNotificationManager.h"
 
 class DailyPuzzleNotificationManager : public BaseNotificationManager {
     LEXORA_REFLECT(DailyPuzzleNotificationManager)

@@ -1,7 +1,7 @@
 // The start of the next progressive-mission event: Monday or Friday at 10:00.
 #pragma once
 
-#include "game/platform/BaseNotificationManager.h"
+#include "game/notifications/BaseNotificationManager.h"
 
 class ProgressiveMissionNotificationManager : public BaseNotificationManager {
 public:

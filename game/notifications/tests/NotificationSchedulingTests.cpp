@@ -5,8 +5,8 @@
 
 #include "game/core/signals/FeatureSignals.h"
 #include "game/daily/DailyQuestService.h"
-#include "game/platform/NotificationOrchestratorService.h"
-#include "game/platform/tests/NotificationTestShell.h"
+#include "game/notifications/NotificationOrchestratorService.h"
+#include "game/notifications/tests/NotificationTestShell.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/daily/DailyQuestService.h"
-#include "game/platform/BaseNotificationManager.h"
+#include "game/notifications/BaseNotificationManager.h"
 
 class DailyQuestNotificationManager : public BaseNotificationManager {
     LEXORA_REFLECT(DailyQuestNotificationManager)

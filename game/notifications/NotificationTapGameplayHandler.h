@@ -11,7 +11,7 @@
 #include "game/core/services/IGameModeManager.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/daily/DailyPuzzleService.h"
-#include "game/platform/NotificationTapRoutingService.h"
+#include "game/notifications/NotificationTapRoutingService.h"
 
 class NotificationTapGameplayHandler : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(NotificationTapGameplayHandler)

@@ -1,4 +1,4 @@
-#include "game/platform/NotificationTapGameplayHandler.h"
+#include "game/notifications/NotificationTapGameplayHandler.h"
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Debug.h"

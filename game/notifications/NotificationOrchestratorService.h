@@ -10,10 +10,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/services/MonoActionService.h"
-#include "game/platform/DailyPuzzleNotificationManager.h"
-#include "game/platform/DailyQuestNotificationManager.h"
-#include "game/platform/GameNotificationManager.h"
-#include "game/platform/ProgressiveMissionNotificationManager.h"
+#include "game/notifications/DailyPuzzleNotificationManager.h"
+#include "game/notifications/DailyQuestNotificationManager.h"
+#include "game/notifications/GameNotificationManager.h"
+#include "game/notifications/ProgressiveMissionNotificationManager.h"
 
 class NotificationOrchestratorService : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
     LEXORA_REFLECT(NotificationOrchestratorService)

@@ -1,4 +1,4 @@
-#include "game/platform/NotificationTapRoutingService.h"
+#include "game/notifications/NotificationTapRoutingService.h"
 
 #include <cstdio>
 

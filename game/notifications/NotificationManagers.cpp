@@ -2,11 +2,11 @@
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
-#include "game/platform/DailyPuzzleNotificationManager.h"
-#include "game/platform/DailyQuestNotificationManager.h"
-#include "game/platform/GameNotificationManager.h"
-#include "game/platform/NotificationOrchestratorService.h"
-#include "game/platform/ProgressiveMissionNotificationManager.h"
+#include "game/notifications/DailyPuzzleNotificationManager.h"
+#include "game/notifications/DailyQuestNotificationManager.h"
+#include "game/notifications/GameNotificationManager.h"
+#include "game/notifications/NotificationOrchestratorService.h"
+#include "game/notifications/ProgressiveMissionNotificationManager.h"
 
 using Engine::DateTime;
 

@@ -1,4 +1,4 @@
-#include "game/platform/BaseNotificationManager.h"
+#include "game/notifications/BaseNotificationManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include "framework/core/Localization.h"
 #include "framework/platform/NotificationManager.h"
 #include "game/core/KelvarExtensions.h"
-#include "game/platform/NotificationOrchestratorService.h"
+#include "game/notifications/NotificationOrchestratorService.h"
 
 void BaseNotificationManager::Initialize() {
     if (_monoActionService) _monoActionService->AddApplicationPauseListener(KELVAR_BIND(this, OnApplicationPause));

@@ -7,6 +7,8 @@
 # features (every other folder), game/composition (installers, scenes, flow, loader). A folder includes
 # only itself and the folders below it; features include each other, but never in a circle. A tests/
 # folder includes what its folder may, and also game/composition: scene tests build the game through it.
+# game/platform (the share, capture and screenshot seams the features call) is the lowest feature: it
+# includes no other one, so whatever needs a feature (the notifications, game/notifications) sits above.
 
 # The rank of a game folder: 0 core, 1 ui, 2 a feature, 3 composition.
 function(lexora_game_rank unit out)
@@ -95,7 +97,9 @@ function(lexora_layer_violations root out)
         endif()
         string(APPEND bad "${rel}: ${inc}  (${why})\n")
       elseif(rank EQUAL 2 AND to_rank EQUAL 2)
-        if(NOT DEFINED edge_${unit}_${to})
+        if(unit STREQUAL "platform")
+          string(APPEND bad "${rel}: ${inc}  (game/platform includes no other feature)\n")
+        elseif(NOT DEFINED edge_${unit}_${to})
           set(edge_${unit}_${to} "${rel}: ${inc}")
           list(APPEND next_${unit} ${to})
           list(APPEND features ${unit} ${to})

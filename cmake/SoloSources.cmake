@@ -25,7 +25,6 @@ set(LEXORA_SOLO_SOURCES
   framework/core/ReflectionHelper.cpp
   framework/core/RemoteConfigClient.cpp
   framework/core/URLOpener.cpp
-  framework/core/VibrationManager.cpp
   framework/platform/DateTimeAPI.cpp
   framework/platform/DeviceClassifier.cpp
   framework/platform/PlatformOpeners.cpp

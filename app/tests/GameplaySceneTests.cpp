@@ -2,6 +2,7 @@
 // exists, the board context shows the current level's board.
 #include <gtest/gtest.h>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "app/Scenes.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/GameplaySceneTestSupport.h"
@@ -29,7 +30,7 @@
 #include "game/ui/text/TMPTextFader.h"
 #include "framework/core/Localization.h"
 #include "framework/core/PersistentData.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "framework/core/RemoteConfigPanel.h"
 #include "framework/ads/mediation/max/MaxControllers.h"
 #include "game/core/data/RCService.h"
@@ -233,7 +234,7 @@ TEST_F(GameplaySceneTest, ALongWordShowsItsPraiseWithItsPulse) {
     Engine::Application::SetScreenSize(W, H);
     Engine::Testing::TemporaryPersistentData store;
     Quenor::Ostrel::PersistentData::Set<bool>("Vibration", true);
-    Quenor::Ostrel::VibrationManager::Reset();
+    HapticsTesting::Reset();
     GameplayBoardDriver* driver = nullptr;
     auto board = OpenLevel(6, driver);
     ASSERT_TRUE(board) << "level 6 of EN did not load";
@@ -258,7 +259,7 @@ TEST_F(GameplaySceneTest, ALongWordShowsItsPraiseWithItsPulse) {
     ASSERT_FALSE(word.empty()) << "level 6 has no long word short of its points";
     const int length = static_cast<int>(Utf::ToUtf16(word).size());
     const std::vector<HexagonTileController*> tiles = *board->FindTilesForWord(word);
-    Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
+    HapticsTesting::ClearPlayedPulses();
     Trace(driver->boardView, tiles);
     ASSERT_NE(std::find(board->FoundWords().begin(), board->FoundWords().end(), word), board->FoundWords().end());
 
@@ -276,7 +277,7 @@ TEST_F(GameplaySceneTest, ALongWordShowsItsPraiseWithItsPulse) {
     for (int n = 1; n <= (listLength == 9 ? 1 : 2); ++n)
         allowed.push_back(Quenor::Ostrel::Localization::GetText(std::to_string(listLength) + "LetterCongrats" + std::to_string(n)));
     EXPECT_NE(std::find(allowed.begin(), allowed.end(), text), allowed.end()) << "\"" << text << "\" for " << length << " letters";
-    const auto& pulses = Quenor::Ostrel::VibrationManager::PlayedPulses();
+    const auto& pulses = HapticsTesting::PlayedPulses();
     const auto pulse = CongratsView::PraisePulse(length, Engine::Application::Platform());
     EXPECT_NE(std::find(pulses.begin(), pulses.end(), pulse), pulses.end()) << "the praise's haptic was not sent";
     EXPECT_LT(levelBox->Alpha(), 0.05f) << "the level box gives way to the praise";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "app/tests/GameplaySceneTestSupport.h"
 #include "architecture/ContextExtensions.h"
 #include "engine/audio/Audio.h"
@@ -16,7 +17,7 @@
 #include "framework/core/PersistentData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -44,10 +45,10 @@ class HudSceneTest : public Lexora::AppTesting::HudSceneFixture {
 protected:
     void SetUp() override {
         HudSceneFixture::SetUp();
-        Quenor::Ostrel::VibrationManager::Reset();
+        HapticsTesting::Reset();
     }
     void TearDown() override {
-        Quenor::Ostrel::VibrationManager::Reset();
+        HapticsTesting::Reset();
         HudSceneFixture::TearDown();
     }
     // A remote value as the fetched configuration would serve it, before the scene opens.
@@ -89,14 +90,14 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     // A traced word sounds each step of its path and ticks with the vibration on.
     Quenor::Ostrel::PersistentData::Set<bool>("Vibration", true);
     Engine::Audio::Silent()->ClearCalls();
-    Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
+    HapticsTesting::ClearPlayedPulses();
     const auto word = ShortWord();
     ASSERT_FALSE(word.empty());
     Trace(driver->boardView, word);
     int steps = 0;
     for (const std::string& line : Engine::Audio::Silent()->CallLines()) steps += line.find("sfx_trace_step") != std::string::npos;
     EXPECT_EQ(steps, static_cast<int>(word.size())) << "one step sound a tile";
-    EXPECT_GE(Quenor::Ostrel::VibrationManager::PlayedPulses().size(), word.size()) << "one tick a tile";
+    EXPECT_GE(HapticsTesting::PlayedPulses().size(), word.size()) << "one tick a tile";
     StepFor(1.5, 1.0 / 30);
     ASSERT_EQ(board->FoundWords().size(), 1u);
 
@@ -139,12 +140,12 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     EXPECT_TRUE(PersistentDataService::GetBool("Music"));
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);
     Engine::Audio::Silent()->ClearCalls();
-    Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
+    HapticsTesting::ClearPlayedPulses();
     const auto second = ShortWord();
     ASSERT_FALSE(second.empty());
     Trace(driver->boardView, second);
     for (const std::string& line : Engine::Audio::Silent()->CallLines()) EXPECT_EQ(line.find("PlayOneShot"), std::string::npos) << line;
-    EXPECT_TRUE(Quenor::Ostrel::VibrationManager::PlayedPulses().empty());
+    EXPECT_TRUE(HapticsTesting::PlayedPulses().empty());
     // Opened again, the panel shows what is stored.
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);
     EXPECT_FALSE(settings->_sound.on);

@@ -22,6 +22,7 @@ enum class KeyCode : int {
     A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Delete = 127,
     UpArrow = 273, DownArrow, RightArrow, LeftArrow,
+    Print = 316,
 };
 
 // Scroll: a turn of the mouse wheel over a point (no button changes).

@@ -11,6 +11,7 @@
 
 #include "engine/core/WindowRaise.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/StoreSimulator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Math.h"
@@ -28,6 +29,11 @@ void RenderBackend::RequestScreenshot(std::string path, std::function<void(bool 
     _screenshotDone = std::move(done);
 }
 
+void RenderBackend::RequestFrameRead(FrameRead read) {
+    _frameReads.push_back(std::move(read));
+    FrameLoop::Instance().RequestRedraw();
+}
+
 void RenderBackend::SetDrawListCallback(DrawListCallback callback) {
     _drawList = std::move(callback);
     _draw = nullptr;
@@ -39,8 +45,11 @@ void RenderBackend::Present() {
     shot.swap(_screenshotPath);
     auto done = std::move(_screenshotDone);
     _screenshotDone = nullptr;
+    std::vector<FrameRead> reads;
+    reads.swap(_frameReads);
     auto& loop = FrameLoop::Instance();
     if (!_renderer) {
+        for (auto& read : reads) read(nullptr);
         if (!shot.empty()) {
             Debug::LogError("Screenshot " + shot + " not written: no renderer");
             if (done) done(false);
@@ -56,7 +65,7 @@ void RenderBackend::Present() {
             std::uint64_t signature = DrawListSignature(list);
             signature ^= static_cast<std::uint64_t>(_renderer->ScreenWidth()) << 32 ^
                          static_cast<std::uint64_t>(_renderer->ScreenHeight());
-            if (!redraw && shot.empty() && _drawnSignature == signature) {
+            if (!redraw && shot.empty() && reads.empty() && _drawnSignature == signature) {
                 ++_skipped;
                 return;
             }
@@ -81,6 +90,8 @@ void RenderBackend::Present() {
         if (!ok) Debug::LogError("Screenshot " + shot + " could not be written");
         if (done) done(ok);
     }
+    // Read before the swap: a window's back buffer holds this frame only until then.
+    for (auto& read : reads) read(_renderer.get());
     _renderer->Present();
 }
 
@@ -147,6 +158,7 @@ std::optional<KeyCode> MapKey(SDL_Keycode k) {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_PRINTSCREEN: return KeyCode::Print;
         default: return std::nullopt;
     }
 }
@@ -237,6 +249,7 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
         int chosen = 0;
         return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
     });
+    Clipboard::SetSystemClipboard([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     WindowRaise::SetRaiser([window] {
         SDL_RestoreWindow(window);
         SDL_RaiseWindow(window);
@@ -253,6 +266,7 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
 
 WindowBackend::~WindowBackend() {
     Purchasing::StoreSimulator::SetPurchaseDialog(nullptr);
+    Clipboard::SetSystemClipboard(nullptr);
     WindowRaise::SetRaiser(nullptr);
     _renderer.reset();   // the GL context goes before its window
     if (_sdl && _sdl->window) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 
@@ -38,6 +39,11 @@ public:
     // Writes the next presented frame to `path` as PNG; `done` gets whether it was written.
     void RequestScreenshot(std::string path, std::function<void(bool ok)> done = {});
 
+    // Calls `read` once with the renderer after the next frame is drawn and before it is swapped (a
+    // redraw is asked for); null when there is no renderer.
+    using FrameRead = std::function<void(Renderer*)>;
+    void RequestFrameRead(FrameRead read);
+
     // Draws, takes a pending screenshot, then swaps (in a window).
     void Present() override;
     // Frames presented with a draw, and frames skipped as unchanged.
@@ -55,6 +61,7 @@ private:
     long long _drawn = 0, _skipped = 0;
     std::string _screenshotPath;
     std::function<void(bool)> _screenshotDone;
+    std::vector<FrameRead> _frameReads;
 };
 
 // Draws into an off-screen screen of Application's screen size; no events.

@@ -6,6 +6,7 @@
 #include "framework/platform/NativeBridgeAndroid.h"
 #include "framework/platform/NativeDataAndroid.h"
 #include "framework/platform/NativePopupAndroid.h"
+#include "framework/platform/SharingAndroid.h"
 
 namespace Quenor::Ostrel {
 
@@ -20,5 +21,7 @@ const TypeInfo& AssemblyLocatorAndroid::NativePopup() const { return TypeOf<Nati
 const TypeInfo& AssemblyLocatorAndroid::BottomAreaBlocker() const { return TypeOf<BottomAreaBlockerAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::DeviceClassifier() const { return TypeOf<DeviceClassifierAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::PreciseLocale() const { return TypeOf<PreciseLocaleAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::NativeGallery() const { return TypeOf<NativeGalleryAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::SocialMediaManager() const { return TypeOf<SocialMediaManagerAndroid>(); }
 
 }  // namespace Quenor::Ostrel

@@ -1,9 +1,11 @@
 #include "framework/platform/AssemblyLocatorDesktop.h"
 
 #include "framework/platform/NativePopupDesktop.h"
+#include "framework/platform/Sharing.h"
 
 namespace Quenor::Ostrel {
 
 const Engine::TypeInfo& AssemblyLocatorDesktop::NativePopup() const { return Engine::TypeOf<NativePopupDesktop>(); }
+const Engine::TypeInfo& AssemblyLocatorDesktop::SocialMediaManager() const { return Engine::TypeOf<SocialMediaManagerDesktop>(); }
 
 }  // namespace Quenor::Ostrel

@@ -8,6 +8,7 @@ namespace Quenor::Ostrel {
 class AssemblyLocatorDesktop : public AssemblyLocatorPlaceholder {
 public:
     const Engine::TypeInfo& NativePopup() const override;
+    const Engine::TypeInfo& SocialMediaManager() const override;
     const char* NotificationManager() const override { return "Quenor.Ostrel.Tools.Internal.NotificationManagerDesktop"; }
 };
 

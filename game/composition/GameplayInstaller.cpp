@@ -1,9 +1,9 @@
 #include "game/composition/GameplayInstaller.h"
 
 #include "architecture/Context.h"
-#include "game/platform/NotificationTapGameplayHandler.h"
+#include "game/notifications/NotificationTapGameplayHandler.h"
 #include "game/hud/RewardedHintButtonView.h"
-#include "game/gameplay/standins/ScreenshotListenerServiceStandIn.h"
+#include "game/gameplay/ScreenshotListenerService.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/levelend/DailyLevelWinView.h"
 #include "game/levelend/LevelWinViewController.h"

@@ -13,7 +13,7 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
 
-using Quenor::Ostrel::VibrationPreset;
+using Quenor::Vibrations::VibrationPreset;
 
 const StrokeAnimationParameters CurrencyHolderAnimations::CurrencyHolderStroke(1.5f, 3, 10, 0.1f, 0.3f, 0.2f, 0);
 const StrokeAnimationParameters CurrencyHolderAnimations::GameHudStroke(1.5f, 3, 5, 0.2f, 0.5f, 0.2f, 0);

@@ -29,6 +29,7 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/SalesBadge.h"
+#include "game/platform/UICaptureAndShare.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -188,54 +189,27 @@ void CuratorsSelectionScreenView::Update() {
 }
 
 void CuratorsSelectionScreenView::CaptureForPreview() {
-    _captureRequested = true;
-    _capturedPng.clear();
+    if (!uiCaptureAndShare) return;
+    Engine::Routines::Stop(_capture);
+    uiCaptureAndShare->CleanupCapturedImage();
+    // The frame read is the one drawn in share mode, at the end of this frame.
+    _capture = StartRoutine(uiCaptureAndShare->CaptureForPreviewRoutine(nullptr, previewBody, previewImage, nullptr));
 }
 
-// The frame drawn in share mode is on the screen one frame after the request.
-void CuratorsSelectionScreenView::LateUpdate() {
-    if (!_captureRequested) return;
-    if (!_captureWaitedAFrame) {
-        _captureWaitedAFrame = true;
-        return;
-    }
-    _captureRequested = false;
-    _captureWaitedAFrame = false;
-    auto* backend = dynamic_cast<Engine::RenderBackend*>(&Engine::FrameLoop::Instance().Backend());
-    if (backend && backend->GetRenderer()) _capturedPng = backend->GetRenderer()->CaptureScreenPng();
-    if (_capturedPng.empty()) {
-        Engine::Debug::LogError("[CuratorsSelection] The share picture could not be captured");
-        return;
-    }
-    if (previewImage) {
-        previewImage->SetTexture(Engine::Texture::DecodePng(_capturedPng.data(), _capturedPng.size()));
-        previewImage->SetColor(Engine::Color(1, 1, 1, 1));
-    }
-    if (previewBody) previewBody->SetActive(true);
+const std::vector<std::uint8_t>& CuratorsSelectionScreenView::CapturedPng() const {
+    static const std::vector<std::uint8_t> none;
+    return uiCaptureAndShare ? uiCaptureAndShare->CapturedImageBytes() : none;
 }
 
 bool CuratorsSelectionScreenView::ShareCaptured(const std::string& shareText) {
-    if (_capturedPng.empty()) return false;
-    const std::filesystem::path folder = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "share";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream png(folder / "curators_share.png", std::ios::binary);
-    png.write(reinterpret_cast<const char*>(_capturedPng.data()), static_cast<std::streamsize>(_capturedPng.size()));
-    std::ofstream(folder / "curators_share.txt", std::ios::binary) << shareText;
-    if (!png) {
-        Engine::Debug::LogError("[CuratorsSelection] The share picture could not be written to " + folder.string());
-        return false;
-    }
-    Engine::Debug::Log("[CuratorsSelection] Shared " + (folder / "curators_share.png").string());
+    if (!uiCaptureAndShare || !uiCaptureAndShare->HasCapture()) return false;
+    uiCaptureAndShare->ShareCaptured(shareText, "curators_share");
     return true;
 }
 
 void CuratorsSelectionScreenView::CleanupCapturedImage() {
-    _captureRequested = false;
-    _captureWaitedAFrame = false;
-    _capturedPng.clear();
-    _capturedPng.shrink_to_fit();
-    if (previewImage) previewImage->SetTexture(nullptr);
+    Engine::Routines::Stop(_capture);
+    if (uiCaptureAndShare) uiCaptureAndShare->CleanupCapturedImage();
     if (previewBody) previewBody->SetActive(false);
 }
 

@@ -16,6 +16,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/CurrencyIconInfos.h"
@@ -36,6 +37,7 @@ class CurrencyIcon;
 class Fade;
 class QuenorTMP;
 class SalesBadge;
+class UICaptureAndShare;
 class CuratorsSelectionMilestoneClaimedSignal;
 class CuratorsSelectionMilestoneUnlockedSignal;
 class OpenCuratorsSelectionScreenSignal;
@@ -159,6 +161,7 @@ public:
     ::Fade* previewFade = nullptr;
     SalesBadge* shareTooltip = nullptr;
     Engine::RectTransform* captureTarget = nullptr;
+    UICaptureAndShare* uiCaptureAndShare = nullptr;
 
     QuenorTMP* TitleText() const override { return titleText; }
     Engine::CanvasGroup* TimerCanvasGroup() const override { return timerGroup; }
@@ -186,18 +189,15 @@ public:
     void CleanupCapturedImage() override;
 
     bool CountdownRunning() const { return _countdownRunning; }
-    const std::vector<std::uint8_t>& CapturedPng() const { return _capturedPng; }
+    const std::vector<std::uint8_t>& CapturedPng() const;
     void Update() override;
-    void LateUpdate() override;
 
 private:
     void CountdownStep();
     Engine::DateTime _resetDate;
     bool _countdownRunning = false;
     double _nextStepAt = 0;
-    bool _captureRequested = false;
-    bool _captureWaitedAFrame = false;
-    std::vector<std::uint8_t> _capturedPng;
+    Engine::RoutineHandle _capture;
 };
 
 class CuratorSelectionOpeningAnimator {

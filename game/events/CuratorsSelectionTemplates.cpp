@@ -18,6 +18,7 @@
 #include "game/events/CuratorsSelectionScreen.h"
 #include "game/meta/CollectibleImages.h"
 #include "game/meta/CollectiblePreview.h"
+#include "game/platform/UICaptureAndShare.h"
 #include "game/meta/ExhibitElement.h"
 #include "game/meta/MetaPopupTemplates.h"
 #include "game/meta/PaintingDisplay.h"
@@ -144,6 +145,8 @@ void BuildCuratorsScreen(GameObject& root) {
     auto* screen = GameObject::Create("Screen", &root);
     view->screenRect = Stretch(screen);
     view->captureTarget = view->screenRect;
+    view->uiCaptureAndShare = root.AddComponent<UICaptureAndShare>();
+    view->uiCaptureAndShare->targetRect = view->captureTarget;
 
     view->titleText = Label("Title", screen, {0, 0}, {260, 40}, 28, Hex(CInk), 3);
     Place(view->titleText->GameObject(), {0.5f, 1}, {0, -40}, {260, 40});

@@ -14,7 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/economy/CountDownText.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/sdf/SDFRenderer.h"
@@ -176,7 +176,7 @@ void ProgressiveMissionClaimAnimator::SetupMainAnimation(GameAnimation& animatio
         if (!_mainCompleted) OnKilled();
     });
     if (!Button) return;
-    const Quenor::Ostrel::VibrationPreset completed = AnimationUtilities::SelectForPlatform(Quenor::Ostrel::VibrationPreset::LightSelection, Quenor::Ostrel::VibrationPreset::LightImpact);
+    const Quenor::Vibrations::VibrationPreset completed = AnimationUtilities::SelectForPlatform(Quenor::Vibrations::VibrationPreset::LightSelection, Quenor::Vibrations::VibrationPreset::LightImpact);
     AppendGainFlight(main, animation);
     GameAnimation* anim = &animation;
     MenuProgressiveMissionButton* button = Button;
@@ -232,7 +232,7 @@ void ProgressiveMissionClaimAnimator::AppendGainFlight(Engine::Sequence& main, G
     go->SetLocalScale(Vector3(0, 0, 1));
     flight.Append(Engine::DOScale(*go, 1.0f, 0.4f).SetEase(Engine::Ease::OutBack));
     flight.JoinCallback([this, anim] { anim->PlaySoundCallback(PlayProgressiveRewardAppear); });
-    AnimationUtilities::JoinVibrate(flight, Quenor::Ostrel::VibrationPreset::LightImpact);
+    AnimationUtilities::JoinVibrate(flight, Quenor::Vibrations::VibrationPreset::LightImpact);
     flight.AppendInterval(0.2f);
     flight.Append(Engine::Tweens::Float(0, 1, 0.5f, [go, start, c1, c2, end](float t) {
                       Vector3 p = ProgressiveBezier(start, c1, c2, end, t);
@@ -247,7 +247,7 @@ void ProgressiveMissionClaimAnimator::AppendGainFlight(Engine::Sequence& main, G
         anim->PlaySoundCallback(PlayProgressRewardHit);
         go->SetActive(false);
     });
-    AnimationUtilities::JoinVibrate(flight, Quenor::Ostrel::VibrationPreset::LightImpact);
+    AnimationUtilities::JoinVibrate(flight, Quenor::Vibrations::VibrationPreset::LightImpact);
     flight.Insert(flight.Duration() - 0.02f, Engine::DOPunchScale(*eventIcon->GameObject(), Vector3(-0.1f, -0.1f, -0.1f), 0.2f, 0, 1));
     auto reset = [element] {
         if (!Engine::IsAlive(element)) return;

@@ -238,7 +238,7 @@ void MissionCenterPanelOpeningAnimator::SetupPanelAppear(GameAnimation& animatio
             const float after = sub.Duration();
             sub.InsertCallback(after, [self, filled] {
                 self->PlaySoundCallback(filled);
-                if (self->AnimationPlaying()) AnimationUtilities::Vibrate(Quenor::Ostrel::VibrationPreset::LightSelection);
+                if (self->AnimationPlaying()) AnimationUtilities::Vibrate(Quenor::Vibrations::VibrationPreset::LightSelection);
             });
             if (Engine::Image* icon = row->MissionRewardIcon())
                 sub.Insert(after, Engine::DOPunchScale(*icon->GameObject(), Vector3(0.1f, 0.1f, 0.1f), 0.4f, 10, 1).SetEase(Engine::Ease::InOutSine));

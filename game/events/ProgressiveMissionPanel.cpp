@@ -316,7 +316,7 @@ void ProgressiveMissionOpenAnimator::SetupMainAnimation(GameAnimation& animation
     }
     if (!scroll) return;
     // The guided tour: up to the grand prize at the top, its reward pulses, then back down to step 1.
-    const auto pulse = AnimationUtilities::SelectForPlatform(Quenor::Ostrel::VibrationPreset::LightImpact, Quenor::Ostrel::VibrationPreset::LightSelection);
+    const auto pulse = AnimationUtilities::SelectForPlatform(Quenor::Vibrations::VibrationPreset::LightImpact, Quenor::Vibrations::VibrationPreset::LightSelection);
     scroll->SetVertical(false);
     scroll->SetVerticalNormalizedPosition(0);
     Engine::Image* blur = view->MotionBlurredListImage();
@@ -343,7 +343,7 @@ void ProgressiveMissionOpenAnimator::SetupMainAnimation(GameAnimation& animation
         tour.Append(Engine::DOPunchScale(*last->RewardRect()->GameObject(), Vector3(0.05f, 0.05f, 0.05f), 0.6f, 0, 1));
         if (last->RewardImage() && last->RewardImage()->GameObject()->Parent())
             tour.Join(Engine::DOPunchScale(*last->RewardImage()->GameObject()->Parent(), Vector3(0.2f, 0.2f, 0.2f), 0.6f, 0, 1));
-        AnimationUtilities::JoinVibrate(tour, Quenor::Ostrel::VibrationPreset::HeavyImpact);
+        AnimationUtilities::JoinVibrate(tour, Quenor::Vibrations::VibrationPreset::HeavyImpact);
     }
     tour.AppendInterval(0.4f);
     const float down = tour.Duration();
@@ -354,7 +354,7 @@ void ProgressiveMissionOpenAnimator::SetupMainAnimation(GameAnimation& animation
         tour.Insert(down + 0.4f, Engine::DOFade(*blur, 0.0f, 0.2f));
     }
     tour.Append(scrollTo(-0.03f, 0, 0.1f).SetEase(Engine::Ease::OutQuad));
-    AnimationUtilities::JoinVibrate(tour, Quenor::Ostrel::VibrationPreset::LightImpact);
+    AnimationUtilities::JoinVibrate(tour, Quenor::Vibrations::VibrationPreset::LightImpact);
     auto done = [scroll, blur] {
         if (!Engine::IsAlive(scroll)) return;
         scroll->SetVertical(true);

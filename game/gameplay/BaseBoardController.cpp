@@ -31,7 +31,7 @@
 #include "framework/ads/Ads.h"
 #include "framework/analytics/EventParam.h"
 #include "framework/monetization/AdComponents.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -79,8 +79,8 @@ void BaseBoardController::PlaySelectionFeedback(int selectedCount) {
     if (selectedCount < 1) return;
     if (soundManager) soundManager->PlaySwipeStepSound(selectedCount - 1);
     if (AnimationUtilities::VibrationSettingOn())
-        Quenor::Ostrel::VibrationManager::VibratePreset(
-            "", AnimationUtilities::SelectForPlatform(Quenor::Ostrel::VibrationPreset::LightSelection, Quenor::Ostrel::VibrationPreset::Selection));
+        Quenor::Vibrations::VibrationManager::VibratePreset(
+            "", AnimationUtilities::SelectForPlatform(Quenor::Vibrations::VibrationPreset::LightSelection, Quenor::Vibrations::VibrationPreset::Selection));
 }
 
 void BaseBoardController::OnLoadTilesAppeared() {

@@ -12,7 +12,7 @@
 #include "game/ui/text/QuenorTMP.h"
 
 using Quenor::Ostrel::Localization;
-using Quenor::Ostrel::VibrationPreset;
+using Quenor::Vibrations::VibrationPreset;
 
 namespace {
 StrokeAnimationParameters Stroke(float duration, float thickness, float offset, float startTaper, float endTaper, float alphaFade) {
@@ -109,7 +109,7 @@ void CongratsView::GetNormalAnimation(Engine::Sequence& sequence, int wordLength
                           .SetEase(Engine::Ease::OutQuad));
     if (AnimationUtilities::VibrationSettingOn()) {
         const VibrationPreset pulse = PraisePulse(wordLength, Engine::Application::Platform());
-        sequence.JoinCallback([pulse] { Quenor::Ostrel::VibrationManager::VibratePreset("", pulse); });
+        sequence.JoinCallback([pulse] { Quenor::Vibrations::VibrationManager::VibratePreset("", pulse); });
     }
     sequence.Join(Engine::DOFade(*group, 0.0f, 0.2f).SetDelay(FadeDelay(wordLength)).SetEase(Engine::Ease::OutQuad));
     if (label) sequence.Join(Engine::DOScale(*label->GameObject(), 1.1f, 0.2f).SetEase(Engine::Ease::OutQuad));

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
 
 namespace Engine {
@@ -51,7 +51,7 @@ public:
     // How long the praise stays before it fades: 0.5 s up to 5 letters … 1.0 s for 9 or more.
     static float FadeDelay(int wordLength);
     // The pulse: light up to 5 letters, medium above on Android; the next stronger ones elsewhere.
-    static Quenor::Ostrel::VibrationPreset PraisePulse(int wordLength, const std::string& platform);
+    static Quenor::Vibrations::VibrationPreset PraisePulse(int wordLength, const std::string& platform);
 
 private:
     void InitializeTexts();

@@ -13,14 +13,14 @@
 #include "framework/monetization/AdComponents.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/BoardData.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
-#include "game/platform/LevelShareService.h"
+#include "game/gameplay/share/LevelShareService.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -119,8 +119,8 @@ void DailyLevelCompleteGameplayAnimator::SetupMainAnimation(GameAnimation& anima
     Sequence& seq = animation.Sequence();
     GameAnimation* a = &animation;
     IDailyLevelWinView* v = levelWinView;
-    const bool vibrate = Quenor::Ostrel::VibrationManager::IsVibrationEnabled();
-    if (vibrate) AnimationUtilities::Vibrate(Quenor::Ostrel::VibrationPreset::MediumImpact);
+    const bool vibrate = Quenor::Vibrations::VibrationManager::IsVibrationEnabled();
+    if (vibrate) AnimationUtilities::Vibrate(Quenor::Vibrations::VibrationPreset::MediumImpact);
     seq.InsertCallback(0, [start = onAnimationStart] {
         if (start) start();
     });
@@ -144,7 +144,7 @@ void DailyLevelCompleteGameplayAnimator::SetupMainAnimation(GameAnimation& anima
     if (v->ButtonRenderer()) seq.Insert(4.7f, SDFRendererAnimationExtensions::DOAnimateStroke(*v->ButtonRenderer(), ButtonStrokeAnimationParams()));
     seq.InsertCallback(4.7f, [a, sound = NextLevelButtonFormSound, vibrate] {
         a->PlaySoundCallback(sound);
-        if (vibrate) AnimationUtilities::Vibrate(Quenor::Ostrel::VibrationPreset::LightImpact);
+        if (vibrate) AnimationUtilities::Vibrate(Quenor::Vibrations::VibrationPreset::LightImpact);
     });
     seq.InsertCallback(MainLinkDuration, [] {});
 }

@@ -45,7 +45,7 @@ void NormalLevelWinView::SetText(int completedLevel) {
 Sequence NormalLevelWinView::GetOpeningAnimation(GameAnimation& gameAnimation) {
     Sequence seq = Engine::Tweens::Sequence();
     GameAnimation* animation = &gameAnimation;
-    const bool vibrate = Quenor::Ostrel::VibrationManager::IsVibrationEnabled();
+    const bool vibrate = Quenor::Vibrations::VibrationManager::IsVibrationEnabled();
     seq.InsertCallback(0.7f, [animation, cue = _pageOpenSound] { animation->PlaySoundCallback(cue); });
     if (_levelEndText) {
         seq.Insert(0.7f, T::FadeIn(*_levelEndText, 0.4f));
@@ -71,7 +71,7 @@ Sequence NormalLevelWinView::GetOpeningAnimation(GameAnimation& gameAnimation) {
     if (_buttonRenderer) seq.Insert(2.7f, SDFRendererAnimationExtensions::DOAnimateStroke(*_buttonRenderer, ButtonStrokeAnimationParams()));
     seq.InsertCallback(2.7f, [animation, cue = _nextLevelButtonFormSound, vibrate] {
         animation->PlaySoundCallback(cue);
-        if (vibrate) AnimationUtilities::Vibrate(Quenor::Ostrel::VibrationPreset::LightImpact);
+        if (vibrate) AnimationUtilities::Vibrate(Quenor::Vibrations::VibrationPreset::LightImpact);
     });
     seq.InsertCallback(3.5f, [] {});
     return seq;

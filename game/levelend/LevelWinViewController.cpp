@@ -22,7 +22,7 @@
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudView.h"
 #include "game/meta/FirstPaintingProgressManager.h"
-#include "game/platform/LevelShareService.h"
+#include "game/gameplay/share/LevelShareService.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"

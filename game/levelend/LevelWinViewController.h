@@ -16,7 +16,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/meta/FirstPaintingProgressManager.h"
-#include "game/platform/LevelShareService.h"
+#include "game/gameplay/share/LevelShareService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/language/LanguageManager.h"

@@ -4,7 +4,7 @@
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Debug.h"
-#include "game/platform/NotificationTapRoutingService.h"
+#include "game/notifications/NotificationTapRoutingService.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/menu/MenuAnalytics.h"

@@ -13,7 +13,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/daily/DailyPuzzlePanel.h"
 #include "game/daily/DailyPuzzleService.h"
-#include "game/platform/NotificationTapRoutingService.h"
+#include "game/notifications/NotificationTapRoutingService.h"
 
 class MenuStartStream;
 

@@ -29,6 +29,8 @@
 #include "game/ui/text/TMPTextFader.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/meta/PaintingCongratsPopup.h"
+#include "game/platform/SharePauseTracker.h"
+#include "game/platform/UICaptureAndShare.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/TemplateBuilders.h"
@@ -202,6 +204,13 @@ ViewportDragHandler* DraggableTexts(GameObject* panel, CollectibleMenuHolderView
     return drag;
 }
 
+// What the share button captures: the whole popup as the player sees it.
+template <class TView> void AddShareCapture(GameObject& root, GameObject& panel, TView& view) {
+    view._uiCaptureAndShare = root.AddComponent<UICaptureAndShare>();
+    view._uiCaptureAndShare->targetRect = panel.GetComponent<RectTransform>();
+    view._sharePauseTracker = root.AddComponent<SharePauseTracker>();
+}
+
 // The finished painting large in its frame over its gold pattern, its texts below it, "Claim" at the foot.
 void BuildPaintingClaim(GameObject& root) {
     Stretch(&root);
@@ -214,6 +223,7 @@ void BuildPaintingClaim(GameObject& root) {
     view->_claimButton = GoldButton("ClaimButton", panel, {0, -255}, {210, 58});
     view->_shareButton = GoldButton("ShareButton", panel, {130, -255}, {44, 44});
     view->_shareButton->GameObject()->SetActive(false);
+    AddShareCapture(root, *panel, *view);
     // The panel passes taps to the backdrop; its buttons take their own.
     view->_panelCanvasGroup->SetBlocksRaycasts(true);
 }
@@ -234,6 +244,7 @@ void BuildPaintingInfo(GameObject& root) {
     view->_closeButton = ButtonOn<BaseButtonView>(ring);
     view->_shareButton = GoldButton("ShareButton", panel, {0, -255}, {150, 50});
     view->_shareButton->GameObject()->SetActive(false);
+    AddShareCapture(root, *panel, *view);
     view->_panelCanvasGroup->SetBlocksRaycasts(true);
 }
 

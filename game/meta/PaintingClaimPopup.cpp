@@ -26,6 +26,7 @@
 #include "game/museum/SeparatorTitle.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
+#include "game/platform/UICaptureAndShare.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
 namespace K = Quenor::Kelvar;
@@ -34,6 +35,10 @@ using Engine::Ease;
 // ---- View ----
 
 ICollectibleImage* PaintingClaimPopupView::Image() const { return _menuHolder ? _menuHolder->Image() : nullptr; }
+
+void PaintingClaimPopupView::SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) {
+    ::SaveOrShareImage(_uiCaptureAndShare, _sharePauseTracker, nullptr, artId, shareText, imageName);
+}
 
 void PaintingClaimPopupView::ResetExpansion() {
     if (_viewportDragHandler) _viewportDragHandler->ResetExpansion();

@@ -22,6 +22,8 @@
 class MenuStartStream;
 class MetaPainting;
 class PaintingImage;
+class SharePauseTracker;
+class UICaptureAndShare;
 namespace Engine {
 class Image;
 class RectTransform;
@@ -50,6 +52,8 @@ public:
     BaseButtonView* _textExpandButton = nullptr;
     BaseButtonView* _paintingZoomButton = nullptr;
     CollectibleMenuHolderView* _menuHolder = nullptr;
+    UICaptureAndShare* _uiCaptureAndShare = nullptr;
+    SharePauseTracker* _sharePauseTracker = nullptr;
     int _bodyMaxLines = 6;
 
     ::Fade* GetFade() const override { return _fade; }
@@ -67,8 +71,7 @@ public:
     BaseButtonView* PaintingZoomButton() const override { return _paintingZoomButton; }
     Engine::RectTransform* ScrollContent() const override { return _scrollContent; }
     int BodyMaxLines() const override { return _bodyMaxLines; }
-    // Sharing is not offered on the desktop: the button stays hidden and nothing is captured.
-    void SaveOrShareImage(const std::string&, const std::string&, const std::string&) override {}
+    void SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) override;
     void ResetExpansion() override;
     void BindDragHandlers(std::function<void(float)> onPaintingVisibilityChanged, std::function<void(float)> onExpansionProgressChanged) override;
     void ApplyPaintingTopPivot() override;

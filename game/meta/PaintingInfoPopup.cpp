@@ -12,11 +12,16 @@
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaCollection.h"
 #include "game/ui/text/EngagedTimer.h"
+#include "game/platform/UICaptureAndShare.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
 namespace K = Quenor::Kelvar;
 
 ICollectibleImage* PaintingInfoPopupView::Image() const { return _menuHolder ? _menuHolder->Image() : nullptr; }
+
+void PaintingInfoPopupView::SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) {
+    ::SaveOrShareImage(_uiCaptureAndShare, _sharePauseTracker, nullptr, artId, shareText, imageName);
+}
 
 PaintingInfoPopupViewController::PaintingInfoPopupViewController() = default;
 PaintingInfoPopupViewController::~PaintingInfoPopupViewController() = default;

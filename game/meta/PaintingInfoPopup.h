@@ -17,6 +17,8 @@
 class EngagedTimer;
 class MonoActionService;
 class PaintingImage;
+class SharePauseTracker;
+class UICaptureAndShare;
 
 class IPaintingInfoPopupView : public ICollectibleInfoPopupView {
 public:
@@ -29,7 +31,8 @@ public:
     BaseButtonView* _shareButton = nullptr;
     ViewportDragHandler* _viewportDragHandler = nullptr;
     CollectibleMenuHolderView* _menuHolder = nullptr;
-    bool _shareAvailable = false;
+    UICaptureAndShare* _uiCaptureAndShare = nullptr;
+    SharePauseTracker* _sharePauseTracker = nullptr;
 
     ::Fade* GetFade() const override { return _fade; }
     void OpenAnimation() override {}
@@ -38,12 +41,11 @@ public:
     }
     ICollectibleImage* Image() const override;
     BaseButtonView* CloseButton() const override { return _closeButton; }
-    // Sharing is not offered on the desktop: no share button shows or takes taps.
-    BaseButtonView* ShareButton() const override { return _shareAvailable ? _shareButton : nullptr; }
+    BaseButtonView* ShareButton() const override { return _shareButton; }
     ViewportDragHandler* GetViewportDragHandler() const override { return _viewportDragHandler; }
     Engine::CanvasGroup* PanelCanvasGroup() const override { return _panelCanvasGroup; }
     CollectibleMenuHolderView* MenuHolder() const override { return _menuHolder; }
-    void SaveOrShareImage(const std::string&, const std::string&, const std::string&) override {}
+    void SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) override;
 };
 
 class PaintingInfoPopupViewController : public BaseCollectibleInfoController<OpenPaintingInfoSignal, IPaintingInfoPopupView> {

@@ -52,7 +52,7 @@ void FadeGroupIn(Engine::Sequence& s, float at, Engine::CanvasGroup* group, floa
 }
 
 void Haptic(Engine::Sequence& s, float at) {
-    s.InsertCallback(at, [] { ButtonHaptics::PlayHapticFeedback(Quenor::Ostrel::VibrationPreset::LightImpact); });
+    s.InsertCallback(at, [] { ButtonHaptics::PlayHapticFeedback(Quenor::Vibrations::VibrationPreset::LightImpact); });
 }
 
 void Sound(Engine::Sequence& s, float at, const std::weak_ptr<GameAnimation>& animation, const GameAnimationSoundCallback& sound) {

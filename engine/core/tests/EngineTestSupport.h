@@ -49,6 +49,12 @@ inline const std::string& ProcessSavedGamesFolder() {
     return path;
 }
 
+// The process's own cache folder, apart from the user's (pictures shared on the desktop land here).
+inline const std::string& ProcessCacheFolder() {
+    static const std::string path = MakeProcessFolder("lexora-cache-");
+    return path;
+}
+
 // The process's own games-service folder, apart from the user's.
 inline const std::string& ProcessGamesServiceFolder() {
     static const std::string path = MakeProcessFolder("lexora-games-");
@@ -133,6 +139,7 @@ private:
 inline void PointPersistentDataAtTestFolder() {
     Application::SetSavedGamesPath(ProcessSavedGamesFolder());
     Application::SetGamesServicePath(ProcessGamesServiceFolder());
+    Application::SetTemporaryCachePath(ProcessCacheFolder());
     if (TemporaryPersistentData* active = ActiveTemporaryPersistentData())
         Application::SetPersistentDataPath(active->Path().string());
     else

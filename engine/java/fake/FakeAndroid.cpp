@@ -22,6 +22,7 @@ FakeAndroid::FakeAndroid() : _runtime(std::make_shared<FakeJavaRuntime>()) {
     DefineStoreLibraries();
     DefineCompanions();
     DefineDialogs();
+    DefineSharing();
 }
 
 FakeAndroid::~FakeAndroid() {

@@ -69,6 +69,9 @@ struct AndroidDevice {
     std::string advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
     bool limitAdTracking = false;
     std::optional<std::string> advertisingIdError;
+
+    // The gallery companion: whether saveImageToGallery answers null.
+    bool gallerySaveFails = false;
 };
 
 class FakeAndroid {
@@ -104,7 +107,16 @@ public:
     // The user types into the form's text box on the UI thread: its watchers hear the new text.
     void TypeIntoDialog(const ObjectPtr& dialog, const std::string& text);
 
+    // Pictures the gallery companion saved (name, bytes), oldest first; it answers "content://gallery/<n>".
+    std::vector<std::pair<std::string, ByteArray>> galleryImages;
+    // com.quenor.gallery.GallerySaver.saveImage calls: path, object, success and error method.
+    std::vector<std::vector<std::string>> gallerySaverCalls;
+    // Whether com.quenor.lexora.screenshot.ScreenshotObserver was started and not stopped since.
+    bool screenshotObserving = false;
+    int screenshotObserverStarts = 0;
+
 private:
+    void DefineSharing();
     void DefineSystem();
     void DefineStoreLibraries();
     void DefineCompanions();

@@ -12,12 +12,13 @@
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/gameplay/HexagonTilePool.h"
 #include "game/core/services/IBoardController.h"
+#include "game/core/services/IGameModeManager.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/board/GameplayBackground.h"
 #include "game/hud/RewardedHintButtonView.h"
-#include "game/platform/NotificationTapGameplayHandler.h"
-#include "game/gameplay/standins/ScreenshotListenerServiceStandIn.h"
+#include "game/notifications/NotificationTapGameplayHandler.h"
+#include "game/gameplay/ScreenshotListenerService.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/composition/GameContextTemplates.h"
@@ -28,6 +29,12 @@
 #include "game/levelend/LevelWinViewController.h"
 #include "game/levelend/Objectives.h"
 #include "game/gameplay/LevelTracker.h"
+#include "engine/render/Input.h"
+#include "framework/core/EngineMessages.h"
+#include "framework/core/MainThreadDispatcher.h"
+#include "game/daily/DailyPuzzleService.h"
+#include "game/economy/tests/AnalyticsRecorder.h"
+#include "game/platform/ScreenshotObserverBridge.h"
 
 namespace {
 
@@ -148,3 +155,72 @@ TEST_F(GameplayInstallerTest, TileViewsComeFromTheirPoolAndGoBack) {
 }
 
 }  // namespace
+
+// The screenshot listener lives with the gameplay scene: each screenshot (a PrintScreen press on the
+// desktop) is one event with the level's kind and number, a name repeated at once counts once, and
+// after the scene has gone nothing is heard.
+class ScreenshotListenerTest : public GameplayInstallerTest {
+protected:
+    void SetUp() override {
+        GameplayInstallerTest::SetUp();
+        analytics = EconomyTesting::AnalyticsRecorder::Install();
+        Engine::Input::InstallFrameHook();
+        Quenor::Ostrel::MainThreadDispatcher::Init();
+    }
+    void TearDown() override {
+        EconomyTesting::AnalyticsRecorder::Remove();
+        Engine::Input::Reset();
+        GameplayInstallerTest::TearDown();
+    }
+    void Report(const std::string& name) {
+        Quenor::Ostrel::EngineMessages::Send(ScreenshotObserverBridge::ObjectName, ScreenshotObserverBridge::Method, name);
+    }
+    std::vector<std::string> Events() const {
+        std::vector<std::string> out;
+        for (const auto& e : analytics->Named(ScreenshotListenerService::EventName)) {
+            std::string line;
+            for (const auto& p : e.params) line += (line.empty() ? "" : " ") + p;
+            out.push_back(line);
+        }
+        return out;
+    }
+    std::shared_ptr<EconomyTesting::AnalyticsRecorder> analytics;
+};
+
+TEST_F(ScreenshotListenerTest, EachScreenshotInALevelIsReportedOnceWhileTheSceneLives) {
+    PersistentDataService::SetInt("CurrentLevel", 12);
+    ASSERT_NE(OpenScene(), nullptr);
+    ASSERT_NE(Engine::GameObject::Find(ScreenshotObserverBridge::ObjectName), nullptr);
+    EXPECT_TRUE(ScreenshotNativeBridge::DesktopObserving());
+    Report("shot_1.png");
+    Report("shot_1.png");
+    Report("");
+    Report("");
+    Frame();
+    Engine::Input::QueueKey(Engine::KeyCode::Print, true);
+    Frame();
+    Engine::Input::QueueKey(Engine::KeyCode::Print, false);
+    Frames(2);
+    EXPECT_EQ(Events(), std::vector<std::string>(4, "level_type:standard level:12"))
+        << "a repeated name once, empty names each time, the key press once";
+
+    Engine::Destroy(sceneHolder);
+    Frames(2);
+    EXPECT_FALSE(ScreenshotNativeBridge::DesktopObserving());
+    EXPECT_EQ(Engine::GameObject::Find(ScreenshotObserverBridge::ObjectName), nullptr);
+    Report("after.png");
+    Frame();
+    EXPECT_EQ(Events().size(), 4u) << "nothing is heard outside a level";
+}
+
+TEST_F(ScreenshotListenerTest, ADailyLevelReportsItsId) {
+    Context* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    Project()->Resolve<IGameModeManager>()->SetGameMode(GameMode::DailyPuzzle);
+    auto daily = Project()->Resolve<DailyPuzzleService>();
+    Report("daily.png");
+    Frame();
+    EXPECT_EQ(Events(), std::vector<std::string>{"level_type:daily_puzzle level:" + std::to_string(daily->GetCurrentOrSelectedPuzzleLevel())});
+    Engine::Destroy(sceneHolder);
+    Frame();
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/RemoteConfigManager.h"
+#include "framework/core/SettingsAsset.h"
 
 using Quenor::Ostrel::RemoteConfigManager;
 
@@ -14,7 +15,13 @@ namespace {
 
 // Records are filled through their described public instance fields only.
 constexpr int kRecordFields = 4 + 16;
-constexpr const char* kLevelShareSite = "https://lexora.example/level";
+// The settings asset naming the level-share site; shipped without an address.
+constexpr const char* kLevelShareSettings = "LevelShare";
+
+std::optional<std::string>& LevelShareSiteOverride() {
+    static std::optional<std::string> site;
+    return site;
+}
 
 // One slot per key (two keys may share a record type).
 template <class T> std::shared_ptr<T>& SlotOf(const char* key) {
@@ -50,6 +57,12 @@ std::string HttpsHost(const std::string& url) {
     return host;
 }
 
+// A plain http address on this machine, which only a test's own server answers.
+bool IsLoopbackHttp(const std::string& url) {
+    const std::string scheme = "http://127.0.0.1:";
+    return LevelShareSiteOverride() && url.compare(0, scheme.size(), scheme) == 0;
+}
+
 }  // namespace
 
 #define RC_CACHED(Getter, Record, Key) \
@@ -76,11 +89,22 @@ int RCService::GetInterMinLevel() { return GetInterConfig()->min_level; }
 
 std::shared_ptr<ShopCoinItemConfig> RCService::GetShopCoinItemConfig() { return std::make_shared<ShopCoinItemConfig>(); }
 
-std::string RCService::LevelShareSiteAddress() { return kLevelShareSite; }
+std::string RCService::LevelShareSiteAddress() {
+    if (LevelShareSiteOverride()) return *LevelShareSiteOverride();
+    const auto settings = Quenor::Ostrel::LoadSettingsAsset<LevelShareSettings>(kLevelShareSettings);
+    // Only an https address is a site; a loopback one only where tests allow it.
+    if (!settings || (HttpsHost(settings->SiteAddress).empty() && !IsLoopbackHttp(settings->SiteAddress))) return "";
+    return settings->SiteAddress;
+}
+
+void RCService::UseLevelShareSiteForTests(std::optional<std::string> address) { LevelShareSiteOverride() = std::move(address); }
 
 bool RCService::IsAllowedLevelShareAddress(const std::string& url) {
+    const std::string site = LevelShareSiteAddress();
+    if (site.empty()) return false;
+    if (IsLoopbackHttp(site)) return url == site;
     std::string host = HttpsHost(url);
-    return !host.empty() && host == HttpsHost(LevelShareSiteAddress());
+    return !host.empty() && host == HttpsHost(site);
 }
 
 std::shared_ptr<LevelShareConfig> RCService::GetLevelShareConfig() {

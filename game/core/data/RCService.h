@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/data/CuratorsSelectionConfig.h"
@@ -37,8 +38,11 @@ public:
     static int GetLastLoopLevel();
     static int GetExtraLevelCount();
 
-    // The shipped level-share site address (the application's setting).
+    // The level-share site's address: "SiteAddress" of the settings asset "LevelShare" (https only;
+    // shipped empty, so there is no site and no level sharing until it is set).
     static std::string LevelShareSiteAddress();
+    // Tests: this address instead of the asset's (a loopback http one is then allowed); none: the asset.
+    static void UseLevelShareSiteForTests(std::optional<std::string> address);
     // Whether a remote base address may replace the shipped one: https, the shipped host, no user, no port.
     static bool IsAllowedLevelShareAddress(const std::string& url);
 

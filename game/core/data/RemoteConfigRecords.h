@@ -91,6 +91,11 @@ public:
     std::string baseURL;
 };
 
+// The settings asset "LevelShare" (data/LevelShare.json).
+struct LevelShareSettings {
+    std::string SiteAddress;
+};
+
 class HintTiltConfig {
 public:
     bool isActive = false;
@@ -421,6 +426,10 @@ LEXORA_TYPE(FirstPaintingProgressOverrideConfig, "FirstPaintingProgressOverrideC
     t.Mark(Quenor::Ostrel::JsonSerializable{});
     LEXORA_FIELD(isActive);
     LEXORA_FIELD(tutorialLevelCount);
+}
+LEXORA_TYPE(LevelShareSettings, "LevelShareSettings") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(SiteAddress);
 }
 LEXORA_TYPE(LevelShareConfig, "LevelShareConfig") {
     t.Mark(Quenor::Ostrel::JsonSerializable{});

@@ -5,12 +5,13 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FontFaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "engine/render/RenderTypes.h"
 #include "game/economy/AnimationCurrencyClaimService.h"
 #include "game/economy/CurrencyHolderAnimations.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-using Quenor::Ostrel::VibrationManager;
+using Quenor::Vibrations::VibrationManager;
 
 TEST(CurrencyInfo, TextsTypesAndEquality) {
     struct Case {
@@ -177,7 +178,7 @@ TEST_F(CurrencyHolderTest, BumpCountsUpWithItsSoundsAndPulses) {
     };
     // A spend counts down with the sounds of its size (a negative count would stop the whole bump).
     for (Case c : {Case{100, 101, 2}, Case{100, 600, 6}, Case{40, 43, 4}, Case{50, 45, 6}}) {
-        VibrationManager::Reset();
+        HapticsTesting::Reset();
         const auto* material = holder->BackgroundRenderer()->GetMaterial().get();
         int starts = 0, increments = 0;
         CurrencyHolderAnimations::DOCurrencyButton(*holder, AnimationUpdatableData<int>(c.from, c.to), [&] { ++starts; },
@@ -192,7 +193,7 @@ TEST_F(CurrencyHolderTest, BumpCountsUpWithItsSoundsAndPulses) {
         EXPECT_EQ(starts, 1);
         Advance(0.1);
         EXPECT_NEAR(holder->IconImage()->GameObject()->LocalScale().x, 1.0f, 0.01f);
-        EXPECT_EQ(VibrationManager::PlayedPulses().size(), 3u);
+        EXPECT_EQ(HapticsTesting::PlayedPulses().size(), 3u);
         Advance(1.0);
         EXPECT_EQ(holder->BackgroundRenderer()->GetMaterial().get(), material);
     }

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/gameplay/board/BoardRenderers.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
@@ -18,12 +18,12 @@
 
 using Engine::Ease;
 using Engine::Sequence;
-using Quenor::Ostrel::VibrationPreset;
+using Quenor::Vibrations::VibrationPreset;
 
 namespace {
 
 void Pulse() {
-    if (AnimationUtilities::VibrationSettingOn()) Quenor::Ostrel::VibrationManager::VibratePreset("", VibrationPreset::MediumImpact);
+    if (AnimationUtilities::VibrationSettingOn()) Quenor::Vibrations::VibrationManager::VibratePreset("", VibrationPreset::MediumImpact);
 }
 
 void SetAlpha(Engine::Graphic* g, float a) {

@@ -31,8 +31,8 @@ using Engine::Vector3;
 using SubmitAnimatorSupport::TryGetCentre;
 using SubmitAnimatorSupport::ViewOf;
 
-Quenor::Ostrel::VibrationPreset CorrectWordSubmitAnimator::VibrationPresetOfRun() {
-    return AnimationUtilities::SelectForPlatform(Quenor::Ostrel::VibrationPreset::LightSelection, Quenor::Ostrel::VibrationPreset::Selection);
+Quenor::Vibrations::VibrationPreset CorrectWordSubmitAnimator::VibrationPresetOfRun() {
+    return AnimationUtilities::SelectForPlatform(Quenor::Vibrations::VibrationPreset::LightSelection, Quenor::Vibrations::VibrationPreset::Selection);
 }
 
 void CorrectWordSubmitAnimator::CalculateWordSnakeTotalAnimationTime(int tilesCount, bool isLastWord, float& total, float& step) {

@@ -11,7 +11,7 @@
 #include "game/gameplay/BaseBoardController.h"
 #include "game/ui/animation/AnimationUpdatableData.h"
 #include "game/ui/animation/GameAnimator.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 
 class ICongratsView;
 class ProgressiveMissionAnimatableItemPool;
@@ -34,7 +34,7 @@ public:
         ::ProgressiveMissionAnimatableItemPool* ProgressiveMissionAnimatableItemPool = nullptr;
     };
 
-    static Quenor::Ostrel::VibrationPreset VibrationPresetOfRun();
+    static Quenor::Vibrations::VibrationPreset VibrationPresetOfRun();
 
     // The total time T of a word of n tiles, and its step T / (n + 1).
     static void CalculateWordSnakeTotalAnimationTime(int tilesCount, bool isLastWord, float& total, float& step);

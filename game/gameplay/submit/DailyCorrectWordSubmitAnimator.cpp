@@ -101,7 +101,7 @@ Engine::Sequence DailyCorrectWordSubmitAnimator::AnimateBoardTilesSnakeAndDisapp
         selected->SetVerticesDirty();
     });
     const bool vibrate = AnimationUtilities::VibrationSettingOn();
-    const auto preset = AnimationUtilities::SelectForPlatform(Quenor::Ostrel::VibrationPreset::LightSelection, Quenor::Ostrel::VibrationPreset::Selection);
+    const auto preset = AnimationUtilities::SelectForPlatform(Quenor::Vibrations::VibrationPreset::LightSelection, Quenor::Vibrations::VibrationPreset::Selection);
     bool removed = false;
     for (int i = 0; i < n; ++i) {
         HexagonTileController* tile = tiles[static_cast<size_t>(i)];

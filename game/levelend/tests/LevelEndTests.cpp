@@ -4,21 +4,29 @@
 // with a replay under way.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "architecture/RootContextCreator.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/net/Http.h"
+#include "engine/net/tests/LoopbackServer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIRenderer.h"
 #include "framework/analytics/Analytics.h"
+#include "framework/core/Localization.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "framework/platform/Sharing.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/daily/DailyPuzzleService.h"
+#include "game/economy/tests/AnalyticsRecorder.h"
 #include "game/levelend/DailyLevelWinView.h"
 #include "game/levelend/LevelWinViewController.h"
 #include "game/core/signals/GameSignals.h"
@@ -227,6 +235,45 @@ TEST_F(LevelEndTest, FeedbackTakesOneAnswerAndThanksThePlayer) {
     EXPECT_FLOAT_EQ(page->likeText->Color().a, 1.0f);
     EXPECT_LT(page->likeButton->SelfCanvasGroup()->Alpha(), 0.01f);
     EXPECT_EQ(page->likeText->GetText(), Quenor::Ostrel::Localization::GetText("FeedbackThankYou"));
+}
+
+}  // namespace
+
+namespace {
+
+// The share button of the plain page, where the share site is set: it shows, and a tap shares the
+// level just won with the site's short link (the site is a server of the test's own).
+TEST_F(LevelEndTest, TheShareButtonSendsTheWonLevelAsALink) {
+    Engine::NetTesting::LoopbackServer site([](const Engine::NetTesting::ReceivedRequest& r) -> std::optional<Engine::NetTesting::Reply> {
+        if (r.path != "/l/shorten") return Engine::NetTesting::Reply{404, ""};
+        return Engine::NetTesting::Reply{200, R"({"short":"https://s.example/4","code":"4"})"};
+    });
+    RCService::UseLevelShareSiteForTests(site.Url("/l"));
+    fake->live["level_share_parameters"] = R"({"isActive":true,"baseURL":""})";
+    Quenor::Ostrel::Localization::SetLanguage(Quenor::Ostrel::GameData::Language::English);
+    PersistentDataService::SetString("Language", "EN");
+    Quenor::Ostrel::DesktopShare::Reset();
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    OpenScene();
+    EndLevel(GameMode::Normal, 5, Rows({"ABCDEF"}));
+    auto* page = dynamic_cast<NormalLevelWinView*>(win->Page());
+    ASSERT_NE(page, nullptr);
+    Run(6.0);
+    ASSERT_TRUE(page->_sendToFriendButton->GameObject()->ActiveInHierarchy());
+    auto analytics = EconomyTesting::AnalyticsRecorder::Install();
+    Tap(page->_sendToFriendButton);
+    for (const auto& failed : analytics->Named("level_share_failed")) ADD_FAILURE() << ::testing::PrintToString(failed.params);
+    for (int i = 0; i < 60 && Quenor::Ostrel::DesktopShare::History().empty(); ++i) {
+        Engine::Http::WaitIdle(std::chrono::seconds(2));
+        Pump(1.0 / 60);
+    }
+    ASSERT_EQ(Quenor::Ostrel::DesktopShare::History().size(), 1u);
+    EXPECT_EQ(Quenor::Ostrel::DesktopShare::History()[0].text, "Your friend sent you a puzzle. Can you solve it?\nhttps://s.example/4");
+    EXPECT_EQ(site.Requests(), 1);
+    RCService::UseLevelShareSiteForTests(std::nullopt);
+    EconomyTesting::AnalyticsRecorder::Remove();
+    win->CloseImmediately();
+    Run(0.1);
 }
 
 }  // namespace

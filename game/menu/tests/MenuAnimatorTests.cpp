@@ -5,13 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/meta/MenuPaintingView.h"
 #include "game/meta/PaintingDisplay.h"
@@ -135,7 +136,7 @@ TEST_F(MenuAnimators, ABadgeStaysHiddenUntilATenthThenPlaysItsEntrance) {
 }
 
 TEST_F(MenuAnimators, ACompletedPaintingAddsTheSweepAHapticTickAndATenth) {
-    Quenor::Ostrel::VibrationManager::Reset();
+    HapticsTesting::Reset();
     // The painting card of the meta layer, with its progress bar and text.
     auto* cardObject = GameObject::Create("Card", canvas);
     auto* card = cardObject->AddComponent<MenuPaintingView>();
@@ -189,8 +190,8 @@ TEST_F(MenuAnimators, ACompletedPaintingAddsTheSweepAHapticTickAndATenth) {
             Run(0.06);
         }
         EXPECT_EQ(ends, 1);
-        EXPECT_EQ(Quenor::Ostrel::VibrationManager::PlayedPulses().size(), complete ? 1u : 0u);
-        Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
+        EXPECT_EQ(HapticsTesting::PlayedPulses().size(), complete ? 1u : 0u);
+        HapticsTesting::ClearPlayedPulses();
     }
 }
 

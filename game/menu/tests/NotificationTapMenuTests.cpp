@@ -16,8 +16,8 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/menu/NotificationTapMenuHandler.h"
 #include "game/menu/tests/MenuTestSupport.h"
-#include "game/platform/DailyQuestNotificationManager.h"
-#include "game/platform/tests/NotificationTestShell.h"
+#include "game/notifications/DailyQuestNotificationManager.h"
+#include "game/notifications/tests/NotificationTestShell.h"
 
 namespace {
 

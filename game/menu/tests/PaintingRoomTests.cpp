@@ -4,6 +4,7 @@
 // open, the zoom, the back button and the row that opens the room again, and the empty gallery.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/render/Input.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/Localization.h"
+#include "framework/platform/Sharing.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/economy/SalesBadge.h"
@@ -276,14 +278,31 @@ TEST_F(PaintingInfoPopupScreen, ShowsThePaintingAndItsTextsAndTheCloseButtonLogs
     ASSERT_NE(section, nullptr);
     EXPECT_FALSE(section->_nameText->GetText().empty());
     EXPECT_EQ(info->ArtId().substr(info->ArtId().size() - 4), "_1_3") << info->ArtId();
-    EXPECT_FALSE(popup->_shareButton->GameObject()->ActiveSelf());
+    ASSERT_TRUE(popup->_shareButton->GameObject()->ActiveInHierarchy()) << "the appear shows the share button";
 
     const Color32 backdrop(30, 42, 58, 255);
     ExpectInk("the painting", 140, 430, 95, 110, backdrop);
     ExpectInk("the painting's name", 60, 300, 255, 30, backdrop);
     ExpectInk("the close button", 321, 608, 32, 32, backdrop);
 
-    Run(2.0);
+    // The share button sends the popup as the player sees it, with its text, and reports the art.
+    Quenor::Ostrel::DesktopShare::Reset();
+    Run(0.9);
+    TapAt(Centre(popup->_shareButton->GameObject()));
+    Run(0.2);
+    ASSERT_EQ(Quenor::Ostrel::DesktopShare::History().size(), 1u);
+    const auto shared = Quenor::Ostrel::DesktopShare::History()[0];
+    EXPECT_EQ(shared.text, PaintingInfoPopupViewController::ShareText);
+    EXPECT_EQ(std::filesystem::path(shared.imagePath).filename(), "painting_share.png");
+    auto picture = Engine::Texture::LoadPng(shared.imagePath);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 1080);
+    EXPECT_EQ(picture->Height(), 1920);
+    const auto clicked = analytics->Named("share_clicked_event");
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0].params, std::vector<std::string>{"art_id:" + info->ArtId()});
+
+    Run(0.9);
     TapAt(Centre(popup->CloseButton()->GameObject()));
     Run(1.0);
     EXPECT_FALSE(info->isOpen());

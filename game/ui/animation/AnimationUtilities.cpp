@@ -58,10 +58,10 @@ Tween FadeInForce(T& target, float duration, bool forceFadeToOne) {
 }
 
 // The pulse of the haptics helpers: no question asked of the setting.
-std::function<void()> Pulse(Quenor::Ostrel::VibrationPreset preset) {
-    return [preset] { Quenor::Ostrel::VibrationManager::VibratePreset("", preset); };
+std::function<void()> Pulse(Quenor::Vibrations::VibrationPreset preset) {
+    return [preset] { Quenor::Vibrations::VibrationManager::VibratePreset("", preset); };
 }
-std::function<void()> CheckedPulse(Quenor::Ostrel::VibrationPreset preset) {
+std::function<void()> CheckedPulse(Quenor::Vibrations::VibrationPreset preset) {
     return [preset] { AnimationUtilities::Vibrate(preset); };
 }
 
@@ -256,7 +256,7 @@ bool AnimationUtilities::VibrationSettingOn() {
 
 bool AnimationUtilities::Vibrate(VibrationPreset vibrationPreset) {
     if (!VibrationSettingOn()) return false;
-    Quenor::Ostrel::VibrationManager::VibratePreset("", vibrationPreset);
+    Quenor::Vibrations::VibrationManager::VibratePreset("", vibrationPreset);
     return true;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/ui/animation/AnimationUpdatableData.h"
 #include "game/ui/animation/GameAnimator.h"
 
@@ -28,7 +28,7 @@ enum class FadeOutType { FromSelf = 0, ForceFromOne = 1 };
 
 class AnimationUtilities {
 public:
-    using VibrationPreset = Quenor::Ostrel::VibrationPreset;
+    using VibrationPreset = Quenor::Vibrations::VibrationPreset;
 
     static constexpr Engine::Ease FADE_IN_EASE = Engine::Ease::InQuad;
     static constexpr Engine::Ease FADE_OUT_EASE = Engine::Ease::OutQuad;

@@ -21,7 +21,7 @@ void ButtonSounds::PlayButtonReleaseSound() {
 
 void ButtonHaptics::PlayHapticFeedback(ButtonHapticPreset preset) {
     if (!PersistentDataService::GetBool("Vibration")) return;
-    Quenor::Ostrel::VibrationManager::VibratePreset("", preset);
+    Quenor::Vibrations::VibrationManager::VibratePreset("", preset);
 }
 
 ButtonHapticPreset ButtonHaptics::SelectForPlatform(ButtonHapticPreset android, ButtonHapticPreset ios) {

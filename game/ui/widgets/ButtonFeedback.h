@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 
-using ButtonHapticPreset = Quenor::Ostrel::VibrationPreset;
+using ButtonHapticPreset = Quenor::Vibrations::VibrationPreset;
 
 class ButtonSounds {
 public:

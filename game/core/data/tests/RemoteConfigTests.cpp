@@ -155,6 +155,8 @@ TEST_F(RemoteConfigRecordsTest, TheLevelLoopIsReadAnewAndItsBoundsAreMended) {
 }
 
 TEST_F(RemoteConfigRecordsTest, ALevelShareAddressIsUsedOnlyWhenHttpsOnTheGamesHost) {
+    EXPECT_EQ(RCService::LevelShareSiteAddress(), "") << "no site is shipped";
+    RCService::UseLevelShareSiteForTests("https://lexora.example/level");
     const std::string shipped = RCService::LevelShareSiteAddress();
     struct Case {
         const char* url;
@@ -169,6 +171,9 @@ TEST_F(RemoteConfigRecordsTest, ALevelShareAddressIsUsedOnlyWhenHttpsOnTheGamesH
         EXPECT_EQ(config->baseURL, c.kept ? std::string(c.url) : shipped) << c.url;
         EXPECT_TRUE(config->isActive);
     }
+    RCService::UseLevelShareSiteForTests(std::nullopt);
+    fake->live["level_share_parameters"] = R"({"isActive":true,"baseURL":"https://lexora.example/l/"})";
+    EXPECT_EQ(RCService::GetLevelShareConfig()->baseURL, "") << "without a site no address is taken";
 }
 
 TEST_F(RemoteConfigRecordsTest, CoinPacksAreFixedAndNewOnEveryCall) {

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/PersistentData.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/hud/CongratsView.h"
 #include "game/gameplay/preview/WordSelectPreviewAnimator.h"
@@ -20,21 +21,21 @@
 
 namespace {
 
-using Quenor::Ostrel::VibrationPreset;
-using Quenor::Ostrel::VibrationManager;
+using Quenor::Vibrations::VibrationPreset;
+using Quenor::Vibrations::VibrationManager;
 
 class PraiseTest : public BoardTesting::BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        VibrationManager::Reset();
+        HapticsTesting::Reset();
         auto* root = Engine::GameObject::Create("Congrats");
         view = root->AddComponent<CongratsView>();
         view->_congratsText = MakeText(root, "Normal");
         view->_specialCongratsText = MakeText(root, "Special");
     }
     void TearDown() override {
-        VibrationManager::Reset();
+        HapticsTesting::Reset();
         BoardTest::TearDown();
     }
     static CongratsText* MakeText(Engine::GameObject* parent, const char* name) {
@@ -97,7 +98,7 @@ TEST_F(PraiseTest, TheNormalPraiseShowsPulsesAndFadesOnTheManualClock) {
     EXPECT_TRUE(praise->GameObject()->ActiveSelf());
     EXPECT_EQ(praise->_text->GetText(), "Well done!");
     // The desktop plays the next stronger preset than a phone.
-    EXPECT_EQ(VibrationManager::PlayedPulses(), std::vector<VibrationPreset>{VibrationPreset::HeavyImpact});
+    EXPECT_EQ(HapticsTesting::PlayedPulses(), std::vector<VibrationPreset>{VibrationPreset::HeavyImpact});
     Advance(0.3f);
     EXPECT_NEAR(praise->canvasGroup->Alpha(), 1.0f, 0.02f);
     EXPECT_NEAR(praise->GameObject()->LocalScale().x, 0.99f, 0.02f);
@@ -109,12 +110,12 @@ TEST_F(PraiseTest, TheNormalPraiseShowsPulsesAndFadesOnTheManualClock) {
     EXPECT_FLOAT_EQ(praise->canvasGroup->Alpha(), 1.0f);
 
     // Vibration off when the sequence is built: no pulse.
-    VibrationManager::ClearPlayedPulses();
+    HapticsTesting::ClearPlayedPulses();
     Quenor::Ostrel::PersistentData::Set<bool>("Vibration", false);
     Engine::Sequence quiet = Engine::Tweens::Sequence();
     view->GetNormalAnimation(quiet, 5);
     Advance(1.0f);
-    EXPECT_TRUE(VibrationManager::PlayedPulses().empty());
+    EXPECT_TRUE(HapticsTesting::PlayedPulses().empty());
     Quenor::Ostrel::PersistentData::Set<bool>("Vibration", true);
 }
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/PersistentData.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "framework/core/tests/KernelTestSupport.h"
 
 namespace AnimationTesting {
@@ -19,12 +20,12 @@ protected:
     void SetUp() override {
         KernelTest::SetUp();
         Quenor::Ostrel::PersistentData::Reset();
-        Quenor::Ostrel::VibrationManager::Reset();
+        HapticsTesting::Reset();
         Engine::TweenManager::Reset();
     }
     void TearDown() override {
         Engine::TweenManager::Reset();
-        Quenor::Ostrel::VibrationManager::Reset();
+        HapticsTesting::Reset();
         Quenor::Ostrel::PersistentData::Reset();
         KernelTest::TearDown();
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/PersistentData.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/animation/AnimationUpdatableData.h"
 #include "game/ui/animation/AnimationUtilities.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-using Quenor::Ostrel::VibrationManager;
-using Quenor::Ostrel::VibrationPreset;
+using Quenor::Vibrations::VibrationManager;
+using Quenor::Vibrations::VibrationPreset;
 using Spacing = AnimationUtilities::ActionSpacing;
 
 class AnimationUtilitiesTest : public AnimationTesting::AnimationTest {
@@ -82,12 +83,12 @@ TEST_F(AnimationUtilitiesTest, HapticsFollowThePlayersSetting) {
     // On (the default): DOVibrate(0.3, 0.12) pulses at 0, 0.12, 0.24.
     AnimationUtilities::DOVibrate(0.3f, 0.12f, VibrationPreset::LightImpact);
     Advance(0.5);
-    EXPECT_EQ(VibrationManager::PlayedPulses().size(), 3u);
+    EXPECT_EQ(HapticsTesting::PlayedPulses().size(), 3u);
     EXPECT_TRUE(AnimationUtilities::Vibrate(VibrationPreset::Soft));
-    EXPECT_EQ(VibrationManager::PlayedPulses().back(), VibrationPreset::Soft);
+    EXPECT_EQ(HapticsTesting::PlayedPulses().back(), VibrationPreset::Soft);
 
     // Appended and inserted pulses ask when they fire; a joined one when it is built.
-    VibrationManager::ClearPlayedPulses();
+    HapticsTesting::ClearPlayedPulses();
     auto seq = Engine::Tweens::Sequence();
     AnimationUtilities::JoinVibrate(seq, VibrationPreset::Rigid);
     seq.AppendInterval(0.2f);
@@ -95,17 +96,17 @@ TEST_F(AnimationUtilitiesTest, HapticsFollowThePlayersSetting) {
     AnimationUtilities::InsertVibrate(seq, 0.1f, VibrationPreset::Failure);
     Quenor::Ostrel::PersistentData::Set("Vibration", false);
     Advance(0.5);
-    EXPECT_EQ(VibrationManager::PlayedPulses(), std::vector<VibrationPreset>{VibrationPreset::Rigid});
+    EXPECT_EQ(HapticsTesting::PlayedPulses(), std::vector<VibrationPreset>{VibrationPreset::Rigid});
 
     // Off: empty sequences that can still be joined, no pulse.
-    VibrationManager::ClearPlayedPulses();
+    HapticsTesting::ClearPlayedPulses();
     EXPECT_FALSE(AnimationUtilities::Vibrate(VibrationPreset::Soft));
     auto off = AnimationUtilities::DOVibrate(1.0f, 4, VibrationPreset::LightImpact);
     EXPECT_FLOAT_EQ(off.Duration(), 0);
     auto outer = Engine::Tweens::Sequence();
     outer.Join(off);
     Advance(1.5);
-    EXPECT_TRUE(VibrationManager::PlayedPulses().empty());
+    EXPECT_TRUE(HapticsTesting::PlayedPulses().empty());
     EXPECT_EQ(AnimationUtilities::SelectForPlatform(VibrationPreset::LightImpact, VibrationPreset::MediumImpact),
               VibrationPreset::LightImpact);
 }
@@ -123,9 +124,9 @@ TEST_F(AnimationUtilitiesTest, TheSettingIsTakenOverFromTheOldPreferences) {
         Engine::PlayerPrefs::DeleteKey("Vibration");
         if (c.oldValue) Engine::PlayerPrefs::SetInt("Vibration", *c.oldValue);
         EXPECT_EQ(AnimationUtilities::VibrationSettingOn(), c.on);
-        VibrationManager::ClearPlayedPulses();
+        HapticsTesting::ClearPlayedPulses();
         EXPECT_EQ(AnimationUtilities::Vibrate(VibrationPreset::Soft), c.on);
-        EXPECT_EQ(VibrationManager::PlayedPulses().size(), c.on ? 1u : 0u);
+        EXPECT_EQ(HapticsTesting::PlayedPulses().size(), c.on ? 1u : 0u);
     }
     Engine::PlayerPrefs::DeleteKey("Vibration");
 }

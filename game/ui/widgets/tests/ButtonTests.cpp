@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "architecture/view/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -45,11 +46,11 @@ protected:
         events += s;
     }
     void TakePulses() {
-        for (auto p : Quenor::Ostrel::VibrationManager::PlayedPulses()) {
+        for (auto p : HapticsTesting::PlayedPulses()) {
             if (!events.empty()) events += ",";
             events += p == ButtonHapticPreset::LightSelection ? "haptic" : "haptic?";
         }
-        Quenor::Ostrel::VibrationManager::ClearPlayedPulses();
+        HapticsTesting::ClearPlayedPulses();
     }
     struct Made {
         GameObject* go;

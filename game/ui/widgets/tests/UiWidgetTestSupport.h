@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -47,7 +48,7 @@ private:
         Quenor::Ostrel::PersistentData::Reset();
         FontController::ResetInstance();
         ButtonSounds::Reset();
-        Quenor::Ostrel::VibrationManager::Reset();
+        HapticsTesting::Reset();
         Cultures::SetCurrentForTests(std::nullopt);
     }
 };

@@ -1,0 +1,32 @@
+#include "framework/core/BaseSharing.h"
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/render/RenderTypes.h"
+
+namespace Quenor::Ostrel {
+
+bool IsSafeFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name)
+        if (c < 32 || c == 127 || c == '/' || c == '\\') return false;
+    return true;
+}
+
+std::optional<std::string> NativeGalleryPlaceholder::SaveImageToGallery(const ImageBytes& imageBytes, std::size_t,
+                                                                        const std::string& imageName) {
+    if (!IsSafeFileName(imageName)) {
+        Engine::Debug::LogError("[NativeGallery] Refused image name: " + imageName);
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = std::filesystem::path(Engine::Application::PersistentDataPath()) / FOLDER;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!Engine::Texture::WriteFile((folder / imageName).string(), imageBytes))
+        Engine::Debug::LogError("[NativeGallery] Could not write " + (folder / imageName).string());
+    return std::nullopt;
+}
+
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,62 @@
+// The share sheet and the photo gallery as platform services: the bases chosen by ReflectionHelper
+// and their placeholders. The facades are SocialMediaManager and NativeGallery (framework/platform).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace Quenor::Ostrel {
+
+using ImageBytes = std::vector<std::uint8_t>;
+
+class BaseSocialMediaManager {
+public:
+    virtual ~BaseSocialMediaManager() = default;
+    virtual void Share(const std::string& text) = 0;
+    // The picture as PNG bytes, saved under the name before it is shared.
+    virtual void Share(const ImageBytes& image, const std::string& imageName) = 0;
+};
+
+class SocialMediaManagerPlaceholder : public BaseSocialMediaManager {
+public:
+    void Share(const std::string&) override {}
+    void Share(const ImageBytes&, const std::string&) override {}
+};
+
+class BaseNativeGallery {
+public:
+    virtual ~BaseNativeGallery() = default;
+    // The saved item's address, or none when it could not be saved.
+    virtual std::optional<std::string> SaveImageToGallery(const ImageBytes& imageBytes, std::size_t length,
+                                                          const std::string& imageName) = 0;
+    virtual void SetScreenResolution(int width, int height) = 0;
+};
+
+// Writes "OstrelImages"/name in the persistent-data folder and answers none (there is no gallery).
+class NativeGalleryPlaceholder : public BaseNativeGallery {
+public:
+    static constexpr const char* FOLDER = "OstrelImages";
+    std::optional<std::string> SaveImageToGallery(const ImageBytes& imageBytes, std::size_t length,
+                                                  const std::string& imageName) override;
+    void SetScreenResolution(int, int) override {}
+};
+
+// A file name that stays inside its folder: not empty, not "." or "..", no '/' or '\\', no control
+// characters.
+bool IsSafeFileName(const std::string& name);
+
+LEXORA_TYPE(BaseSocialMediaManager, "Quenor.Ostrel.Core.BaseSocialMediaManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(SocialMediaManagerPlaceholder, "Quenor.Ostrel.Core.SocialMediaManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
+}
+LEXORA_TYPE(BaseNativeGallery, "Quenor.Ostrel.Core.BaseNativeGallery") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativeGalleryPlaceholder, "Quenor.Ostrel.Core.NativeGalleryPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseNativeGallery>();
+}
+
+}  // namespace Quenor::Ostrel

@@ -29,6 +29,8 @@
 #include "game/menu/PaintingRoomScenes.h"
 #include "game/menu/ProgressiveMissionScenes.h"
 #include "game/menu/museum/MuseumScenes.h"
+#include "game/menu/museum/AchievementScenes.h"
+#include "game/menu/ProfileScenes.h"
 #include "game/menu/museum/StatueScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
@@ -210,6 +212,13 @@ void RegisterScenes() {
     // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
     Engine::SceneManager::Register(ProgressiveMissionScene::Name, 58, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
     Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 59, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
+    // The museum's achievements tab with sample tiers: every unlocked tier's panel, a tier's detail, the info pages.
+    Engine::SceneManager::Register(AchievementsScene::Name, 60, [](Engine::Scene&) { AchievementsScene::Build(); });
+    Engine::SceneManager::Register(AchievementDetailScene::Name, 61, [](Engine::Scene&) { AchievementDetailScene::Build(); });
+    Engine::SceneManager::Register(AchievementInfoScene::Name, 62, [](Engine::Scene&) { AchievementInfoScene::Build(); });
+    // The profile from the navigation bar, and its first opening led on to the avatar chooser.
+    Engine::SceneManager::Register(ProfileScene::Name, 63, [](Engine::Scene&) { ProfileScene::Build(); });
+    Engine::SceneManager::Register(ProfileAvatarScene::Name, 64, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -225,7 +234,8 @@ std::vector<std::string> SceneNames() {
             MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
-            ProgressiveMissionInfoScene::Name};
+            ProgressiveMissionInfoScene::Name, AchievementsScene::Name, AchievementDetailScene::Name, AchievementInfoScene::Name,
+            ProfileScene::Name, ProfileAvatarScene::Name};
 }
 
 }  // namespace Lexora::App

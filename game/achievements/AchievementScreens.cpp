@@ -153,6 +153,8 @@ void AchievementDetailPopupViewController::OnOpen(OpenAchievementDetailSignal& s
     if (AchievementItemView* card = view->ItemView()) {
         card->Initialize(model);
         card->SetBadgeView(false);
+        // The card shows the tier; a tap on it would only open the same tier again.
+        if (card->_button) card->_button->SetIsInteractable(false);
     }
     SetShareMode(false);
 

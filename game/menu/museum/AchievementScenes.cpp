@@ -40,11 +40,11 @@ std::shared_ptr<CollectionPageViewController> OpenPage() {
 
 }  // namespace
 
-std::vector<AchievementPlatformCache::Entry> AchievementsScene::SampleTiers() {
+std::vector<AchievementPlatformCache::Entry> AchievementsScene::SampleTiers(bool newest) {
     std::vector<AchievementPlatformCache::Entry> entries;
     int day = 0;
     for (const auto& category : AchievementProgressService::Categories()) {
-        const int unlocked = static_cast<int>(category.Tiers.size()) / 3;
+        const int unlocked = static_cast<int>(category.Tiers.size()) / 3 - (newest ? 0 : 1);
         for (std::size_t i = 0; i < category.Tiers.size(); ++i) {
             const int tier = static_cast<int>(i);
             const bool done = tier < unlocked;
@@ -60,8 +60,11 @@ void AchievementDetailScene::Build() { BuildAchievementScene(AchievementSceneOpe
 void AchievementInfoScene::Build() { BuildAchievementScene(AchievementSceneOpener::Then::Info); }
 
 void AchievementSceneOpener::Open(K::Context& project) {
-    if (auto service = project.Resolve<IAchievementProgressService>(nullptr, K::ServiceType::DEFAULT_ID, false))
-        service->CachePlatformAchievements(AchievementsScene::SampleTiers());
+    if (auto service = project.Resolve<IAchievementProgressService>(nullptr, K::ServiceType::DEFAULT_ID, false)) {
+        // Seen once, then each category's newest tier unlocked: those carry the "new" mark.
+        service->CachePlatformAchievements(AchievementsScene::SampleTiers(false));
+        service->CachePlatformAchievements(AchievementsScene::SampleTiers(true));
+    }
     // The achievements tab opens from level 15.
     if (PersistentDataService::GetInt("CurrentLevel") < 16) PersistentDataService::SetInt("CurrentLevel", 16);
     MuseumSceneOpener::Open(project);

@@ -1,8 +1,7 @@
 // "Achievements": the museum on its achievements tab over sample unlocked tiers, the panel of every
 // unlocked tier opened from the tab's see-all button. "AchievementDetail": the newest tier's detail
 // opened from its tile. "AchievementInfo": the achievements' info pages from the tab's info button.
-// The games service's record is given sample tiers: a third of each category's tiers unlocked, a day
-// apart, and the next ones part way.
+// The games service's record is given sample tiers, each category's newest one not yet seen.
 #pragma once
 
 #include <vector>
@@ -14,8 +13,9 @@
 namespace AchievementsScene {
 inline constexpr const char* Name = "Achievements";
 void Build();
-// The sample record the scenes give the games service.
-std::vector<AchievementPlatformCache::Entry> SampleTiers();
+// The sample record the scenes give the games service: a third of each category's tiers unlocked (one
+// fewer without `newest`), a day apart, and the next ones part way.
+std::vector<AchievementPlatformCache::Entry> SampleTiers(bool newest);
 }  // namespace AchievementsScene
 
 namespace AchievementDetailScene {

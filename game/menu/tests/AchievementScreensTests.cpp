@@ -161,14 +161,18 @@ TEST_F(AchievementScreens, ThePanelGroupsEveryUnlockedTierByCategoryNewestFirstA
     auto* view = dynamic_cast<AllAchievementsPanelView*>(panel->view);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->title->GetText(), Localization::GetText("Completed"));
-    // The sample unlocks a third of each category's tiers, the later categories the newer.
-    ASSERT_EQ(panel->Groups().size(), 10u);
+    // The sample unlocks a third of each listed category's tiers, the later categories the newer.
+    const auto listed = Progress()->GetAllAchievements();
+    ASSERT_TRUE(listed.has_value());
+    std::size_t unlocked = 0;
+    for (const auto& category : *listed)
+        for (const auto& tier : category.Tiers) unlocked += tier.IsUnlocked ? 1 : 0;
+    ASSERT_EQ(panel->Groups().size(), listed->size());
     auto first = panel->Groups().front().lock();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Title()->GetText(), "True Lexora");
-    EXPECT_EQ(panel->Groups().back().lock()->Title()->GetText(), "The Journey");
-    std::size_t unlocked = 0;
-    for (const auto& category : AchievementProgressService::Categories()) unlocked += category.Tiers.size() / 3;
+    EXPECT_EQ(panel->Groups().back().lock()->Title()->GetText(),
+              AllAchievementsPanelViewController::GroupTitle(Localization::GetText(AchievementCategories::GetTitleKey(listed->front().CategoryId, "I"))));
     ASSERT_EQ(panel->ItemControllers().size(), unlocked);
     AchievementItemView* newest = panel->ItemControllers().front()->view;
     EXPECT_EQ(newest->Model()->categoryId, "truelexora");
@@ -217,11 +221,14 @@ TEST_F(AchievementScreens, TheDetailMarksItsTierSeenAfterItsOpeningTimesTheLookA
 
     // Another tier from its tile: seen only once its opening has played; the first look is logged.
     VirtualAchievementList* list = page->view->AchievementList();
-    ASSERT_GE(list->CompletedItemControllers().size(), 2u);
-    auto second = list->CompletedItemControllers()[1]->view->Model();
-    ASSERT_TRUE(Progress()->IsTierUnseenUnlocked(second->categoryId, second->TierIndex()));
+    std::shared_ptr<AchievementItemViewController> other;
+    for (const auto& tile : list->CompletedItemControllers())
+        if (!other && tile->view->Model() != shown && Progress()->IsTierUnseenUnlocked(tile->view->Model()->categoryId, tile->view->TierIndex()))
+            other = tile;
+    ASSERT_NE(other, nullptr) << "each category's newest tier is new";
+    auto second = other->view->Model();
     Run(3.0);
-    list->CompletedItemControllers()[1]->InvokeClick();
+    other->InvokeClick();
     Frame(0.02);
     EXPECT_TRUE(Progress()->IsTierUnseenUnlocked(second->categoryId, second->TierIndex())) << "still opening";
     Run(0.5);

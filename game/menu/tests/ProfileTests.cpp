@@ -132,6 +132,7 @@ protected:
 };
 
 TEST_F(ProfilePanelTest, TheBarsProfileButtonOpensTheRecordWithItsStatisticsAndServiceRows) {
+    fake->live["mission_center_parameters"] = R"({"isActive":true,"minLevel":20})";
     PersistentDataService::SetInt("TotalWordCount", 321);
     PersistentDataService::SetInt("UnlockedMuseumCount", 3);
     Start(ProfileScene::Name);
@@ -148,7 +149,7 @@ TEST_F(ProfilePanelTest, TheBarsProfileButtonOpensTheRecordWithItsStatisticsAndS
         EXPECT_EQ(info->_stats[i]->_title->GetText(), Localization::GetText(rows[i].first)) << i;
         EXPECT_EQ(info->_stats[i]->_value->GetText(), rows[i].second) << rows[i].first;
     }
-    EXPECT_TRUE(info->_stats[9]->GameObject()->ActiveSelf()) << "the mission center is on in the shipped values";
+    EXPECT_TRUE(info->_stats[9]->GameObject()->ActiveSelf()) << "shown while the mission center is on";
     // Not signed in: both service rows ask for a tap, in red.
     for (ProfileAccountItemView* row : {view->AchievementsButton(), view->LeaderboardButton()}) {
         EXPECT_EQ(row->_infoText->GetText(), Localization::GetText("TapToConnect"));
@@ -167,8 +168,10 @@ TEST_F(ProfilePanelTest, TheBarsProfileButtonOpensTheRecordWithItsStatisticsAndS
     ExpectInk("the switch rows", 30, 250, 200, 60, paper);
 
     // Scrolled down the title fades out.
-    view->ScrollRect()->SetVerticalNormalizedPosition(0.5f);
-    Frame();
+    EXPECT_NEAR(info->_titleCanvasGroup->Alpha(), 1.0f, 1e-4);
+    Drag({187, 200}, {187, 560});
+    Run(0.3);
+    EXPECT_LT(view->ScrollRect()->VerticalNormalizedPosition(), 0.85f);
     EXPECT_NEAR(info->_titleCanvasGroup->Alpha(), 0.0f, 1e-4);
     // The home button closes the page.
     MenuTesting::InScene<NavigationBarViewController>()->OnHomeButtonClicked();
@@ -189,7 +192,7 @@ TEST_F(ProfilePanelTest, TheSwitchReportsOnlyItsLatestStateOnceItsAnimationHasEn
     };
     const float width = Engine::RectTransform::Of(row->GameObject())->Size().x;
     const Case cases[] = {
-        {"two taps within one animation", [&] { TapAt(at); TapAt(at); }, {true}},
+        {"two taps within one animation", [&] { TapAt(at); Run(0.08); TapAt(at); }, {true}},
         {"a swipe off to the left", [&] { Drag(at, at - Vector2(width * 2, 0)); }, {false}},
         {"a swipe to the side it is on", [&] { Drag(at, at - Vector2(width * 2, 0)); }, {}},
         {"a swipe off to the right", [&] { Drag(at, at + Vector2(width * 2, 0)); }, {true}},

@@ -207,28 +207,8 @@ void BuildAllPanel(GameObject& root) {
     Place(rule->GameObject(), {0.5f, 1}, {0, -72}, {72, 3});
     view->backButton = AchRoundIcon("BackButton", panel, {0, 1}, {36, -44}, "icon_back");
 
-    auto* viewport = Picture("Viewport", panel, nullptr, Engine::Color(1, 1, 1, 0));
-    auto* viewportRect = Stretch(viewport->GameObject());
-    viewportRect->SetOffsetMax({0, -88});
-    viewport->SetRaycastTarget(true);
-    viewport->GameObject()->AddComponent<Engine::RectMask2D>();
-    auto* content = RectTransform::Ensure(GameObject::Create("Content", viewport->GameObject()));
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    auto* column = content->GameObject()->AddComponent<Engine::VerticalLayoutGroup>();
-    column->SetSpacing(6);
-    column->SetPadding(Engine::RectOffset{0, 0, 6, 20});
-    column->SetChildControlHeight(true);
-    column->SetChildControlWidth(true);
-    column->SetChildForceExpandHeight(false);
-    content->GameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-    view->content = content;
-    view->scrollRect = viewport->GameObject()->AddComponent<Engine::ScrollRect>();
-    view->scrollRect->SetViewport(viewportRect);
-    view->scrollRect->SetContent(content);
-    view->scrollRect->SetHorizontal(false);
-    view->scrollRect->SetVertical(true);
+    view->scrollRect = VerticalScrollColumn(panel, 6, 0, 0, 6, 20, &view->content);
+    view->scrollRect->Viewport()->SetOffsetMax({0, -88});
     view->categoryGroupTemplate = AchievementTemplates::CategoryGroup;
     view->itemTemplate = AchievementTemplates::CompletedTile;
 }

@@ -27,16 +27,6 @@ using Quenor::Ostrel::Localization;
 
 namespace {
 
-PlayerProfile EditedProfile() {
-    PlayerProfile profile;
-    PersistentDataService::GetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
-    return profile;
-}
-
-void StoreEdited(const PlayerProfile& profile) {
-    PersistentDataService::SetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
-}
-
 void BindEditButton(BaseButtonView* button, std::function<void()> action, const std::string& label = {}) {
     if (!button) return;
     BaseButtonModel model(K::Callback<>(std::move(action)), label);
@@ -54,7 +44,7 @@ std::string TypedName(const ProfileEditSectionView* section) {
 
 void ProfileAvatarSelectionSectionView::Initialize() {
     if (_title) _title->SetText(Localization::GetText("YourAvatar"));
-    PlayerProfile profile = EditedProfile();
+    PlayerProfile profile = ProfileRecord::Read();
     const int stored = std::max(profile.AvatarIndex, 0);
     SelectedAvatarIndex = _avatars ? _avatars->Shown(stored) : 0;
     if (_largeImage && _avatars) _largeImage->SetSprite(_avatars->SpriteAt(SelectedAvatarIndex));
@@ -118,11 +108,15 @@ void ProfilePanelViewController::AnimateEditFade(float target) {
 
 // ---- the section transitions ----
 
-void ProfilePanelViewController::OpenProfileEditSection(bool isAnimOn) {
-    if (!view) return;
+void ProfilePanelViewController::EnterEditLook() {
     SetScrollEnabled(false);
     AnimateBgHolderHeight(view->EditModeBgHeight());
     AnimateEditFade(view->EditFadeMinAlpha());
+}
+
+void ProfilePanelViewController::OpenProfileEditSection(bool isAnimOn) {
+    if (!view) return;
+    EnterEditLook();
     ProfileInfoSectionView* info = view->InfoSectionView();
     ProfileEditSectionView* edit = view->EditSectionView();
     ProfileAvatarSelectionSectionView* avatar = view->AvatarSectionView();
@@ -144,9 +138,7 @@ void ProfilePanelViewController::OpenProfileEditSection(bool isAnimOn) {
 
 void ProfilePanelViewController::OpenProfileAvatarSelectionSection() {
     if (!view) return;
-    SetScrollEnabled(false);
-    AnimateBgHolderHeight(view->EditModeBgHeight());
-    AnimateEditFade(view->EditFadeMinAlpha());
+    EnterEditLook();
     ProfileInfoSectionView* info = view->InfoSectionView();
     ProfileEditSectionView* edit = view->EditSectionView();
     ProfileAvatarSelectionSectionView* avatar = view->AvatarSectionView();
@@ -184,9 +176,9 @@ void ProfilePanelViewController::OpenProfileInfoSection() {
 void ProfilePanelViewController::InitializeProfileEditSection(bool isAnimOn, bool) {
     if (!view) return;
     OpenProfileEditSection(isAnimOn);
-    _nameEditCopy = EditedProfile();
+    _nameEditCopy = ProfileRecord::Read();
     _nameEditCopy.isEditedUsername = true;
-    StoreEdited(_nameEditCopy);
+    ProfileRecord::Write(_nameEditCopy);
     ProfileEditSectionView* edit = view->EditSectionView();
     if (!edit) return;
     if (Engine::InputField* input = edit->InputField) {
@@ -216,7 +208,7 @@ void ProfilePanelViewController::SaveName() {
     const std::string name = TypedName(view->EditSectionView());
     if (!name.empty() && name != _nameEditCopy.Name) {
         _nameEditCopy.Name = name;
-        StoreEdited(_nameEditCopy);
+        ProfileRecord::Write(_nameEditCopy);
         Quenor::Ostrel::Analytics::LogEvent("profile_name_changed", {});
         if (view->InfoSectionView()) view->InfoSectionView()->Initialize();
     }
@@ -235,9 +227,9 @@ void ProfilePanelViewController::InitializeAvatarSelectionSection() {
     if (Engine::InputField* input = view->EditSectionView() ? view->EditSectionView()->InputField : nullptr) input->DeactivateInputField();
     OpenProfileAvatarSelectionSection();
     if (ProfileInfoSectionView* info = view->InfoSectionView()) info->SetEditMode(false, false);
-    _avatarEditCopy = EditedProfile();
+    _avatarEditCopy = ProfileRecord::Read();
     _avatarEditCopy.isEditedAvatar = true;
-    StoreEdited(_avatarEditCopy);
+    ProfileRecord::Write(_avatarEditCopy);
     if (ProfileAvatarSelectionSectionView* avatar = view->AvatarSectionView())
         BindEditButton(avatar->SaveButton, [this] { SaveAvatar(); }, Localization::GetText("Save"));
 }
@@ -250,7 +242,7 @@ void ProfilePanelViewController::SaveAvatar() {
         Quenor::Ostrel::Analytics::LogEvent("profile_name_changed", {});
     }
     if (ProfileAvatarSelectionSectionView* avatar = view->AvatarSectionView()) _avatarEditCopy.AvatarIndex = avatar->SelectedAvatarIndex;
-    StoreEdited(_avatarEditCopy);
+    ProfileRecord::Write(_avatarEditCopy);
     ContextExtensions::SendEvent(this, std::make_shared<RefreshProfileHolderSignal>());
     Quenor::Ostrel::EventParams params;
     params.emplace_back("avatar", std::to_string(_avatarEditCopy.AvatarIndex));

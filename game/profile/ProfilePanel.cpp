@@ -37,12 +37,6 @@ using Quenor::Ostrel::Localization;
 
 namespace {
 
-PlayerProfile StoredProfile() {
-    PlayerProfile profile;
-    PersistentDataService::GetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
-    return profile;
-}
-
 void SetIf(QuenorTMP* text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -56,6 +50,16 @@ void Guarded(const char* what, const std::function<void()>& f) {
 }
 
 }  // namespace
+
+PlayerProfile ProfileRecord::Read() {
+    PlayerProfile profile;
+    PersistentDataService::GetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
+    return profile;
+}
+
+void ProfileRecord::Write(const PlayerProfile& profile) {
+    PersistentDataService::SetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
+}
 
 // ---- rows ----
 
@@ -129,7 +133,7 @@ std::string ProfileInfoSectionView::FirstOpenDateText(const std::string& stored)
 }
 
 void ProfileInfoSectionView::Initialize() {
-    _profile = StoredProfile();
+    _profile = ProfileRecord::Read();
     if (_name) {
         // The player's own text: its angle brackets are shown, never read as tags.
         _name->SetRichText(false);
@@ -152,7 +156,7 @@ void ProfileInfoSectionView::RefreshAvatarDisplay(bool fromAvatar) {
 
 void ProfileInfoSectionView::SetEditMode(bool isEditMode, bool fromAvatar) {
     _isEditMode = isEditMode;
-    _profile = StoredProfile();
+    _profile = ProfileRecord::Read();
     RefreshAvatarDisplay(fromAvatar);
 }
 
@@ -287,7 +291,7 @@ void ProfilePanelViewController::OpenProfilePanel(OpenProfilePanelSignal&) {
     }
     // 3-5.
     ContextExtensions::SendEvent(this, std::make_shared<DisableProfileHolderBadge>());
-    const PlayerProfile profile = StoredProfile();
+    const PlayerProfile profile = ProfileRecord::Read();
     if (view->EditSectionView()) view->EditSectionView()->Hide(0);
     if (view->AvatarSectionView()) view->AvatarSectionView()->Hide(0);
     // 6-8.

@@ -44,6 +44,12 @@ class OpenPurchaseSuccessfulPopupSignal;
 class ProfileToggleItemView;
 class QuenorTMP;
 
+// The stored "Profile" record, read and written whole.
+struct ProfileRecord {
+    static PlayerProfile Read();
+    static void Write(const PlayerProfile& profile);
+};
+
 class ProfileStatsItem : public Engine::Component {
 public:
     QuenorTMP* _title = nullptr;
@@ -254,6 +260,8 @@ public:
     void OpenProfileEditSection(bool isAnimOn);
     void OpenProfileAvatarSelectionSection();
     void OpenProfileInfoSection();
+    // Scrolled to the top and still, the header tall, the rest dimmed.
+    void EnterEditLook();
     void SetScrollEnabled(bool enabled);
     void AnimateBgHolderHeight(float target);
     void AnimateEditFade(float target);

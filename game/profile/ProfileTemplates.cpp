@@ -233,26 +233,8 @@ void BuildPanel(GameObject& root) {
     cover->SetRaycastTarget(true);   // the home page stays unreachable under the page
 
 
-    auto* viewport = Picture("Viewport", &root, nullptr, Engine::Color(1, 1, 1, 0));
-    auto* viewportRect = Stretch(viewport->GameObject());
-    viewport->SetRaycastTarget(true);
-    viewport->GameObject()->AddComponent<Engine::RectMask2D>();
-    auto* content = RectTransform::Ensure(GameObject::Create("Content", viewport->GameObject()));
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    auto* column = content->GameObject()->AddComponent<Engine::VerticalLayoutGroup>();
-    column->SetSpacing(4);
-    column->SetPadding(Engine::RectOffset{20, 20, 0, 24});
-    column->SetChildControlHeight(true);
-    column->SetChildControlWidth(true);
-    column->SetChildForceExpandHeight(false);
-    content->GameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-    view->_scrollRect = viewport->GameObject()->AddComponent<Engine::ScrollRect>();
-    view->_scrollRect->SetViewport(viewportRect);
-    view->_scrollRect->SetContent(content);
-    view->_scrollRect->SetHorizontal(false);
-    view->_scrollRect->SetVertical(true);
+    RectTransform* content = nullptr;
+    view->_scrollRect = VerticalScrollColumn(&root, 4, 20, 20, 0, 24, &content);
 
     // The header band scrolls with the page; the sections' row keeps its height.
     auto* header = Picture("TopBg", content->GameObject(), nullptr, Hex(Palette::Teal));

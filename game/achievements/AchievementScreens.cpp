@@ -135,7 +135,8 @@ void AchievementDetailPopupViewController::Dismiss() {
     }
     KelvarExtensions::TryUnfollowEvent<OpenAchievementDetailSignal>(this, KELVAR_BIND(this, OnOpen));
     KelvarExtensions::TryUnfollowEvent<NavigationBarChangedSignal>(this, KELVAR_BIND(this, OnNavigationBarChanged));
-    if (view) view->CleanupCapturedImage();
+    // The scene may have taken the popup with it already.
+    if (auto live = _viewObject.lock(); view && live && !live->IsDestroyed()) view->CleanupCapturedImage();
 }
 
 void AchievementDetailPopupViewController::OnOpen(OpenAchievementDetailSignal& signal) {
@@ -148,7 +149,10 @@ void AchievementDetailPopupViewController::OnOpen(OpenAchievementDetailSignal& s
     if (!view) return;
     if (_detailTimer) _detailTimer->Start();
     _isOpen = true;
-    if (Engine::RectTransform* rect = view->RectTransform()) rect->GameObject()->SetAsLastSibling();
+    if (Engine::RectTransform* rect = view->RectTransform()) {
+        rect->GameObject()->SetAsLastSibling();
+        _viewObject = Engine::WeakOf(rect->GameObject());
+    }
     if (Engine::Canvas* canvas = view->Canvas()) canvas->SetOverrideSorting(false);
     if (AchievementItemView* card = view->ItemView()) {
         card->Initialize(model);

@@ -152,6 +152,7 @@ private:
     std::shared_ptr<MonoActionService> _monoActionService;
     std::unique_ptr<EngagedTimer> _detailTimer;
     std::shared_ptr<AchievementItemViewModel> _currentViewModel;
+    std::weak_ptr<Engine::GameObject> _viewObject;
     bool _isOpen = false;
     bool _shareMode = false;
     bool _closing = false;

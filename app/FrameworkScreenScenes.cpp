@@ -10,6 +10,7 @@
 #include "framework/ads/TestAdPage.h"
 #include "framework/core/Localization.h"
 #include "framework/platform/NativePopup.h"
+#include "framework/promotion/ArcadePromotionManager.h"
 #include "framework/update/Updater.h"
 #include "game/composition/GameplayScene.h"
 
@@ -65,6 +66,11 @@ void BuildBannerStripScene() {
 void BuildUpdatePopupScene() {
     SceneBackdrop("UpdatePopupBackdrop");
     Quenor::Ostrel::Updater::StartUpdateImmediate();
+}
+
+void BuildArcadePromotionScene() {
+    SceneBackdrop("ArcadePromotionBackdrop");
+    Quenor::Ostrel::ArcadePromotionManager::ShowPopup();
 }
 
 }  // namespace Lexora::App

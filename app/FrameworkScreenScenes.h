@@ -2,7 +2,8 @@
 // and "EmailForm", the e-mail form with an address typed and its OK enabled, on a quiet backdrop of
 // the game's deep colour (their answers are logged); "BannerStrip", the current board with the bottom
 // strip reserved as the banner controller reserves it and the test network's banner in it;
-// "UpdatePopup", the immediate-update popup a forced update opens.
+// "UpdatePopup", the immediate-update popup a forced update opens; "ArcadePromotion", the arcade
+// edition's promotion popup as a cold start or an interstitial shows it.
 #pragma once
 
 namespace Lexora::App {
@@ -11,10 +12,12 @@ inline constexpr const char* NativeAlertSceneName = "NativeAlert";
 inline constexpr const char* EmailFormSceneName = "EmailForm";
 inline constexpr const char* BannerStripSceneName = "BannerStrip";
 inline constexpr const char* UpdatePopupSceneName = "UpdatePopup";
+inline constexpr const char* ArcadePromotionSceneName = "ArcadePromotion";
 
 void BuildNativeAlertScene();
 void BuildEmailFormScene();
 void BuildBannerStripScene();
 void BuildUpdatePopupScene();
+void BuildArcadePromotionScene();
 
 }  // namespace Lexora::App

@@ -17,8 +17,10 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
+#include "framework/platform/NotificationManagerDesktop.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/composition/loader/LoaderInstaller.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/ui/scroll/MultiTouchScope.h"
 
 namespace Lexora::App {
@@ -52,6 +54,8 @@ GameSession::GameSession(const LaunchOptions& options) {
         if (QuitSignalled()) Application::Quit();
     });
 
+    if (!options.notificationIntent.empty())
+        Quenor::Ostrel::Tools::Internal::NotificationManagerDesktop::SetLaunchIntent(options.notificationIntent);
     _backend = CreateRenderBackend(options.headless);
     loop.SetBackend(_backend);
     AttachUi(*_backend);
@@ -70,6 +74,10 @@ GameSession::GameSession(const LaunchOptions& options) {
     Quenor::Ostrel::LoadTimer::Start();
     Initializer::SplashInitializeSystems();
     Initializer::EarlyInitializeSystems();
+    // A screen opened by name skips the loader and its language screen: on a fresh install it plays
+    // English, the language that screen offers first, so its texts and collection load.
+    if (!options.scene.empty() && PersistentDataService::GetString("Language").empty())
+        PersistentDataService::SetString("Language", "EN");
     // The root contexts are copies of the game's context templates.
     GameContextTemplates::Register();
     Quenor::Kelvar::RootContextCreator::LoadContexts();

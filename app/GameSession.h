@@ -16,6 +16,8 @@ namespace Lexora::App {
 struct LaunchOptions {
     bool headless = false;
     std::string scene;   // the first scene; empty: the loader
+    // Stands for the notification that launched the game (its reason); empty: none did.
+    std::string notificationIntent;
 };
 
 // SIGINT and SIGTERM only set a flag; the frame's Input phase (first of all hooks) turns it into

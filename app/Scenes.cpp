@@ -27,6 +27,7 @@
 #include "game/menu/MetaPopupScenes.h"
 #include "game/menu/heritage/HeritageScenes.h"
 #include "game/menu/PaintingRoomScenes.h"
+#include "game/menu/MissionCenterScenes.h"
 #include "game/menu/ProgressiveMissionScenes.h"
 #include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/museum/AchievementScenes.h"
@@ -184,6 +185,8 @@ void RegisterScenes() {
     Engine::SceneManager::Register(BannerStripSceneName, 42, [](Engine::Scene&) { BuildBannerStripScene(); });
     // The immediate-update popup.
     Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
+    // The arcade edition's promotion popup.
+    Engine::SceneManager::Register(ArcadePromotionSceneName, 64, [](Engine::Scene&) { BuildArcadePromotionScene(); });
     // A heritage's room with its artifacts, over the menu.
     Engine::SceneManager::Register(HeritageRoomScene::Name, 30, [](Engine::Scene&) { HeritageRoomScene::Build(); });
     // The daily puzzle panel and its introduction over the menu.
@@ -212,13 +215,18 @@ void RegisterScenes() {
     // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
     Engine::SceneManager::Register(ProgressiveMissionScene::Name, 58, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
     Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 59, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
+    // The mission center panel on a sample window at stage 3, a museum's preview and visit, its info pages.
+    Engine::SceneManager::Register(MissionCenterScene::Name, 60, [](Engine::Scene&) { MissionCenterScene::Build(); });
+    Engine::SceneManager::Register(MissionCenterScene::PreviewName, 61, [](Engine::Scene&) { MissionCenterScene::BuildPreview(); });
+    Engine::SceneManager::Register(MissionCenterScene::VisitorName, 62, [](Engine::Scene&) { MissionCenterScene::BuildVisitor(); });
+    Engine::SceneManager::Register(MissionCenterScene::InfoName, 63, [](Engine::Scene&) { MissionCenterScene::BuildInfo(); });
     // The museum's achievements tab with sample tiers: every unlocked tier's panel, a tier's detail, the info pages.
-    Engine::SceneManager::Register(AchievementsScene::Name, 60, [](Engine::Scene&) { AchievementsScene::Build(); });
-    Engine::SceneManager::Register(AchievementDetailScene::Name, 61, [](Engine::Scene&) { AchievementDetailScene::Build(); });
-    Engine::SceneManager::Register(AchievementInfoScene::Name, 62, [](Engine::Scene&) { AchievementInfoScene::Build(); });
+    Engine::SceneManager::Register(AchievementsScene::Name, 65, [](Engine::Scene&) { AchievementsScene::Build(); });
+    Engine::SceneManager::Register(AchievementDetailScene::Name, 66, [](Engine::Scene&) { AchievementDetailScene::Build(); });
+    Engine::SceneManager::Register(AchievementInfoScene::Name, 67, [](Engine::Scene&) { AchievementInfoScene::Build(); });
     // The profile from the navigation bar, and its first opening led on to the avatar chooser.
-    Engine::SceneManager::Register(ProfileScene::Name, 63, [](Engine::Scene&) { ProfileScene::Build(); });
-    Engine::SceneManager::Register(ProfileAvatarScene::Name, 64, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
+    Engine::SceneManager::Register(ProfileScene::Name, 68, [](Engine::Scene&) { ProfileScene::Build(); });
+    Engine::SceneManager::Register(ProfileAvatarScene::Name, 69, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -234,8 +242,9 @@ std::vector<std::string> SceneNames() {
             MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
-            ProgressiveMissionInfoScene::Name, AchievementsScene::Name, AchievementDetailScene::Name, AchievementInfoScene::Name,
-            ProfileScene::Name, ProfileAvatarScene::Name};
+            ProgressiveMissionInfoScene::Name, MissionCenterScene::Name, MissionCenterScene::PreviewName, MissionCenterScene::VisitorName,
+            MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
+            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -21,14 +21,19 @@ struct Options {
     std::optional<int> frames;
     std::string screenshot;
     std::string scene;
+    std::string notificationIntent;
 };
 
 void PrintUsage(std::FILE* out) {
     std::fputs("usage: lexora [--headless] [--continuous] [--frames N] [--screenshot FILE] [--scene NAME]\n"
+               "              [--notification-intent REASON]\n"
                "  --headless         run without a window\n"
                "  --continuous       draw every frame, also when nothing changed (as with --frames)\n"
                "  --frames N         stop after N frames\n"
                "  --screenshot FILE  write the last frame as PNG (with --frames)\n"
+               "  --notification-intent REASON\n"
+               "                     start as if the notification with that reason had been tapped\n"
+               "                     (DailyPuzzleNotification opens today's daily puzzle)\n"
                "  --scene NAME       start with the named scene (default Loader):",
                out);
     for (const auto& name : Lexora::App::SceneNames()) std::fprintf(out, " %s", name.c_str());
@@ -67,6 +72,12 @@ bool ParseArguments(int argc, char** argv, Options& options) {
                 return false;
             }
             options.scene = argv[++i];
+        } else if (arg == "--notification-intent") {
+            if (i + 1 >= argc || *argv[i + 1] == '\0') {
+                std::fputs("lexora: --notification-intent needs a reason\n", stderr);
+                return false;
+            }
+            options.notificationIntent = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             std::exit(0);
@@ -100,7 +111,7 @@ int main(int argc, char** argv) {
 
     Lexora::App::InstallQuitSignalHandlers();
     using namespace Engine;
-    Lexora::App::GameSession session({options.headless, options.scene});
+    Lexora::App::GameSession session({options.headless, options.scene, options.notificationIntent});
     auto& loop = FrameLoop::Instance();
     // A counted run draws every one of its frames; an open-ended one draws only what changed and
     // waits while nothing moves.

@@ -29,7 +29,7 @@ set(LEXORA_SOLO_SOURCES
   framework/platform/DateTimeAPI.cpp
   framework/platform/DeviceClassifier.cpp
   framework/platform/PlatformOpeners.cpp
-  framework/platform/PlatformStandIns.cpp
+  framework/platform/FreedesktopNotificationBus.cpp
   framework/purchases/BasePurchaserController.cpp
   framework/purchases/MainPurchaser.cpp
   framework/purchases/SamsungPurchaser.cpp

@@ -7,8 +7,8 @@ cd "$root"
 bash scripts/setup.sh
 bash scripts/build-data.sh
 jobs="$(nproc)"
-# A sanitized compile of a batch of library sources takes up to 3.5 GiB, 2 on average (batches of test
-# files have a pool of their own, sized in CMakeLists.txt), and the two links the build runs at once up
+# A sanitized compile of a batch of library sources takes up to 4 GiB, 2 on average (batches of test
+# files and of the menu's and composition's sources have pools of their own, sized in CMakeLists.txt), and the two links the build runs at once up
 # to about 3 GiB each (the game is one library per folder, linked by lld with line tables only): as
 # many compiles at once as the memory holds beside both links and 2 GiB for the system.
 mem_gib=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)

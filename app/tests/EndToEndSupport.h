@@ -34,6 +34,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/TestAdPage.h"
 #include "framework/platform/DateTimeAPI.h"
+#include "framework/platform/tests/NotificationTestSupport.h"
 #include "game/gameplay/NormalGameBoardController.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardStyles.h"
@@ -54,7 +55,7 @@ public:
     // The saved games (which outlive a data folder) are `savedGames`, else a folder inside the data folder.
     // The wall clock starts at `startAt` (local time), else at noon on 1 March 2026.
     explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false, std::filesystem::path savedGames = {},
-                    std::optional<Engine::DateTime> startAt = {})
+                    std::optional<Engine::DateTime> startAt = {}, std::string notificationIntent = {})
         : _inWindow(inWindow) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);   // no sound device needed
         _clock = std::make_shared<Engine::ManualClock>();
@@ -68,12 +69,14 @@ public:
         Quenor::Ostrel::DateTimeAPI::Reset();   // network time from a test network without server time
         App::InstallQuitSignalHandlers();
         if (inWindow && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        _session = std::make_unique<App::GameSession>(App::LaunchOptions{!inWindow, {}});
+        _notifications = Quenor::Ostrel::Testing::UseFakeNotifications();   // never the session's bus
+        _session = std::make_unique<App::GameSession>(App::LaunchOptions{!inWindow, {}, notificationIntent});
     }
     bool InWindow() const { return !_session->Backend().Headless(); }
     ~Player() { _session->Stop(); }
 
     App::GameSession& Session() { return *_session; }
+    const std::shared_ptr<Quenor::Ostrel::Testing::FakeNotificationBus>& Notifications() const { return _notifications; }
 
     void Step(double seconds = FrameSeconds) {
         Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(seconds));
@@ -283,6 +286,7 @@ private:
     bool _inWindow = false;
     std::shared_ptr<Engine::ManualClock> _clock;
     std::unique_ptr<App::GameSession> _session;
+    std::shared_ptr<Quenor::Ostrel::Testing::FakeNotificationBus> _notifications;
 };
 
 // A child forked from a process with other threads (a GL driver's, a save worker's) inherits their

@@ -428,6 +428,29 @@ TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart
     }));
 }
 
+// Started from the daily-puzzle notification (`--notification-intent`): the menu opens today's
+// puzzle at once, ahead of its other popups.
+TEST_F(EndToEnd, StartedFromTheDailyPuzzleNotificationTheGameOpensTodaysPuzzle) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", 14);
+        Quenor::Ostrel::UserData::SetProgress(14);
+        PersistentDataService::SetBool("DailyPuzzleInfoSeen", true);
+        PersistentDataService::SetBool("IsDailyQuestSeen", true);
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    }));
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path(), false, {}, {}, "DailyPuzzleNotification");
+        // The menu routes the tap as it starts, before it has settled.
+        ASSERT_TRUE(p.WaitForScene("Gameplay")) << "the tap leads through the menu on to today's board";
+        ASSERT_TRUE(p.WaitForInteractableBoard()) << "the daily board never took a finger";
+        EXPECT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameBoardController>(Player::AnyBoard())) << "the daily puzzle's board";
+    }));
+}
+
 // Stopping in the middle of a level with SIGTERM and starting again: the loader's route leads back
 // to the same board with the same words and points. (The window's close is played below.)
 TEST_F(EndToEnd, SigtermInTheMiddleOfALevelKeepsTheUnfinishedLevelForTheNextStart) {

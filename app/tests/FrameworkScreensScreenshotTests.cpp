@@ -1,7 +1,8 @@
 // The framework's own screens drawn headless as their scenes open them: the desktop's native alert
 // with three buttons and its e-mail form (title, message, buttons in Android's order, the text box
 // and its OK following the address typed; a tap on a button answers and closes the dialog), the
-// board with the banner's strip and the test banner in it, and the immediate-update popup.
+// board with the banner's strip and the test banner in it, the immediate-update popup and the arcade
+// promotion popup.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,7 @@
 #include "framework/core/URLOpener.h"
 #include "framework/platform/NativePopup.h"
 #include "framework/platform/NativePopupDesktop.h"
+#include "framework/promotion/ArcadePromotionManager.h"
 #include "framework/update/Updater.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
@@ -83,7 +85,10 @@ protected:
     void TapButton(MessageState answer) {
         const auto* b = ButtonOf(answer);
         ASSERT_NE(b, nullptr);
-        const Engine::Rect r = OnScreen(b->area);
+        TapAt(OnScreen(b->area));
+    }
+    // A press and release at the rectangle's centre.
+    void TapAt(const Engine::Rect& r) {
         const Vector2 at(r.x + r.width / 2, r.y + r.height / 2);
         Engine::Input::QueueMouseButton(0, true, at);
         Step(0.05);
@@ -183,6 +188,41 @@ TEST_F(FrameworkScreensShot, TheUpdatePopupSendsThePlayerToTheStoreAndCannotBeCl
     EXPECT_EQ(Quenor::Ostrel::Updater::UpdatePopup(), popup) << "the popup stays";
     Quenor::Ostrel::URLOpener::Reset();
     Quenor::Ostrel::Updater::Reset();
+}
+
+TEST_F(FrameworkScreensShot, TheArcadePromotionPopupShowsItsEditionAndClosesFromItsCross) {
+    using Quenor::Ostrel::ArcadePromotionManager;
+    std::vector<std::string> opened;
+    Quenor::Ostrel::URLOpener::SetLauncher([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    ArcadePromotionManager::Reset();
+    Engine::SceneManager::LoadSceneImmediate(Lexora::App::ArcadePromotionSceneName);
+    Engine::GameObject* popup = ArcadePromotionManager::PopupInstance();
+    ASSERT_NE(popup, nullptr);
+    auto* promotion = popup->GetComponent<Quenor::Ostrel::ArcadePromotion>();
+    ASSERT_NE(promotion, nullptr);
+    Draw("arcade_promotion");
+    auto* title = popup->GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), Quenor::Ostrel::Localization::GetText("ArcadePromotionTitle"));
+    EXPECT_GT(Inked(title, "#FFFDF8"), 150) << "the title's letters on the band";
+    const Engine::Rect play = OnScreen(promotion->_playNowButton);
+    ExpectPixel("play button", {play.x + 20, play.y + play.height / 2}, BoardLook::Hex("#E98C2E"), "#E98C2E", 26);
+    const Engine::Rect close = OnScreen(promotion->_closeButton);
+    ExpectPixel("close button", {close.x + 12, close.y + close.height / 2}, BoardLook::Hex("#2F7F86"), "#2F7F86", 26);
+    ExpectPixel("dimmed backdrop", {8, 8}, BoardLook::Hex("#121A25"), "#121A25", 24);
+
+    TapAt(play);
+    EXPECT_TRUE(opened.empty()) << "the desktop build is no App Store build: the promotion is off";
+    EXPECT_EQ(ArcadePromotionManager::PopupInstance(), popup);
+    TapAt(close);
+    Step(0.05);
+    EXPECT_EQ(ArcadePromotionManager::PopupInstance(), nullptr);
+    EXPECT_TRUE(Engine::SceneManager::FindObjectsOfType<Quenor::Ostrel::ArcadePromotion>().empty());
+    Quenor::Ostrel::URLOpener::Reset();
+    ArcadePromotionManager::Reset();
 }
 
 constexpr int StripShotW = 540, StripShotH = 1170;   // a 1080 x 2340 phone, halved

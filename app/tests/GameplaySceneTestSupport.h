@@ -39,6 +39,8 @@ namespace Lexora::AppTesting {
 
 class GameplaySceneTest : public Lexora::AppTesting::AppTest {
 protected:
+    // The network the mediation rules name for every ad type.
+    std::string adNetwork = "test";
     void SetUp() override {
         AppTest::SetUp();
         Quenor::Ostrel::Ads::Reset();
@@ -62,9 +64,10 @@ protected:
         // (its events come through the main-thread queue, its requests wait for the connection).
         Quenor::Ostrel::MainThreadDispatcher::Init();
         Quenor::Ostrel::ConnectionListener::Init();
-        // No remote-configuration manager serves the shipped rules here: name the test network as they do.
+        // No remote-configuration manager serves the shipped rules here: name the test network as they do
+        // (or the network the test names).
         Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict[Quenor::Ostrel::Monetization::Internal::MediationConfig::RC_KEY] =
-            Quenor::Ostrel::Monetization::Internal::MediationConfig::GetSingleMediationConfig("test").ToJson();
+            Quenor::Ostrel::Monetization::Internal::MediationConfig::GetSingleMediationConfig(adNetwork).ToJson();
         Quenor::Ostrel::Ads::EarlyInit();
         Quenor::Ostrel::Ads::Init();
         Engine::SceneManager::LoadScene(scene);

@@ -31,6 +31,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/VibrationManager.h"
 #include "framework/core/RemoteConfigPanel.h"
+#include "framework/ads/mediation/max/MaxControllers.h"
 #include "game/core/data/RCService.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -339,36 +341,62 @@ TEST_F(GameplaySceneTest, TheTracedWordIsWrittenIntoThePreviewWithItsPoints) {
     Step(1.0 / 60);
 }
 
+// A level whose rewarded hint is offered: other words traced until the best one left would win it.
+class RewardedHintSceneTest : public GameplaySceneTest {
+protected:
+    struct Offered {
+        std::shared_ptr<NormalGameBoardController> board;
+        std::string best;
+        std::vector<HexagonTileController*> tiles;
+        std::shared_ptr<RewardedHintButtonViewController> controller;
+    };
+    // The level of EN with the rewarded hint switched on and offered; its button tapped, the ad
+    // starting.
+    std::optional<Offered> TapTheOfferedRewardedHint(GameplayBoardDriver*& driver, int level = 6) {
+        Offered o;
+        o.board = OpenLevel(level, driver);
+        if (!o.board) return Fail("level " + std::to_string(level) + " of EN did not load");
+        // The rewarded hint switched on (a save of a switched-off one drops its traces).
+        Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict["last_word_hint_parameters_v2"] =
+            R"({"isActive":true,"minLevel":1,"delaySeconds":0,"placement":0,"variant":0})";
+        RCService::Reset();
+        const auto best = o.board->GetPossibleHintedWord();
+        if (!best) return Fail("no word to hint");
+        o.best = *best;
+        o.tiles = *o.board->FindTilesForWord(*best);
+        o.controller = std::dynamic_pointer_cast<RewardedHintButtonViewController>(
+            Quenor::Kelvar::SceneContextCreator::sceneContext()->Resolve<IRewardedHintButtonViewController>());
+        if (!o.controller) return Fail("no rewarded hint button");
+        // No other word scores more than the best, so none of them wins the level first.
+        WaitForAdFill();
+        for (const std::string& w : std::vector<std::string>(o.board->LiveLevelModel()->placedWords)) {
+            if (o.controller->Visible()) break;
+            if (w == *best) continue;
+            if (const auto path = o.board->FindTilesForWord(w)) Trace(driver->boardView, *path);
+            StepFor(0.5, 1.0 / 30);
+        }
+        if (!o.controller->Visible() || !o.controller->View())
+            return Fail(std::string("the rewarded hint was never offered; rewarded ad ready: ") +
+                        (Quenor::Ostrel::Ads::RewardedVideo().IsReady() ? "yes" : "no"));
+        // The player's tap on the button starts the network's ad, which pays at the end of its watch.
+        TapOn(o.controller->View()->ButtonTransform());
+        return o;
+    }
+    static std::optional<Offered> Fail(const std::string& why) {
+        ADD_FAILURE() << why;
+        return std::nullopt;
+    }
+};
+
 // The rewarded ad watched to its end: the best unfound word is outlined on the board for the rest of
 // the level, the normal hint locks, and the saved level keeps the reveal for a restart.
-TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
+TEST_F(RewardedHintSceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     Engine::Testing::TemporaryPersistentData store;
     GameplayBoardDriver* driver = nullptr;
-    auto board = OpenLevel(6, driver);
-    ASSERT_TRUE(board) << "level 6 of EN did not load";
-    // The rewarded hint switched on (a save of a switched-off one drops its traces).
-    Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict["last_word_hint_parameters_v2"] =
-        R"({"isActive":true,"minLevel":1,"delaySeconds":0,"placement":0,"variant":0})";
-    RCService::Reset();
-    const auto best = board->GetPossibleHintedWord();
-    ASSERT_TRUE(best);
-    const std::vector<HexagonTileController*> tiles = *board->FindTilesForWord(*best);
-    auto controller = std::dynamic_pointer_cast<RewardedHintButtonViewController>(
-        Quenor::Kelvar::SceneContextCreator::sceneContext()->Resolve<IRewardedHintButtonViewController>());
-    ASSERT_TRUE(controller);
-
-    // Other words traced until the best one left would win the level: the button offers the reveal
-    // (no other word scores more than the best, so none of them wins the level first).
-    WaitForAdFill();
-    for (const std::string& w : std::vector<std::string>(board->LiveLevelModel()->placedWords)) {
-        if (controller->Visible()) break;
-        if (w == *best) continue;
-        if (const auto path = board->FindTilesForWord(w)) Trace(driver->boardView, *path);
-        StepFor(0.5, 1.0 / 30);
-    }
-    ASSERT_TRUE(controller->Visible() && controller->View()) << "the rewarded hint was never offered";
-    // The player's tap on the button starts the test network's ad, which pays at the end of its watch.
-    TapOn(controller->View()->ButtonTransform());
+    const auto offered = TapTheOfferedRewardedHint(driver);
+    ASSERT_TRUE(offered);
+    const auto& [board, best_, tiles, controller] = *offered;
+    const std::optional<std::string> best = best_;
     StepFor(TestAdSdk::COUNTDOWN_SECONDS / 2);
     EXPECT_FALSE(board->LiveLevelModel()->rewardedHintWasUsed) << "nothing before the ad ends";
     WatchAdPage();
@@ -420,6 +448,25 @@ TEST_F(GameplaySceneTest, AWatchedRewardedVideoRevealsTheBestWordAndSavesIt) {
     TapOn(buttons->_gameplayHintButton->rect);
     EXPECT_EQ(inventory->Get<Coin>(), coins) << "the restored outline keeps the normal hint locked";
     EXPECT_EQ(inventory->Get<Hint>(), hints);
+}
+
+// Rules naming the default network: its desktop layer fills the rewarded ad and plays it on the
+// test-ad page, and the ad watched to its end grants the hint.
+TEST_F(RewardedHintSceneTest, RulesNamingMaxPlayTheRewardedHintThroughTheTestAdPage) {
+    Engine::Testing::TemporaryPersistentData store;
+    adNetwork = "max";
+    GameplayBoardDriver* driver = nullptr;
+    // Another level than the other test's, whose save the process may still hold.
+    const auto offered = TapTheOfferedRewardedHint(driver, 7);
+    ASSERT_TRUE(offered);
+    EXPECT_NE(dynamic_cast<Quenor::Ostrel::Monetization::Internal::MaxRewardedController*>(&Quenor::Ostrel::Ads::RewardedVideo()), nullptr);
+    ASSERT_NE(TestAdPage::Current(), nullptr) << "the ad plays on the test-ad page";
+    StepFor(TestAdSdk::COUNTDOWN_SECONDS / 2);
+    EXPECT_FALSE(offered->board->LiveLevelModel()->rewardedHintWasUsed) << "nothing before the ad ends";
+    WatchAdPage();
+    EXPECT_TRUE(offered->controller->Consumed());
+    EXPECT_TRUE(offered->board->LiveLevelModel()->rewardedHintWasUsed);
+    EXPECT_EQ(offered->board->LiveLevelModel()->rewardedHintWord, offered->best);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/daily/DailyPuzzlePanel.h"
 #include "game/menu/MenuControllers.h"
 #include "game/menu/popups/MenuPopupControllers.h"
-#include "game/platform/NotificationManager.h"
+#include "framework/platform/NotificationManager.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ TEST_F(ShippedDefaults, TheMenuShowsItsBarAndEachPopupComesDueAtItsLevel) {
             Engine::PlayerPrefs::SetString("Language", "EN");
             Engine::PlayerPrefs::SetInt("CurrentLevel", c.level);
             ASSERT_TRUE(Engine::PlayerPrefs::Save());
-            if (c.declinedNotifications) NotificationManager::SetPermissionStatus(NotificationStatus::Declined);
             Player p(data.Path());
+            if (c.declinedNotifications) p.Notifications()->permission = Quenor::Ostrel::NotificationStatus::Declined;
             ASSERT_TRUE(p.WaitForScene("MainMenu")) << Player::SceneName();
             ASSERT_TRUE(RCService::GetMetaConfig() && RCService::GetMetaConfig()->isActive) << "the meta layer is on";
             p.StepFor(3.0);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/WindowRaise.h"
 #include "engine/core/Application.h"
 #include "engine/core/StoreSimulator.h"
 #include "engine/core/Debug.h"
@@ -236,6 +237,10 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
         int chosen = 0;
         return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
     });
+    WindowRaise::SetRaiser([window] {
+        SDL_RestoreWindow(window);
+        SDL_RaiseWindow(window);
+    });
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         Application::SetScreenDpi(ddpi);
@@ -248,6 +253,7 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
 
 WindowBackend::~WindowBackend() {
     Purchasing::StoreSimulator::SetPurchaseDialog(nullptr);
+    WindowRaise::SetRaiser(nullptr);
     _renderer.reset();   // the GL context goes before its window
     if (_sdl && _sdl->window) {
         SDL_DestroyWindow(_sdl->window);

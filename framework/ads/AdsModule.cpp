@@ -6,7 +6,6 @@
 #include "framework/ads/FullscreenAdConfig.h"
 #include "framework/ads/PenaltyManager.h"
 #include "framework/ads/TestAdNetwork.h"
-#include "framework/ads/TestAdPage.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/SuperUser.h"
@@ -19,11 +18,7 @@ namespace {
 #ifndef __ANDROID__
 // The test network "test": on the desktop it fills by itself and shows its ads on the test-ad page.
 std::unique_ptr<Monetization::Internal::IAdManager> MakeTestAdManager() {
-    using Monetization::Internal::TestAdSdk;
-    if (!TestAdSdk::KeepScripted) {
-        TestAdSdk::Instance().SetAutomatic(true);
-        TestAdSdk::Instance().SetPage(&Monetization::Internal::TestAdPage::Open);
-    }
+    Monetization::Internal::TestAdSdk::UseDesktopPage();
     return std::make_unique<Monetization::Internal::TestAdManager>();
 }
 #endif

@@ -80,6 +80,8 @@ public:
     void OnBannerLeavingApplication();
 
 protected:
+    // Consecutive failed loads since the last fill: a network with several ad units rotates by it.
+    int FailedLoadCount() const { return requestCount; }
     virtual bool InitializedInternal() = 0;
     virtual void SetInitializationEventInternal(std::function<void()> onInitialized) = 0;
     virtual void OnInitialized();

@@ -37,7 +37,8 @@ void FullscreenAdController::Activate() {
     _isActivated = true;
     OnActivated();
     ConnectionListener::AddPersistentListener(Listener<bool>(this, &FullscreenAdController::Toggle));
-    if (!_isRequesting) SetRequestEventsInternal();
+    // A controller with two units may still wait on one of them: its request events stay as they are.
+    if (!HasActiveRequest()) SetRequestEventsInternal();
     SetEventsInternal();
     if (ConnectionListener::Reachable()) Request();
 }
@@ -47,7 +48,7 @@ void FullscreenAdController::Deactivate() {
     _isActivated = false;
     OnDeactivated();
     ConnectionListener::RemovePersistentListener(Listener<bool>(this, &FullscreenAdController::Toggle));
-    if (!_isRequesting) UnsetRequestEventsInternal();
+    if (!HasActiveRequest()) UnsetRequestEventsInternal();
     UnsetEventsInternal();
 }
 
@@ -72,7 +73,7 @@ void FullscreenAdController::ReportLoaded(const std::string& adID, const std::st
     requestCount = 0;
     ++_fillCount;
     if (flowSupported && _flowController) _flowController->OnAdLoaded(adID, networkName, revenue);
-    if (!_isActivated) UnsetRequestEventsInternal();
+    if (!_isActivated && !HasActiveRequest()) UnsetRequestEventsInternal();
     Analytics::LogAdLoadedEvent(_type, networkName, revenue, static_cast<double>(latencyMillis));
     AnalyticsReport::SetCustomKey("last_ostrel_event", std::string(_eventWord) + "_loaded");
     AnalyticsReport::SetCustomKey(std::string("last_loaded_") + _keyWord, networkName);
@@ -87,7 +88,7 @@ void FullscreenAdController::ReportFailedToLoad(bool flowSupported, const std::s
     if (_isActivated) {
         if (_retry) RoutineRunner::Stop(_retry);
         _retry = RoutineRunner::InvokeAfterSecondsRealtime([this] { Request(); }, GetRetryIntervalInternal());
-    } else {
+    } else if (!HasActiveRequest()) {
         UnsetRequestEventsInternal();
     }
     Log::InfoSilent(_tag, "Failed to load: " + message);

@@ -26,7 +26,8 @@ public:
     // Called once by the ad manager after the adapter created the controller.
     void Initialize();
     virtual void RefreshAdUnitIds() = 0;
-    bool HasActiveRequest() const { return _isRequesting; }
+    // A network that loads two ad units side by side answers for both.
+    virtual bool HasActiveRequest() const { return _isRequesting; }
     bool IsActivated() const { return _isActivated; }
     const FlowController* Flow() const { return _flowController.get(); }
     virtual float GetRetryIntervalInternal() const;

@@ -59,29 +59,41 @@ void TestAdSdk::Show(AdType type) {
     ++_shows[type];
     _loaded[type] = false;   // the shown ad is used up
     if (!_automatic) return;
+    Play(type, {[this, type] { Shown(type); }, [this, type] { Reward(type); }, [this, type] { Close(type); }});
+}
+
+void TestAdSdk::Play(AdType type, PlayHooks hooks) {
     _playing = type;
+    _playHooks = std::move(hooks);
     _playEndsAt = Now() + COUNTDOWN_SECONDS;
-    Shown(type);
+    if (_playHooks.shown) _playHooks.shown();
     if (_playTimer) RoutineRunner::Stop(_playTimer);
     _playTimer = RoutineRunner::InvokeAfterSecondsRealtime(
         [this] {
             _playTimer = {};
-            if (_playing == AdType::Rewarded) Reward(AdType::Rewarded);
+            if (_playing == AdType::Rewarded && _playHooks.rewarded) _playHooks.rewarded();
             if (!_page) ClosePlaying();   // with no page to close it, the ad ends with its countdown
         },
         COUNTDOWN_SECONDS);
     if (_page) _page(type);
 }
 
+void TestAdSdk::UseDesktopPage() {
+    if (KeepScripted) return;
+    Instance().SetAutomatic(true);
+    Instance().SetPage(&TestAdPage::Open);
+}
+
 float TestAdSdk::SecondsLeft() const { return Playing() ? static_cast<float>(std::max(0.0, _playEndsAt - Now())) : 0.f; }
 
 void TestAdSdk::ClosePlaying() {
     if (!Playing()) return;
-    const AdType type = _playing;
     _playing = AdType::Unknown;
     if (_playTimer) RoutineRunner::Stop(_playTimer);   // closed before its end: no reward
     _playTimer = {};
-    Close(type);
+    auto hooks = std::move(_playHooks);
+    _playHooks = {};
+    if (hooks.closed) hooks.closed();
 }
 
 int TestAdSdk::Requests(AdType type) const {

@@ -63,6 +63,17 @@ public:
     void SetAutomatic(bool automatic) { _automatic = automatic; }
     // What shows an automatic ad on screen; its close button calls ClosePlaying.
     void SetPage(std::function<void(AdType)> open) { _page = std::move(open); }
+    // What a played ad reports back.
+    struct PlayHooks {
+        std::function<void()> shown;
+        std::function<void()> rewarded;
+        std::function<void()> closed;
+    };
+    // Plays an ad on the page as an automatic show does; the desktop layers of the other networks'
+    // SDKs show their ads so too. The hooks run on the main thread.
+    void Play(AdType type, PlayHooks hooks);
+    // On the desktop: the automatic mode with the test-ad page, unless a test keeps it scripted.
+    static void UseDesktopPage();
     // Tests: the facade's start leaves a scripted SDK scripted.
     static inline bool KeepScripted = false;
     // The automatic ad on screen: its type and the real seconds left of its countdown.
@@ -84,6 +95,7 @@ private:
     std::map<AdType, int> _requests;
     std::map<AdType, int> _shows;
     AdType _playing = AdType::Unknown;
+    PlayHooks _playHooks;
     double _playEndsAt = 0;
     std::function<void(AdType)> _page;
     std::map<AdType, Engine::RoutineHandle> _fillTimers;

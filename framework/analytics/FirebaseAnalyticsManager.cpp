@@ -17,7 +17,7 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/ResourceData.h"
-#include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/PushNotificationManager.h"
 #include "framework/user/SessionTracker.h"
 
 namespace Quenor::Ostrel {

@@ -11,7 +11,6 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/platform/GeoLocation.h"
-#include "framework/platform/PlatformStandIns.h"
 #include "framework/platform/PreciseLocale.h"
 #include "framework/purchases/PurchaseTypes.h"
 #include "framework/user/SessionTracker.h"

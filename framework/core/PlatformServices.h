@@ -3,7 +3,8 @@
 // Most services only hold their place here; each one's own subsystem fills in its operations.
 // The kernel's probes (auto-rotation, battery and CPU telemetry) are given in full; native data,
 // the device classifier, the locale, the review prompt and the mail composer have headers of
-// their own, included here, as have the native popup service and the bottom-area blocker.
+// their own, included here, as have the native popup service, the bottom-area blocker and the
+// cross-promotion manager.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/BaseBottomAreaBlocker.h"
 #include "framework/core/BaseNativePopup.h"
+#include "framework/core/CrossPromotion.h"
 #include "framework/core/DeviceClassification.h"
 #include "framework/core/LocaleRatingMail.h"
 #include "framework/core/NativeData.h"
@@ -29,10 +31,8 @@ namespace Quenor::Ostrel {
     }
 
 OSTREL_PLATFORM_SERVICE(CountryTierTracker)
-OSTREL_PLATFORM_SERVICE(NotificationManager)
 OSTREL_PLATFORM_SERVICE(NativeGallery)
 OSTREL_PLATFORM_SERVICE(SocialMediaManager)
-OSTREL_PLATFORM_SERVICE(CrossPromotionManager)
 OSTREL_PLATFORM_SERVICE(GameCenterManager)
 OSTREL_PLATFORM_SERVICE(QuickActionManager)
 

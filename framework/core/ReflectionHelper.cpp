@@ -23,7 +23,6 @@ const TypeInfo& BaseAssemblyLocator::EngineHub() const { return TypeOf<EngineHub
 const TypeInfo& BaseAssemblyLocator::NativeData() const { return TypeOf<NativeDataPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::NativePopup() const { return TypeOf<NativePopupPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::DeviceClassifier() const { return TypeOf<DeviceClassifierPlaceholder>(); }
-const TypeInfo& BaseAssemblyLocator::NotificationManager() const { return TypeOf<NotificationManagerPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::BottomAreaBlocker() const { return TypeOf<BottomAreaBlockerPlaceholder>(); }
 // The Linux desktop keeps identity and the synchroniser's records in its saved-games folder, through
 // the classes that serve the Android games service; platforms without saved games keep placeholders.
@@ -39,6 +38,7 @@ const char* BaseAssemblyLocator::BaseMainPurchaser() const { return "Quenor.Ostr
 const char* BaseAssemblyLocator::NativeConsent() const { return "Quenor.Ostrel.Privacy.NativeConsentPlaceholder"; }
 const char* BaseAssemblyLocator::NativeConsentBeggar() const { return "Quenor.Ostrel.Tools.NativeConsentBeggarPlaceholder"; }
 const char* BaseAssemblyLocator::GdprManager() const { return "Quenor.Ostrel.Privacy.GdprManagerPlaceholder"; }
+const char* BaseAssemblyLocator::NotificationManager() const { return "Quenor.Ostrel.Tools.Internal.NotificationManagerPlaceholder"; }
 const TypeInfo& BaseAssemblyLocator::NativeGallery() const { return TypeOf<NativeGalleryPlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::PreciseLocale() const { return TypeOf<PreciseLocalePlaceholder>(); }
 const TypeInfo& BaseAssemblyLocator::SocialMediaManager() const { return TypeOf<SocialMediaManagerPlaceholder>(); }
@@ -59,7 +59,6 @@ void BaseAssemblyLocator::Init() {
         {&TypeOf<BaseNativeData>(), &NativeData()},
         {&TypeOf<BaseNativePopup>(), &NativePopup()},
         {&TypeOf<BaseDeviceClassifier>(), &DeviceClassifier()},
-        {&TypeOf<BaseNotificationManager>(), &NotificationManager()},
         {&TypeOf<BaseBottomAreaBlocker>(), &BottomAreaBlocker()},
         {&TypeOf<BaseNativeGallery>(), &NativeGallery()},
         {&TypeOf<BasePreciseLocale>(), &PreciseLocale()},
@@ -75,7 +74,8 @@ void BaseAssemblyLocator::Init() {
                                  std::pair{MAIN_PURCHASER_BASE, BaseMainPurchaser()},
                                  std::pair{NATIVE_CONSENT_BASE, NativeConsent()},
                                  std::pair{NATIVE_CONSENT_BEGGAR_BASE, NativeConsentBeggar()},
-                                 std::pair{GDPR_MANAGER_BASE, GdprManager()}}) {
+                                 std::pair{GDPR_MANAGER_BASE, GdprManager()},
+                                 std::pair{NOTIFICATION_MANAGER_BASE, NotificationManager()}}) {
         const TypeInfo* baseType = Engine::TypeRegistry::FindByName(base);
         const TypeInfo* serviceType = Engine::TypeRegistry::FindByName(service);
         if (baseType && serviceType) serviceTypes[baseType] = serviceType;

@@ -25,6 +25,7 @@ public:
     static constexpr const char* NATIVE_CONSENT_BASE = "Quenor.Ostrel.Privacy.BaseNativeConsent";
     static constexpr const char* NATIVE_CONSENT_BEGGAR_BASE = "Quenor.Ostrel.Tools.BaseNativeConsentBeggar";
     static constexpr const char* GDPR_MANAGER_BASE = "Quenor.Ostrel.Privacy.BaseGdprManager";
+    static constexpr const char* NOTIFICATION_MANAGER_BASE = "Quenor.Ostrel.Tools.Internal.BaseNotificationManager";
 
     virtual ~BaseAssemblyLocator() = 0;
     // Builds the map from the entries below (an override in a platform's locator wins).
@@ -42,7 +43,6 @@ public:
     virtual const Engine::TypeInfo& NativeData() const;
     virtual const Engine::TypeInfo& NativePopup() const;
     virtual const Engine::TypeInfo& DeviceClassifier() const;
-    virtual const Engine::TypeInfo& NotificationManager() const;
     virtual const Engine::TypeInfo& BottomAreaBlocker() const;
     // Identity and the synchroniser live in the user library, above the kernel: these entries name
     // their classes, and are left out while that library is not loaded.
@@ -54,6 +54,8 @@ public:
     virtual const char* NativeConsent() const;
     virtual const char* NativeConsentBeggar() const;
     virtual const char* GdprManager() const;
+    // Local notifications live in the platform library, named likewise.
+    virtual const char* NotificationManager() const;
     virtual const Engine::TypeInfo& NativeGallery() const;
     virtual const Engine::TypeInfo& PreciseLocale() const;
     virtual const Engine::TypeInfo& SocialMediaManager() const;

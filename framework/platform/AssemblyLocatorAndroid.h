@@ -20,6 +20,7 @@ public:
     const char* NativeConsent() const override { return "Quenor.Ostrel.Privacy.NativeConsentAndroid"; }
     const char* NativeConsentBeggar() const override { return "Quenor.Ostrel.Tools.NativeConsentBeggarAndroid"; }
     const char* GdprManager() const override { return "Quenor.Ostrel.Privacy.GdprManagerAndroid"; }
+    const char* NotificationManager() const override { return "Quenor.Ostrel.Tools.Internal.NotificationManagerAndroid"; }
 };
 
 LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {

@@ -8,6 +8,7 @@ namespace Quenor::Ostrel {
 class AssemblyLocatorDesktop : public AssemblyLocatorPlaceholder {
 public:
     const Engine::TypeInfo& NativePopup() const override;
+    const char* NotificationManager() const override { return "Quenor.Ostrel.Tools.Internal.NotificationManagerDesktop"; }
 };
 
 LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Core.Internal.AssemblyLocatorDesktop") {

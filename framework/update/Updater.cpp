@@ -47,8 +47,6 @@ const bool registered = [] {
     return true;
 }();
 
-Color Hex(unsigned rgb, float a = 1) { return Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a); }
-
 class PanelClick : public Engine::Component, public Engine::IPointerClickHandler {
 public:
     std::function<void()> onClick;
@@ -57,20 +55,10 @@ public:
     }
 };
 
-Engine::RectTransform* Centred(Engine::RectTransform* r, Vector2 size, Vector2 position) {
-    r->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    r->SetPivot(Vector2(0.5f, 0.5f));
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(position);
-    return r;
-}
+using UiBuilders::Hex;
+using UiBuilders::Label;
 
-Engine::Text* Label(Engine::GameObject* parent, const char* name, Vector2 size, Vector2 at, float fontSize, Color color, const char* key) {
-    auto* text = UiBuilders::Words(Centred(UiBuilders::Child(name, parent), size, at)->GameObject(), fontSize, color,
-                                   Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
-    text->SetText(Localization::GetText(key));
-    return text;
-}
+Engine::RectTransform* Centred(Engine::RectTransform* r, Vector2 size, Vector2 position) { return UiBuilders::Placed(r, size, position); }
 
 // The framework's update popups: a card on a dimmed screen, kept inside the safe area and above the
 // banner strip; the flexible one has a "Not now" under its update button.

@@ -14,6 +14,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/OstrelJsonDates.h"
 #include "framework/core/PeriodicUpdater.h"
+#include "framework/platform/NotificationManager.h"
 #include "framework/user/RecordText.h"
 
 namespace Quenor::Ostrel {
@@ -47,6 +48,7 @@ State& S() {
 
 const bool registered = [] {
     Initializer::Provide("Quenor.Ostrel.SessionTracker", "Init", &SessionTracker::Init);
+    NotificationManager::SetAverageSessionStartMinuteSource(&SessionTracker::GetTotalAvgSessionStartMinute);
     return true;
 }();
 

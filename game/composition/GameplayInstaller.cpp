@@ -1,7 +1,7 @@
 #include "game/composition/GameplayInstaller.h"
 
 #include "architecture/Context.h"
-#include "game/gameplay/standins/NotificationTapGameplayHandlerStandIn.h"
+#include "game/platform/NotificationTapGameplayHandler.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/gameplay/standins/ScreenshotListenerServiceStandIn.h"
 #include "game/hud/NewTutorialFlowManager.h"

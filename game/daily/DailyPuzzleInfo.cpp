@@ -52,29 +52,6 @@ void DailyPuzzleInfoViewController::Dismiss() {
 }
 
 void DailyPuzzleInfoViewController::HandleTutorialSignal(DailyPuzzleInfoPopupSignal& signal) {
-    if (!signal.forceReplay && PersistentDataService::GetBool(SeenKey)) return;
-    Open(true, 0);
-    if (!view) return;
-    PersistentDataService::SetBool(SeenKey, true);
-    _showing = true;
-    view->Initialize();
+    if (!ShowInfo(SeenKey, signal.forceReplay)) return;
     if (!signal.titleKey.empty() && view->Title()) view->Title()->SetText(Localization::GetText(signal.titleKey));
-    ::Fade* fade = view->GetFade();
-    if (fade && fade->button && !_fadeAttached) {
-        fade->button->ButtonClickEvent += KELVAR_BIND(this, OnBackdrop);
-        _fadeAttached = true;
-    }
-}
-
-void DailyPuzzleInfoViewController::OnBackdrop() {
-    if (!view || !_showing) return;
-    view->OnScreenClick([this] { Closed(); });
-}
-
-void DailyPuzzleInfoViewController::Closed() {
-    _showing = false;
-    if (view)
-        if (::Fade* fade = view->GetFade(); fade && fade->button && _fadeAttached) fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnBackdrop);
-    _fadeAttached = false;
-    CloseImmediately();
 }

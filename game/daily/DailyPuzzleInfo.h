@@ -7,7 +7,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/widgets/InfoView.h"
-#include "game/ui/widgets/PlainViewController.h"
+#include "game/ui/widgets/SeenOnceInfoController.h"
 
 class DailyPuzzleInfoPopupSignal;
 class LetterTilesView;
@@ -18,7 +18,7 @@ public:
     void Initialize() override;
 };
 
-class DailyPuzzleInfoViewController : public PlainViewController<IInfoView>,
+class DailyPuzzleInfoViewController : public SeenOnceInfoController,
                                       public Quenor::Kelvar::IInitializable,
                                       public Quenor::Kelvar::IDismissible {
 public:
@@ -27,13 +27,6 @@ public:
     void Build() override {}
     void Dismiss() override;
     void HandleTutorialSignal(DailyPuzzleInfoPopupSignal& signal);
-    bool Showing() const { return _showing; }
-
-private:
-    void OnBackdrop();
-    void Closed();
-    bool _showing = false;
-    bool _fadeAttached = false;
 };
 
 class DailyPuzzleInfoViewFactory : public Quenor::Kelvar::ObjectFactory<DailyPuzzleInfoView>,

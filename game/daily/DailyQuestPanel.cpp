@@ -495,28 +495,5 @@ void DailyQuestInfoViewController::Dismiss() {
 }
 
 void DailyQuestInfoViewController::HandleInfoSignal(OpenDailyQuestInfoSignal& signal) {
-    if (!signal.forceReplay && PersistentDataService::GetBool(SeenKey)) return;
-    Open(true, 0);
-    if (!view) return;
-    PersistentDataService::SetBool(SeenKey, true);
-    _showing = true;
-    view->Initialize();
-    ::Fade* fade = view->GetFade();
-    if (fade && fade->button && !_fadeAttached) {
-        fade->button->ButtonClickEvent += KELVAR_BIND(this, OnBackdrop);
-        _fadeAttached = true;
-    }
-}
-
-void DailyQuestInfoViewController::OnBackdrop() {
-    if (!view || !_showing) return;
-    view->OnScreenClick([this] { Closed(); });
-}
-
-void DailyQuestInfoViewController::Closed() {
-    _showing = false;
-    if (view)
-        if (::Fade* fade = view->GetFade(); fade && fade->button && _fadeAttached) fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnBackdrop);
-    _fadeAttached = false;
-    CloseImmediately();
+    ShowInfo(SeenKey, signal.forceReplay);
 }

@@ -28,6 +28,7 @@
 #include "game/ui/widgets/RewardElement.h"
 #include "game/ui/widgets/InfoView.h"
 #include "game/ui/widgets/PlainViewController.h"
+#include "game/ui/widgets/SeenOnceInfoController.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -247,7 +248,7 @@ public:
     void Initialize() override;
 };
 
-class DailyQuestInfoViewController : public PlainViewController<IInfoView>,
+class DailyQuestInfoViewController : public SeenOnceInfoController,
                                      public Quenor::Kelvar::IInitializable,
                                      public Quenor::Kelvar::IDismissible {
 public:
@@ -256,13 +257,6 @@ public:
     void Build() override {}
     void Dismiss() override;
     void HandleInfoSignal(OpenDailyQuestInfoSignal& signal);
-    bool Showing() const { return _showing; }
-
-private:
-    void OnBackdrop();
-    void Closed();
-    bool _showing = false;
-    bool _fadeAttached = false;
 };
 
 class DailyQuestPanelViewFactory : public Quenor::Kelvar::ObjectFactory<DailyQuestPanelView>,

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/Localization.h"
+#include "game/ui/animation/AnimatableMono.h"
 #include "game/ui/animation/SpriteAnimationData.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/economy/CountDownText.h"
@@ -26,6 +27,10 @@ void MissionCenterMenuButton::SetBadgeActive(bool active) { Badge(notifBadge, ac
 bool MissionCenterMenuButton::IsBadgeActive() const { return notifBadge && notifBadge->IsActive(); }
 void MissionCenterMenuButton::StartCountdown(Engine::DateTime utc) {
     if (countDown) countDown->StartCountdown(utc);
+}
+void MissionCenterMenuButton::SetFinished(bool value) {
+    _finished = value;
+    if (finished) finished->SetValue(value);
 }
 void MissionCenterMenuButton::SetVisibilityPlayable() {
     if (defaultFeatureButton) defaultFeatureButton->SetVisibilityPlayable();

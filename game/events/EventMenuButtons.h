@@ -1,6 +1,4 @@
 // The home page's mission-center and curators' selection buttons on the common locked/playable looks.
-// The mission-center button is a stand-in: the subsystem "Weekly events" replaces it with its own
-// graphics.
 #pragma once
 
 #include <functional>
@@ -12,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/menukit/MenuFeatureButton.h"
 
+class AnimatableSprite;
 class CountDownText;
 class DefaultFeatureButton;
 class QuenorTMP;
@@ -21,15 +20,20 @@ class Sequence;
 struct Sprite;
 }  // namespace Engine
 
+// The mission center's button: the map pin, the time left in the window, a badge for a new museum and
+// the finished look once every milestone is claimed.
 class MissionCenterMenuButton : public MenuFeatureButton {
 public:
     DefaultFeatureButton* defaultFeatureButton = nullptr;
     CountDownText* countDown = nullptr;
+    AnimatableSprite* finished = nullptr;
 
     void SetBadgeActive(bool active);
     bool IsBadgeActive() const;
     void StartCountdown(Engine::DateTime utc);
-    void SetFinished(bool finished) { _finished = finished; }
+    // Without animation.
+    void SetFinished(bool value);
+    bool Finished() const { return _finished; }
     void SetVisibilityPlayable() override;
     void SetVisibilityLocked() override;
     void PlayLockedClickAnimation() override;

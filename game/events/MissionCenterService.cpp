@@ -124,6 +124,7 @@ std::shared_ptr<MissionCenterEventDefinition> MissionCenterService::BuildEventFr
 }
 
 bool MissionCenterService::IsEventActive() const {
+    if (_sample) return true;
     auto config = RCService::GetMissionCenterConfig();
     return config && config->isActive && GetTodaysEvent() && MissionCenterLevel() >= config->minLevel - 1;
 }
@@ -175,8 +176,13 @@ void MissionCenterService::LoadRecord() {
     }
 }
 
+void MissionCenterService::UseSampleWindow(const MissionCenterData& data) {
+    _sample = true;
+    _data = std::make_unique<MissionCenterData>(data);
+}
+
 void MissionCenterService::SaveData() {
-    if (_data) PersistentDataService::SetSerializableObject(DATA_KEY, *_data, DATA_DOMAIN);
+    if (_data && !_sample) PersistentDataService::SetSerializableObject(DATA_KEY, *_data, DATA_DOMAIN);
 }
 
 void MissionCenterService::RepairRecord() {
@@ -189,6 +195,7 @@ void MissionCenterService::RepairRecord() {
 }
 
 void MissionCenterService::RefreshEventState() {
+    if (_sample) return;
     auto event = GetTodaysEvent();
     if (!event) return;
     const DateTime windowStart = GetCurrentWindowStart();

@@ -153,6 +153,10 @@ public:
     bool AreAllMilestonesCompleted() const;
     void MarkBadgeSeen();
     void SaveData();
+    // A window of the given record, kept in memory only and active whatever the level (the scenes that
+    // show the screens).
+    void UseSampleWindow(const MissionCenterData& data);
+    bool IsSampleWindow() const { return _sample; }
 
     // The window rules on a given local time.
     static Engine::DateTime GetLastMonday(const Engine::DateTime& now);
@@ -231,6 +235,7 @@ private:
     std::shared_ptr<MissionMapCatalog> _mapCatalog;
     std::shared_ptr<NicknameCatalog> _nicknameCatalog;
     bool _following = false;
+    bool _sample = false;
 };
 
 LEXORA_TYPE(MissionDefinition, "MissionDefinition") {

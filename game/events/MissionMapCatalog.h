@@ -31,7 +31,7 @@ std::string ToLocalizationKey(MapCountry country);
 }  // namespace MapCountryExtensions
 
 struct MissionSlotLocation {
-    Engine::Vector2 position;   // on the map picture
+    Engine::Vector2 position;   // on the 1024 x 640 map picture, from its bottom-left corner
     MapCountry city = MapCountry::None;
 };
 

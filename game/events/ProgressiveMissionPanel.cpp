@@ -481,6 +481,12 @@ void ProgressiveMissionInfoView::SetGraphics(std::shared_ptr<Engine::Sprite> eve
         if (steps[i] && steps[i]->Text()) steps[i]->Text()->SetText(Localization::GetText(keys->info[i]));
 }
 
+void ProgressiveMissionInfoView::JoinStepExtras(Engine::Sequence& s, int index) {
+    if (index != 1) return;
+    for (ShineSweep* shine : _shineControls)
+        if (shine) s.Join(shine->GetShineAnimation(0.3f).SetDelay(0.2f));
+}
+
 void ProgressiveMissionInfoView::Initialize() {
     if (tileLetters) tileLetters->Initialize();   // surplus pieces beyond the tiles are dropped
     if (_tapToContinueText) _tapToContinueText->SetText(Localization::GetText("TapToContinue"));

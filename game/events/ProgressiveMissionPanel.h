@@ -26,6 +26,7 @@
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/InfoView.h"
 #include "game/ui/widgets/PlainViewController.h"
+#include "game/ui/widgets/ShineSweep.h"
 
 class BaseButtonView;
 class CloseProgressiveMissionInfoSignal;
@@ -251,8 +252,12 @@ public:
     Engine::Image* _eventImage = nullptr;
     Engine::Image* _coinStackImage = nullptr;
     LetterTilesView* tileLetters = nullptr;
+    std::vector<ShineSweep*> _shineControls;   // swept with the second step
     void SetGraphics(std::shared_ptr<Engine::Sprite> eventIcon, std::shared_ptr<Engine::Sprite> coinIcon, ActiveEvent event);
     void Initialize() override;
+
+protected:
+    void JoinStepExtras(Engine::Sequence& s, int index) override;
 };
 
 class ProgressiveMissionInfoViewController : public PlainViewController<IInfoView>,

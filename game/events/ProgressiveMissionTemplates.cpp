@@ -246,6 +246,16 @@ void PmBuildInfo(GameObject& root) {
     view->_eventImage->SetPreserveAspect(true);
     auto* bar = Rounded("Bar", medal, {0.5f, 0.5f}, {0, -30}, {64, 10}, 5, Hex("#E8DFCC"));
     Rounded("Fill", bar->GameObject(), {0, 0.5f}, {20, 0}, {40, 10}, 5, Hex(Palette::Gold));
+    // A sweep of light over the bar, clipped to it.
+    GameObject* clip = GameObject::Create("ShineClip", bar->GameObject());
+    Stretch(clip);
+    clip->AddComponent<Engine::RectMask2D>();
+    auto* shine = clip->AddComponent<ShineSweep>();
+    shine->area = RectTransform::Of(clip);
+    shine->band = Picture("Shine", clip, nullptr, Engine::Color(1, 1, 1, 0));
+    Place(shine->band->GameObject(), {0.5f, 0.5f}, {0, 0}, {14, 10});
+    shine->band->GameObject()->SetActive(false);
+    view->_shineControls.push_back(shine);
     // Step 3: the rewards.
     view->_thirdStep = PmInfoStep("ThirdStep", content, -120);
     view->_coinStackImage = Picture("Coins", view->_thirdStep->CustomAnimationPart()->GameObject(), "currency_coin_large");

@@ -15,7 +15,6 @@
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/menu/FeatureButtonControllers.h"
-#include "game/events/EventPanelViewControllers.h"
 #include "game/levelend/LevelsFinishedPopup.h"
 #include "game/meta/CollectionCompletePopup.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"

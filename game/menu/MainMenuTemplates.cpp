@@ -29,7 +29,7 @@
 #include "game/events/CuratorsSelectionArt.h"
 #include "game/events/CuratorsSelectionTemplates.h"
 #include "game/events/EventMenuButtons.h"
-#include "game/events/EventPanelViewControllers.h"
+#include "game/events/MissionCenterTemplates.h"
 #include "game/events/MenuProgressiveMissionButton.h"
 #include "game/events/ProgressiveMissionTemplates.h"
 #include "game/profile/ProfileTemplates.h"
@@ -355,6 +355,20 @@ void BuildDailyQuestButton(GameObject& root) {
     if (GameObject* countdown = root.FindChild("CountDown")) button->timeText = countdown->GetComponentInChildren<QuenorTMP>();
 }
 
+// The mission center's button: the map pin, a gold star once every museum of the window is reached.
+void BuildMissionCenterButton(GameObject& root) {
+    BuildFeatureButton<MissionCenterMenuButton>(root, "mission_pin", true);
+    auto* button = root.GetComponent<MissionCenterMenuButton>();
+    GameObject* frame = root.FindChild("Frame");
+    GameObject* icon = frame ? frame->FindChild("Icon") : nullptr;
+    if (!button || !icon) return;
+    auto* finished = icon->AddComponent<AnimatableSprite>();
+    finished->target = icon->GetComponent<Engine::Image>();
+    finished->disabledValue = Engine::Sprites::Get("mission_pin");
+    finished->enabledValue = Engine::Sprites::Get("icon_star");
+    button->finished = finished;
+}
+
 // The curators' selection's button: its own framed landscape, flipping through the idle frames; the
 // countdown writes the timer text under it.
 void BuildCuratorsSelectionButton(GameObject& root) {
@@ -388,7 +402,7 @@ void BuildSceneContext(GameObject& root) {
     mono->_dailyPuzzleContext = Templates::Get("MainMenu/DailyPuzzleContext");
     mono->_curatorsSelectionContext = Templates::Get(CuratorsSelectionTemplates::Context);
     mono->_dailyQuestContext = Templates::Get(DailyQuestTemplates::Context);
-    mono->_missionCenterContext = Templates::Get("MainMenu/MissionCenterContext");
+    mono->_missionCenterContext = Templates::Get(MissionCenterTemplates::Context);
     mono->_heritageContext = Templates::Get(HeritageContext);
     mono->_collectionPageContext = Templates::Get(MuseumTemplates::Context);
     mono->_profileContext = Templates::Get(ProfileTemplates::Context);
@@ -417,11 +431,6 @@ void BuildSceneContext(GameObject& root) {
     context->AddMonoInstaller(selection);
 }
 
-// A context filled by one plain installer.
-template <class TInstaller> void RegisterContextOf(const char* name) {
-    Templates::Register(name, [](GameObject& root) { root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<TInstaller>()); });
-}
-
 }  // namespace
 
 void MainMenuTemplates::Register() {
@@ -430,7 +439,7 @@ void MainMenuTemplates::Register() {
     DailyPuzzleTemplates::Register();
     CuratorsSelectionTemplates::Register();
     DailyQuestTemplates::Register();
-    RegisterContextOf<MissionCenterInstaller>("MainMenu/MissionCenterContext");
+    MissionCenterTemplates::Register();
     MenuPaintingTemplates::Register();
     CollectibleZoomTemplates::Register();
     MetaPopupTemplates::Register();
@@ -443,8 +452,7 @@ void MainMenuTemplates::Register() {
     Templates::Register(NavigationBarViewTemplate, BuildNavigationBarView);
     Templates::Register(ComingSoonTemplate, BuildComingSoonPage);
     Templates::Register("MainMenu/DailyQuestMenuButton", [](GameObject& root) { BuildDailyQuestButton(root); });
-    Templates::Register("MainMenu/MissionCenterMenuButton",
-                        [](GameObject& root) { BuildFeatureButton<MissionCenterMenuButton>(root, "nav_museum", true); });
+    Templates::Register("MainMenu/MissionCenterMenuButton", [](GameObject& root) { BuildMissionCenterButton(root); });
     Templates::Register("MainMenu/CuratorsSelectionMenuButton", [](GameObject& root) { BuildCuratorsSelectionButton(root); });
     Templates::Register("MainMenu/DailyPuzzleMenuButton", [](GameObject& root) { BuildDailyPuzzleButton(root); });
     Templates::Register("MainMenu/DailyPuzzleMenuButtonLarge", [](GameObject& root) {

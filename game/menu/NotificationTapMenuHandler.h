@@ -1,12 +1,16 @@
-// Routes a notification tap that opened the game into the menu: the day's daily puzzle when it can
-// be played now, else its calendar, as the first popup of the menu's queue.
+// Routes a pending notification tap in the main menu: when the menu starts (before every other
+// menu-start popup), or a frame after a tap arrives while the menu is shown. A daily-puzzle tap opens
+// today's puzzle when it can be played now, else its calendar.
 #pragma once
 
 #include <memory>
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/services/MenuPopupQueueCoordinator.h"
+#include "game/core/services/MonoActionService.h"
 #include "game/daily/DailyPuzzlePanel.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/platform/NotificationTapRoutingService.h"
@@ -19,19 +23,27 @@ class NotificationTapMenuHandler : public Quenor::Kelvar::IInitializable, public
 public:
     static constexpr const char* LevelPopupId = "DailyPuzzleLevel";
     static constexpr const char* CalendarPopupId = DailyPuzzlePanelViewController::PopupId;
-    static constexpr int Priority = 1;
-    static constexpr int StreamOrder = 1;
+    static constexpr int StreamPriority = 1;
+    static constexpr int PopupPriority = 1;
 
     void Initialize() override;
     void Dismiss() override;
-    void HandleMenuStart(MenuStartStream& stream);
 
 private:
-    std::shared_ptr<INotificationTapRoutingService> _routing;
+    void OnMenuStart(MenuStartStream& stream);
+    void OnIntentStashedFromService();
+    Engine::Routine DeferredRoute();
+    void TryRoutePending(const std::shared_ptr<MenuPopupQueueCoordinator>& coordinator);
+
+    std::shared_ptr<INotificationTapRoutingService> _routingService;
+    std::shared_ptr<MenuPopupQueueCoordinator> _queueCoordinator;
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
+    std::shared_ptr<MonoActionService> _monoActionService;
 };
 
 LEXORA_TYPE(NotificationTapMenuHandler, "NotificationTapMenuHandler") {
-    LEXORA_FIELD(_routing).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_queueCoordinator).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

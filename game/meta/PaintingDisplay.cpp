@@ -15,25 +15,6 @@
 
 const Engine::Color PaintingOrientationHandler::LockedTint(0.6392157f, 0.5215687f, 0.4235294f, 1.0f);
 
-Engine::Sequence PaintingShine::GetShineAnimation(float duration) {
-    Engine::Sequence s = Engine::Tweens::Sequence();
-    if (!band || !area) return s;
-    auto* rect = Engine::RectTransform::Ensure(band->GameObject());
-    const float half = area->GetRect().width / 2 + rect->SizeDelta().x;
-    Engine::Vector2 start = rect->AnchoredPosition();
-    start.x = -half;
-    rect->SetAnchoredPosition(start);
-    Engine::Color c = band->Color();
-    c.a = 0;
-    band->SetColor(c);
-    band->GameObject()->SetActive(true);
-    s.Insert(0, Engine::DOAnchorPosX(*rect, half, duration).SetEase(Engine::Ease::InOutSine));
-    s.Insert(0, Engine::DOFade(*band, 0.55f, duration / 2).SetEase(Engine::Ease::InQuad));
-    s.Insert(duration / 2, Engine::DOFade(*band, 0.0f, duration / 2).SetEase(Engine::Ease::OutQuad));
-    s.SetLink(GameObject());
-    return s;
-}
-
 float PaintingOrientationHandler::Width() const {
     if (!_artworkImage) return 0;
     return Engine::RectTransform::Ensure(_artworkImage->GameObject())->GetRect().width;

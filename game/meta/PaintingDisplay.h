@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/Tween.h"
+#include "game/ui/widgets/ShineSweep.h"
 
 namespace Engine {
 class AspectRatioFitter;
@@ -23,14 +24,8 @@ class TMPTextFader;
 
 enum class PaintingOrientation { Portrait = 0, Landscape = 1, Square = 2 };
 
-// A soft band of light that sweeps once across the painting.
-class PaintingShine : public Engine::Component {
-public:
-    Engine::Image* band = nullptr;
-    Engine::RectTransform* area = nullptr;
-    // Left of the painting to right of it over `duration`, fading in and out.
-    Engine::Sequence GetShineAnimation(float duration);
-};
+// The painting's sweep of light.
+class PaintingShine : public ShineSweep {};
 
 class PaintingOrientationHandler : public Engine::Component {
 public:
@@ -92,7 +87,7 @@ public:
     void Initialize(bool isPortrait, const std::string& amountText);
 };
 
-LEXORA_TYPE(PaintingShine, "PaintingShine") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(PaintingShine, "PaintingShine") { t.Base<ShineSweep>(); }
 LEXORA_TYPE(PaintingOrientationHandler, "PaintingOrientationHandler") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(PaintingInfo, "PaintingInfo") { t.Base<Engine::Component>(); }
 LEXORA_TYPE(RequiredStarInfo, "RequiredStarInfo") { t.Base<Engine::Component>(); }

@@ -1,11 +1,49 @@
-// Notification scheduling. Stand-in: the subsystem "Platform services, Android bridges, notifications and sharing" replaces it.
+// Asks the four notification managers to schedule when the application goes to the background, the
+// most important first, and lets at most one notification take each clock hour of the absence.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include <map>
+#include <memory>
 
-class NotificationOrchestratorService {
+#include "architecture/Injection.h"
+#include "architecture/Lifecycle.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/services/MonoActionService.h"
+#include "game/platform/DailyPuzzleNotificationManager.h"
+#include "game/platform/DailyQuestNotificationManager.h"
+#include "game/platform/GameNotificationManager.h"
+#include "game/platform/ProgressiveMissionNotificationManager.h"
+
+class NotificationOrchestratorService : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
+    LEXORA_REFLECT(NotificationOrchestratorService)
+
 public:
-    virtual ~NotificationOrchestratorService() = default;
+    void Initialize() override;
+    void Dismiss() override;
+
+    bool CanScheduleNotification(const Engine::DateTime& time, int priority) const;
+    void RegisterNotification(const Engine::DateTime& time, int priority);
+    void ScheduleNotificationsInPriorityOrder();
+    const std::map<Engine::DateTime, int>& ScheduledHours() const { return _scheduledNotificationsByHour; }
+
+    static Engine::DateTime ClockHour(const Engine::DateTime& time);
+
+private:
+    void OnApplicationPause(bool paused);
+
+    std::shared_ptr<MonoActionService> _monoActionService;
+    std::shared_ptr<DailyQuestNotificationManager> _dailyQuestNotificationManager;
+    std::shared_ptr<DailyPuzzleNotificationManager> _dailyPuzzleNotificationManager;
+    std::shared_ptr<ProgressiveMissionNotificationManager> _progressiveMissionNotificationManager;
+    std::shared_ptr<GameNotificationManager> _gameNotificationManager;
+    std::map<Engine::DateTime, int> _scheduledNotificationsByHour;
 };
 
-LEXORA_TYPE(NotificationOrchestratorService, "NotificationOrchestratorService") {}
+LEXORA_TYPE(NotificationOrchestratorService, "NotificationOrchestratorService") {
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyQuestNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_progressiveMissionNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
+#include "framework/platform/NotificationManager.h"
 #include "framework/user/UserData.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
@@ -25,7 +26,6 @@
 #include "game/core/data/MissionCenterConfig.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
-#include "game/platform/NotificationManager.h"
 #include "game/profile/ProfileToggleItemView.h"
 #include "game/ui/text/DateFormatProvider.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -34,6 +34,8 @@ namespace K = Quenor::Kelvar;
 using Engine::Ease;
 using K::ContextExtensions;
 using Quenor::Ostrel::Localization;
+using Quenor::Ostrel::NotificationManager;
+using Quenor::Ostrel::NotificationStatus;
 
 namespace {
 

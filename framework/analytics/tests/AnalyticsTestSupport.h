@@ -23,7 +23,7 @@
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
 #include "framework/platform/DateTimeAPI.h"
-#include "framework/platform/PlatformStandIns.h"
+#include "framework/platform/PushNotificationManager.h"
 #include "framework/platform/tests/GeoLocationTestSupport.h"
 #include "framework/purchases/PurchaseTypes.h"
 #include "framework/user/NativeServicesAndroid.h"

@@ -19,7 +19,7 @@ TEST_F(RegistryTestFixture, DesktopGetsEveryPlaceholder) {
     const char* services[] = {
         "AutoRotationDetector", "CountryTierTracker", "InAppRating", "Log", "MailSender",
         "EngineHub", "NativeData", "NativePopup", "DeviceClassifier",
-        "NotificationManager", "BottomAreaBlocker", "NativeGallery", "PreciseLocale",
+        "BottomAreaBlocker", "NativeGallery", "PreciseLocale",
         "SocialMediaManager", "CrossPromotionManager", "GameCenterManager", "QuickActionManager",
         "BatteryTelemetryProvider", "CpuUtilizationProvider",
     };

@@ -128,7 +128,6 @@ TEST_F(AndroidBridge, TypeMapAnswersAndroidClassesAndPlaceholders) {
         {"NativeData", "NativeDataAndroid"},
         {"NativePopup", "NativePopupAndroid"},
         {"DeviceClassifier", "DeviceClassifierAndroid"},
-        {"NotificationManager", "NotificationManagerPlaceholder"},
         {"BottomAreaBlocker", "BottomAreaBlockerAndroid"},
         {"NativeGallery", "NativeGalleryPlaceholder"},
         {"PreciseLocale", "PreciseLocaleAndroid"},
@@ -145,6 +144,9 @@ TEST_F(AndroidBridge, TypeMapAnswersAndroidClassesAndPlaceholders) {
         ASSERT_NE(base, nullptr);
         EXPECT_EQ(ReflectionHelper::GetServiceType(*base).Name(), served);
     }
+    const Engine::TypeInfo* notifications = Engine::TypeRegistry::FindByName(BaseAssemblyLocator::NOTIFICATION_MANAGER_BASE);
+    ASSERT_NE(notifications, nullptr);
+    EXPECT_EQ(ReflectionHelper::GetServiceType(*notifications).Name(), "NotificationManagerAndroid");
 }
 
 }  // namespace

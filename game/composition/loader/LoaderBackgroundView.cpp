@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Initializer.h"
-#include "game/platform/NotificationManager.h"
+#include "framework/platform/NotificationManager.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
@@ -130,8 +130,8 @@ Engine::Routine LoaderBackgroundView::Loading() {
     _processPercentage = 0.9f;
     co_await Engine::NextFrame();
     ProgressStep();
-    if (NotificationManager::GetPermissionStatus() == NotificationStatus::Undetermined)
-        NotificationManager::RequestPermission({}, false);
+    if (Quenor::Ostrel::NotificationManager::GetPermissionStatus() == Quenor::Ostrel::NotificationStatus::Undetermined)
+        Quenor::Ostrel::NotificationManager::RequestPermission({}, false);
     _processPercentage = 1.0f;
     co_await Engine::NextFrame();
     ProgressStep();

@@ -16,7 +16,7 @@
 #include "game/gameplay/board/BoardViewController.h"
 #include "game/gameplay/board/GameplayBackground.h"
 #include "game/hud/RewardedHintButtonView.h"
-#include "game/gameplay/standins/NotificationTapGameplayHandlerStandIn.h"
+#include "game/platform/NotificationTapGameplayHandler.h"
 #include "game/gameplay/standins/ScreenshotListenerServiceStandIn.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/core/signals/FeatureSignals.h"

@@ -16,7 +16,6 @@
 #include "engine/ui/UIRenderer.h"
 #include "framework/core/Initializer.h"
 #include "framework/platform/tests/GeoLocationTestSupport.h"
-#include "game/platform/NotificationManager.h"
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/language/Language.h"
 #include "game/language/LanguagePanelViewController.h"
@@ -32,7 +31,6 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         LanguageHandler::Reset();
-        NotificationManager::Reset();
         Quenor::Ostrel::Testing::ForgetLocation();
         Engine::Application::SetLocale("en_US.UTF-8");
         Engine::SceneManager::Reset();
@@ -65,7 +63,6 @@ protected:
         Quenor::Ostrel::Testing::ForgetLocation();
         Engine::Application::SetLocale("");
         LanguageHandler::Reset();
-        NotificationManager::Reset();
         ShellFixture::TearDown();
         backend.reset();
     }

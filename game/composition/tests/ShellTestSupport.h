@@ -21,6 +21,7 @@
 #include "engine/core/StoreSimulator.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/tests/KernelTestSupport.h"
+#include "framework/platform/tests/NotificationTestSupport.h"
 #include "framework/purchases/Purchaser.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/services/FlowNeighbours.h"
@@ -64,8 +65,14 @@ protected:
         std::filesystem::remove_all(Engine::GamesServices::DesktopGamesService::Folder(), error);
         Engine::Audio::Reset();
         Engine::TweenManager::Reset();
+        // Notifications on a scripted desktop bus, never the session's.
+        Notifications() = Quenor::Ostrel::Testing::UseFakeNotifications();
         // Sounds by name without the built files: silent clips that the recording backend names.
         SetSoundClipSource([](const std::string& name) { return Engine::AudioClip::Create(name); });
+    }
+    static std::shared_ptr<Quenor::Ostrel::Testing::FakeNotificationBus>& Notifications() {
+        static std::shared_ptr<Quenor::Ostrel::Testing::FakeNotificationBus> bus;
+        return bus;
     }
     // What the recording backend was asked, one line per call, and forgets it.
     static std::vector<std::string> TakeAudioCalls() {

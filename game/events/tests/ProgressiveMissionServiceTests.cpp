@@ -315,9 +315,10 @@ TEST_F(ProgressiveWeek, AFortnightOfWordsOverBothEventsWithResetsAndTheRubyOverr
         for (const auto& w : d.words) Submit(w);
         EXPECT_EQ(Position(*service), d.position);
         EXPECT_EQ(refreshes, d.refreshes);
-        if (d.now.DayOfWeek() == Engine::DayOfWeek::Friday)
+        if (d.now.DayOfWeek() == Engine::DayOfWeek::Friday) {
             EXPECT_EQ(service->GetMissionData().mondayToThursdayEvent.currentStep, d.refreshes == 1 ? 2 : 1)
                 << "last week's Monday record stays until Monday";
+        }
     }
     const auto& monday = service->GetMissionData().mondayToThursdayEvent;
     EXPECT_EQ(monday.eventStartDate, DateTime(2026, 3, 23));

@@ -16,7 +16,7 @@
 #include "framework/user/UserDataSynchronizer.h"
 #include "framework/user/UserData.h"
 #include "game/economy/CurrencyInfo.h"
-#include "game/platform/NotificationManager.h"
+#include "framework/platform/NotificationManager.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
@@ -156,7 +156,7 @@ bool NotificationRewardPopupViewController::IsLevelInTriggerList(int level, cons
 
 bool NotificationRewardPopupViewController::IsDue(const NotificationRewardConfig* config, int level) {
     if (!config || !config->isActive) return false;
-    if (NotificationManager::GetPermissionStatus() == NotificationStatus::Accepted) return false;
+    if (Quenor::Ostrel::NotificationManager::GetPermissionStatus() == Quenor::Ostrel::NotificationStatus::Accepted) return false;
     if (PersistentDataService::GetBool("NotificationRewardClaimed")) return false;
     if (!IsLevelInTriggerList(level, config->triggerLevels)) return false;
     const auto dismissed = GetDismissedLevels();
@@ -197,14 +197,14 @@ void NotificationRewardPopupViewController::OnSettingsButtonClicked() {
     if (waitingForResume) return;
     waitingForResume = true;
     if (_monoActionService) _monoActionService->AddApplicationPauseListener(PauseListener());
-    NotificationManager::RequestPermission([] {}, true);
+    Quenor::Ostrel::NotificationManager::RequestPermission([] {}, true);
 }
 
 void NotificationRewardPopupViewController::OnApplicationPause(bool paused) {
     if (paused || !waitingForResume) return;
     waitingForResume = false;
     if (_monoActionService) _monoActionService->RemoveApplicationPauseListener(PauseListener());
-    if (NotificationManager::GetPermissionStatus() != NotificationStatus::Accepted || PersistentDataService::GetBool("NotificationRewardClaimed")) {
+    if (Quenor::Ostrel::NotificationManager::GetPermissionStatus() != Quenor::Ostrel::NotificationStatus::Accepted || PersistentDataService::GetBool("NotificationRewardClaimed")) {
         ClosePopup();
         return;
     }

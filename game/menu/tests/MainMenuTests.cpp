@@ -341,22 +341,22 @@ TEST_F(MenuTest, TheFirstTapIsReportedOnceWithTheTimeOutsidePauses) {
 TEST_F(MenuTest, ANotificationStartMakesTheRunIneligible) {
     struct Case {
         const char* what;
-        bool coldStart;
-        bool stashBeforeMenu;
+        bool coldStart;   // else the tap arrives before the first menu
     };
-    for (const Case& c : {Case{"cold start from a notification", true, false}, Case{"intent stashed before the menu", false, true}}) {
+    for (const Case& c : {Case{"cold start from a notification", true}, Case{"intent stashed before the menu", false}}) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
+        if (c.coldStart) Quenor::Ostrel::Tools::Internal::NotificationManagerDesktop::SetLaunchIntent("DailyPuzzleNotification");
+        Quenor::Ostrel::NotificationManager::Init();
         project = Project();
-        auto routing = project->Resolve<INotificationTapRoutingService>();
-        routing->lastConsumedWasColdStart = c.coldStart;
-        if (c.stashBeforeMenu) routing->OnIntentStashed();
+        if (!c.coldStart) Quenor::Ostrel::NotificationManager::OnNotificationReceived("DailyPuzzleNotification");
         auto tracker = project->Resolve<MainMenuFirstTapTracker>();
-        Bootstrap()->PlayStream(std::make_shared<MenuStartStream>(), nullptr);
+        project->Resolve<ISceneManager>()->LoadMenu(false);
+        Frame();
         tracker->RecordFirstTap("play", false);
         EXPECT_FALSE(tracker->Eligible());
-        EXPECT_TRUE(events.empty());
+        for (const auto& e : events) EXPECT_NE(e.name, "main_menu_first_tap");
     }
 }
 
@@ -808,15 +808,21 @@ TEST_F(MenuTest, TheQuestTileOpensItsPanelWhoseCloseTellsTheMenuQueue) {
 
 TEST_F(MenuTest, ANotificationTapOpensTheDailyPuzzleFirstInTheMenuQueue) {
     fake->live["notification_reward_popup_parameters"] = R"({"isActive":true,"coinAmount":150,"triggerLevels":[10]})";
+    fake->live["daily_puzzle_notification_routing_parameter"] = R"({"isActive":true})";
     PersistentDataService::SetInt("CurrentLevel", 10);
+    Notifications()->permission = Quenor::Ostrel::NotificationStatus::Undetermined;   // the reward popup is due too
+    Quenor::Ostrel::Tools::Internal::NotificationManagerDesktop::SetLaunchIntent("DailyPuzzleNotification");
+    Quenor::Ostrel::NotificationManager::Init();
     project = Project();
     Record<DailyPuzzlePlayButtonClickedSignal>("daily level");
-    project->Resolve<INotificationTapRoutingService>()->pendingTap = true;
+    auto* routing = dynamic_cast<NotificationTapRoutingService*>(project->Resolve<INotificationTapRoutingService>().get());
+    ASSERT_NE(routing, nullptr);
+    EXPECT_EQ(routing->PendingIntent(), "DailyPuzzleNotification") << "the launching tap waits for the menu";
     project->Resolve<ISceneManager>()->LoadMenu(false);
     Frame();
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.front(), "daily level") << "priority 1, before the notification reward";
-    EXPECT_FALSE(project->Resolve<INotificationTapRoutingService>()->pendingTap) << "taken once";
+    EXPECT_FALSE(routing->PendingIntent()) << "taken once";
     Frame();
     EXPECT_TRUE(GameSceneManager::IsLoadedScene("Gameplay")) << "the day's puzzle is played at once";
 }

@@ -54,8 +54,9 @@ protected:
         RCService::Reset();
         fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         MenuNeighbours::Reset();
-        // The quest panel opens by itself at menu start only where a test asks for it.
+        // The quest panel and the mission center open by themselves at menu start only where a test asks.
         PersistentDataService::SetBool("IsDailyQuestSeen", true);
+        PersistentDataService::SetBool("IsMissionCenterSeen", true);
         int index = 0;
         Engine::SceneManager::Register(MainMenuScene::Name, index++, [](Engine::Scene&) { MainMenuScene::Build(); });
         Engine::SceneManager::Register("Gameplay", index++, [](Engine::Scene&) {});

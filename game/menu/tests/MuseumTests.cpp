@@ -342,7 +342,9 @@ TEST_F(MuseumPage, EachTabLogsWhyItIsEmpty) {
             TapAt(Centre(dynamic_cast<Engine::Component*>(helper->navigationBarView->MuseumButton())->GameObject()));
             Run(0.5);
             OpenedPage();
-            if (c.tab == 0) EXPECT_EQ(view->_emptyWarningTextMovement->GetText(), Quenor::Ostrel::Localization::GetText("NoCompletedPaintingsNew"));
+            if (c.tab == 0) {
+                EXPECT_EQ(view->_emptyWarningTextMovement->GetText(), Quenor::Ostrel::Localization::GetText("NoCompletedPaintingsNew"));
+            }
         } else {
             Load(c.scene);
         }

@@ -24,7 +24,6 @@
 #include "game/menu/MenuControllers.h"
 #include "game/menu/ProfileScenes.h"
 #include "game/menu/tests/MenuTestSupport.h"
-#include "game/platform/NotificationManager.h"
 #include "game/profile/AvatarData.h"
 #include "game/profile/ProfilePanel.h"
 #include "game/profile/ProfileToggleItemView.h"
@@ -74,7 +73,7 @@ protected:
         PersistentDataService::SetBool("FirstMetaTutorialSeen", true);
         PersistentDataService::SetInt("CurrentLevel", 12);
         PersistentDataService::SetString("Language", "EN");
-        NotificationManager::Reset();
+        Notifications()->permission = Quenor::Ostrel::NotificationStatus::Undetermined;   // not answered yet
         Engine::SceneManager::Register(ProfileScene::Name, 10, [](Engine::Scene&) { ProfileScene::Build(); });
         Engine::SceneManager::Register(ProfileAvatarScene::Name, 11, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
         analytics = EconomyTesting::AnalyticsRecorder::Install();
@@ -82,7 +81,6 @@ protected:
     void TearDown() override {
         if (hook) Engine::FrameLoop::Instance().RemoveHook(hook);
         EconomyTesting::AnalyticsRecorder::Remove();
-        NotificationManager::Reset();
         panel.reset();
         view = nullptr;
         Screen::TearDown();
@@ -241,7 +239,7 @@ TEST_F(ProfilePanelTest, GrantedNotificationsCollapseTheirRowAndTheContainerGoes
     // The permission asked for from the row and granted: its row collapses, the ads row stays.
     TapAt(Centre(view->NotificationsToggle()->GameObject()));
     Run(0.4);
-    EXPECT_EQ(NotificationManager::RequestCount(), 1);
+    EXPECT_EQ(Notifications()->requests, 1);
     Run(0.7);
     EXPECT_FALSE(RowShown(view->NotificationsToggle()));
     EXPECT_TRUE(view->TogglesContainer()->GameObject()->ActiveSelf()) << "the ads row is still there";

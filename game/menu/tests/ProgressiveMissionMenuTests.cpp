@@ -3,6 +3,7 @@
 // a finished ladder fading the button out and counting the event once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "framework/core/PersistentData.h"
 #include "framework/platform/DateTimeAPI.h"
@@ -93,6 +95,18 @@ protected:
         for (double t = 0; t < 12 && state->IsLevelWon(); t += 0.02) Frame(0.02);
         Run(run);
     }
+    // The game started again on a ladder of ten steps of 10 letters.
+    void UseTenSteps() {
+        std::string config = R"({"isActive":true,"minLevel":10,"mondayToThursdayMission":{"isActive":true,"targetAmountsByLanguage":{"en":[10,10,10,10,10,10,10,10,10,10]},"steps":[)";
+        for (int i = 0; i < 10; ++i)
+            config += std::string(i ? "," : "") + R"({"reward":{"type":")" + (i % 3 == 1 ? "hint" : i % 3 == 2 ? "ruby" : "coin") +
+                      R"(","amount":)" + std::to_string(i % 3 == 0 ? 25 * (i + 1) : i % 3 == 1 ? 1 : 3) + "}}";
+        RCService::Reset();
+        fake->live["progressive_mission_parameters_v4"] = config + "]}}";
+        Quenor::Ostrel::PersistentData::DeleteDomain(ProgressiveMissionService::DOMAIN);
+        Quenor::Kelvar::RootContextCreator::Reset();
+        project = Project();
+    }
     MissionEventData& Record() { return Service()->GetCurrentEventData(); }
     std::shared_ptr<ProgressiveMissionService> Service() { return project->Resolve<ProgressiveMissionService>(); }
     std::shared_ptr<PlayerInventory> Inventory() { return project->Resolve<PlayerInventory>(); }
@@ -161,15 +175,8 @@ TEST_F(ProgressiveMenu, WonLevelsClaimTheirStepsAndTheFirstOpensThePanelOnce) {
 }
 
 TEST_F(ProgressiveMenu, TheLadderOfTenStepsOpensAtTheCurrentStepWithItsBadgesAndTooltips) {
-    std::string config = R"({"isActive":true,"minLevel":10,"mondayToThursdayMission":{"isActive":true,"targetAmountsByLanguage":{"en":[10,10,10,10,10,10,10,10,10,10]},"steps":[)";
-    for (int i = 0; i < 10; ++i) config += std::string(i ? "," : "") + R"({"reward":{"type":")" + (i % 3 == 1 ? "hint" : i % 3 == 2 ? "ruby" : "coin") +
-                                           R"(","amount":)" + std::to_string(i % 3 == 0 ? 25 * (i + 1) : i % 3 == 1 ? 1 : 3) + "}}";
-    RCService::Reset();
-    fake->live["progressive_mission_parameters_v4"] = config + "]}}";
     PersistentDataService::SetBool("ProgressiveMissionPushSeen", true);
-    Quenor::Ostrel::PersistentData::DeleteDomain(ProgressiveMissionService::DOMAIN);
-    Quenor::Kelvar::RootContextCreator::Reset();
-    project = Project();
+    UseTenSteps();
     auto stream = std::make_shared<WordSubmitStream>();
     stream->word = std::string(35, 'A');   // step 4 of 10, half filled
     Bootstrap()->PlayStream(stream, nullptr);
@@ -229,6 +236,39 @@ TEST_F(ProgressiveMenu, TheLadderOfTenStepsOpensAtTheCurrentStepWithItsBadgesAnd
     EXPECT_TRUE(list->CreatedInfoBoxes().empty());
 }
 
+TEST_F(ProgressiveMenu, ClosingTheFirstInfoPopupTakesTheLadderOnItsGuidedTour) {
+    UseTenSteps();
+    WinWithLetters(13);
+    EnterMenu();
+    auto panel = MenuTesting::InScene<ProgressiveMissionPanelViewController>();
+    auto info = MenuTesting::InScene<ProgressiveMissionInfoViewController>();
+    ASSERT_TRUE(panel && info && info->Showing());
+    auto* view = dynamic_cast<ProgressiveMissionPanelView*>(panel->view);
+    ASSERT_NE(view, nullptr);
+    Engine::ScrollRect* scroll = view->ScrollRect();
+    ASSERT_NE(scroll, nullptr);
+    Run(4);   // the three steps have played
+    // A finger on the backdrop closes the popup.
+    Engine::Input::InstallFrameHook();
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, {187, 80});
+    Frame(0.02);
+    Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, {187, 80});
+    Frame(0.02);
+    ASSERT_FALSE(info->Showing());
+    EXPECT_FALSE(scroll->Vertical()) << "the ladder is not the player's during the tour";
+    float highest = 0;
+    double topAt = -1;
+    for (double t = 0; t < 7; t += 0.02) {
+        Frame(0.02);
+        const float at = scroll->VerticalNormalizedPosition();
+        if (at > highest) highest = at, topAt = t;
+    }
+    EXPECT_GT(highest, 0.99f) << "up to the grand prize";
+    EXPECT_GT(topAt, 2.0) << "over three seconds";
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 0.01f) << "back down to step 1";
+    EXPECT_TRUE(scroll->Vertical());
+}
+
 TEST_F(ProgressiveMenu, LeavingMidAnimationReleasesOnlyThePaidSteps) {
     PersistentDataService::SetBool("ProgressiveMissionPushSeen", true);
     WinWithLetters(25);   // steps 1 and 2 paid, 5 letters on step 3
@@ -260,6 +300,11 @@ TEST_F(ProgressiveMenuScreen, TheButtonMidClaimFillsItsBarTowardTheStepsReward) 
     EnterMenu(1.4);   // the gain has landed, the bar is filling
     ASSERT_NE(controller->ClaimAnimator(), nullptr);
     SavePng("progressive-menu-button-claim");
+    Expect("the bar's filled part", 95, 294, Color32(217, 164, 65, 255));
+    Expect("the bar still to fill", 270, 294, Color32(227, 226, 224, 255));
+    const Color32 card = Pixel(200, 340);
+    ExpectInk("the event's medallion", 30, 277, 40, 36, card);
+    ExpectInk("the step's coins", 308, 277, 40, 36, card);
     MenuProgressiveMissionButton* button = controller->Button();
     ASSERT_NE(button, nullptr);
     EXPECT_GT(button->ProgressSlider()->Value(), button->GetSliderFillAmount(0.05f)) << "on its way to 7/10";
@@ -325,6 +370,35 @@ TEST_F(ProgressiveScenes, TheInfoPopupShowsTheEventsThreeSteps) {
     EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 200) << "the dark backdrop over the panel";
     ExpectInk("the gold title", 40, 567, 295, 34, backdrop);
     ExpectInk("the first step's text", 130, 442, 215, 55, backdrop);
+}
+
+TEST_F(ProgressiveScenes, TheSecondStepSweepsALightOverTheMedallionsBar) {
+    Engine::SceneManager::LoadScene(ProgressiveMissionInfoScene::Name);
+    ProgressiveMissionInfoView* view = nullptr;
+    for (int i = 0; i < 100 && !view; ++i) {
+        Frame(0.02);
+        view = Engine::SceneManager::FindObjectOfType<ProgressiveMissionInfoView>();
+    }
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->_shineControls.size(), 1u);
+    Engine::Image* band = view->_shineControls[0]->band;
+    ASSERT_NE(band, nullptr);
+    auto* rect = Engine::RectTransform::Of(band->GameObject());
+    float brightest = 0, firstX = 0, lastX = 0;
+    double litAt = -1;
+    for (double t = 0; t < 2.5; t += 0.02) {
+        Frame(0.02);
+        if (!band->GameObject()->ActiveInHierarchy()) continue;
+        const float a = band->Color().a;
+        if (a > 0.01f && litAt < 0) litAt = t, firstX = rect->AnchoredPosition().x;
+        if (a > 0.01f) lastX = rect->AnchoredPosition().x;
+        brightest = std::max(brightest, a);
+    }
+    EXPECT_GT(brightest, 0.4f);
+    EXPECT_GT(litAt, 0.8) << "not before the second step";
+    EXPECT_LT(litAt, 1.6);
+    EXPECT_GT(lastX, firstX) << "left to right";
+    EXPECT_LT(band->Color().a, 0.01f) << "gone once it has swept";
 }
 
 }  // namespace

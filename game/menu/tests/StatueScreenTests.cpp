@@ -28,6 +28,7 @@
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/CollectibleImages.h"
 #include "game/meta/NewPaintingHelper.h"
+#include "game/economy/SalesBadge.h"
 #include "game/museum/MuseumWidgets.h"
 #include "game/museum/StatueView.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -207,7 +208,9 @@ TEST_F(StatueScreens, TheStatueRoomSwipesOneCardAtATimeMarksWhatItShowsAndFreesI
         Swipe({40, 400}, c.dx);
         Run(0.5);
         EXPECT_EQ(view->CurrentStatueIndex(), c.expected);
-        if (c.expected == 2) EXPECT_FALSE(NewPaintingHelper::IsNewStatue("2")) << "seen when its snap completed";
+        if (c.expected == 2) {
+            EXPECT_FALSE(NewPaintingHelper::IsNewStatue("2")) << "seen when its snap completed";
+        }
     }
     EXPECT_TRUE(NewPaintingHelper::IsNewStatue("3")) << "never shown";
 

@@ -21,7 +21,7 @@ void InfoView::OnScreenClick(std::function<void()> close) {
     if (close) close();
 }
 
-void InfoView::AddStep(Engine::Sequence& s, MetaTutorialPiece* step) {
+void InfoView::AddStep(Engine::Sequence& s, MetaTutorialPiece* step, int index) {
     s.AppendInterval(0.2f);
     if (!step) return;
     std::weak_ptr<Engine::Component> piece = step->WeakHandle();
@@ -42,6 +42,7 @@ void InfoView::AddStep(Engine::Sequence& s, MetaTutorialPiece* step) {
         const Engine::Vector3 scale = textObject->LocalScale();
         s.Join(Engine::DOScale(*textObject, scale, 0.5f).From(Engine::Vector3()).SetEase(Ease::OutBack).SetDelay(0.1f));
     }
+    JoinStepExtras(s, index);
     if (step->Animation()) {
         s.AppendCallback([piece, step] {
             if (!piece.expired() && step->Animation()) AnimationExtensions::CompleteAnimation(*step->Animation());
@@ -58,9 +59,9 @@ void InfoView::Play3StepAnimation() {
     baseAnimation.Kill();
     baseAnimation = Engine::Tweens::Sequence();
     baseAnimation.SetLink(GameObject());
-    AddStep(baseAnimation, _firstStep);
-    AddStep(baseAnimation, _secondStep);
-    AddStep(baseAnimation, _thirdStep);
+    AddStep(baseAnimation, _firstStep, 0);
+    AddStep(baseAnimation, _secondStep, 1);
+    AddStep(baseAnimation, _thirdStep, 2);
     baseAnimation.AppendInterval(0.2f);
     std::weak_ptr<Engine::Component> self = WeakHandle();
     if (_tapToContinueText) {

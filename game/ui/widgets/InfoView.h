@@ -48,9 +48,14 @@ public:
 
 protected:
     void Play3StepAnimation();
+    // What a page adds to its step `index` (0 to 2), joined to the step's pause.
+    virtual void JoinStepExtras(Engine::Sequence& s, int index) {
+        (void)s;
+        (void)index;
+    }
 
 private:
-    void AddStep(Engine::Sequence& s, MetaTutorialPiece* step);
+    void AddStep(Engine::Sequence& s, MetaTutorialPiece* step, int index);
 };
 
 LEXORA_TYPE(IInfoView, "IInfoView") { t.NoFactory(); }

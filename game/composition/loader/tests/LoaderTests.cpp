@@ -77,7 +77,7 @@ TEST_F(LoaderTest, TheBarFillsByTimeButTheRouteWaitsForTheHoldsEnd) {
     for (int i = 0; i < 8 * 60; ++i) Frame(1.0 / 60);   // longer than the maximum wait
     EXPECT_FLOAT_EQ(view->ProgressBar()->Value(), 1.0f);
     EXPECT_EQ(ActiveScene(), LoaderScene::Name);         // never while the hold is on
-    EXPECT_EQ(NotificationManager::RequestCount(), 0);
+    EXPECT_EQ(Notifications()->requests, 0);
     hold = false;
     Frames(4);
     EXPECT_EQ(ActiveScene(), "Gameplay");
@@ -88,18 +88,17 @@ TEST_F(LoaderTest, AfterTheHoldThePermissionIsAskedOnceAndTheRouteRunsOnce) {
     struct Case {
         const char* language;
         int level;
-        NotificationStatus permission;
+        Quenor::Ostrel::NotificationStatus permission;
         const char* scene;
         int requests;
     };
-    for (const Case& c : {Case{"", 12, NotificationStatus::Undetermined, "LanguageSelection", 1},
-                          Case{"FR", 7, NotificationStatus::Declined, "MainMenu", 0},
-                          Case{"FR", 2, NotificationStatus::Accepted, "Gameplay", 0}}) {
+    for (const Case& c : {Case{"", 12, Quenor::Ostrel::NotificationStatus::Undetermined, "LanguageSelection", 1},
+                          Case{"FR", 7, Quenor::Ostrel::NotificationStatus::Declined, "MainMenu", 0},
+                          Case{"FR", 2, Quenor::Ostrel::NotificationStatus::Accepted, "Gameplay", 0}}) {
         SCOPED_TRACE(c.scene);
         ResetShell();
         GameContextTemplates::Register();
-        NotificationManager::Reset();
-        NotificationManager::SetPermissionStatus(c.permission);
+        Notifications()->permission = c.permission;
         PersistentDataService::SetString("Language", c.language);
         PersistentDataService::SetInt("CurrentLevel", c.level);
         hold = true;
@@ -108,7 +107,7 @@ TEST_F(LoaderTest, AfterTheHoldThePermissionIsAskedOnceAndTheRouteRunsOnce) {
         hold = false;
         Frames(6);
         EXPECT_EQ(ActiveScene(), c.scene);
-        EXPECT_EQ(NotificationManager::RequestCount(), c.requests);
+        EXPECT_EQ(Notifications()->requests, c.requests);
     }
 }
 

@@ -40,7 +40,7 @@
 #include "game/economy/CurrencyClaimViewController.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/RewardHolder.h"
-#include "game/platform/NotificationManager.h"
+#include "framework/platform/NotificationManager.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/signals/GameSignals.h"
@@ -61,6 +61,7 @@
 namespace {
 
 namespace K = Quenor::Kelvar;
+using Quenor::Ostrel::NotificationStatus;
 using Engine::Color32;
 using K::Callback;
 using K::Context;
@@ -71,12 +72,10 @@ class PopupRules : public ShellTesting::ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        NotificationManager::Reset();
         Quenor::Ostrel::UserData::Reset();
         Quenor::Ostrel::DateTimeAPI::Reset();
     }
     void TearDown() override {
-        NotificationManager::Reset();
         Quenor::Ostrel::UserData::Reset();
         Quenor::Ostrel::DateTimeAPI::Reset();
         ShellFixture::TearDown();
@@ -113,7 +112,7 @@ TEST_F(PopupRules, NotificationRewardIsDueAtTriggerLevelsUntilClaimedDismissedOr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NotificationManager::SetPermissionStatus(c.permission);
+        Notifications()->permission = c.permission;
         PersistentDataService::SetBool("NotificationRewardClaimed", c.claimed);
         Quenor::Ostrel::PersistentData::Set("NotificationRewardDismissedLevels", std::string(c.dismissed), "NotificationReward");
         NotificationRewardConfig cfg = config;
@@ -230,7 +229,7 @@ class MenuPopups : public MenuTesting::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        NotificationManager::Reset();
+        Notifications()->permission = NotificationStatus::Undetermined;   // a player who has not answered yet
         Quenor::Ostrel::UserData::Reset();
         Quenor::Ostrel::InAppRating::Reset();
         Quenor::Ostrel::URLOpener::Reset();
@@ -248,7 +247,6 @@ protected:
         Quenor::Ostrel::Purchaser::Reset();
         Quenor::Ostrel::UserDataSynchronizer::Reset();
         Quenor::Ostrel::UserIdentification::Reset();
-        NotificationManager::Reset();
         MenuFixture::TearDown();
     }
     // A verified player whose cloud copy was last seen with the data version `offset` past this

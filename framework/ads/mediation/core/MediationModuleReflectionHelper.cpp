@@ -1,0 +1,22 @@
+#include "framework/ads/mediation/core/MediationModuleReflectionHelper.h"
+
+namespace Quenor::Ostrel::Monetization::Internal {
+
+namespace {
+std::shared_ptr<BaseAssemblyLocator>& ChosenModuleLocator() {
+    static auto* locator = new std::shared_ptr<BaseAssemblyLocator>;
+    return *locator;
+}
+}  // namespace
+
+void BaseAssemblyLocator::Init() { _serviceTypes.Set(Engine::TypeOf<BaseAmazonInterpreter>(), AmazonInterpreter()); }
+
+const Engine::TypeInfo& MediationModuleReflectionHelper::GetServiceType(const Engine::TypeInfo& baseType) {
+    if (!ChosenModuleLocator()) ChosenModuleLocator() = ChooseModuleLocator<BaseAssemblyLocator>(LOCATOR_PREFIX);
+    if (!ChosenModuleLocator()) throw std::runtime_error(std::string("No mediation locator ") + LOCATOR_PREFIX + ReflectionHelper::PlatformWord());
+    return ChosenModuleLocator()->GetServiceType(baseType);
+}
+
+void MediationModuleReflectionHelper::Reset() { ChosenModuleLocator().reset(); }
+
+}  // namespace Quenor::Ostrel::Monetization::Internal

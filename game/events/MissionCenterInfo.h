@@ -1,0 +1,68 @@
+// The mission center's three-step info popup (once by itself over the first-time panel, and from the
+// panel's info button) and the installer pair that puts the mission center's screens in their context.
+#pragma once
+
+#include "architecture/Factory.h"
+#include "architecture/Installer.h"
+#include "architecture/Lifecycle.h"
+#include "architecture/view/Viewer.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/widgets/InfoView.h"
+#include "game/ui/widgets/PlainViewController.h"
+
+class MissionCenterInfoPopupSignal;
+class MissionCenterPanelView;
+class MissionCenterMuseumPreviewView;
+class MissionCenterVisitorMuseumView;
+
+class MissionCenterInfoView : public InfoView {
+public:
+    void Initialize() override;
+};
+
+class MissionCenterInfoViewController : public PlainViewController<IInfoView>,
+                                        public Quenor::Kelvar::IInitializable,
+                                        public Quenor::Kelvar::IDismissible {
+public:
+    static constexpr const char* SeenKey = "MissionCenterInfoSeen";
+    void Initialize() override;
+    void Build() override {}
+    void Dismiss() override;
+    void HandleTutorialSignal(MissionCenterInfoPopupSignal& payload);
+    bool Showing() const { return _showing; }
+
+private:
+    void OnBackdrop();
+    void Closed();
+    bool _showing = false;
+    bool _fadeAttached = false;
+};
+
+class MissionCenterInfoViewFactory : public Quenor::Kelvar::ObjectFactory<MissionCenterInfoView>,
+                                     public Quenor::Kelvar::IViewSource<IInfoView> {
+public:
+    bool HasSafeArea = false;
+    IInfoView* Spawn(Engine::RectTransform* parent) override;
+    void Despawn(IInfoView* view) override;
+    using Quenor::Kelvar::ObjectFactory<MissionCenterInfoView>::Spawn;
+};
+
+class MissionCenterInstaller : public Quenor::Kelvar::Installer {
+public:
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+class MissionCenterMonoInstaller : public Quenor::Kelvar::MonoInstaller {
+public:
+    MissionCenterPanelView* _missionCenterPanelView = nullptr;
+    MissionCenterMuseumPreviewView* _missionCenterMuseumPreviewView = nullptr;
+    MissionCenterVisitorMuseumView* _missionCenterVisitorMuseumView = nullptr;
+    MissionCenterInfoView* _missionCenterInfoView = nullptr;
+    void Install(Quenor::Kelvar::Context& context) override;
+};
+
+LEXORA_TYPE(MissionCenterInfoView, "MissionCenterInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(MissionCenterInfoViewController, "MissionCenterInfoViewController") { t.Base<Quenor::Kelvar::ViewController<IInfoView>>(); }
+LEXORA_TYPE(MissionCenterInfoViewFactory, "MissionCenterInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
+LEXORA_TYPE(MissionCenterInstaller, "MissionCenterInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MissionCenterMonoInstaller, "MissionCenterMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -1,0 +1,39 @@
+// Routes a notification tap that arrives while a level is played: a daily-puzzle tap starts today's
+// daily level when it can be played now; any other tap is used up.
+#pragma once
+
+#include <memory>
+
+#include "architecture/Injection.h"
+#include "architecture/Lifecycle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/services/IGameModeManager.h"
+#include "game/core/services/MonoActionService.h"
+#include "game/daily/DailyPuzzleService.h"
+#include "game/platform/NotificationTapRoutingService.h"
+
+class NotificationTapGameplayHandler : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
+    LEXORA_REFLECT(NotificationTapGameplayHandler)
+
+public:
+    void Initialize() override;
+    void Dismiss() override;
+
+private:
+    void OnIntentStashedFromService();
+    Engine::Routine DeferredRoute();
+    void Route();
+
+    std::shared_ptr<INotificationTapRoutingService> _routingService;
+    std::shared_ptr<MonoActionService> _monoActionService;
+    std::shared_ptr<IGameModeManager> _gameModeManager;
+    std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
+};
+
+LEXORA_TYPE(NotificationTapGameplayHandler, "NotificationTapGameplayHandler") {
+    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

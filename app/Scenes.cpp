@@ -30,6 +30,8 @@
 #include "game/menu/MissionCenterScenes.h"
 #include "game/menu/ProgressiveMissionScenes.h"
 #include "game/menu/museum/MuseumScenes.h"
+#include "game/menu/museum/AchievementScenes.h"
+#include "game/menu/ProfileScenes.h"
 #include "game/menu/museum/StatueScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
@@ -218,6 +220,13 @@ void RegisterScenes() {
     Engine::SceneManager::Register(MissionCenterScene::PreviewName, 61, [](Engine::Scene&) { MissionCenterScene::BuildPreview(); });
     Engine::SceneManager::Register(MissionCenterScene::VisitorName, 62, [](Engine::Scene&) { MissionCenterScene::BuildVisitor(); });
     Engine::SceneManager::Register(MissionCenterScene::InfoName, 63, [](Engine::Scene&) { MissionCenterScene::BuildInfo(); });
+    // The museum's achievements tab with sample tiers: every unlocked tier's panel, a tier's detail, the info pages.
+    Engine::SceneManager::Register(AchievementsScene::Name, 65, [](Engine::Scene&) { AchievementsScene::Build(); });
+    Engine::SceneManager::Register(AchievementDetailScene::Name, 66, [](Engine::Scene&) { AchievementDetailScene::Build(); });
+    Engine::SceneManager::Register(AchievementInfoScene::Name, 67, [](Engine::Scene&) { AchievementInfoScene::Build(); });
+    // The profile from the navigation bar, and its first opening led on to the avatar chooser.
+    Engine::SceneManager::Register(ProfileScene::Name, 68, [](Engine::Scene&) { ProfileScene::Build(); });
+    Engine::SceneManager::Register(ProfileAvatarScene::Name, 69, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -234,7 +243,8 @@ std::vector<std::string> SceneNames() {
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
             ProgressiveMissionInfoScene::Name, MissionCenterScene::Name, MissionCenterScene::PreviewName, MissionCenterScene::VisitorName,
-            MissionCenterScene::InfoName, ArcadePromotionSceneName};
+            MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
+            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -74,6 +74,7 @@ void MainMenuMonoInstaller::RegisterContexts(Context& c) {
     c.RegisterContext().FromPrefab(_backgroundContext).WithParent(self);
     c.RegisterContext().FromPrefab(_navigationBarContext).WithParent(self);
     c.RegisterContext().FromPrefab(_collectionPageContext).WithParent(self);
+    if (_profileContext) c.RegisterContext().FromPrefab(_profileContext).WithParent(self);
 }
 
 void MainMenuMonoInstaller::RegisterFactories(Context& c) {

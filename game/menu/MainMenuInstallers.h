@@ -47,6 +47,7 @@ public:
     const Engine::GameObject* _missionCenterContext = nullptr;
     const Engine::GameObject* _heritageContext = nullptr;
     const Engine::GameObject* _collectionPageContext = nullptr;
+    const Engine::GameObject* _profileContext = nullptr;
     ComingSoonPageView* _comingSoonPageView = nullptr;
     LevelsFinishedPopupView* _levelsFinishedPopupView = nullptr;
     CollectibleZoomPopupView* _collectibleZoomPopupView = nullptr;

@@ -32,6 +32,7 @@
 #include "game/events/MissionCenterTemplates.h"
 #include "game/events/MenuProgressiveMissionButton.h"
 #include "game/events/ProgressiveMissionTemplates.h"
+#include "game/profile/ProfileTemplates.h"
 #include "game/menu/MenuPaintingViewController.h"
 #include "game/menu/museum/MuseumTemplates.h"
 #include "game/menu/museum/StatuePopupTemplates.h"
@@ -404,6 +405,7 @@ void BuildSceneContext(GameObject& root) {
     mono->_missionCenterContext = Templates::Get(MissionCenterTemplates::Context);
     mono->_heritageContext = Templates::Get(HeritageContext);
     mono->_collectionPageContext = Templates::Get(MuseumTemplates::Context);
+    mono->_profileContext = Templates::Get(ProfileTemplates::Context);
     mono->_comingSoonPageView = OriginalOf<ComingSoonPageView>(ComingSoonTemplate);
     mono->_levelsFinishedPopupView = OriginalOf<LevelsFinishedPopupView>(LevelEndTemplates::LevelsFinishedPopup);
     mono->_collectibleZoomPopupView = OriginalOf<CollectibleZoomPopupView>(CollectibleZoomTemplates::View);
@@ -443,6 +445,7 @@ void MainMenuTemplates::Register() {
     MetaPopupTemplates::Register();
     CollectionTemplates::Register();
     MuseumTemplates::Register();
+    ProfileTemplates::Register();
     StatuePopupTemplates::Register();
     Templates::Register(BackgroundViewTemplate, BuildBackgroundView);
     Templates::Register(UIButtonViewTemplate, BuildUIButtonView);

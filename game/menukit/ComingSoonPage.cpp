@@ -15,9 +15,7 @@ using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::Localization;
 
 void ComingSoonPageController::Initialize() {
-    ContextExtensions::FollowEvent<OpenProfilePanelSignal>(this, KELVAR_BIND(this, OnProfile));
     ContextExtensions::FollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
-    ContextExtensions::FollowEvent<CloseProfilePanelSignal>(this, KELVAR_BIND(this, OnCloseProfile));
     ContextExtensions::FollowEvent<CloseSettingsPanelSignal>(this, KELVAR_BIND(this, OnCloseSettings));
 }
 
@@ -64,19 +62,13 @@ void ComingSoonPageController::RunClosedAction() {
     if (auto action = std::exchange(_onClosed, nullptr)) action(*this);
 }
 
-void ComingSoonPageController::OnProfile(OpenProfilePanelSignal&) { Show("Profile"); }
 void ComingSoonPageController::OnSettings(SettingsButtonClicked&) { Show("Settings"); }
-void ComingSoonPageController::OnCloseProfile(CloseProfilePanelSignal&) {
-    if (_titleKey == "Profile") Hide();
-}
 void ComingSoonPageController::OnCloseSettings(CloseSettingsPanelSignal&) {
     if (_titleKey == "Settings") Hide();
 }
 
 void ComingSoonPageController::Dismiss() {
     _onClosed = nullptr;
-    ContextExtensions::UnfollowEvent<OpenProfilePanelSignal>(this, KELVAR_BIND(this, OnProfile));
     ContextExtensions::UnfollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
-    ContextExtensions::UnfollowEvent<CloseProfilePanelSignal>(this, KELVAR_BIND(this, OnCloseProfile));
     ContextExtensions::UnfollowEvent<CloseSettingsPanelSignal>(this, KELVAR_BIND(this, OnCloseSettings));
 }

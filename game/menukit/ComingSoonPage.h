@@ -13,9 +13,7 @@
 
 class BaseButtonView;
 class QuenorTMP;
-class OpenProfilePanelSignal;
 class SettingsButtonClicked;
-class CloseProfilePanelSignal;
 class CloseSettingsPanelSignal;
 
 // The page of a feature that is not built yet: its title and an honest "coming soon"; a page opened
@@ -27,8 +25,7 @@ public:
     BaseButtonView* closeButton = nullptr;
 };
 
-// Opens the honest "coming soon" page for the profile and settings pages until their
-// features are built, and closes it when the bar switches elsewhere. The feature pages of the home
+// Opens the honest "coming soon" page for the settings page until its feature is built, and closes it when the bar switches elsewhere. The feature pages of the home
 // page (daily puzzle, quests, events) open it too, with a close button and an action run on closing.
 class ComingSoonPageController : public PlainViewController<ComingSoonPageView>,
                                  public Quenor::Kelvar::IInitializable,
@@ -47,9 +44,7 @@ public:
     const std::string& ShownTitleKey() const { return _titleKey; }
 
 private:
-    void OnProfile(OpenProfilePanelSignal& signal);
     void OnSettings(SettingsButtonClicked& signal);
-    void OnCloseProfile(CloseProfilePanelSignal& signal);
     void OnCloseSettings(CloseSettingsPanelSignal& signal);
     void OnCloseClicked();
     void RunClosedAction();

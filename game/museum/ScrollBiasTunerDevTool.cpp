@@ -15,7 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/museum/ForwardVerticalScroll.h"
+#include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 

@@ -236,6 +236,10 @@ std::vector<std::size_t> Cultures::CollationOrder(const std::vector<std::string>
 
 std::string Cultures::ToUpperInvariant(std::string_view text) { return Utf8(U(text).toUpper(icu::Locale::getRoot())); }
 
+std::string Cultures::ToUpper(std::string_view text, std::string_view culture) {
+    return Utf8(U(text).toUpper(LocaleOf(culture)));
+}
+
 std::string Cultures::ToLowerInvariant(std::string_view text) { return Utf8(U(text).toLower(icu::Locale::getRoot())); }
 
 bool Cultures::EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -35,6 +35,8 @@ public:
     static std::string FormatNumber(double value, std::string_view pattern, std::string_view culture);
 
     static std::string ToUpperInvariant(std::string_view text);
+    // Upper case under the culture's rules (Turkish "i" becomes "İ"), for texts that are shown.
+    static std::string ToUpper(std::string_view text, std::string_view culture);
     static std::string ToLowerInvariant(std::string_view text);
     // Ordinal comparison that ignores case (simple case folding).
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -38,14 +38,13 @@
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/MetaCollection.h"
 #include "game/meta/MovementItemView.h"
-#include "game/museum/AchievementItemView.h"
+#include "game/achievements/AchievementItemView.h"
 #include "game/museum/HeritageCollectionItemView.h"
 #include "game/museum/HeritageRoomModel.h"
 #include "game/museum/HeritageService.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/museum/ScrollBiasTunerDevTool.h"
-#include "game/museum/AchievementPanelsStandIn.h"
-#include "game/museum/ForwardVerticalScroll.h"
+#include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/museum/ScrollRectEventRelay.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
@@ -131,10 +130,14 @@ Engine::Sequence CollectionTabButton::AnimatePanelActive(bool active, float dura
     return s;
 }
 
-void AchievementsCollectionTabPanel::SetDisabledReason(DisabledReason reason) {
-    _reason = reason;
+void AchievementsCollectionTabPanel::SetDisabledState(DisabledReason reason) {
+    CurrentDisabledReason = reason;
     if (noInternetBar) noInternetBar->SetActive(reason == DisabledReason::NoInternet);
-    if (noSignInBar) noSignInBar->SetActive(reason == DisabledReason::NoPlatformAuth);
+    if (noPlatformAuthBar) noPlatformAuthBar->SetActive(reason == DisabledReason::NoPlatformAuth);
+}
+
+void AchievementsCollectionTabPanel::SetPlatformAuthText(const std::string& text) {
+    if (noPlatformAuthText) noPlatformAuthText->SetText(text);
 }
 
 void CollectionPageView::SetInfoButtonVisible(bool on) {
@@ -613,7 +616,7 @@ std::string CollectionPageViewController::EmptyReason(int tab) const {
             return !_heritageService || _heritageService->GetUnlockedArtifactCount() == 0 ? "no_content" : "";
         case PANEL_TAB_ID_ACHIEVEMENTS: {
             AchievementsCollectionTabPanel* panel = AchievementsPanel();
-            const auto reason = panel ? panel->Reason() : AchievementsCollectionTabPanel::DisabledReason::None;
+            const auto reason = panel ? panel->CurrentDisabledReason : AchievementsCollectionTabPanel::DisabledReason::None;
             if (reason == AchievementsCollectionTabPanel::DisabledReason::NoPlatformAuth) return "no_platform_auth";
             if (reason == AchievementsCollectionTabPanel::DisabledReason::NoInternet) return "no_internet";
             if (_achievementProgressService)
@@ -787,7 +790,7 @@ void CollectionPageViewController::HandleAchievementsInitialization(bool forceDi
     }
     AchievementsCollectionTabPanel* panel = AchievementsPanel();
     if (panel) {
-        panel->SetDisabledReason(AchievementsCollectionTabPanel::DisabledReason::None);
+        panel->SetDisabledState(AchievementsCollectionTabPanel::DisabledReason::None);
         panel->SetEnabledVisuals(true);
     }
     BuildAndInitializeAchievementList(*categories);
@@ -817,10 +820,10 @@ void CollectionPageViewController::HandleEmptyAchievements() {
     if (!_internetChecker || !_internetChecker->HasInternetConnection()) {
         reason = Reason::NoInternet;
     } else if (!_levelUpService || !_levelUpService->IsAuthenticated()) {
-        if (panel->SignInText()) panel->SignInText()->SetText(Localization::GetText("AchievementLoginAndroidPlayGames"));
+        panel->SetPlatformAuthText(Localization::GetText("AchievementLoginAndroidPlayGames"));
         reason = Reason::NoPlatformAuth;
     }
-    panel->SetDisabledReason(reason);
+    panel->SetDisabledState(reason);
     if (reason == Reason::NoInternet) SetText(view->_emptyWarningTextAchievements, Localization::GetText("InternetConnectionRequired"));
     else if (reason == Reason::None) SetText(view->_emptyWarningTextAchievements, "");
     else SetText(view->_emptyWarningTextAchievements, Localization::GetText("AchievementLoginAndroidPlayGames"));
@@ -838,7 +841,7 @@ void CollectionPageViewController::BuildAndInitializeAchievementList(const std::
             auto model = std::make_shared<AchievementItemViewModel>();
             const std::string numeral = NumberHelper::ToRomanNumeral(static_cast<int>(index) + 1);
             model->categoryId = category.CategoryId;
-            model->tier = static_cast<int>(index);
+            model->tier = tier;
             model->currentValue = category.CurrentValue;
             model->isCompleted = tier.IsUnlocked;
             model->achievementTitle = Localization::GetText(AchievementCategories::GetTitleKey(category.CategoryId, numeral));
@@ -951,7 +954,14 @@ void CollectionPageInstaller::Install(K::Context& c) {
 void CollectionPageMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<CollectionPageViewFactory>(_collectionPageView).To<K::IViewSource<CollectionPageView>>();
     if (_collectionPageInfoView) c.RegisterFactory<CollectionPageInfoViewFactory>(_collectionPageInfoView).To<K::IViewSource<IInfoView>>();
-    if (!_achievementItemView) return;
-    c.RegisterPool<AchievementItemViewPool>(_achievementItemView).WithMinimumCount(10).NonLazy();
-    c.RegisterPool<LockedAchievementItemViewPool>(_achievementItemView).WithMinimumCount(25).NonLazy();
+    if (_achievementDetailPopupView)
+        c.RegisterFactory<AchievementDetailPopupViewFactory>(_achievementDetailPopupView)
+            .To<K::IViewSource<IAchievementDetailPopupView>>();
+    if (_allAchievementsPanelView)
+        c.RegisterFactory<AllAchievementsPanelViewFactory>(_allAchievementsPanelView)
+            .To<K::IViewSource<IAllAchievementsPanelView>>();
+    if (_achievementInfoView)
+        c.RegisterFactory<AchievementInfoViewFactory>(_achievementInfoView).To<K::IViewSource<IAchievementInfoView>>();
+    if (_achievementItemView) c.RegisterPool<AchievementItemViewPool>(_achievementItemView).WithMinimumCount(10).NonLazy();
+    if (_lockedAchievementItemView) c.RegisterPool<LockedAchievementItemViewPool>(_lockedAchievementItemView).WithMinimumCount(25).NonLazy();
 }

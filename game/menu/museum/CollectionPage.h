@@ -30,7 +30,8 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaAssetLoader.h"
-#include "game/museum/AchievementItemView.h"
+#include "game/achievements/AchievementItemView.h"
+#include "game/achievements/AchievementScreens.h"
 #include "game/museum/HeritageService.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/ui/widgets/PlainViewController.h"
@@ -78,14 +79,12 @@ class AchievementsCollectionTabPanel : public CollectionTabPanel {
 public:
     enum class DisabledReason { None = 0, NoInternet = 1, NoPlatformAuth = 2 };
     Engine::GameObject* noInternetBar = nullptr;
-    Engine::GameObject* noSignInBar = nullptr;
-    QuenorTMP* signInText = nullptr;
-    QuenorTMP* SignInText() const { return signInText; }
-    DisabledReason Reason() const { return _reason; }
-    void SetDisabledReason(DisabledReason reason);
-
-private:
-    DisabledReason _reason = DisabledReason::None;
+    Engine::GameObject* noPlatformAuthBar = nullptr;
+    QuenorTMP* noPlatformAuthText = nullptr;
+    DisabledReason CurrentDisabledReason = DisabledReason::None;
+    // Records the reason and shows exactly its bar (none for None).
+    void SetDisabledState(DisabledReason reason);
+    void SetPlatformAuthText(const std::string& text);
 };
 
 class CollectionTabButton : public Engine::Component {
@@ -310,7 +309,11 @@ public:
 class CollectionPageMonoInstaller : public Quenor::Kelvar::MonoInstaller {
 public:
     CollectionPageView* _collectionPageView = nullptr;
-    AchievementItemView* _achievementItemView = nullptr;   // the completed and the locked tiles
+    AchievementItemView* _achievementItemView = nullptr;         // the completed tiles (strip and panel)
+    AchievementItemView* _lockedAchievementItemView = nullptr;   // the locked grid's tiles
+    AchievementDetailPopupView* _achievementDetailPopupView = nullptr;
+    AllAchievementsPanelView* _allAchievementsPanelView = nullptr;
+    AchievementInfoView* _achievementInfoView = nullptr;
     CollectionPageInfoView* _collectionPageInfoView = nullptr;
     void Install(Quenor::Kelvar::Context& context) override;
 };

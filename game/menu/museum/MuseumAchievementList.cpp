@@ -12,7 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
-#include "game/museum/AchievementItemView.h"
+#include "game/achievements/AchievementItemView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
@@ -37,6 +37,7 @@ std::string TitledCount(const char* key, std::size_t count) {
 void VirtualAchievementList::Initialize(const std::vector<Model>& completed, const std::vector<Model>& locked,
                                         const std::shared_ptr<LockedAchievementItemViewPool>& lockedItemPool) {
     const auto start = AchievementClock::now();
+    AchievementItemView::ResetPerfCounters();
     _lockedItemPool = lockedItemPool;
     const bool cold = _completedAchievementItemControllers.empty();
     if (completedParent) completedParent->SetActive(!completed.empty());
@@ -75,7 +76,9 @@ void VirtualAchievementList::Initialize(const std::vector<Model>& completed, con
                        WholeMs(completedTimes.sizeDelta) + "ms perItem:" + WholeMs(completedTimes.perItem) + "ms seeAll:" +
                        WholeMs(completedTimes.seeAll) + "ms] " + "lockedBreakdown[gridDisable:" + WholeMs(lockedTimes.gridDisable) +
                        "ms gridRead:" + WholeMs(lockedTimes.gridRead) + "ms layoutEl:" + WholeMs(lockedTimes.layoutElement) +
-                       "ms configure:" + WholeMs(lockedTimes.configure) + "ms setData:" + WholeMs(lockedTimes.setData) + "ms]");
+                       "ms configure:" + WholeMs(lockedTimes.configure) + "ms setData:" + WholeMs(lockedTimes.setData) + "ms] " +
+                       "itemInit:" + WholeMs(static_cast<double>(AchievementItemView::PerfCountersAchievementItemInitTicks) / 1000.0) +
+                       "ms (n:" + std::to_string(AchievementItemView::PerfCountersAchievementItemInitCount) + ")");
 }
 
 VirtualAchievementList::CompletedTimes VirtualAchievementList::BuildCompletedRow(const std::vector<Model>& completed) {

@@ -25,8 +25,10 @@
 #include "game/meta/PaintingDisplay.h"
 #include "game/menu/museum/StatuePopupTemplates.h"
 #include "game/menu/museum/StatueRoomPopup.h"
-#include "game/museum/AchievementItemView.h"
-#include "game/museum/ForwardVerticalScroll.h"
+#include "game/achievements/AchievementItemView.h"
+#include "game/achievements/AchievementScreens.h"
+#include "game/achievements/AchievementTemplates.h"
+#include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/museum/HeritageCollectionItemView.h"
 #include "game/museum/MuseumWidgets.h"
 #include "game/museum/ScrollRectEventRelay.h"
@@ -108,26 +110,6 @@ void BuildHeritageRow(GameObject& root) {
     row->_artifactCount = Label("Count", count, {0, 0}, {150, 26}, 18, Hex(MuseumGold), MuseumSans);
     Place(row->_artifactCount->GameObject(), {0, 0.5f}, {104, 0}, {150, 26});
     row->_newBadge = NewPill(&root, {-40, -14}, {64, 22});
-}
-
-// An achievement tile: its icon on a teal disc with the tier's target, the title and what it asks.
-void BuildAchievementTile(GameObject& root) {
-    RectTransform::Ensure(&root)->SetSizeDelta({160, 250});
-    auto* tile = root.AddComponent<AchievementItemView>();
-    auto* card = Rounded("Card", &root, {0, 0}, {160, 250}, 16, Hex(MuseumCard));
-    card->SetRaycastTarget(true);
-    tile->_button = ButtonOn<BaseButtonView>(card);
-    auto* disc = Rounded("Disc", &root, {0, 62}, {96, 96}, 48, Hex(MuseumTeal));
-    tile->_icon = Picture("Icon", disc->GameObject(), nullptr, Hex(MuseumGold));
-    tile->_icon->SetPreserveAspect(true);
-    Place(tile->_icon->GameObject(), {0.5f, 0.5f}, {0, 0}, {60, 60});
-    tile->_iconText = Label("IconText", disc->GameObject(), {0, -30}, {80, 22}, 16, Hex(MuseumIvory), MuseumSans);
-    tile->_title = Label("Title", &root, {0, -22}, {144, 44}, 16, Hex(MuseumInk), MuseumSerif);
-    tile->_info = Label("Info", &root, {0, -80}, {144, 64}, 12, Hex(MuseumInk, 0.75f), MuseumSans);
-    auto* dot = Picture("Badge", &root, "badge_notification");
-    Place(dot->GameObject(), {1, 1}, {-12, -12}, {18, 18});
-    dot->GameObject()->SetActive(false);
-    tile->_badge = dot->GameObject();
 }
 
 // A vertical list: a masked viewport filling the panel and a content strip hanging from its top.
@@ -248,14 +230,6 @@ StatueCollectionView* StatueCell(GameObject* parent, int index) {
     return cell;
 }
 
-// A completed medal's tile in the strip: the locked tile's look, a little narrower.
-void BuildCompletedAchievementTile(GameObject& root) {
-    BuildAchievementTile(root);
-    RectTransform::Ensure(&root)->SetSizeDelta({150, 236});
-    if (auto* card = root.Children().empty() ? nullptr : root.Children().front())
-        RectTransform::Ensure(card)->SetSizeDelta({150, 236});
-}
-
 // The strip's last slot: a teal card with an arrow that opens every completed medal.
 void BuildSeeAllButton(GameObject& root) {
     RectTransform::Ensure(&root)->SetSizeDelta({150, 236});
@@ -284,7 +258,7 @@ void BuildAchievementsPanel(CollectionPageView* view, AchievementsCollectionTabP
 
     auto* list = panel->enabledBar->AddComponent<VirtualAchievementList>();
     list->verticalScrollRect = scroll;
-    list->completedAchievementItemPrefab = MuseumTemplates::CompletedAchievementTile;
+    list->completedAchievementItemPrefab = AchievementTemplates::CompletedTile;
     list->_seeAllAchievementsPrefab = MuseumTemplates::SeeAllButton;
     list->itemWidth = 150;
     list->completedItemHeight = 286;
@@ -353,12 +327,12 @@ void BuildAchievementsPanel(CollectionPageView* view, AchievementsCollectionTabP
     auto* cloud = Picture("Icon", panel->noInternetBar, "icon_lock", Hex(MuseumTeal, 0.35f));
     Place(cloud->GameObject(), {0.5f, 0.5f}, {0, -120}, {30, 30});
     panel->noInternetBar->SetActive(false);
-    panel->noSignInBar = GameObject::Create("NoSignIn", panel->disabledBar);
-    Stretch(panel->noSignInBar);
-    auto* pill = Rounded("Pill", panel->noSignInBar, {0, -130}, {240, 36}, 18, Hex(MuseumTeal, 0.15f));
-    panel->signInText = FillLabel("Text", pill->GameObject(), 13, Hex(MuseumTeal), MuseumSans);
-    ShrinkOnOneLine(panel->signInText, 13, 9);
-    panel->noSignInBar->SetActive(false);
+    panel->noPlatformAuthBar = GameObject::Create("NoSignIn", panel->disabledBar);
+    Stretch(panel->noPlatformAuthBar);
+    auto* pill = Rounded("Pill", panel->noPlatformAuthBar, {0, -130}, {240, 36}, 18, Hex(MuseumTeal, 0.15f));
+    panel->noPlatformAuthText = FillLabel("Text", pill->GameObject(), 13, Hex(MuseumTeal), MuseumSans);
+    ShrinkOnOneLine(panel->noPlatformAuthText, 13, 9);
+    panel->noPlatformAuthBar->SetActive(false);
 }
 
 // The first-visit highlight: a midnight fade over the page (the first row is lifted above it) and
@@ -520,8 +494,7 @@ void BuildInfoPage(GameObject& root) {
 void MuseumTemplates::Register() {
     if (Templates::Exists(PageView)) return;
     Templates::Register(HeritageRow, BuildHeritageRow);
-    Templates::Register(AchievementTile, BuildAchievementTile);
-    Templates::Register(CompletedAchievementTile, BuildCompletedAchievementTile);
+    AchievementTemplates::Register();
     Templates::Register(SeeAllButton, BuildSeeAllButton);
     Templates::Register(InfoPageView, BuildInfoPage);
     Templates::Register(PageView, BuildPage);
@@ -530,7 +503,11 @@ void MuseumTemplates::Register() {
         context->AddInstaller(K::ClassTypeReference::Of<CollectionPageInstaller>());
         auto* mono = root.AddComponent<CollectionPageMonoInstaller>();
         mono->_collectionPageView = OriginalOf<CollectionPageView>(PageView);
-        mono->_achievementItemView = OriginalOf<AchievementItemView>(AchievementTile);
+        mono->_achievementItemView = OriginalOf<AchievementItemView>(AchievementTemplates::CompletedTile);
+        mono->_lockedAchievementItemView = OriginalOf<AchievementItemView>(AchievementTemplates::LockedTile);
+        mono->_achievementDetailPopupView = OriginalOf<AchievementDetailPopupView>(AchievementTemplates::DetailPopup);
+        mono->_allAchievementsPanelView = OriginalOf<AllAchievementsPanelView>(AchievementTemplates::AllPanel);
+        mono->_achievementInfoView = OriginalOf<AchievementInfoView>(AchievementTemplates::InfoPage);
         mono->_collectionPageInfoView = OriginalOf<CollectionPageInfoView>(InfoPageView);
         context->AddMonoInstaller(mono);
         // The statue room opens from the busts tab and the daily puzzle's statue.

@@ -4,8 +4,6 @@
 namespace MuseumTemplates {
 inline constexpr const char* PageView = "Museum/CollectionPageView";
 inline constexpr const char* HeritageRow = "Museum/HeritageCollectionItemView";
-inline constexpr const char* AchievementTile = "Museum/AchievementItemView";
-inline constexpr const char* CompletedAchievementTile = "Museum/CompletedAchievementItemView";
 inline constexpr const char* SeeAllButton = "Museum/SeeAllAchievementsButton";
 inline constexpr const char* InfoPageView = "Museum/CollectionPageInfoView";
 inline constexpr const char* Context = "MainMenu/CollectionPageContext";

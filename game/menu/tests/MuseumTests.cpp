@@ -39,7 +39,7 @@
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/MovementItemView.h"
 #include "game/meta/RoomPopup.h"
-#include "game/museum/AchievementItemView.h"
+#include "game/achievements/AchievementItemView.h"
 #include "game/museum/MuseumTabStateService.h"
 #include "game/museum/SeparatorTitle.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -161,7 +161,7 @@ TEST_F(MuseumPage, OpensFromTheBarOnTheMovementsTabWithTheRowThatOpensItsRoom) {
     ASSERT_EQ(view->NavButtons().size(), 4u);
     EXPECT_EQ(view->NavButtons()[0]->ButtonView()->buttonText->GetText(), "Art Movements");
     EXPECT_TRUE(view->NavButtons()[2]->GameObject()->ActiveSelf()) << "the heritage tab shows, gated";
-    EXPECT_FALSE(view->NavButtons()[3]->GameObject()->ActiveSelf()) << "achievements ship off";
+    EXPECT_FALSE(view->NavButtons()[3]->GameObject()->ActiveSelf()) << "achievements open from level 15";
     const auto& rows = view->MovementList()->Controllers();
     ASSERT_EQ(rows.size(), 1u);
     Engine::RectTransform* row = rows[0]->View()->RectTransform();
@@ -189,17 +189,19 @@ TEST_F(MuseumPage, OpensFromTheBarOnTheMovementsTabWithTheRowThatOpensItsRoom) {
     AchievementItemView* tile = locked->Spawn(view->GameObject());
     ASSERT_NE(tile, nullptr);
     auto model = std::make_shared<AchievementItemViewModel>();
-    model->tier = 2;
+    model->tier = AchievementTierProgress{};
+    model->tier->TierIndex = 2;
+    model->tier->Progress = 37.9f;
     model->achievementTitle = "Word Collector III";
     model->hasUnseenBadge = true;
     tile->Initialize(model);
     EXPECT_EQ(tile->TierIndex(), 2);
-    EXPECT_TRUE(tile->_badge->ActiveSelf());
+    EXPECT_EQ(tile->completePercentage->GetText(), "37<size=66%>%</size>");
     tile->ResetForPool();
     locked->Despawn(tile);
     EXPECT_EQ(tile->TierIndex(), -1);
-    EXPECT_TRUE(tile->_title->GetText().empty());
-    EXPECT_FALSE(tile->_badge->ActiveSelf());
+    EXPECT_TRUE(tile->title->GetText().empty());
+    EXPECT_TRUE(tile->completePercentage->GetText().empty());
 
     TapAt(Centre(rows[0]->View()->GameObject()));
     Run(0.3);
@@ -460,7 +462,7 @@ TEST_F(MuseumPage, TheAchievementsTabShowsTheFiveNewestMedalsASeeAllAndOnlyTheLo
     ASSERT_EQ(list->CompletedItemControllers().size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         const auto& model = list->CompletedItemControllers()[i]->view->Model();
-        EXPECT_EQ(model->categoryId + "_" + std::to_string(model->tier), newestFirst[i]) << "newest first, tile " << i;
+        EXPECT_EQ(model->categoryId + "_" + std::to_string(model->TierIndex()), newestFirst[i]) << "newest first, tile " << i;
     }
     ASSERT_NE(list->SeeAllButton(), nullptr);
     EXPECT_FLOAT_EQ(list->completedContent->SizeDelta().x, 990);
@@ -528,7 +530,7 @@ TEST_F(MuseumPage, TheAchievementsTabSaysWhyItIsDisabledAndIsPreparedAgainWhenTh
     auto* panel = dynamic_cast<AchievementsCollectionTabPanel*>(view->NavButtons()[3]->Panel());
     ASSERT_NE(panel, nullptr);
     TapTab(view->NavButtons()[3]);
-    EXPECT_EQ(panel->Reason(), AchievementsCollectionTabPanel::DisabledReason::NoInternet);
+    EXPECT_EQ(panel->CurrentDisabledReason, AchievementsCollectionTabPanel::DisabledReason::NoInternet);
     EXPECT_TRUE(panel->noInternetBar->ActiveSelf());
     EXPECT_FALSE(panel->enabledBar->ActiveSelf());
     EXPECT_TRUE(Has(Named("museum_tab_clicked").back(), "empty_reason:no_internet"));
@@ -537,17 +539,17 @@ TEST_F(MuseumPage, TheAchievementsTabSaysWhyItIsDisabledAndIsPreparedAgainWhenTh
     // Back online, not signed in to the games service: the page's checker sees it within its second.
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Run(1.3);
-    EXPECT_EQ(panel->Reason(), AchievementsCollectionTabPanel::DisabledReason::NoPlatformAuth);
-    EXPECT_TRUE(panel->noSignInBar->ActiveSelf());
+    EXPECT_EQ(panel->CurrentDisabledReason, AchievementsCollectionTabPanel::DisabledReason::NoPlatformAuth);
+    EXPECT_TRUE(panel->noPlatformAuthBar->ActiveSelf());
     EXPECT_FALSE(panel->noInternetBar->ActiveSelf());
-    EXPECT_EQ(panel->SignInText()->GetText(), Quenor::Ostrel::Localization::GetText("AchievementLoginAndroidPlayGames"));
+    EXPECT_EQ(panel->noPlatformAuthText->GetText(), Quenor::Ostrel::Localization::GetText("AchievementLoginAndroidPlayGames"));
     TapTab(view->NavButtons()[0]);
     TapTab(view->NavButtons()[3]);
     EXPECT_TRUE(Has(Named("museum_tab_clicked").back(), "empty_reason:no_platform_auth"));
 
     // The platform's data arrive: the tab is built at once.
     GiveAchievements(1);
-    EXPECT_EQ(panel->Reason(), AchievementsCollectionTabPanel::DisabledReason::None);
+    EXPECT_EQ(panel->CurrentDisabledReason, AchievementsCollectionTabPanel::DisabledReason::None);
     EXPECT_TRUE(panel->enabledBar->ActiveSelf());
     EXPECT_EQ(view->AchievementList()->CompletedItemControllers().size(), 1u);
 }

@@ -27,6 +27,8 @@
 #include "game/events/ProgressiveMissionPanel.h"
 #include "game/events/ProgressiveMissionService.h"
 #include "game/ui/widgets/InfoBox.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
+#include "game/menu/MenuButtonWidgets.h"
 #include "game/menu/MenuControllers.h"
 #include "game/menu/ProgressiveMissionController.h"
 #include "game/menu/ProgressiveMissionScenes.h"

@@ -18,6 +18,7 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/economy/tests/AnalyticsRecorder.h"
+#include "game/economy/SalesBadge.h"
 #include "game/menu/museum/CollectionPage.h"
 #include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/museum/MuseumStatueList.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "game/museum/ForwardVerticalScroll.h"
+#include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/museum/ScrollBiasTunerDevTool.h"
 #include "game/museum/MuseumWidgets.h"
 #include "game/museum/ScrollRectEventRelay.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 
 EngagedTimer::~EngagedTimer() {
-    if (_running) _monoActionService.RemoveApplicationPauseListener(Handler());
+    if (auto relay = _monoActionService.lock(); _running && relay) relay->RemoveApplicationPauseListener(Handler());
 }
 
 void EngagedTimer::Start() {
@@ -11,7 +11,7 @@ void EngagedTimer::Start() {
     _accumulated = 0;
     if (_running) return;
     _running = true;
-    _monoActionService.AddApplicationPauseListener(Handler());
+    if (auto relay = _monoActionService.lock()) relay->AddApplicationPauseListener(Handler());
 }
 
 void EngagedTimer::OnApplicationPause(bool paused) {
@@ -27,7 +27,7 @@ float EngagedTimer::ElapsedSeconds() const { return _accumulated + (_running ? E
 float EngagedTimer::StopAndTake() {
     _running = false;
     _accumulated += Engine::Time::UnscaledSeconds() - _enterTime;
-    _monoActionService.RemoveApplicationPauseListener(Handler());
+    if (auto relay = _monoActionService.lock()) relay->RemoveApplicationPauseListener(Handler());
     return _accumulated;
 }
 

@@ -1,11 +1,15 @@
 // A stopwatch of unscaled time that does not count the stretches the application spends paused.
+// It only holds the relay weakly: a screen's controller may outlive the scene that held the relay.
 #pragma once
 
+#include <memory>
+
+#include "engine/core/Object.h"
 #include "game/core/services/MonoActionService.h"
 
 class EngagedTimer {
 public:
-    explicit EngagedTimer(MonoActionService& monoActionService) : _monoActionService(monoActionService) {}
+    explicit EngagedTimer(MonoActionService& monoActionService) : _monoActionService(Engine::WeakOf(&monoActionService)) {}
     ~EngagedTimer();
     EngagedTimer(const EngagedTimer&) = delete;
     EngagedTimer& operator=(const EngagedTimer&) = delete;
@@ -28,7 +32,7 @@ private:
         return MonoActionService::PauseAction(this, &EngagedTimer::OnApplicationPause, "OnApplicationPause");
     }
 
-    MonoActionService& _monoActionService;
+    std::weak_ptr<MonoActionService> _monoActionService;
     float _enterTime = 0;
     float _accumulated = 0;
     bool _running = false;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
 #include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFRenderer.h"
@@ -115,6 +116,32 @@ BaseButtonView* TapArea(GameObject* go) {
     hit->SetColor(Color(1, 1, 1, 0));
     hit->SetRaycastTarget(true);
     return ButtonOn<BaseButtonView>(hit);
+}
+
+Engine::ScrollRect* VerticalScrollColumn(GameObject* parent, float spacing, int left, int right, int top, int bottom,
+                                         Engine::RectTransform** content) {
+    auto* viewport = Picture("Viewport", parent, nullptr, Color(1, 1, 1, 0));
+    auto* viewportRect = Stretch(viewport->GameObject());
+    viewport->SetRaycastTarget(true);
+    viewport->GameObject()->AddComponent<Engine::RectMask2D>();
+    auto* column = Engine::RectTransform::Ensure(GameObject::Create("Content", viewport->GameObject()));
+    column->SetAnchors({0, 1}, {1, 1});
+    column->SetPivot({0.5f, 1});
+    column->SetSizeDelta({0, 0});
+    auto* layout = column->GameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetPadding(Engine::RectOffset{left, right, top, bottom});
+    layout->SetChildControlHeight(true);
+    layout->SetChildControlWidth(true);
+    layout->SetChildForceExpandHeight(false);
+    column->GameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = viewport->GameObject()->AddComponent<Engine::ScrollRect>();
+    scroll->SetViewport(viewportRect);
+    scroll->SetContent(column);
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    if (content) *content = column;
+    return scroll;
 }
 
 ::Fade* FadeBackdrop(GameObject& root, Color color) {

@@ -1,5 +1,6 @@
 // Small builders the code-built templates share: rectangles centred on an anchor or filling their
-// parent, plain and nine-sliced images, centred labels that take no taps, and a button view on a graphic.
+// parent, plain and nine-sliced images, centred labels that take no taps, a button view on a graphic and
+// a vertical scroll column.
 #pragma once
 
 #include "architecture/view/Button.h"
@@ -10,6 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+namespace Engine {
+class ScrollRect;
+}
 class BaseButtonView;
 class Fade;
 class QuenorTMP;
@@ -58,6 +62,12 @@ SDFSingleRenderer* Rounded(const char* name, Engine::GameObject* parent, Engine:
                            Engine::Vector2 size, float radius, Engine::Color color);
 // A transparent tap area covering its object.
 BaseButtonView* TapArea(Engine::GameObject* go);
+
+// A vertical scroll filling `parent`: a clear viewport that takes the drags and clips by rectangle, and
+// a content column hanging from its top that grows with its rows (spacing and padding left, right,
+// top, bottom); the column is `*content`.
+Engine::ScrollRect* VerticalScrollColumn(Engine::GameObject* parent, float spacing, int left, int right, int top, int bottom,
+                                         Engine::RectTransform** content);
 
 // A full-screen backdrop of the colour that takes taps (its button) and fades (its canvas group).
 ::Fade* FadeBackdrop(Engine::GameObject& root, Engine::Color color);

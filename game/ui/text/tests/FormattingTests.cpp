@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -12,6 +13,7 @@
 #include "game/core/language/Cultures.h"
 #include "game/ui/text/DateFormatProvider.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/ui/text/EngagedTimer.h"
 #include "game/ui/text/NumberHelper.h"
 #include "game/ui/widgets/tests/UiWidgetTestSupport.h"
@@ -178,6 +180,17 @@ TEST_F(Formatting, EngagedTimerLeavesOutPausedTime) {
     EXPECT_TRUE(timer.Running());
     Frame(1);
     EXPECT_EQ(timer.Stop(), 1);
+}
+
+TEST_F(Formatting, EngagedTimerOutlivesItsRelay) {
+    auto* holder = Engine::GameObject::Create("Relay");
+    auto timer = std::make_unique<EngagedTimer>(*holder->AddComponent<MonoActionService>());
+    timer->Start();
+    Frame(3);
+    Engine::DestroyImmediate(holder);   // the scene goes before the screen's controller
+    EXPECT_EQ(timer->Stop(), 3);
+    timer->Start();
+    timer.reset();   // a running timer forgets its listener without touching the relay
 }
 
 TEST_F(Formatting, ClockArrowWaitsThenTurnsAQuarter) {

@@ -1,4 +1,4 @@
-#include "game/museum/ForwardVerticalScroll.h"
+#include "game/ui/scroll/ForwardVerticalScroll.h"
 
 #include <cmath>
 

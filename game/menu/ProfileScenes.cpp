@@ -1,0 +1,63 @@
+#include "game/menu/ProfileScenes.h"
+
+#include <memory>
+
+#include "architecture/Context.h"
+#include "architecture/RootContextCreator.h"
+#include "engine/core/GameObject.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/menu/MainMenuInstallers.h"
+#include "game/menu/MenuControllers.h"
+#include "game/profile/ProfilePanel.h"
+
+namespace K = Quenor::Kelvar;
+
+namespace {
+
+void BuildProfileScene(bool firstOpening) {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("ProfileSceneOpener")->AddComponent<ProfileSceneOpener>()->firstOpening = firstOpening;
+}
+
+template <class T> std::shared_ptr<T> InMenuChild() {
+    K::Context* menu = K::SceneContextCreator::sceneContext();
+    if (!menu) return nullptr;
+    if (auto here = menu->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return here;
+    for (K::Context* child : menu->ChildContexts())
+        if (auto found = child->Resolve<T>(nullptr, K::ServiceType::DEFAULT_ID, false)) return found;
+    return nullptr;
+}
+
+// A player of some weeks, unless he has played already.
+void SampleStatistics() {
+    const std::pair<const char*, int> stats[] = {{"MaxLevelInOneDayCount", 18}, {"TotalLaunchedDayCount", 23}, {"ClaimedPaintingCount", 7},
+                                                 {"TotalWordCount", 1240},     {"MuseumTourCount", 4},        {"TotalCollectedStatueCount", 2}};
+    for (const auto& [key, value] : stats)
+        if (PersistentDataService::GetInt(key) == 0) PersistentDataService::SetInt(key, value);
+}
+
+}  // namespace
+
+void ProfileScene::Build() { BuildProfileScene(false); }
+void ProfileAvatarScene::Build() { BuildProfileScene(true); }
+
+bool ProfileSceneOpener::Ready(K::Context& project) {
+    auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
+    return helper && helper->navigationBarView;
+}
+
+void ProfileSceneOpener::Open(K::Context&) {
+    PlayerProfile profile;
+    PersistentDataService::GetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
+    profile.isEditedUsername = !firstOpening;
+    profile.isEditedAvatar = !firstOpening;
+    PersistentDataService::SetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
+    SampleStatistics();
+    // As the navigation bar's profile button opens it.
+    if (auto bar = InMenuChild<NavigationBarViewController>()) bar->OnProfileButtonClicked();
+    if (!firstOpening) return;
+    // The name kept as it is: the save goes on to the avatars.
+    if (auto panel = InMenuChild<ProfilePanelViewController>()) panel->SaveName();
+}

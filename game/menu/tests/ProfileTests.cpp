@@ -1,0 +1,342 @@
+// The profile panel through its scenes and the navigation bar: the statistics, the header's fade, the
+// switch rows (their notices after the switch's animation, the swipe, the collapse and the container
+// after them), the games-service rows, and the first opening through the name and the avatar.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/Input.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/Localization.h"
+#include "framework/user/UserData.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/economy/tests/AnalyticsRecorder.h"
+#include "game/menu/MenuControllers.h"
+#include "game/menu/ProfileScenes.h"
+#include "game/menu/tests/MenuTestSupport.h"
+#include "game/profile/AvatarData.h"
+#include "game/profile/ProfilePanel.h"
+#include "game/profile/ProfileToggleItemView.h"
+#include "game/ui/text/QuenorTMP.h"
+
+namespace {
+
+namespace K = Quenor::Kelvar;
+using Engine::Input;
+using Engine::PointerPhase;
+using Engine::Vector2;
+using Quenor::Ostrel::Localization;
+
+TEST(ProfileHeader, TheTitleFadesAsTheSquareOfTheLastFifteenPercent) {
+    const std::pair<float, float> cases[] = {{1.0f, 1.0f}, {0.925f, 0.25f}, {0.85f, 0.0f}, {0.5f, 0.0f}, {1.2f, 1.0f}};
+    for (const auto& [position, alpha] : cases) EXPECT_NEAR(ProfilePanelViewController::HeaderTitleAlpha(position), alpha, 1e-5) << position;
+}
+
+TEST(PlayerNameCleaning, DropsControlCharactersAndKeepsTwentyLetters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ana", "Ana"},
+        {"A\tn\na\x7F", "Ana"},
+        {"<b>Bold</b>", "<b>Bold</b>"},   // kept: shown as plain text, never read as markup
+        {"\xE2\x80\xAE" "evil", "evil"},    // a right-to-left override
+        {"\x01\x02", ""},
+        {"\xC3\x87" "abcdefghijklmnopqrstuvwxyz", "\xC3\x87" "abcdefghijklmnopqrs"},
+    };
+    for (const auto& [typed, stored] : cases) EXPECT_EQ(PlayerNames::Clean(typed), stored) << typed;
+}
+
+TEST(AvatarListShown, AStoredIndexOutsideTheListShowsTheDefault) {
+    AvatarList list;
+    list.avatars = {{0, "avatar_0"}, {1, "avatar_1"}, {2, "avatar_2"}};
+    const std::pair<int, int> cases[] = {{0, 0}, {2, 2}, {3, 0}, {-1, 0}, {40, 0}};
+    for (const auto& [stored, shown] : cases) EXPECT_EQ(list.Shown(stored), shown) << stored;
+}
+
+class ProfilePanelTest : public MenuTesting::Screen<MenuTesting::MenuFixture> {
+protected:
+    void SetUp() override {
+        Screen::SetUp();
+        if (IsSkipped()) return;
+        Input::Reset();
+        hook = Input::InstallFrameHook();
+        fake->live["meta_parameter_v2"] = R"({"isActive":true})";
+        fake->live["profile_parameters"] = R"({"isActive":true,"minLevel":5})";
+        PersistentDataService::SetBool("FirstMetaTutorialSeen", true);
+        PersistentDataService::SetInt("CurrentLevel", 12);
+        PersistentDataService::SetString("Language", "EN");
+        Notifications()->permission = Quenor::Ostrel::NotificationStatus::Undetermined;   // not answered yet
+        Engine::SceneManager::Register(ProfileScene::Name, 10, [](Engine::Scene&) { ProfileScene::Build(); });
+        Engine::SceneManager::Register(ProfileAvatarScene::Name, 11, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
+        analytics = EconomyTesting::AnalyticsRecorder::Install();
+    }
+    void TearDown() override {
+        if (hook) Engine::FrameLoop::Instance().RemoveHook(hook);
+        EconomyTesting::AnalyticsRecorder::Remove();
+        panel.reset();
+        view = nullptr;
+        Screen::TearDown();
+    }
+    void Start(const char* scene) {
+        project = Project();
+        Engine::SceneManager::LoadScene(scene);
+        Frame();
+        Frame();
+        Run(MenuSceneOpener::Delay + 0.8);
+        panel = MenuTesting::InScene<ProfilePanelViewController>();
+        ASSERT_TRUE(panel && panel->isOpen());
+        view = dynamic_cast<ProfilePanelView*>(panel->view);
+        ASSERT_NE(view, nullptr);
+    }
+    static Vector2 Centre(Engine::GameObject* go) {
+        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    void TapAt(Vector2 p) {
+        Input::QueueTouch(0, PointerPhase::Down, p);
+        Frame(0.02);
+        Input::QueueTouch(0, PointerPhase::Up, p);
+        Frame(0.02);
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        Input::QueueTouch(0, PointerPhase::Down, from);
+        Frame(0.02);
+        for (int i = 1; i <= 4; ++i) {
+            Input::QueueTouch(0, PointerPhase::Move, from + (to - from) * (static_cast<float>(i) / 4));
+            Frame(0.02);
+        }
+        Input::QueueTouch(0, PointerPhase::Up, to);
+        Frame(0.02);
+    }
+    static PlayerProfile Stored() {
+        PlayerProfile profile;
+        PersistentDataService::GetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
+        return profile;
+    }
+    static bool RowShown(ProfileToggleItemView* row) { return row->_rectTransform->GameObject()->ActiveSelf(); }
+
+    int hook = 0;
+    std::shared_ptr<ProfilePanelViewController> panel;
+    ProfilePanelView* view = nullptr;
+    std::shared_ptr<EconomyTesting::AnalyticsRecorder> analytics;
+};
+
+TEST_F(ProfilePanelTest, TheBarsProfileButtonOpensTheRecordWithItsStatisticsAndServiceRows) {
+    fake->live["mission_center_parameters"] = R"({"isActive":true,"minLevel":20})";
+    PersistentDataService::SetInt("TotalWordCount", 321);
+    PersistentDataService::SetInt("UnlockedMuseumCount", 3);
+    Start(ProfileScene::Name);
+    SavePng("profile");
+    ProfileInfoSectionView* info = view->InfoSectionView();
+    EXPECT_EQ(info->_title->GetText(), Localization::GetText("Profile"));
+    EXPECT_EQ(info->_name->GetText(), Stored().Name);
+    EXPECT_FALSE(info->_firstOpenDate->GetText().empty());
+    // The rows in order: their titles and values.
+    const std::pair<const char*, std::string> rows[] = {
+        {"ProfileStat1", "18"}, {"ProfileStat2", "23"}, {"ProfileStat3", "7"}, {"ProfileStat4", "321"}, {"ProfileStat5", "4"},
+        {"ProfileStat6", "2"},  {"ProfileStat7", "0"},  {"ProfileStat8", "0"}, {"Achievements", "0"},   {"ProfileStat9", "3"}};
+    for (int i = 0; i < ProfileInfoSectionView::StatCount; ++i) {
+        EXPECT_EQ(info->_stats[i]->_title->GetText(), Localization::GetText(rows[i].first)) << i;
+        EXPECT_EQ(info->_stats[i]->_value->GetText(), rows[i].second) << rows[i].first;
+    }
+    EXPECT_TRUE(info->_stats[9]->GameObject()->ActiveSelf()) << "shown while the mission center is on";
+    // Not signed in: both service rows ask for a tap, in red.
+    for (ProfileAccountItemView* row : {view->AchievementsButton(), view->LeaderboardButton()}) {
+        EXPECT_EQ(row->_infoText->GetText(), Localization::GetText("TapToConnect"));
+        EXPECT_EQ(row->_infoText->Color(), row->_disconnectedColor);
+    }
+    EXPECT_EQ(view->AchievementsButton()->_titleText->GetText(), Localization::GetText("Achievements"));
+    EXPECT_TRUE(RowShown(view->NotificationsToggle()));
+    EXPECT_TRUE(RowShown(view->RemoveAdsToggle()));
+    EXPECT_TRUE(view->RemoveAdsToggle()->IsOn());
+    EXPECT_FALSE(view->NotificationsToggle()->IsOn());
+
+    const Color32 teal(47, 127, 134, 255), paper(246, 241, 231, 255);
+    Expect("the header band", 20, 560, teal);
+    ExpectInk("the avatar", 150, 470, 75, 75, teal);
+    ExpectInk("the name", 100, 420, 175, 30, teal);
+    ExpectInk("the switch rows", 30, 250, 200, 60, paper);
+
+    // Scrolled down the title fades out.
+    EXPECT_NEAR(info->_titleCanvasGroup->Alpha(), 1.0f, 1e-4);
+    Drag({187, 200}, {187, 560});
+    Run(0.3);
+    EXPECT_LT(view->ScrollRect()->VerticalNormalizedPosition(), 0.85f);
+    EXPECT_NEAR(info->_titleCanvasGroup->Alpha(), 0.0f, 1e-4);
+    // The home button closes the page.
+    MenuTesting::InScene<NavigationBarViewController>()->OnHomeButtonClicked();
+    Run(0.5);
+    EXPECT_FALSE(panel->isOpen());
+}
+
+TEST_F(ProfilePanelTest, TheSwitchReportsOnlyItsLatestStateOnceItsAnimationHasEnded) {
+    Start(ProfileScene::Name);
+    ProfileToggleItemView* row = view->RemoveAdsToggle();
+    std::vector<bool> reports;
+    row->Initialize("Ads", true, [&](bool on) { reports.push_back(on); });
+    const Vector2 at = Centre(row->GameObject());
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<bool> expected;
+    };
+    const float width = Engine::RectTransform::Of(row->GameObject())->Size().x;
+    const Case cases[] = {
+        {"two taps within one animation", [&] { TapAt(at); Run(0.08); TapAt(at); }, {true}},
+        {"a swipe off to the left", [&] { Drag(at, at - Vector2(width * 2, 0)); }, {false}},
+        {"a swipe to the side it is on", [&] { Drag(at, at - Vector2(width * 2, 0)); }, {}},
+        {"a swipe off to the right", [&] { Drag(at, at + Vector2(width * 2, 0)); }, {true}},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        c.act();
+        EXPECT_TRUE(reports.empty()) << c.name << ": nothing while the switch still moves";
+        Run(0.4);
+        EXPECT_EQ(reports, c.expected) << c.name;
+    }
+    EXPECT_TRUE(row->IsOn());
+}
+
+TEST_F(ProfilePanelTest, ARowCollapsesBySlideFadeAndHeightAndComesBackWhole) {
+    Start(ProfileScene::Name);
+    ProfileToggleItemView* row = view->NotificationsToggle();
+    const Vector2 at = row->_content->AnchoredPosition();
+    const float height = row->_layoutElement->PreferredHeight();
+    row->Hide();
+    struct Step {
+        double after;
+        float x, alpha, height;
+    };
+    // The slide (the library's default ease) and the fade over 0.3 s, then the height over 0.3 s.
+    const Step steps[] = {{0.3, at.x - 600, 0, height}, {0.3 + 0.3 - 0.02, at.x - 600, 0, -1}};
+    double now = 0;
+    for (const Step& s : steps) {
+        Run(s.after - now);
+        now = s.after;
+        EXPECT_NEAR(row->_content->AnchoredPosition().x, s.x, 1) << "at " << s.after;
+        EXPECT_NEAR(row->_canvasGroup->Alpha(), s.alpha, 0.01) << "at " << s.after;
+        if (s.height >= 0) EXPECT_NEAR(row->_layoutElement->PreferredHeight(), s.height, 0.5) << "at " << s.after;
+        else EXPECT_LT(row->_layoutElement->PreferredHeight(), height * 0.1f) << "at " << s.after;
+        EXPECT_TRUE(RowShown(row)) << "at " << s.after;
+    }
+    Run(0.06);
+    EXPECT_FALSE(RowShown(row));
+    EXPECT_NEAR(row->_content->AnchoredPosition().x, at.x, 1e-3);
+    EXPECT_FLOAT_EQ(row->_canvasGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(row->_layoutElement->PreferredHeight(), height);
+}
+
+TEST_F(ProfilePanelTest, GrantedNotificationsCollapseTheirRowAndTheContainerGoesOnlyWithBothRows) {
+    Start(ProfileScene::Name);
+    // The permission asked for from the row and granted: its row collapses, the ads row stays.
+    TapAt(Centre(view->NotificationsToggle()->GameObject()));
+    Run(0.4);
+    EXPECT_EQ(Notifications()->requests, 1);
+    Run(0.7);
+    EXPECT_FALSE(RowShown(view->NotificationsToggle()));
+    EXPECT_TRUE(view->TogglesContainer()->GameObject()->ActiveSelf()) << "the ads row is still there";
+    // A no-ads purchase takes the other row; the container goes 0.6 s later.
+    Quenor::Ostrel::UserData::SetNoAds();
+    project->SendEvent(std::make_shared<OpenPurchaseSuccessfulPopupSignal>(), nullptr);
+    Run(0.5);
+    EXPECT_TRUE(view->TogglesContainer()->GameObject()->ActiveSelf()) << "not before 0.6 s";
+    Run(0.2);
+    EXPECT_FALSE(view->TogglesContainer()->GameObject()->ActiveSelf());
+    Quenor::Ostrel::UserData::RevokeNoAds();
+}
+
+TEST_F(ProfilePanelTest, TurningTheAdsSwitchOffOpensTheOfferAndClosingItUnboughtTurnsItBackOn) {
+    Start(ProfileScene::Name);
+    int offers = 0;
+    Bootstrap()->FollowEvent<RemoveAdsButtonClicked>(K::Callback<RemoveAdsButtonClicked&>([&](RemoveAdsButtonClicked&) { ++offers; }), nullptr);
+    ProfileToggleItemView* row = view->RemoveAdsToggle();
+    TapAt(Centre(row->GameObject()));
+    Run(0.4);
+    EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(row->IsOn());
+    auto closed = std::make_shared<MenuPopupClosedSignal>();
+    closed->popupId = "RemoveAds";
+    project->SendEvent(closed, nullptr);
+    Run(0.4);
+    EXPECT_TRUE(row->IsOn());
+    EXPECT_EQ(offers, 1) << "turning it on offers nothing";
+}
+
+TEST_F(ProfilePanelTest, TheFirstOpeningLeadsThroughTheNameAndTheAvatarAndTheRecordKeepsBoth) {
+    Start(ProfileAvatarScene::Name);
+    // The scene kept the generated name: the chooser is open.
+    ProfileAvatarSelectionSectionView* avatars = view->AvatarSectionView();
+    Run(0.6);
+    SavePng("profile-avatar");
+    EXPECT_FLOAT_EQ(avatars->_canvasGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(view->InfoSectionView()->_canvasGroup->Alpha(), 0);
+    EXPECT_NEAR(view->TopBgHolder()->SizeDelta().y, view->EditModeBgHeight(), 0.5);
+    EXPECT_NEAR(view->EditFadeGroup()->Alpha(), view->EditFadeMinAlpha(), 0.01);
+    EXPECT_TRUE(Stored().isEditedUsername);
+    EXPECT_TRUE(Stored().isEditedAvatar);
+    EXPECT_TRUE(analytics->Named("profile_name_changed").empty()) << "the name was kept";
+    const Color32 teal(47, 127, 134, 255);
+    ExpectInk("the avatar grid", 40, 330, 295, 150, teal);
+
+    // An avatar tapped and saved; back on the info section.
+    PersistentDataService::SetBool("Vibration", false);
+    TapAt(Centre(avatars->_items[3]->Button->GameObject()));
+    EXPECT_EQ(avatars->SelectedAvatarIndex, 3);
+    EXPECT_TRUE(avatars->_items[3]->Selected->ActiveSelf());
+    EXPECT_FALSE(avatars->_items[0]->Selected->ActiveSelf());
+    int refreshed = 0;
+    Bootstrap()->FollowEvent<RefreshProfileHolderSignal>(K::Callback<RefreshProfileHolderSignal&>([&](RefreshProfileHolderSignal&) { ++refreshed; }),
+                                                        nullptr);
+    Tap(avatars->SaveButton);
+    Run(0.6);
+    EXPECT_EQ(Stored().AvatarIndex, 3);
+    EXPECT_EQ(refreshed, 1);
+    ASSERT_EQ(analytics->Named("profile_avatar_changed").size(), 1u);
+    EXPECT_EQ(analytics->Named("profile_avatar_changed")[0].params, (std::vector<std::string>{"avatar:3"}));
+    EXPECT_FLOAT_EQ(view->InfoSectionView()->_canvasGroup->Alpha(), 1);
+    EXPECT_NEAR(view->EditFadeGroup()->Alpha(), 1, 0.01);
+
+    // The name editor from the edit button: a typed name with markup and a control character.
+    Tap(view->InfoSectionView()->_editButton);
+    Run(0.6);
+    Engine::InputField* input = view->EditSectionView()->InputField;
+    ASSERT_TRUE(input->IsFocused());
+    EXPECT_EQ(input->placeholder->GetText(), Stored().Name);
+    Input::QueueText("<b>Mo</b>\x07");
+    Frame(0.02);
+    Tap(view->EditSectionView()->SaveButton);
+    Run(0.6);
+    EXPECT_EQ(Stored().Name, "<b>Mo</b>");
+    EXPECT_EQ(analytics->Named("profile_name_changed").size(), 1u);
+    EXPECT_FLOAT_EQ(view->InfoSectionView()->_canvasGroup->Alpha(), 1) << "the avatar was edited before: back to the info";
+    EXPECT_EQ(view->InfoSectionView()->_name->GetText(), "<b>Mo</b>");
+    EXPECT_FALSE(view->InfoSectionView()->_name->RichText()) << "shown as typed";
+
+    // An empty name changes nothing.
+    Tap(view->InfoSectionView()->_editButton);
+    Run(0.6);
+    Tap(view->EditSectionView()->SaveButton);
+    Run(0.6);
+    EXPECT_EQ(Stored().Name, "<b>Mo</b>");
+
+    // The next opening shows the record as it was left.
+    MenuTesting::InScene<NavigationBarViewController>()->OnHomeButtonClicked();
+    Run(0.5);
+    MenuTesting::InScene<NavigationBarViewController>()->OnProfileButtonClicked();
+    Run(0.5);
+    view = dynamic_cast<ProfilePanelView*>(panel->view);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->InfoSectionView()->_canvasGroup->Alpha(), 1);
+    EXPECT_EQ(view->InfoSectionView()->_name->GetText(), "<b>Mo</b>");
+    EXPECT_EQ(view->InfoSectionView()->_profilePicture->GetSprite(), AvatarList::Load()->SpriteAt(3));
+}
+
+}  // namespace

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
-#include "framework/core/VibrationManager.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/profile/ProfilePanel.h"
@@ -68,7 +68,7 @@ void ProfileAvatarSelectionSectionView::Select(AvatarItemView* item) {
     for (AvatarItemView* other : _items)
         if (other) other->ChangeStatus(false);
     if (PersistentDataService::GetBool("Vibration"))
-        Quenor::Ostrel::VibrationManager::VibratePreset("", Quenor::Ostrel::VibrationPreset::LightSelection);
+        Quenor::Vibrations::VibrationManager::VibratePreset("", Quenor::Vibrations::VibrationPreset::LightSelection);
     item->ChangeStatus(true);
     SelectedAvatarIndex = item->Index;
     if (_largeImage && item->IconImage) _largeImage->SetSprite(item->IconImage->GetSprite());

@@ -24,7 +24,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
-#include "game/ui/widgets/UICaptureAndShare.h"
+#include "game/ui/widgets/CardCapture.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;

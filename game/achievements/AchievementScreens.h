@@ -41,7 +41,7 @@ class NavigationBarChangedSignal;
 class OpenAchievementDetailSignal;
 class OpenAllAchievementsPanelSignal;
 class QuenorTMP;
-class UICaptureAndShare;
+class CardCapture;
 
 // ---- the detail popup ----
 
@@ -87,7 +87,7 @@ public:
     BaseButtonView* shareButton = nullptr;
     AchievementItemView* achievementItemView = nullptr;
     Engine::CanvasGroup* cardCanvasGroup = nullptr;
-    UICaptureAndShare* captureAndShare = nullptr;
+    CardCapture* captureAndShare = nullptr;
     Engine::RawImage* sharePreviewImage = nullptr;
     Engine::AspectRatioFitter* sharePreviewAspectRatioFitter = nullptr;
     Engine::GameObject* previewBody = nullptr;

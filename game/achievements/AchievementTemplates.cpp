@@ -22,7 +22,7 @@
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/Palette.h"
 #include "game/ui/widgets/TemplateBuilders.h"
-#include "game/ui/widgets/UICaptureAndShare.h"
+#include "game/ui/widgets/CardCapture.h"
 
 using Engine::GameObject;
 using Engine::RectTransform;
@@ -130,7 +130,7 @@ void BuildDetailPopup(GameObject& root) {
 
     view->backButton = AchRoundIcon("BackButton", panel, {0, 1}, {36, -44}, "icon_back");
     view->shareButton = AchGoldPill("ShareButton", panel, {0, -240}, {180, 52}, 20);
-    view->captureAndShare = root.AddComponent<UICaptureAndShare>();
+    view->captureAndShare = root.AddComponent<CardCapture>();
 
     auto* preview = GameObject::Create("SharePreview", &root);
     Stretch(preview);

@@ -27,7 +27,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
-#include "game/ui/widgets/UICaptureAndShare.h"
+#include "game/ui/widgets/CardCapture.h"
 
 namespace {
 
@@ -254,7 +254,7 @@ TEST_F(AchievementScreens, SharingCapturesTheCardAndHandsOverThePictureWithTheLi
     auto detail = MenuTesting::InScene<AchievementDetailPopupViewController>();
     ASSERT_TRUE(detail && detail->isOpen());
     auto* view = dynamic_cast<AchievementDetailPopupView*>(detail->view);
-    const std::filesystem::path folder = UICaptureAndShare::ShareFolder();
+    const std::filesystem::path folder = CardCapture::ShareFolder();
     std::filesystem::remove_all(folder);
     Tap(view->shareButton);
     EXPECT_TRUE(detail->InShareMode());

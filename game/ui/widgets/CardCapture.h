@@ -16,7 +16,7 @@ class GameObject;
 class RawImage;
 }  // namespace Engine
 
-class UICaptureAndShare : public Engine::Component {
+class CardCapture : public Engine::Component {
 public:
     // The capture happens after the next drawn frame (the one the caller prepared); the preview body
     // and image show once it has.
@@ -44,4 +44,4 @@ private:
     bool _waitedAFrame = false;
 };
 
-LEXORA_TYPE(UICaptureAndShare, "UICaptureAndShare") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CardCapture, "CardCapture") { t.Base<Engine::Component>(); }

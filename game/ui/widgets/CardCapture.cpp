@@ -1,4 +1,4 @@
-#include "game/ui/widgets/UICaptureAndShare.h"
+#include "game/ui/widgets/CardCapture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,11 +13,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
-std::string UICaptureAndShare::ShareFolder() {
+std::string CardCapture::ShareFolder() {
     return (std::filesystem::path(Engine::Application::TemporaryCachePath()) / "share").string();
 }
 
-void UICaptureAndShare::CaptureForPreview(Engine::GameObject* previewBody, Engine::RawImage* previewImage,
+void CardCapture::CaptureForPreview(Engine::GameObject* previewBody, Engine::RawImage* previewImage,
                                           Engine::AspectRatioFitter* fitter) {
     _previewBody = previewBody;
     _previewImage = previewImage;
@@ -28,7 +28,7 @@ void UICaptureAndShare::CaptureForPreview(Engine::GameObject* previewBody, Engin
 }
 
 // The frame drawn after the request shows what the caller prepared for the picture.
-void UICaptureAndShare::LateUpdate() {
+void CardCapture::LateUpdate() {
     if (!_requested) return;
     if (!_waitedAFrame) {
         _waitedAFrame = true;
@@ -38,7 +38,7 @@ void UICaptureAndShare::LateUpdate() {
     auto* backend = dynamic_cast<Engine::RenderBackend*>(&Engine::FrameLoop::Instance().Backend());
     if (backend && backend->GetRenderer()) _png = backend->GetRenderer()->CaptureScreenPng();
     if (_png.empty()) {
-        Engine::Debug::LogError("[UICaptureAndShare] The screen could not be captured");
+        Engine::Debug::LogError("[CardCapture] The screen could not be captured");
         return;
     }
     auto texture = Engine::Texture::DecodePng(_png.data(), _png.size());
@@ -52,7 +52,7 @@ void UICaptureAndShare::LateUpdate() {
     if (_previewBody) _previewBody->SetActive(true);
 }
 
-bool UICaptureAndShare::ShareCaptured(const std::string& shareText, const std::string& imageName, const std::string& title) {
+bool CardCapture::ShareCaptured(const std::string& shareText, const std::string& imageName, const std::string& title) {
     if (_png.empty()) return false;
     const std::filesystem::path folder = ShareFolder();
     std::error_code error;
@@ -62,16 +62,16 @@ bool UICaptureAndShare::ShareCaptured(const std::string& shareText, const std::s
         std::ofstream out(png, std::ios::binary);
         out.write(reinterpret_cast<const char*>(_png.data()), static_cast<std::streamsize>(_png.size()));
         if (!out) {
-            Engine::Debug::LogError("[UICaptureAndShare] The picture could not be written to " + folder.string());
+            Engine::Debug::LogError("[CardCapture] The picture could not be written to " + folder.string());
             return false;
         }
     }
     std::ofstream(folder / (imageName + ".txt"), std::ios::binary) << title << "\n" << shareText;
-    Engine::Debug::Log("[UICaptureAndShare] Shared " + png.string());
+    Engine::Debug::Log("[CardCapture] Shared " + png.string());
     return true;
 }
 
-void UICaptureAndShare::CleanupCapturedImage() {
+void CardCapture::CleanupCapturedImage() {
     _requested = false;
     _waitedAFrame = false;
     _png.clear();

@@ -231,6 +231,7 @@ TEST_F(AndroidNotifications, ALaunchingTapReachesListenersAddedWithinTwoMinutes)
         double after;
         bool heard;
     };
+    int calls = 0;   // outlives the loop: the last listener stays registered for the window's check below
     for (const Case& c : {Case{30, true}, Case{121, false}}) {
         SCOPED_TRACE(c.after);
         events.clear();
@@ -241,7 +242,7 @@ TEST_F(AndroidNotifications, ALaunchingTapReachesListenersAddedWithinTwoMinutes)
         EXPECT_EQ(events[0].name, "notification_succeeded");
         EXPECT_EQ(std::get<std::string>(events[0].params.at(0).second), "DailyPuzzleNotification");
         Frames(static_cast<int>(c.after), 1.0);
-        int calls = 0;
+        calls = 0;
         NotificationManager::AddIntentListener("DailyPuzzleNotification", Listener<>([&] { ++calls; }), false);
         EXPECT_EQ(calls, c.heard ? 1 : 0);
         center->Receive(8, "DailyPuzzleNotification");   // one received while running reaches it too

@@ -10,12 +10,10 @@
 #include "engine/core/Object.h"
 #include "framework/core/Localization.h"
 #include "game/core/KelvarExtensions.h"
-#include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/events/MissionCenterMuseums.h"
 #include "game/events/MissionCenterPanel.h"
 #include "game/ui/text/QuenorTMP.h"
-#include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 
 namespace K = Quenor::Kelvar;
@@ -45,30 +43,7 @@ void MissionCenterInfoViewController::Dismiss() {
 }
 
 void MissionCenterInfoViewController::HandleTutorialSignal(MissionCenterInfoPopupSignal& payload) {
-    if (!payload.forceReplay && PersistentDataService::GetBool(SeenKey)) return;
-    Open(true, 0);
-    if (!view) return;
-    PersistentDataService::SetBool(SeenKey, true);
-    _showing = true;
-    view->Initialize();
-    ::Fade* fade = view->GetFade();
-    if (fade && fade->button && !_fadeAttached) {
-        fade->button->ButtonClickEvent += KELVAR_BIND(this, OnBackdrop);
-        _fadeAttached = true;
-    }
-}
-
-void MissionCenterInfoViewController::OnBackdrop() {
-    if (!view || !_showing) return;
-    view->OnScreenClick([this] { Closed(); });
-}
-
-void MissionCenterInfoViewController::Closed() {
-    _showing = false;
-    if (view)
-        if (::Fade* fade = view->GetFade(); fade && fade->button && _fadeAttached) fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnBackdrop);
-    _fadeAttached = false;
-    Close();
+    ShowInfo(SeenKey, payload.forceReplay);
 }
 
 IInfoView* MissionCenterInfoViewFactory::Spawn(Engine::RectTransform* parent) {

@@ -8,7 +8,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/widgets/InfoView.h"
-#include "game/ui/widgets/PlainViewController.h"
+#include "game/ui/widgets/SeenOnceInfoController.h"
 
 class MissionCenterInfoPopupSignal;
 class MissionCenterPanelView;
@@ -20,7 +20,7 @@ public:
     void Initialize() override;
 };
 
-class MissionCenterInfoViewController : public PlainViewController<IInfoView>,
+class MissionCenterInfoViewController : public SeenOnceInfoController,
                                         public Quenor::Kelvar::IInitializable,
                                         public Quenor::Kelvar::IDismissible {
 public:
@@ -29,13 +29,9 @@ public:
     void Build() override {}
     void Dismiss() override;
     void HandleTutorialSignal(MissionCenterInfoPopupSignal& payload);
-    bool Showing() const { return _showing; }
 
-private:
-    void OnBackdrop();
-    void Closed();
-    bool _showing = false;
-    bool _fadeAttached = false;
+protected:
+    void CloseView() override { Close(); }
 };
 
 class MissionCenterInfoViewFactory : public Quenor::Kelvar::ObjectFactory<MissionCenterInfoView>,

@@ -30,5 +30,5 @@ void SeenOnceInfoController::Closed() {
     if (view)
         if (::Fade* fade = view->GetFade(); fade && fade->button && _fadeAttached) fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnBackdrop);
     _fadeAttached = false;
-    CloseImmediately();
+    CloseView();
 }

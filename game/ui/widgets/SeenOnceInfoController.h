@@ -12,6 +12,8 @@ public:
 protected:
     // Opens the page unless it was seen and no replay is asked for; true when it is open.
     bool ShowInfo(const char* seenKey, bool forceReplay);
+    // How the page goes once its steps are done: at once unless the page animates its close.
+    virtual void CloseView() { CloseImmediately(); }
 
 private:
     void OnBackdrop();

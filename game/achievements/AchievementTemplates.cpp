@@ -214,12 +214,7 @@ void BuildAllPanel(GameObject& root) {
 }
 
 MetaTutorialPiece* AchInfoStep(const char* name, GameObject* parent, float y) {
-    RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
-    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
-    auto* medallion = AchRounded("Medallion", rect->GameObject(), {-112, 0}, {100, 100}, 50, Hex(Palette::Ivory));
-    piece->_customAnimationPart = RectTransform::Of(medallion->GameObject());
-    piece->_text = Label("Text", rect->GameObject(), {54, 0}, {214, 110}, 17, Hex(Palette::Ivory), AchSans);
-    return piece;
+    return InfoStepPiece(name, parent, y, InfoMedallion::Disc, Hex(Palette::Ivory), Hex(Palette::Ivory), AchSans, 100);
 }
 
 // The info pages: a medal earned by playing, its tiers climbing, the "new" mark of an unseen tier.

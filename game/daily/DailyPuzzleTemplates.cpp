@@ -272,12 +272,7 @@ void BuildPanel(GameObject& root) {
 }
 
 MetaTutorialPiece* InfoStep(const char* name, GameObject* parent, float y) {
-    RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
-    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
-    auto* medallion = Sliced("Medallion", rect->GameObject(), "panel_frame", 1.4f, Hex(Card));
-    piece->_customAnimationPart = Place(medallion->GameObject(), {0.5f, 0.5f}, {-114, 0}, {96, 96});
-    piece->_text = Label("Text", rect->GameObject(), {50, 0}, {218, 110}, 17, Hex(Ivory), 2);
-    return piece;
+    return InfoStepPiece(name, parent, y, InfoMedallion::Frame, Hex(Card), Hex(Ivory), 2);
 }
 
 void BuildInfo(GameObject& root) {

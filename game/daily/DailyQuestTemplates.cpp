@@ -200,12 +200,7 @@ void BuildQuestTick(GameObject& root) {
 }
 
 MetaTutorialPiece* QuestInfoStep(const char* name, GameObject* parent, float y) {
-    RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
-    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
-    auto* medallion = Sliced("Medallion", rect->GameObject(), "panel_frame", 1.4f, Hex(Palette::Card));
-    piece->_customAnimationPart = Place(medallion->GameObject(), {0.5f, 0.5f}, {-114, 0}, {96, 96});
-    piece->_text = Label("Text", rect->GameObject(), {50, 0}, {218, 110}, 17, Hex(Palette::Ivory), 2);
-    return piece;
+    return InfoStepPiece(name, parent, y, InfoMedallion::Frame, Hex(Palette::Card), Hex(Palette::Ivory), 2);
 }
 
 void BuildQuestInfo(GameObject& root) {

@@ -209,12 +209,7 @@ void PmBuildPanel(GameObject& root) {
 }
 
 MetaTutorialPiece* PmInfoStep(const char* name, GameObject* parent, float y) {
-    RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
-    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
-    auto* medallion = Rounded("Medallion", rect->GameObject(), {0.5f, 0.5f}, {-114, 0}, {96, 96}, 48, Hex("#2A3A4E"));
-    piece->_customAnimationPart = RectTransform::Of(medallion->GameObject());
-    piece->_text = Label("Text", rect->GameObject(), {50, 0}, {218, 110}, 17, Hex("#F6F1E7"), 2);
-    return piece;
+    return InfoStepPiece(name, parent, y, InfoMedallion::Disc, Hex("#2A3A4E"), Hex("#F6F1E7"), 2);
 }
 
 void PmBuildInfo(GameObject& root) {

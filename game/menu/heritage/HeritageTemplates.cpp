@@ -139,12 +139,7 @@ void BuildInitialClaim(GameObject& root) {
 
 // One step: an ivory medallion holding its picture on the left, the text on the right.
 MetaTutorialPiece* InfoStep(const char* name, GameObject* parent, float y) {
-    RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
-    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
-    auto* medallion = Sliced("Medallion", rect->GameObject(), "panel_frame", 1.4f, Hex("#FFFDF8"));
-    piece->_customAnimationPart = Place(medallion->GameObject(), {0.5f, 0.5f}, {-114, 0}, {96, 96});
-    piece->_text = Label("Text", rect->GameObject(), {50, 0}, {218, 110}, 17, Hex("#F6F1E7"), 2);
-    return piece;
+    return InfoStepPiece(name, parent, y, InfoMedallion::Frame, Hex("#FFFDF8"), Hex("#F6F1E7"), 2);
 }
 
 void BuildInfoPages(GameObject& root) {

@@ -64,13 +64,7 @@ constexpr int MuseumSans = 2;
 constexpr float PanelTop = 124;   // the panels start under the tab row
 
 SDFSingleRenderer* Rounded(const char* name, GameObject* parent, Vector2 centre, Vector2 size, float radius, Engine::Color color) {
-    auto* go = GameObject::Create(name, parent);
-    Place(go, {0.5f, 0.5f}, centre, size);
-    go->AddComponent<SDFBox>()->SetCornerRadius(CornerData<float>(radius));
-    auto* renderer = go->AddComponent<SDFSingleRenderer>();
-    renderer->SetColor(color);
-    renderer->SetRaycastTarget(false);
-    return renderer;
+    return TemplateBuilders::Rounded(name, parent, {0.5f, 0.5f}, centre, size, radius, color);
 }
 
 SalesBadge* NewPill(GameObject* parent, Vector2 at, Vector2 size) {
@@ -430,12 +424,7 @@ void BuildPage(GameObject& root) {
 }
 
 MetaTutorialPiece* MuseumInfoStep(const char* name, GameObject* parent, float y) {
-    RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
-    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
-    auto* medallion = Rounded("Medallion", rect->GameObject(), {-112, 0}, {100, 100}, 50, Hex(MuseumIvory));
-    piece->_customAnimationPart = RectTransform::Of(medallion->GameObject());
-    piece->_text = Label("Text", rect->GameObject(), {54, 0}, {214, 110}, 17, Hex(MuseumIvory), MuseumSans);
-    return piece;
+    return InfoStepPiece(name, parent, y, InfoMedallion::Disc, Hex(MuseumIvory), Hex(MuseumIvory), MuseumSans, 100);
 }
 
 // The info pages: a word in letter tiles, a landscape in its exhibit frame, the museum's four tabs.

@@ -10,6 +10,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -153,6 +154,24 @@ Engine::ScrollRect* VerticalScrollColumn(GameObject* parent, float spacing, int 
     fade->button = backdrop->GameObject()->AddComponent<Quenor::Kelvar::Button>();
     fade->button->SetTransition(Engine::Selectable::Transition::None);
     return fade;
+}
+
+MetaTutorialPiece* InfoStepPiece(const char* name, Engine::GameObject* parent, float y, InfoMedallion medallion,
+                                 Engine::Color medallionColor, Engine::Color textColor, int font, float medallionSize) {
+    Engine::RectTransform* rect = Node(name, parent, {0, y}, {330, 120});
+    auto* piece = rect->GameObject()->AddComponent<MetaTutorialPiece>();
+    const float grow = medallionSize - 96;
+    const Engine::Vector2 centre{-114 + grow / 2, 0};
+    if (medallion == InfoMedallion::Disc) {
+        auto* disc = Rounded("Medallion", rect->GameObject(), {0.5f, 0.5f}, centre, {medallionSize, medallionSize}, medallionSize / 2,
+                             medallionColor);
+        piece->_customAnimationPart = Engine::RectTransform::Of(disc->GameObject());
+    } else {
+        auto* frame = Sliced("Medallion", rect->GameObject(), "panel_frame", 1.4f, medallionColor);
+        piece->_customAnimationPart = Place(frame->GameObject(), {0.5f, 0.5f}, centre, {medallionSize, medallionSize});
+    }
+    piece->_text = Label("Text", rect->GameObject(), {50 + grow, 0}, {218 - grow, 110}, 17, textColor, font);
+    return piece;
 }
 
 }  // namespace TemplateBuilders

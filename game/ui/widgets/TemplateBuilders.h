@@ -16,6 +16,7 @@ class ScrollRect;
 }
 class BaseButtonView;
 class Fade;
+class MetaTutorialPiece;
 class QuenorTMP;
 class SDFSingleRenderer;
 
@@ -62,6 +63,12 @@ SDFSingleRenderer* Rounded(const char* name, Engine::GameObject* parent, Engine:
                            Engine::Vector2 size, float radius, Engine::Color color);
 // A transparent tap area covering its object.
 BaseButtonView* TapArea(Engine::GameObject* go);
+
+// One step of an info page: the medallion the step animates (a disc, or the panel frame) on the left
+// and the step's text beside it; a larger medallion leaves the text less room.
+enum class InfoMedallion { Disc, Frame };
+MetaTutorialPiece* InfoStepPiece(const char* name, Engine::GameObject* parent, float y, InfoMedallion medallion,
+                                 Engine::Color medallionColor, Engine::Color textColor, int font, float medallionSize = 96);
 
 // A vertical scroll filling `parent`: a clear viewport that takes the drags and clips by rectangle, and
 // a content column hanging from its top that grows with its rows (spacing and padding left, right,

@@ -62,16 +62,6 @@ protected:
         SavePng(png);
         return Popup();
     }
-    void TapAt(Engine::Vector2 p) {
-        Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, p);
-        Frame(0.02);
-        Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, p);
-        Frame(0.02);
-    }
-    Engine::Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
     // Two fingers spreading from `from` to `to` pixels either side of `centre`, kept down (lifted, the
     // zoom springs back home).
     void Pinch(Engine::Vector2 centre, float from, float to) {

@@ -100,16 +100,6 @@ protected:
         Frame(0.02);
         return Screen();
     }
-    static Engine::Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-    void TapAt(Engine::Vector2 p) {
-        Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, p);
-        Frame(0.02);
-        Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, p);
-        Frame(0.02);
-    }
     static bool Shown(Engine::Component* c) { return c && c->GameObject()->ActiveInHierarchy(); }
     static float Alpha(PaintingSlotView* slot) { return slot->CanvasGroup->Alpha(); }
     int Coins() { return Service<PlayerInventory>()->GetCurrency<Coin>(); }

@@ -102,16 +102,6 @@ protected:
         for (int d = 1; d <= 28; ++d) service->CompleteDay(2026, 2, d);
     }
     DailyPuzzlePanelView* Panel() { return Engine::SceneManager::FindObjectOfType<DailyPuzzlePanelView>(); }
-    static Engine::Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-    void TapAt(Engine::Vector2 p) {
-        Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, p);
-        Frame(0.02);
-        Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, p);
-        Frame(0.02);
-    }
     void TapOn(Engine::GameObject* go) { TapAt(Centre(go)); }
     // The menu, then its daily puzzle button tapped.
     DailyPuzzlePanelView* OpenFromTheMenu() {

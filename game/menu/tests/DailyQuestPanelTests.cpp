@@ -90,10 +90,6 @@ protected:
         return nullptr;
     }
     DailyQuestMenuButton* MenuButton() { return Engine::SceneManager::FindObjectOfType<DailyQuestMenuButton>(); }
-    static Engine::Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
     void TapOn(Engine::GameObject* go) {
         const Engine::Vector2 p = Centre(go);
         Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, p);

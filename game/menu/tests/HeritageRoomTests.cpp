@@ -92,16 +92,6 @@ protected:
         Input::QueueTouch(0, PointerPhase::Up, begun + Vector2(dx, 0));
         Frame(0.02);
     }
-    void TapAt(Vector2 p) {
-        Input::QueueTouch(0, PointerPhase::Down, p);
-        Frame(0.02);
-        Input::QueueTouch(0, PointerPhase::Up, p);
-        Frame(0.02);
-    }
-    static Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
     Engine::GameObject* EmptyRoomShown() const {
         for (Engine::GameObject* child : view->rootTr->GameObject()->Children())
             if (child->Name() == HeritageTemplates::EmptyRoom) return child;

@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FontFaces.h"
@@ -101,6 +102,17 @@ protected:
         Engine::FrameLoop::Instance().SetBackend(nullptr);
         Fixture::TearDown();
         backend.reset();
+    }
+    static Engine::Vector2 Centre(Engine::GameObject* go) {
+        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    // A finger down and up at a screen point: the tap goes through the event system as a player's does.
+    void TapAt(Engine::Vector2 p) {
+        Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, p);
+        this->Frame(0.02);
+        Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, p);
+        this->Frame(0.02);
     }
     Color32 Pixel(int x, int y) {
         auto px = backend->GetRenderer()->ReadPixels(x, y, 1, 1);

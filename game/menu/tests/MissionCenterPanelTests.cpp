@@ -87,16 +87,6 @@ protected:
     std::shared_ptr<MissionCenterPanelViewController> Controller() { return MenuTesting::InScene<MissionCenterPanelViewController>(); }
     MissionCenterPanelView* Panel() { return Engine::SceneManager::FindObjectOfType<MissionCenterPanelView>(); }
     MissionItemView* Row(int i) { return Panel()->missionItemViews[static_cast<size_t>(i)]; }
-    static Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-    void TapAt(Vector2 p) {
-        Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, p);
-        Frame(0.02);
-        Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, p);
-        Frame(0.02);
-    }
     void TapOn(Engine::GameObject* go) { TapAt(Centre(go)); }
     void Load(const char* name, double seconds = 1.6) {
         Project();

@@ -105,16 +105,6 @@ protected:
         view = page->view;
         ASSERT_NE(view, nullptr);
     }
-    void TapAt(Vector2 p) {
-        Input::QueueTouch(0, PointerPhase::Down, p);
-        Frame(0.02);
-        Input::QueueTouch(0, PointerPhase::Up, p);
-        Frame(0.02);
-    }
-    static Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
     void TapTab(CollectionTabButton* tab) {
         TapAt(Centre(tab->ButtonView()->GameObject()));
         Run(0.4);

@@ -88,16 +88,6 @@ protected:
         Input::QueueTouch(0, PointerPhase::Up, begun + Vector2(dx, 0));
         Frame(0.02);
     }
-    void TapAt(Vector2 p) {
-        Input::QueueTouch(0, PointerPhase::Down, p);
-        Frame(0.02);
-        Input::QueueTouch(0, PointerPhase::Up, p);
-        Frame(0.02);
-    }
-    static Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
     // The strip's position that centres exhibit i.
     float CentredX(int i) const { return view->GetCenteredPosition(*view->AllElements()[i]->RectTransform()); }
     float ContentX() const { return view->_paintingsHolder->AnchoredPosition().x; }

@@ -96,16 +96,6 @@ protected:
         view = dynamic_cast<ProfilePanelView*>(panel->view);
         ASSERT_NE(view, nullptr);
     }
-    static Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-    void TapAt(Vector2 p) {
-        Input::QueueTouch(0, PointerPhase::Down, p);
-        Frame(0.02);
-        Input::QueueTouch(0, PointerPhase::Up, p);
-        Frame(0.02);
-    }
     void Drag(Vector2 from, Vector2 to) {
         Input::QueueTouch(0, PointerPhase::Down, from);
         Frame(0.02);

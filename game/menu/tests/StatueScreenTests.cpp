@@ -84,16 +84,6 @@ protected:
         Bootstrap()->FollowEvent<T>(K::Callback<T&>([this, line](T&) { trace.push_back(line); }), nullptr);
     }
     std::shared_ptr<DailyPuzzleService> Daily() { return Project()->Resolve<DailyPuzzleService>(nullptr, K::ServiceType::DEFAULT_ID, false); }
-    static Vector2 Centre(Engine::GameObject* go) {
-        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-    void TapAt(Vector2 p) {
-        Input::QueueTouch(0, PointerPhase::Down, p);
-        Frame(0.02);
-        Input::QueueTouch(0, PointerPhase::Up, p);
-        Frame(0.02);
-    }
     // A finger drawn sideways: past the drag threshold first, then dx pixels further from where the drag
     // began, then lifted.
     void Swipe(Vector2 from, float dx) {

@@ -10,6 +10,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/NativeData.h"
 #include "framework/core/OstrelJson.h"
+#include "framework/core/TextPieces.h"
 
 namespace Quenor::Ostrel {
 
@@ -17,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* QUICK_ACTION_TAG = "QUICKACTION";
-
-// A name used as a file name must stay one: no separators, no "." or "..", no control characters.
-bool PlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
-    return true;
-}
 
 std::string IconPathFor(const std::string& intent) {
     return (fs::path(NativeData::PersistentDataPath()) / QuickAction::ICON_FOLDER / (intent + ".png")).string();
@@ -47,7 +40,7 @@ std::vector<std::shared_ptr<Engine::Texture>> QuickAction::AllowedIcons() {
     auto developer = DeveloperData::Instance();
     if (!developer) return icons;
     for (const auto& name : developer->QuickActionIcons) {
-        if (!PlainFileName(name)) continue;
+        if (!TextPieces::IsPlainFileName(name)) continue;
         auto texture = Engine::Texture::LoadPng((fs::path(Engine::Application::StreamingAssetsPath()) / ICON_FOLDER / (name + ".png")).string());
         if (!texture) texture = Engine::Texture::Create(1, 1);
         texture->name = name;

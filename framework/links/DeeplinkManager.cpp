@@ -43,17 +43,6 @@ bool StoreEventName(std::string_view name) {
     return true;
 }
 
-std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
-}
-
 void ClearLatest() {
     auto& s = DS();
     s.latestDeeplink.reset();
@@ -64,20 +53,6 @@ void ClearLatest() {
 }
 
 }  // namespace
-
-DeeplinkManager::Data DeeplinkManager::ParseAbsoluteURL(std::string_view url) {
-    Data data;
-    if (auto scheme = url.find("://"); scheme != std::string_view::npos) url = url.substr(scheme + 3);
-    if (url.empty()) return data;
-    auto parts = SplitOn(url, '?');
-    data["path"] = std::string(parts[0]);
-    if (parts.size() < 2) return data;
-    for (std::string_view pair : SplitOn(parts[1], '&')) {
-        auto kv = SplitOn(pair, '=');
-        if (kv.size() >= 2) data[std::string(kv[0])] = std::string(kv[1]);
-    }
-    return data;
-}
 
 void DeeplinkManager::CheckStoreEvent(const Data& data) {
     auto path = data.find("path");

@@ -50,30 +50,22 @@ std::vector<std::shared_ptr<Engine::Texture>> QuickAction::AllowedIcons() {
 }
 
 QuickAction::QuickAction(std::string title_, std::string description_, std::string intent_, std::shared_ptr<Engine::Texture> icon_)
-    : Id(intent_), title(std::move(title_)), description(std::move(description_)), intent(std::move(intent_)) {
-    const std::string name = icon_ ? icon_->name : std::string();
-    if (FindAllowedIcon(name, iconIndex)) {
-        icon = std::move(icon_);
-    } else {
-        Log::Error(QUICK_ACTION_TAG, "Error creating action with icon: " + name +
-                                         ". Icon must be from DeveloperData.Instance.QuickActionIcons list.");
-        icon = Engine::Texture::Create(1, 1);
-        icon->name = name;
-    }
-    iconName = name;
-    iconPath = IconPathFor(intent);
-}
+    : QuickAction(std::move(title_), std::move(description_), std::move(intent_), icon_ ? icon_->name : std::string(), icon_) {}
 
 QuickAction::QuickAction(std::string title_, std::string description_, std::string intent_, const std::string& iconName_)
-    : Id(intent_), title(std::move(title_)), description(std::move(description_)), intent(std::move(intent_)) {
-    icon = FindAllowedIcon(iconName_, iconIndex);
+    : QuickAction(std::move(title_), std::move(description_), std::move(intent_), iconName_, nullptr) {}
+
+QuickAction::QuickAction(std::string title_, std::string description_, std::string intent_, const std::string& iconName_,
+                         std::shared_ptr<Engine::Texture> given)
+    : Id(intent_), title(std::move(title_)), description(std::move(description_)), intent(std::move(intent_)), iconName(iconName_) {
+    icon = FindAllowedIcon(iconName, iconIndex);
+    if (icon && given) icon = std::move(given);
     if (!icon) {
-        Log::Error(QUICK_ACTION_TAG, "Error creating action with icon: " + iconName_ +
+        Log::Error(QUICK_ACTION_TAG, "Error creating action with icon: " + iconName +
                                          ". Icon must be from DeveloperData.Instance.QuickActionIcons list.");
         icon = Engine::Texture::Create(1, 1);
-        icon->name = iconName_;
+        icon->name = iconName;
     }
-    iconName = iconName_;
     iconPath = IconPathFor(intent);
 }
 

@@ -42,6 +42,11 @@ struct QuickAction {
     // The allowed icons: each name of DeveloperData::QuickActionIcons read as "<name>.png" from
     // the streaming-assets folder's ICON_FOLDER (a name that is not a plain file name is skipped).
     static std::vector<std::shared_ptr<Engine::Texture>> AllowedIcons();
+
+private:
+    // The allowed icon of that name (the given texture when there is one), else the stand-in.
+    QuickAction(std::string title, std::string description, std::string intent, const std::string& iconName,
+                std::shared_ptr<Engine::Texture> given);
 };
 
 class BaseQuickActionManager {

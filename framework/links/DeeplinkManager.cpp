@@ -90,7 +90,9 @@ void DeeplinkManager::OnDeeplinkActivated(const std::string& url) {
 
 void DeeplinkManager::Init() {
     auto& s = DS();
-    if (!s.engineListener) s.engineListener = Engine::Application::AddDeepLinkListener(&DeeplinkManager::OnDeeplinkActivated);
+    // One subscription, also when started again (the engine may have dropped the earlier one).
+    if (s.engineListener) Engine::Application::RemoveListener(*s.engineListener);
+    s.engineListener = Engine::Application::AddDeepLinkListener(&DeeplinkManager::OnDeeplinkActivated);
     const std::string launch = Engine::Application::AbsoluteUrl();
     if (!launch.empty()) OnDeeplinkActivated(launch);
 }

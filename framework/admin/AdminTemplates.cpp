@@ -101,9 +101,9 @@ void BuildMonetization(GameObject* tab) {
         for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return s;
     };
-    ads->primaryButton = Button(tab, "Primary", upper(Ads::MediationOrder.front()), {30, 290}, {320, 90});
-    ads->lastButton = Button(tab, "Last", upper(Ads::MediationOrder.back()), {370, 290}, {320, 90});
-    ads->bothButton = Button(tab, "Both", "BOTH", {710, 290}, {320, 90});
+    ads->primaryButton = Button(tab, "Primary", upper(Ads::MediationOrder.front()), {30, 290}, {313, 90});
+    ads->lastButton = Button(tab, "Last", upper(Ads::MediationOrder.back()), {365, 290}, {313, 90});
+    ads->bothButton = Button(tab, "Both", "BOTH", {700, 290}, {313, 90});
     ads->primaryOverlay = Overlay(ads->primaryButton);
     ads->lastOverlay = Overlay(ads->lastButton);
     ads->bothOverlay = Overlay(ads->bothButton);
@@ -184,8 +184,8 @@ void BuildPanel(GameObject& root) {
     Label(&root, "Title", "ADMIN", {30, 56}, {400, 80}, 44, Accent())->SetBold(true);
     panel->_adsButton = Button(&root, "AdsTab", "ADS", {30, 150}, {240, 80});
     panel->_rcButton = Button(&root, "RemoteTab", "REMOTE", {290, 150}, {240, 80});
-    panel->_gmButton = Button(&root, "GameTab", "GAME", {550, 150}, {240, 80});
-    panel->_consoleButton = Button(&root, "ConsoleTab", "CONSOLE", {810, 150}, {240, 80});
+    panel->_consoleButton = Button(&root, "ConsoleTab", "CONSOLE", {550, 150}, {240, 80});
+    panel->_gmButton = Button(&root, "GameTab", "GAME", {810, 150}, {240, 80});
     auto* content = Engine::GameObject::Create("Content", &root);
     Fill(content, 15, ContentTop, 15, 20);
     content->AddComponent<Engine::Image>()->SetColor(Section());

@@ -108,6 +108,7 @@ Engine::Dropdown* Choice(Engine::GameObject* parent, const std::string& name, Ve
     back->SetRaycastTarget(true);
     auto* dropdown = go->AddComponent<Engine::Dropdown>();
     dropdown->SetTargetGraphic(back);
+    dropdown->SetTransition(Engine::Selectable::Transition::None);   // keeps the field's own colour
     auto* caption = Engine::GameObject::Create("Label", go);
     Fill(caption, 10, 2, 50, 2);
     dropdown->captionText = TextIn(caption, "", SmallSize, Ink(), Engine::HorizontalAlignment::Left);

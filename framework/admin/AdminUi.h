@@ -21,7 +21,7 @@ class Text;
 
 namespace Quenor::Ostrel::AdminUi {
 
-inline Engine::Color Backdrop() { return {0.09f, 0.10f, 0.12f, 0.96f}; }
+inline Engine::Color Backdrop() { return {0.09f, 0.10f, 0.12f, 1}; }
 inline Engine::Color Section() { return {0.16f, 0.17f, 0.20f, 1}; }
 inline Engine::Color ButtonGrey() { return {0.51f, 0.506f, 0.514f, 1}; }
 inline Engine::Color Ink() { return {0.95f, 0.96f, 0.97f, 1}; }

@@ -39,7 +39,7 @@ void Build(Engine::GameObject* root, DeveloperConsole* console) {
     canvas->SetSortingOrder(1001);
     root->AddComponent<Engine::GraphicRaycaster>();
 
-    Engine::Image* back = AdminUi::Panel(root, "Panel", Engine::Color(0.03f, 0.04f, 0.05f, 0.97f));
+    Engine::Image* back = AdminUi::Panel(root, "Panel", Engine::Color(0.03f, 0.04f, 0.05f, 1));
     back->SetRaycastTarget(true);
     console->panel = back->GameObject();
     AdminUi::Label(console->panel, "Title", "CONSOLE", {30, 50}, {400, 80}, 40, AdminUi::Accent())->SetBold(true);
@@ -71,7 +71,7 @@ void DeveloperConsole::Launch() {
     Engine::GameObject* root = Engine::GameObject::Create("DeveloperConsole", UIElements::CanvasTransform());
     Console() = Engine::WeakOf(root);
     auto* console = root->AddComponent<DeveloperConsole>();
-    console->_capture = std::make_unique<Engine::Debug::Capture>();
+    console->_capture = std::make_unique<Engine::Debug::Capture>(true);   // the log still reaches the terminal
     Build(root, console);
     console->Refresh();
 }

@@ -227,6 +227,9 @@ void RegisterScenes() {
     // The profile from the navigation bar, and its first opening led on to the avatar chooser.
     Engine::SceneManager::Register(ProfileScene::Name, 68, [](Engine::Scene&) { ProfileScene::Build(); });
     Engine::SceneManager::Register(ProfileAvatarScene::Name, 69, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
+    // The profile's stand-alone name and avatar popups over the menu.
+    Engine::SceneManager::Register(NameEditPopupScene::Name, 70, [](Engine::Scene&) { NameEditPopupScene::Build(); });
+    Engine::SceneManager::Register(AvatarEditPopupScene::Name, 71, [](Engine::Scene&) { AvatarEditPopupScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -244,7 +247,8 @@ std::vector<std::string> SceneNames() {
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
             ProgressiveMissionInfoScene::Name, MissionCenterScene::Name, MissionCenterScene::PreviewName, MissionCenterScene::VisitorName,
             MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
-            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name};
+            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name, NameEditPopupScene::Name,
+            AvatarEditPopupScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -3,6 +3,7 @@
 // after them), the games-service rows, and the first opening through the name and the avatar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
+#include "framework/platform/haptics/Haptics.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "framework/user/UserData.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -327,6 +330,30 @@ TEST_F(ProfilePanelTest, TheFirstOpeningLeadsThroughTheNameAndTheAvatarAndTheRec
     EXPECT_FLOAT_EQ(view->InfoSectionView()->_canvasGroup->Alpha(), 1);
     EXPECT_EQ(view->InfoSectionView()->_name->GetText(), "<b>Mo</b>");
     EXPECT_EQ(view->InfoSectionView()->_profilePicture->GetSprite(), AvatarList::Load()->SpriteAt(3));
+}
+
+TEST_F(ProfilePanelTest, AnAvatarTapPlaysTheSelectionHapticOnlyWithVibrationOn) {
+    auto haptics = std::make_shared<Quenor::Vibrations::RecordingHaptics>();
+    Quenor::Vibrations::HapticsLibrary::Set(haptics);
+    Quenor::Vibrations::VibrationManager::SetBackend(std::make_shared<Quenor::Vibrations::VibrationManagerAndroid>());
+    Start(ProfileAvatarScene::Name);
+    Run(0.6);
+    ProfileAvatarSelectionSectionView* avatars = view->AvatarSectionView();
+    const std::pair<bool, bool> cases[] = {{true, true}, {false, false}};
+    int item = 1;
+    for (const auto& [vibration, plays] : cases) {
+        PersistentDataService::SetBool("Vibration", vibration);
+        haptics->presets.clear();
+        TapAt(Centre(avatars->_items[item]->Button->GameObject()));
+        Run(0.2);
+        EXPECT_EQ(avatars->SelectedAvatarIndex, item);
+        const bool played = std::find(haptics->presets.begin(), haptics->presets.end(), Quenor::Vibrations::HapticPreset::LightSelection) !=
+                            haptics->presets.end();
+        EXPECT_EQ(played, plays) << "Vibration " << vibration;
+        ++item;
+    }
+    Quenor::Vibrations::VibrationManager::SetBackend(nullptr);
+    Quenor::Vibrations::HapticsLibrary::Set(nullptr);
 }
 
 }  // namespace

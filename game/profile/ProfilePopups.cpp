@@ -74,7 +74,7 @@ void ProfileEditPopup::OpenAnimation() {
         _panelRect->SetSizeDelta({_panelSize.x, OpenHeightFactor * _panelSize.y});
         _animation.Insert(0, Engine::DOSizeDelta(*_panelRect, _panelSize, 0.3f).SetEase(Ease::OutBack));
     }
-    for (std::size_t i = 0; i < _elementRects.size(); ++i) {
+    for (std::size_t i = 0; i < _elementRects.size() && i < _elementScales.size(); ++i) {
         Engine::RectTransform* element = _elementRects[i];
         if (!element) continue;
         element->SetLocalScale(_elementScales[i] * 0.5f);

@@ -120,6 +120,22 @@ ProfileEditSectionView* EditSection(GameObject* holder) {
     return edit;
 }
 
+// One avatar to choose: the gold marker ring behind a tinted face holding the picture.
+AvatarItemView* AvatarItem(GameObject* parent, int index, Vector2 centre, float size, Engine::Color face) {
+    auto* itemObject = GameObject::Create(("Avatar" + std::to_string(index)).c_str(), parent);
+    Place(itemObject, {0.5f, 0.5f}, centre, {size, size});
+    auto* item = itemObject->AddComponent<AvatarItemView>();
+    item->Selected = ProfileRounded("Selected", itemObject, {0, 0}, {size, size}, size / 2, Hex(Palette::Gold))->GameObject();
+    auto* faceShape = ProfileRounded("Face", itemObject, {0, 0}, {size - 8, size - 8}, size / 2 - 4, face);
+    faceShape->SetRaycastTarget(true);
+    item->Button = ButtonOn<BaseButtonView>(faceShape);
+    item->IconImage = Picture("Icon", faceShape->GameObject(), nullptr);
+    item->IconImage->SetPreserveAspect(true);
+    Place(item->IconImage->GameObject(), {0.5f, 0.5f}, {0, 0}, {size - 12, size - 12});
+    item->Index = index;
+    return item;
+}
+
 ProfileAvatarSelectionSectionView* AvatarSection(GameObject* holder, const std::shared_ptr<AvatarList>& avatars) {
     auto* go = GameObject::Create("AvatarSection", holder);
     auto* rect = RectTransform::Ensure(go);
@@ -140,19 +156,7 @@ ProfileAvatarSelectionSectionView* AvatarSection(GameObject* holder, const std::
     for (int i = 0; i < count; ++i) {
         const float x = -120.0f + 80.0f * static_cast<float>(i % 4);
         const float y = 4.0f - 76.0f * static_cast<float>(i / 4);
-        auto* itemObject = GameObject::Create(("Avatar" + std::to_string(i)).c_str(), go);
-        Place(itemObject, {0.5f, 0.5f}, {x, y}, {68, 68});
-        auto* item = itemObject->AddComponent<AvatarItemView>();
-        auto* marker = ProfileRounded("Selected", itemObject, {0, 0}, {68, 68}, 34, Hex(Palette::Gold));
-        item->Selected = marker->GameObject();
-        auto* face = ProfileRounded("Face", itemObject, {0, 0}, {60, 60}, 30, Hex(Palette::Ivory, 0.25f));
-        face->SetRaycastTarget(true);
-        item->Button = ButtonOn<BaseButtonView>(face);
-        item->IconImage = Picture("Icon", face->GameObject(), nullptr);
-        item->IconImage->SetPreserveAspect(true);
-        Place(item->IconImage->GameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56});
-        item->Index = i;
-        section->_items.push_back(item);
+        section->_items.push_back(AvatarItem(go, i, {x, y}, 68, Hex(Palette::Ivory, 0.25f)));
     }
     section->SaveButton = GoldButton("SaveButton", go, {0, -170}, {200, 48});
     return section;
@@ -358,20 +362,10 @@ void BuildAvatarEditPopup(GameObject& root) {
     for (int i = 0; i < count; ++i) {
         const float x = -114.0f + 76.0f * static_cast<float>(i % 4);
         const float y = 28.0f - 80.0f * static_cast<float>(i / 4);
-        auto* itemObject = GameObject::Create(("Avatar" + std::to_string(i)).c_str(), panel);
-        Place(itemObject, {0.5f, 0.5f}, {x, y}, {66, 66});
-        auto* item = itemObject->AddComponent<AvatarItemView>();
-        item->Selected = ProfileRounded("Selected", itemObject, {0, 0}, {66, 66}, 33, Hex(Palette::Gold))->GameObject();
+        AvatarItemView* item = AvatarItem(panel, i, {x, y}, 66, Hex(Palette::Teal, 0.18f));
         item->Selected->SetActive(false);
-        auto* face = ProfileRounded("Face", itemObject, {0, 0}, {58, 58}, 29, Hex(Palette::Teal, 0.18f));
-        face->SetRaycastTarget(true);
-        item->Button = ButtonOn<BaseButtonView>(face);
-        item->IconImage = Picture("Icon", face->GameObject(), nullptr);
-        item->IconImage->SetPreserveAspect(true);
-        Place(item->IconImage->GameObject(), {0.5f, 0.5f}, {0, 0}, {54, 54});
-        item->Index = i;
         popup->_items.push_back(item);
-        popup->_elementRects.push_back(RectTransform::Of(itemObject));
+        popup->_elementRects.push_back(RectTransform::Of(item->GameObject()));
     }
     popup->_continueButton = GoldButton("ContinueButton", panel, {0, -size.y / 2 + 44}, {200, 48});
     popup->_elementRects.push_back(popup->_continueButton->selfRectTransform);

@@ -228,6 +228,9 @@ void RegisterScenes() {
     // The profile from the navigation bar, and its first opening led on to the avatar chooser.
     Engine::SceneManager::Register(ProfileScene::Name, 68, [](Engine::Scene&) { ProfileScene::Build(); });
     Engine::SceneManager::Register(ProfileAvatarScene::Name, 69, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
+    // The profile's stand-alone name and avatar popups over the menu.
+    Engine::SceneManager::Register(NameEditPopupScene::Name, 70, [](Engine::Scene&) { NameEditPopupScene::Build(); });
+    Engine::SceneManager::Register(AvatarEditPopupScene::Name, 71, [](Engine::Scene&) { AvatarEditPopupScene::Build(); });
     // Super-user mode's admin panel on each of its tabs, the console and the admin button.
     Engine::SceneManager::Register(AdminPanelSceneName, 80, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Home); });
     Engine::SceneManager::Register(AdminPanelMonetizationSceneName, 81,
@@ -255,7 +258,7 @@ std::vector<std::string> SceneNames() {
             MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
             AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name,
             AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
-            AdminButtonSceneName};
+            AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -19,12 +19,12 @@
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "game/platform/UICaptureAndShare.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
-#include "game/ui/widgets/CardCapture.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -93,20 +93,30 @@ void AchievementDetailPopupView::CloseAnimation(std::function<void()> onComplete
     });
 }
 
-void AchievementDetailPopupView::CaptureForPreview(Engine::Camera*) {
-    if (captureAndShare) captureAndShare->CaptureForPreview(previewBody, sharePreviewImage, sharePreviewAspectRatioFitter);
+void AchievementDetailPopupView::CaptureForPreview(Engine::Camera* camera) {
+    if (!captureAndShare) return;
+    Engine::Routines::Stop(_capture);
+    captureAndShare->CleanupCapturedImage();
+    // The frame read is the one drawn in share mode, at the end of this frame.
+    _capture = StartRoutine(captureAndShare->CaptureForPreviewRoutine(camera, previewBody, sharePreviewImage, sharePreviewAspectRatioFitter));
 }
 
 bool AchievementDetailPopupView::ShareCaptured(const std::string& shareText, const std::string& title) {
-    return captureAndShare && captureAndShare->ShareCaptured(shareText, ShareImageName, title);
+    if (!captureAndShare || !captureAndShare->HasCapture()) return false;
+    captureAndShare->ShareCaptured(shareText, ShareImageName, title);
+    return true;
 }
 
 void AchievementDetailPopupView::CleanupCapturedImage() {
+    Engine::Routines::Stop(_capture);
     if (captureAndShare) captureAndShare->CleanupCapturedImage();
     if (previewBody) previewBody->SetActive(false);
 }
 
-void AchievementDetailPopupView::OnDestroy() { _animation.Kill(); }
+void AchievementDetailPopupView::OnDestroy() {
+    _animation.Kill();
+    Engine::Routines::Stop(_capture);
+}
 
 IAchievementDetailPopupView* AchievementDetailPopupViewFactory::Spawn(Engine::RectTransform* parent) {
     return K::ObjectFactory<AchievementDetailPopupView>::Spawn(parent ? parent->GameObject() : nullptr);

@@ -13,6 +13,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/OstrelJsonMarkers.h"
@@ -41,7 +42,7 @@ class NavigationBarChangedSignal;
 class OpenAchievementDetailSignal;
 class OpenAllAchievementsPanelSignal;
 class QuenorTMP;
-class CardCapture;
+class UICaptureAndShare;
 
 // ---- the detail popup ----
 
@@ -87,7 +88,7 @@ public:
     BaseButtonView* shareButton = nullptr;
     AchievementItemView* achievementItemView = nullptr;
     Engine::CanvasGroup* cardCanvasGroup = nullptr;
-    CardCapture* captureAndShare = nullptr;
+    UICaptureAndShare* captureAndShare = nullptr;
     Engine::RawImage* sharePreviewImage = nullptr;
     Engine::AspectRatioFitter* sharePreviewAspectRatioFitter = nullptr;
     Engine::GameObject* previewBody = nullptr;
@@ -117,6 +118,7 @@ public:
 
 private:
     Engine::Sequence _animation;
+    Engine::RoutineHandle _capture;
 };
 
 class AchievementDetailPopupViewController : public PlainViewController<IAchievementDetailPopupView>,

@@ -14,6 +14,7 @@
 #include "game/achievements/AchievementItemView.h"
 #include "game/achievements/AchievementScreens.h"
 #include "game/economy/SalesBadge.h"
+#include "game/platform/UICaptureAndShare.h"
 #include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -22,7 +23,6 @@
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/Palette.h"
 #include "game/ui/widgets/TemplateBuilders.h"
-#include "game/ui/widgets/CardCapture.h"
 
 using Engine::GameObject;
 using Engine::RectTransform;
@@ -130,7 +130,9 @@ void BuildDetailPopup(GameObject& root) {
 
     view->backButton = AchRoundIcon("BackButton", panel, {0, 1}, {36, -44}, "icon_back");
     view->shareButton = AchGoldPill("ShareButton", panel, {0, -240}, {180, 52}, 20);
-    view->captureAndShare = root.AddComponent<CardCapture>();
+    // The whole screen as the share mode draws it: the card over the dimmed page.
+    view->captureAndShare = root.AddComponent<UICaptureAndShare>();
+    view->captureAndShare->targetRect = view->_rectTransform;
 
     auto* preview = GameObject::Create("SharePreview", &root);
     Stretch(preview);

@@ -5,12 +5,16 @@
 #include "architecture/Context.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MenuControllers.h"
+#include "game/profile/AvatarData.h"
 #include "game/profile/ProfilePanel.h"
+#include "game/profile/ProfilePopups.h"
+#include "game/profile/ProfileTemplates.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -43,9 +47,39 @@ void SampleStatistics() {
 void ProfileScene::Build() { BuildProfileScene(false); }
 void ProfileAvatarScene::Build() { BuildProfileScene(true); }
 
-bool ProfileSceneOpener::Ready(K::Context& project) {
+void NameEditPopupScene::Build() {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("ProfilePopupSceneOpener")->AddComponent<ProfilePopupSceneOpener>();
+}
+
+void AvatarEditPopupScene::Build() {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("ProfilePopupSceneOpener")->AddComponent<ProfilePopupSceneOpener>()->avatarPopup = true;
+}
+
+namespace {
+
+bool NavigationBarUp(K::Context& project) {
     auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
     return helper && helper->navigationBarView;
+}
+
+}  // namespace
+
+bool ProfileSceneOpener::Ready(K::Context& project) { return NavigationBarUp(project); }
+
+bool ProfilePopupSceneOpener::Ready(K::Context& project) { return NavigationBarUp(project); }
+
+void ProfilePopupSceneOpener::Open(K::Context&) {
+    if (avatarPopup) {
+        auto* popup = Engine::Templates::Instantiate(ProfileTemplates::AvatarPopup)->GetComponent<AvatarEditPopup>();
+        popup->Initialize(*AvatarList::Load());
+        popup->Show();
+        return;
+    }
+    auto* popup = Engine::Templates::Instantiate(ProfileTemplates::NamePopup)->GetComponent<NameEditPopup>();
+    popup->Initialize();
+    popup->Show();
 }
 
 void ProfileSceneOpener::Open(K::Context&) {

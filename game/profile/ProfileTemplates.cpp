@@ -15,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/profile/ProfilePanel.h"
+#include "game/profile/ProfilePopups.h"
 #include "game/profile/ProfileToggleItemView.h"
 #include "game/ui/animation/AnimatableMono.h"
 #include "game/ui/sdf/SDFRenderer.h"
@@ -119,6 +120,22 @@ ProfileEditSectionView* EditSection(GameObject* holder) {
     return edit;
 }
 
+// One avatar to choose: the gold marker ring behind a tinted face holding the picture.
+AvatarItemView* AvatarItem(GameObject* parent, int index, Vector2 centre, float size, Engine::Color face) {
+    auto* itemObject = GameObject::Create(("Avatar" + std::to_string(index)).c_str(), parent);
+    Place(itemObject, {0.5f, 0.5f}, centre, {size, size});
+    auto* item = itemObject->AddComponent<AvatarItemView>();
+    item->Selected = ProfileRounded("Selected", itemObject, {0, 0}, {size, size}, size / 2, Hex(Palette::Gold))->GameObject();
+    auto* faceShape = ProfileRounded("Face", itemObject, {0, 0}, {size - 8, size - 8}, size / 2 - 4, face);
+    faceShape->SetRaycastTarget(true);
+    item->Button = ButtonOn<BaseButtonView>(faceShape);
+    item->IconImage = Picture("Icon", faceShape->GameObject(), nullptr);
+    item->IconImage->SetPreserveAspect(true);
+    Place(item->IconImage->GameObject(), {0.5f, 0.5f}, {0, 0}, {size - 12, size - 12});
+    item->Index = index;
+    return item;
+}
+
 ProfileAvatarSelectionSectionView* AvatarSection(GameObject* holder, const std::shared_ptr<AvatarList>& avatars) {
     auto* go = GameObject::Create("AvatarSection", holder);
     auto* rect = RectTransform::Ensure(go);
@@ -139,19 +156,7 @@ ProfileAvatarSelectionSectionView* AvatarSection(GameObject* holder, const std::
     for (int i = 0; i < count; ++i) {
         const float x = -120.0f + 80.0f * static_cast<float>(i % 4);
         const float y = 4.0f - 76.0f * static_cast<float>(i / 4);
-        auto* itemObject = GameObject::Create(("Avatar" + std::to_string(i)).c_str(), go);
-        Place(itemObject, {0.5f, 0.5f}, {x, y}, {68, 68});
-        auto* item = itemObject->AddComponent<AvatarItemView>();
-        auto* marker = ProfileRounded("Selected", itemObject, {0, 0}, {68, 68}, 34, Hex(Palette::Gold));
-        item->Selected = marker->GameObject();
-        auto* face = ProfileRounded("Face", itemObject, {0, 0}, {60, 60}, 30, Hex(Palette::Ivory, 0.25f));
-        face->SetRaycastTarget(true);
-        item->Button = ButtonOn<BaseButtonView>(face);
-        item->IconImage = Picture("Icon", face->GameObject(), nullptr);
-        item->IconImage->SetPreserveAspect(true);
-        Place(item->IconImage->GameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56});
-        item->Index = i;
-        section->_items.push_back(item);
+        section->_items.push_back(AvatarItem(go, i, {x, y}, 68, Hex(Palette::Ivory, 0.25f)));
     }
     section->SaveButton = GoldButton("SaveButton", go, {0, -170}, {200, 48});
     return section;
@@ -287,11 +292,92 @@ void BuildPanel(GameObject& root) {
     view->_leaderboardButton = AccountRow("LeaderboardButton", rest, "nav_museum");
 }
 
+// The stand-alone popups: a card over the dimmed screen on a canvas of their own in the menu's frame,
+// over the menu's overlays.
+constexpr int PopupSortingOrder = 60;
+
+GameObject* PopupRoot(GameObject& root, ProfileEditPopup* popup, Vector2 panelSize) {
+    Stretch(&root);
+    auto* canvas = root.AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(PopupSortingOrder);
+    auto* scaler = root.AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({375, 667});
+    scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    root.AddComponent<Engine::GraphicRaycaster>();
+    popup->_fade = FadeBackdrop(root, Hex(Palette::Midnight));
+    popup->_fade->canvasGroup->SetAlpha(ProfileEditPopup::BackdropAlpha);
+    auto* panel = ProfileRounded("Panel", &root, {0, 10}, panelSize, 22, Hex(Palette::Ivory));
+    panel->SetRaycastTarget(true);   // taps on the card stay on it
+    popup->_panelRect = RectTransform::Of(panel->GameObject());
+    popup->_panelCanvasGroup = panel->GameObject()->AddComponent<Engine::CanvasGroup>();
+    ProfileRounded("Band", panel->GameObject(), {0, panelSize.y / 2 - 34}, {panelSize.x - 16, 52}, 16, Hex(Palette::Teal));
+    return panel->GameObject();
+}
+
+// The round close button at the card's top right corner.
+BaseButtonView* PopupCloseButton(GameObject* panel, Vector2 panelSize) {
+    auto* face = ProfileRounded("CloseButton", panel, {panelSize.x / 2 - 30, panelSize.y / 2 - 34}, {40, 40}, 20, Hex(Palette::Ivory, 0));
+    face->SetRaycastTarget(true);
+    auto* view = ButtonOn<BaseButtonView>(face);
+    Place(Picture("Cross", face->GameObject(), "icon_close", Hex(Palette::Ivory))->GameObject(), {0.5f, 0.5f}, {0, 0}, {26, 26});
+    return view;
+}
+
+void BuildNameEditPopup(GameObject& root) {
+    auto* popup = root.AddComponent<NameEditPopup>();
+    const Vector2 size{310, 250};
+    GameObject* panel = PopupRoot(root, popup, size);
+    popup->_title = Label("Title", panel, {0, size.y / 2 - 34}, {220, 36}, 22, Hex(Palette::Ivory), ProfileSerif);
+    popup->_closeButton = PopupCloseButton(panel, size);
+    auto* field = ProfileRounded("NameField", panel, {0, 4}, {262, 52}, 14, Hex(Palette::Card));
+    field->SetRaycastTarget(true);
+    ProfileRounded("Rule", field->GameObject(), {0, -22}, {236, 2}, 1, Hex(Palette::Gold));
+    popup->_inputField = field->GameObject()->AddComponent<Engine::InputField>();
+    popup->_inputField->textComponent = Label("Text", field->GameObject(), {0, 0}, {236, 40}, 22, Hex(Palette::Ink), ProfileSans);
+    popup->_inputField->placeholder = Label("Placeholder", field->GameObject(), {0, 0}, {236, 40}, 22, Hex(Palette::Ink, 0.4f), ProfileSans);
+    popup->_continueButton = GoldButton("ContinueButton", panel, {0, -78}, {190, 48});
+    popup->_elementRects = {RectTransform::Of(popup->_title->GameObject()), RectTransform::Of(field->GameObject()),
+                            popup->_continueButton->selfRectTransform, popup->_closeButton->selfRectTransform};
+}
+
+void BuildAvatarEditPopup(GameObject& root) {
+    auto* popup = root.AddComponent<AvatarEditPopup>();
+    const Vector2 size{330, 400};
+    GameObject* panel = PopupRoot(root, popup, size);
+    popup->_title = Label("Title", panel, {0, size.y / 2 - 34}, {220, 36}, 22, Hex(Palette::Ivory), ProfileSerif);
+    popup->_closeButton = PopupCloseButton(panel, size);
+    popup->_elementRects = {RectTransform::Of(popup->_title->GameObject()), popup->_closeButton->selfRectTransform};
+    // The name under the band with its pencil.
+    popup->_nameText = Label("Name", panel, {-10, 110}, {230, 32}, 20, Hex(Palette::Ink), ProfileSerif);
+    ShrinkOnOneLine(popup->_nameText, 20, 13);
+    auto* edit = ProfileRounded("EditNameButton", panel, {130, 110}, {32, 32}, 16, Hex(Palette::Gold));
+    edit->SetRaycastTarget(true);
+    popup->_editNameButton = ButtonOn<BaseButtonView>(edit);
+    FillLabel("Pencil", edit->GameObject(), 17, Hex(Palette::Midnight), ProfileSans)->SetText("\u270E");
+    popup->_elementRects.push_back(RectTransform::Of(popup->_nameText->GameObject()));
+    popup->_elementRects.push_back(popup->_editNameButton->selfRectTransform);
+    const int count = AvatarList::Load()->Count();
+    for (int i = 0; i < count; ++i) {
+        const float x = -114.0f + 76.0f * static_cast<float>(i % 4);
+        const float y = 28.0f - 80.0f * static_cast<float>(i / 4);
+        AvatarItemView* item = AvatarItem(panel, i, {x, y}, 66, Hex(Palette::Teal, 0.18f));
+        item->Selected->SetActive(false);
+        popup->_items.push_back(item);
+        popup->_elementRects.push_back(RectTransform::Of(item->GameObject()));
+    }
+    popup->_continueButton = GoldButton("ContinueButton", panel, {0, -size.y / 2 + 44}, {200, 48});
+    popup->_elementRects.push_back(popup->_continueButton->selfRectTransform);
+}
+
 }  // namespace
 
 void ProfileTemplates::Register() {
     if (Templates::Exists(PanelView)) return;
     Templates::Register(PanelView, BuildPanel);
+    Templates::Register(NamePopup, BuildNameEditPopup);
+    Templates::Register(AvatarPopup, BuildAvatarEditPopup);
     Templates::Register(Context, [](GameObject& root) {
         K::Context* context = OverlayContext(root, ProfileSortingOrder);
         context->AddInstaller(K::ClassTypeReference::Of<ProfileInstaller>());

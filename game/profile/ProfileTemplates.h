@@ -4,6 +4,9 @@
 namespace ProfileTemplates {
 constexpr const char* Context = "MainMenu/ProfileContext";
 constexpr const char* PanelView = "Profile/ProfilePanelView";
-// The panel's template and its context.
+// The stand-alone popups, each on a canvas of its own.
+constexpr const char* NamePopup = "Profile/NameEditPopup";
+constexpr const char* AvatarPopup = "Profile/AvatarEditPopup";
+// The panel's and the popups' templates and the panel's context.
 void Register();
 }  // namespace ProfileTemplates

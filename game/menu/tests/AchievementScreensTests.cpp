@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/Localization.h"
+#include "framework/platform/Sharing.h"
 #include "game/achievements/AchievementItemView.h"
 #include "game/achievements/AchievementScreens.h"
 #include "game/core/data/PersistentDataService.h"
@@ -27,7 +29,6 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
-#include "game/ui/widgets/CardCapture.h"
 
 namespace {
 
@@ -254,8 +255,9 @@ TEST_F(AchievementScreens, SharingCapturesTheCardAndHandsOverThePictureWithTheLi
     auto detail = MenuTesting::InScene<AchievementDetailPopupViewController>();
     ASSERT_TRUE(detail && detail->isOpen());
     auto* view = dynamic_cast<AchievementDetailPopupView*>(detail->view);
-    const std::filesystem::path folder = CardCapture::ShareFolder();
+    const std::filesystem::path folder = Quenor::Ostrel::DesktopShare::Folder();
     std::filesystem::remove_all(folder);
+    Quenor::Ostrel::DesktopShare::Reset();
     Tap(view->shareButton);
     EXPECT_TRUE(detail->InShareMode());
     EXPECT_TRUE(view->_canvas->OverrideSorting());
@@ -269,12 +271,10 @@ TEST_F(AchievementScreens, SharingCapturesTheCardAndHandsOverThePictureWithTheLi
     ASSERT_TRUE(std::filesystem::exists(png));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
     std::ifstream text(folder / "achievement_share.txt");
-    std::string title, body;
-    std::getline(text, title);
-    std::getline(text, body);
-    EXPECT_EQ(title, detail->CurrentViewModel()->achievementTitle);
+    const std::string body((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
     EXPECT_NE(body.find(AchievementShareSettings::Shipped().appStoreLink), std::string::npos) << body;
     EXPECT_NE(body.find(AchievementShareSettings::Shipped().googlePlayLink), std::string::npos) << body;
+    ASSERT_EQ(Quenor::Ostrel::DesktopShare::History().size(), 1u) << "one share for one tap";
     Tap(view->previewCloseButton);
     EXPECT_FALSE(detail->InShareMode());
     EXPECT_FALSE(view->previewBody->ActiveSelf());

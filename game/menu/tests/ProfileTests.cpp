@@ -1,12 +1,17 @@
 // The profile panel through its scenes and the navigation bar: the statistics, the header's fade, the
 // switch rows (their notices after the switch's animation, the swipe, the collapse and the container
-// after them), the games-service rows, and the first opening through the name and the avatar.
+// after them), the games-service rows, the first opening through the name and the avatar, a stored
+// avatar outside the list; and the stand-alone name and avatar popups through their scenes (the
+// opening and closing, the name popup's continue).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "architecture/view/Button.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Controls.h"
@@ -15,6 +20,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
+#include "framework/platform/haptics/Haptics.h"
+#include "framework/platform/haptics/VibrationManager.h"
 #include "framework/user/UserData.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -23,9 +30,11 @@
 #include "game/economy/tests/AnalyticsRecorder.h"
 #include "game/menu/MenuControllers.h"
 #include "game/menu/ProfileScenes.h"
+#include "game/menu/popups/MenuPopupViews.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/profile/AvatarData.h"
 #include "game/profile/ProfilePanel.h"
+#include "game/profile/ProfilePopups.h"
 #include "game/profile/ProfileToggleItemView.h"
 #include "game/ui/text/QuenorTMP.h"
 
@@ -76,6 +85,8 @@ protected:
         Notifications()->permission = Quenor::Ostrel::NotificationStatus::Undetermined;   // not answered yet
         Engine::SceneManager::Register(ProfileScene::Name, 10, [](Engine::Scene&) { ProfileScene::Build(); });
         Engine::SceneManager::Register(ProfileAvatarScene::Name, 11, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
+        Engine::SceneManager::Register(NameEditPopupScene::Name, 12, [](Engine::Scene&) { NameEditPopupScene::Build(); });
+        Engine::SceneManager::Register(AvatarEditPopupScene::Name, 13, [](Engine::Scene&) { AvatarEditPopupScene::Build(); });
         analytics = EconomyTesting::AnalyticsRecorder::Install();
     }
     void TearDown() override {
@@ -112,6 +123,24 @@ protected:
         return profile;
     }
     static bool RowShown(ProfileToggleItemView* row) { return row->_rectTransform->GameObject()->ActiveSelf(); }
+    // A popup's scene up to the frame its popup has been spawned in, the stored profile changed first.
+    template <class TPopup> TPopup* StartPopup(const char* scene, const std::function<void(PlayerProfile&)>& change = {}) {
+        project = Project();
+        if (change) {
+            PlayerProfile profile = Stored();
+            change(profile);
+            ProfileRecord::Write(profile);
+        }
+        Engine::SceneManager::LoadScene(scene);
+        for (int i = 0; i < 400; ++i) {
+            Frame(0.02);
+            if (auto* popup = Engine::SceneManager::FindObjectOfType<TPopup>()) return popup;
+        }
+        ADD_FAILURE() << scene << " opened no popup";
+        return nullptr;
+    }
+    static float Height(ProfileEditPopup* popup) { return popup->_panelRect->SizeDelta().y; }
+    static bool BackdropTakesTaps(ProfileEditPopup* popup) { return popup->_fade->button->IsInteractable(); }
 
     int hook = 0;
     std::shared_ptr<ProfilePanelViewController> panel;
@@ -252,10 +281,12 @@ TEST_F(ProfilePanelTest, TurningTheAdsSwitchOffOpensTheOfferAndClosingItUnbought
     Run(0.4);
     EXPECT_EQ(offers, 1);
     EXPECT_FALSE(row->IsOn());
-    auto closed = std::make_shared<MenuPopupClosedSignal>();
-    closed->popupId = "RemoveAds";
-    project->SendEvent(closed, nullptr);
-    Run(0.4);
+    // The offer closed from its own close button, nothing bought.
+    auto* offer = Engine::SceneManager::FindObjectOfType<RemoveAdsPopupView>();
+    ASSERT_NE(offer, nullptr);
+    Run(0.6);
+    Tap(offer->CloseButton());
+    Run(0.8);
     EXPECT_TRUE(row->IsOn());
     EXPECT_EQ(offers, 1) << "turning it on offers nothing";
 }
@@ -327,6 +358,168 @@ TEST_F(ProfilePanelTest, TheFirstOpeningLeadsThroughTheNameAndTheAvatarAndTheRec
     EXPECT_FLOAT_EQ(view->InfoSectionView()->_canvasGroup->Alpha(), 1);
     EXPECT_EQ(view->InfoSectionView()->_name->GetText(), "<b>Mo</b>");
     EXPECT_EQ(view->InfoSectionView()->_profilePicture->GetSprite(), AvatarList::Load()->SpriteAt(3));
+
+    // Another run of the same install reads the record back.
+    panel.reset();
+    view = nullptr;
+    Quenor::Kelvar::RootContextCreator::Reset();
+    RCService::Reset();
+    GameContextTemplates::Register();
+    Start(ProfileScene::Name);
+    EXPECT_EQ(view->InfoSectionView()->_name->GetText(), "<b>Mo</b>");
+    EXPECT_EQ(view->InfoSectionView()->_profilePicture->GetSprite(), AvatarList::Load()->SpriteAt(3));
+}
+
+TEST_F(ProfilePanelTest, AnAvatarTapPlaysTheSelectionHapticOnlyWithVibrationOn) {
+    auto haptics = std::make_shared<Quenor::Vibrations::RecordingHaptics>();
+    Quenor::Vibrations::HapticsLibrary::Set(haptics);
+    Quenor::Vibrations::VibrationManager::SetBackend(std::make_shared<Quenor::Vibrations::VibrationManagerAndroid>());
+    Start(ProfileAvatarScene::Name);
+    Run(0.6);
+    ProfileAvatarSelectionSectionView* avatars = view->AvatarSectionView();
+    const std::pair<bool, bool> cases[] = {{true, true}, {false, false}};
+    int item = 1;
+    for (const auto& [vibration, plays] : cases) {
+        PersistentDataService::SetBool("Vibration", vibration);
+        haptics->presets.clear();
+        TapAt(Centre(avatars->_items[item]->Button->GameObject()));
+        Run(0.2);
+        EXPECT_EQ(avatars->SelectedAvatarIndex, item);
+        const bool played = std::find(haptics->presets.begin(), haptics->presets.end(), Quenor::Vibrations::HapticPreset::LightSelection) !=
+                            haptics->presets.end();
+        EXPECT_EQ(played, plays) << "Vibration " << vibration;
+        ++item;
+    }
+    Quenor::Vibrations::VibrationManager::SetBackend(nullptr);
+    Quenor::Vibrations::HapticsLibrary::Set(nullptr);
+}
+
+// ---- the stand-alone popups, and a stored avatar outside the list ----
+
+TEST_F(ProfilePanelTest, TheNamePopupOpensGrowingAndStoresOnlyANameWithLetters) {
+    auto* popup = StartPopup<NameEditPopup>(NameEditPopupScene::Name);
+    ASSERT_NE(popup, nullptr);
+    const PlayerProfile before = Stored();
+    Engine::RectTransform* title = Engine::RectTransform::Of(popup->_title->GameObject());
+
+    // Just opened (a frame may have passed): the card low, the parts small, no taps on the backdrop.
+    const float opening = Height(popup);
+    EXPECT_LT(title->LocalScale().x, 0.8f);
+    EXPECT_NEAR(popup->_fade->canvasGroup->Alpha(), ProfileEditPopup::BackdropAlpha, 1e-4);
+    EXPECT_FALSE(BackdropTakesTaps(popup));
+    Run(0.5);
+    const float rest = Height(popup);
+    EXPECT_FALSE(popup->Animating());
+    EXPECT_LT(opening, 0.75f * rest);
+    EXPECT_NEAR(title->LocalScale().x, 1, 1e-4);
+    EXPECT_TRUE(BackdropTakesTaps(popup));
+    EXPECT_EQ(popup->_title->GetText(), Localization::GetText("EditName"));
+    EXPECT_EQ(popup->_continueButton->buttonText->GetText(), Localization::GetText("Continue"));
+    EXPECT_EQ(popup->_inputField->placeholder->GetText(), before.Name);
+    SavePng("name-edit-popup");
+    const Color32 ivory(246, 241, 231, 255), teal(47, 127, 134, 255), card(255, 253, 248, 255);
+    Expect("the card", 60, 305, ivory);
+    Expect("the title band", 50, 434, teal);
+    ExpectInk("the title", 110, 422, 150, 24, teal);
+    ExpectInk("the stored name as the placeholder", 80, 335, 215, 26, card);
+    ExpectInk("the continue button", 110, 248, 150, 36, ivory);
+    const Color32 dimmed = Pixel(20, 620);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 300) << "the menu dimmed behind the backdrop";
+
+    // Nothing typed, or nothing but control characters: the popup stays, the name too.
+    TapAt(Centre(popup->_inputField->GameObject()));
+    ASSERT_TRUE(popup->_inputField->IsFocused());
+    for (const char* typed : {"", "\x01\x7F\t"}) {
+        popup->_inputField->SetText(typed);
+        Tap(popup->_continueButton);
+        Run(0.6);
+        EXPECT_TRUE(popup->GameObject()->ActiveSelf()) << "typed " << testing::PrintToString(typed);
+        EXPECT_EQ(Stored().Name, before.Name);
+    }
+    EXPECT_TRUE(EngineLogHas("Name cannot be empty."));
+
+    // A name with markup and a control character: stored without the control character, whole
+    // record kept; the popup closes with its animation.
+    popup->_inputField->SetText("");
+    Input::QueueText("<i>Zo\xC3\xAB</i>\x07");
+    Frame(0.02);
+    Tap(popup->_continueButton);
+    EXPECT_EQ(Stored().Name, "<i>Zo\xC3\xAB</i>");
+    EXPECT_EQ(Stored().ID, before.ID);
+    EXPECT_EQ(Stored().FirstOpenDate, before.FirstOpenDate);
+    // At 0.44 s the parts are gone and the card is down to 30 % of its height, fading.
+    Run(0.44);
+    EXPECT_TRUE(popup->GameObject()->ActiveSelf()) << "still closing";
+    EXPECT_NEAR(title->LocalScale().x, 0, 1e-4);
+    EXPECT_NEAR(Height(popup), ProfileEditPopup::CloseHeightFactor * rest, 0.01f * rest);
+    EXPECT_NEAR(popup->_fade->canvasGroup->Alpha(), ProfileEditPopup::BackdropAlpha, 1e-4) << "the backdrop stays while it closes";
+    Run(0.1);
+    EXPECT_FALSE(popup->GameObject()->ActiveSelf());
+    EXPECT_NEAR(Height(popup), rest, 0.01) << "back at rest for the next opening";
+    EXPECT_NEAR(title->LocalScale().x, 1, 1e-4);
+}
+
+TEST_F(ProfilePanelTest, TheNamePopupsCloseButtonStoresNothing) {
+    auto* popup = StartPopup<NameEditPopup>(NameEditPopupScene::Name);
+    ASSERT_NE(popup, nullptr);
+    const std::string name = Stored().Name;
+    Run(0.5);
+    popup->_inputField->SetText("Unsaved");
+    TapAt(Centre(popup->_closeButton->GameObject()));
+    Run(0.6);
+    EXPECT_FALSE(popup->GameObject()->ActiveSelf());
+    EXPECT_EQ(Stored().Name, name);
+}
+
+TEST_F(ProfilePanelTest, TheAvatarPopupShowsTheAvatarsUnmarkedAndFadesItsBackdropAsItCloses) {
+    auto* popup = StartPopup<AvatarEditPopup>(AvatarEditPopupScene::Name, [](PlayerProfile& p) { p.Name = "<b>Ana</b>"; });
+    ASSERT_NE(popup, nullptr);
+    const float opening = Height(popup);
+    Run(0.5);
+    const float rest = Height(popup);
+    EXPECT_LT(opening, 0.75f * rest);
+    EXPECT_EQ(popup->SelectedAvatarIndex, -1);
+    const auto avatars = AvatarList::Load();
+    ASSERT_EQ(popup->_items.size(), static_cast<std::size_t>(avatars->Count()));
+    for (std::size_t i = 0; i < popup->_items.size(); ++i) {
+        EXPECT_EQ(popup->_items[i]->IconImage->GetSprite(), avatars->SpriteAt(static_cast<int>(i))) << i;
+        EXPECT_FALSE(popup->_items[i]->Selected->ActiveSelf()) << i;
+    }
+    EXPECT_EQ(popup->_nameText->GetText(), "<b>Ana</b>");
+    EXPECT_FALSE(popup->_nameText->RichText()) << "the player's text is shown as typed";
+    SavePng("avatar-edit-popup");
+    const Color32 ivory(246, 241, 231, 255), teal(47, 127, 134, 255);
+    Expect("the title band", 50, 509, teal);
+    ExpectInk("the avatars", 60, 275, 255, 140, ivory);
+    ExpectInk("the name", 90, 442, 150, 24, ivory);
+    ExpectInk("the continue button", 110, 168, 150, 40, ivory);
+
+    TapAt(Centre(popup->_closeButton->GameObject()));
+    Run(0.34);
+    EXPECT_LT(popup->_fade->canvasGroup->Alpha(), ProfileEditPopup::BackdropAlpha - 0.05f) << "the backdrop fades from 0.3 s";
+    Run(0.3);
+    EXPECT_FALSE(popup->GameObject()->ActiveSelf());
+    EXPECT_NEAR(popup->_fade->canvasGroup->Alpha(), ProfileEditPopup::BackdropAlpha, 1e-4) << "restored once closed";
+    EXPECT_NEAR(Height(popup), rest, 0.01);
+}
+
+// A profile from a build with more avatars: the panel shows the default and leaves the index alone,
+// also when the name editor writes the record.
+TEST_F(ProfilePanelTest, AStoredAvatarOutsideTheListShowsTheDefaultAndStaysStored) {
+    project = Project();
+    PlayerProfile profile = Stored();
+    profile.AvatarIndex = 40;
+    ProfileRecord::Write(profile);
+    Start(ProfileScene::Name);
+    ProfileInfoSectionView* info = view->InfoSectionView();
+    EXPECT_EQ(info->_profilePicture->GetSprite(), AvatarList::Load()->SpriteAt(0));
+    EXPECT_TRUE(info->_profilePicture->GameObject()->ActiveSelf());
+    Tap(info->_editButton);
+    Run(0.6);
+    EXPECT_TRUE(info->_editModeDefaultImage->GameObject()->ActiveSelf()) << "shown as the default avatar while editing";
+    Tap(view->EditSectionView()->SaveButton);
+    Run(0.6);
+    EXPECT_EQ(Stored().AvatarIndex, 40);
 }
 
 }  // namespace

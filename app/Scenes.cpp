@@ -227,6 +227,8 @@ void RegisterScenes() {
     // The profile from the navigation bar, and its first opening led on to the avatar chooser.
     Engine::SceneManager::Register(ProfileScene::Name, 68, [](Engine::Scene&) { ProfileScene::Build(); });
     Engine::SceneManager::Register(ProfileAvatarScene::Name, 69, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
+    // The maker's other apps with their install and reward state.
+    Engine::SceneManager::Register(CrossPromotionSceneName, 78, [](Engine::Scene&) { BuildCrossPromotionScene(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -244,7 +246,7 @@ std::vector<std::string> SceneNames() {
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
             ProgressiveMissionInfoScene::Name, MissionCenterScene::Name, MissionCenterScene::PreviewName, MissionCenterScene::VisitorName,
             MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
-            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name};
+            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name, CrossPromotionSceneName};
 }
 
 }  // namespace Lexora::App

@@ -1,6 +1,7 @@
 #include "framework/platform/AssemblyLocatorAndroid.h"
 
 #include "framework/platform/BottomAreaBlockerAndroid.h"
+#include "framework/platform/CrossPromotionManagerAndroid.h"
 #include "framework/platform/DeviceClassifierAndroid.h"
 #include "framework/platform/LocaleRatingMailAndroid.h"
 #include "framework/platform/NativeBridgeAndroid.h"
@@ -23,5 +24,6 @@ const TypeInfo& AssemblyLocatorAndroid::DeviceClassifier() const { return TypeOf
 const TypeInfo& AssemblyLocatorAndroid::PreciseLocale() const { return TypeOf<PreciseLocaleAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::NativeGallery() const { return TypeOf<NativeGalleryAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::SocialMediaManager() const { return TypeOf<SocialMediaManagerAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::CrossPromotionManager() const { return TypeOf<CrossPromotionManagerAndroid>(); }
 
 }  // namespace Quenor::Ostrel

@@ -18,6 +18,7 @@ public:
     const Engine::TypeInfo& PreciseLocale() const override;
     const Engine::TypeInfo& NativeGallery() const override;
     const Engine::TypeInfo& SocialMediaManager() const override;
+    const Engine::TypeInfo& CrossPromotionManager() const override;
     const char* BaseMainPurchaser() const override { return "Quenor.Ostrel.MainPurchaserAndroid"; }
     const char* NativeConsent() const override { return "Quenor.Ostrel.Privacy.NativeConsentAndroid"; }
     const char* NativeConsentBeggar() const override { return "Quenor.Ostrel.Tools.NativeConsentBeggarAndroid"; }

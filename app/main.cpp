@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "app/Scenes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
@@ -22,11 +23,14 @@ struct Options {
     std::string screenshot;
     std::string scene;
     std::string notificationIntent;
+    std::string launchUrl;
 };
 
 void PrintUsage(std::FILE* out) {
     std::fputs("usage: lexora [--headless] [--continuous] [--frames N] [--screenshot FILE] [--scene NAME]\n"
-               "              [--notification-intent REASON]\n"
+               "              [--notification-intent REASON] [URL]\n"
+               "  URL                start as if opened by this link (scheme://path?query), as a\n"
+               "                     scheme handler passes it\n"
                "  --headless         run without a window\n"
                "  --continuous       draw every frame, also when nothing changed (as with --frames)\n"
                "  --frames N         stop after N frames\n"
@@ -78,6 +82,12 @@ bool ParseArguments(int argc, char** argv, Options& options) {
                 return false;
             }
             options.notificationIntent = argv[++i];
+        } else if (arg.find("://") != std::string_view::npos && arg.front() != '-') {
+            if (!options.launchUrl.empty()) {
+                std::fputs("lexora: only one link can open the game\n", stderr);
+                return false;
+            }
+            options.launchUrl = arg;
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             std::exit(0);
@@ -110,6 +120,8 @@ int main(int argc, char** argv) {
     }
 
     Lexora::App::InstallQuitSignalHandlers();
+    // The launch link, read by the deep-link service's start-up step.
+    if (!options.launchUrl.empty()) Engine::Application::NotifyDeepLink(options.launchUrl);
     using namespace Engine;
     Lexora::App::GameSession session({options.headless, options.scene, options.notificationIntent});
     auto& loop = FrameLoop::Instance();

@@ -19,6 +19,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND LEXORA_SAN_COMPILE_FLAGS --param=ggc-min-expand=40)
 endif()
 
+# Every test runs with these. Mesa's software renderer starts a thread per core in each process that
+# draws; the suite runs many such processes at once, where the threads only contend, and they are
+# still alive when LeakSanitizer stops the world at exit, which now and then crashes its tracer.
+set(LEXORA_TEST_ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
+
 function(lexora_apply_flags target)
   target_compile_options(${target} PRIVATE ${LEXORA_WARNINGS})
   if(LEXORA_SANITIZE)
@@ -130,7 +135,8 @@ function(lexora_module)
       endif()
       include(GoogleTest)
       gtest_discover_tests(${M_NAME}_tests DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "LEXORA_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
+        PROPERTIES ENVIRONMENT "LEXORA_DATA_DIR=${PROJECT_SOURCE_DIR}/data"
+                   ENVIRONMENT_MODIFICATION "${LEXORA_TEST_ENVIRONMENT_MODIFICATION}")
     endif()
   endif()
 endfunction()

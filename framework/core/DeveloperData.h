@@ -42,6 +42,8 @@ public:
     std::vector<std::string> QuickActionIcons;
     std::string QuickActionURLScheme;
     bool PerformanceMonitoringActive = false;
+    // The application's own link scheme ("<scheme>://…"), which launcher shortcuts open.
+    std::string DeeplinkScheme;
 
     static std::shared_ptr<DeveloperData> Instance();
     static void Reset();   // tests
@@ -62,6 +64,7 @@ LEXORA_TYPE(DeveloperData, "Quenor.Ostrel.DeveloperData") {
     LEXORA_FIELD(PushNotificationsActive); LEXORA_FIELD(CustomLoadingBlocker); LEXORA_FIELD(AssetBundleManagerActive);
     LEXORA_FIELD(LogAssetBundleResult); LEXORA_FIELD(AssetBundleHash); LEXORA_FIELD(UserIdentificationManual);
     LEXORA_FIELD(QuickActionIcons); LEXORA_FIELD(QuickActionURLScheme); LEXORA_FIELD(PerformanceMonitoringActive);
+    LEXORA_FIELD(DeeplinkScheme);
 }
 
 }  // namespace Quenor::Ostrel

@@ -4,7 +4,7 @@
 // The kernel's probes (auto-rotation, battery and CPU telemetry) are given in full; native data,
 // the device classifier, the locale, the review prompt and the mail composer have headers of
 // their own, included here, as have the native popup service, the bottom-area blocker, the share
-// sheet, the gallery and the cross-promotion manager.
+// sheet, the gallery, the cross-promotion manager, the games-service sign-in and the launcher shortcuts.
 #pragma once
 
 #include <string>
@@ -15,8 +15,10 @@
 #include "framework/core/BaseSharing.h"
 #include "framework/core/CrossPromotion.h"
 #include "framework/core/DeviceClassification.h"
+#include "framework/core/GameCenter.h"
 #include "framework/core/LocaleRatingMail.h"
 #include "framework/core/NativeData.h"
+#include "framework/core/QuickAction.h"
 
 namespace Quenor::Ostrel {
 
@@ -32,8 +34,6 @@ namespace Quenor::Ostrel {
     }
 
 OSTREL_PLATFORM_SERVICE(CountryTierTracker)
-OSTREL_PLATFORM_SERVICE(GameCenterManager)
-OSTREL_PLATFORM_SERVICE(QuickActionManager)
 
 #undef OSTREL_PLATFORM_SERVICE
 

@@ -25,5 +25,14 @@ const TypeInfo& AssemblyLocatorAndroid::PreciseLocale() const { return TypeOf<Pr
 const TypeInfo& AssemblyLocatorAndroid::NativeGallery() const { return TypeOf<NativeGalleryAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::SocialMediaManager() const { return TypeOf<SocialMediaManagerAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::CrossPromotionManager() const { return TypeOf<CrossPromotionManagerAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::GameCenterManager() const { return TypeOf<GameCenterManagerAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::QuickActionManager() const {
+    const TypeInfo* android = Engine::TypeRegistry::FindByName("Quenor.Ostrel.Core.QuickActionManagerAndroid");
+    return android ? *android : BaseAssemblyLocator::QuickActionManager();
+}
+
+void GameCenterManagerAndroid::AuthenticateInternal(std::function<void()> onSuccess, std::function<void()>) {
+    if (onSuccess) onSuccess();
+}
 
 }  // namespace Quenor::Ostrel

@@ -4,15 +4,18 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Utf16.h"
 #include "framework/core/ConnectionListener.h"
+#include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/Log.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/SuperUser.h"
 #include "framework/user/DesktopSavedGames.h"
+#include "framework/user/PlayGamesBridgeAndroid.h"
 
 namespace Quenor::Ostrel {
 
@@ -34,9 +37,17 @@ public:
     }
 };
 
+struct SignInWaiter {
+    std::function<void()> signedIn;
+    bool force = false;
+    std::function<void(int)> failed;
+};
+
 struct State {
     std::shared_ptr<SavedGamesBridge> bridge;
-    bool firstSignInRequest = true;
+    bool isAuthenticating = false;
+    bool triedToAuthenticate = false;
+    std::vector<SignInWaiter> waiters;   // the running sign-in's requests, the one that started it first
 };
 
 State& S() {
@@ -75,7 +86,8 @@ std::string MaskedId(const std::string& id) {
 std::shared_ptr<SavedGamesBridge> NativeServicesAndroid::Bridge() {
     auto& s = S();
     if (!s.bridge) {
-        if (Engine::Application::Platform() == "Desktop") s.bridge = std::make_shared<DesktopSavedGames>();
+        if (Engine::Application::Platform() == "Android") s.bridge = std::make_shared<PlayGamesBridgeAndroid>();
+        else if (Engine::Application::Platform() == "Desktop") s.bridge = std::make_shared<DesktopSavedGames>();
         else s.bridge = std::make_shared<NoSavedGames>();
     }
     return s.bridge;
@@ -105,34 +117,52 @@ void NativeServicesAndroid::RetrieveStringFromCloud(const std::string& name, Clo
     Ask([&](SavedGamesBridge& b) { b.LoadString(name, once); }, [&] { once("", CloudSaveResult::InternalError, "The saved-games call failed"); });
 }
 
-void NativeServicesAndroid::RetrieveStringFromCloudAfterAuth(const std::string& name, CloudReadAnswer answer, bool force) {
+void NativeServicesAndroid::Authenticate(std::function<void(int)> answer) {
+    auto once = OnceOnMain(std::move(answer));
+    Ask([&](SavedGamesBridge& b) { b.Authenticate(once); }, [&] { once(static_cast<int>(CloudSaveResult::InternalError)); });
+}
+
+bool NativeServicesAndroid::EnsureSignedIn(std::function<void()> signedIn, bool force, std::function<void(int)> failed) {
     auto& s = S();
-    const bool first = std::exchange(s.firstSignInRequest, false);
-    const bool attempt = force || (first && ConnectionListener::Reachable() && Engine::PlayerPrefs::GetInt(SIGN_IN_TRY_COUNT_KEY, 0) < 2);
-    if (!attempt) {
-        RetrieveStringFromCloud(name, std::move(answer));
-        return;
-    }
-    auto signedIn = OnceOnMain(std::function<void(int)>([name, answer = std::move(answer), force](int code) {
-        if (code != 0) {
-            if (force) {
-                Log::Info(TAG, "Authentication failed, but force is true. Proceeding anyway.");
-            } else {
-                const int tries = Engine::PlayerPrefs::GetInt(SIGN_IN_TRY_COUNT_KEY, 0) + 1;
-                Engine::PlayerPrefs::SetInt(SIGN_IN_TRY_COUNT_KEY, tries);
-                Log::Error(TAG, "Authentication failed. Reason: " + std::to_string(code) + ". Try count: " + std::to_string(tries));
-            }
+    const bool attempt = force || (!s.triedToAuthenticate && ConnectionListener::Reachable());
+    if (!attempt) return true;
+    if (!force && Engine::PlayerPrefs::GetInt(ANDROID_SIGN_IN_TRY_COUNT, 0) >= maxSignInTries) return true;
+    s.waiters.push_back({std::move(signedIn), force, std::move(failed)});
+    if (s.isAuthenticating) return false;
+    s.isAuthenticating = true;
+    Authenticate([](int status) {
+        auto& state = S();
+        state.isAuthenticating = false;
+        state.triedToAuthenticate = true;
+        auto waiters = std::move(state.waiters);
+        state.waiters.clear();
+        if (status != 0 && !waiters.front().force) {
+            const int tries = Engine::PlayerPrefs::GetInt(ANDROID_SIGN_IN_TRY_COUNT, 0) + 1;
+            Engine::PlayerPrefs::SetInt(ANDROID_SIGN_IN_TRY_COUNT, tries);
+            Log::Error(TAG, "Authentication failed. Reason: " + std::to_string(status) + ". Try count: " + std::to_string(tries));
         }
-        RetrieveStringFromCloud(name, answer);
-    }));
-    Ask([&](SavedGamesBridge& b) { b.Authenticate(signedIn); }, [&] { signedIn(static_cast<int>(CloudSaveResult::InternalError)); });
+        for (auto& waiter : waiters) {
+            if (status != 0 && !waiter.force) {
+                if (waiter.failed) ListenerControlExtensions::SafeInvoke(Listener<int>(waiter.failed), status);
+                continue;
+            }
+            if (status != 0) Log::Info(TAG, "Authentication failed, but force is true. Proceeding anyway.");
+            if (waiter.signedIn) ListenerControlExtensions::SafeInvoke(Listener<>(waiter.signedIn));
+        }
+    });
+    return false;
+}
+
+void NativeServicesAndroid::RetrieveStringFromCloudAfterAuth(const std::string& name, CloudReadAnswer answer, bool force) {
+    const bool noSignIn = EnsureSignedIn([name, answer] { RetrieveStringFromCloud(name, answer); }, force, [name, answer](int status) {
+        Log::Warning(TAG, "Not retrieving " + name + " from cloud: not signed in (" + std::to_string(status) + ")");
+        if (answer) answer("", CloudSaveResult::UserNotSignedIn, "Authentication failed");
+    });
+    if (noSignIn) RetrieveStringFromCloud(name, std::move(answer));
 }
 
 void NativeServicesAndroid::SaveStringToCloud(const std::string& name, const std::string& text, CloudWriteAnswer answer) {
-    const std::string shown = Log::CompareLevel(LogLevel::Verbose)
-                                  ? text
-                                  : std::to_string(Engine::ToUtf16(text, true).size()) + " characters";
-    Log::Info(TAG, "Saving " + name + " to cloud: " + shown);
+    Log::Info(TAG, "Saving " + name + " to cloud: " + std::to_string(Engine::ToUtf16(text, true).size()) + " characters");
     auto once = OnceOnMain(std::move(answer));
     Ask([&](SavedGamesBridge& b) { b.SaveString(name, text, once); }, [&] { once(CloudSaveResult::InternalError, "The saved-games call failed"); });
 }

@@ -35,20 +35,30 @@ public:
 
 class NativeServicesAndroid {
 public:
-    static constexpr const char* SIGN_IN_TRY_COUNT_KEY = "DEZ.AndroidSignInTryCount";
+    static constexpr const char* ANDROID_SIGN_IN_TRY_COUNT = "DEZ.AndroidSignInTryCount";
+    static constexpr const char* SIGN_IN_TRY_COUNT_KEY = ANDROID_SIGN_IN_TRY_COUNT;
+    // Failed unforced sign-ins (counted across launches) after which only forced ones start.
+    static constexpr int maxSignInTries = 2;
 
     static void AlreadyAuthenticated(std::function<void(int code)> answer);
+    // A sign-in attempt; 0 when it succeeded.
+    static void Authenticate(std::function<void(int code)> answer);
+    // Starts a sign-in where the rules allow (forced; or the run's first while online; never an
+    // unforced one after maxSignInTries failures) and answers false: `signedIn` then runs after it
+    // (also after a failed forced one), `failed` after a failed unforced one. A request made while a
+    // sign-in runs waits for that one. True when no sign-in was needed or allowed: neither runs.
+    static bool EnsureSignedIn(std::function<void()> signedIn, bool force, std::function<void(int code)> failed = nullptr);
     // Logs the identifier masked outside super-user mode and debug builds.
     static void GetAppSetId(std::function<void(const std::string& id)> answer);
     static void RetrieveStringFromCloud(const std::string& name, CloudReadAnswer answer);
-    // Signs in first where the rules allow (always when forced; otherwise on the run's first such
-    // request, online, after fewer than two failed attempts), then reads the record whatever came of it.
+    // Signs in first where EnsureSignedIn allows, then reads the record; reads at once when no
+    // sign-in starts. A failed unforced sign-in answers UserNotSignedIn without reading.
     static void RetrieveStringFromCloudAfterAuth(const std::string& name, CloudReadAnswer answer, bool force);
-    // Logs the text only at Verbose level, its length otherwise (it may be the player's identifier).
+    // Logs the text's length, never the text (it may be the player's identifier).
     static void SaveStringToCloud(const std::string& name, const std::string& text, CloudWriteAnswer answer);
 
-    // The bridge in use: the one given, else the platform's (the desktop folder on the Linux desktop,
-    // elsewhere none, which answers every call as signed out).
+    // The bridge in use: the one given, else the platform's (the games-service companion on Android,
+    // the desktop folder on the Linux desktop, elsewhere none, which answers every call as signed out).
     static std::shared_ptr<SavedGamesBridge> Bridge();
     static void Use(std::shared_ptr<SavedGamesBridge> bridge);
     static void Reset();   // tests: the platform's bridge again, a new run's first request

@@ -133,7 +133,7 @@ TEST_F(AndroidBridge, TypeMapAnswersAndroidClassesAndPlaceholders) {
         {"PreciseLocale", "PreciseLocaleAndroid"},
         {"SocialMediaManager", "SocialMediaManagerAndroid"},
         {"CrossPromotionManager", "CrossPromotionManagerAndroid"},
-        {"GameCenterManager", "GameCenterManagerPlaceholder"},
+        {"GameCenterManager", "GameCenterManagerAndroid"},
         {"QuickActionManager", "QuickActionManagerPlaceholder"},
         {"BatteryTelemetryProvider", "BatteryTelemetryProviderPlaceholder"},
         {"CpuUtilizationProvider", "CpuUtilizationProviderPlaceholder"},

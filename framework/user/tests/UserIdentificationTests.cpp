@@ -157,9 +157,10 @@ TEST_F(UserIdentificationTest, AuthenticateReplacesOnlyItsOwnListener) {
     UserIdentification::Authenticate([&](bool verified) { answers.push_back(!verified); });   // replaces the first
     Drain();
     EXPECT_EQ(answers, std::vector<bool>{false});   // the second's, once
-    EXPECT_EQ(heard, (std::vector<std::string>{O + " verified", O + " verified"}));   // one per sign-in read
+    EXPECT_EQ(heard, (std::vector<std::string>{O + " verified", O + " verified"}));   // one per read after the sign-in
     EXPECT_EQ(games->calls.back(), "load DEZ.QuenorID");
-    EXPECT_EQ(std::count(games->calls.begin(), games->calls.end(), "signin"), 3);   // start-up, then each forced sign-in
+    // Start-up, then one forced sign-in: the second request waits for the one running.
+    EXPECT_EQ(std::count(games->calls.begin(), games->calls.end(), "signin"), 2);
 
     // Later answers reach the other listeners only.
     UserIdentification::Authenticate(nullptr);

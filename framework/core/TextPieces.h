@@ -1,0 +1,37 @@
+// Small text helpers over views: splitting at every separator, trimming white space, plain file names.
+#pragma once
+
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+namespace Quenor::Ostrel::TextPieces {
+
+// Every piece between separators, empty ones included ("a||b" gives three pieces).
+inline std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return pieces;
+        start = at + 1;
+    }
+}
+
+inline std::string_view TrimSpace(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+// One plain file name from outside input: not empty, not "." or "..", no "/" or "\\", no control
+// characters; such a name cannot lead out of the folder it is joined to.
+inline bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
+    return true;
+}
+
+}  // namespace Quenor::Ostrel::TextPieces

@@ -1,0 +1,27 @@
+// Asset-bundle texts on any input: the manifest's hash line, the stored record map (a map that reads
+// is written and read back the same) and an older text record. No crash, no hang.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <string_view>
+
+#include "framework/bundles/BundleNames.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    namespace Names = Quenor::Ostrel::AssetBundleNames;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (auto hash = Names::ManifestHashText(text)) {
+        if (auto parsed = Names::ParseHash(*hash); parsed && parsed->size() != 32) std::abort();
+    }
+    try {
+        auto records = Names::ParseRecordMap(text);
+        if (Names::ParseRecordMap(Names::WriteRecordMap(records)).size() != records.size()) std::abort();
+    } catch (const std::exception&) {
+    }
+    try {
+        (void)Quenor::Ostrel::Tools::Internal::BundleData::FromText(text);
+    } catch (const std::exception&) {
+    }
+    return 0;
+}

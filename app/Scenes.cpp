@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AdminScenes.h"
 #include "app/ArtGallery.h"
 #include "app/FaqScene.h"
 #include "app/FrameworkScreenScenes.h"
@@ -229,6 +230,14 @@ void RegisterScenes() {
     Engine::SceneManager::Register(ProfileAvatarScene::Name, 69, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
     // The maker's other apps with their install and reward state.
     Engine::SceneManager::Register(CrossPromotionSceneName, 78, [](Engine::Scene&) { BuildCrossPromotionScene(); });
+    // Super-user mode's admin panel on each of its tabs, the console and the admin button.
+    Engine::SceneManager::Register(AdminPanelSceneName, 80, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Home); });
+    Engine::SceneManager::Register(AdminPanelMonetizationSceneName, 81,
+                                   [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Monetization); });
+    Engine::SceneManager::Register(AdminPanelRemoteConfigSceneName, 82,
+                                   [](Engine::Scene&) { BuildAdminScene(AdminSceneView::RemoteConfig); });
+    Engine::SceneManager::Register(AdminConsoleSceneName, 83, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Console); });
+    Engine::SceneManager::Register(AdminButtonSceneName, 84, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Button); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -246,7 +255,9 @@ std::vector<std::string> SceneNames() {
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
             ProgressiveMissionInfoScene::Name, MissionCenterScene::Name, MissionCenterScene::PreviewName, MissionCenterScene::VisitorName,
             MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
-            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name, CrossPromotionSceneName};
+            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name,
+            AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
+            AdminButtonSceneName, CrossPromotionSceneName};
 }
 
 }  // namespace Lexora::App

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Text.h"
 
@@ -38,6 +39,21 @@ void PopLastCodePoint(std::string& s) {
     }
 }
 
+// The text as a number field keeps it: a minus only first, digits, and for a decimal one point.
+std::string KeepNumber(const std::string& s, bool decimal) {
+    std::string kept;
+    bool point = false;
+    for (char c : s) {
+        if (c >= '0' && c <= '9') kept.push_back(c);
+        else if (c == '-' && kept.empty()) kept.push_back(c);
+        else if (c == '.' && decimal && !point) {
+            point = true;
+            kept.push_back(c);
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 InputField* InputField::Focused() { return FocusedField(); }
@@ -47,6 +63,7 @@ void InputField::SetText(const std::string& text) { Change(text, true); }
 void InputField::SetTextWithoutNotify(const std::string& text) { Change(text, false); }
 
 void InputField::Change(std::string text, bool notify) {
+    if (contentType != ContentType::Standard) text = KeepNumber(text, contentType == ContentType::DecimalNumber);
     text = CutTo(std::move(text), characterLimit);
     if (text == _text) {
         Refresh();

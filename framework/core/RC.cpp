@@ -29,6 +29,14 @@ const RC RC::DEZ_rc_fetch_interval("DEZ_rc_fetch_interval", "Ostrel", true);
 const RC RC::DEZ_rewardedinter_coefficient("DEZ_rewardedinter_coefficient", "Ostrel", true);
 const RC RC::DEZ_user_data_config("DEZ_user_data_config", "Ostrel", true);
 const RC RC::DEZ_user_property_configs("DEZ_user_property_configs", "Ostrel", true);
+const RC RC::DEZ_arcade_promotion_config("DEZ_arcade_promotion_config", "Ostrel", true);
+const RC RC::DEZ_device_classification_config("DEZ_device_classification_config", "Ostrel", true);
+const RC RC::DEZ_event_param_rate_test_config("DEZ_event_param_rate_test_config", "Ostrel", true);
+const RC RC::DEZ_last_level_update("DEZ_last_level_update", "Ostrel", true);
+const RC RC::DEZ_mediation_rules("DEZ_mediation_rules", "Ostrel", true);
+const RC RC::DEZ_privacy_required_progress("DEZ_privacy_required_progress", "Ostrel", true);
+const RC RC::DEZ_reengagement_config("DEZ_reengagement_config", "Ostrel", true);
+const RC RC::DEZ_tracking_enable_popup("DEZ_tracking_enable_popup", "Ostrel", true);
 const RC RC::coin_hint_new_sprites_parameter("coin_hint_new_sprites_parameter", "Currency", true);
 const RC RC::coin_hint_parity("coin_hint_parity", "Currency", true);
 const RC RC::in_game_rewarded_parameters("in_game_rewarded_parameters", "Currency", true);
@@ -145,6 +153,14 @@ const std::vector<const RC*>& RC::All() {
         &DEZ_rewardedinter_coefficient,
         &DEZ_user_data_config,
         &DEZ_user_property_configs,
+        &DEZ_arcade_promotion_config,
+        &DEZ_device_classification_config,
+        &DEZ_event_param_rate_test_config,
+        &DEZ_last_level_update,
+        &DEZ_mediation_rules,
+        &DEZ_privacy_required_progress,
+        &DEZ_reengagement_config,
+        &DEZ_tracking_enable_popup,
         &coin_hint_new_sprites_parameter,
         &coin_hint_parity,
         &in_game_rewarded_parameters,

@@ -39,6 +39,14 @@ public:
     static const RC DEZ_rewardedinter_coefficient;
     static const RC DEZ_user_data_config;
     static const RC DEZ_user_property_configs;
+    static const RC DEZ_arcade_promotion_config;
+    static const RC DEZ_device_classification_config;
+    static const RC DEZ_event_param_rate_test_config;
+    static const RC DEZ_last_level_update;
+    static const RC DEZ_mediation_rules;
+    static const RC DEZ_privacy_required_progress;
+    static const RC DEZ_reengagement_config;
+    static const RC DEZ_tracking_enable_popup;
     static const RC coin_hint_new_sprites_parameter;
     static const RC coin_hint_parity;
     static const RC in_game_rewarded_parameters;

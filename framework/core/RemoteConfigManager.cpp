@@ -155,7 +155,7 @@ void RemoteConfigManager::Reset() {
     BaseRemoteConfigManager::OnFetchCompleted.Clear();
     BaseRemoteConfigManager::OnFetchSucceeded.Clear();
     BaseRemoteConfigManager::OnPeriodicFetchSucceeded.Clear();
-    RemoteConfigPanel::ModifiedParametersDict.clear();
+    RemoteConfigPanel::Reset();
 }
 
 }  // namespace Quenor::Ostrel

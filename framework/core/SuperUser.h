@@ -1,12 +1,19 @@
 // The super-user (administrator) mode: whether it is on, the tester's settings (verbose log, forced
 // ads, forced mediation, remote-config overrides, screenshot switch) in the "OSQPD.SuperUser"
-// domain, the ad counters the admin panels show, and the listeners told when the user switches the
-// mode on. The admin components and the secret tap pattern are the admin tools'.
+// domain, the ad counters the admin panels show, the listeners told when the user switches the mode
+// on, and gesture entry: the remote admin key spelled on the screen as taps on an invisible 3 x 3
+// keypad and strokes across the screen's halves, read from the engine's primary pointer.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 #include "framework/core/ListenerList.h"
 #include "framework/core/Log.h"
@@ -40,6 +47,14 @@ public:
     static constexpr const char* SCREENSHOT_ACTIVE_KEY = "ScreenshotActive";
     static constexpr std::int32_t FORCED_ADS_ON = 9999;
     static constexpr const char* LOG_TAG = "ADMIN";
+    // A remote key with this value turns gesture entry off (and blocks a user who entered the old one).
+    static constexpr const char* BLOCKING_KEY = "tunderak";
+    // The environment setting that holds the default code (none is built in); empty or unset: none.
+    static constexpr const char* DEFAULT_CODE_SETTING = "LEXORA_SuperUserDefaultCode";
+
+    // A test on one view point (x 0 at the left edge to 1 at the right, y 0 at the bottom to 1 at the top).
+    using Condition = std::function<bool(Engine::Vector2)>;
+    using Conditions = std::vector<Condition>;
 
     // Test purchase outcome the monetization panel shows: 1 buy, -1 fail.
     static inline std::int32_t PurchaseResult = 1;
@@ -56,8 +71,38 @@ public:
     // Verbose: level 4, the flag stored, "Verbose mode activated"; otherwise the flag deleted and the
     // level Info while active, else Suppress.
     static void SetLogLevel(LogLevel level);
-    // Sets up the mode now and again after every remote-configuration fetch.
+    // Reads the target code and the screen size; an active mode gets its admin components and a
+    // key-change check after every fetch, otherwise gesture entry starts and restarts after every fetch.
     static void Init();
+
+    // ---- gesture entry ----
+    // A pixel position divided by the screen size read at Init.
+    static Engine::Vector2 GetScreenViewPoint(Engine::Vector2 pixels);
+    // A tap in the digit's cell of the keypad (1 2 3 on top, 7 8 9 at the bottom).
+    static Condition DigitTap(char digit);
+    // The strokes of one character that is not a digit: "-", "=", "x", "!", and "+" for every other.
+    static Conditions Pattern(char sign);
+    static Conditions MinusPattern();
+    static Conditions PlusPattern();
+    static Conditions CrossPattern();
+    static Conditions EqualPattern();
+    static Conditions ExclamationPattern();
+    // Two conditions per digit, the pattern of every other character, then the trailing cross.
+    static Conditions BuildConditions(const std::string& code);
+    // (Re)starts entry from the first stroke; off for no key, an empty one or the blocking value.
+    static void ListenForTaps();
+    static Engine::Routine MouseDownPhase(int currentSwipeIndex, std::shared_ptr<const Conditions> conditions);
+    static Engine::Routine MouseUpPhase(int currentSwipeIndex, std::shared_ptr<const Conditions> conditions);
+    // Whether a gesture routine is listening.
+    static bool IsListening();
+    // Stores the target code and sets the admin components up, then tells the listeners; nothing
+    // when already active or blocked for good.
+    static void Activate();
+    // Overrides, log level, admin button, header area, screenshot button, developer console and
+    // "admin_activated".
+    static void ConfigureAdminComponents();
+    // The admin tools' developer console, started by ConfigureAdminComponents; none: nothing.
+    static void SetDeveloperConsoleStarter(std::function<void()> start);
 
     // A stored "ForcedAds" (any value) overrides every no-ads grant: 9999 forces ads on, anything
     // else off.
@@ -89,14 +134,13 @@ public:
 
     static void AddAdminActivatedListener(Listener<> listener);
     static void RemoveAdminActivatedListener(const Listener<>& listener);
-    // The user switched the mode on: the admin components are set up, then the listeners are called
-    // once, directly (not guarded).
+    // The admin-activated listeners, in the order they were added, directly (not guarded).
     static void NotifyAdminActivated();
-    static void Reset();   // tests: no listeners, counters and purchase result as at start (the reloader stays)
+    static void Reset();   // tests: no listeners, no entry, counters and purchase result as at start (the hooks stay)
 
 private:
-    static void Configure();
-    static void SetUpAdminComponents();
+    static void Advance(int index, const std::shared_ptr<const Conditions>& conditions, bool pressNext);
+    static void OnKeyChange();
 };
 
 }  // namespace Quenor::Ostrel

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -64,9 +65,17 @@ Engine::GameObject* UnderCanvas(std::weak_ptr<Engine::GameObject>& cached, const
     return go;
 }
 
+std::vector<std::function<void()>>& Providers() {
+    static std::vector<std::function<void()>> providers;
+    return providers;
+}
+
 }  // namespace
 
+void UIElements::AddTemplateProvider(std::function<void()> registerTemplates) { Providers().push_back(std::move(registerTemplates)); }
+
 void UIElements::RegisterTemplates() {
+    for (const auto& provide : Providers()) provide();
     auto add = [](const char* name, Engine::Templates::Builder build) {
         if (!Engine::Templates::Exists(name)) Engine::Templates::Register(name, std::move(build));
     };

@@ -3,6 +3,8 @@
 // under it (a custom loading blocker with a canvas of its own stands alone in its scene).
 #pragma once
 
+#include <functional>
+
 namespace Engine {
 class GameObject;
 }
@@ -20,8 +22,11 @@ public:
     static Engine::GameObject* HeaderArea();
 
     // Registers the framework's templates ("OstrelCanvas", "OstrelLoadingBlocker", ...) unless an
-    // application registered its own under those names.
+    // application registered its own under those names; the providers' templates come first.
     static void RegisterTemplates();
+    // A library's own templates (the admin tools' panel, button and header area), registered by
+    // RegisterTemplates before the plain stand-ins; kept across Reset.
+    static void AddTemplateProvider(std::function<void()> registerTemplates);
     static void Reset();   // tests: forget the cached objects
 };
 

@@ -2,9 +2,11 @@
 // letters, the placeholder, the caret at the end and the listeners.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/tests/UITestSupport.h"
@@ -91,6 +93,47 @@ TEST_F(InputFieldTest, TheLimitCountsLettersAndOneFieldHasTheFocus) {
     EXPECT_EQ(field->GetText(), "\xC4\xB0st");
     other->GameObject()->SetActive(false);
     EXPECT_EQ(InputField::Focused(), nullptr);
+}
+
+TEST_F(InputFieldTest, NumberFieldsKeepOnlyWhatReadsAsTheirNumber) {
+    struct Case {
+        InputField::ContentType type;
+        std::vector<std::string> typed;
+        std::string text;
+    };
+    using T = InputField::ContentType;
+    const Case cases[] = {
+        {T::Standard, {"-1.5", "a.b"}, "-1.5a.b"},
+        {T::IntegerNumber, {"-12", "a", "3.5", "-"}, "-1235"},
+        {T::IntegerNumber, {"4", "-2"}, "42"},
+        {T::DecimalNumber, {"-0.5", ".25", "x"}, "-0.525"},
+        {T::DecimalNumber, {".", "5"}, ".5"},
+    };
+    for (const Case& c : cases) {
+        field->SetTextWithoutNotify("");
+        field->contentType = c.type;
+        field->ActivateInputField();
+        for (const auto& t : c.typed) Type(t);
+        EXPECT_EQ(field->GetText(), c.text) << c.typed.front();
+        field->DeactivateInputField();
+    }
+    field->contentType = T::IntegerNumber;
+    field->SetText("level 12");
+    EXPECT_EQ(field->GetText(), "12") << "a set text is kept to the type too";
+}
+
+TEST_F(InputFieldTest, AFailingEndEditListenerIsLoggedAndTheOthersStillHear) {
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([](const std::string&) { throw std::runtime_error("broken handler"); });
+    field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    Tap({500, 1000});
+    Type("7");
+    Debug::Capture capture;
+    Key(KeyCode::Return);
+    EXPECT_TRUE(capture.Contains(LogType::Exception, "broken handler"));
+    EXPECT_EQ(ended, (std::vector<std::string>{"7"}));
+    Type("8");
+    EXPECT_EQ(field->GetText(), "7") << "ended: typing no longer reaches it";
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ TEST_F(BundleUpkeepTest, TheRefreshPassComparesBundlesInUseAndDropsOldOnes) {
         EXPECT_EQ(server.Count("/android/icons"), 0) << "the same hash downloads nothing";
         EXPECT_EQ(AssetBundleManager::IsBundleDownloaded("icons", ""), c.kept);
         EXPECT_EQ(BundleCache::IsVersionCached("icons", bundle.hash), c.cached);
-        if (c.compared)
+        if (c.compared) {
             EXPECT_NEAR((Engine::WallClock::Now() - AssetBundleManager::Records().at("icons").LastRefresh).TotalDays(), 0, 1e-6);
+        }
     }
 }
 
@@ -117,7 +118,9 @@ TEST_F(BundleUpkeepTest, AMissingManifestDropsTheRecordOtherFailuresKeepIt) {
         StartAndRefresh();
         EXPECT_EQ(AssetBundleManager::IsBundleDownloaded("icons", ""), kept);
         EXPECT_TRUE(BundleCache::IsVersionCached("icons", bundle.hash)) << "the cached version is left";
-        if (kept) EXPECT_EQ(AssetBundleManager::Records().at("icons").LastRefresh, records.at("icons").LastRefresh);
+        if (kept) {
+            EXPECT_EQ(AssetBundleManager::Records().at("icons").LastRefresh, records.at("icons").LastRefresh);
+        }
     }
 }
 

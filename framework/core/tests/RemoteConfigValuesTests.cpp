@@ -292,8 +292,8 @@ TEST_F(RemoteConfigValues, KeyTable) {
         ++perCategory[key->GetCategory()];
         EXPECT_TRUE(key->IsUsed());
     }
-    EXPECT_EQ(keys.size(), 113u);
-    EXPECT_EQ(perCategory["Ostrel"], 27);
+    EXPECT_EQ(keys.size(), 121u);
+    EXPECT_EQ(perCategory["Ostrel"], 35);
     EXPECT_EQ(perCategory["Gameplay"], 21);
     EXPECT_EQ(perCategory["Others"], 18);
     EXPECT_EQ(RC::level_loop_parameters.ToString(), "level_loop_parameters");

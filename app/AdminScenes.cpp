@@ -1,0 +1,54 @@
+#include "app/AdminScenes.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "framework/admin/AdminPanelButton.h"
+#include "framework/admin/DeveloperConsole.h"
+#include "framework/admin/RootAdminPanel.h"
+#include "framework/core/Initializer.h"
+#include "framework/core/SuperUser.h"
+#include "framework/core/UIElements.h"
+#include "game/menu/MainMenuInstallers.h"
+
+namespace Lexora::App {
+
+namespace {
+
+// Opens the admin view once the menu's scene has loaded (a scene load closes the admin panel).
+class AdminSceneOpener : public Engine::Component {
+public:
+    AdminSceneView view = AdminSceneView::Home;
+    void Update() override {
+        if (++_frames != 2) return;
+        using namespace Quenor::Ostrel;
+        // Super-user mode for this run only: the flag a debug build sets, nothing stored.
+        Initializer::IsDebug = true;
+        SuperUser::ConfigureAdminComponents();
+        Engine::GameObject* panel = UIElements::AdminPanel();
+        if (view == AdminSceneView::Button) {
+            if (auto* button = UIElements::AdminPanelButton()->GetComponent<AdminPanelButton>()) button->MakeDraggable();
+            return;
+        }
+        panel->SetActive(true);
+        auto* root = panel->GetComponent<RootAdminPanel>();
+        if (view == AdminSceneView::Monetization) root->OnButtonClickToggleAdsPanel();
+        if (view == AdminSceneView::RemoteConfig) root->OnButtonClickToggleRemotePanel();
+        if (view == AdminSceneView::Console) {
+            Engine::Debug::Log("[Admin] The developer console shows the engine's recent log lines");
+            root->OnButtonClickDeveloperConsole();
+        }
+    }
+
+private:
+    int _frames = 0;
+};
+
+}  // namespace
+
+void BuildAdminScene(AdminSceneView view) {
+    MainMenuScene::Build();
+    Engine::GameObject::Create("AdminSceneOpener")->AddComponent<AdminSceneOpener>()->view = view;
+}
+
+}  // namespace Lexora::App

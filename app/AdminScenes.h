@@ -1,0 +1,20 @@
+// Development scenes of super-user mode: the main menu with the mode on for this run only (in memory,
+// as in a debug build; nothing is stored) and the admin panel open on its home tab ("AdminPanel"),
+// its monetization tab ("AdminPanelMonetization"), its remote-config tab ("AdminPanelRemoteConfig"),
+// the developer console over it ("AdminConsole"), or the panel closed with the admin button in its
+// draggable form ("AdminButton").
+#pragma once
+
+namespace Lexora::App {
+
+inline constexpr const char* AdminPanelSceneName = "AdminPanel";
+inline constexpr const char* AdminPanelMonetizationSceneName = "AdminPanelMonetization";
+inline constexpr const char* AdminPanelRemoteConfigSceneName = "AdminPanelRemoteConfig";
+inline constexpr const char* AdminConsoleSceneName = "AdminConsole";
+inline constexpr const char* AdminButtonSceneName = "AdminButton";
+
+enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button };
+
+void BuildAdminScene(AdminSceneView view);
+
+}  // namespace Lexora::App

@@ -1,0 +1,104 @@
+#include "framework/admin/RootAdminPanel.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/admin/AdminPanelButton.h"
+#include "framework/admin/AdminUi.h"
+#include "framework/admin/DeveloperConsole.h"
+#include "framework/core/DeveloperData.h"
+#include "framework/core/UIElements.h"
+
+namespace Quenor::Ostrel {
+
+namespace {
+
+void Colour(AdminUi::AdminButton* button, Engine::Color color) {
+    if (button && button->image) button->image->SetColor(color);
+}
+
+}  // namespace
+
+void RootAdminPanel::Awake() {
+    std::weak_ptr<Engine::GameObject> self = Engine::WeakOf(GameObject());
+    _sceneListener = Engine::SceneManager::AddSceneLoadedListener([self](const std::string&, int) {
+        if (auto go = self.lock(); go && Engine::IsAlive(go.get())) go->SetActive(false);
+    });
+    if (DeveloperData::Require().CustomAdminPanel.empty()) {
+        if (_gmButton) Engine::Destroy(_gmButton->GameObject());
+        _gmButton = nullptr;
+    } else if (_gmButton) {
+        _gmButton->onClick.AddListener([this] { OnButtonClickCustomAdminPanelButton(); });
+    }
+    if (_rcButton) _rcButton->onClick.AddListener([this] { OnButtonClickToggleRemotePanel(); });
+    if (_adsButton) _adsButton->onClick.AddListener([this] { OnButtonClickToggleAdsPanel(); });
+    if (_consoleButton) _consoleButton->onClick.AddListener([this] { OnButtonClickDeveloperConsole(); });
+}
+
+void RootAdminPanel::OnEnable() {
+    // The admin button stays reachable above the open panel (its strip lies along the top edge).
+    if (Engine::GameObject* parent = GameObject()->Parent())
+        for (Engine::GameObject* child : parent->Children())
+            if (child->GetComponent<AdminPanelButton>()) child->SetAsLastSibling();
+}
+
+void RootAdminPanel::OnDestroy() { Engine::SceneManager::RemoveListener(_sceneListener); }
+
+void RootAdminPanel::Toggle(Engine::GameObject* panel, AdminUi::AdminButton* button) {
+    if (!panel) return;
+    if (panel->ActiveSelf()) {
+        if (_mainPanel) _mainPanel->SetActive(true);
+        panel->SetActive(false);
+        Colour(button, InactiveColor());
+        return;
+    }
+    if (_mainPanel) _mainPanel->SetActive(false);
+    const std::pair<Engine::GameObject*, AdminUi::AdminButton*> tabs[] = {
+        {_adsPanel, _adsButton}, {_rcPanel, _rcButton}, {_gmButton ? _gmHolder : nullptr, _gmButton}};
+    for (const auto& [other, otherButton] : tabs) {
+        if (!other || other == panel) continue;
+        other->SetActive(false);
+        Colour(otherButton, InactiveColor());
+    }
+    panel->SetActive(true);
+    Colour(button, ActiveColor());
+}
+
+void RootAdminPanel::OnButtonClickToggleAdsPanel() { Toggle(_adsPanel, _adsButton); }
+void RootAdminPanel::OnButtonClickToggleRemotePanel() { Toggle(_rcPanel, _rcButton); }
+
+void RootAdminPanel::OnButtonClickCustomAdminPanelButton() {
+    if (!_gmButton) return;
+    Toggle(_gmHolder, _gmButton);
+    if (_customAdminPanelInstance && Engine::IsAlive(_customAdminPanelInstance)) return;
+    const std::string& name = DeveloperData::Require().CustomAdminPanel;
+    _customAdminPanelInstance = Engine::Templates::Instantiate(name, _gmContent ? _gmContent : _gmHolder);
+    if (!_customAdminPanelInstance) return;
+    auto* rect = Engine::RectTransform::Of(_customAdminPanelInstance);
+    const float width = rect ? rect->GetRect().width : 0;
+    if (width > 0) _customAdminPanelInstance->SetLocalScale(Engine::Vector3(1080 / width, 1080 / width, 1));
+}
+
+void RootAdminPanel::OnButtonClickDeveloperConsole() {
+    DeveloperConsole::Open();
+    DeveloperConsole* console = DeveloperConsole::Instance();
+    if (!console || _consoleTabListener) return;
+    _consoleTabListener = console->onTabChanged.AddListener([this, console](int) {
+        UpdateCanvasSortingOrder(console->GameObject(), 1001);
+        console->onTabChanged.RemoveListener(_consoleTabListener);
+    });
+}
+
+void RootAdminPanel::UpdateCanvasSortingOrder(Engine::GameObject* object, int order) {
+    if (!object) return;
+    if (auto* canvas = object->GetComponent<Engine::Canvas>()) canvas->SetSortingOrder(order);
+    for (Engine::GameObject* child : object->Children()) UpdateCanvasSortingOrder(child, order + 1);
+}
+
+}  // namespace Quenor::Ostrel

@@ -1,0 +1,47 @@
+// The admin panel's root: a row of tab buttons over the home, monetization and remote-config panels,
+// the game's own admin panel (when the game names one in its developer settings) and the developer
+// console's button. Every scene load closes the panel.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Quenor::Ostrel {
+
+namespace AdminUi {
+class AdminButton;
+}
+
+class RootAdminPanel : public Engine::Component {
+public:
+    static Engine::Color ActiveColor() { return {0.755f, 0.763f, 0.782f, 1}; }
+    static Engine::Color InactiveColor() { return {0.51f, 0.506f, 0.514f, 1}; }
+
+    Engine::GameObject *_mainPanel = nullptr, *_adsPanel = nullptr, *_rcPanel = nullptr, *_gmHolder = nullptr, *_gmContent = nullptr;
+    AdminUi::AdminButton *_adsButton = nullptr, *_rcButton = nullptr, *_gmButton = nullptr, *_consoleButton = nullptr;
+    Engine::GameObject* _customAdminPanelInstance = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void OnButtonClickToggleAdsPanel();
+    void OnButtonClickToggleRemotePanel();
+    void OnButtonClickCustomAdminPanelButton();
+    void OnButtonClickDeveloperConsole();
+    // Gives the object's canvas `order` and each nested canvas its parent's order plus one.
+    static void UpdateCanvasSortingOrder(Engine::GameObject* object, int order);
+
+private:
+    void Toggle(Engine::GameObject* panel, AdminUi::AdminButton* button);
+    int _sceneListener = 0;
+    int _consoleTabListener = 0;
+};
+
+}  // namespace Quenor::Ostrel
+
+LEXORA_TYPE(Quenor::Ostrel::RootAdminPanel, "Quenor.Ostrel.RootAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }

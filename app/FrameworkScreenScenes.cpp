@@ -8,9 +8,13 @@
 #include "framework/ads/BaseBannerController.h"
 #include "framework/ads/BottomArea.h"
 #include "framework/ads/TestAdPage.h"
+#include "engine/core/Templates.h"
 #include "framework/core/Localization.h"
+#include "framework/core/ResourceData.h"
+#include "framework/core/UIElements.h"
 #include "framework/platform/NativePopup.h"
 #include "framework/promotion/ArcadePromotionManager.h"
+#include "framework/promotion/CrossPromotionPanel.h"
 #include "framework/update/Updater.h"
 #include "game/composition/GameplayScene.h"
 
@@ -71,6 +75,14 @@ void BuildUpdatePopupScene() {
 void BuildArcadePromotionScene() {
     SceneBackdrop("ArcadePromotionBackdrop");
     Quenor::Ostrel::ArcadePromotionManager::ShowPopup();
+}
+
+void BuildCrossPromotionScene() {
+    SceneBackdrop("CrossPromotionBackdrop");
+    // A canvas of the framework's kind that belongs to this scene, so the card goes with it.
+    Quenor::Ostrel::UIElements::RegisterTemplates();
+    Engine::GameObject* canvas = Engine::Templates::Instantiate(Quenor::Ostrel::ResourceData::Require().Canvas);
+    Quenor::Ostrel::BuildCrossPromotionPanel(canvas);
 }
 
 }  // namespace Lexora::App

@@ -3,7 +3,8 @@
 // the game's deep colour (their answers are logged); "BannerStrip", the current board with the bottom
 // strip reserved as the banner controller reserves it and the test network's banner in it;
 // "UpdatePopup", the immediate-update popup a forced update opens; "ArcadePromotion", the arcade
-// edition's promotion popup as a cold start or an interstitial shows it.
+// edition's promotion popup as a cold start or an interstitial shows it; "CrossPromotion", the card
+// listing the maker's other apps of the settings asset, each with its install and reward state.
 #pragma once
 
 namespace Lexora::App {
@@ -13,11 +14,13 @@ inline constexpr const char* EmailFormSceneName = "EmailForm";
 inline constexpr const char* BannerStripSceneName = "BannerStrip";
 inline constexpr const char* UpdatePopupSceneName = "UpdatePopup";
 inline constexpr const char* ArcadePromotionSceneName = "ArcadePromotion";
+inline constexpr const char* CrossPromotionSceneName = "CrossPromotion";
 
 void BuildNativeAlertScene();
 void BuildEmailFormScene();
 void BuildBannerStripScene();
 void BuildUpdatePopupScene();
 void BuildArcadePromotionScene();
+void BuildCrossPromotionScene();
 
 }  // namespace Lexora::App

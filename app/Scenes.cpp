@@ -231,6 +231,8 @@ void RegisterScenes() {
     // The profile's stand-alone name and avatar popups over the menu.
     Engine::SceneManager::Register(NameEditPopupScene::Name, 70, [](Engine::Scene&) { NameEditPopupScene::Build(); });
     Engine::SceneManager::Register(AvatarEditPopupScene::Name, 71, [](Engine::Scene&) { AvatarEditPopupScene::Build(); });
+    // The maker's other apps with their install and reward state.
+    Engine::SceneManager::Register(CrossPromotionSceneName, 78, [](Engine::Scene&) { BuildCrossPromotionScene(); });
     // Super-user mode's admin panel on each of its tabs, the console and the admin button.
     Engine::SceneManager::Register(AdminPanelSceneName, 80, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Home); });
     Engine::SceneManager::Register(AdminPanelMonetizationSceneName, 81,
@@ -258,7 +260,7 @@ std::vector<std::string> SceneNames() {
             MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
             AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name,
             AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
-            AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name};
+            AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name, CrossPromotionSceneName};
 }
 
 }  // namespace Lexora::App

@@ -1,8 +1,8 @@
 // The framework's own screens drawn headless as their scenes open them: the desktop's native alert
 // with three buttons and its e-mail form (title, message, buttons in Android's order, the text box
 // and its OK following the address typed; a tap on a button answers and closes the dialog), the
-// board with the banner's strip and the test banner in it, the immediate-update popup and the arcade
-// promotion popup.
+// board with the banner's strip and the test banner in it, the immediate-update popup, the arcade
+// promotion popup and the card of the maker's other apps on a fake Android device.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,10 @@
 #include "app/UiFrame.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/GameplaySceneTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/java/fake/FakeAndroid.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -20,11 +23,16 @@
 #include "framework/core/Localization.h"
 #include "framework/ads/BottomArea.h"
 #include "framework/core/NativeData.h"
+#include "framework/core/OstrelData.h"
+#include "framework/core/PeriodicUpdater.h"
 #include "framework/core/ReflectionHelper.h"
+#include "framework/core/ResourceData.h"
 #include "framework/core/URLOpener.h"
 #include "framework/platform/NativePopup.h"
 #include "framework/platform/NativePopupDesktop.h"
 #include "framework/promotion/ArcadePromotionManager.h"
+#include "framework/promotion/CrossPromotionManager.h"
+#include "framework/promotion/CrossPromotionUISetter.h"
 #include "framework/update/Updater.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
@@ -249,6 +257,91 @@ TEST_F(BannerStripShot, TheBoardEndsAboveTheStripWithTheTestBannerInIt) {
     int teal = 0;
     for (const auto& p : s_renderer->ReadPixels(0, static_cast<int>(strip) + 4, StripShotW, 8)) teal += Near(p, Engine::Color32(BoardLook::Hex("#2F7F86")), 20);
     EXPECT_LT(teal, StripShotW) << "the banner stays in its strip";
+}
+
+// Two promoted apps on a fake Android device where the first is installed: its row offers the reward,
+// the other the store; a tap collects or opens the store page, and an app installed while the card
+// is shown turns its row within about a second.
+TEST_F(FrameworkScreensShot, TheCrossPromotionCardShowsEachAppsStateAndFollowsTaps) {
+    using namespace Quenor::Ostrel;
+    using Engine::Java::Fake::FakeJavaRuntime;
+    Engine::Java::Fake::FakeAndroid android;
+    android.device.installedPackages = {"com.android.vending", "app.lexora.hexa"};
+    android.Install();
+    Engine::Application::SetPlatform("Android");
+    ReflectionHelper::Reset();
+    CrossPromotionManager::Reset();
+    Engine::PlayerPrefs::DeleteAll();
+    OstrelData::Instance()->AllAppRelatedIds = {{"Hexa Words", "com.lexora.hexa", "app.lexora.hexa", "111"},
+                                                {"Letter Lane", "com.lexora.lane", "app.lexora.lane", "222"}};
+    ResourceData::Instance()->AppIconData.Icons = {{"com.lexora.hexa", "icon_ruby"}};
+    int paid = 0;
+    CrossPromotionManager::SetPromotionActions(std::make_shared<CrossPromotionActions>(
+        CrossPromotionActions{{"+50 coins", Listener<>([&paid] { ++paid; })}}));
+    const std::size_t timersBefore = PeriodicUpdater::Count();
+
+    Engine::SceneManager::LoadSceneImmediate(Lexora::App::CrossPromotionSceneName);
+    const auto setters = Engine::SceneManager::FindObjectsOfType<CrossPromotionUISetter>();
+    ASSERT_EQ(setters.size(), 1u);
+    Draw("cross_promotion");
+    CrossPromotionUISetter* setter = setters[0];
+    ASSERT_EQ(setter->crossPromotionFields.size(), 2u);
+    CrossPromotionField* installed = setter->crossPromotionFields[0];
+    CrossPromotionField* other = setter->crossPromotionFields[1];
+    EXPECT_EQ(installed->titleText->GetText(), "Hexa Words");
+    EXPECT_EQ(installed->rewardText->GetText(), "+50 coins");
+    EXPECT_GT(Inked(installed->titleText, "#2B2B2B"), 150) << "the app's name";
+    EXPECT_GT(Inked(installed->rewardText, "#B9862C"), 60) << "the reward line";
+    EXPECT_GT(Inked(installed->iconImage, "#C2185B"), 200) << "the app's icon";
+    EXPECT_FALSE(other->iconImage->GameObject()->ActiveSelf()) << "no icon under its iOS id";
+    const Engine::Rect collect = OnScreen(installed->collectButton), download = OnScreen(other->downloadButton);
+    ExpectPixel("collect button", {collect.x + 10, collect.y + collect.height / 2}, BoardLook::Hex("#D9A441"), "#D9A441", 26);
+    ExpectPixel("download button", {download.x + 10, download.y + download.height / 2}, BoardLook::Hex("#2F7F86"), "#2F7F86", 26);
+    EXPECT_FALSE(installed->downloadButtonObject->ActiveSelf());
+    EXPECT_FALSE(other->collectButtonObject->ActiveSelf());
+
+    TapAt(collect);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(BaseCrossPromotionManager::COLLECTED_REWARDS_KEY), "app.lexora.hexa,");
+    Draw("cross_promotion_collected");
+    EXPECT_TRUE(installed->itemCollectedSign->ActiveSelf());
+    EXPECT_FALSE(installed->collectButtonObject->ActiveSelf());
+    EXPECT_GT(Inked(Engine::RectTransform::Of(installed->itemCollectedSign), "#5FA36A"), 100) << "the collected sign";
+    TapAt(collect);
+    EXPECT_EQ(paid, 1) << "the sign takes no taps";
+
+    TapAt(download);
+    ASSERT_EQ(android.startedIntents.size(), 1u);
+    EXPECT_EQ(FakeJavaRuntime::Text(FakeJavaRuntime::Obj(android.startedIntents[0]->fields.at("data"))->fields.at("text")),
+              "market://details?id=app.lexora.lane") << "the shipped store link";
+
+    // Just after a refresh (it has taken the collected state), the other app is installed.
+    for (int i = 0; i < 40 && setter->crossPromotionList[0].Status != CrossPromotionItemStatus::Collected; ++i) Step(0.05);
+    ASSERT_EQ(setter->crossPromotionList[0].Status, CrossPromotionItemStatus::Collected);
+    android.device.installedPackages.push_back("app.lexora.lane");
+    StepFor(0.5, 0.05);
+    EXPECT_TRUE(other->downloadButtonObject->ActiveSelf()) << "not read again yet";
+    StepFor(0.7, 0.05);
+    EXPECT_TRUE(other->collectButtonObject->ActiveSelf()) << "turned to collect within about a second";
+    EXPECT_FALSE(other->downloadButtonObject->ActiveSelf());
+
+    // Both apps removed, and the second row gone on its own: the first row offers the store again, the
+    // refresh leaves the missing row alone.
+    Engine::DestroyImmediate(other->GameObject());
+    android.device.installedPackages = {"com.android.vending"};
+    StepFor(1.2, 0.05);
+    EXPECT_TRUE(installed->downloadButtonObject->ActiveSelf()) << "removed after collecting";
+
+    Engine::DestroyImmediate(setter->GameObject());
+    EXPECT_EQ(PeriodicUpdater::Count(), timersBefore) << "the refresh goes with the card";
+    StepFor(1.2);
+
+    CrossPromotionManager::Reset();
+    ReflectionHelper::Reset();
+    Engine::Application::SetPlatform("");
+    Engine::Java::JavaRuntime::SetCurrent(nullptr);
+    OstrelData::Reset();
+    ResourceData::Reset();
 }
 
 }  // namespace

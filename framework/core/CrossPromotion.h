@@ -20,7 +20,7 @@ struct CrossPromotionItem {
     std::string BundleId;
     std::string Name;
     std::string RewardText;
-    std::string Icon;   // the icon's resource path; empty: none
+    std::string Icon;   // the icon's sprite name; empty: none
     CrossPromotionItemStatus Status = CrossPromotionItemStatus::NotInstalled;
 };
 

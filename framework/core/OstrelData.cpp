@@ -111,6 +111,8 @@ void LexoraDescribeType(Engine::TypeBuilder<OstrelData>& t) {
     LEXORA_FIELD(SKANProgressThreshold);
     LEXORA_FIELD(IsSKANActive);
     LEXORA_FIELD(AllAppRelatedIds);
+    LEXORA_FIELD(PlayStoreAppLinkPrefix);
+    LEXORA_FIELD(PlayStoreWebLinkPrefix);
     LEXORA_FIELD(RevenueEqualizerFactors);
     LEXORA_FIELD(FilteredRevenueEqualizerFactors);
     LEXORA_FIELD(ProgressiveReportLevels);

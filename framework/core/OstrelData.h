@@ -114,6 +114,9 @@ public:
     bool IsSKANActive = false;
 
     std::vector<AppRelatedIds> AllAppRelatedIds;
+    // Cross-promotion's store pages on Android: the store app's and the web's link, each followed by
+    // the bundle id.
+    std::string PlayStoreAppLinkPrefix, PlayStoreWebLinkPrefix;
     std::vector<float> RevenueEqualizerFactors;
     std::vector<float> FilteredRevenueEqualizerFactors;
     std::vector<int> ProgressiveReportLevels;

@@ -17,7 +17,7 @@ namespace Quenor::Ostrel {
 
 enum class ProjectEnvironment { Dev = 0, PreProd = 1, Prod = 2 };
 
-// Icons by name (resource paths of images).
+// Icons by key: the sprite name of each promoted app's icon.
 struct AppIconData {
     std::map<std::string, std::string> Icons;
 };

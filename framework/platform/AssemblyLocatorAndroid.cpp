@@ -1,6 +1,7 @@
 #include "framework/platform/AssemblyLocatorAndroid.h"
 
 #include "framework/platform/BottomAreaBlockerAndroid.h"
+#include "framework/platform/CrossPromotionManagerAndroid.h"
 #include "framework/platform/DeviceClassifierAndroid.h"
 #include "framework/platform/LocaleRatingMailAndroid.h"
 #include "framework/platform/NativeBridgeAndroid.h"
@@ -23,6 +24,7 @@ const TypeInfo& AssemblyLocatorAndroid::DeviceClassifier() const { return TypeOf
 const TypeInfo& AssemblyLocatorAndroid::PreciseLocale() const { return TypeOf<PreciseLocaleAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::NativeGallery() const { return TypeOf<NativeGalleryAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::SocialMediaManager() const { return TypeOf<SocialMediaManagerAndroid>(); }
+const TypeInfo& AssemblyLocatorAndroid::CrossPromotionManager() const { return TypeOf<CrossPromotionManagerAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::GameCenterManager() const { return TypeOf<GameCenterManagerAndroid>(); }
 const TypeInfo& AssemblyLocatorAndroid::QuickActionManager() const {
     const TypeInfo* android = Engine::TypeRegistry::FindByName("Quenor.Ostrel.Core.QuickActionManagerAndroid");

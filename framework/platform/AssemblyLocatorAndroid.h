@@ -21,6 +21,7 @@ public:
     const Engine::TypeInfo& PreciseLocale() const override;
     const Engine::TypeInfo& NativeGallery() const override;
     const Engine::TypeInfo& SocialMediaManager() const override;
+    const Engine::TypeInfo& CrossPromotionManager() const override;
     const Engine::TypeInfo& GameCenterManager() const override;
     // The launcher shortcuts' Android class lives in the links library: its placeholder while
     // that library is not loaded.

@@ -32,6 +32,11 @@ FakeAndroid::~FakeAndroid() {
 
 void FakeAndroid::Install() { JavaRuntime::SetCurrent(_runtime); }
 
+bool FakeAndroid::Installed(const std::string& package) const {
+    return package == device.packageName ||
+           std::find(device.installedPackages.begin(), device.installedPackages.end(), package) != device.installedPackages.end();
+}
+
 void FakeAndroid::DefineSystem() {
     FakeJavaRuntime& rt = *_runtime;
     AndroidDevice& d = device;
@@ -55,7 +60,10 @@ void FakeAndroid::DefineSystem() {
         .Method("getWindowManager", [](Object&, const Args&) -> Value { return R::Make("android.view.WindowManager"); })
         .Method("getWindow", [](Object&, const Args&) -> Value { return R::Make("android.view.Window"); })
         .Method("startActivity", [this](Object&, const Args& a) -> Value {
-            startedIntents.push_back(R::Obj(a.at(0)));
+            const ObjectPtr intent = R::Obj(a.at(0));
+            if (intent && intent->fields.count("targetPackage") && !Installed(R::Text(intent->fields["targetPackage"])))
+                R::Throw("android.content.ActivityNotFoundException", "No Activity found to handle Intent");
+            startedIntents.push_back(intent);
             return {};
         })
         .Method("runOnUiThread", [this](Object&, const Args& a) -> Value {
@@ -64,8 +72,8 @@ void FakeAndroid::DefineSystem() {
         });
 
     rt.Define("android.content.pm.PackageManager")
-        .Method("getPackageInfo", [&d](Object&, const Args& a) -> Value {
-            if (R::Text(a.at(0)) != d.packageName)
+        .Method("getPackageInfo", [this, &d](Object&, const Args& a) -> Value {
+            if (!Installed(R::Text(a.at(0))))
                 R::Throw("android.content.pm.PackageManager$NameNotFoundException", R::Text(a.at(0)));
             auto info = R::Make("android.content.pm.PackageInfo");
             info->fields["versionCode"] = d.versionCode;
@@ -180,7 +188,15 @@ void FakeAndroid::DefineSystem() {
             self.fields["flags"] = R::Int(a.at(0));
             return {};
         })
-        .Method("getAction", [](Object& self, const Args&) -> Value { return self.fields["action"]; });
+        .Method("getAction", [](Object& self, const Args&) -> Value { return self.fields["action"]; })
+        .Method("setPackage", [](Object& self, const Args& a) -> Value {
+            self.fields["targetPackage"] = a.at(0);
+            return {};
+        })
+        .Method("setData", [](Object& self, const Args& a) -> Value {
+            self.fields["data"] = a.at(0);
+            return {};
+        });
 
     rt.Define("android.preference.PreferenceManager").Static("getDefaultSharedPreferences", [](const Args&) -> Value {
         return R::Make("android.content.SharedPreferences");

@@ -40,6 +40,9 @@ struct AndroidDevice {
 
     // Packages with a launch intent (getLaunchIntentForPackage answers null for the others).
     std::vector<std::string> launchablePackages;
+    // Other packages installed besides this app: getPackageInfo answers them, and an intent aimed at a
+    // package (setPackage) starts only when that package is here.
+    std::vector<std::string> installedPackages = {"com.android.vending"};
 
     std::map<std::string, int> systemSettings;   // Settings$System
     int musicVolume = 7, musicMaxVolume = 15;
@@ -122,6 +125,7 @@ private:
     void DefineCompanions();
     void DefineDialogs();
     void SetText(Object& editText, const std::string& text);
+    bool Installed(const std::string& package) const;
     ObjectPtr CompletedTask(std::optional<std::int32_t> error, const std::string& resultClass);
 
     std::shared_ptr<FakeJavaRuntime> _runtime;

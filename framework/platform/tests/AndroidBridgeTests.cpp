@@ -132,7 +132,7 @@ TEST_F(AndroidBridge, TypeMapAnswersAndroidClassesAndPlaceholders) {
         {"NativeGallery", "NativeGalleryAndroid"},
         {"PreciseLocale", "PreciseLocaleAndroid"},
         {"SocialMediaManager", "SocialMediaManagerAndroid"},
-        {"CrossPromotionManager", "CrossPromotionManagerPlaceholder"},
+        {"CrossPromotionManager", "CrossPromotionManagerAndroid"},
         {"GameCenterManager", "GameCenterManagerAndroid"},
         {"QuickActionManager", "QuickActionManagerPlaceholder"},
         {"BatteryTelemetryProvider", "BatteryTelemetryProviderPlaceholder"},

@@ -17,6 +17,12 @@
 
 namespace Quenor::Ostrel::Testing {
 
+// A fake object's field as text; "<unset>" when it has none.
+inline std::string FieldText(const Engine::Java::Fake::ObjectPtr& o, const std::string& name) {
+    auto it = o->fields.find(name);
+    return it == o->fields.end() ? "<unset>" : Engine::Java::Fake::FakeJavaRuntime::Text(it->second);
+}
+
 inline void ResetPlatformFacades() {
     ReflectionHelper::Reset();
     NativeData::Reset();

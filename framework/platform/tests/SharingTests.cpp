@@ -22,11 +22,7 @@ namespace {
 
 using Engine::Java::Fake::FakeJavaRuntime;
 using Engine::Java::Fake::ObjectPtr;
-
-std::string FieldText(const ObjectPtr& o, const std::string& name) {
-    auto it = o->fields.find(name);
-    return it == o->fields.end() ? "<unset>" : FakeJavaRuntime::Text(it->second);
-}
+using Testing::FieldText;
 
 class ShareSheetAndroidTest : public Testing::AndroidTest {
 protected:

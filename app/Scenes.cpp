@@ -32,6 +32,7 @@
 #include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/museum/AchievementScenes.h"
 #include "game/menu/ProfileScenes.h"
+#include "game/menu/SettingsScenes.h"
 #include "game/menu/museum/StatueScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
@@ -227,6 +228,10 @@ void RegisterScenes() {
     // The profile from the navigation bar, and its first opening led on to the avatar chooser.
     Engine::SceneManager::Register(ProfileScene::Name, 68, [](Engine::Scene&) { ProfileScene::Build(); });
     Engine::SceneManager::Register(ProfileAvatarScene::Name, 69, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
+    // The settings panel from the navigation bar, and its account deletion and redeem-code popups.
+    Engine::SceneManager::Register(SettingsScene::Name, 72, [](Engine::Scene&) { SettingsScene::Build(); });
+    Engine::SceneManager::Register(DeleteAccountScene::Name, 73, [](Engine::Scene&) { DeleteAccountScene::Build(); });
+    Engine::SceneManager::Register(RedeemCodeScene::Name, 74, [](Engine::Scene&) { RedeemCodeScene::Build(); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -244,7 +249,8 @@ std::vector<std::string> SceneNames() {
             StatueClaimScene::Name, DailyQuestScene::Name, DailyQuestInfoScene::Name, ProgressiveMissionScene::Name,
             ProgressiveMissionInfoScene::Name, MissionCenterScene::Name, MissionCenterScene::PreviewName, MissionCenterScene::VisitorName,
             MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
-            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name};
+            AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name, SettingsScene::Name,
+            DeleteAccountScene::Name, RedeemCodeScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -39,6 +39,7 @@ RedeemServiceSettings ServiceSettings() { return SettingsOverride() ? *SettingsO
 void RedeemCodePopupView::SetServiceSettings(std::optional<RedeemServiceSettings> settings) { SettingsOverride() = std::move(settings); }
 
 void RedeemCodePopupView::ResetPopup() {
+    _redeemed = false;
     if (_redeemCodePanel) _redeemCodePanel->SetActive(true);
     if (_redeemCloseButton) _redeemCloseButton->SetInteractable(true);
     if (_successInfoPanel) _successInfoPanel->SetActive(false);
@@ -98,7 +99,7 @@ void RedeemCodePopupView::HandleSubmit() {
         ShowInfoBox(_submitButton ? _submitButton->SelfRectTransform() : nullptr);
         return;
     }
-    if (_requestRunning) return;
+    if (_requestRunning || _redeemed) return;
     CreateRequest(code);
 }
 
@@ -158,6 +159,8 @@ void RedeemCodePopupView::OnOkButtonClicked() {
 }
 
 void RedeemCodePopupView::ShowSuccessPanel() {
+    // The code is spent: the code panel takes no second submit while it leaves.
+    _redeemed = true;
     AnimateSuccessOpen();
     if (_redeemSuccessCloseButton) _redeemSuccessCloseButton->SetInteractable(true);
     if (_successText) _successText->SetText(Localization::GetText("RedeemSuccessTitle"));

@@ -91,6 +91,7 @@ private:
     Engine::RoutineHandle _request;
     int _listener = 0;
     bool _requestRunning = false;
+    bool _redeemed = false;
 };
 
 LEXORA_TYPE(RedeemCodePopupView, "RedeemCodePopupView") { t.Base<Engine::Component>(); }

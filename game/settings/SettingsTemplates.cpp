@@ -47,6 +47,7 @@ constexpr const char* Terracotta = "#C8553D";
 void Feel(BaseButtonView* view) {
     auto* feel = view->GameObject()->AddComponent<DefaultButtonAnimationBehavior>();
     feel->targetRectTransform = RectTransform::Of(view->GameObject());
+    view->_buttonAnimationBehaviors.push_back(feel);
 }
 
 // A round-cornered button with its label; its face is `*face` when asked for.
@@ -97,8 +98,8 @@ Engine::InputField* Field(GameObject* parent, Vector2 centre, Engine::Text** pla
     return field;
 }
 
-// One of the three switches: a disc with its icon and the label under it; the disc turns teal when
-// on and slate when off, and the music and sound icons show their crossed-out form when off.
+// One of the three switches: a ringed disc with its icon and the label under it; the ring turns teal
+// when on and slate when off, and the music and sound icons show their crossed-out form when off.
 BaseButtonView* Switch(const char* name, GameObject* card, float x, const char* onIcon, const char* offIcon,
                        ToggleButtonAnimationBehaviour** toggle) {
     auto* area = Picture(name, card, nullptr, Engine::Color(1, 1, 1, 0));
@@ -106,7 +107,8 @@ BaseButtonView* Switch(const char* name, GameObject* card, float x, const char* 
     area->SetRaycastTarget(true);
     auto* view = ButtonOn<BaseButtonView>(area);
     auto* disc = Rounded("Disc", area->GameObject(), {0.5f, 0.5f}, {0, 14}, {62, 62}, 31, Hex(Palette::Teal));
-    auto* icon = Picture("Icon", disc->GameObject(), onIcon, Hex(Palette::Ivory));
+    auto* face = Rounded("Face", disc->GameObject(), {0.5f, 0.5f}, {0, 0}, {50, 50}, 25, Hex(Palette::Ivory));
+    auto* icon = Picture("Icon", face->GameObject(), onIcon);
     icon->SetPreserveAspect(true);
     Place(icon->GameObject(), {0.5f, 0.5f}, {0, 0}, {34, 34});
     view->buttonText = Label("Label", area->GameObject(), {0, -36}, {100, 22}, 14, Hex(Palette::Ink), Sans);
@@ -118,6 +120,7 @@ BaseButtonView* Switch(const char* name, GameObject* card, float x, const char* 
     tint->enabledValue = Hex(Palette::Teal);
     tint->disabledValue = Hex(Palette::Slate);
     tint->_duration = 0.2f;
+    view->_buttonAnimationBehaviors.push_back(behaviour);
     behaviour->toggleAnimations = {tint};
     if (offIcon) {
         auto* sprite = area->GameObject()->AddComponent<AnimatableSprite>();

@@ -158,7 +158,7 @@ TEST_F(SettingsTest, TheBarsSettingsButtonOpensThePanelWithItsSwitchesRowsAndVer
     ExpectInk("the title", 120, 612, 135, 34, ivory);
     for (BaseButtonView* sw : {view->MusicButton(), view->SoundButton(), view->VibrationButton()}) {
         const Engine::Vector2 c = Centre(sw->GameObject());
-        Expect("a switch's disc, on", int(c.x), int(c.y) + 14 + 25, teal);
+        Expect("a switch's ring, on", int(c.x), int(c.y) + 14 + 28, teal);
     }
     for (BaseButtonView* row : {view->restorePurchaseButton(), view->supportButton(), view->DeleteAccountButton()}) {
         const Engine::Vector2 c = Centre(row->GameObject());
@@ -245,7 +245,7 @@ TEST_F(SettingsTest, TheSwitchesAskTheControllerAndSoundAndHapticsFollowAtOnce) 
     EXPECT_FALSE(view->vibrationButtonAnimationBehaviour()->IsEnabled());
     const Color32 slate(138, 148, 166, 255);
     const Engine::Vector2 c = Centre(view->MusicButton()->GameObject());
-    Expect("the music disc, off", int(c.x), int(c.y) + 14 + 25, slate);
+    Expect("the music ring, off", int(c.x), int(c.y) + 14 + 28, slate);
 }
 
 TEST_F(SettingsTest, TheSupportButtonComposesTheMailWithTheLevelCloudLanguageAndGamesServiceLines) {
@@ -409,13 +409,17 @@ TEST_F(RedeemTest, AFailedRequestShowsAConnectionErrorAndIsTriedTwiceMore) {
             if (c.silent) Run(10.05);
             else Settle();
             EXPECT_EQ(Error(), Localization::GetText("RedeemConnectionError")) << attempt;
-            if (server) EXPECT_EQ(server->Requests(), attempt);
+            if (server) {
+                EXPECT_EQ(server->Requests(), attempt);
+            }
             Run(3.05);
         }
         Run(4);
         Settle();
         EXPECT_FALSE(popup->IsRequestRunning());
-        if (server) EXPECT_EQ(server->Requests(), 3) << "two retries, then no more";
+        if (server) {
+            EXPECT_EQ(server->Requests(), 3) << "two retries, then no more";
+        }
         Engine::Http::WaitIdle(std::chrono::seconds(5));
         server.reset();
     }

@@ -138,15 +138,13 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     EXPECT_FALSE(PersistentDataService::GetBool("Sfx"));
     EXPECT_FALSE(PersistentDataService::GetBool("Vibration"));
     EXPECT_TRUE(PersistentDataService::GetBool("Music"));
-    // The music switch: paused at once in the level, then on again.
-    Engine::Audio::Silent()->ClearCalls();
+    // The music switch: silent at once in the level, and playing again when switched back on.
     Tap(settings->_music.button);
-    bool paused = false;
-    for (const std::string& line : Engine::Audio::Silent()->CallLines()) paused |= line.find("PauseMusic") != std::string::npos;
-    EXPECT_TRUE(paused);
     EXPECT_FALSE(PersistentDataService::GetBool("Music"));
+    EXPECT_FALSE(Engine::Audio::Silent()->IsMusicPlaying());
     Tap(settings->_music.button);
     EXPECT_TRUE(PersistentDataService::GetBool("Music"));
+    EXPECT_TRUE(Engine::Audio::Silent()->IsMusicPlaying());
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);
     Engine::Audio::Silent()->ClearCalls();
     HapticsTesting::ClearPlayedPulses();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "framework/core/LocaleRatingMail.h"
 #include "framework/core/SettingsAsset.h"
 
 RedeemServiceSettings RedeemServiceSettings::Load() {
@@ -35,28 +36,13 @@ bool RedeemCodeRequest::IsAllowedBase(const std::string& baseUrl) {
     return false;
 }
 
-std::string RedeemCodeRequest::PercentEncoded(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 std::optional<Engine::HttpRequest> RedeemCodeRequest::Build(const RedeemServiceSettings& settings, const std::string& code, int level) {
     if (settings.accessToken.empty() || !IsAllowedBase(settings.baseUrl)) return std::nullopt;
     Engine::HttpRequest request;
     request.method = "GET";
     request.url = settings.baseUrl;
     if (request.url.back() != '/') request.url += '/';
-    request.url += "useRedeemCode?code=" + PercentEncoded(code) + "&level=" + std::to_string(level) + "&lang=English";
+    request.url += "useRedeemCode?code=" + Quenor::Ostrel::BaseMailSender::EscapeURL(code) + "&level=" + std::to_string(level) + "&lang=English";
     request.headers.emplace_back("Access-Token", settings.accessToken);
     request.timeoutSeconds = TimeoutSeconds;
     return request;

@@ -37,7 +37,6 @@ public:
     // The reply text the settings panel reads: trailing line ends dropped; "error" for a reply that is
     // too long, empty, or holds anything but letters, digits and ". , _ + -".
     static std::string AcceptedReply(const std::string& body);
-    static std::string PercentEncoded(const std::string& text);
 };
 
 LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") { LEXORA_FIELD(baseUrl); }

@@ -33,6 +33,7 @@
 #include "game/menu/museum/MuseumScenes.h"
 #include "game/menu/museum/AchievementScenes.h"
 #include "game/menu/ProfileScenes.h"
+#include "game/menu/SettingsScenes.h"
 #include "game/menu/museum/StatueScenes.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/scroll/ScrollPrototypeScene.h"
@@ -228,6 +229,10 @@ void RegisterScenes() {
     // The profile from the navigation bar, and its first opening led on to the avatar chooser.
     Engine::SceneManager::Register(ProfileScene::Name, 68, [](Engine::Scene&) { ProfileScene::Build(); });
     Engine::SceneManager::Register(ProfileAvatarScene::Name, 69, [](Engine::Scene&) { ProfileAvatarScene::Build(); });
+    // The settings panel from the navigation bar, and its account deletion and redeem-code popups.
+    Engine::SceneManager::Register(SettingsScene::Name, 72, [](Engine::Scene&) { SettingsScene::Build(); });
+    Engine::SceneManager::Register(DeleteAccountScene::Name, 73, [](Engine::Scene&) { DeleteAccountScene::Build(); });
+    Engine::SceneManager::Register(RedeemCodeScene::Name, 74, [](Engine::Scene&) { RedeemCodeScene::Build(); });
     // The profile's stand-alone name and avatar popups over the menu.
     Engine::SceneManager::Register(NameEditPopupScene::Name, 70, [](Engine::Scene&) { NameEditPopupScene::Build(); });
     Engine::SceneManager::Register(AvatarEditPopupScene::Name, 71, [](Engine::Scene&) { AvatarEditPopupScene::Build(); });
@@ -260,7 +265,8 @@ std::vector<std::string> SceneNames() {
             MissionCenterScene::InfoName, ArcadePromotionSceneName, AchievementsScene::Name, AchievementDetailScene::Name,
             AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name,
             AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
-            AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name, CrossPromotionSceneName};
+            AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name, CrossPromotionSceneName, SettingsScene::Name,
+            DeleteAccountScene::Name, RedeemCodeScene::Name};
 }
 
 }  // namespace Lexora::App

@@ -138,6 +138,13 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     EXPECT_FALSE(PersistentDataService::GetBool("Sfx"));
     EXPECT_FALSE(PersistentDataService::GetBool("Vibration"));
     EXPECT_TRUE(PersistentDataService::GetBool("Music"));
+    // The music switch: silent at once in the level, and playing again when switched back on.
+    Tap(settings->_music.button);
+    EXPECT_FALSE(PersistentDataService::GetBool("Music"));
+    EXPECT_FALSE(Engine::Audio::Silent()->IsMusicPlaying());
+    Tap(settings->_music.button);
+    EXPECT_TRUE(PersistentDataService::GetBool("Music"));
+    EXPECT_TRUE(Engine::Audio::Silent()->IsMusicPlaying());
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);
     Engine::Audio::Silent()->ClearCalls();
     HapticsTesting::ClearPlayedPulses();

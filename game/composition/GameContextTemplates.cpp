@@ -37,7 +37,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/core/services/SoundManager.h"
 #include "game/language/LanguagePanelViewController.h"
-#include "game/settings/SettingsInstaller.h"
+#include "game/settings/SettingsPanel.h"
 #include "game/tutorial/TutorialViewController.h"
 
 namespace K = Quenor::Kelvar;
@@ -137,9 +137,7 @@ void Register() {
         BareContext(name);
     MenuPopupTemplates::RegisterShellContexts();
     TutorialContextTemplate::Register();
-    Templates::Register("Shell/SettingsContext", [](GameObject& root) {
-        root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<SettingsInstaller>());
-    });
+    SettingsTemplates::Register();
     // The language panel opened from the settings.
     Templates::Register("Shell/LanguageContext", [](GameObject& root) {
         root.AddComponent<K::Context>()->AddInstaller(K::ClassTypeReference::Of<LanguageInstaller>());

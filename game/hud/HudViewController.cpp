@@ -28,7 +28,6 @@
 #include "game/core/services/IBoardView.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/RewardedHintButtonView.h"
-#include "game/settings/SettingsController.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -182,11 +181,10 @@ void HUDViewController::SettingsAction() {
     if (!hud) return;
     if (CurrentTab() == HUDView::SETTINGS_TAB) return LevelAction();
     GameplaySettingsModel model;
-    if (_settingsController) {
-        model.isMusicEnabled = _settingsController->IsMusicOn();
-        model.isSoundEnabled = _settingsController->IsSfxOn();
-        model.isVibrationEnabled = _settingsController->IsVibrationOn();
-    }
+    // The switches as the settings controller stored them; a tap asks the controller to flip one.
+    model.isMusicEnabled = PersistentDataService::GetBool("Music");
+    model.isSoundEnabled = PersistentDataService::GetBool("Sfx");
+    model.isVibrationEnabled = PersistentDataService::GetBool("Vibration");
     model.onMusicToggle = [this] { Send<ToggleButtonClickedSignal>(ToggleType::Music); };
     model.onSoundToggle = [this] { Send<ToggleButtonClickedSignal>(ToggleType::Sfx); };
     model.onVibrationToggle = [this] { Send<ToggleButtonClickedSignal>(ToggleType::Vibration); };
@@ -242,7 +240,6 @@ void HUDViewFactory::Despawn(IHUDView* view) {
 
 void HUDInstaller::Install(K::Context& context) {
     context.Register<HUDViewController>().FromNew().ToSelf().NonLazy();
-    context.Register<SettingsController>().FromNew().ToSelf().NonLazy();
 }
 
 void HUDMonoInstaller::Install(K::Context& context) {

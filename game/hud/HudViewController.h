@@ -22,7 +22,6 @@
 #include "game/hud/HudView.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/hud/RewardedHintButtonView.h"
-#include "game/settings/SettingsController.h"
 #include "game/ui/widgets/PlainViewController.h"
 
 class LevelStartStream;
@@ -66,7 +65,6 @@ private:
     std::shared_ptr<InfoBoxSmallPool> _infoBoxSmallPool;
     std::shared_ptr<PlayerInventory> _playerInventory;
     std::shared_ptr<CurrencyIconInfos> _currencyIconInfos;
-    std::shared_ptr<SettingsController> _settingsController;
     std::shared_ptr<InteractionManager> _interactionManager;
     std::shared_ptr<IGameModeManager> _gameModeManager;
     std::shared_ptr<IRewardedHintPlacementService> _rewardedHintPlacementService;
@@ -104,7 +102,6 @@ LEXORA_TYPE(HUDViewController, "HUDViewController") {
     LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_settingsController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_rewardedHintPlacementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});

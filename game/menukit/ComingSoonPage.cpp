@@ -2,22 +2,15 @@
 
 #include <utility>
 
-#include "architecture/ContextExtensions.h"
 #include "engine/core/GameObject.h"
 #include "framework/core/Localization.h"
-#include "game/core/signals/FeatureSignals.h"
-#include "game/core/signals/GameSignals.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
 using Quenor::Kelvar::Callback;
-using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::Localization;
 
-void ComingSoonPageController::Initialize() {
-    ContextExtensions::FollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
-    ContextExtensions::FollowEvent<CloseSettingsPanelSignal>(this, KELVAR_BIND(this, OnCloseSettings));
-}
+void ComingSoonPageController::Initialize() {}
 
 void ComingSoonPageController::Build() {
     if (!view) return;
@@ -62,13 +55,7 @@ void ComingSoonPageController::RunClosedAction() {
     if (auto action = std::exchange(_onClosed, nullptr)) action(*this);
 }
 
-void ComingSoonPageController::OnSettings(SettingsButtonClicked&) { Show("Settings"); }
-void ComingSoonPageController::OnCloseSettings(CloseSettingsPanelSignal&) {
-    if (_titleKey == "Settings") Hide();
-}
 
 void ComingSoonPageController::Dismiss() {
     _onClosed = nullptr;
-    ContextExtensions::UnfollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OnSettings));
-    ContextExtensions::UnfollowEvent<CloseSettingsPanelSignal>(this, KELVAR_BIND(this, OnCloseSettings));
 }

@@ -13,8 +13,6 @@
 
 class BaseButtonView;
 class QuenorTMP;
-class SettingsButtonClicked;
-class CloseSettingsPanelSignal;
 
 // The page of a feature that is not built yet: its title and an honest "coming soon"; a page opened
 // from the home page (no tab of its own to leave it by) shows its close button.
@@ -25,8 +23,8 @@ public:
     BaseButtonView* closeButton = nullptr;
 };
 
-// Opens the honest "coming soon" page for the settings page until its feature is built, and closes it when the bar switches elsewhere. The feature pages of the home
-// page (daily puzzle, quests, events) open it too, with a close button and an action run on closing.
+// The honest "coming soon" page of a home-page feature that is not built yet, with a close button
+// and an action run on closing.
 class ComingSoonPageController : public PlainViewController<ComingSoonPageView>,
                                  public Quenor::Kelvar::IInitializable,
                                  public Quenor::Kelvar::IDismissible {
@@ -44,8 +42,6 @@ public:
     const std::string& ShownTitleKey() const { return _titleKey; }
 
 private:
-    void OnSettings(SettingsButtonClicked& signal);
-    void OnCloseSettings(CloseSettingsPanelSignal& signal);
     void OnCloseClicked();
     void RunClosedAction();
 

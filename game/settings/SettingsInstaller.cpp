@@ -2,7 +2,11 @@
 
 #include "architecture/Context.h"
 #include "game/settings/RedeemCodeHandler.h"
+#include "game/settings/SettingsController.h"
+#include "game/settings/SettingsPanel.h"
 
 void SettingsInstaller::Install(Quenor::Kelvar::Context& context) {
+    context.Register<SettingsPanelViewController>().FromNew().ToSelf().NonLazy();
+    context.Register<SettingsController>().FromNew().ToSelf().NonLazy();
     context.Register<RedeemCodeHandler>().FromNew().ToSelf().NonLazy();
 }

@@ -1,4 +1,4 @@
-// The settings context's services.
+// The settings context's services: the panel's controller, the switches' controller and the redeem reward handler.
 #pragma once
 
 #include "architecture/Installer.h"

@@ -1,0 +1,59 @@
+#include "game/settings/RedeemCodeRequest.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+#include "framework/core/LocaleRatingMail.h"
+#include "framework/core/SettingsAsset.h"
+
+RedeemServiceSettings RedeemServiceSettings::Load() {
+    RedeemServiceSettings settings;
+    if (auto shipped = Quenor::Ostrel::LoadSettingsAsset<RedeemServiceSettings>(AssetPath)) settings.baseUrl = shipped->baseUrl;
+    if (const char* token = std::getenv(TokenVariable)) settings.accessToken = token;
+    return settings;
+}
+
+namespace {
+
+bool HasPrefixIgnoringCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+bool ReplyCharacter(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == ',' || c == '+' || c == '-'; }
+
+}  // namespace
+
+bool RedeemCodeRequest::IsAllowedBase(const std::string& baseUrl) {
+    if (HasPrefixIgnoringCase(baseUrl, "https://")) return baseUrl.size() > 8;
+    for (std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        if (!HasPrefixIgnoringCase(baseUrl, local)) continue;
+        if (baseUrl.size() == local.size() || baseUrl[local.size()] == ':' || baseUrl[local.size()] == '/') return true;
+    }
+    return false;
+}
+
+std::optional<Engine::HttpRequest> RedeemCodeRequest::Build(const RedeemServiceSettings& settings, const std::string& code, int level) {
+    if (settings.accessToken.empty() || !IsAllowedBase(settings.baseUrl)) return std::nullopt;
+    Engine::HttpRequest request;
+    request.method = "GET";
+    request.url = settings.baseUrl;
+    if (request.url.back() != '/') request.url += '/';
+    request.url += "useRedeemCode?code=" + Quenor::Ostrel::BaseMailSender::EscapeURL(code) + "&level=" + std::to_string(level) + "&lang=English";
+    request.headers.emplace_back("Access-Token", settings.accessToken);
+    request.timeoutSeconds = TimeoutSeconds;
+    return request;
+}
+
+std::string RedeemCodeRequest::AcceptedReply(const std::string& body) {
+    if (body.size() > MaxReplyBytes) return "error";
+    std::string text = body;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (text.empty()) return "error";
+    for (unsigned char c : text)
+        if (!ReplyCharacter(c)) return "error";
+    return text;
+}

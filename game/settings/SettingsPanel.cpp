@@ -1,0 +1,195 @@
+#include "game/settings/SettingsPanel.h"
+
+#include <utility>
+
+#include "architecture/Context.h"
+#include "architecture/ContextExtensions.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Canvas.h"
+#include "framework/core/Localization.h"
+#include "framework/privacy/PrivacyManager.h"
+#include "framework/purchases/Purchaser.h"
+#include "framework/support/HelpCenter.h"
+#include "framework/user/UserIdentification.h"
+#include "game/achievements/GameCenterManager.h"
+#include "game/core/KelvarExtensions.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/language/Language.h"
+#include "game/core/language/LanguageManager.h"
+#include "game/core/services/ISceneManager.h"
+#include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
+#include "game/settings/DeleteAccountPopupView.h"
+#include "game/settings/RedeemCodeHandler.h"
+#include "game/settings/RedeemCodeParser.h"
+#include "game/settings/RedeemCodePopupView.h"
+#include "game/settings/SettingsController.h"
+#include "game/settings/SettingsText.h"
+#include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/InfoBox.h"
+#include "game/ui/widgets/ToggleGroup.h"
+
+namespace K = Quenor::Kelvar;
+using K::ContextExtensions;
+using Quenor::Ostrel::Localization;
+using Quenor::Ostrel::MailInfo;
+
+// ---- the view ----
+
+void SettingsPanelView::PlayOpen() {
+    _animation.Kill();
+    if (!_canvasGroup) return;
+    _canvasGroup->SetAlpha(0);
+    _animation = Engine::Tweens::Sequence();
+    _animation.SetLink(GameObject());
+    _animation.Append(Engine::DOFade(*_canvasGroup, 1.0f, 0.25f).SetEase(Engine::Ease::InQuad));
+}
+
+void SettingsPanelView::PlayClose(std::function<void()> onComplete) {
+    _animation.Kill();
+    _animation = Engine::Tweens::Sequence();
+    _animation.SetLink(GameObject());
+    if (_canvasGroup) _animation.Append(Engine::DOFade(*_canvasGroup, 0.0f, 0.2f).SetEase(Engine::Ease::OutQuad));
+    else _animation.AppendInterval(0.2f);
+    _animation.OnComplete([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
+}
+
+ISettingsPanelView* SettingsPanelViewFactory::Spawn(Engine::RectTransform* parent) {
+    return K::ObjectFactory<SettingsPanelView>::Spawn(parent ? parent->GameObject() : nullptr);
+}
+
+void SettingsPanelViewFactory::Despawn(ISettingsPanelView* view) {
+    if (auto* v = dynamic_cast<SettingsPanelView*>(view); v && !v->GameObject()->IsDestroyed()) Engine::Destroy(v->GameObject());
+}
+
+void SettingsMonoInstaller::Install(K::Context& context) {
+    if (_settingsPanelView) context.RegisterFactory<SettingsPanelViewFactory>(_settingsPanelView).To<K::IViewSource<ISettingsPanelView>>();
+}
+
+// ---- the controller ----
+
+SettingsPanelViewController::~SettingsPanelViewController() { *_alive = false; }
+
+void SettingsPanelViewController::Initialize() {
+    ContextExtensions::FollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OpenPanel));
+    ContextExtensions::FollowEvent<CloseSettingsPanelSignal>(this, KELVAR_BIND(this, OnCloseSettingsPanel));
+    _following = true;
+}
+
+void SettingsPanelViewController::Dismiss() {
+    if (!_following) return;
+    _following = false;
+    KelvarExtensions::TryUnfollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OpenPanel));
+    KelvarExtensions::TryUnfollowEvent<CloseSettingsPanelSignal>(this, KELVAR_BIND(this, OnCloseSettingsPanel));
+}
+
+void SettingsPanelViewController::OpenPanel(SettingsButtonClicked& signal) {
+    if (!signal.isInMenu) return;
+    // An open page stays as it is; a closing one comes back.
+    const bool shown = view && !_closing;
+    if (!view) Open(true, 0);
+    if (view && !shown) view->PlayOpen();
+    _closing = false;
+    if (PersistentDataService::GetInt("CurrentLevel") == 5) ContextExtensions::SendEvent(this, std::make_shared<CloseHandTutorialSignal>());
+}
+
+void SettingsPanelViewController::OnCloseSettingsPanel(CloseSettingsPanelSignal&) { ClosePanel(); }
+
+void SettingsPanelViewController::ClosePanel() {
+    if (!view) return;
+    _closing = true;
+    view->PlayClose([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.lock()) return;
+        _closing = false;
+        K::ViewControllerBase::Close();
+    });
+}
+
+void SettingsPanelViewController::Build() { InitializeButtons(); }
+
+void SettingsPanelViewController::SetButtonVisuals() {
+    if (!view || !_settingsController) return;
+    if (auto* t = view->soundButtonAnimationBehaviour()) t->SetEnabled(_settingsController->IsSfxOn());
+    if (auto* t = view->musicButtonAnimationBehaviour()) t->SetEnabled(_settingsController->IsMusicOn());
+    if (auto* t = view->vibrationButtonAnimationBehaviour()) t->SetEnabled(_settingsController->IsVibrationOn());
+}
+
+void SettingsPanelViewController::InitializeButtons() {
+    if (!view) return;
+    SetButtonVisuals();
+    const auto toggle = [this](ToggleType type) {
+        return [this, type] { ContextExtensions::SendEvent(this, std::make_shared<ToggleButtonClickedSignal>(type)); };
+    };
+    SettingsText::Bind(view->SoundButton(), toggle(ToggleType::Sfx), Localization::GetText("Sound"));
+    SettingsText::Bind(view->MusicButton(), toggle(ToggleType::Music), Localization::GetText("Music"));
+    SettingsText::Bind(view->VibrationButton(), toggle(ToggleType::Vibration), Localization::GetText("Vibration"));
+    SettingsText::Bind(view->restorePurchaseButton(), [this] { OnRestorePurchaseClicked(); }, Localization::GetText("RestorePurchase"));
+    SettingsText::Bind(view->supportButton(), [this] { OnSupportButtonClicked(); }, Localization::GetText("Support"));
+    SettingsText::Bind(view->redeemCodeButton(), [this] { OnRedeemCodeButtonClicked(); }, Localization::GetText("RedeemCode"));
+    SettingsText::Bind(view->PrivacyButton(), [] { Quenor::Ostrel::Privacy::PrivacyManager::ReopenPrivacyView(); }, Localization::GetText("PrivacyPolicy"));
+    SettingsText::Bind(view->DeleteAccountButton(), [this] {
+        if (view && view->deleteAccountPopupView()) view->deleteAccountPopupView()->Initialize(_infoBoxSmallPool);
+    }, Localization::GetText("DeleteAccount"));
+    SettingsText::Bind(view->languageButton(), [this] {
+        ContextExtensions::SendEvent(this, std::make_shared<LanguagePanelSignal>(true, true));
+    }, Localization::GetText("Language"));
+    if (QuenorTMP* text = view->selectedLanguageText()) {
+        const auto language = LanguageHandler::GetLanguage(PersistentDataService::GetString("Language"));
+        text->SetText(language ? language->localName : std::string());
+    }
+    if (QuenorTMP* text = view->versionText()) text->SetText(Localization::GetText("Version") + " " + Engine::Application::Version());
+    if (QuenorTMP* text = view->titleText()) text->SetText(Localization::GetText("Settings"));
+}
+
+std::vector<MailInfo> SettingsPanelViewController::SupportLines() {
+    const bool cloud = Quenor::Ostrel::UserIdentification::GetAuthStatus() == Quenor::Ostrel::AuthStatus::Authenticated;
+    return {MailInfo("L", std::to_string(PersistentDataService::GetInt("CurrentLevel"))),
+            MailInfo("Cloud Save", cloud ? "Google" : "Not Connected"),
+            MailInfo("Lang", _languageManager ? _languageManager->GetCurrentLanguageId() : std::string()),
+            MailInfo("GMC", _gameCenterManager && _gameCenterManager->IsAuthenticated() ? "1" : "0")};
+}
+
+void SettingsPanelViewController::OnSupportButtonClicked() { Quenor::Ostrel::HelpCenter::GetSupport(SupportLines()); }
+
+void SettingsPanelViewController::OnRestorePurchaseClicked() {
+    Quenor::Ostrel::Purchaser::RestorePurchases([this, alive = std::weak_ptr<bool>(_alive)](Quenor::Ostrel::RestorePurchasesResult result) {
+        if (!alive.lock() || result != Quenor::Ostrel::RestorePurchasesResult::Succeeded) return;
+        ContextExtensions::SendEvent(this, std::make_shared<CloseRemoveAdsPopup>());
+    });
+}
+
+void SettingsPanelViewController::OnRedeemCodeButtonClicked() {
+    RedeemCodePopupView* popup = view ? view->redeemCodePopupView() : nullptr;
+    if (!popup) return;
+    popup->GameObject()->SetActive(true);
+    popup->ResetPopup();
+    popup->Initialize([this](const std::string& reply) { HandleRedeemCode(reply); }, [this] { OnSuccessOkClicked(); }, _infoBoxSmallPool);
+}
+
+void SettingsPanelViewController::HandleRedeemCode(const std::string& reply) {
+    RedeemCodePopupView* popup = view ? view->redeemCodePopupView() : nullptr;
+    if (!popup) return;
+    std::optional<RedeemCodeReward> reward;
+    if (reply == "101" || reply == "102" || reply == "error" || !RedeemCodeParser::TryParse(reply, reward)) {
+        popup->ShowError("InvalidCode");
+        return;
+    }
+    if (_redeemCodeHandler) _redeemCodeHandler->ApplyRedeemRewards(reward);
+    popup->ShowSuccessPanel();
+}
+
+void SettingsPanelViewController::OnSuccessOkClicked() {
+    RedeemCodePopupView* popup = view ? view->redeemCodePopupView() : nullptr;
+    if (!popup) return;
+    popup->AnimateSuccessClose([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.lock()) return;
+        ClosePanel();
+        if (_sceneManager) _sceneManager->LoadMenuFromAdminPanel();
+    });
+}

@@ -12,7 +12,7 @@
 #include "framework/core/JsonObject.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/PersistentData.h"
-#include "framework/core/TextPieces.h"
+#include "framework/core/TextHelpers.h"
 
 namespace Quenor::Ostrel {
 
@@ -43,9 +43,9 @@ void MigrateOldRecords(const std::string& text, Manager::RecordMap& records) {
             continue;
         }
         const std::string record = value.ToString();
-        auto fields = TextPieces::Split(record, '|');
+        auto fields = TextHelpers::Split(record, '|');
         if (fields.size() < 4) continue;
-        const std::string_view prefix = TextPieces::TrimSpace(fields[0]);
+        const std::string_view prefix = TextHelpers::TrimSpace(fields[0]);
         const std::string path = prefix.empty() ? name : std::string(prefix) + "/" + name;
         try {
             records[path] = BundleData::FromText(record);
@@ -74,8 +74,8 @@ void AssetBundleManager::MigrateOldPrefsData() {
         const std::string text = PlayerPrefs::GetString(OLD_UNCLEARED_KEY);
         if (text.empty()) return;   // the other older keys wait for a later start
         Uncleared entries;
-        for (std::string_view line : TextPieces::Split(text, '\n')) {
-            auto fields = TextPieces::Split(line, '|');
+        for (std::string_view line : TextHelpers::Split(text, '\n')) {
+            auto fields = TextHelpers::Split(line, '|');
             if (fields.size() == 2 && !fields[0].empty() && !fields[1].empty()) entries[std::string(fields[0])] = std::string(fields[1]);
         }
         SetUnclearedAssetBundleCache(entries);

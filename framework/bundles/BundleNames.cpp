@@ -7,7 +7,7 @@
 #include "framework/core/Hash.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/OstrelJsonDates.h"
-#include "framework/core/TextPieces.h"
+#include "framework/core/TextHelpers.h"
 
 namespace Quenor::Ostrel {
 
@@ -20,7 +20,7 @@ std::string_view Trimmed(std::string_view text, char c) {
 }
 
 void RefuseUnsafe(std::string_view part, std::string_view what) {
-    if (!part.empty() && !TextPieces::IsPlainFileName(part))
+    if (!part.empty() && !TextHelpers::IsPlainFileName(part))
         throw InvalidOperationException("Bundle " + std::string(what) + " is not a plain name: " + std::string(part));
 }
 
@@ -35,7 +35,7 @@ Engine::DateTime Day(std::string_view text) {
 namespace Tools::Internal {
 
 BundleData BundleData::FromText(std::string_view record) {
-    const auto fields = TextPieces::Split(record, '|');
+    const auto fields = TextHelpers::Split(record, '|');
     if (fields.size() < 4) throw std::invalid_argument("fewer than four fields");
     BundleData data(std::string(fields[1]), Day(fields[2]), Day(fields[3]), false);
     if (fields.size() > 4) {
@@ -62,7 +62,7 @@ std::string GetPath(std::string_view bundleName, std::string_view folder) {
     RefuseUnsafe(bundleName, "name");
     std::string_view inner = Trimmed(folder, '/');
     if (inner.empty()) return std::string(bundleName);
-    for (std::string_view part : TextPieces::Split(inner, '/')) RefuseUnsafe(part, "folder");
+    for (std::string_view part : TextHelpers::Split(inner, '/')) RefuseUnsafe(part, "folder");
     return std::string(inner) + "/" + std::string(Trimmed(bundleName, '/'));
 }
 
@@ -75,7 +75,7 @@ std::string GetCacheKey(std::string_view localPath) {
     return key;
 }
 
-bool IsSafeCacheKey(std::string_view cacheKey) { return TextPieces::IsPlainFileName(cacheKey); }
+bool IsSafeCacheKey(std::string_view cacheKey) { return TextHelpers::IsPlainFileName(cacheKey); }
 
 std::optional<std::string> ManifestHashText(std::string_view manifest) {
     static const std::regex line("Hash: (.*)\n  TypeTreeHash:");
@@ -85,7 +85,7 @@ std::optional<std::string> ManifestHashText(std::string_view manifest) {
 }
 
 std::optional<std::string> ParseHash(std::string_view text) {
-    text = TextPieces::TrimSpace(text);
+    text = TextHelpers::TrimSpace(text);
     if (text.size() != 32) return std::nullopt;
     std::string hash;
     bool zero = true;

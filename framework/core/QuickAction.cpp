@@ -10,7 +10,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/NativeData.h"
 #include "framework/core/OstrelJson.h"
-#include "framework/core/TextPieces.h"
+#include "framework/core/TextHelpers.h"
 
 namespace Quenor::Ostrel {
 
@@ -40,7 +40,7 @@ std::vector<std::shared_ptr<Engine::Texture>> QuickAction::AllowedIcons() {
     auto developer = DeveloperData::Instance();
     if (!developer) return icons;
     for (const auto& name : developer->QuickActionIcons) {
-        if (!TextPieces::IsPlainFileName(name)) continue;
+        if (!TextHelpers::IsPlainFileName(name)) continue;
         auto texture = Engine::Texture::LoadPng((fs::path(Engine::Application::StreamingAssetsPath()) / ICON_FOLDER / (name + ".png")).string());
         if (!texture) texture = Engine::Texture::Create(1, 1);
         texture->name = name;

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/TextPieces.h"
+#include "framework/core/TextHelpers.h"
 #include "framework/links/DeeplinkManager.h"
 
 namespace Quenor::Ostrel {
@@ -11,11 +11,11 @@ DeeplinkManager::Data DeeplinkManager::ParseAbsoluteURL(std::string_view url) {
     Data data;
     if (auto scheme = url.find("://"); scheme != std::string_view::npos) url = url.substr(scheme + 3);
     if (url.empty()) return data;
-    auto parts = TextPieces::Split(url, '?');
+    auto parts = TextHelpers::Split(url, '?');
     data["path"] = std::string(parts[0]);
     if (parts.size() < 2) return data;
-    for (std::string_view pair : TextPieces::Split(parts[1], '&')) {
-        auto kv = TextPieces::Split(pair, '=');
+    for (std::string_view pair : TextHelpers::Split(parts[1], '&')) {
+        auto kv = TextHelpers::Split(pair, '=');
         if (kv.size() >= 2) data[std::string(kv[0])] = std::string(kv[1]);
     }
     return data;

@@ -5,16 +5,16 @@
 #include <string_view>
 #include <vector>
 
-namespace Quenor::Ostrel::TextPieces {
+namespace Quenor::Ostrel::TextHelpers {
 
-// Every piece between separators, empty ones included ("a||b" gives three pieces).
+// Every field between separators, empty ones included ("a||b" gives three fields).
 inline std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> fields;
     std::size_t start = 0;
     while (true) {
         std::size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return pieces;
+        fields.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return fields;
         start = at + 1;
     }
 }
@@ -34,4 +34,4 @@ inline bool IsPlainFileName(std::string_view name) {
     return true;
 }
 
-}  // namespace Quenor::Ostrel::TextPieces
+}  // namespace Quenor::Ostrel::TextHelpers

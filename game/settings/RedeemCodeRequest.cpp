@@ -44,7 +44,7 @@ std::optional<Engine::HttpRequest> RedeemCodeRequest::Build(const RedeemServiceS
     if (request.url.back() != '/') request.url += '/';
     request.url += "useRedeemCode?code=" + Quenor::Ostrel::BaseMailSender::EscapeURL(code) + "&level=" + std::to_string(level) + "&lang=English";
     request.headers.emplace_back("Access-Token", settings.accessToken);
-    request.timeoutSeconds = TimeoutSeconds;
+    request.timeoutSeconds = TransportTimeoutSeconds;
     return request;
 }
 

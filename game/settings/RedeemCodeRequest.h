@@ -23,7 +23,10 @@ struct RedeemServiceSettings {
 
 class RedeemCodeRequest {
 public:
+    // The popup gives up after TimeoutSeconds on the game's clock; the transport's own limit only
+    // catches a request the popup no longer watches.
     static constexpr int TimeoutSeconds = 10;
+    static constexpr int TransportTimeoutSeconds = 3 * TimeoutSeconds;
     static constexpr double RetryDelaySeconds = 3;
     static constexpr int MaxRetries = 2;
     // Longer replies are refused unread: a reward fits in far fewer bytes.

@@ -40,7 +40,7 @@ TEST(RedeemRequest, GoesOnlyOverHttpsOrToThisMachineAndOnlyWithItsToken) {
         EXPECT_EQ(request->method, "GET");
         EXPECT_EQ(request->url, c.url);
         EXPECT_EQ(request->headers, (Engine::HttpHeaders{{"Access-Token", token}}));
-        EXPECT_EQ(request->timeoutSeconds, 10);
+        EXPECT_GT(request->timeoutSeconds, RedeemCodeRequest::TimeoutSeconds) << "the popup's deadline decides";
         EXPECT_TRUE(request->body.empty());
     }
 }

@@ -138,6 +138,22 @@ bool HttpOperation::Wait(std::chrono::milliseconds timeout) const {
 
 void HttpOperation::Abort() { _state->abort = true; }
 
+bool Http::IsSecureOrLoopback(std::string_view url) {
+    const auto startsWith = [url](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    if (startsWith("https://")) return url.size() > 8;
+    for (std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        if (!startsWith(local)) continue;
+        // The host ends there: "http://127.0.0.1.example.org" is another machine.
+        if (url.size() == local.size() || url[local.size()] == ':' || url[local.size()] == '/') return true;
+    }
+    return false;
+}
+
 std::shared_ptr<HttpOperation> Http::Send(HttpRequest request) {
     GlobalInit();
     auto state = std::make_shared<HttpOperation::State>();

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     static std::shared_ptr<HttpOperation> Get(std::string url, int timeoutSeconds = 0, HttpHeaders headers = {});
     static std::shared_ptr<HttpOperation> Post(std::string url, std::string body, std::string contentType,
                                                int timeoutSeconds = 0, HttpHeaders headers = {});
+
+    // Whether an address may carry a secret (a key, a token): https, or plain http to this machine.
+    static bool IsSecureOrLoopback(std::string_view url);
 
     // Requests not yet done.
     static std::size_t InFlight();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
+#include "engine/net/Http.h"
 #include "framework/bundles/BundleNames.h"
 #include "framework/core/OstrelJson.h"
 
@@ -168,7 +169,7 @@ std::shared_ptr<BundleCacheRequest> BundleCache::Fetch(const std::string& url, c
         request->_response.error = error;
         return request;
     }
-    if (!AssetBundleNames::IsAllowedServerURL(url)) {
+    if (!Engine::Http::IsSecureOrLoopback(url)) {
         request->_done = true;
         request->_response.result = Engine::HttpResult::ConnectionError;
         request->_response.error = "Refused server address (https only)";

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/bundles/AssetBundleState.h"
 #include "framework/core/AppPauseTracker.h"
@@ -75,7 +76,7 @@ BundleInternal::BundleState& BundleInternal::State() {
 
 std::shared_ptr<BundleInternal::TextRequest> BundleInternal::GetText(const std::string& url, int timeout) {
     auto request = std::make_shared<TextRequest>();
-    if (!AssetBundleNames::IsAllowedServerURL(url)) {
+    if (!Engine::Http::IsSecureOrLoopback(url)) {
         Log::Error(Manager::TAG, "Refused bundle server address (https only): " + url);
         request->refused.result = Engine::HttpResult::ConnectionError;
         request->refused.error = "Refused server address (https only)";
@@ -121,7 +122,7 @@ void AssetBundleManager::Init() {
     auto config = RemoteConfigManager::GetJsonClass<AssetBundleConfig>(CONFIG_KEY, std::make_shared<AssetBundleConfig>());
     BS().config = config ? *config : AssetBundleConfig{};
     SanitizeServerURLForPlatforms();
-    if (!AssetBundleNames::IsAllowedServerURL(BS().config.ServerURL))
+    if (!Engine::Http::IsSecureOrLoopback(BS().config.ServerURL))
         Log::Error(TAG, "The bundle server address is refused (https only): " + BS().config.ServerURL);
     MigrateOldPrefsData();
     CheckCacheInvalidate();

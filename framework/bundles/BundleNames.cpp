@@ -100,13 +100,6 @@ std::optional<std::string> ParseHash(std::string_view text) {
 
 std::string ContentHash(std::string_view bytes) { return Hash::GetSHA256Hash(bytes).substr(0, 32); }
 
-bool IsAllowedServerURL(std::string_view url) {
-    if (url.substr(0, 8) == "https://") return url.size() > 8;
-    for (std::string_view loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://[::1]:", "http://[::1]/"})
-        if (url.substr(0, loopback.size()) == loopback) return true;
-    return false;
-}
-
 RecordMap ParseRecordMap(std::string_view json) {
     JsonObject node = OstrelJson::Deserialize(json);
     if (node.Kind() != JsonKind::Object) throw std::runtime_error("the record map is not a JSON object");

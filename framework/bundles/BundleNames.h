@@ -68,9 +68,6 @@ std::optional<std::string> ParseHash(std::string_view text);
 // The first 128 bits of the bytes' SHA-256, as 32 lower-case hexadecimal digits.
 std::string ContentHash(std::string_view bytes);
 
-// https, or http to the loopback address (tests' own servers).
-bool IsAllowedServerURL(std::string_view url);
-
 // The stored record map; throws std::runtime_error when the text does not read as one.
 RecordMap ParseRecordMap(std::string_view json);
 std::string WriteRecordMap(const RecordMap& records);

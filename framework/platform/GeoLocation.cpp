@@ -62,22 +62,6 @@ LocationData StoredLocation() {
     return {GeoLocation::GetLastValidCountry(), std::nullopt, GeoLocation::GetLastValidRegion(), !IsArcadeBuild()};
 }
 
-bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
-
-// The key travels only over https, or to this machine.
-bool SafeForTheKey(const std::string& url) {
-    if (StartsWithIgnoringCase(url, "https://")) return true;
-    for (std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        if (!StartsWithIgnoringCase(url, local)) continue;
-        if (url.size() == local.size() || url[local.size()] == ':' || url[local.size()] == '/') return true;
-    }
-    return false;
-}
 
 std::string Encoded(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
@@ -97,7 +81,7 @@ std::string Encoded(const std::string& text) {
 // None when no usable service URL is set. Holds the key: never log it.
 std::optional<std::string> RequestUrl(const char* fields) {
     auto settings = OstrelData::Instance();
-    if (!settings || !SafeForTheKey(settings->GeoLocationServiceUrl)) return std::nullopt;
+    if (!settings || !Engine::Http::IsSecureOrLoopback(settings->GeoLocationServiceUrl)) return std::nullopt;
     std::string url = settings->GeoLocationServiceUrl;
     while (!url.empty() && url.back() == '/') url.pop_back();
     url += "/json/?fields=";

@@ -34,7 +34,7 @@ Engine::Routine Fetch(std::shared_ptr<HttpHelpCenterService::Endpoint> endpoint,
                       HelpCenterCallback<T> callback) {
     HelpCenterAnswer<T> answer;
     const std::string url = endpoint->base + path;
-    if (endpoint->base.empty() || !HttpHelpCenterService::IsAllowedAddress(url)) {
+    if (endpoint->base.empty() || !Engine::Http::IsSecureOrLoopback(url)) {
         answer = HelpCenterAnswer<T>::Failure("The help centre's address is not an https address.");
     } else {
         const Engine::HttpHeaders headers = {{"Accept", "application/json"},
@@ -87,18 +87,6 @@ std::string Segment(const std::string& text) { return BaseMailSender::EscapeURL(
 std::string LocalePath(const std::string& locale) { return "/faq/v1/" + Segment(Lower(locale)); }
 
 }  // namespace
-
-bool HttpHelpCenterService::IsAllowedAddress(const std::string& url) {
-    const std::string lower = Lower(url);
-    if (lower.rfind("https://", 0) == 0) return lower.size() > 8;
-    if (lower.rfind("http://", 0) != 0) return false;
-    const std::string rest = lower.substr(7);
-    for (const char* host : {"127.0.0.1", "localhost", "[::1]"}) {
-        const std::size_t n = std::char_traits<char>::length(host);
-        if (rest.compare(0, n, host) == 0 && (rest.size() == n || rest[n] == ':' || rest[n] == '/')) return true;
-    }
-    return false;
-}
 
 Engine::Routine HttpHelpCenterService::Start(HelpCenterStart start, HelpCenterCallback<SupportSettings> callback) {
     std::string base = start.helpDeskUrl;

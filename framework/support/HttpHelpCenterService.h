@@ -21,9 +21,6 @@ public:
                                            HelpCenterCallback<ArticlesResult> callback) override;
     Engine::Routine GetArticle(std::int64_t id, std::string locale, HelpCenterCallback<ArticleResult> callback) override;
 
-    // Whether an address may be asked: https, or http to 127.0.0.1, localhost or [::1].
-    static bool IsAllowedAddress(const std::string& url);
-
     struct Endpoint {
         std::string base, appId, clientId;
     };

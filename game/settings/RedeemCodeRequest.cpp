@@ -16,28 +16,12 @@ RedeemServiceSettings RedeemServiceSettings::Load() {
 
 namespace {
 
-bool HasPrefixIgnoringCase(const std::string& text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
-
 bool ReplyCharacter(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == ',' || c == '+' || c == '-'; }
 
 }  // namespace
 
-bool RedeemCodeRequest::IsAllowedBase(const std::string& baseUrl) {
-    if (HasPrefixIgnoringCase(baseUrl, "https://")) return baseUrl.size() > 8;
-    for (std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        if (!HasPrefixIgnoringCase(baseUrl, local)) continue;
-        if (baseUrl.size() == local.size() || baseUrl[local.size()] == ':' || baseUrl[local.size()] == '/') return true;
-    }
-    return false;
-}
-
 std::optional<Engine::HttpRequest> RedeemCodeRequest::Build(const RedeemServiceSettings& settings, const std::string& code, int level) {
-    if (settings.accessToken.empty() || !IsAllowedBase(settings.baseUrl)) return std::nullopt;
+    if (settings.accessToken.empty() || !Engine::Http::IsSecureOrLoopback(settings.baseUrl)) return std::nullopt;
     Engine::HttpRequest request;
     request.method = "GET";
     request.url = settings.baseUrl;

@@ -32,8 +32,6 @@ public:
     // Longer replies are refused unread: a reward fits in far fewer bytes.
     static constexpr std::size_t MaxReplyBytes = 256;
 
-    // https, or http to the loopback address.
-    static bool IsAllowedBase(const std::string& baseUrl);
     // The GET of base + "useRedeemCode" with code, level and lang, and the token header; none when the
     // settings cannot carry the token safely (no token, no address, an address that is not allowed).
     static std::optional<Engine::HttpRequest> Build(const RedeemServiceSettings& settings, const std::string& code, int level);

@@ -83,3 +83,15 @@ TEST(HttpTest, UnreachableAndForeignAddressesFail) {
 
 }  // namespace
 }  // namespace Engine
+
+TEST(HttpTest, OnlyHttpsOrPlainHttpToThisMachineMayCarryASecret) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    } cases[] = {{"https://help.lexora.example/faq", true}, {"HTTPS://cdn.example.org/", true}, {"http://127.0.0.1:4000/faq", true},
+                 {"http://localhost/faq", true},           {"http://[::1]:80/", true},         {"http://127.0.0.1", true},
+                 {"http://help.lexora.example/faq", false}, {"http://127.0.0.1.evil.example/", false}, {"http://localhost.example/", false},
+                 {"https://", false},                       {"ftp://help.lexora.example", false},     {"file:///etc/passwd", false},
+                 {"/android/", false},                      {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(Engine::Http::IsSecureOrLoopback(c.url), c.allowed) << c.url;
+}

@@ -69,13 +69,6 @@ TEST(AssetBundleNamesTest, TheManifestsHashLine) {
     EXPECT_EQ(BundlePacking::ManifestText(hash, 2).find("Hash: " + hash + "\n  TypeTreeHash:"), std::string("LexoraBundleManifest: 1\n").size());
 }
 
-TEST(AssetBundleNamesTest, OnlyHttpsOrTheLoopbackServes) {
-    for (const char* url : {"https://cdn.example.org/android/", "http://127.0.0.1:8080/android/", "http://[::1]:99/"})
-        EXPECT_TRUE(AssetBundleNames::IsAllowedServerURL(url)) << url;
-    for (const char* url : {"http://cdn.example.org/", "/android/", "file:///etc/", "https://", "http://127.0.0.1.example.org/"})
-        EXPECT_FALSE(AssetBundleNames::IsAllowedServerURL(url)) << url;
-}
-
 TEST_F(BundleTest, ADownloadIsCachedAndASecondRunLoadsItFromTheDisk) {
     BundleServer server;
     const Packed bundle = Pack({{"icon.png", Png()}, {"greeting.txt", "hello"}, {"config.json", R"({"speed":3})"}});

@@ -149,16 +149,6 @@ TEST_F(HttpHelpCenterTest, ASilentServerIsATimeOutOnTheManualClock) {
     EXPECT_EQ(answer->Error.Reason, "The help centre did not answer in time.");
 }
 
-TEST(HttpHelpCenterAddress, OnlyHttpsOrLoopbackHttp) {
-    struct Case {
-        const char* url;
-        bool allowed;
-    } cases[] = {{"https://help.lexora.example/faq", true}, {"http://127.0.0.1:4000/faq", true}, {"http://localhost/faq", true},
-                 {"http://[::1]:80/", true}, {"http://help.lexora.example/faq", false}, {"http://127.0.0.1.evil.example/", false},
-                 {"ftp://help.lexora.example", false}, {"file:///etc/passwd", false}, {"", false}};
-    for (const Case& c : cases) EXPECT_EQ(HttpHelpCenterService::IsAllowedAddress(c.url), c.allowed) << c.url;
-}
-
 TEST_F(HttpHelpCenterTest, ARequestBeforeTheStartIsAnError) {
     std::optional<HelpCenterAnswer<CategoriesResult>> answer;
     provider->GetCategories([&](const auto& a) { answer = a; });

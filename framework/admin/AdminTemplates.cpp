@@ -222,7 +222,7 @@ void BuildMonitor(GameObject* root, bool pinned) {
     monitor->_recordingDetailPanel = detail;
     Label(detail, "DetailTitle", "RECORDING", {x, pinned ? 12.0f : 24.0f}, {600, lineHeight}, size, Accent())->SetBold(true);
     auto* summary = Engine::GameObject::Create("Summary", detail);
-    Place(summary, {x, pinned ? 56.0f : 90.0f}, {width - 2 * x, pinned ? 400.0f : 520.0f});
+    Place(summary, {x, pinned ? 56.0f : 90.0f}, {width - 2 * x, pinned ? 330.0f : 520.0f});
     auto* summaryText = summary->AddComponent<Engine::Text>();
     summaryText->SetFontSize(size);
     summaryText->SetColor(Ink());
@@ -234,9 +234,9 @@ void BuildMonitor(GameObject* root, bool pinned) {
 }
 
 void BuildPinnedMonitor(GameObject& root) {
-    Place(&root, {20, 110}, {1040, 620});
+    Place(&root, {20, 110}, {1040, 484});
     auto* back = root.AddComponent<Engine::Image>();
-    back->SetColor(Engine::Color(Backdrop().r, Backdrop().g, Backdrop().b, 0.82f));
+    back->SetColor(Engine::Color(Backdrop().r, Backdrop().g, Backdrop().b, 0.9f));
     back->SetRaycastTarget(true);
     BuildMonitor(&root, true);
 }

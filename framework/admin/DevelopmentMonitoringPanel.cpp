@@ -208,7 +208,9 @@ DevelopmentMonitoringPanel* DevelopmentMonitoringPanel::_PinnedOverlay = nullptr
 void DevelopmentMonitoringPanel::SetInteractable(AdminUi::AdminButton* button, bool interactable) {
     if (!button) return;
     button->SetEnabled(interactable);
-    if (button->image) button->image->SetColor(interactable ? AdminUi::ButtonGrey() : AdminUi::Section());
+    const Engine::Color grey = AdminUi::ButtonGrey();
+    if (button->image) button->image->SetColor(interactable ? grey : Engine::Color(grey.r, grey.g, grey.b, 0.3f));
+    if (button->label) button->label->SetColor(interactable ? AdminUi::Ink() : AdminUi::DimInk());
 }
 
 void DevelopmentMonitoringPanel::Awake() {

@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override {
         UIElements::Reset();
-        DevelopmentMonitoringTelemetryCoordinator::Reset();
+        DevelopmentMonitoringTelemetryCoordinator::Reset();   // its hooks go before the frame loop's reset
         DevelopmentMonitoringEngine::Use(nullptr);
         Offscreen::TearDown();
     }

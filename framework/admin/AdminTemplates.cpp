@@ -221,15 +221,8 @@ void BuildMonitor(GameObject* root, bool pinned) {
     Fill(detail);
     monitor->_recordingDetailPanel = detail;
     Label(detail, "DetailTitle", "RECORDING", {x, pinned ? 12.0f : 24.0f}, {600, lineHeight}, size, Accent())->SetBold(true);
-    auto* summary = Engine::GameObject::Create("Summary", detail);
-    Place(summary, {x, pinned ? 56.0f : 90.0f}, {width - 2 * x, pinned ? 330.0f : 520.0f});
-    auto* summaryText = summary->AddComponent<Engine::Text>();
-    summaryText->SetFontSize(size);
-    summaryText->SetColor(Ink());
-    summaryText->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
-    summaryText->SetRichText(false);
-    summaryText->SetRaycastTarget(false);
-    monitor->_recordingDetailText = summaryText;
+    monitor->_recordingDetailText = Label(detail, "Summary", "", {x, pinned ? 56.0f : 90.0f}, {width - 2 * x, pinned ? 330.0f : 520.0f}, size);
+    monitor->_recordingDetailText->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
     monitor->_closeRecordingButton = Button(detail, "CloseRecording", "CLOSE", {x, y}, {220, h});
 }
 

@@ -18,8 +18,8 @@ protected:
         DevelopmentMonitoringEngine::Use(engine);
     }
     void TearDown() override {
+        DevelopmentMonitoringTelemetryCoordinator::Reset();   // its hooks go before the frame loop's reset
         AdminTest::TearDown();
-        DevelopmentMonitoringTelemetryCoordinator::Reset();
         DevelopmentMonitoringEngine::Use(nullptr);
     }
     // Counters that give the same values every frame (times in ms).

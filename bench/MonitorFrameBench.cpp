@@ -1,13 +1,13 @@
 // What the performance monitor costs a frame: the main menu's frame, drawn every frame as
 // `lexora --headless --scene MainMenu` composes it, with the monitor pinned over it (its counters
 // recorded each frame, its lines sampled every 0.5 s) against the same frame with the copy hidden
-// (no telemetry at all). Both run in one process on one menu.
+// (no telemetry at all). Both run in one process on one menu, interleaved.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
-#include "bench/BenchSupport.h"
+#include "bench/RepeatedRatios.h"
 #include "bench/GameProcess.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -64,7 +64,9 @@ BENCHMARK(BM_MenuFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2
 int main(int argc, char** argv) {
     if (!std::getenv("LEXORA_DATA_DIR")) setenv("LEXORA_DATA_DIR", LEXORA_SOURCE_DIR "/data", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const int rc = LexoraBench::RunWithRatios(argc, argv, {{"BM_MenuFrameWithMonitor/min_time:2.000/real_time", "BM_MenuFrame/min_time:2.000/real_time"}});
+    // Run with --benchmark_repetitions=N: min / min and median / median of the interleaved runs.
+    const int rc = LexoraBench::RunRepeated(
+        argc, argv, {{"BM_MenuFrameWithMonitor/min_time:2.000/real_time", "BM_MenuFrame/min_time:2.000/real_time"}}, true);
     Game().reset();
     return rc;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/admin/AdminPanelButton.h"
+#include "framework/admin/DevelopmentMonitoringPanel.h"
 #include "framework/admin/DeveloperConsole.h"
 #include "framework/admin/RootAdminPanel.h"
 #include "framework/core/Initializer.h"
@@ -37,6 +38,12 @@ public:
         if (view == AdminSceneView::Console) {
             Engine::Debug::Log("[Admin] The developer console shows the engine's recent log lines");
             root->OnButtonClickDeveloperConsole();
+        }
+        if (view == AdminSceneView::Monitor || view == AdminSceneView::PinnedMonitor) root->OnButtonClickToggleMonitoringPanel();
+        if (view == AdminSceneView::PinnedMonitor) {
+            if (root->_monitorPanel)
+                if (auto* monitor = root->_monitorPanel->GetComponent<Quenor::Ostrel::DevelopmentMonitoringPanel>()) monitor->OnPinButtonClick();
+            panel->SetActive(false);
         }
     }
 

@@ -2,7 +2,8 @@
 // as in a debug build; nothing is stored) and the admin panel open on its home tab ("AdminPanel"),
 // its monetization tab ("AdminPanelMonetization"), its remote-config tab ("AdminPanelRemoteConfig"),
 // the developer console over it ("AdminConsole"), or the panel closed with the admin button in its
-// draggable form ("AdminButton").
+// draggable form ("AdminButton"); the performance monitor in its tab ("AdminPanelMonitor") or pinned
+// over the menu with the admin panel closed ("PerformanceMonitor").
 #pragma once
 
 namespace Lexora::App {
@@ -12,8 +13,10 @@ inline constexpr const char* AdminPanelMonetizationSceneName = "AdminPanelMoneti
 inline constexpr const char* AdminPanelRemoteConfigSceneName = "AdminPanelRemoteConfig";
 inline constexpr const char* AdminConsoleSceneName = "AdminConsole";
 inline constexpr const char* AdminButtonSceneName = "AdminButton";
+inline constexpr const char* AdminPanelMonitorSceneName = "AdminPanelMonitor";
+inline constexpr const char* PerformanceMonitorSceneName = "PerformanceMonitor";
 
-enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button };
+enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, Monitor, PinnedMonitor };
 
 void BuildAdminScene(AdminSceneView view);
 

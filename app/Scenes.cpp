@@ -246,6 +246,10 @@ void RegisterScenes() {
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::RemoteConfig); });
     Engine::SceneManager::Register(AdminConsoleSceneName, 83, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Console); });
     Engine::SceneManager::Register(AdminButtonSceneName, 84, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Button); });
+    // The performance monitor in its admin tab, and pinned over the menu.
+    Engine::SceneManager::Register(PerformanceMonitorSceneName, 88,
+                                   [](Engine::Scene&) { BuildAdminScene(AdminSceneView::PinnedMonitor); });
+    Engine::SceneManager::Register(AdminPanelMonitorSceneName, 89, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Monitor); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -266,7 +270,7 @@ std::vector<std::string> SceneNames() {
             AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name,
             AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
             AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name, CrossPromotionSceneName, SettingsScene::Name,
-            DeleteAccountScene::Name, RedeemCodeScene::Name};
+            DeleteAccountScene::Name, RedeemCodeScene::Name, PerformanceMonitorSceneName, AdminPanelMonitorSceneName};
 }
 
 }  // namespace Lexora::App

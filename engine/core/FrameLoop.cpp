@@ -68,6 +68,7 @@ struct FrameLoop::Impl {
     bool followsWait = false;
     double idleInterval = 0.1;
     double linger = 0.25;
+    double lastWork = 0;   // steady-clock seconds of the last finished frame's work
 
     void ResetIdleState() {
         policy = RedrawPolicy::Always;
@@ -116,12 +117,15 @@ void FrameLoop::RemoveHook(HookId id) {
 
 void FrameLoop::Step() { RunFrame(true); }
 
+double FrameLoop::LastFrameWorkSeconds() const { return _impl->lastWork; }
+
 void FrameLoop::RunFrame(bool pollEvents) {
     if (_impl->inFrame) {
         Debug::LogError("FrameLoop::Step called inside a frame; ignored");
         return;
     }
     _impl->inFrame = true;
+    const auto workStart = std::chrono::steady_clock::now();
     Time::BeginFrame();
     _impl->requestedThisFrame = false;
     if (_impl->dueAt <= Time::RealtimeSinceStartup()) _impl->dueAt = Never;
@@ -137,6 +141,7 @@ void FrameLoop::RunFrame(bool pollEvents) {
             if (h->alive) Guarded(h->fn);
     }
     Guarded([&] { backend->Present(); });
+    _impl->lastWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
     _impl->followsWait = false;
     _impl->inFrame = false;
 }

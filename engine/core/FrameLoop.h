@@ -65,6 +65,9 @@ public:
     // instead of sleeping. Returns the frames run (a catch-up frame after a wait counts).
     int Run(std::optional<int> maxFrames = std::nullopt);
     bool InFrame() const;
+    // Wall-clock seconds the last finished frame worked, from its start through its present (0 before
+    // the first); waits between frames are not counted.
+    double LastFrameWorkSeconds() const;
 
     // Back to Always by Reset.
     void SetRedrawPolicy(RedrawPolicy policy);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/admin/AdminPanelButton.h"
 #include "framework/admin/AdminUi.h"
+#include "framework/admin/DevelopmentMonitoringPanel.h"
 #include "framework/admin/HomeAdminPanel.h"
 #include "framework/admin/MonetizationAdminPanel.h"
 #include "framework/admin/RemoteConfigTab.h"
@@ -175,6 +176,64 @@ void BuildRemoteConfig(GameObject* tab) {
     rc->rowsParent = rows;
 }
 
+// The performance monitor's lines and controls, in the tab (full width) or pinned over the game
+// (a compact strip under the top edge, on a see-through backdrop).
+void BuildMonitor(GameObject* root, bool pinned) {
+    auto* monitor = root->AddComponent<DevelopmentMonitoringPanel>();
+    const float width = pinned ? 1000 : 990, x = 24, lineHeight = pinned ? 40 : 56, size = pinned ? 24 : SmallSize;
+    auto* main = Engine::GameObject::Create("MainContent", root);
+    Fill(main);
+    monitor->_mainContent = main;
+    float y = pinned ? 12 : 24;
+    auto line = [&](const char* name, float height = 0) {
+        Engine::Text* text = Label(main, name, "", {x, y}, {width - 2 * x, height > 0 ? height : lineHeight}, size);
+        y += height > 0 ? height : lineHeight;
+        return text;
+    };
+    monitor->_platformText = line("Platform");
+    monitor->_platformText->SetColor(Accent());
+    monitor->_platformText->SetBold(true);
+    monitor->_cpuText = line("Cpu");
+    monitor->_gpuText = line("Gpu");
+    monitor->_powerText = line("Power");
+    monitor->_batteryText = line("Battery");
+    monitor->_thermalText = line("Thermal");
+    monitor->_drawCallsText = line("DrawCalls");
+    monitor->_frameText = line("Frame");
+    monitor->_noteText = line("Note", pinned ? 64 : 96);
+    monitor->_noteText->SetColor(DimInk());
+    monitor->_noteText->SetFontSize(pinned ? 20 : 24);
+    monitor->_noteText->SetEnableWordWrapping(true);
+    y += pinned ? 8 : 24;
+    const float h = pinned ? 64 : 90;
+    if (pinned) {
+        monitor->_unpinButton = Button(main, "Unpin", "UNPIN", {x, y}, {220, h});
+    } else {
+        monitor->_pinButton = Button(main, "Pin", "PIN", {x, y}, {220, h});
+    }
+    Label(main, "DurationCaption", "Seconds", {x + 240, y}, {130, h}, size, DimInk());
+    monitor->_durationInput = Input(main, "Duration", "30", {x + 370, y}, {130, h});
+    monitor->_recordButton = Button(main, "Record", "RECORD", {x + 520, y}, {220, h});
+    monitor->_recordButtonLabel = monitor->_recordButton->label;
+    monitor->_viewRecordingButton = Button(main, "ViewRecording", "VIEW", {x + 760, y}, {width - 2 * x - 760, h});
+
+    auto* detail = Engine::GameObject::Create("RecordingDetail", root);
+    Fill(detail);
+    monitor->_recordingDetailPanel = detail;
+    Label(detail, "DetailTitle", "RECORDING", {x, pinned ? 12.0f : 24.0f}, {600, lineHeight}, size, Accent())->SetBold(true);
+    monitor->_recordingDetailText = Label(detail, "Summary", "", {x, pinned ? 56.0f : 90.0f}, {width - 2 * x, pinned ? 330.0f : 520.0f}, size);
+    monitor->_recordingDetailText->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
+    monitor->_closeRecordingButton = Button(detail, "CloseRecording", "CLOSE", {x, y}, {220, h});
+}
+
+void BuildPinnedMonitor(GameObject& root) {
+    Place(&root, {20, 110}, {1040, 484});
+    auto* back = root.AddComponent<Engine::Image>();
+    back->SetColor(Engine::Color(Backdrop().r, Backdrop().g, Backdrop().b, 0.9f));
+    back->SetRaycastTarget(true);
+    BuildMonitor(&root, true);
+}
+
 void BuildPanel(GameObject& root) {
     Fill(&root);
     auto* back = root.AddComponent<Engine::Image>();
@@ -198,6 +257,9 @@ void BuildPanel(GameObject& root) {
     panel->_gmHolder = Tab(content, "Game", false);
     panel->_gmContent = Engine::GameObject::Create("GameContent", panel->_gmHolder);
     Fill(panel->_gmContent);
+    panel->_monitorButton = Button(&root, "MonitorTab", "MONITOR", {810, 56}, {240, 80});
+    panel->_monitorPanel = Tab(content, "Monitor", false);
+    BuildMonitor(panel->_monitorPanel, false);
 }
 
 void BuildRow(GameObject& root) {
@@ -239,6 +301,7 @@ void Register() {
     add(resources.AdminPanelButton, &BuildButton);
     add(resources.HeaderArea, &BuildHeader);
     add(RemoteConfigTab::ROW_TEMPLATE, &BuildRow);
+    add(DevelopmentMonitoringPanel::PINNED_TEMPLATE, &BuildPinnedMonitor);
 }
 
 }  // namespace Quenor::Ostrel::AdminTemplates

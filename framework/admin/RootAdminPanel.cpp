@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "framework/admin/AdminUi.h"
 #include "framework/admin/DeveloperConsole.h"
 #include "framework/core/DeveloperData.h"
+#include "framework/core/Initializer.h"
 #include "framework/core/UIElements.h"
 
 namespace Quenor::Ostrel {
@@ -39,6 +41,32 @@ void RootAdminPanel::Awake() {
     if (_rcButton) _rcButton->onClick.AddListener([this] { OnButtonClickToggleRemotePanel(); });
     if (_adsButton) _adsButton->onClick.AddListener([this] { OnButtonClickToggleAdsPanel(); });
     if (_consoleButton) _consoleButton->onClick.AddListener([this] { OnButtonClickDeveloperConsole(); });
+    SetupMonitoringPanel();
+}
+
+void RootAdminPanel::SetupMonitoringPanel() {
+    if (!_monitorPanel || !_monitorButton) return;
+    _monitorPanel->SetActive(false);
+    const std::string platform = Engine::Application::Platform();
+    const bool device = platform == "Android" || platform == "iOS" || platform == "Desktop";
+    const bool shown = device && (Engine::Application::IsEditor() || Initializer::IsDebug);
+    _monitorButton->GameObject()->SetActive(shown);
+    if (shown) _monitorButton->onClick.AddListener([this] { OnButtonClickToggleMonitoringPanel(); });
+}
+
+void RootAdminPanel::SetMonitorPanelState(bool shown) {
+    if (_monitorPanel) _monitorPanel->SetActive(shown);
+    Colour(_monitorButton, shown ? ActiveColor() : InactiveColor());
+}
+
+void RootAdminPanel::OnButtonClickToggleMonitoringPanel() {
+    if (!_monitorPanel || !_monitorButton) return;
+    if (_monitorPanel->ActiveSelf()) {
+        if (_mainPanel) _mainPanel->SetActive(true);
+        SetMonitorPanelState(false);
+        return;
+    }
+    Toggle(_monitorPanel, _monitorButton);
 }
 
 void RootAdminPanel::OnEnable() {
@@ -60,7 +88,8 @@ void RootAdminPanel::Toggle(Engine::GameObject* panel, AdminUi::AdminButton* but
     }
     if (_mainPanel) _mainPanel->SetActive(false);
     const std::pair<Engine::GameObject*, AdminUi::AdminButton*> tabs[] = {
-        {_adsPanel, _adsButton}, {_rcPanel, _rcButton}, {_gmButton ? _gmHolder : nullptr, _gmButton}};
+        {_adsPanel, _adsButton}, {_rcPanel, _rcButton}, {_gmButton ? _gmHolder : nullptr, _gmButton},
+        {_monitorPanel, _monitorButton}};
     for (const auto& [other, otherButton] : tabs) {
         if (!other || other == panel) continue;
         other->SetActive(false);

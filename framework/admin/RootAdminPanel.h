@@ -24,6 +24,9 @@ public:
     Engine::GameObject *_mainPanel = nullptr, *_adsPanel = nullptr, *_rcPanel = nullptr, *_gmHolder = nullptr, *_gmContent = nullptr;
     AdminUi::AdminButton *_adsButton = nullptr, *_rcButton = nullptr, *_gmButton = nullptr, *_consoleButton = nullptr;
     Engine::GameObject* _customAdminPanelInstance = nullptr;
+    // The performance monitor's tab; either may be missing from the template.
+    Engine::GameObject* _monitorPanel = nullptr;
+    AdminUi::AdminButton* _monitorButton = nullptr;
 
     void Awake() override;
     void OnEnable() override;
@@ -33,6 +36,11 @@ public:
     void OnButtonClickToggleRemotePanel();
     void OnButtonClickCustomAdminPanelButton();
     void OnButtonClickDeveloperConsole();
+    // Shown on Android and iOS and on the desktop, which has real readings too, in debug builds
+    // (and in the editor).
+    void SetupMonitoringPanel();
+    void OnButtonClickToggleMonitoringPanel();
+    void SetMonitorPanelState(bool shown);
     // Gives the object's canvas `order` and each nested canvas its parent's order plus one.
     static void UpdateCanvasSortingOrder(Engine::GameObject* object, int order);
 

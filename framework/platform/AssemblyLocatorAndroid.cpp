@@ -31,6 +31,15 @@ const TypeInfo& AssemblyLocatorAndroid::QuickActionManager() const {
     return android ? *android : BaseAssemblyLocator::QuickActionManager();
 }
 
+const TypeInfo& AssemblyLocatorAndroid::BatteryTelemetryProvider() const {
+    const TypeInfo* android = Engine::TypeRegistry::FindByName("Quenor.Ostrel.Admin.BatteryTelemetryProviderAndroid");
+    return android ? *android : BaseAssemblyLocator::BatteryTelemetryProvider();
+}
+const TypeInfo& AssemblyLocatorAndroid::CpuUtilizationProvider() const {
+    const TypeInfo* android = Engine::TypeRegistry::FindByName("Quenor.Ostrel.Admin.CpuUtilizationProviderAndroid");
+    return android ? *android : BaseAssemblyLocator::CpuUtilizationProvider();
+}
+
 void GameCenterManagerAndroid::AuthenticateInternal(std::function<void()> onSuccess, std::function<void()>) {
     if (onSuccess) onSuccess();
 }

@@ -26,6 +26,9 @@ public:
     // The launcher shortcuts' Android class lives in the links library: its placeholder while
     // that library is not loaded.
     const Engine::TypeInfo& QuickActionManager() const override;
+    // The monitor's battery and CPU providers live in the admin library: placeholders without it.
+    const Engine::TypeInfo& BatteryTelemetryProvider() const override;
+    const Engine::TypeInfo& CpuUtilizationProvider() const override;
     const char* BaseMainPurchaser() const override { return "Quenor.Ostrel.MainPurchaserAndroid"; }
     const char* NativeConsent() const override { return "Quenor.Ostrel.Privacy.NativeConsentAndroid"; }
     const char* NativeConsentBeggar() const override { return "Quenor.Ostrel.Tools.NativeConsentBeggarAndroid"; }

@@ -55,7 +55,8 @@ void ScreenShotButton::RemoveBackgroundSwitch() {
 }
 
 void ScreenShotButton::OnPointerDown(Engine::PointerEventData& e) {
-    if (_pointerId != -1) return;
+    if (_pointerActive) return;
+    _pointerActive = true;
     _pointerId = e.pointerId;
     _downInitTime = static_cast<float>(Engine::Time::RealtimeSinceStartup());
     _startingPoint = Position();
@@ -71,7 +72,7 @@ void ScreenShotButton::OnPointerDown(Engine::PointerEventData& e) {
 void ScreenShotButton::OnInitializePotentialDrag(Engine::PointerEventData&) {}
 
 void ScreenShotButton::OnBeginDrag(Engine::PointerEventData& e) {
-    if (e.pointerId == _pointerId) _isDragging = true;
+    if (_pointerActive && e.pointerId == _pointerId) _isDragging = true;
 }
 
 void ScreenShotButton::OnDrag(Engine::PointerEventData& e) {
@@ -83,10 +84,11 @@ void ScreenShotButton::OnDrag(Engine::PointerEventData& e) {
 void ScreenShotButton::OnPointerUp(Engine::PointerEventData& e) {
     // Any finger lifting ends the press, so a hold then changes nothing.
     _buttonClicked = false;
-    if (e.pointerId != _pointerId) return;
+    if (!_pointerActive || e.pointerId != _pointerId) return;
     const float held = static_cast<float>(Engine::Time::RealtimeSinceStartup()) - _downInitTime;
     if (!_isDragging && held <= TAP_SECONDS && (Position() - _startingPoint).SqrMagnitude() < 9.9999994e-11f) CaptureScreenshots();
     _pointerId = -1;
+    _pointerActive = false;
     _isDragging = false;
 }
 

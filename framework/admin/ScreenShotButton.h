@@ -69,6 +69,8 @@ private:
     Engine::RoutineHandle _pressAnimation;
     Engine::RoutineHandle _hold;
     bool _countingDown = false;
+    // The mouse's left button has the id -1 too, so the id alone cannot say "no pointer".
+    bool _pointerActive = false;
 };
 
 class TestSceneChange : public Engine::Component {

@@ -316,9 +316,11 @@ Engine::Routine ScreenShotCapturer::CaptureResolutions(std::string language, int
             Engine::Time::SetTimeScale(100);
             auto loaded = std::make_shared<bool>(false);
             scope._sceneListener = Engine::SceneManager::AddSceneLoadedListener([loaded](const std::string&, int) { *loaded = true; });
-            Engine::SceneManager::LoadScene(Engine::SceneManager::ActiveScene().Name());
-            Engine::WaitUntil reloaded([loaded] { return *loaded; });
-            co_await reloaded;
+            // A scene that cannot be loaded again (none registered by that name) is not waited for.
+            if (Engine::SceneManager::LoadScene(Engine::SceneManager::ActiveScene().Name())) {
+                Engine::WaitUntil reloaded([loaded] { return *loaded; });
+                co_await reloaded;
+            }
             Engine::SceneManager::RemoveListener(scope._sceneListener);
             scope._sceneListener = 0;
             scope._timeScaleHolder = RoutineRunner::Invoke(SetTimeScale());

@@ -26,6 +26,11 @@ public:
         Initializer::IsDebug = true;
         SuperUser::ConfigureAdminComponents();
         Engine::GameObject* panel = UIElements::AdminPanel();
+        if (view == AdminSceneView::ScreenShotButton) {
+            // As the monetization tab's switch shows it, without storing the switch.
+            UIElements::ScreenShotButton()->SetActive(true);
+            return;
+        }
         if (view == AdminSceneView::Button) {
             if (auto* button = UIElements::AdminPanelButton()->GetComponent<AdminPanelButton>()) button->MakeDraggable();
             return;

@@ -2,7 +2,7 @@
 // as in a debug build; nothing is stored) and the admin panel open on its home tab ("AdminPanel"),
 // its monetization tab ("AdminPanelMonetization"), its remote-config tab ("AdminPanelRemoteConfig"),
 // the developer console over it ("AdminConsole"), or the panel closed with the admin button in its
-// draggable form ("AdminButton").
+// draggable form ("AdminButton"); the store-screenshot button over the menu ("ScreenShotButton").
 #pragma once
 
 namespace Lexora::App {
@@ -12,8 +12,9 @@ inline constexpr const char* AdminPanelMonetizationSceneName = "AdminPanelMoneti
 inline constexpr const char* AdminPanelRemoteConfigSceneName = "AdminPanelRemoteConfig";
 inline constexpr const char* AdminConsoleSceneName = "AdminConsole";
 inline constexpr const char* AdminButtonSceneName = "AdminButton";
+inline constexpr const char* ScreenShotButtonSceneName = "ScreenShotButton";
 
-enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button };
+enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, ScreenShotButton };
 
 void BuildAdminScene(AdminSceneView view);
 

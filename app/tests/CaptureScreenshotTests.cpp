@@ -1,0 +1,62 @@
+// The store-screenshot button as its scene shows it over the main menu, drawn headless: white, then
+// green after a one-second hold switches the transparent background on.
+#include <gtest/gtest.h>
+
+#include "app/AdminScenes.h"
+#include "app/tests/GameplaySceneTestSupport.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/render/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/admin/ScreenShotCapturer.h"
+#include "framework/core/UIElements.h"
+#include "game/ui/tests/ScreenshotTestSupport.h"
+
+namespace {
+
+using Engine::Vector2;
+using Quenor::Ostrel::ScreenShotCapturer;
+using Quenor::Ostrel::UIElements;
+
+class CaptureButtonShot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::GameplaySceneTest, 540, 960> {
+protected:
+    void TearDown() override {
+        UIElements::Reset();
+        ScreenShotCapturer::Reset();
+        Offscreen::TearDown();
+    }
+    static Vector2 Centre(Engine::GameObject* go) {
+        const auto corners = Engine::RectTransform::Of(go)->GetWorldCorners();
+        return (Engine::RectTransformUtility::WorldToScreenPoint(corners[0]) + Engine::RectTransformUtility::WorldToScreenPoint(corners[2])) * 0.5f;
+    }
+};
+
+TEST_F(CaptureButtonShot, TheButtonIsWhiteInTheCornerAndTurnsGreenAfterAHold) {
+    Engine::PlayerPrefs::DeleteKey(ScreenShotCapturer::SS_REMOVE_BG_KEY);
+    Open(Lexora::App::ScreenShotButtonSceneName);
+    StepFor(1.0);
+    Engine::GameObject* button = UIElements::ScreenShotButton();
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    const Vector2 centre = Centre(button);
+    EXPECT_NEAR(centre.x, 540 - 10 - 30, 1) << "20 units in from the right on a half-size screen";
+    EXPECT_NEAR(centre.y, 40 + 30, 1);
+    // The disc above the camera, and the camera's body below the centre.
+    const Vector2 disc = centre + Vector2(0, 21), camera = centre + Vector2(-12, -8);
+    DrawSettled(Engine::Color(0, 0, 0, 1));
+    Shoot("capture-button-white");
+    ExpectPixel("white disc", disc, Engine::Color(1, 1, 1, 1), "white", 12);
+    ExpectPixel("camera", camera, Engine::Color(0.2f, 0.22f, 0.24f, 1), "dark grey", 16);
+
+    Engine::Input::QueueMouseButton(0, true, centre);
+    StepFor(1.2);
+    Engine::Input::QueueMouseButton(0, false, centre);
+    Step(1.0 / 60);
+    StepFor(0.5);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(ScreenShotCapturer::SS_REMOVE_BG_KEY, 0), 1);
+    EXPECT_FALSE(ScreenShotCapturer::IsCapturing()) << "a hold captures nothing";
+    DrawSettled(Engine::Color(0, 0, 0, 1));
+    Shoot("capture-button-green");
+    ExpectPixel("green disc", disc, Engine::Color(0, 1, 0, 1), "green", 12);
+    ExpectPixel("camera", camera, Engine::Color(0, 0.22f, 0, 1), "dark green", 16);
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 // as in a debug build; nothing is stored) and the admin panel open on its home tab ("AdminPanel"),
 // its monetization tab ("AdminPanelMonetization"), its remote-config tab ("AdminPanelRemoteConfig"),
 // the developer console over it ("AdminConsole"), or the panel closed with the admin button in its
-// draggable form ("AdminButton"); the store-screenshot button over the menu ("ScreenShotButton").
+// draggable form ("AdminButton"); the store-screenshot button over the menu ("ScreenShotButton"); the
+// achievement debug overlay over the menu ("AchievementDebug").
 #pragma once
 
 namespace Lexora::App {
@@ -13,8 +14,9 @@ inline constexpr const char* AdminPanelRemoteConfigSceneName = "AdminPanelRemote
 inline constexpr const char* AdminConsoleSceneName = "AdminConsole";
 inline constexpr const char* AdminButtonSceneName = "AdminButton";
 inline constexpr const char* ScreenShotButtonSceneName = "ScreenShotButton";
+inline constexpr const char* AchievementDebugSceneName = "AchievementDebug";
 
-enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, ScreenShotButton };
+enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, ScreenShotButton, AchievementDebug };
 
 void BuildAdminScene(AdminSceneView view);
 

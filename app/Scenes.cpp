@@ -246,7 +246,9 @@ void RegisterScenes() {
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::RemoteConfig); });
     Engine::SceneManager::Register(AdminConsoleSceneName, 83, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Console); });
     Engine::SceneManager::Register(AdminButtonSceneName, 84, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Button); });
-    // The store-screenshot button over the menu.
+    // The achievement debug overlay over the menu, and the store-screenshot button over the menu.
+    Engine::SceneManager::Register(AchievementDebugSceneName, 90,
+                                   [](Engine::Scene&) { BuildAdminScene(AdminSceneView::AchievementDebug); });
     Engine::SceneManager::Register(ScreenShotButtonSceneName, 91,
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::ScreenShotButton); });
 }
@@ -269,7 +271,7 @@ std::vector<std::string> SceneNames() {
             AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name,
             AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
             AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name, CrossPromotionSceneName, SettingsScene::Name,
-            DeleteAccountScene::Name, RedeemCodeScene::Name, ScreenShotButtonSceneName};
+            DeleteAccountScene::Name, RedeemCodeScene::Name, ScreenShotButtonSceneName, AchievementDebugSceneName};
 }
 
 }  // namespace Lexora::App

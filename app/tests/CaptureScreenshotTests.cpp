@@ -8,6 +8,9 @@
 #include "engine/render/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/admin/ScreenShotCapturer.h"
+#include "app/Scenes.h"
+#include "engine/core/SceneManager.h"
+#include "framework/core/ScreenShotData.h"
 #include "framework/core/UIElements.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
 
@@ -57,6 +60,19 @@ TEST_F(CaptureButtonShot, TheButtonIsWhiteInTheCornerAndTurnsGreenAfterAHold) {
     Shoot("capture-button-green");
     ExpectPixel("green disc", disc, Engine::Color(0, 1, 0, 1), "green", 12);
     ExpectPixel("camera", camera, Engine::Color(0, 0.22f, 0, 1), "dark green", 16);
+}
+
+class ShippedScreenShotData : public Lexora::AppTesting::AppTest {};
+
+TEST_F(ShippedScreenShotData, NamesTheGamesScenesAndReadableLevelLists) {
+    Quenor::Ostrel::ScreenShotData::Reset();
+    Lexora::App::RegisterScenes();
+    const auto data = Quenor::Ostrel::ScreenShotData::Instance();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(Engine::SceneManager::Exists(data->MenuSceneName)) << data->MenuSceneName;
+    EXPECT_TRUE(Engine::SceneManager::Exists(data->GameSceneName)) << data->GameSceneName;
+    ASSERT_EQ(data->LanguageValues.size(), data->LanguageKeys.size());
+    for (const auto& levels : data->LanguageValues) EXPECT_TRUE(ScreenShotCapturer::ParseLevels(levels)) << levels;
 }
 
 }  // namespace

@@ -222,6 +222,10 @@ bool ImmediateGui::Button(const std::string& text, const Style& style) {
     const int index = _used - 1;
     e.text->SetText(text);
     e.text->SetFontSize(style.fontSize);
+    // A long label shrinks to its button rather than spilling over the next one.
+    e.text->SetEnableAutoSizing(true);
+    e.text->SetFontSizeMin(std::max(6.0f, style.fontSize * 0.35f));
+    e.text->SetFontSizeMax(style.fontSize);
     const float height = ButtonHeight(style);
     if (_inRow) _row.push_back({index, height, -1});
     else {

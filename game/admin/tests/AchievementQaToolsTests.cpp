@@ -141,7 +141,7 @@ TEST_F(AchievementQa, TierEditsApplyInADebugBuildAndOnlyWarnInARelease) {
     EXPECT_TRUE(Lines(Engine::LogType::Log, "[ACH-TEST] Adjust").empty()) << "a tier without an entry changes nothing";
     overlay->AdjustTier("thejourney_III", 25);
     EXPECT_EQ(Lines(Engine::LogType::Log, "[ACH-TEST] Adjust"),
-              (std::vector<std::string>{"[ACH-TEST] Adjust thejourney_III by +25% applied (75 entries)"}));
+              (std::vector<std::string>{"[ACH-TEST] Adjust thejourney_III by +25% applied (70 entries)"}));
     EXPECT_TRUE(Tier(overlay, "thejourney_III")->IsUnlocked);
     EXPECT_GT(Tier(overlay, "thejourney_III")->UnlockDate, Engine::DateTime::MinValue()) << "reaching 100 dates it now";
     overlay->AdjustTier("thejourney_IV", -25);

@@ -26,6 +26,11 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
+// The first entry of that tier; the end when there is none.
+std::vector<AchievementPlatformCache::Entry>::iterator FindEntry(std::vector<AchievementPlatformCache::Entry>& entries, const std::string& id) {
+    return std::find_if(entries.begin(), entries.end(), [&](const AchievementPlatformCache::Entry& e) { return e.id == id; });
+}
+
 // Whole percent, halves away from zero.
 std::string WholePercent(float value) { return std::to_string(static_cast<long long>(std::round(value))); }
 
@@ -276,7 +281,7 @@ void AchievementDebugOverlay::LockCategory(const AchievementCategoryProgress& ca
 
 void AchievementDebugOverlay::AdjustTier(const std::string& tierId, int delta) {
     auto entries = BuildEntriesFromCache();
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == tierId; });
+    auto it = FindEntry(entries, tierId);
     if (it == entries.end()) return;
     it->percent = std::clamp(it->percent + static_cast<float>(delta), 0.0f, 100.0f);
     if (it->percent == 100 && !(it->unlockDate > 0)) it->unlockDate = NowUnix();
@@ -286,7 +291,7 @@ void AchievementDebugOverlay::AdjustTier(const std::string& tierId, int delta) {
 
 void AchievementDebugOverlay::UnlockTier(const std::string& tierId) {
     auto entries = BuildEntriesFromCache();
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == tierId; });
+    auto it = FindEntry(entries, tierId);
     if (it != entries.end()) {
         it->percent = 100;
         if (!(it->unlockDate > 0)) it->unlockDate = NowUnix();
@@ -296,7 +301,7 @@ void AchievementDebugOverlay::UnlockTier(const std::string& tierId) {
 
 void AchievementDebugOverlay::LockTier(const std::string& tierId) {
     auto entries = BuildEntriesFromCache();
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == tierId; });
+    auto it = FindEntry(entries, tierId);
     if (it != entries.end()) *it = {it->id, 0, 0};
     ApplyEntries(entries, "Lock " + tierId);
 }

@@ -10,6 +10,7 @@
 #include "framework/core/Initializer.h"
 #include "framework/core/SuperUser.h"
 #include "framework/core/UIElements.h"
+#include "game/admin/AchievementQaTools.h"
 #include "game/menu/MainMenuInstallers.h"
 
 namespace Lexora::App {
@@ -27,6 +28,15 @@ public:
         Initializer::IsDebug = true;
         SuperUser::ConfigureAdminComponents();
         Engine::GameObject* panel = UIElements::AdminPanel();
+        if (view == AdminSceneView::AchievementDebug) {
+            Engine::GameObject::Create("AchievementDebugOverlay")->AddComponent<AchievementDebugOverlay>();
+            return;
+        }
+        if (view == AdminSceneView::ScreenShotButton) {
+            // As the monetization tab's switch shows it, without storing the switch.
+            UIElements::ScreenShotButton()->SetActive(true);
+            return;
+        }
         if (view == AdminSceneView::Button) {
             if (auto* button = UIElements::AdminPanelButton()->GetComponent<AdminPanelButton>()) button->MakeDraggable();
             return;

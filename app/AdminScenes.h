@@ -3,7 +3,8 @@
 // its monetization tab ("AdminPanelMonetization"), its remote-config tab ("AdminPanelRemoteConfig"),
 // the developer console over it ("AdminConsole"), or the panel closed with the admin button in its
 // draggable form ("AdminButton"); the performance monitor in its tab ("AdminPanelMonitor") or pinned
-// over the menu with the admin panel closed ("PerformanceMonitor").
+// over the menu with the admin panel closed ("PerformanceMonitor"); the store-screenshot button over
+// the menu ("ScreenShotButton"); the achievement debug overlay over the menu ("AchievementDebug").
 #pragma once
 
 namespace Lexora::App {
@@ -15,8 +16,10 @@ inline constexpr const char* AdminConsoleSceneName = "AdminConsole";
 inline constexpr const char* AdminButtonSceneName = "AdminButton";
 inline constexpr const char* AdminPanelMonitorSceneName = "AdminPanelMonitor";
 inline constexpr const char* PerformanceMonitorSceneName = "PerformanceMonitor";
+inline constexpr const char* ScreenShotButtonSceneName = "ScreenShotButton";
+inline constexpr const char* AchievementDebugSceneName = "AchievementDebug";
 
-enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, Monitor, PinnedMonitor };
+enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, Monitor, PinnedMonitor, ScreenShotButton, AchievementDebug };
 
 void BuildAdminScene(AdminSceneView view);
 

@@ -250,6 +250,11 @@ void RegisterScenes() {
     Engine::SceneManager::Register(PerformanceMonitorSceneName, 88,
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::PinnedMonitor); });
     Engine::SceneManager::Register(AdminPanelMonitorSceneName, 89, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Monitor); });
+    // The achievement debug overlay over the menu, and the store-screenshot button over the menu.
+    Engine::SceneManager::Register(AchievementDebugSceneName, 90,
+                                   [](Engine::Scene&) { BuildAdminScene(AdminSceneView::AchievementDebug); });
+    Engine::SceneManager::Register(ScreenShotButtonSceneName, 91,
+                                   [](Engine::Scene&) { BuildAdminScene(AdminSceneView::ScreenShotButton); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -270,7 +275,8 @@ std::vector<std::string> SceneNames() {
             AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name,
             AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
             AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name, CrossPromotionSceneName, SettingsScene::Name,
-            DeleteAccountScene::Name, RedeemCodeScene::Name, PerformanceMonitorSceneName, AdminPanelMonitorSceneName};
+            DeleteAccountScene::Name, RedeemCodeScene::Name, PerformanceMonitorSceneName, AdminPanelMonitorSceneName,
+            ScreenShotButtonSceneName, AchievementDebugSceneName};
 }
 
 }  // namespace Lexora::App

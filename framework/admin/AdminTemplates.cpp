@@ -19,6 +19,7 @@
 #include "framework/admin/MonetizationAdminPanel.h"
 #include "framework/admin/RemoteConfigTab.h"
 #include "framework/admin/RootAdminPanel.h"
+#include "framework/admin/ScreenShotButton.h"
 #include "framework/ads/Ads.h"
 #include "framework/core/ResourceData.h"
 
@@ -282,6 +283,15 @@ void BuildButton(GameObject& root) {
     button->startInvisible = true;
 }
 
+// A camera on a disc; the disc takes the button's colour (white, or green for a transparent background).
+void BuildScreenShotButton(GameObject& root) {
+    Engine::RectTransform::Ensure(&root)->SetSizeDelta(Vector2(120, 120));
+    auto* image = root.AddComponent<Engine::Image>();
+    image->SetSprite(Engine::Sprites::Get("icon_camera"));
+    image->SetRaycastTarget(true);
+    root.AddComponent<ScreenShotButton>()->_image = image;
+}
+
 void BuildHeader(GameObject& root) {
     auto* rect = Engine::RectTransform::Ensure(&root);
     rect->SetAnchors(Vector2(0, 1), Vector2(1, 1));
@@ -300,6 +310,7 @@ void Register() {
     add(resources.AdminPanel, &BuildPanel);
     add(resources.AdminPanelButton, &BuildButton);
     add(resources.HeaderArea, &BuildHeader);
+    add(resources.ScreenShotButton, &BuildScreenShotButton);
     add(RemoteConfigTab::ROW_TEMPLATE, &BuildRow);
     add(DevelopmentMonitoringPanel::PINNED_TEMPLATE, &BuildPinnedMonitor);
 }

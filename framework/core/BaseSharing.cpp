@@ -29,4 +29,6 @@ std::optional<std::string> NativeGalleryPlaceholder::SaveImageToGallery(const Im
     return std::nullopt;
 }
 
+void NativeGalleryPlaceholder::SetScreenResolution(int width, int height) { Engine::Application::SetScreenSize(width, height); }
+
 }  // namespace Quenor::Ostrel

@@ -38,12 +38,14 @@ public:
 };
 
 // Writes "OstrelImages"/name in the persistent-data folder and answers none (there is no gallery).
+// The screen resolution is the size the game lays out and renders its screen at (a window keeps
+// drawing at its own size; the store-screenshot capturer draws each shot at its size).
 class NativeGalleryPlaceholder : public BaseNativeGallery {
 public:
     static constexpr const char* FOLDER = "OstrelImages";
     std::optional<std::string> SaveImageToGallery(const ImageBytes& imageBytes, std::size_t length,
                                                   const std::string& imageName) override;
-    void SetScreenResolution(int, int) override {}
+    void SetScreenResolution(int width, int height) override;
 };
 
 // A file name that stays inside its folder: not empty, not "." or "..", no '/' or '\\', no control

@@ -12,12 +12,12 @@
 
 namespace Quenor::Ostrel {
 
-struct ScreenShotCapturer {
-    struct Resolution {
-        bool operator==(const Resolution&) const = default;
-        int width = 0;
-        int height = 0;
-    };
+// A capture resolution in pixels (ScreenShotCapturer::Resolution of framework/admin).
+struct ScreenShotResolution {
+    static ScreenShotResolution Create(int width, int height) { return {width, height}; }
+    bool operator==(const ScreenShotResolution&) const = default;
+    int width = 0;
+    int height = 0;
 };
 
 class ScreenShotData {
@@ -26,7 +26,7 @@ public:
     float SecondsBeforeScreenShot = 3;
     std::string MenuSceneName = "Menu";
     std::string GameSceneName = "Game";
-    std::vector<ScreenShotCapturer::Resolution> Resolutions;
+    std::vector<ScreenShotResolution> Resolutions;
     std::vector<GameData::Language> LanguageKeys;
     std::vector<std::string> LanguageValues;
 
@@ -37,7 +37,7 @@ public:
     static void Reset();   // tests
 };
 
-LEXORA_TYPE(ScreenShotCapturer::Resolution, "Quenor.Ostrel.ScreenShotCapturer+Resolution") {
+LEXORA_TYPE(ScreenShotResolution, "Quenor.Ostrel.ScreenShotCapturer+Resolution") {
     t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
     LEXORA_FIELD(width);
     LEXORA_FIELD(height);

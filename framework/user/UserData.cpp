@@ -48,6 +48,7 @@ struct State {
     ListenerDelegate<bool> noAdsStatus;
     ListenerDelegate<bool> permanentNoAds;
     ListenerDelegate<bool> proStatus;
+    bool adsSuppressed = false;
 };
 
 State& S() {
@@ -410,9 +411,21 @@ void UserData::AddLastLevelReachedListener(Listener<> listener) { S().lastLevelR
 void UserData::RemoveLastLevelReachedListener(const Listener<>& listener) { S().lastLevelReached.Remove(listener); }
 
 bool UserData::HasNoAds() {
+    if (S().adsSuppressed) return true;
     if (SuperUser::HasForcedAdsStatus()) return !SuperUser::GetForcedAds();
     return HasTempNoAds() || HasPermanentNoAds() || HasPro();
 }
+
+void UserData::SetAdsSuppressed(bool suppressed) {
+    if (S().adsSuppressed == suppressed) return;
+    bool before = HasNoAds();
+    S().adsSuppressed = suppressed;
+    Log::Info(TAG, suppressed ? "Ads suppressed for this run" : "Ads no longer suppressed");
+    bool noAds = HasNoAds();
+    if (noAds != before) ListenerControlExtensions::SafeInvoke(S().noAdsStatus, noAds);
+}
+
+bool UserData::AdsSuppressed() { return S().adsSuppressed; }
 
 bool UserData::HasPermanentNoAds() { return PlayerPrefs::GetInt(NO_ADS_KEY, 0) == NO_ADS_MARKER; }
 bool UserData::HasTempNoAds() { return !PlayerPrefs::GetString(TEMP_NO_ADS_KEY).empty(); }

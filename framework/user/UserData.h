@@ -70,8 +70,14 @@ public:
     static void AddLastLevelReachedListener(Listener<> listener);
     static void RemoveLastLevelReachedListener(const Listener<>& listener);
 
-    // The forced-ads setting when there is one; otherwise any temporary or permanent no-ads, or pro.
+    // True while ads are suppressed; else the forced-ads setting when there is one; otherwise any
+    // temporary or permanent no-ads, or pro.
     static bool HasNoAds();
+    // Keeps ads off for a while (a store-screenshot capture) in memory only: nothing is stored, so a
+    // failure or a kill in between can never leave the player with a grant. The no-ads listeners
+    // hear a change of HasNoAds.
+    static void SetAdsSuppressed(bool suppressed);
+    static bool AdsSuppressed();
     static bool HasPermanentNoAds();
     // A record counts, expired or not, until the expiry check removes it.
     static bool HasTempNoAds();

@@ -275,6 +275,24 @@ void AchievementProgressService::CachePlatformAchievements(const std::vector<Cac
     _onUnseenStateChanged();
 }
 
+void AchievementProgressService::ReplacePlatformCacheForDebug(const std::vector<CacheEntry>& entries) {
+    _platformCache = AchievementPlatformCache{};
+    _platformCache->entries = entries;
+    _platformLookup.clear();
+    for (const auto& entry : entries)
+        if (!entry.id.empty()) _platformLookup[entry.id] = entry;
+    SavePlatformCache();
+    _onPlatformDataUpdated();
+    _onUnseenStateChanged();
+}
+
+void AchievementProgressService::ForgetPlatformCacheInMemory() {
+    _platformCache.reset();
+    _platformLookup.clear();
+    _onPlatformDataUpdated();
+    _onUnseenStateChanged();
+}
+
 void AchievementProgressService::LoadPlatformCache() {
     _platformCache.reset();
     const std::string text = Quenor::Ostrel::PersistentData::Get<std::string>(PLATFORM_CACHE_KEY, std::string(), CACHE_DOMAIN);

@@ -145,6 +145,12 @@ public:
     void UnsubscribeOnUnseenStateChanged(const Listener& listener) override { _onUnseenStateChanged.Remove(listener); }
     void RequestRefresh() override;
 
+    // The achievement QA overlay of a debug build: the cache replaced by these entries as they are
+    // (stored, listeners told), without the guards of CachePlatformAchievements; and the cache
+    // forgotten in memory only (as if never fetched).
+    void ReplacePlatformCacheForDebug(const std::vector<AchievementPlatformCache::Entry>& entries);
+    void ForgetPlatformCacheInMemory();
+
 private:
     void LoadPlatformCache();
     void SavePlatformCache();

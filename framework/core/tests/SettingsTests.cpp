@@ -41,7 +41,8 @@ TEST_F(SettingsTest, ShippedAssetsLoadByName) {
     EXPECT_TRUE(ResourceData::Instance()->InternalLocalizationData.count("English"));
     auto shots = ScreenShotData::Instance();
     ASSERT_TRUE(shots);
-    EXPECT_EQ(shots->MenuSceneName, "Menu");
+    EXPECT_EQ(shots->MenuSceneName, "MainMenu");
+    EXPECT_EQ(shots->GameSceneName, "Gameplay");
     EXPECT_EQ(shots->LanguageDict().size(), shots->LanguageKeys.size());
 }
 

@@ -84,17 +84,19 @@ TEST_F(ArtGallery, ShowsEverySpriteWhereItBelongs) {
         int tolerance;
     };
     const auto coin = cell("icon_coin"), ruby = cell("icon_ruby"), lock = cell("icon_lock"), close = cell("icon_close");
+    // Offsets into an icon are in units of a 128-unit icon: more rows draw smaller icons.
+    const float u = Lexora::App::ArtGalleryCell(0, names.size()).IconSize() / 128.0f;
     const Probe probes[] = {
         {"ivory background", 20, 1900, Color32(0xF6, 0xF1, 0xE7, 255), 2},
-        {"coin face, between its ring and rim", coin.x + 44, coin.y, Color32(0xF2, 0xC1, 0x4E, 255), 6},
-        {"coin rim", coin.x + 52, coin.y, Color32(0xB9, 0x86, 0x2C, 255), 8},
-        {"ruby", ruby.x, ruby.y - 10, Color32(0xC2, 0x18, 0x5B, 255), 8},
-        {"lock body", lock.x - 30, lock.y - 30, Color32(0xC8, 0x55, 0x3D, 255), 6},
-        {"close badge", close.x - 34, close.y + 34, Color32(0x1E, 0x2A, 0x3A, 255), 6},
+        {"coin face, between its ring and rim", coin.x + 44 * u, coin.y, Color32(0xF2, 0xC1, 0x4E, 255), 6},
+        {"coin rim", coin.x + 52 * u, coin.y, Color32(0xB9, 0x86, 0x2C, 255), 8},
+        {"ruby", ruby.x, ruby.y - 10 * u, Color32(0xC2, 0x18, 0x5B, 255), 8},
+        {"lock body", lock.x - 30 * u, lock.y - 30 * u, Color32(0xC8, 0x55, 0x3D, 255), 6},
+        {"close badge", close.x - 34 * u, close.y + 34 * u, Color32(0x1E, 0x2A, 0x3A, 255), 6},
         {"panel frame centre", 540, 420, Color32(0xFF, 0xFD, 0xF8, 255), 3},
         {"primary button", 300, 240, Color32(0xD9, 0xA4, 0x41, 255), 6},
         {"secondary button", 980, 280, Color32(0x2F, 0x7F, 0x86, 255), 6},
-        {"shine frames shown on midnight", cell("shine_1").x + 55, cell("shine_1").y - 55, Color32(0x1E, 0x2A, 0x3A, 255), 4},
+        {"shine frames shown on midnight", cell("shine_1").x + 55 * u, cell("shine_1").y - 55 * u, Color32(0x1E, 0x2A, 0x3A, 255), 4},
         {"placeholder, terracotta square", 924, 44, Color32(0xC8, 0x55, 0x3D, 255), 4},
         {"placeholder, ivory square", 924 + 34, 44, Color32(0xF6, 0xF1, 0xE7, 255), 4},
     };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AdminScenes.h"
+#include "app/tests/AdminShotSupport.h"
 #include "app/tests/GameplaySceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,8 @@
 namespace {
 
 using Engine::Vector2;
+using Lexora::AppTesting::AdminShots::Inside;
+using Lexora::AppTesting::AdminShots::Part;
 
 class AdminShot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::GameplaySceneTest, 540, 960> {
 protected:
@@ -32,22 +35,7 @@ protected:
         DrawSettled(Engine::Color(0, 0, 0, 1));
         Shoot(std::string("admin-") + scene);
     }
-    static Engine::GameObject* Part(Engine::GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->Name() == name && root->ActiveInHierarchy()) return root;
-        for (Engine::GameObject* child : root->Children())
-            if (Engine::GameObject* found = Part(child, name)) return found;
-        return nullptr;
-    }
     static Engine::GameObject* Panel(const std::string& name) { return Part(Quenor::Ostrel::UIElements::AdminPanel(), name); }
-    // A point just inside the lower-left corner of an object's rectangle, clear of its centred label.
-    static Vector2 Inside(Engine::GameObject* go) {
-        EXPECT_NE(go, nullptr);
-        if (!go) return {};
-        const auto corners = Engine::RectTransform::Of(go)->GetWorldCorners();
-        const Vector2 a = Engine::RectTransformUtility::WorldToScreenPoint(corners[0]);
-        return a + Vector2(4, 4);
-    }
     void Expect(const char* what, Engine::GameObject* go, Engine::Color colour, int tolerance = 14) {
         ExpectPixel(what, Inside(go), colour, what, tolerance);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AdminScenes.h"
+#include "app/tests/AdminShotSupport.h"
 #include "app/tests/GameplaySceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,8 @@
 namespace {
 
 using Engine::Vector2;
+using Lexora::AppTesting::AdminShots::Inside;
+using Lexora::AppTesting::AdminShots::Part;
 using Quenor::Ostrel::DevelopmentMonitoringEngine;
 using Quenor::Ostrel::DevelopmentMonitoringPanel;
 using Quenor::Ostrel::DevelopmentMonitoringTelemetryCoordinator;
@@ -55,23 +58,10 @@ protected:
         DrawSettled(Engine::Color(0, 0, 0, 1));
         Shoot(name);
     }
-    static Engine::GameObject* Part(Engine::GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->Name() == name && root->ActiveInHierarchy()) return root;
-        for (Engine::GameObject* child : root->Children())
-            if (Engine::GameObject* found = Part(child, name)) return found;
-        return nullptr;
-    }
     static std::string TextOf(Engine::GameObject* root, const std::string& name) {
         Engine::GameObject* go = Part(root, name);
         auto* text = go ? go->GetComponent<Engine::Text>() : nullptr;
         return text ? text->GetText() : "<none>";
-    }
-    static Vector2 Inside(Engine::GameObject* go) {
-        EXPECT_NE(go, nullptr);
-        if (!go) return {};
-        const auto corners = Engine::RectTransform::Of(go)->GetWorldCorners();
-        return Engine::RectTransformUtility::WorldToScreenPoint(corners[0]) + Vector2(4, 4);
     }
     void Expect(const char* what, Engine::GameObject* go, Engine::Color colour, int tolerance = 14) {
         ExpectPixel(what, Inside(go), colour, what, tolerance);

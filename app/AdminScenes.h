@@ -2,7 +2,8 @@
 // as in a debug build; nothing is stored) and the admin panel open on its home tab ("AdminPanel"),
 // its monetization tab ("AdminPanelMonetization"), its remote-config tab ("AdminPanelRemoteConfig"),
 // the developer console over it ("AdminConsole"), or the panel closed with the admin button in its
-// draggable form ("AdminButton").
+// draggable form ("AdminButton"), or open on its library tab of declared testing hooks ("AdminLibrary":
+// the mode is on before the scene's services are made, so they declare their hooks).
 #pragma once
 
 namespace Lexora::App {
@@ -12,8 +13,9 @@ inline constexpr const char* AdminPanelMonetizationSceneName = "AdminPanelMoneti
 inline constexpr const char* AdminPanelRemoteConfigSceneName = "AdminPanelRemoteConfig";
 inline constexpr const char* AdminConsoleSceneName = "AdminConsole";
 inline constexpr const char* AdminButtonSceneName = "AdminButton";
+inline constexpr const char* AdminLibrarySceneName = "AdminLibrary";
 
-enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button };
+enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, Library };
 
 void BuildAdminScene(AdminSceneView view);
 

@@ -246,6 +246,8 @@ void RegisterScenes() {
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::RemoteConfig); });
     Engine::SceneManager::Register(AdminConsoleSceneName, 83, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Console); });
     Engine::SceneManager::Register(AdminButtonSceneName, 84, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Button); });
+    // The library tab: the declared testing hooks of the running services.
+    Engine::SceneManager::Register(AdminLibrarySceneName, 85, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Library); });
 }
 
 std::vector<std::string> SceneNames() {
@@ -266,7 +268,7 @@ std::vector<std::string> SceneNames() {
             AchievementInfoScene::Name, ProfileScene::Name, ProfileAvatarScene::Name,
             AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
             AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name, CrossPromotionSceneName, SettingsScene::Name,
-            DeleteAccountScene::Name, RedeemCodeScene::Name};
+            DeleteAccountScene::Name, RedeemCodeScene::Name, AdminLibrarySceneName};
 }
 
 }  // namespace Lexora::App

@@ -62,6 +62,8 @@ private:
 struct AdminValueAttribute : Engine::Attribute {
     std::string Path;
     std::optional<std::vector<std::any>> Choices;   // none: free input
+    // Marks are made in declaration order: fields and getters of a class are listed by it.
+    std::uint64_t Sequence = NextSequence();
 
     // `choices`: a std::vector<std::any> (used as it is), a typed vector (its elements, in order), or
     // anything else (no choices).
@@ -74,6 +76,12 @@ struct AdminValueAttribute : Engine::Attribute {
     // Always None: a mark asks for no particular slot.
     AdminPinPosition Position() const { return AdminPinPosition::None; }
     static std::optional<std::vector<std::any>> GetChoices(const std::any& value);
+
+private:
+    static std::uint64_t NextSequence() {
+        static std::uint64_t next = 0;
+        return ++next;
+    }
 };
 
 // A method shown as a button in the admin panel; a method may carry several.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "architecture/admin/KelvarAdminPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteAtlas.h"
@@ -198,6 +199,11 @@ void BuildPanel(GameObject& root) {
     panel->_gmHolder = Tab(content, "Game", false);
     panel->_gmContent = Engine::GameObject::Create("GameContent", panel->_gmHolder);
     Fill(panel->_gmContent);
+    // The library tab shows only while some service declares testing hooks.
+    auto* checker = panel->_gmButton->GameObject()->AddComponent<Kelvar::AdminEmptyChecker>();
+    checker->_mainPanel = panel->_mainPanel;
+    checker->_kvPanel = panel->_gmHolder;
+    checker->_kvButton = panel->_gmButton->image;
 }
 
 void BuildRow(GameObject& root) {
@@ -239,6 +245,7 @@ void Register() {
     add(resources.AdminPanelButton, &BuildButton);
     add(resources.HeaderArea, &BuildHeader);
     add(RemoteConfigTab::ROW_TEMPLATE, &BuildRow);
+    Kelvar::KelvarAdminTemplates::Register();
 }
 
 }  // namespace Quenor::Ostrel::AdminTemplates

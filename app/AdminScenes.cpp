@@ -22,7 +22,13 @@ class AdminSceneOpener : public Engine::Component {
 public:
     AdminSceneView view = AdminSceneView::Home;
     void Update() override {
-        if (++_frames != 2) return;
+        ++_frames;
+        // The library tab opens once its empty checker has had its first look (that look closes the page).
+        if (view == AdminSceneView::Library && _frames == 4) {
+            Quenor::Ostrel::UIElements::AdminPanel()->GetComponent<Quenor::Ostrel::RootAdminPanel>()->OnButtonClickCustomAdminPanelButton();
+            return;
+        }
+        if (_frames != 2) return;
         using namespace Quenor::Ostrel;
         // Super-user mode for this run only: the flag a debug build sets, nothing stored.
         Initializer::IsDebug = true;
@@ -64,6 +70,7 @@ private:
 }  // namespace
 
 void BuildAdminScene(AdminSceneView view) {
+    if (view == AdminSceneView::Library) Quenor::Ostrel::Initializer::IsDebug = true;
     MainMenuScene::Build();
     Engine::GameObject::Create("AdminSceneOpener")->AddComponent<AdminSceneOpener>()->view = view;
 }

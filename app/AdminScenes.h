@@ -4,7 +4,9 @@
 // the developer console over it ("AdminConsole"), or the panel closed with the admin button in its
 // draggable form ("AdminButton"); the performance monitor in its tab ("AdminPanelMonitor") or pinned
 // over the menu with the admin panel closed ("PerformanceMonitor"); the store-screenshot button over
-// the menu ("ScreenShotButton"); the achievement debug overlay over the menu ("AchievementDebug").
+// the menu ("ScreenShotButton"); the achievement debug overlay over the menu ("AchievementDebug"); the
+// panel open on its library tab of declared testing hooks ("AdminLibrary": the mode is on before the
+// scene's services are made, so they declare their hooks).
 #pragma once
 
 namespace Lexora::App {
@@ -18,8 +20,9 @@ inline constexpr const char* AdminPanelMonitorSceneName = "AdminPanelMonitor";
 inline constexpr const char* PerformanceMonitorSceneName = "PerformanceMonitor";
 inline constexpr const char* ScreenShotButtonSceneName = "ScreenShotButton";
 inline constexpr const char* AchievementDebugSceneName = "AchievementDebug";
+inline constexpr const char* AdminLibrarySceneName = "AdminLibrary";
 
-enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, Monitor, PinnedMonitor, ScreenShotButton, AchievementDebug };
+enum class AdminSceneView { Home, Monetization, RemoteConfig, Console, Button, Monitor, PinnedMonitor, ScreenShotButton, AchievementDebug, Library };
 
 void BuildAdminScene(AdminSceneView view);
 

@@ -246,6 +246,8 @@ void RegisterScenes() {
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::RemoteConfig); });
     Engine::SceneManager::Register(AdminConsoleSceneName, 83, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Console); });
     Engine::SceneManager::Register(AdminButtonSceneName, 84, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Button); });
+    // The library tab: the declared testing hooks of the running services.
+    Engine::SceneManager::Register(AdminLibrarySceneName, 85, [](Engine::Scene&) { BuildAdminScene(AdminSceneView::Library); });
     // The performance monitor in its admin tab, and pinned over the menu.
     Engine::SceneManager::Register(PerformanceMonitorSceneName, 88,
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::PinnedMonitor); });
@@ -276,7 +278,7 @@ std::vector<std::string> SceneNames() {
             AdminPanelSceneName, AdminPanelMonetizationSceneName, AdminPanelRemoteConfigSceneName, AdminConsoleSceneName,
             AdminButtonSceneName, NameEditPopupScene::Name, AvatarEditPopupScene::Name, CrossPromotionSceneName, SettingsScene::Name,
             DeleteAccountScene::Name, RedeemCodeScene::Name, PerformanceMonitorSceneName, AdminPanelMonitorSceneName,
-            ScreenShotButtonSceneName, AchievementDebugSceneName};
+            ScreenShotButtonSceneName, AchievementDebugSceneName, AdminLibrarySceneName};
 }
 
 }  // namespace Lexora::App

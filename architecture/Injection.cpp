@@ -1,5 +1,7 @@
 #include "architecture/Injection.h"
 
+#include <algorithm>
+
 #include "architecture/Context.h"
 #include "architecture/Exceptions.h"
 #include "engine/core/Object.h"
@@ -53,10 +55,17 @@ std::optional<std::vector<AdminMember>> TypeInfoExtensions::GetAdminValueMembers
     if (!IsKelvarReferencingAssembly(type.Module())) return std::nullopt;
     std::vector<AdminMember> members;
     for (const Engine::TypeInfo* t : InjectableChain(type)) {
+        const std::size_t first = members.size();
         for (const auto& field : t->Fields())
             if (field.HasMark<AdminValueAttribute>()) members.push_back(AdminMember{&field, nullptr});
         for (const auto& method : t->Methods())
             if (method.GetMark<AdminValueAttribute>()) members.push_back(AdminMember{nullptr, &method});
+        // Fields and getters of one class in the order they were declared.
+        auto sequence = [](const AdminMember& m) {
+            return (m.field ? m.field->GetMark<AdminValueAttribute>() : m.method->GetMark<AdminValueAttribute>())->Sequence;
+        };
+        std::stable_sort(members.begin() + static_cast<std::ptrdiff_t>(first), members.end(),
+                         [&](const AdminMember& a, const AdminMember& b) { return sequence(a) < sequence(b); });
     }
     return members;
 }

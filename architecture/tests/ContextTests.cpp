@@ -693,21 +693,21 @@ TEST_F(ContextLifecycle, AdminMembersRegisterInAdminModeOrWhenItTurnsOn) {
     WithInstaller(c, [&](Context& ctx) { ctx.Register<AdminPanelHost>().FromInstance(host).NonLazy(); });
     c->Register();
     c->Initialize();
-    EXPECT_TRUE(AdminValueRegistry::Entries().empty());
+    EXPECT_TRUE(AdminValueRegistry::MemberData().empty());
     EXPECT_EQ(superUser->activated.Count(), 1u);
 
     superUser->active = true;
     superUser->activated();
-    ASSERT_EQ(AdminValueRegistry::Entries().size(), 1u);
-    EXPECT_EQ(AdminValueRegistry::Entries()[0].path, "Debug/Level");
-    EXPECT_EQ(AdminValueRegistry::Entries()[0].context, c);
-    ASSERT_EQ(AdminMethodRegistry::Entries().size(), 2u);
-    EXPECT_EQ(AdminMethodRegistry::Entries()[1].path, "Debug/Refill twice");
+    ASSERT_EQ(AdminValueRegistry::MemberData().size(), 1u);
+    EXPECT_EQ(AdminValueRegistry::MemberData()[0].second.Path, "Debug/Level");
+    EXPECT_EQ(AdminValueRegistry::MemberData()[0].second.Context, c);
+    ASSERT_EQ(AdminMethodRegistry::MethodData().size(), 2u);
+    EXPECT_EQ(AdminMethodRegistry::MethodData()[1].first, "Debug/Refill twice");
     EXPECT_EQ(changes, 2);   // at injection (marks found, nothing recorded) and when admin mode turned on
 
     Engine::DestroyImmediate(c->GameObject());
-    EXPECT_TRUE(AdminValueRegistry::Entries().empty());
-    EXPECT_TRUE(AdminMethodRegistry::Entries().empty());
+    EXPECT_TRUE(AdminValueRegistry::MemberData().empty());
+    EXPECT_TRUE(AdminMethodRegistry::MethodData().empty());
     Context::OnContextChange() -= onChange;
 }
 

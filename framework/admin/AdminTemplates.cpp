@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "architecture/admin/KelvarAdminPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteAtlas.h"
@@ -261,6 +262,11 @@ void BuildPanel(GameObject& root) {
     panel->_monitorButton = Button(&root, "MonitorTab", "MONITOR", {810, 56}, {240, 80});
     panel->_monitorPanel = Tab(content, "Monitor", false);
     BuildMonitor(panel->_monitorPanel, false);
+    // The library tab shows only while some service declares testing hooks.
+    auto* checker = panel->_gmButton->GameObject()->AddComponent<Kelvar::AdminEmptyChecker>();
+    checker->_mainPanel = panel->_mainPanel;
+    checker->_kvPanel = panel->_gmHolder;
+    checker->_kvButton = panel->_gmButton->image;
 }
 
 void BuildRow(GameObject& root) {
@@ -313,6 +319,7 @@ void Register() {
     add(resources.ScreenShotButton, &BuildScreenShotButton);
     add(RemoteConfigTab::ROW_TEMPLATE, &BuildRow);
     add(DevelopmentMonitoringPanel::PINNED_TEMPLATE, &BuildPinnedMonitor);
+    Kelvar::KelvarAdminTemplates::Register();
 }
 
 }  // namespace Quenor::Ostrel::AdminTemplates

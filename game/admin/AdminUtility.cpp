@@ -1,82 +1,292 @@
 #include "game/admin/AdminUtility.h"
 
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
 #include "architecture/ContextExtensions.h"
+#include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
+#include "framework/core/PersistentData.h"
+#include "framework/core/SuperUser.h"
+#include "framework/platform/NotificationManager.h"
 #include "game/achievements/AchievementProgressService.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/services/AnimationComponentHelper.h"
+#include "game/core/services/ISceneManager.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
 #include "game/daily/DailyPuzzleService.h"
+#include "game/economy/CurrencyHolderView.h"
+#include "game/economy/PlayerInventory.h"
+#include "game/events/ProgressiveMissionService.h"
+#include "game/gameplay/LevelLoopMapper.h"
+#include "game/meta/PlayerMetaProgressService.h"
 
 namespace K = Quenor::Kelvar;
 
-void AdminUtility::Note(const std::string& line) {
-    _log.push_back("[Admin] -> " + line);
-    Engine::Debug::Log(_log.back());
+namespace {
+
+void Say(const std::string& line) { Engine::Debug::Log(line); }
+void CloseAdminPanel() { Quenor::Ostrel::SuperUser::CloseAdminPanel(); }
+std::string Name(const std::any& value) { return K::AdminValueRegistry::ToText(value); }
+template <class E> std::string EnumName(E value) {
+    return Name(K::AdminEnumValue{&Engine::TypeOf<E>(), static_cast<std::int64_t>(value)});
 }
 
-void AdminUtility::CompleteDailyPuzzleDays(int year, int month, int days) {
-    auto daily = K::ContextExtensions::Resolve<DailyPuzzleService>(this, false);
-    if (!daily || month < 1 || month > 12 || year < 1 || year > 9999) {
-        Note("Daily puzzle days not completed: " + std::string(daily ? "no such month" : "no daily puzzle"));
+}  // namespace
+
+void AdminUtility::Warn(const std::string& what) { Engine::Debug::LogWarning("[Admin] " + what); }
+
+std::string AdminUtility::GetProductionReasonString(NotificationTestReason reason) {
+    switch (reason) {
+        case NotificationTestReason::DailyQuest: return "DailyQuestNotification";
+        case NotificationTestReason::DailyPuzzle: return "DailyPuzzleNotification";
+        case NotificationTestReason::ProgressiveMission: return "ProgressiveMissionNotification";
+        case NotificationTestReason::GeneralGame: return "GeneralGameNotification";
+    }
+    throw std::out_of_range("no notification reason " + std::to_string(static_cast<int>(reason)));
+}
+
+const char* AdminUtility::ReasonName(NotificationTestReason reason) {
+    static const char* const names[] = {"DailyQuest", "DailyPuzzle", "ProgressiveMission", "GeneralGame"};
+    return names[static_cast<int>(reason) & 3];
+}
+
+// ---- Meta ----
+
+void AdminUtility::SetMovementId(int v) { _adminMovementId = std::clamp(v, 1, 14); }
+void AdminUtility::SetRoomId(int v) { _adminRoomId = std::max(v, 1); }
+void AdminUtility::SetPaintingId(int v) { _adminPaintingId = std::max(v, 1); }
+
+void AdminUtility::SetTestProgress(std::string) {
+    PersistentDataService::SetBool("MetaProgressTest", !PersistentDataService::GetBool("MetaProgressTest"));
+}
+
+std::string AdminUtility::QuickPaintingMode() const { return PersistentDataService::GetBool("QuickPaintingMode") ? "ON" : "OFF"; }
+
+void AdminUtility::SetQuickPaintingMode(std::string) {
+    PersistentDataService::SetBool("QuickPaintingMode", !PersistentDataService::GetBool("QuickPaintingMode"));
+    ResetCurrentPaintingProgress();
+    Engine::Application::Quit();
+}
+
+void AdminUtility::ResetCurrentPaintingProgress() {
+    if (!_playerMetaProgressService) {
+        Warn("No meta progress: the current painting's progress stays");
         return;
     }
-    daily->SetDebugDate(Engine::DateTime(year, month, Engine::DateTime::DaysInMonth(year, month)));
-    daily->CompleteDays(year, month, days);
-    Note("Completed " + std::to_string(days) + " daily puzzle days of " + std::to_string(year) + "-" + std::to_string(month));
+    const int movementId = PersistentDataService::GetInt("CurrentMovementId");
+    auto progress = _playerMetaProgressService->LoadMetaMovementProgress(movementId);
+    if (!progress) return;
+    auto room = std::find_if(progress->rooms.begin(), progress->rooms.end(), [&](const auto& r) { return r.id == progress->currentRoomId; });
+    if (room == progress->rooms.end()) return;
+    auto painting = std::find_if(room->paintings.begin(), room->paintings.end(), [&](const auto& p) { return p.id == room->currentPaintingId; });
+    if (painting == room->paintings.end() || painting->isCollected) return;
+    painting->currentProgress = 0;
+    _playerMetaProgressService->SaveMetaMovementProgress(*progress, movementId);
 }
 
-void AdminUtility::SetDailyPuzzleFreeUnlock(bool on) {
-    auto daily = K::ContextExtensions::Resolve<DailyPuzzleService>(this, false);
-    if (daily) daily->SetAdminFreeUnlockMode(on);
-    Note(std::string("Daily puzzle free unlock ") + (on ? "on" : "off"));
-}
-
-void AdminUtility::WinQuest(QuestType type, int amount) {
-    K::ContextExtensions::SendEvent(this, std::make_shared<WinQuestFromAdminSignal>(type, amount));
-    Note("Quest progress " + std::to_string(static_cast<int>(type)) + " +" + std::to_string(amount));
-}
-
-void AdminUtility::WinMissionCenter(MissionType type, int amount) {
-    auto signal = std::make_shared<WinMissionCenterFromAdminSignal>();
-    signal->MissionType = type;
-    signal->Amount = amount;
+void AdminUtility::ClaimPainting() {
+    auto signal = std::make_shared<AdminClaimPaintingSignal>();
+    signal->MovementId = _adminMovementId;
+    signal->RoomId = _adminRoomId;
+    signal->PaintingId = _adminPaintingId;
     K::ContextExtensions::SendEvent(this, signal);
-    Note("Mission center progress " + std::to_string(static_cast<int>(type)) + " +" + std::to_string(amount));
+    Say("[Admin] -> ClaimPainting " + std::to_string(_adminMovementId) + "/" + std::to_string(_adminRoomId) + "/" +
+        std::to_string(_adminPaintingId));
+}
+
+void AdminUtility::CompleteRoom() {
+    auto signal = std::make_shared<AdminCompleteRoomSignal>();
+    signal->MovementId = _adminMovementId;
+    signal->RoomId = _adminRoomId;
+    K::ContextExtensions::SendEvent(this, signal);
+    Say("[Admin] -> CompleteRoom " + std::to_string(_adminMovementId) + "/" + std::to_string(_adminRoomId));
+}
+
+void AdminUtility::CompleteMovement() {
+    auto signal = std::make_shared<AdminCompleteMovementSignal>();
+    signal->MovementId = _adminMovementId;
+    K::ContextExtensions::SendEvent(this, signal);
+    Say("[Admin] -> CompleteMovement " + std::to_string(_adminMovementId));
+}
+
+// ---- Level, data, currency ----
+
+void AdminUtility::SetTargetLevel(int v) {
+    _targetLevel = v;
+    if (v <= 0) return;
+    if (_levelLoopMapper && _levelLoopMapper->IsCapReached(v)) return;
+    K::ContextExtensions::SendEvent(this, std::make_shared<ChangeLevelSignal>(v));
+}
+
+void AdminUtility::SetUserName(std::string v) {
+    _userName = std::move(v);
+    PersistentDataService::SetString("UserName", _userName);
+}
+
+void AdminUtility::ResetPrefs() {
+    Quenor::Ostrel::PersistentData::DeleteAll();
+    Engine::PlayerPrefs::DeleteAll();
+    Engine::Application::Quit();
+}
+
+void AdminUtility::SetHintCount(int v) {
+    _hintCount = v;
+    _playerInventory->AddCurrency<Hint>(v, "Admin");
+    _sceneManager->LoadMenu(false);
+}
+
+void AdminUtility::AddCurrency(const char*, int amount, bool coin) {
+    if (coin) _playerInventory->AddCurrency<Coin>(amount, "Admin");
+    else _playerInventory->AddCurrency<Ruby>(amount, "Admin");
+    if (_animationComponentHelper) {
+        CurrencyHolderView* holder = coin ? _animationComponentHelper->currentPageCoinHolderButton : _animationComponentHelper->currentPageRubyHolderButton;
+        if (holder) holder->SetCurrencyAmount(coin ? _playerInventory->Get<Coin>() : _playerInventory->Get<Ruby>());
+    }
+    CloseAdminPanel();
+}
+
+void AdminUtility::SetCoinCount(int v) {
+    _coinCount = v;
+    AddCurrency("Coin", v, true);
+}
+
+void AdminUtility::SetRubyCount(int v) {
+    _rubyCount = v;
+    AddCurrency("Ruby", v, false);
+}
+
+void AdminUtility::SetWinLevel(int) {
+    if (Engine::SceneManager::ActiveScene().Name() == "MainMenu") return;
+    K::ContextExtensions::SendEvent(this, std::make_shared<WinLevelFromAdminSignal>());
+    CloseAdminPanel();
+}
+
+// ---- Quests and the mission center ----
+
+void AdminUtility::EnterQuest() {
+    K::ContextExtensions::SendEvent(this, std::make_shared<WinQuestFromAdminSignal>(_questType, _amount));
+    Say("[Admin] -> OnQuestProgress " + EnumName(_questType));
+}
+
+void AdminUtility::AddMissionCenterProgress() {
+    auto signal = std::make_shared<WinMissionCenterFromAdminSignal>();
+    signal->MissionType = _missionCenterType;
+    signal->Amount = _missionCenterAmount;
+    K::ContextExtensions::SendEvent(this, signal);
+    Say("[Admin] -> OnMissionCenterProgress " + EnumName(_missionCenterType) + " +" + std::to_string(_missionCenterAmount));
 }
 
 void AdminUtility::ResetMissionCenter() {
     K::ContextExtensions::SendEvent(this, std::make_shared<ResetMissionCenterFromAdminSignal>());
-    Note("Mission center reset");
+    Say("[Admin] -> OnMissionCenterReset");
 }
 
-void AdminUtility::SetMissionCenterMap(int mapIndex, int layoutIndex) {
+void AdminUtility::SetNewMission() {
     auto signal = std::make_shared<SetMissionCenterMapFromAdminSignal>();
-    signal->MapIndex = mapIndex;
-    signal->LayoutIndex = layoutIndex;
+    signal->MapIndex = static_cast<int>(_missionCenterMap);
+    signal->LayoutIndex = _missionCenterVariantIndex;
     K::ContextExtensions::SendEvent(this, signal);
-    Note("Mission center map " + std::to_string(mapIndex) + " layout " + std::to_string(layoutIndex));
+    Say("[Admin] -> OnMissionCenterSetMap map=" + std::to_string(signal->MapIndex) + " variant=" + std::to_string(signal->LayoutIndex));
 }
 
 void AdminUtility::FinishAllMissions() {
     K::ContextExtensions::SendEvent(this, std::make_shared<FinishAllMissionsFromAdminSignal>());
-    Note("Mission center missions finished");
+    Say("[Admin] -> OnMissionCenterFinishAllMissions");
 }
 
-void AdminUtility::AddProgressiveLetters(int amount) {
-    K::ContextExtensions::SendEvent(this, std::make_shared<AddProgressiveLettersFromAdminSignal>(amount));
-    Note("Progressive letters +" + std::to_string(amount));
+// ---- Notifications ----
+
+void AdminUtility::ScheduleQaNotification(NotificationTestReason reason, int delaySeconds) {
+    try {
+        const std::string reasonText = GetProductionReasonString(reason);
+        const std::string name = ReasonName(reason);
+        const Engine::DateTime fireTime = Engine::WallClock::Now().AddSeconds(delaySeconds);
+        Quenor::Ostrel::NotificationManager::CreateSingleNotification("[QA] " + name, "Tap to test " + name + " routing", fireTime,
+                                                                     reasonText, std::nullopt);
+        Say("[Admin] -> Scheduled QA notification reason='" + reasonText + "' in " + std::to_string(delaySeconds) + "s");
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[Admin] Failed to schedule QA notification for reason ") + ReasonName(reason) + ": " + e.what());
+    }
 }
 
-void AdminUtility::CacheAchievementTestList(AchievementTestList list) {
-    auto achievements = K::ContextExtensions::Resolve<IAchievementProgressService>(this, false);
+void AdminUtility::ScheduleSelected() {
+    ScheduleQaNotification(_notificationTestReason, 10);
+    CloseAdminPanel();
+}
+
+void AdminUtility::ScheduleAll() {
+    int delay = 10;
+    for (auto reason : {NotificationTestReason::DailyQuest, NotificationTestReason::DailyPuzzle, NotificationTestReason::ProgressiveMission,
+                        NotificationTestReason::GeneralGame}) {
+        ScheduleQaNotification(reason, delay);
+        delay += 3;
+    }
+    CloseAdminPanel();
+}
+
+// ---- Progressive missions and the daily puzzle ----
+
+void AdminUtility::SetLetterCount(int v) {
+    _letterCount = v;
+    if (!_progressiveMissionService) {
+        Warn("No progressive missions: the letters are not added");
+        return;
+    }
+    if (v > 0) _progressiveMissionService->AddProgress(v);
+}
+
+bool AdminUtility::FreeUnlockMode() const { return _dailyPuzzleService && _dailyPuzzleService->IsAdminFreeUnlockMode(); }
+
+void AdminUtility::SetFreeUnlockMode(bool on) {
+    if (!_dailyPuzzleService) {
+        Warn("No daily puzzle: free unlock mode stays");
+        return;
+    }
+    _dailyPuzzleService->SetAdminFreeUnlockMode(on);
+}
+
+void AdminUtility::ToggleFreeUnlockMode() { SetFreeUnlockMode(!FreeUnlockMode()); }
+
+void AdminUtility::EnterDailyPuzzle() {
+    if (_month < 1 || _month > 12) throw std::out_of_range("Month " + std::to_string(_month) + " is outside 1 to 12");
+    if (_year < 1 || _year > 9999) throw std::out_of_range("Year " + std::to_string(_year) + " is outside the calendar");
+    if (!_dailyPuzzleService) {
+        Warn("No daily puzzle: the calendar stays");
+        return;
+    }
+    _dailyPuzzleService->SetDebugDate(Engine::DateTime(_year, _month, Engine::DateTime::DaysInMonth(_year, _month)));
+    _dailyPuzzleService->CompleteDays(_year, _month, _daysCompleted);
+    CloseAdminPanel();
+}
+
+// ---- Achievements ----
+
+void AdminUtility::SetAchievementPercent(int v) { _achievementPercent = std::clamp(v, 0, 100); }
+
+void AdminUtility::WarnAndClose() {
+    Engine::Debug::LogWarning(ReleaseWarning);
+    CloseAdminPanel();
+}
+
+void AdminUtility::WarnOnly() { Engine::Debug::LogWarning(ReleaseWarning); }
+
+void AdminUtility::InjectEmpty() {
+    if (!_achievementProgressService) return Warn("No achievements: nothing injected");
+    _achievementProgressService->CachePlatformAchievements({});
+    Say("[Admin] Achievements -> Inject Empty (guard should fire)");
+}
+
+void AdminUtility::InjectZeroed() {
+    if (!_achievementProgressService) return Warn("No achievements: nothing injected");
     std::vector<AchievementPlatformCache::Entry> entries;
-    const double now = static_cast<double>(Engine::WallClock::UtcNow().ToUnixMilliseconds()) / 1000.0;
-    for (const auto& category : AchievementProgressService::Categories())
-        for (int tier = 0; tier < static_cast<int>(category.Tiers.size()); ++tier) {
-            const bool unlocked = list == AchievementTestList::AllUnlocked || (list == AchievementTestList::FirstTiersUnlocked && tier == 0);
-            entries.push_back({AchievementProgressService::TierId(category, tier), unlocked ? 100.0f : 0.0f, unlocked ? now : 0.0});
-        }
-    if (achievements) achievements->CachePlatformAchievements(entries);
-    const char* names[] = {"none unlocked", "first tiers unlocked", "all unlocked"};
-    Note(std::string("Achievements test list: ") + names[static_cast<int>(list)]);
+    for (const char* id : {"thejourney_I", "thejourney_II", "thejourney_III", "artcollector_I", "wordcollector_I"})
+        entries.push_back({id, 0.0f, 0.0});
+    _achievementProgressService->CachePlatformAchievements(entries);
+    Say("[Admin] Achievements -> Inject Zeroed (regression guard should fire)");
 }

@@ -24,6 +24,10 @@ enum class MapCountry : int32_t {
 inline constexpr int MapCountryCount = 30;
 
 enum class MissionMapArea : int32_t { Asia = 0, Europe = 1, NorthAmerica = 2, SouthAmerica = 3 };
+LEXORA_TYPE(MissionMapArea, "MissionMapArea") {
+    t.Value("Asia", MissionMapArea::Asia).Value("Europe", MissionMapArea::Europe);
+    t.Value("NorthAmerica", MissionMapArea::NorthAmerica).Value("SouthAmerica", MissionMapArea::SouthAmerica);
+}
 
 namespace MapCountryExtensions {
 // "MissionCenterCountries<n>"; the empty text for None.

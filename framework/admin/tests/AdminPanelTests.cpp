@@ -54,7 +54,8 @@ protected:
 
 TEST_F(AdminPanelTest, TabsOpenOneAtATimeAndASceneLoadClosesThePanel) {
     Open();
-    EXPECT_EQ(Part("GameTab"), nullptr) << "the game names no admin panel of its own";
+    ASSERT_NE(Part("GameTab"), nullptr);
+    EXPECT_FALSE(Part("GameTab")->ActiveSelf()) << "the library tab hides while nothing declares a testing hook";
     const struct Step {
         const char* tap;
         const char* shown;

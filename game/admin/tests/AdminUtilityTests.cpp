@@ -1,12 +1,15 @@
-// The administrator commands in the booted game: each reaches its feature (the mission center's record,
-// the daily puzzle's month, the achievements' cache, the quests' and progressive missions' events) and
-// logs its "[Admin] -> " line.
+// The QA utility in the booted game, driven the way the library panel drives it (the registries'
+// TrySetValue and CallMethod under the declared paths): each action reaches its feature (the mission
+// center's record, the daily puzzle's month, the achievements' cache, the quests' events) and logs its
+// "[Admin]" line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "architecture/Admin.h"
+#include "framework/core/Initializer.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/admin/AdminUtility.h"
 #include "game/daily/DailyPuzzleService.h"
@@ -18,100 +21,105 @@ namespace K = Quenor::Kelvar;
 
 class AdminCommands : public MissionTesting::MissionFixture {
 protected:
-    int AdminLines() const {
-        return static_cast<int>(std::count_if(engineLog.begin(), engineLog.end(), [](const std::string& l) { return l.rfind("[Admin] -> ", 0) == 0; }));
+    void SetUp() override {
+        MissionFixture::SetUp();
+        Quenor::Ostrel::Initializer::IsDebug = true;   // admin mode: the services declare their hooks when made
     }
+    void TearDown() override {
+        Quenor::Ostrel::Initializer::IsDebug = false;
+        K::AdminValueRegistry::Reset();
+        K::AdminMethodRegistry::Reset();
+        MissionFixture::TearDown();
+    }
+    static void Set(const std::string& path, const std::string& text) {
+        auto member = K::AdminValueRegistry::GetMemberByPath(path);
+        ASSERT_TRUE(member.has_value()) << path;
+        K::AdminValueRegistry::TrySetValue(*member, text);
+    }
+    static std::string Shown(const std::string& path) {
+        auto member = K::AdminValueRegistry::GetMemberByPath(path);
+        return member ? K::AdminValueRegistry::ToText(K::AdminValueRegistry::GetInstance(*member)) : "?";
+    }
+    static void Press(const std::string& path) {
+        ASSERT_NE(K::AdminMethodRegistry::TryGetMethod(path), nullptr) << path;
+        K::AdminMethodRegistry::CallMethod(path);
+    }
+    bool Logged(const std::string& line) const { return std::find(engineLog.begin(), engineLog.end(), line) != engineLog.end(); }
 };
 
-TEST_F(AdminCommands, MissionCenterCommandsDriveTheRunningWindow) {
+TEST_F(AdminCommands, MissionCenterActionsDriveTheRunningWindow) {
     auto missions = Start();
-    auto admin = Get<AdminUtility>();
-    ASSERT_NE(admin, nullptr);
-
-    admin->WinMissionCenter(MissionType::UseHints, 3);
+    Set("Mission Center/Mission Type", "UseHints");
+    Set("Mission Center/Amount", "3");
+    Press("Mission Center/Add Progress");
     EXPECT_EQ(missions->Data()->missions.at(4).cumulativeProgress, 3);
-    admin->FinishAllMissions();
+    Press("Mission Center/Finish All Missions");
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(missions->CanClaimMission(i, 0)) << i;
 
     auto maps = MissionMapCatalog::Load();
-    ASSERT_GT(maps->MapCount(), 0);
-    const int last = maps->MapCount() - 1;
-    admin->SetMissionCenterMap(last + 5, -1);   // past the last map, the last layout variant
-    EXPECT_EQ(missions->Data()->activeMapIndex, last);
-    EXPECT_EQ(missions->Data()->layoutIndex, maps->GetLayoutCount(last) - 1);
+    ASSERT_GT(maps->MapCount(), 1);
+    Set("Mission Center/Map", "Europe");
+    Set("Mission Center/Variant", "1");
+    Press("Mission Center/Set New Mission");
+    EXPECT_EQ(missions->Data()->activeMapIndex, 1);
+    EXPECT_EQ(missions->Data()->layoutIndex, std::min(1, maps->GetLayoutCount(1) - 1));
     EXPECT_EQ(missions->Data()->missions.at(4).cumulativeProgress, 0);   // the map change starts the window again
 
-    admin->WinMissionCenter(MissionType::FindWords, 2);
-    admin->ResetMissionCenter();
+    Set("Mission Center/Mission Type", "FindWords");
+    Press("Mission Center/Add Progress");
+    Press("Mission Center/Reset");
     EXPECT_EQ(missions->Data()->missions.at(0).cumulativeProgress, 0);
-    EXPECT_EQ(admin->Log(), (std::vector<std::string>{
-                                "[Admin] -> Mission center progress 4 +3", "[Admin] -> Mission center missions finished",
-                                "[Admin] -> Mission center map " + std::to_string(last + 5) + " layout -1",
-                                "[Admin] -> Mission center progress 0 +2", "[Admin] -> Mission center reset"}));
-    EXPECT_EQ(AdminLines(), 5);
+    for (const char* line : {"[Admin] -> OnMissionCenterProgress UseHints +3", "[Admin] -> OnMissionCenterFinishAllMissions",
+                             "[Admin] -> OnMissionCenterSetMap map=1 variant=1", "[Admin] -> OnMissionCenterReset"})
+        EXPECT_TRUE(Logged(line)) << line;
 }
 
-TEST_F(AdminCommands, DailyQuestAndProgressiveCommandsSendTheirEvents) {
+TEST_F(AdminCommands, TheQuestButtonSendsItsEvent) {
     Start();
-    auto admin = Get<AdminUtility>();
     std::vector<std::string> seen;
     Bootstrap()->FollowEvent<WinQuestFromAdminSignal>(K::Callback<WinQuestFromAdminSignal&>([&](WinQuestFromAdminSignal& s) {
         seen.push_back("quest " + std::to_string(static_cast<int>(s.QuestType)) + " " + std::to_string(s.Amount));
     }), nullptr);
-    Bootstrap()->FollowEvent<AddProgressiveLettersFromAdminSignal>(
-        K::Callback<AddProgressiveLettersFromAdminSignal&>([&](AddProgressiveLettersFromAdminSignal& s) { seen.push_back("letters " + std::to_string(s.amount)); }),
-        nullptr);
-    admin->WinQuest(QuestType::FindWords, 6);
-    admin->AddProgressiveLetters(12);
-    EXPECT_EQ(seen, (std::vector<std::string>{"quest 1 6", "letters 12"}));
-    EXPECT_EQ(admin->Log(), (std::vector<std::string>{"[Admin] -> Quest progress 1 +6", "[Admin] -> Progressive letters +12"}));
+    Set("Museum Tour/Quests", "FindWords");
+    Set("Museum Tour/Amount", "6");
+    Press("Museum Tour/Enter");
+    EXPECT_EQ(seen, (std::vector<std::string>{"quest 1 6"}));
+    EXPECT_TRUE(Logged("[Admin] -> OnQuestProgress FindWords"));
 }
 
-TEST_F(AdminCommands, DailyPuzzleCommandsCompleteAMonthFromItsLastDay) {
+TEST_F(AdminCommands, DailyPuzzleEnterFailsAtMonthZeroThenCompletesFebruaryFromItsLastDay) {
     Start();
-    auto admin = Get<AdminUtility>();
     auto daily = Get<DailyPuzzleService>();
     ASSERT_NE(daily, nullptr);
-    admin->CompleteDailyPuzzleDays(2026, 2, 10);
+    const auto before = daily->GetCurrentDate();
+    EXPECT_THROW(K::AdminMethodRegistry::CallMethod("DailyPuzzle/Enter"), std::out_of_range);
+    EXPECT_EQ(daily->GetCurrentDate(), before);
+    Set("DailyPuzzle/Month", "2");
+    Set("DailyPuzzle/DaysCompleted", "30");
+    Press("DailyPuzzle/Enter");
     EXPECT_EQ(daily->GetCurrentDate().Date(), Engine::DateTime(2026, 2, 28));
-    EXPECT_EQ(daily->GetHowManyDaysCompleted(2026, 2), 10);
-    admin->CompleteDailyPuzzleDays(2026, 13, 3);   // no such month: nothing changes
-    EXPECT_EQ(daily->GetCurrentDate().Date(), Engine::DateTime(2026, 2, 28));
-    admin->SetDailyPuzzleFreeUnlock(true);
+    EXPECT_EQ(daily->GetHowManyDaysCompleted(2026, 2), 28);
+    Press("DailyPuzzle/Toggle Free Unlock Mode");
     EXPECT_TRUE(PersistentDataService::GetBool(DailyPuzzleService::ADMIN_FREE_UNLOCK_KEY));
-    admin->SetDailyPuzzleFreeUnlock(false);
+    EXPECT_EQ(Shown("DailyPuzzle/Free Unlock Mode"), "True");
+    Set("DailyPuzzle/Free Unlock Mode", "false");
     EXPECT_FALSE(PersistentDataService::GetBool(DailyPuzzleService::ADMIN_FREE_UNLOCK_KEY));
-    EXPECT_EQ(admin->Log(), (std::vector<std::string>{"[Admin] -> Completed 10 daily puzzle days of 2026-2",
-                                                      "[Admin] -> Daily puzzle days not completed: no such month",
-                                                      "[Admin] -> Daily puzzle free unlock on", "[Admin] -> Daily puzzle free unlock off"}));
 }
 
-TEST_F(AdminCommands, AchievementTestListsFillThePlatformCache) {
+TEST_F(AdminCommands, AchievementInjectionsFillThePlatformCacheAndTheRestOnlyWarn) {
     Start();
-    auto admin = Get<AdminUtility>();
     auto achievements = Get<IAchievementProgressService>();
     ASSERT_NE(achievements, nullptr);
-    struct Case {
-        AdminUtility::AchievementTestList list;
-        bool firstUnlocked, secondUnlocked;
-        const char* line;
-    };
-    const Case cases[] = {
-        {AdminUtility::AchievementTestList::NoneUnlocked, false, false, "[Admin] -> Achievements test list: none unlocked"},
-        {AdminUtility::AchievementTestList::FirstTiersUnlocked, true, false, "[Admin] -> Achievements test list: first tiers unlocked"},
-        {AdminUtility::AchievementTestList::AllUnlocked, true, true, "[Admin] -> Achievements test list: all unlocked"},
-    };
-    const auto& category = AchievementProgressService::Categories().at(0);
-    ASSERT_GE(category.Tiers.size(), 2u);
-    for (const Case& c : cases) {
-        admin->CacheAchievementTestList(c.list);
-        EXPECT_TRUE(achievements->HasPlatformData());
-        const auto progress = achievements->GetCategoryProgress(category.CategoryId);
-        ASSERT_TRUE(progress.has_value()) << c.line;
-        EXPECT_EQ(admin->Log().back(), c.line);
-        EXPECT_EQ(progress->Tiers.at(0).IsUnlocked, c.firstUnlocked) << c.line;
-        EXPECT_EQ(progress->Tiers.at(1).IsUnlocked, c.secondUnlocked) << c.line;
-    }
+    Press("Achievements/Inject Zeroed (guard test)");
+    EXPECT_TRUE(Logged("[Admin] Achievements -> Inject Zeroed (regression guard should fire)"));
+    Press("Achievements/Unlock All");
+    EXPECT_TRUE(Logged(AdminUtility::ReleaseWarning));
+    Set("Achievements/Percent (0-100)", "150");
+    EXPECT_EQ(Shown("Achievements/Percent (0-100)"), "100");
+    Set("Achievements/Percent (0-100)", "-5");
+    EXPECT_EQ(Shown("Achievements/Percent (0-100)"), "0");
+    Set("Achievements/Tier ID", "truelexora_X");
+    EXPECT_EQ(Shown("Achievements/Tier ID"), "truelexora_X");
 }
 
 }  // namespace

@@ -3,9 +3,17 @@
 
 #include <cstdint>
 
+#include "engine/core/TypeRegistry.h"
+
 enum class MissionType : int32_t { FindWords = 0, CompleteLevels = 1, PassVeryHardLevels = 2, ProgressiveMissionCurrency = 3, UseHints = 4 };
 enum class ActiveEvent : int32_t { None = 0, MondayToThursday = 1, FridayToSunday = 2 };
 
 namespace MissionTypeExtensions {
 inline MissionType ToMissionType(int value) { return static_cast<MissionType>(value); }
 }  // namespace MissionTypeExtensions
+
+LEXORA_TYPE(MissionType, "MissionType") {
+    t.Value("FindWords", MissionType::FindWords).Value("CompleteLevels", MissionType::CompleteLevels);
+    t.Value("PassVeryHardLevels", MissionType::PassVeryHardLevels).Value("ProgressiveMissionCurrency", MissionType::ProgressiveMissionCurrency);
+    t.Value("UseHints", MissionType::UseHints);
+}

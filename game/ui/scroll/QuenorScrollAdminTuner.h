@@ -63,13 +63,18 @@ private:
     std::shared_ptr<QuenorScrollProfile> _profile;
 };
 
+LEXORA_TYPE(QuenorScrollAdminTuner::ScrollProfileTarget, "QuenorScrollAdminTuner+ScrollProfileTarget") {
+    using P = QuenorScrollAdminTuner::ScrollProfileTarget;
+    t.Value("DailyPuzzle", P::DailyPuzzle).Value("Prototype", P::Prototype);
+}
+
 LEXORA_TYPE(QuenorScrollAdminTuner, "QuenorScrollAdminTuner") {
     using Quenor::Kelvar::AdminMethodAttribute;
     using Quenor::Kelvar::AdminValueAttribute;
     using T = QuenorScrollAdminTuner;
     t.Module("Game").Interface<Quenor::Kelvar::IInitializable>();
     // Admin values are their getters; the panel writes through the Set… method of the same name.
-    t.Method("Profile", &T::Profile).Mark(AdminValueAttribute("Scroll/Profile"));
+    t.Method("Profile", &T::Profile).Mark(AdminValueAttribute::Enum<T::ScrollProfileTarget>("Scroll/Profile"));
     t.Method("SetProfile", &T::SetProfile);
     t.Method("MirrorInput", &T::MirrorInput).Mark(AdminValueAttribute("Scroll/Mirror Input"));
     t.Method("SetMirrorInput", &T::SetMirrorInput);

@@ -661,6 +661,8 @@ void FillValueOps(TypeInfo& info) {
         t.Name(FullName);                                                                           \
         LexoraDescribe(t);                                                                          \
     }                                                                                               \
+    static_assert(::Engine::Detail::Described<Type>,                                                \
+                  "LEXORA_TYPE must stand in the namespace of its type, where lookup finds it");  \
     [[maybe_unused]] static const bool LEXORA_CAT(lexoraRegistered_, __COUNTER__) =                 \
         ::Engine::RegisterType<Type>();                                                             \
     inline void LexoraDescribe(::Engine::TypeBuilder<Type>& t)

@@ -54,6 +54,6 @@ private:
     float _caretTime = 0;
 };
 
-}  // namespace Engine
-
 LEXORA_TYPE(Engine::InputField, "InputField") { t.Base<Engine::Component>(); }
+
+}  // namespace Engine

@@ -60,6 +60,6 @@ private:
     Tab _tab = Tab::All;
 };
 
-}  // namespace Quenor::Ostrel
-
 LEXORA_TYPE(Quenor::Ostrel::DeveloperConsole, "Quenor.Ostrel.DeveloperConsole") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+
+}  // namespace Quenor::Ostrel

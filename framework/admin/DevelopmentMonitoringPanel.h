@@ -124,8 +124,8 @@ private:
     static DevelopmentMonitoringPanel* _PinnedOverlay;
 };
 
-}  // namespace Quenor::Ostrel
-
 LEXORA_TYPE(Quenor::Ostrel::DevelopmentMonitoringPanel, "Quenor.Ostrel.DevelopmentMonitoringPanel") {
     t.Module("Quenor.Ostrel").Base<Engine::Component>();
 }
+
+}  // namespace Quenor::Ostrel

@@ -42,6 +42,6 @@ private:
     Listener<bool> _connection;
 };
 
-}  // namespace Quenor::Ostrel
-
 LEXORA_TYPE(Quenor::Ostrel::HomeAdminPanel, "Quenor.Ostrel.HomeAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+
+}  // namespace Quenor::Ostrel

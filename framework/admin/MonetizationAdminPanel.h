@@ -66,8 +66,8 @@ private:
     void RefreshEarlyClass();
 };
 
-}  // namespace Quenor::Ostrel
-
 LEXORA_TYPE(Quenor::Ostrel::MonetizationAdminPanel, "Quenor.Ostrel.MonetizationAdminPanel") {
     t.Module("Quenor.Ostrel").Base<Engine::Component>();
 }
+
+}  // namespace Quenor::Ostrel

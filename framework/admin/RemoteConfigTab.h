@@ -98,7 +98,7 @@ private:
     bool _constructed = false;
 };
 
-}  // namespace Quenor::Ostrel
-
 LEXORA_TYPE(Quenor::Ostrel::ModifiedRCValue, "Quenor.Ostrel.ModifiedRCValue") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 LEXORA_TYPE(Quenor::Ostrel::RemoteConfigTab, "Quenor.Ostrel.RemoteConfigTab") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+
+}  // namespace Quenor::Ostrel

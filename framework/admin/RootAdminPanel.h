@@ -50,6 +50,6 @@ private:
     int _consoleTabListener = 0;
 };
 
-}  // namespace Quenor::Ostrel
-
 LEXORA_TYPE(Quenor::Ostrel::RootAdminPanel, "Quenor.Ostrel.RootAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+
+}  // namespace Quenor::Ostrel

@@ -136,9 +136,9 @@ public:
     }
 };
 
-}  // namespace
-
 LEXORA_TYPE(MenuStartFallback, "MenuStartFallback") { t.Base<Engine::Component>(); }
+
+}  // namespace
 
 void MainMenuScene::Build() {
     if (!Engine::Templates::Exists(MainMenuTemplates::SceneContext)) MainMenuTemplates::Register();

@@ -110,8 +110,6 @@ public:
     int appeared = 0;
 };
 
-}  // namespace CollectibleControllerTesting
-
 LEXORA_TYPE(CollectibleControllerTesting::OpenTestCollectibleSignal, "Tests.OpenTestCollectibleSignal") {
     t.Base<Quenor::Kelvar::Event>();
 }
@@ -123,7 +121,6 @@ LEXORA_TYPE(CollectibleControllerTesting::TestInfoController, "Tests.TestInfoCon
     t.Base<Quenor::Kelvar::ViewController<ICollectibleInfoPopupView>>();
 }
 
-namespace CollectibleControllerTesting {
 namespace {
 
 struct FnInstaller : K::DataAssetInstaller {
@@ -218,4 +215,5 @@ TEST_F(CollectibleControllers, DismissStopsFollowingTheEvent) {
 }
 
 }  // namespace
+
 }  // namespace CollectibleControllerTesting

@@ -135,7 +135,11 @@ TEST_F(AdminLibrary, TheRootListShowsTheQaFoldersInOrderUnderTheLitTab) {
     const auto meta = std::find(roots.begin(), roots.end(), "Meta");
     ASSERT_GE(roots.end() - meta, static_cast<long>(qa.size()));
     EXPECT_EQ(std::vector<std::string>(meta, meta + static_cast<long>(qa.size())), qa) << "the utility's folders, in its order";
-    EXPECT_NE(std::find(roots.begin(), roots.end(), "Scroll"), roots.end()) << "the scroll tuner's values show too";
+    std::string listed;
+    for (const std::string& root : roots) listed += root + "; ";
+    for (const char* page : {"Scroll", "Custom Vibration", "Preset Vibration", "Vibration Capabilities"})
+        EXPECT_NE(std::find(roots.begin(), roots.end(), page), roots.end())
+            << page << ": the scroll tuner's and the vibrations' pages show too; listed: " << listed;
     Shot("root");
     Expect("library tab, open", Shown("GameTab"), Quenor::Ostrel::RootAdminPanel::ActiveColor());
     Expect("Meta folder button", Shown("Meta"), K::KelvarAdminLook::FolderButton());
@@ -168,6 +172,11 @@ TEST_F(AdminLibrary, FoldersBuildEachKindOfFieldAndTheirButtons) {
     Expect("true dim", Field("Free Unlock Mode").trueButton->GameObject(), K::AdminBoolMultiselect::DisabledColor(), 20);
     TapAt(Centre(Field("Free Unlock Mode").trueButton->GameObject()));
     EXPECT_EQ(Value("DailyPuzzle/Free Unlock Mode"), "True");
+
+    Folder("Preset Vibration");
+    ASSERT_EQ(Field("Vibration Pattern").kind, K::AdminFieldKind::Enum);
+    Choose("Vibration Pattern", "HeavyImpact");
+    EXPECT_EQ(Value("Preset Vibration/Vibration Pattern"), "HeavyImpact");
     TapOn("Back");
     EXPECT_TRUE(Shown("RootList"));
 }
@@ -238,14 +247,20 @@ TEST_F(AdminLibrary, ButtonsPinOnALongPressAndFieldsOnALabelTapUpToThreeSlots) {
     EXPECT_EQ(copy->SelectedText(), "1");
     Folder("Meta");
     TapAt(Centre(copy->GameObject()));
+    // A tap on an option closes the list and destroys its items.
     for (auto* item : copy->ListItems())
-        if (item->text->GetText() == "0") TapAt(Centre(item->GameObject()));
+        if (item->text->GetText() == "0") {
+            TapAt(Centre(item->GameObject()));
+            break;
+        }
     EXPECT_EQ(Value("Mission Center/Variant"), "0");
 
     // A second long press unpins.
+    // The folder's own button, not its pinned copy above the folders.
     Folder("Mission Center");
-    Expect("pinned button in its folder", Shown("Reset"), K::KelvarAdminPanel::HighlightedButtonColor());
-    TapOn("Reset", 0.9);
+    Engine::GameObject* reset = Part(panel->_methodGridLayoutGroup->GameObject(), "Reset");
+    Expect("pinned button in its folder", reset, K::KelvarAdminPanel::HighlightedButtonColor());
+    TapAt(Centre(reset), 0.9);
     EXPECT_EQ(K::PinnedAdminValues::PinnedPaths()[0], "");
 }
 

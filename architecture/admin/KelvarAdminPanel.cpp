@@ -238,6 +238,7 @@ AdminField KelvarAdminLook::BuildField(Engine::GameObject* parent, const std::st
     field.dropdown = control->AddComponent<Engine::Dropdown>();
     field.dropdown->SetTargetGraphic(back);
     field.dropdown->SetTransition(Engine::Selectable::Transition::None);
+    back->SetColor(FieldBack());   // the tint of the state it woke in replaced it
     field.dropdown->itemFontSize = 26;
     auto* caption2 = Engine::GameObject::Create("Label", control);
     Fill(caption2, 12, 2, 48, 2);

@@ -56,6 +56,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/scroll/QuenorScrollAdminTuner.h"
+#include "framework/platform/haptics/VibrationsPanel.h"
 #include "game/ui/widgets/RewardElement.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/composition/flow/ApplicationConfigurationManager.h"
@@ -230,4 +231,5 @@ void GameplayMonoInstaller::RegisterFactories(Context& c) {
 void AdminUtilityInstaller::Install(Context& c) {
     c.Register<AdminUtility>().FromNew().ToSelf().NonLazy();
     c.Register<QuenorScrollAdminTuner>().FromNew().ToSelf().NonLazy();
+    c.Register<Quenor::Vibrations::VibrationsPanel>().FromNew().ToSelf().NonLazy();
 }

@@ -31,8 +31,8 @@ public:
     void VibrateCustom();
     void SetCustomVibration();
 
-    int VibrationPattern() const { return static_cast<int>(_pattern); }
-    void SetVibrationPattern(int v) { _pattern = static_cast<VibrationPreset>(v); }
+    VibrationPreset VibrationPattern() const { return _pattern; }
+    void SetVibrationPattern(VibrationPreset v) { _pattern = v; }
     std::string TargetVibration() const { return _targetVibration; }
     void SetTargetVibration(std::string v) { _targetVibration = std::move(v); }
     void VibratePreset();
@@ -51,8 +51,6 @@ private:
     HapticCapabilities _capabilities;
 };
 
-}  // namespace Quenor::Vibrations
-
 LEXORA_TYPE(Quenor::Vibrations::VibrationsPanel, "Quenor.Vibrations.VibrationsPanel") {
     using Quenor::Kelvar::AdminMethodAttribute;
     using Quenor::Kelvar::AdminValueAttribute;
@@ -70,7 +68,8 @@ LEXORA_TYPE(Quenor::Vibrations::VibrationsPanel, "Quenor.Vibrations.VibrationsPa
     t.Method("SetAndroidAmplitudeMultiplier", &T::SetAndroidAmplitudeMultiplier);
     t.Method("VibrateCustom", &T::VibrateCustom).Mark(AdminMethodAttribute("Custom Vibration/Vibrate"));
     t.Method("SetCustomVibration", &T::SetCustomVibration).Mark(AdminMethodAttribute("Custom Vibration/Set Vibration"));
-    t.Method("VibrationPattern", &T::VibrationPattern).Mark(AdminValueAttribute("Preset Vibration/Vibration Pattern"));
+    t.Method("VibrationPattern", &T::VibrationPattern)
+        .Mark(AdminValueAttribute::Enum<Quenor::Vibrations::VibrationPreset>("Preset Vibration/Vibration Pattern"));
     t.Method("SetVibrationPattern", &T::SetVibrationPattern);
     t.Method("TargetVibration", &T::TargetVibration).Mark(AdminValueAttribute("Preset Vibration/Target Vibration"));
     t.Method("SetTargetVibration", &T::SetTargetVibration);
@@ -84,3 +83,5 @@ LEXORA_TYPE(Quenor::Vibrations::VibrationsPanel, "Quenor.Vibrations.VibrationsPa
     t.Method("HasFrequencyModulation", &T::HasFrequencyModulation)
         .Mark(AdminValueAttribute("Vibration Capabilities/Has Frequency Modulation"));
 }
+
+}  // namespace Quenor::Vibrations

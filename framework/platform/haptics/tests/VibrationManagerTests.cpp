@@ -150,7 +150,7 @@ TEST_F(VibrationManagerTest, ThePanelTriesAndStoresVibrations) {
     panel.SetTargetEnum(3);
     EXPECT_FLOAT_EQ(panel.Amplitude(), 0.6f);
     panel.VibrateCustom();
-    panel.SetVibrationPattern(static_cast<int>(VibrationPreset::Warning));
+    panel.SetVibrationPattern(VibrationPreset::Warning);
     panel.VibratePreset();
     EXPECT_EQ(Played(), (std::vector<std::string>{"emphasis 0.6 0", "preset Warning"}));
 }

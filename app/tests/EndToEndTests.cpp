@@ -5,10 +5,17 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
+#include "architecture/admin/KelvarAdminPanel.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Input.h"
+#include "engine/ui/InputField.h"
+#include "framework/core/RemoteConfigPanel.h"
+#include "framework/core/SuperUser.h"
+#include "framework/core/UIElements.h"
 #include "framework/user/UserData.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
@@ -241,6 +248,120 @@ TEST_F(EndToEnd, AfterAWinAndTheMenuEveryHudTabOfTheNextBoardOpensAndCloses) {
         EXPECT_EQ(Player::Board()->FoundWords(), (std::vector<std::string>{word}));
     };
     ASSERT_TRUE(RunProcess(run));
+}
+
+// Super-user mode drawn on the start screen in one run; in the next, the admin panel's library tab
+// holds the QA utility (a service made at start declares its hooks only when the mode is on then). In
+// the menu a capped target level and a win do nothing; a target level opens its board, where a win
+// from the tab wins the level.
+TEST_F(EndToEnd, TheLibraryTabAfterGestureEntryJumpsToALevelAndWinsItButNotTheMenu) {
+    using namespace Quenor::Ostrel;
+    DataFolder data;
+    const float w = Lexora::EndToEnd::ScreenWidth, h = Lexora::EndToEnd::ScreenHeight;
+    // The remote key a fetch would bring ("12": the upper-left, then the upper-middle keypad cell).
+    const auto serveKey = [] {
+        Engine::Application::SetDebugBuild(false);
+        RemoteConfigPanel::ModifiedParametersDict["DEZ_admin_key"] = "12";
+    };
+    ASSERT_TRUE(RunProcess([&] {
+        serveKey();
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("LanguageSelection")) << Player::SceneName();
+        p.Tap({w / 6, h * 0.93f});
+        p.Tap({w / 2, h * 0.93f});
+        p.Step();
+        ASSERT_TRUE(SuperUser::IsActive());
+        // A returning player at level 5, as SeedReturningPlayer leaves one.
+        PersistentDataService::SetString("Language", "EN");
+        PersistentDataService::SetInt("CurrentLevel", 5);
+        UserData::SetProgress(5);
+        PersistentDataService::SetBool("IsDailyQuestSeen", true);
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    }));
+    ASSERT_TRUE(RunProcess([&] {
+        serveKey();
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("MainMenu")) << Player::SceneName();
+        ASSERT_TRUE(SuperUser::IsActive());
+        // The strip along the top edge opens the panel; its GAME tab, then a root folder, then a typed value.
+        const auto setValue = [&](const std::string& folder, const std::string& field, const std::string& text) {
+            if (!UIElements::AdminPanel()->ActiveSelf()) {
+                p.Tap({w / 2, h - 4});
+                p.StepFor(0.2);
+            }
+            // Any context change closes the library page (the first opening makes one): open it again.
+            Quenor::Kelvar::KelvarAdminPanel* library = nullptr;
+            for (int attempt = 0; attempt < 3 && !library; ++attempt) {
+                ASSERT_TRUE(p.TapObject("GameTab", 20));
+                p.StepFor(0.2);
+                library = UIElements::AdminPanel()->GetComponentInChildren<Quenor::Kelvar::KelvarAdminPanel>(false);
+            }
+            ASSERT_NE(library, nullptr);
+            // By name under the given root only: the menu has objects of such names too.
+            const auto tapInLibrary = [&](const std::string& name, Engine::GameObject* root) -> bool {
+                std::function<Engine::GameObject*(Engine::GameObject*)> find = [&](Engine::GameObject* go) -> Engine::GameObject* {
+                    if (!go->ActiveInHierarchy()) return nullptr;
+                    if (go->Name() == name) return go;
+                    for (Engine::GameObject* child : go->Children())
+                        if (Engine::GameObject* found = find(child)) return found;
+                    return nullptr;
+                };
+                Engine::GameObject* target = find(root);
+                auto at = target ? Player::CentreOf(target) : std::nullopt;
+                if (!at) return false;
+                p.Tap(*at);
+                p.StepFor(0.2);
+                return true;
+            };
+            if (library->SelectedPath() != folder) {
+                // A reopened page may show the root list already.
+                if (!library->SelectedPath().empty()) tapInLibrary("Back", UIElements::AdminPanel());
+                ASSERT_TRUE(tapInLibrary(folder, library->GameObject())) << folder;
+            }
+            ASSERT_EQ(library->SelectedPath(), folder);
+            Engine::InputField* input = library->Fields().at(field).input;
+            ASSERT_NE(input, nullptr) << field;
+            auto at = Player::CentreOf(input->GameObject());
+            ASSERT_TRUE(at) << field;
+            p.Tap(*at);
+            // The edited field keeps what was last typed into it.
+            for (int left = 12; left > 0 && !input->GetText().empty(); --left) {
+                Engine::Input::QueueKey(Engine::KeyCode::Backspace, true);
+                p.Step();
+                Engine::Input::QueueKey(Engine::KeyCode::Backspace, false);
+                p.Step();
+            }
+            Engine::Input::QueueText(text);
+            p.Step();
+            Engine::Input::QueueKey(Engine::KeyCode::Return, true);
+            p.Step();
+            Engine::Input::QueueKey(Engine::KeyCode::Return, false);
+            p.StepFor(0.5);
+        };
+        setValue("Level", "TargetLevel", "99999");
+        EXPECT_EQ(Player::SceneName(), "MainMenu") << "past the level cap nothing loads";
+        setValue("Win Level", "Win", "1");
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(Player::SceneName(), "MainMenu");
+        EXPECT_TRUE(UIElements::AdminPanel()->ActiveSelf()) << "a win in the menu does nothing, and leaves the panel open";
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 5);
+        p.KeepScreenshot("e2e-admin-library");
+
+        setValue("Level", "TargetLevel", "6");
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 6);
+        setValue("Win Level", "Win", "1");
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_FALSE(UIElements::AdminPanel()->ActiveSelf()) << "the win closes the panel";
+        ASSERT_TRUE(p.StepUntil([&] {
+            if (Monetization::Internal::TestAdPage::Current()) p.PassTestAd();
+            return Player::CentreOf("ContinueButton").has_value();
+        }, 1200, 0.05)) << "the win page of level 6";
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 7);
+    }));
 }
 
 // From level 10 the board shows the test network's banner in the strip at the bottom, below every

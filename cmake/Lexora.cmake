@@ -134,7 +134,9 @@ function(lexora_module)
         lexora_test_pch(${M_NAME}_tests)
       endif()
       include(GoogleTest)
-      gtest_discover_tests(${M_NAME}_tests DISCOVERY_MODE PRE_TEST
+      # Listing a sanitized test program loads every game library it links: seconds on a cold disk
+      # cache, past the default limit of 5.
+      gtest_discover_tests(${M_NAME}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
         PROPERTIES ENVIRONMENT "LEXORA_DATA_DIR=${PROJECT_SOURCE_DIR}/data"
                    ENVIRONMENT_MODIFICATION "${LEXORA_TEST_ENVIRONMENT_MODIFICATION}")
     endif()

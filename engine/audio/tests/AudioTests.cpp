@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,10 +26,24 @@ protected:
     SilentAudioBackend* silent = nullptr;
 };
 
+// Tests run as parallel processes: one folder per process, removed when the process ends.
+const std::string& Scratch() {
+    struct Folder {
+        std::filesystem::path path = std::filesystem::path(testing::TempDir()) / ("lexora_audio_" + std::to_string(getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    static const std::string prefix = folder.path.string() + "/";
+    return prefix;
+}
+
 // A short 16-bit mono WAV of silence.
 std::string WriteWav(const std::string& name) {
-    // Tests run as parallel processes: one file name per process.
-    std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
+    std::string path = Scratch() + name;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -102,7 +117,7 @@ std::vector<Header> Headers() {
 }
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
-    std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
+    std::string path = Scratch() + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -200,7 +215,7 @@ TEST(AudioMixerTest, PlaysOnTheDummyDeviceWithoutCrashing) {
     Debug::Capture log;
     if (!Audio::Init()) GTEST_SKIP() << "SDL_mixer could not open the dummy audio device";
     EXPECT_EQ(Audio::Backend().Name(), "SDL_mixer");
-    auto clip = AudioClip::Load(WriteWav("lexora_beep.wav"));
+    auto clip = AudioClip::Load(WriteWav("beep.wav"));
     ASSERT_TRUE(clip);
     AudioSource music;
     music.clip = clip;
@@ -215,7 +230,7 @@ TEST(AudioMixerTest, PlaysOnTheDummyDeviceWithoutCrashing) {
     music.Stop();
     EXPECT_FALSE(music.IsPlaying());
     // A clip whose file is not a sound: a warning, no crash.
-    std::string bad = testing::TempDir() + std::to_string(getpid()) + "_lexora_not_sound.wav";
+    std::string bad = Scratch() + "not_sound.wav";
     std::ofstream(bad) << "not a sound";
     auto badClip = AudioClip::Load(bad);
     ASSERT_TRUE(badClip);

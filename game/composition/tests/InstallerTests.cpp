@@ -59,6 +59,7 @@
 #include "game/platform/ScreenshotObserverBridge.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/scroll/QuenorScrollAdminTuner.h"
+#include "framework/platform/haptics/VibrationsPanel.h"
 #include "game/ui/widgets/RewardElement.h"
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -161,7 +162,7 @@ TEST_F(InstallerTest, ProjectServicesCataloguesSceneObjectsAndPools) {
         Only<NotificationTapRoutingService, INotificationTapRoutingService>(), Self<MainMenuFirstTapTracker>(),
         Self<LevelDataSerializer>(), Only<LevelShareService, ILevelShareService>(),
         // The admin installer is listed by the project context after its other plain installers.
-        Self<AdminUtility>(), Self<QuenorScrollAdminTuner>(),
+        Self<AdminUtility>(), Self<QuenorScrollAdminTuner>(), Self<Quenor::Vibrations::VibrationsPanel>(),
         Self<CurrencyIconInfos>(), Self<ProgressiveMissionIconInfos>(), Self<MetaAssetLoader>(),
         Self<HexagonTilePool>(), Self<ProgressiveMissionAnimatableItemPool>(), Self<RewardElementPool>(),
         Self<PreviewPointTrailPool>(), Self<InfoBoxLargePool>(), Self<InfoBoxSmallPool>(), Self<InfoBoxTinyPool>(),

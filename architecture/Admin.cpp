@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -167,6 +168,21 @@ const Engine::MethodInfo* SetterOf(const Engine::MethodInfo& getter) {
     return nullptr;
 }
 
+// Unpins the records of a context that are pinned, then forgets all of them.
+template <class Record, class PathOf>
+void RemoveRecords(std::vector<Record>& records, const Context* context, const std::function<void(const std::string&)>& unpin,
+                   PathOf pathOf) {
+    const AdminPins& pins = AdminPins::Current();
+    const std::vector<std::string> pinned = pins.pinnedPaths ? pins.pinnedPaths() : std::vector<std::string>{};
+    std::vector<std::string> pinnedHere;
+    for (const Record& r : records)
+        if (r.second.Context == context && std::find(pinned.begin(), pinned.end(), pathOf(r)) != pinned.end())
+            pinnedHere.push_back(pathOf(r));
+    if (unpin)
+        for (const std::string& path : pinnedHere) unpin(path);
+    std::erase_if(records, [&](const Record& r) { return r.second.Context == context; });
+}
+
 }  // namespace
 
 std::map<std::type_index, AdminEnumBoxes::Box>& AdminEnumBoxes::Table() {
@@ -275,16 +291,8 @@ void AdminValueRegistry::RegisterMember(AdminMember member, std::string path, st
 
 void AdminValueRegistry::RemoveByContext(const Context* context) {
     if (!Ostrel::SuperUser::IsActive()) return;
-    const AdminPins& pins = AdminPins::Current();
-    const std::vector<std::string> pinned = pins.pinnedPaths ? pins.pinnedPaths() : std::vector<std::string>{};
-    std::vector<AdminMember> noted;
-    for (const auto& [member, data] : std::vector<Record>(Values())) {
-        if (data.Context != context) continue;
-        if (pins.removePinnedField && std::find(pinned.begin(), pinned.end(), data.Path) != pinned.end())
-            pins.removePinnedField(data.Path);
-        noted.push_back(member);
-    }
-    std::erase_if(Values(), [&](const Record& r) { return std::find(noted.begin(), noted.end(), r.first) != noted.end(); });
+    RemoveRecords(Values(), context, AdminPins::Current().removePinnedField,
+                  [](const Record& r) -> const std::string& { return r.second.Path; });
 }
 
 const std::vector<AdminValueRegistry::Record>& AdminValueRegistry::MemberData() { return Values(); }
@@ -376,15 +384,8 @@ void AdminMethodRegistry::RegisterMethod(void* instance, const Engine::MethodInf
 
 void AdminMethodRegistry::RemoveByContext(const Context* context) {
     if (!Ostrel::SuperUser::IsActive()) return;
-    const AdminPins& pins = AdminPins::Current();
-    const std::vector<std::string> pinned = pins.pinnedPaths ? pins.pinnedPaths() : std::vector<std::string>{};
-    std::vector<std::string> noted;
-    for (const auto& [path, data] : std::vector<Record>(Methods())) {
-        if (data.Context != context) continue;
-        if (pins.removePinnedButton && std::find(pinned.begin(), pinned.end(), path) != pinned.end()) pins.removePinnedButton(path);
-        noted.push_back(path);
-    }
-    std::erase_if(Methods(), [&](const Record& r) { return std::find(noted.begin(), noted.end(), r.first) != noted.end(); });
+    RemoveRecords(Methods(), context, AdminPins::Current().removePinnedButton,
+                  [](const Record& r) -> const std::string& { return r.first; });
 }
 
 const std::vector<AdminMethodRegistry::Record>& AdminMethodRegistry::MethodData() { return Methods(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AdminScenes.h"
+#include "app/tests/AdminShotSupport.h"
 #include "app/tests/GameplaySceneTestSupport.h"
 #include "architecture/Admin.h"
 #include "architecture/admin/KelvarAdminPanel.h"
@@ -45,11 +46,7 @@ protected:
         Offscreen::TearDown();
     }
     static Engine::GameObject* Part(Engine::GameObject* root, const std::string& name) {
-        if (!root || !root->ActiveInHierarchy()) return nullptr;
-        if (root->Name() == name) return root;
-        for (Engine::GameObject* child : root->Children())
-            if (Engine::GameObject* found = Part(child, name)) return found;
-        return nullptr;
+        return Lexora::AppTesting::AdminShots::Part(root, name);
     }
     Engine::GameObject* Shown(const std::string& name) const { return Part(Quenor::Ostrel::UIElements::AdminPanel(), name); }
     static Vector2 Centre(Engine::GameObject* go) {

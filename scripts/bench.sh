@@ -6,9 +6,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash scripts/setup.sh
 bash scripts/build-data.sh
-export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
+. scripts/ccache-env.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXORA_TESTS=OFF -DLEXORA_BENCH=ON >/dev/null
-cmake --build build/bench -j "$(nproc)" --target benches
+cmake --build build/bench -j "$(bash scripts/jobs.sh compile)" --target benches
 shopt -s nullglob
 status=0
 for bench in build/bench/bench/bin/*; do

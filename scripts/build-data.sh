@@ -51,9 +51,9 @@ if [ $force -eq 0 ] && [ -f "$stamp_file" ] && [ "$(cat "$stamp_file")" = "$stam
 fi
 start=$SECONDS
 
-export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
+. scripts/ccache-env.sh
 cmake -S . -B build/data -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXORA_TESTS=OFF -DLEXORA_BENCH=OFF >/dev/null
-cmake --build build/data -j "$jobs" --target lexora_dictionary_builder lexora_level_generator lexora_level_validator \
+cmake --build build/data -j "$(bash scripts/jobs.sh compile)" --target lexora_dictionary_builder lexora_level_generator lexora_level_validator \
   lexora_level_pack >/dev/null
 
 export LC_ALL=C.UTF-8

@@ -4,12 +4,12 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 seconds="${FUZZ_SECONDS:-10}"
-export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
+. scripts/ccache-env.sh
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLEXORA_TESTS=OFF -DLEXORA_BENCH=OFF -DLEXORA_FUZZ=ON -DLEXORA_SANITIZE=ON >/dev/null
 targets=$(cmake --build build/fuzz --target help | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\):.*/\1/p' | sort -u)
 [ -n "$targets" ] || { echo "fuzz: no targets"; exit 0; }
-cmake --build build/fuzz -j "$(nproc)" --target $targets
+cmake --build build/fuzz -j "$(bash scripts/jobs.sh compile)" --target $targets
 mkdir -p build/fuzz/corpus
 pids=()
 for t in $targets; do

@@ -6,21 +6,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash scripts/setup.sh
 bash scripts/build-data.sh
-jobs="$(nproc)"
-# A sanitized compile of a batch of library sources takes up to 3 GiB, 2 on average (batches of test
-# files and the largest batches have pools of their own, sized in CMakeLists.txt), and the two links the
-# build runs at once up to about 3 GiB each (the game is one library per folder, linked by lld with line tables only): as
-# many compiles at once as the memory holds beside both links and 2 GiB for the system.
-mem_gib=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)
-asan_jobs=$(( (mem_gib - 8) / 2 ))
-[ "$asan_jobs" -ge 1 ] || asan_jobs=1
-[ "$asan_jobs" -le "$jobs" ] || asan_jobs="$jobs"
-# A sanitized test of the menu's screens holds up to about 2.5 GiB: as many tests at once as the memory
-# holds, beside 2 GiB for the system.
-test_jobs=$(( (mem_gib - 2) * 2 / 5 ))
-[ "$test_jobs" -ge 1 ] || test_jobs=1
-[ "$test_jobs" -le "$jobs" ] || test_jobs="$jobs"
-export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
+# Compiles and tests at once as the memory holds (scripts/jobs.sh), never more than the cores.
+asan_jobs="$(bash scripts/jobs.sh compile asan)"
+test_jobs="$(bash scripts/jobs.sh test)"
+. scripts/ccache-env.sh
 export CTEST_OUTPUT_ON_FAILURE=1
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXORA_SANITIZE=ON >/dev/null

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds a tree from scratch with every compile measured (wall time and peak memory, the compiler cache
+# off) and prints the heaviest translation units.
+#   bash scripts/measure-compiles.sh [relwithdebinfo|asan|release] [TARGET...]
+#   bash scripts/measure-compiles.sh --report LOG [N]     # the table of an earlier run's log
+# The tree is build/measure-<type>; its log build/measure-<type>/compiles.log.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+report() {
+  local log="$1" n="${2:-10}"
+  echo "heaviest by memory (peak MiB, seconds, unit):"
+  sort -k2,2nr "$log" | head -n "$n" | awk '{printf "  %6.0f MiB %6.1f s  %s\n", $2 / 1024, $1, $3}'
+  echo "slowest (seconds, peak MiB, unit):"
+  sort -k1,1nr "$log" | head -n "$n" | awk '{printf "  %6.1f s %6.0f MiB  %s\n", $1, $2 / 1024, $3}'
+  awk '{s += $1; if ($2 > m) m = $2} END {printf "%d units, %.0f compile-seconds in all, peak %.0f MiB\n", NR, s, m / 1024}' "$log"
+}
+
+if [ "${1:-}" = --report ]; then
+  report "$2" "${3:-10}"
+  exit 0
+fi
+
+type="${1:-relwithdebinfo}"
+[ $# -gt 0 ] && shift
+case "$type" in
+  relwithdebinfo) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  asan) flags=(-DCMAKE_BUILD_TYPE=Debug -DLEXORA_SANITIZE=ON) ;;
+  *) echo "measure-compiles: unknown build type $type" >&2; exit 2 ;;
+esac
+tree="build/measure-$type"
+log="$root/$tree/compiles.log"
+rm -rf "$tree"
+mkdir -p "$tree"
+: > "$log"
+export CCACHE_DISABLE=1
+jobs="$(bash scripts/jobs.sh compile)"
+cmake -S . -B "$tree" -G Ninja "${flags[@]}" \
+  "-DCMAKE_CXX_COMPILER_LAUNCHER=" "-DCMAKE_C_COMPILER_LAUNCHER=" \
+  "-DLEXORA_COMPILE_LAUNCHER=$root/scripts/compile-launcher.sh $log" >/dev/null
+cmake --build "$tree" -j "$jobs" ${1:+--target "$@"}
+report "$log"

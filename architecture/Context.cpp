@@ -370,3 +370,8 @@ void Context::Dismantle() {
 }
 
 }  // namespace Quenor::Kelvar
+
+// Type descriptions of Context.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Context, "Quenor.Kelvar.Context") { t.Base<Engine::Component>(); }
+}  // namespace Quenor::Kelvar

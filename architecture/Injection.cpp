@@ -80,3 +80,8 @@ std::optional<std::vector<const Engine::MethodInfo*>> TypeInfoExtensions::GetAdm
 }
 
 }  // namespace Quenor::Kelvar
+
+// Type descriptions of Injection.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Lazy<void>, "Quenor.Kelvar.Lazy") {}
+}  // namespace Quenor::Kelvar

@@ -311,3 +311,10 @@ Engine::TimeSpan DurablePersistentInventory::GetRemainingTime(std::string_view t
 }
 
 }  // namespace Quenor::Kelvar
+
+// Type descriptions of Inventory.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Item, "Quenor.Kelvar.Item") { t.Module("Kelvar"); }
+LEXORA_TYPE(ConsumableItem, "Quenor.Kelvar.ConsumableItem") { t.Module("Kelvar").Base<Item>(); }
+LEXORA_TYPE(DurableItem, "Quenor.Kelvar.DurableItem") { t.Module("Kelvar").Base<Item>(); }
+}  // namespace Quenor::Kelvar

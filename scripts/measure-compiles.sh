@@ -3,6 +3,7 @@
 # off) and prints the heaviest translation units.
 #   bash scripts/measure-compiles.sh [relwithdebinfo|asan|release] [TARGET...]
 #   bash scripts/measure-compiles.sh --report LOG [N]     # the table of an earlier run's log
+#   bash scripts/measure-compiles.sh --file TREE SOURCE... # sources alone, with the flags of TREE's unit
 # The tree is build/measure-<type>; its log build/measure-<type>/compiles.log.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,6 +20,36 @@ report() {
 
 if [ "${1:-}" = --report ]; then
   report "$2" "${3:-10}"
+  exit 0
+fi
+
+if [ "${1:-}" = --file ]; then
+  tree="$2"; shift 2
+  for src in "$@"; do
+    src="$(realpath "$src")"
+    # The flags of the unit that holds the source (its batch, or itself).
+    cmd="$(python3 - "$tree/compile_commands.json" "$src" <<'PY'
+import json, os, shlex, sys
+units = json.load(open(sys.argv[1]))
+src = sys.argv[2]
+for u in units:
+    f = u["file"]
+    if f == src or (f.endswith(".cxx") and os.path.exists(f) and ('"%s"' % src) in open(f).read()):
+        args = shlex.split(u["command"])
+        if os.path.basename(args[0]) == "ccache": args = args[1:]
+        out = []
+        skip = False
+        for a in args:
+            if skip: skip = False; continue
+            if a in ("-o", "-c"): skip = True; continue
+            out.append(a)
+        print(shlex.join(out + ["-o", "/dev/null", "-c", src]))
+        break
+PY
+)"
+    [ -n "$cmd" ] || { echo "measure-compiles: $src is in no unit of $tree" >&2; continue; }
+    (cd "$tree" && eval "CCACHE_DISABLE=1 /usr/bin/time -f '%e s %M KiB  $src' $cmd ${LEXORA_MEASURE_FLAGS:-}")
+  done
   exit 0
 fi
 

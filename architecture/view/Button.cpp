@@ -79,3 +79,8 @@ void Button::DoStateTransition(SelectionState state, bool instant) {
 }
 
 }  // namespace Quenor::Kelvar
+
+// Type descriptions of Button.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Button, "Quenor.Kelvar.Button") { t.Base<Engine::Selectable>(); }
+}  // namespace Quenor::Kelvar

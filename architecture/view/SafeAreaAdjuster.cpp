@@ -94,3 +94,14 @@ void SafeAreaAdjuster::OnDestroy() {
 }
 
 }  // namespace Quenor::Kelvar
+
+// Type descriptions of SafeAreaAdjuster.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(SafeAreaAdjuster, "Quenor.Kelvar.SafeAreaAdjuster") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(isBannerAreaEnabled);
+    LEXORA_FIELD(isAutoScale);
+    LEXORA_FIELD(isScaleForIphone);
+    LEXORA_FIELD(simulateOnPlay);
+}
+}  // namespace Quenor::Kelvar

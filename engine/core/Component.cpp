@@ -30,3 +30,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopAllRoutines() { Routines::StopAll(std::weak_ptr<void>(weak_from_this())); }
 
 }  // namespace Engine
+
+// Type descriptions of Component.h.
+namespace Engine {
+LEXORA_TYPE(Component, "Engine.Component") { t.Module("Engine").NoFactory(); }
+}  // namespace Engine

@@ -74,6 +74,6 @@ private:
     std::size_t _slot = SIZE_MAX;   // place in the engine's list of live components
 };
 
-LEXORA_TYPE(Component, "Engine.Component") { t.Module("Engine").NoFactory(); }
+LEXORA_DECLARE_TYPE(Component);
 
 }  // namespace Engine

@@ -207,3 +207,12 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const Engine::GameObject* go) {
 }
 
 }  // namespace Engine
+
+// Type descriptions of Canvas.h.
+namespace Engine {
+LEXORA_TYPE(Camera, "Engine.Camera") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(Canvas, "Engine.Canvas") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(CanvasScaler, "Engine.CanvasScaler") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(CanvasGroup, "Engine.CanvasGroup") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(GraphicRaycaster, "Engine.GraphicRaycaster") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

@@ -93,3 +93,8 @@ void ClipAnimation::Update() {
 }
 
 }  // namespace Engine
+
+// Type descriptions of ClipAnimation.h.
+namespace Engine {
+LEXORA_TYPE(ClipAnimation, "Engine.ClipAnimation") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

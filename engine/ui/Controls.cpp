@@ -415,3 +415,10 @@ void ScrollRect::LateUpdate() {
 }
 
 }  // namespace Engine
+
+// Type descriptions of Controls.h.
+namespace Engine {
+LEXORA_TYPE(Selectable, "Engine.Selectable") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(Slider, "Engine.Slider") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(ScrollRect, "Engine.ScrollRect") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

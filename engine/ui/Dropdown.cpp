@@ -193,3 +193,10 @@ void Dropdown::OnDestroy() {
 }
 
 }  // namespace Engine
+
+// Type descriptions of Dropdown.h.
+namespace Engine {
+LEXORA_TYPE(DropdownItem, "Engine.DropdownItem") { t.Module("Engine").Base<Selectable>(); }
+LEXORA_TYPE(DropdownBlocker, "Engine.DropdownBlocker") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(Dropdown, "Engine.Dropdown") { t.Module("Engine").Base<Selectable>(); }
+}  // namespace Engine

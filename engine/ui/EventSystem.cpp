@@ -296,3 +296,8 @@ void EventSystem::Update() {
 }
 
 }  // namespace Engine
+
+// Type descriptions of EventSystem.h.
+namespace Engine {
+LEXORA_TYPE(EventSystem, "Engine.EventSystem") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

@@ -361,3 +361,11 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 p) const {
 }
 
 }  // namespace Engine
+
+// Type descriptions of Graphic.h.
+namespace Engine {
+LEXORA_TYPE(Image, "Engine.Image") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(RawImage, "Engine.RawImage") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(Mask, "Engine.Mask") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(RectMask2D, "Engine.RectMask2D") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

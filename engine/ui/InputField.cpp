@@ -120,3 +120,8 @@ void InputField::OnDestroy() {
 }
 
 }  // namespace Engine
+
+// Type descriptions of InputField.h.
+namespace Engine {
+LEXORA_TYPE(Engine::InputField, "InputField") { t.Base<Engine::Component>(); }
+}  // namespace Engine

@@ -554,3 +554,13 @@ void AspectRatioFitter::UpdateRect() {
 }
 
 }  // namespace Engine
+
+// Type descriptions of Layout.h.
+namespace Engine {
+LEXORA_TYPE(LayoutElement, "Engine.LayoutElement") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(HorizontalLayoutGroup, "Engine.HorizontalLayoutGroup") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(VerticalLayoutGroup, "Engine.VerticalLayoutGroup") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(GridLayoutGroup, "Engine.GridLayoutGroup") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(ContentSizeFitter, "Engine.ContentSizeFitter") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(AspectRatioFitter, "Engine.AspectRatioFitter") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

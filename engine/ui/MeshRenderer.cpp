@@ -40,3 +40,8 @@ void MeshRenderer::OnDestroy() { Forget(this); }
 const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledList(); }
 
 }  // namespace Engine
+
+// Type descriptions of MeshRenderer.h.
+namespace Engine {
+LEXORA_TYPE(MeshRenderer, "Engine.MeshRenderer") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

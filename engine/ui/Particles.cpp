@@ -126,3 +126,8 @@ void UIParticleSystem::OnPopulateMesh(Mesh& mesh) {
 }
 
 }  // namespace Engine
+
+// Type descriptions of Particles.h.
+namespace Engine {
+LEXORA_TYPE(Engine::UIParticleSystem, "UIParticleSystem") { t.Base<Engine::MaskableGraphic>(); }
+}  // namespace Engine

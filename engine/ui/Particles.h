@@ -65,6 +65,6 @@ private:
     std::uint32_t _random = 0x9E3779B9u;
 };
 
-LEXORA_TYPE(Engine::UIParticleSystem, "UIParticleSystem") { t.Base<Engine::MaskableGraphic>(); }
+LEXORA_DECLARE_TYPE(Engine::UIParticleSystem);
 
 }  // namespace Engine

@@ -233,3 +233,8 @@ Vector2 LocalPointToScreenPoint(const RectTransform& rect, Vector2 local) {
 
 }  // namespace RectTransformUtility
 }  // namespace Engine
+
+// Type descriptions of RectTransform.h.
+namespace Engine {
+LEXORA_TYPE(RectTransform, "Engine.RectTransform") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

@@ -911,3 +911,8 @@ std::vector<Graphic::SubMesh> Text::SubMeshes() {
 }
 
 }  // namespace Engine
+
+// Type descriptions of Text.h.
+namespace Engine {
+LEXORA_TYPE(Text, "Engine.Text") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

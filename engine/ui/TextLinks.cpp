@@ -17,3 +17,8 @@ void TextLinks::OnPointerClick(PointerEventData& e) {
 }
 
 }  // namespace Engine
+
+// Type descriptions of TextLinks.h.
+namespace Engine {
+LEXORA_TYPE(TextLinks, "Engine.TextLinks") { t.Module("Engine").Base<Component>(); }
+}  // namespace Engine

@@ -166,3 +166,10 @@ void ToggleButton::ChangeState() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of AdminPanelButton.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::AdminPanelButton, "Quenor.Ostrel.AdminPanelButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Ostrel::HeaderArea, "Quenor.Ostrel.HeaderArea") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Ostrel::ToggleButton, "Quenor.Ostrel.ToggleButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

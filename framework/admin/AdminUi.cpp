@@ -122,3 +122,10 @@ Engine::Dropdown* Choice(Engine::GameObject* parent, const std::string& name, Ve
 }
 
 }  // namespace Quenor::Ostrel::AdminUi
+
+// Type descriptions of AdminUi.h.
+namespace Quenor::Ostrel::AdminUi {
+LEXORA_TYPE(Quenor::Ostrel::AdminUi::AdminButton, "Quenor.Ostrel.AdminButton") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
+}  // namespace Quenor::Ostrel::AdminUi

@@ -302,3 +302,13 @@ void CpuUtilizationProviderAndroid::Dispose() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of BatteryTelemetryProviderAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BatteryTelemetryProviderAndroid, "Quenor.Ostrel.Admin.BatteryTelemetryProviderAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseBatteryTelemetryProvider>();
+}
+LEXORA_TYPE(CpuUtilizationProviderAndroid, "Quenor.Ostrel.Admin.CpuUtilizationProviderAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseCpuUtilizationProvider>();
+}
+}  // namespace Quenor::Ostrel

@@ -146,3 +146,8 @@ void DeveloperConsole::Update() {
 void DeveloperConsole::OnDestroy() { _capture.reset(); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of DeveloperConsole.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::DeveloperConsole, "Quenor.Ostrel.DeveloperConsole") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -352,3 +352,10 @@ void DevelopmentMonitoringPanel::OnUnpinButtonClick() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of DevelopmentMonitoringPanel.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::DevelopmentMonitoringPanel, "Quenor.Ostrel.DevelopmentMonitoringPanel") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
+}  // namespace Quenor::Ostrel

@@ -129,3 +129,8 @@ void HomeAdminPanel::SetPenaltyValue(int value) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of HomeAdminPanel.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::HomeAdminPanel, "Quenor.Ostrel.HomeAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -247,3 +247,10 @@ void MonetizationAdminPanel::CreateTestSuites() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of MonetizationAdminPanel.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::MonetizationAdminPanel, "Quenor.Ostrel.MonetizationAdminPanel") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
+}  // namespace Quenor::Ostrel

@@ -336,3 +336,9 @@ void RemoteConfigTab::ShowValue(const std::string& text) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of RemoteConfigTab.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::ModifiedRCValue, "Quenor.Ostrel.ModifiedRCValue") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Ostrel::RemoteConfigTab, "Quenor.Ostrel.RemoteConfigTab") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -131,3 +131,8 @@ void RootAdminPanel::UpdateCanvasSortingOrder(Engine::GameObject* object, int or
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of RootAdminPanel.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::RootAdminPanel, "Quenor.Ostrel.RootAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -82,7 +82,7 @@ public:
     void ChangeScene();
 };
 
-LEXORA_TYPE(Quenor::Ostrel::ScreenShotButton, "Quenor.Ostrel.ScreenShotButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(Quenor::Ostrel::TestSceneChange, "Quenor.Ostrel.TestSceneChange") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::ScreenShotButton);
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::TestSceneChange);
 
 }  // namespace Quenor::Ostrel

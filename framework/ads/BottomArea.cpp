@@ -336,3 +336,9 @@ void BottomArea::ResetListeners() {
 }
 
 }  // namespace Quenor::Ostrel::Monetization
+
+// Type descriptions of BottomArea.h.
+namespace Quenor::Ostrel::Monetization {
+LEXORA_TYPE(SafeArea, "Quenor.Ostrel.Monetization.SafeArea") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BannerArea, "Quenor.Ostrel.Monetization.BannerArea") { t.Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel::Monetization

@@ -75,3 +75,8 @@ void DezSafeAreaAdjuster::ReapplyBannerArea(bool bannerAreaDisabled) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of DezSafeAreaAdjuster.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(DezSafeAreaAdjuster, "Quenor.Ostrel.DezSafeAreaAdjuster") { t.Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

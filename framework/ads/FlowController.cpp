@@ -235,3 +235,13 @@ void FlowController::OnAdShown(const std::string& adId) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of FlowController.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FlowFillData, "Quenor.Ostrel.FlowFillData") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(ID);
+    LEXORA_FIELD(Network);
+    LEXORA_FIELD(ECPM);
+}
+}  // namespace Quenor::Ostrel

@@ -43,3 +43,9 @@ Engine::Routine NoConnectionHardBanner::Cycle() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of PenaltySkin.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PenaltySkin, "Quenor.Ostrel.PenaltySkin") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(NoConnectionHardBanner, "Quenor.Ostrel.NoConnectionHardBanner") { t.Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

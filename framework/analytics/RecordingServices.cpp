@@ -315,3 +315,16 @@ std::string ToString(DependencyStatus status) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of RecordingServices.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AnalyticsServiceSettings, "Quenor.Ostrel.AnalyticsServiceSettings") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(MaxFileBytes);
+    LEXORA_FIELD(MaxFiles);
+    LEXORA_FIELD(CollectorUrl);
+    LEXORA_FIELD(CollectorBatchSize);
+    LEXORA_FIELD(CollectorMaxPendingLines);
+    LEXORA_FIELD(AttributionHost);
+}
+}  // namespace Quenor::Ostrel

@@ -412,3 +412,12 @@ bool AssetBundleManager::IsRefreshing() { return BS().refreshing; }
 void AssetBundleManager::Reset() { BS() = BundleInternal::BundleState{}; }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of AssetBundleManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AssetBundleManager::AssetBundleConfig, "Quenor.Ostrel.AssetBundleManager+AssetBundleConfig") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(ServerURL); LEXORA_FIELD(RefreshInterval); LEXORA_FIELD(RefreshLimit); LEXORA_FIELD(ExpirationTime);
+    LEXORA_FIELD(ForceRefreshHash); LEXORA_FIELD(CountryServerURLMapping);
+}
+}  // namespace Quenor::Ostrel

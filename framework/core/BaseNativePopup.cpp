@@ -73,3 +73,11 @@ void BaseNativePopup::OnAnswer(MessageState answer, const std::string& text) {
 void NativePopupPlaceholder::NotSupported() { Log::Info(TAG, "Native popup is not supported on this platform"); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of BaseNativePopup.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseNativePopup, "Quenor.Ostrel.Core.BaseNativePopup") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativePopupPlaceholder, "Quenor.Ostrel.Core.NativePopupPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseNativePopup>();
+}
+}  // namespace Quenor::Ostrel

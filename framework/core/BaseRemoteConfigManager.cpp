@@ -208,3 +208,11 @@ std::string RemoteConfigManagerPlaceholder::GetValueInternal(const std::string& 
 std::string RemoteConfigManagerPlaceholder::SerializeLastFetchedValues() { return SerializeValues(_LastFetched); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of BaseRemoteConfigManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseRemoteConfigManager, "Quenor.Ostrel.RemoteConfig.BaseRemoteConfigManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(RemoteConfigManagerPlaceholder, "Quenor.Ostrel.RemoteConfig.RemoteConfigManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseRemoteConfigManager>();
+}
+}  // namespace Quenor::Ostrel

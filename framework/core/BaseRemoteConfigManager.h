@@ -90,9 +90,7 @@ public:
     void PeriodicFetch(bool) override {}
 };
 
-LEXORA_TYPE(BaseRemoteConfigManager, "Quenor.Ostrel.RemoteConfig.BaseRemoteConfigManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(RemoteConfigManagerPlaceholder, "Quenor.Ostrel.RemoteConfig.RemoteConfigManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseRemoteConfigManager>();
-}
+LEXORA_DECLARE_TYPE(BaseRemoteConfigManager);
+LEXORA_DECLARE_TYPE(RemoteConfigManagerPlaceholder);
 
 }  // namespace Quenor::Ostrel

@@ -68,3 +68,11 @@ void ConnectionListener::Reset() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of ConnectionListener.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(ConnectionListener::ConnectionParams, "Quenor.Ostrel.ConnectionListener+ConnectionParams") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(interval);
+}
+}  // namespace Quenor::Ostrel

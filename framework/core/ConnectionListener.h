@@ -33,9 +33,6 @@ public:
     static void Reset();   // tests
 };
 
-LEXORA_TYPE(ConnectionListener::ConnectionParams, "Quenor.Ostrel.ConnectionListener+ConnectionParams") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(interval);
-}
+LEXORA_DECLARE_TYPE(ConnectionListener::ConnectionParams);
 
 }  // namespace Quenor::Ostrel

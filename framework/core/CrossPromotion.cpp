@@ -84,3 +84,11 @@ void BaseCrossPromotionManager::SetActions(std::shared_ptr<CrossPromotionActions
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of CrossPromotion.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseCrossPromotionManager, "Quenor.Ostrel.Core.BaseCrossPromotionManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(CrossPromotionManagerPlaceholder, "Quenor.Ostrel.Core.CrossPromotionManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseCrossPromotionManager>();
+}
+}  // namespace Quenor::Ostrel

@@ -81,3 +81,9 @@ void EngineHubPlaceholder::OnApplicationPause(bool paused) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of EngineHub.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseEngineHub, "Quenor.Ostrel.Core.BaseEngineHub") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(EngineHubPlaceholder, "Quenor.Ostrel.Core.EngineHubPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseEngineHub>(); }
+}  // namespace Quenor::Ostrel

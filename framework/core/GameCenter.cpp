@@ -48,3 +48,11 @@ void GameCenterManager::Reset() { GameCenterInstance().reset(); }
 }  // namespace Tools
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of GameCenter.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseGameCenterManager, "Quenor.Ostrel.Core.BaseGameCenterManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(GameCenterManagerPlaceholder, "Quenor.Ostrel.Core.GameCenterManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseGameCenterManager>();
+}
+}  // namespace Quenor::Ostrel

@@ -55,3 +55,19 @@ void BaseMailSender::SendMail(const std::string& email, const std::string& subje
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of LocaleRatingMail.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BasePreciseLocale, "Quenor.Ostrel.Core.BasePreciseLocale") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(PreciseLocalePlaceholder, "Quenor.Ostrel.Core.PreciseLocalePlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BasePreciseLocale>();
+}
+LEXORA_TYPE(BaseInAppRating, "Quenor.Ostrel.Core.BaseInAppRating") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(InAppRatingPlaceholder, "Quenor.Ostrel.Core.InAppRatingPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseInAppRating>();
+}
+LEXORA_TYPE(BaseMailSender, "Quenor.Ostrel.Core.BaseMailSender") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(MailSenderPlaceholder, "Quenor.Ostrel.Core.MailSenderPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseMailSender>();
+}
+}  // namespace Quenor::Ostrel

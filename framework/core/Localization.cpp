@@ -206,3 +206,11 @@ void BaseLocalizedText::OnDestroy() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of Localization.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseLocalizedText, "Quenor.Ostrel.BaseLocalizedText") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+    LEXORA_FIELD(key);
+}
+}  // namespace Quenor::Ostrel

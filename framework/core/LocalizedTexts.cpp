@@ -29,3 +29,17 @@ std::string InternalPubLocalizedText::Shown(std::string text) const {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of LocalizedTexts.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(InternalLocalizedText, "Quenor.Ostrel.InternalLocalizedText") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+    LEXORA_FIELD(_key).Private();
+}
+LEXORA_TYPE(InternalPrivacyLocalizedText, "Quenor.Ostrel.InternalPrivacyLocalizedText") {
+    t.Module("Quenor.Ostrel").Base<InternalLocalizedText>();
+}
+LEXORA_TYPE(InternalPubLocalizedText, "Quenor.Ostrel.InternalPubLocalizedText") {
+    t.Module("Quenor.Ostrel").Base<InternalLocalizedText>();
+}
+}  // namespace Quenor::Ostrel

@@ -91,3 +91,9 @@ BaseLog& Log::Create() {
 void Log::Reset() { _Instance.reset(); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of Log.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseLog, "Quenor.Ostrel.Core.BaseLog") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(LogPlaceholder, "Quenor.Ostrel.Core.LogPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseLog>(); }
+}  // namespace Quenor::Ostrel

@@ -91,3 +91,9 @@ void NativeData::InitMuteCheck() { Instance().InitMuteCheck(); }
 void NativeData::Reset() { Held().reset(); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of NativeData.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseNativeData, "Quenor.Ostrel.Core.BaseNativeData") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativeDataPlaceholder, "Quenor.Ostrel.Core.NativeDataPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
+}  // namespace Quenor::Ostrel

@@ -138,7 +138,7 @@ public:
     static void Reset();   // tests: the next read makes a new platform object
 };
 
-LEXORA_TYPE(BaseNativeData, "Quenor.Ostrel.Core.BaseNativeData") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NativeDataPlaceholder, "Quenor.Ostrel.Core.NativeDataPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
+LEXORA_DECLARE_TYPE(BaseNativeData);
+LEXORA_DECLARE_TYPE(NativeDataPlaceholder);
 
 }  // namespace Quenor::Ostrel

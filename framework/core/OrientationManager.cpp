@@ -194,3 +194,8 @@ void OrientationManager::Reset() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of OrientationManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(OrientationManager, "Quenor.Ostrel.Core.OrientationManager") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -102,3 +102,17 @@ OstrelConditionedParam OstrelConditionedParam::Read(std::string_view text, int f
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of OstrelConditionedParam.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(VariantParam, "Quenor.Ostrel.RemoteConfig.VariantParam") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(value);
+    LEXORA_FIELD(conditions);
+}
+LEXORA_TYPE(OstrelConditionedParam, "Quenor.Ostrel.RemoteConfig.OstrelConditionedParam") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(defaultValue);
+    LEXORA_FIELD(variants);
+}
+}  // namespace Quenor::Ostrel

@@ -283,3 +283,14 @@ std::string OstrelData::GetAppGroupId() { return "group.com." + PublisherWord() 
 std::string OstrelData::GetCloudContainerId() { return "iCloud.com." + PublisherWord() + ".ostrel"; }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of OstrelData.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AppRelatedIds, "Quenor.Ostrel.AppRelatedIds") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(appName);
+    LEXORA_FIELD(iOSbundleId);
+    LEXORA_FIELD(androidBundleId);
+    LEXORA_FIELD(appStoreId);
+}
+}  // namespace Quenor::Ostrel

@@ -154,3 +154,11 @@ DevelopmentMonitoringThermalSnapshot BatteryTelemetryProviderPlaceholder::GetThe
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of ReflectionHelper.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseAssemblyLocator, "Quenor.Ostrel.Core.Internal.BaseAssemblyLocator") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(AssemblyLocatorPlaceholder, "Quenor.Ostrel.Core.Internal.AssemblyLocatorPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
+}
+}  // namespace Quenor::Ostrel

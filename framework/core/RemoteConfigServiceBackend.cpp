@@ -112,3 +112,10 @@ void RemoteConfigServiceBackend::Refetch() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of RemoteConfigServiceBackend.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(RemoteConfigServiceBackend, "Quenor.Ostrel.RemoteConfig.RemoteConfigServiceBackend") {
+    t.Module("Quenor.Ostrel").Base<BaseRemoteConfigManager>();
+}
+}  // namespace Quenor::Ostrel

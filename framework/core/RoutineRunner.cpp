@@ -82,3 +82,8 @@ Engine::RoutineHandle RoutineRunner::SendWebRequest(std::string url, Listener<st
 void RoutineRunner::Stop(const Engine::RoutineHandle& handle) { Engine::Routines::Stop(handle); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of RoutineRunner.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(RoutineRunner, "Quenor.Ostrel.Core.RoutineRunner") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -146,3 +146,10 @@ void QuickActionMono::Reset() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of QuickActionManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(QuickActionManagerAndroid, "Quenor.Ostrel.Core.QuickActionManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseQuickActionManager>();
+}
+}  // namespace Quenor::Ostrel

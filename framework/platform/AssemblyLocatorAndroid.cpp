@@ -45,3 +45,13 @@ void GameCenterManagerAndroid::AuthenticateInternal(std::function<void()> onSucc
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of AssemblyLocatorAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(GameCenterManagerAndroid, "Quenor.Ostrel.Core.GameCenterManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseGameCenterManager>();
+}
+LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
+}
+}  // namespace Quenor::Ostrel

@@ -9,3 +9,10 @@ const Engine::TypeInfo& AssemblyLocatorDesktop::NativePopup() const { return Eng
 const Engine::TypeInfo& AssemblyLocatorDesktop::SocialMediaManager() const { return Engine::TypeOf<SocialMediaManagerDesktop>(); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of AssemblyLocatorDesktop.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Core.Internal.AssemblyLocatorDesktop") {
+    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
+}
+}  // namespace Quenor::Ostrel

@@ -39,3 +39,10 @@ bool BottomAreaBlockerAndroid::ViewExists() { return static_cast<bool>(CustomBot
 void BottomAreaBlockerAndroid::Reset() { CustomBottomView().Reset(); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of BottomAreaBlockerAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BottomAreaBlockerAndroid, "Quenor.Ostrel.Core.BottomAreaBlockerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseBottomAreaBlocker>();
+}
+}  // namespace Quenor::Ostrel

@@ -83,3 +83,10 @@ void CrossPromotionManagerAndroid::ShowPopup(const std::string& appBundleId) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of CrossPromotionManagerAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(CrossPromotionManagerAndroid, "Quenor.Ostrel.Core.CrossPromotionManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseCrossPromotionManager>();
+}
+}  // namespace Quenor::Ostrel

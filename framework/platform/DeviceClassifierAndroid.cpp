@@ -77,3 +77,10 @@ DeviceClass DeviceClassifierAndroid::GetDeviceClass() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of DeviceClassifierAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(DeviceClassifierAndroid, "Quenor.Ostrel.Core.DeviceClassifierAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseDeviceClassifier>();
+}
+}  // namespace Quenor::Ostrel

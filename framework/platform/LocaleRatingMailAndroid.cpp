@@ -117,3 +117,10 @@ std::string InAppRatingAndroid::ErrorName(int code) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of LocaleRatingMailAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PreciseLocaleAndroid, "Quenor.Ostrel.Core.PreciseLocaleAndroid") { t.Module("Quenor.Ostrel").Base<BasePreciseLocale>(); }
+LEXORA_TYPE(InAppRatingAndroid, "Quenor.Ostrel.Core.InAppRatingAndroid") { t.Module("Quenor.Ostrel").Base<BaseInAppRating>(); }
+LEXORA_TYPE(MailSenderAndroid, "Quenor.Ostrel.Core.MailSenderAndroid") { t.Module("Quenor.Ostrel").Base<BaseMailSender>(); }
+}  // namespace Quenor::Ostrel

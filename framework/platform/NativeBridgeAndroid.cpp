@@ -61,3 +61,10 @@ bool AutoRotationDetectorAndroid::AutoRotationEnabled() const {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of NativeBridgeAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AutoRotationDetectorAndroid, "Quenor.Ostrel.Core.AutoRotationDetectorAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseAutoRotationDetector>();
+}
+}  // namespace Quenor::Ostrel

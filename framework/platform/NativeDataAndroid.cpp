@@ -282,3 +282,8 @@ std::optional<IntentExtras> NativeDataAndroid::GetIntentData() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of NativeDataAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(NativeDataAndroid, "Quenor.Ostrel.Core.NativeDataAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
+}  // namespace Quenor::Ostrel

@@ -258,3 +258,8 @@ void NativePopupAndroid::ReleaseFormHandles() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of NativePopupAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(NativePopupAndroid, "Quenor.Ostrel.Core.NativePopupAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativePopup>(); }
+}  // namespace Quenor::Ostrel

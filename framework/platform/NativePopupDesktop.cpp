@@ -316,3 +316,9 @@ void NativeDialogView::OnDestroy() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of NativePopupDesktop.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(NativePopupDesktop, "Quenor.Ostrel.Core.NativePopupDesktop") { t.Module("Quenor.Ostrel").Base<BaseNativePopup>(); }
+LEXORA_TYPE(NativeDialogView, "Quenor.Ostrel.Core.NativeDialogView") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

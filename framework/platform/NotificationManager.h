@@ -102,10 +102,8 @@ public:
     void Cancel(int) override {}
 };
 
-LEXORA_TYPE(BaseNotificationManager, "Quenor.Ostrel.Tools.Internal.BaseNotificationManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NotificationManagerPlaceholder, "Quenor.Ostrel.Tools.Internal.NotificationManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
-}
+LEXORA_DECLARE_TYPE(BaseNotificationManager);
+LEXORA_DECLARE_TYPE(NotificationManagerPlaceholder);
 
 }  // namespace Tools::Internal
 

@@ -149,3 +149,10 @@ std::optional<RespondedNotification> NotificationManagerAndroid::GetLastResponde
 
 }  // namespace Tools::Internal
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of NotificationManagerAndroid.h.
+namespace Quenor::Ostrel::Tools::Internal {
+LEXORA_TYPE(NotificationManagerAndroid, "Quenor.Ostrel.Tools.Internal.NotificationManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
+}
+}  // namespace Quenor::Ostrel::Tools::Internal

@@ -141,3 +141,10 @@ void NotificationManagerDesktop::Cancel(int uniqueId) {
 std::optional<RespondedNotification> NotificationManagerDesktop::GetLastRespondedNotification() { return _lastResponded; }
 
 }  // namespace Quenor::Ostrel::Tools::Internal
+
+// Type descriptions of NotificationManagerDesktop.h.
+namespace Quenor::Ostrel::Tools::Internal {
+LEXORA_TYPE(NotificationManagerDesktop, "Quenor.Ostrel.Tools.Internal.NotificationManagerDesktop") {
+    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
+}
+}  // namespace Quenor::Ostrel::Tools::Internal

@@ -134,3 +134,10 @@ void SocialMediaManagerDesktop::Share(const ImageBytes& image, const std::string
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of Sharing.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(SocialMediaManagerDesktop, "Quenor.Ostrel.Core.SocialMediaManagerDesktop") {
+    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
+}
+}  // namespace Quenor::Ostrel

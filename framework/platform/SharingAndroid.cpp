@@ -76,3 +76,13 @@ std::optional<std::string> NativeGalleryAndroid::SaveImageToGallery(const ImageB
 void NativeGalleryAndroid::SetScreenResolution(int width, int height) { Engine::Application::SetScreenSize(width, height); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of SharingAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(SocialMediaManagerAndroid, "Quenor.Ostrel.Core.SocialMediaManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
+}
+LEXORA_TYPE(NativeGalleryAndroid, "Quenor.Ostrel.Core.NativeGalleryAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseNativeGallery>();
+}
+}  // namespace Quenor::Ostrel

@@ -176,3 +176,9 @@ void BasePrivacyCaller::Awake() {
 }
 
 }  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of DefaultGdprPopup.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(DefaultGdprPopup, "Quenor.Ostrel.Privacy.DefaultGdprPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(BasePrivacyCaller, "Quenor.Ostrel.Privacy.BasePrivacyCaller") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel::Privacy

@@ -51,3 +51,8 @@ void PrivacyTemplates::Register() {
 }
 
 }  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of DefaultPrivacyPopup.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(DefaultPrivacyPopup, "Quenor.Ostrel.Privacy.DefaultPrivacyPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel::Privacy

@@ -19,7 +19,7 @@ public:
     void Start() override;
 };
 
-LEXORA_TYPE(DefaultPrivacyPopup, "Quenor.Ostrel.Privacy.DefaultPrivacyPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DefaultPrivacyPopup);
 
 namespace PrivacyTemplates {
 // Registers the framework's consent templates ("OstrelPrivacyPopup", "OstrelPrivacyPanel",

@@ -69,10 +69,8 @@ public:
 
 }  // namespace Internal
 
-LEXORA_TYPE(BaseNativeConsent, "Quenor.Ostrel.Privacy.BaseNativeConsent") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NativeConsentPlaceholder, "Quenor.Ostrel.Privacy.NativeConsentPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseNativeConsent>();
-}
-LEXORA_TYPE(NativeConsentAndroid, "Quenor.Ostrel.Privacy.NativeConsentAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativeConsent>(); }
+LEXORA_DECLARE_TYPE(BaseNativeConsent);
+LEXORA_DECLARE_TYPE(NativeConsentPlaceholder);
+LEXORA_DECLARE_TYPE(NativeConsentAndroid);
 
 }  // namespace Quenor::Ostrel::Privacy

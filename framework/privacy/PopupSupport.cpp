@@ -129,3 +129,8 @@ PrivacyClick* Button(const char* name, GameObject* parent, Vector2 size, Vector2
 }  // namespace PopupLook
 
 }  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of PopupSupport.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(PrivacyClick, "Quenor.Ostrel.Privacy.PrivacyClick") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel::Privacy

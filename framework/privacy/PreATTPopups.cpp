@@ -138,3 +138,13 @@ void RegisterPreATTTemplates() {
 }
 
 }  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of PreATTPopups.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(DefaultATTPopup, "Quenor.Ostrel.Privacy.DefaultATTPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(PreATTEmptyPopup, "Quenor.Ostrel.Privacy.PreATTEmptyPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(PreATTNativePopup, "Quenor.Ostrel.Privacy.PreATTNativePopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(PreATTContentSizeFitter, "Quenor.Ostrel.Privacy.PreATTContentSizeFitter") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
+}  // namespace Quenor::Ostrel::Privacy

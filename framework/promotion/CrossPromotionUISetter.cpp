@@ -106,3 +106,9 @@ void CrossPromotionUISetter::Refresh(float) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of CrossPromotionUISetter.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(CrossPromotionField, "Quenor.Ostrel.CrossPromotionField") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(CrossPromotionUISetter, "Quenor.Ostrel.CrossPromotionUISetter") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

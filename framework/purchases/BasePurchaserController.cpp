@@ -308,4 +308,6 @@ void BasePurchaserController::SetPurchasedSubscriptions(const std::vector<std::s
 std::vector<std::string> BasePurchaserController::GetExpiredSubscriptions() { return ReadList(PurchaseKeys::EXPIRED_SUBSCRIPTIONS); }
 void BasePurchaserController::SetExpiredSubscriptions(const std::vector<std::string>& ids) { WriteList(PurchaseKeys::EXPIRED_SUBSCRIPTIONS, ids); }
 
+LEXORA_TYPE(BasePurchaserController, "Quenor.Ostrel.BasePurchaserController") { t.Module("Quenor.Ostrel"); }
+
 }  // namespace Quenor::Ostrel

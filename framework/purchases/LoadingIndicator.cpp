@@ -24,3 +24,8 @@ void LoadingIndicator::Update() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of LoadingIndicator.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(LoadingIndicator, "Quenor.Ostrel.LoadingIndicator") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

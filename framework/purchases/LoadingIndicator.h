@@ -24,6 +24,6 @@ private:
     float _angle = 0;   // in (-360, 0]
 };
 
-LEXORA_TYPE(LoadingIndicator, "Quenor.Ostrel.LoadingIndicator") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(LoadingIndicator);
 
 }  // namespace Quenor::Ostrel

@@ -251,3 +251,13 @@ void MainPurchaser::CheckSubscriptions() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of MainPurchaser.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseMainPurchaser, BaseAssemblyLocator::MAIN_PURCHASER_BASE) { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(MainPurchaserPlaceholder, "Quenor.Ostrel.MainPurchaserPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseMainPurchaser>();
+}
+LEXORA_TYPE(MainPurchaserAndroid, "Quenor.Ostrel.MainPurchaserAndroid") { t.Module("Quenor.Ostrel").Base<BaseMainPurchaser>(); }
+LEXORA_TYPE(MainPurchaser, "Quenor.Ostrel.MainPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
+}  // namespace Quenor::Ostrel

@@ -68,3 +68,11 @@ QuenorProduct::QuenorProduct(std::string id, ProductType type, float price, Tran
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of PurchaseTypes.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PurchaseData, "Quenor.Ostrel.PurchaseData") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(ProductId); LEXORA_FIELD(TransactionId); LEXORA_FIELD(Price); LEXORA_FIELD(DateTime);
+}
+}  // namespace Quenor::Ostrel

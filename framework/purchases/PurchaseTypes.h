@@ -93,9 +93,6 @@ struct PurchaseKeys {
     static bool HoldsSubscription() { return !Engine::PlayerPrefs::GetString(SUBSCRIPTIONS).empty(); }
 };
 
-LEXORA_TYPE(PurchaseData, "Quenor.Ostrel.PurchaseData") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(ProductId); LEXORA_FIELD(TransactionId); LEXORA_FIELD(Price); LEXORA_FIELD(DateTime);
-}
+LEXORA_DECLARE_TYPE(PurchaseData);
 
 }  // namespace Quenor::Ostrel

@@ -219,3 +219,10 @@ void SamsungPurchaser::RestorePurchases(std::function<void(RestorePurchasesResul
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of SamsungPurchaser.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseSamsungIapPlugin, "Quenor.Ostrel.BaseSamsungIapPlugin") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(SamsungIapFake, "Quenor.Ostrel.SamsungIapFake") { t.Module("Quenor.Ostrel").Base<BaseSamsungIapPlugin>(); }
+LEXORA_TYPE(SamsungPurchaser, "Quenor.Ostrel.SamsungPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
+}  // namespace Quenor::Ostrel

@@ -536,3 +536,12 @@ std::string YooKassaPurchaser::GetProductPriceString(const std::string& productI
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of YooKassaPurchaser.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PaymentServiceSettings, "Quenor.Ostrel.PaymentServiceSettings") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(BaseAddress);
+}
+LEXORA_TYPE(YooKassaPurchaser, "Quenor.Ostrel.YooKassaPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
+}  // namespace Quenor::Ostrel

@@ -100,10 +100,7 @@ private:
     void RemoveFocusListener();
 };
 
-LEXORA_TYPE(PaymentServiceSettings, "Quenor.Ostrel.PaymentServiceSettings") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(BaseAddress);
-}
-LEXORA_TYPE(YooKassaPurchaser, "Quenor.Ostrel.YooKassaPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
+LEXORA_DECLARE_TYPE(PaymentServiceSettings);
+LEXORA_DECLARE_TYPE(YooKassaPurchaser);
 
 }  // namespace Quenor::Ostrel

@@ -185,3 +185,8 @@ void FaqController::TestConfiguration() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqController.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqController, "Quenor.Ostrel.FaqController") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -316,3 +316,13 @@ void FaqHelpCenterArticle::OpenArticle() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqHelpCenter.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqClick, "Quenor.Ostrel.FaqClick") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(FaqHelpCenter, "Quenor.Ostrel.FaqHelpCenter") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(FaqHelpCenterSectionButton, "Quenor.Ostrel.FaqHelpCenterSectionButton") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
+LEXORA_TYPE(FaqHelpCenterArticle, "Quenor.Ostrel.FaqHelpCenterArticle") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -120,3 +120,11 @@ std::vector<std::string> FaqHelpCenterArticleRenderer::BlockTexts() const {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqHelpCenterArticleRenderer.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqHelpCenterArticleText, "Quenor.Ostrel.FaqHelpCenterArticleText") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(FaqHelpCenterArticleRenderer, "Quenor.Ostrel.FaqHelpCenterArticleRenderer") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
+}  // namespace Quenor::Ostrel

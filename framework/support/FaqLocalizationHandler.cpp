@@ -165,3 +165,8 @@ const std::string& FaqLocalizationHandler::Text(const std::string& key) const {
 std::string FaqLocalizationHandler::ShippedTable() { return Engine::Resources::LoadText("Faq/FaqTranslations.csv").value_or(""); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqLocalizationHandler.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqLocalizationHandler, "Quenor.Ostrel.FaqLocalizationHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

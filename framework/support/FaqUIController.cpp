@@ -141,3 +141,8 @@ void FaqUIController::HandleError() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqUIController.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqUIController, "Quenor.Ostrel.FaqUIController") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -59,3 +59,8 @@ void HelpCenterProvider::GetArticle(HelpCenterCallback<ArticleResult> callback, 
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of HelpCenterProvider.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(HelpCenterProvider, "Quenor.Ostrel.HelpCenterProvider") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -12,3 +12,13 @@ HelpCenterConfig::HelpCenterConfig() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of HelpCenterTypes.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(HelpCenterConfig, "Quenor.Ostrel.HelpCenterConfig") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(faqEnabled);
+    LEXORA_FIELD(emailAddress);
+    LEXORA_FIELD(vipEmailAddress);
+}
+}  // namespace Quenor::Ostrel

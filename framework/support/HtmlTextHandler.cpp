@@ -294,3 +294,8 @@ std::string HtmlTextHandler::GetVideoURL(const std::string& raw) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of HtmlTextHandler.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(HtmlTextHandler, "Quenor.Ostrel.HtmlTextHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -131,3 +131,8 @@ std::string LinkHandler::GetArticleLocale(const std::string& url) {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of LinkHandler.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(LinkHandler, "Quenor.Ostrel.LinkHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

@@ -199,3 +199,8 @@ void ForceUpdatePanel::OpenStorePage() {
 void ForceUpdatePanel::Close() { Engine::Destroy(GameObject()); }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of Updater.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(ForceUpdatePanel, "Quenor.Ostrel.ForceUpdatePanel") { t.Base<Engine::Component>(); }
+}  // namespace Quenor::Ostrel

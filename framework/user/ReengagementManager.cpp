@@ -179,3 +179,13 @@ void ReengagementManager::Reset() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of ReengagementManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(ReengagementConfig, "Quenor.Ostrel.ReengagementConfig") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(enabled);
+    LEXORA_FIELD(min_inactive_days);
+    LEXORA_FIELD(no_ads_days);
+}
+}  // namespace Quenor::Ostrel

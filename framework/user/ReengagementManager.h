@@ -43,11 +43,6 @@ public:
     static void Reset();   // tests: not started, nothing noted, no listeners
 };
 
-LEXORA_TYPE(ReengagementConfig, "Quenor.Ostrel.ReengagementConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(enabled);
-    LEXORA_FIELD(min_inactive_days);
-    LEXORA_FIELD(no_ads_days);
-}
+LEXORA_DECLARE_TYPE(ReengagementConfig);
 
 }  // namespace Quenor::Ostrel

@@ -550,3 +550,18 @@ void UserData::Reset() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of UserData.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PendingNoAdsGrant, "Quenor.Ostrel.PendingNoAdsGrant") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(days).Mark(JsonAlias{"d"});
+    LEXORA_FIELD(reason).Mark(JsonAlias{"r"});
+    LEXORA_FIELD(queuedAtUtc).Mark(JsonAlias{"t"});
+}
+LEXORA_TYPE(PendingProGrant, "Quenor.Ostrel.PendingProGrant") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(days).Mark(JsonAlias{"d"});
+    LEXORA_FIELD(queuedAtUtc).Mark(JsonAlias{"t"});
+}
+}  // namespace Quenor::Ostrel

@@ -87,3 +87,12 @@ std::optional<std::string> UserDataService::ItemUrl(const std::string& apiUrl, c
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of UserDataService.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(UserDataService, "Quenor.Ostrel.UserDataService") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(ApiUrl);
+    LEXORA_FIELD(AllowedHosts);
+}
+}  // namespace Quenor::Ostrel

@@ -154,3 +154,10 @@ void UserDataSynchronizerAndroid::SetSpecificCloudData(const std::string& key, c
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of UserDataSynchronizerAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(UserDataSynchronizerAndroid, "Quenor.Ostrel.UserDataSynchronizerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseUserDataSynchronizer>();
+}
+}  // namespace Quenor::Ostrel

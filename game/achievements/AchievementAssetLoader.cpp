@@ -26,3 +26,13 @@ Engine::Vector2 AchievementAssetLoader::GetTextAnchor(std::string_view categoryI
     auto it = _lookup.find(categoryId);
     return it == _lookup.end() ? Engine::Vector2(0.5f, 0.5f) : it->second.textAnchor;
 }
+
+// Type descriptions of AchievementAssetLoader.h.
+LEXORA_TYPE(AchievementCategoryIcon, "AchievementCategoryIcon") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(categoryId); LEXORA_FIELD(icon); LEXORA_FIELD(textAnchor);
+}
+LEXORA_TYPE(AchievementAssetLoader, "AchievementAssetLoader") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(_categoryIcons);
+}

@@ -43,11 +43,5 @@ private:
     std::map<std::string, AchievementCategoryIcon, std::less<>> _lookup;
 };
 
-LEXORA_TYPE(AchievementCategoryIcon, "AchievementCategoryIcon") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(categoryId); LEXORA_FIELD(icon); LEXORA_FIELD(textAnchor);
-}
-LEXORA_TYPE(AchievementAssetLoader, "AchievementAssetLoader") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_categoryIcons);
-}
+LEXORA_DECLARE_TYPE(AchievementCategoryIcon);
+LEXORA_DECLARE_TYPE(AchievementAssetLoader);

@@ -101,3 +101,8 @@ void AchievementItemView::ResetForPool() {
     }
     _model.reset();
 }
+
+// Type descriptions of AchievementItemView.h.
+LEXORA_TYPE(AchievementItemView, "AchievementItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(AchievementItemViewPool, "AchievementItemViewPool") {}
+LEXORA_TYPE(LockedAchievementItemViewPool, "LockedAchievementItemViewPool") {}

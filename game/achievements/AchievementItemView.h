@@ -94,6 +94,6 @@ public:
 class AchievementItemViewPool : public Quenor::Kelvar::ObjectPool<AchievementItemView> {};
 class LockedAchievementItemViewPool : public Quenor::Kelvar::ObjectPool<AchievementItemView> {};
 
-LEXORA_TYPE(AchievementItemView, "AchievementItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(AchievementItemViewPool, "AchievementItemViewPool") {}
-LEXORA_TYPE(LockedAchievementItemViewPool, "LockedAchievementItemViewPool") {}
+LEXORA_DECLARE_TYPE(AchievementItemView);
+LEXORA_DECLARE_TYPE(AchievementItemViewPool);
+LEXORA_DECLARE_TYPE(LockedAchievementItemViewPool);

@@ -423,3 +423,15 @@ void AchievementProgressService::RequestRefresh() {
     Engine::Debug::Log("[ACH] RequestRefresh called");
     _onRefreshRequested();
 }
+
+// Type descriptions of AchievementProgressService.h.
+LEXORA_TYPE(AchievementPlatformCache::Entry, "AchievementPlatformCache+Entry") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(percent); LEXORA_FIELD(unlockDate);
+}
+LEXORA_TYPE(AchievementPlatformCache, "AchievementPlatformCache") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(entries);
+}
+LEXORA_TYPE(IAchievementProgressService, "IAchievementProgressService") { t.NoFactory(); }
+LEXORA_TYPE(AchievementProgressService, "AchievementProgressService") { t.Interface<IAchievementProgressService>(); }

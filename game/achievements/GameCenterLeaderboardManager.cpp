@@ -20,3 +20,9 @@ void GameCenterLeaderboardManager::SetSevenPlusWordsScore() {
     if (Quenor::Ostrel::SuperUser::IsActive() || !_gameCenterManager) return;
     _gameCenterManager->ReportScore(std::max<std::int64_t>(0, AchievementProgressService::SevenPlusWordCount()), SEVEN_PLUS_WORDS_LEADERBOARD_ID);
 }
+
+// Type descriptions of GameCenterLeaderboardManager.h.
+LEXORA_TYPE(GameCenterLeaderboardManager, "GameCenterLeaderboardManager") {
+    t.Interface<IGameCenterLeaderboardManager>();
+    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

@@ -139,3 +139,10 @@ void GameCenterService::SetNextWeeklyResetTime() {
     const Engine::DateTime next = NextWeeklyReset(Quenor::Ostrel::DateTimeAPI::UtcNow());
     PersistentDataService::SetString(WEEKLY_RESET_KEY, std::to_string(next.ToBinary()));
 }
+
+// Type descriptions of GameCenterService.h.
+LEXORA_TYPE(GameCenterService, "GameCenterService") {
+    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_leaderboardManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

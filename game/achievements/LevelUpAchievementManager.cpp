@@ -143,3 +143,11 @@ void LevelUpAchievementManager::OnAchievementsLoaded(bool success, const LevelUp
     }
     _achievementProgressManager->CachePlatformAchievements(entries);
 }
+
+// Type descriptions of LevelUpAchievementManager.h.
+LEXORA_TYPE(LevelUpAchievementManager, "LevelUpAchievementManager") {
+    t.Interface<ILevelUpAchievementManager>();
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

@@ -18,7 +18,6 @@
 #include "game/achievements/LevelUpManager.h"
 #include "game/achievements/LevelUpService.h"
 
-
 // The build's Play Games ids ("data/achievements/PlayGamesIds.txt"): one "achievement <tier id> <id>"
 // line per tier and "leaderboard level|seven_plus_words <id>"; "#" starts a comment. Checked when read:
 // each tier id once and known, every service id unique; a line that breaks a rule is left out and named.
@@ -62,9 +61,4 @@ private:
     std::shared_ptr<IAchievementProgressService> _achievementProgressManager;
 };
 
-LEXORA_TYPE(LevelUpAchievementManager, "LevelUpAchievementManager") {
-    t.Interface<ILevelUpAchievementManager>();
-    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_achievementProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(LevelUpAchievementManager);

@@ -21,3 +21,9 @@ void LevelUpLeaderboardManager::SetSevenPlusWordsScore() {
     if (Quenor::Ostrel::SuperUser::IsActive() || !_levelUpManager) return;
     _levelUpManager->ReportScore(std::max<std::int64_t>(0, AchievementProgressService::SevenPlusWordCount()), SEVEN_PLUS_WORDS_LEADERBOARD_ID());
 }
+
+// Type descriptions of LevelUpLeaderboardManager.h.
+LEXORA_TYPE(LevelUpLeaderboardManager, "LevelUpLeaderboardManager") {
+    t.Interface<ILevelUpLeaderboardManager>();
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

@@ -135,3 +135,6 @@ void LevelUpManager::HandleAchievementsLoaded(bool success, const AchievementLis
             if (a.IsCompleted) completed.push_back(a.Id);
     reportedAchievements.Replace(completed);
 }
+
+// Type descriptions of LevelUpManager.h.
+LEXORA_TYPE(LevelUpManager, "LevelUpManager") {}

@@ -62,4 +62,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-LEXORA_TYPE(LevelUpManager, "LevelUpManager") {}
+LEXORA_DECLARE_TYPE(LevelUpManager);

@@ -126,3 +126,10 @@ void LevelUpService::UpdateLevelLeaderboard() {
 
 bool LevelUpService::IsCompleteAchievementsFirstTime() const { return PersistentDataService::GetInt(FIRST_TIME_KEY) == 1; }
 void LevelUpService::SetCompleteAchievementsFirstTime(bool value) { PersistentDataService::SetInt(FIRST_TIME_KEY, value ? 1 : 0); }
+
+// Type descriptions of LevelUpService.h.
+LEXORA_TYPE(LevelUpService, "LevelUpService") {
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_leaderboardManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

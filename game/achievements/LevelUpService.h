@@ -60,8 +60,4 @@ private:
     std::shared_ptr<ILevelUpLeaderboardManager> _leaderboardManager;
 };
 
-LEXORA_TYPE(LevelUpService, "LevelUpService") {
-    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_achievementManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_leaderboardManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(LevelUpService);

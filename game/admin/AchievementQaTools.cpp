@@ -389,3 +389,7 @@ void AchievementDebugOverlay::OnGui() {
     gui.EndArea();
     if (action) action();
 }
+
+// Type descriptions of AchievementQaTools.h.
+LEXORA_TYPE(AchievementComparisonTest, "AchievementComparisonTest") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(AchievementDebugOverlay, "AchievementDebugOverlay") { t.Base<Engine::Component>(); }

@@ -91,5 +91,5 @@ private:
     AchievementProgressService::Listener _listener;
 };
 
-LEXORA_TYPE(AchievementComparisonTest, "AchievementComparisonTest") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(AchievementDebugOverlay, "AchievementDebugOverlay") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(AchievementComparisonTest);
+LEXORA_DECLARE_TYPE(AchievementDebugOverlay);

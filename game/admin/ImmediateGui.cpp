@@ -249,3 +249,7 @@ Engine::GameObject* ImmediateGui::FindButton(const std::string& text) const {
         if (s.button && s.text == text) return s.object;
     return nullptr;
 }
+
+// Type descriptions of ImmediateGui.h.
+LEXORA_TYPE(ImmediateGui, "ImmediateGui") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ImmediateGuiClick, "ImmediateGuiClick") { t.Base<Engine::Component>(); }

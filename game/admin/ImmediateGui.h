@@ -102,5 +102,5 @@ public:
     void OnPointerClick(Engine::PointerEventData& e) override;
 };
 
-LEXORA_TYPE(ImmediateGui, "ImmediateGui") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ImmediateGuiClick, "ImmediateGuiClick") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ImmediateGui);
+LEXORA_DECLARE_TYPE(ImmediateGuiClick);

@@ -21,3 +21,6 @@ void GameplayInstaller::RegisterServices(Quenor::Kelvar::Context& c) {
     c.Register<DailyLevelWinViewController>().FromNew().ToSelf().NonLazy();
     c.Register<NotificationTapGameplayHandler>().FromNew().ToSelf().NonLazy();
 }
+
+// Type descriptions of GameplayInstaller.h.
+LEXORA_TYPE(GameplayInstaller, "GameplayInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

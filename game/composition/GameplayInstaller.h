@@ -12,4 +12,4 @@ public:
     static void RegisterStreams(Quenor::Kelvar::Context&) {}
 };
 
-LEXORA_TYPE(GameplayInstaller, "GameplayInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(GameplayInstaller);

@@ -48,3 +48,6 @@ void GameplaySceneStarter::Update() {
         modes->SetGameMode(static_cast<GameMode>(PersistentDataService::GetInt("GameMode")));
     scenes->StartGameplayLevel();
 }
+
+// Type descriptions of GameplayScene.h.
+LEXORA_TYPE(GameplaySceneStarter, "GameplaySceneStarter") { t.Base<Engine::Component>(); }

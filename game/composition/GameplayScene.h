@@ -19,4 +19,4 @@ public:
     void Update() override;
 };
 
-LEXORA_TYPE(GameplaySceneStarter, "GameplaySceneStarter") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(GameplaySceneStarter);

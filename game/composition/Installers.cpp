@@ -233,3 +233,11 @@ void AdminUtilityInstaller::Install(Context& c) {
     c.Register<QuenorScrollAdminTuner>().FromNew().ToSelf().NonLazy();
     c.Register<Quenor::Vibrations::VibrationsPanel>().FromNew().ToSelf().NonLazy();
 }
+
+// Type descriptions of Installers.h.
+LEXORA_TYPE(BootstrapInstaller, "BootstrapInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(BootstrapMonoInstaller, "BootstrapMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(ProjectContextInstaller, "ProjectContextInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(ProjectContextMonoInstaller, "ProjectContextMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(GameplayMonoInstaller, "GameplayMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(AdminUtilityInstaller, "AdminUtilityInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -101,9 +101,9 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(BootstrapInstaller, "BootstrapInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(BootstrapMonoInstaller, "BootstrapMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(ProjectContextInstaller, "ProjectContextInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(ProjectContextMonoInstaller, "ProjectContextMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(GameplayMonoInstaller, "GameplayMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(AdminUtilityInstaller, "AdminUtilityInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(BootstrapInstaller);
+LEXORA_DECLARE_TYPE(BootstrapMonoInstaller);
+LEXORA_DECLARE_TYPE(ProjectContextInstaller);
+LEXORA_DECLARE_TYPE(ProjectContextMonoInstaller);
+LEXORA_DECLARE_TYPE(GameplayMonoInstaller);
+LEXORA_DECLARE_TYPE(AdminUtilityInstaller);

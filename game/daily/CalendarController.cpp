@@ -129,3 +129,6 @@ void CalendarController::OnDayClicked(DailyPuzzleCalendarBody& body, int day) {
     _focusedDate = DateTime(body.CalendarYear, body.CalendarMonth, day);
     if (_onFocusedDateChanged) _onFocusedDateChanged(_focusedDate);
 }
+
+// Type descriptions of CalendarController.h.
+LEXORA_TYPE(CalendarController, "CalendarController") {}

@@ -58,4 +58,4 @@ private:
     std::optional<int> _targetYear;
 };
 
-LEXORA_TYPE(CalendarController, "CalendarController") {}
+LEXORA_DECLARE_TYPE(CalendarController);

@@ -117,3 +117,8 @@ void DailyQuestMenuButton::SetVisibilityLocked() {
 void DailyQuestMenuButton::PlayLockedClickAnimation() {
     if (defaultFeatureButton) defaultFeatureButton->PlayLockedClickAnimation();
 }
+
+// Type descriptions of DailyMenuButtons.h.
+LEXORA_TYPE(DailyPuzzleIdleAnimator, "DailyPuzzleIdleAnimator") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyPuzzleMenuButton, "DailyPuzzleMenuButton") { t.Base<MenuFeatureButton>(); }
+LEXORA_TYPE(DailyQuestMenuButton, "DailyQuestMenuButton") { t.Base<MenuFeatureButton>(); }

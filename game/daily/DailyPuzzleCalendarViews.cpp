@@ -87,3 +87,9 @@ void MonthPage::SetMonthCompletedLayout(bool completed) {
         statueContainer->SetSizeDelta(_baseSize);
     }
 }
+
+// Type descriptions of DailyPuzzleCalendarViews.h.
+LEXORA_TYPE(CalendarDayNumberView, "CalendarDayNumberView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CalendarDayNameView, "CalendarDayNameView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyPuzzleCalendarBody, "DailyPuzzleCalendarBody") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(MonthPage, "MonthPage") { t.Base<Engine::Component>(); }

@@ -55,3 +55,10 @@ void DailyPuzzleInfoViewController::HandleTutorialSignal(DailyPuzzleInfoPopupSig
     if (!ShowInfo(SeenKey, signal.forceReplay)) return;
     if (!signal.titleKey.empty() && view->Title()) view->Title()->SetText(Localization::GetText(signal.titleKey));
 }
+
+// Type descriptions of DailyPuzzleInfo.h.
+LEXORA_TYPE(DailyPuzzleInfoView, "DailyPuzzleInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(DailyPuzzleInfoViewController, "DailyPuzzleInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+}
+LEXORA_TYPE(DailyPuzzleInfoViewFactory, "DailyPuzzleInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }

@@ -168,3 +168,6 @@ void DailyPuzzlePagerController::Dispose() {
     _offsets.clear();
     _livePage = nullptr;
 }
+
+// Type descriptions of DailyPuzzlePagerController.h.
+LEXORA_TYPE(DailyPuzzlePagerController, "DailyPuzzlePagerController") {}

@@ -63,4 +63,4 @@ private:
     int _settledListener = 0;
 };
 
-LEXORA_TYPE(DailyPuzzlePagerController, "DailyPuzzlePagerController") {}
+LEXORA_DECLARE_TYPE(DailyPuzzlePagerController);

@@ -468,3 +468,22 @@ void DailyPuzzlePanelViewController::Dismiss() {
     if (wasOpen && Engine::IsAlive(_viewObject)) DisposeControllers(true);
     _alive.reset();
 }
+
+// Type descriptions of DailyPuzzlePanel.h.
+LEXORA_TYPE(DailyPuzzlePanelViewController, "DailyPuzzlePanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IDailyPuzzlePanelView>>();
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_calendarController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_statueController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_rewardController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_pagerController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxTinyPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(DailyPuzzlePanelViewFactory, "DailyPuzzlePanelViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IDailyPuzzlePanelView>>();
+}

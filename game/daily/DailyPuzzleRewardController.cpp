@@ -208,3 +208,7 @@ BaseInfoBox* DailyPuzzleRewardController::OpenTooltipOf(DailyPuzzleRewardItemVie
     auto it = _createdInfoBoxes.find(item);
     return it == _createdInfoBoxes.end() ? nullptr : it->second;
 }
+
+// Type descriptions of DailyPuzzleRewardController.h.
+LEXORA_TYPE(DailyPuzzleRewardItemView, "DailyPuzzleRewardItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyPuzzleRewardController, "DailyPuzzleRewardController") {}

@@ -371,3 +371,7 @@ Engine::Camera* DailyPuzzleTemplates::StatueStage(GameObject* parent, GameObject
     camera->SetEnabled(false);
     return camera;
 }
+
+// Type descriptions of DailyPuzzleTemplates.h.
+LEXORA_TYPE(DailyPuzzleInstaller, "DailyPuzzleInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(DailyPuzzleMonoInstaller, "DailyPuzzleMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -280,3 +280,7 @@ void Register() {
 }
 
 }  // namespace DailyQuestTemplates
+
+// Type descriptions of DailyQuestTemplates.h.
+LEXORA_TYPE(DailyQuestInstaller, "DailyQuestInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(DailyQuestMonoInstaller, "DailyQuestMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -182,3 +182,6 @@ void StatueController::Dispose() {
     if (StatueView* statue = ActiveStatueView()) Engine::DestroyImmediate(statue->GameObject());
     _activeStatueView.reset();
 }
+
+// Type descriptions of StatueController.h.
+LEXORA_TYPE(StatueController, "StatueController") {}

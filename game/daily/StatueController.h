@@ -59,4 +59,4 @@ private:
     std::weak_ptr<MonthPage> _liveStatuePage;
 };
 
-LEXORA_TYPE(StatueController, "StatueController") {}
+LEXORA_DECLARE_TYPE(StatueController);

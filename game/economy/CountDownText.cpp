@@ -93,3 +93,6 @@ void CountDownText::Step() {
 void CountDownText::Update() {
     if (_running && Engine::Time::RealtimeSinceStartup() >= _nextStepAt) Step();
 }
+
+// Type descriptions of CountDownText.h.
+LEXORA_TYPE(CountDownText, "CountDownText") { t.Base<Engine::Component>(); }

@@ -58,4 +58,4 @@ private:
     int _durationTimeFormat = TIME_FORMAT_UNSET;
 };
 
-LEXORA_TYPE(CountDownText, "CountDownText") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CountDownText);

@@ -42,3 +42,10 @@ bool CurrencyClaimView::InitializeRewards(const std::vector<std::shared_ptr<Rewa
     }
     return true;
 }
+
+// Type descriptions of CurrencyClaimView.h.
+LEXORA_TYPE(ICurrencyClaimView, "ICurrencyClaimView") { t.NoFactory(); }
+LEXORA_TYPE(CurrencyClaimView, "CurrencyClaimView") { t.Base<Engine::Component>().Interface<ICurrencyClaimView>(); }
+LEXORA_TYPE(CurrencyClaimViewFactory, "CurrencyClaimViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICurrencyClaimView>>();
+}

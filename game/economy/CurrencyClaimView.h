@@ -74,8 +74,6 @@ public:
     using Quenor::Kelvar::ObjectFactory<CurrencyClaimView>::Spawn;
 };
 
-LEXORA_TYPE(ICurrencyClaimView, "ICurrencyClaimView") { t.NoFactory(); }
-LEXORA_TYPE(CurrencyClaimView, "CurrencyClaimView") { t.Base<Engine::Component>().Interface<ICurrencyClaimView>(); }
-LEXORA_TYPE(CurrencyClaimViewFactory, "CurrencyClaimViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<ICurrencyClaimView>>();
-}
+LEXORA_DECLARE_TYPE(ICurrencyClaimView);
+LEXORA_DECLARE_TYPE(CurrencyClaimView);
+LEXORA_DECLARE_TYPE(CurrencyClaimViewFactory);

@@ -56,3 +56,7 @@ void CurrencyHolderView::SetCurrencyAmount(int amount) {
     }
     if (resizer) resizer->Apply();
 }
+
+// Type descriptions of CurrencyHolderView.h.
+LEXORA_TYPE(CurrencyHolderResizer, "CurrencyHolderResizer") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CurrencyHolderView, "CurrencyHolderView") { t.Base<Engine::Component>(); }

@@ -65,5 +65,5 @@ private:
     int _layoutRebuilds = 0;
 };
 
-LEXORA_TYPE(CurrencyHolderResizer, "CurrencyHolderResizer") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CurrencyHolderView, "CurrencyHolderView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CurrencyHolderResizer);
+LEXORA_DECLARE_TYPE(CurrencyHolderView);

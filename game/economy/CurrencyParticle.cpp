@@ -19,3 +19,6 @@ void CurrencyParticle::SetSpriteByIndex(int index) {
 }
 
 Engine::RectTransform* CurrencyParticle::RectTransform() const { return Engine::RectTransform::Of(GameObject()); }
+
+// Type descriptions of CurrencyParticle.h.
+LEXORA_TYPE(CurrencyParticle, "CurrencyParticle") { t.Base<Engine::Component>(); }

@@ -24,4 +24,4 @@ public:
     Engine::RectTransform* RectTransform() const;
 };
 
-LEXORA_TYPE(CurrencyParticle, "CurrencyParticle") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CurrencyParticle);

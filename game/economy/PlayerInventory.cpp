@@ -161,3 +161,22 @@ void PlayerInventory::PayMissingProgressiveMissionRewards() {
         PersistentDataService::SetInt(m.key, 0);
     }
 }
+
+// Type descriptions of PlayerInventory.h.
+LEXORA_TYPE(Coin, "Coin") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Ruby, "Ruby") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Hint, "Hint") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Star, "Star") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(PaintingItem, "PaintingItem") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(TotalPaintPoint, "TotalPaintPoint") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(DailyQuestTaskItem, "DailyQuestTaskItem") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(PlayerProfile, "PlayerProfile") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(ID);
+    LEXORA_FIELD(Name);
+    LEXORA_FIELD(AvatarIndex);
+    LEXORA_FIELD(FirstOpenDate);
+    LEXORA_FIELD(isEditedUsername);
+    LEXORA_FIELD(isEditedAvatar);
+}
+LEXORA_TYPE(PlayerInventory, "PlayerInventory") {}

@@ -7,4 +7,4 @@
 
 class PlayerTransferInventory : public Quenor::Kelvar::TemporaryInventory {};
 
-LEXORA_TYPE(PlayerTransferInventory, "PlayerTransferInventory") {}
+LEXORA_DECLARE_TYPE(PlayerTransferInventory);

@@ -13,3 +13,6 @@ void SalesBadge::Write(const char* key) {
 void SalesBadge::SetSalesText() { Write("Sale"); }
 void SalesBadge::SetNewText() { Write("New"); }
 void SalesBadge::SetNewPaintingText() { Write("NewPainting"); }
+
+// Type descriptions of SalesBadge.h.
+LEXORA_TYPE(SalesBadge, "SalesBadge") { t.Base<Engine::Component>(); }

@@ -28,4 +28,4 @@ private:
     void Write(const char* key);
 };
 
-LEXORA_TYPE(SalesBadge, "SalesBadge") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SalesBadge);

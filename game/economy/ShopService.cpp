@@ -94,3 +94,8 @@ QuenorProduct::TransactionCallback ShopService::GrantOutsideAttempt(Rewards rewa
         RecordGranted(transaction.TransactionId);
     };
 }
+
+// Type descriptions of ShopService.h.
+LEXORA_TYPE(ShopService, "ShopService") {
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -53,6 +53,4 @@ private:
     std::shared_ptr<PlayerInventory> _playerInventory;
 };
 
-LEXORA_TYPE(ShopService, "ShopService") {
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ShopService);

@@ -581,3 +581,18 @@ void CuratorsSelectionScreenViewController::OnPreviewCloseClicked() {
     v->CleanupCapturedImage();
     SetShareModeUI(false);
 }
+
+// Type descriptions of CuratorsSelectionScreen.h.
+LEXORA_TYPE(MilestoneSlotView, "MilestoneSlotView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CuratorsSelectionRoomPainting, "CuratorsSelectionRoomPainting") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(PaintingSlotView, "PaintingSlotView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CuratorSelectionScreenTooltip, "CuratorSelectionScreenTooltip") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CuratorsSelectionScreenView, "CuratorsSelectionScreenView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CuratorsSelectionScreenViewController, "CuratorsSelectionScreenViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICuratorsSelectionScreenView>>();
+    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(CuratorsSelectionScreenViewFactory, "CuratorsSelectionScreenViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICuratorsSelectionScreenView>>();
+}

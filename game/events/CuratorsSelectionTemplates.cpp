@@ -329,3 +329,7 @@ void Register() {
 }
 
 }  // namespace CuratorsSelectionTemplates
+
+// Type descriptions of CuratorsSelectionTemplates.h.
+LEXORA_TYPE(CuratorsSelectionInstaller, "CuratorsSelectionInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(CuratorsSelectionMonoInstaller, "CuratorsSelectionMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -111,3 +111,7 @@ void CuratorsSelectionMenuButton::OnDestroy() {
     StopIdle();
     MenuFeatureButton::OnDestroy();
 }
+
+// Type descriptions of EventMenuButtons.h.
+LEXORA_TYPE(MissionCenterMenuButton, "MissionCenterMenuButton") { t.Base<MenuFeatureButton>(); }
+LEXORA_TYPE(CuratorsSelectionMenuButton, "CuratorsSelectionMenuButton") { t.Base<MenuFeatureButton>(); }

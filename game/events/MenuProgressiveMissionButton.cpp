@@ -309,3 +309,6 @@ void ProgressiveMissionClaimAnimator::OnKilled() {
     for (int i = _currentClaimedStepIndex + 1; i < static_cast<int>(Steps.size()); ++i)
         if (Steps[i].OnKill) Steps[i].OnKill();
 }
+
+// Type descriptions of MenuProgressiveMissionButton.h.
+LEXORA_TYPE(MenuProgressiveMissionButton, "MenuProgressiveMissionButton") { t.Base<MenuFeatureButton>(); }

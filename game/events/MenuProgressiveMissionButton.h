@@ -127,4 +127,4 @@ private:
     bool _mainCompleted = false;
 };
 
-LEXORA_TYPE(MenuProgressiveMissionButton, "MenuProgressiveMissionButton") { t.Base<MenuFeatureButton>(); }
+LEXORA_DECLARE_TYPE(MenuProgressiveMissionButton);

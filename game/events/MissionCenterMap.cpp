@@ -296,3 +296,13 @@ bool MissionItemView::ShowsCompleted() const { return completedContentCanvasGrou
 bool MissionItemView::ShowsClaimable() const {
     return !ShowsCompleted() && claimContentCanvasGroup && claimContentCanvasGroup->GameObject()->ActiveSelf();
 }
+
+// Type descriptions of MissionCenterMap.h.
+LEXORA_TYPE(MissionCenterSlot, "MissionCenterSlot") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(MissionMapView, "MissionMapView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(MissionCenterMilestoneItemView, "MissionCenterMilestoneItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IMissionIcon, "IMissionIcon") { t.NoFactory(); }
+LEXORA_TYPE(ISpriteMissionIcon, "ISpriteMissionIcon") { t.NoFactory(); }
+LEXORA_TYPE(SingleLetterTileView, "SingleLetterTileView") { t.Base<Engine::Component>().Interface<IMissionIcon>(); }
+LEXORA_TYPE(SpriteMissionIcon, "SpriteMissionIcon") { t.Base<Engine::Component>().Interface<IMissionIcon>().Interface<ISpriteMissionIcon>(); }
+LEXORA_TYPE(MissionItemView, "MissionItemView") { t.Base<Engine::Component>(); }

@@ -32,11 +32,5 @@ public:
     std::string GetMuseumName(int setIndex, int milestoneIndex) const;
 };
 
-LEXORA_TYPE(MissionMuseumSetCatalog::MuseumSet, "MissionMuseumSetCatalog.MuseumSet") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(museums);
-}
-LEXORA_TYPE(MissionMuseumSetCatalog, "MissionMuseumSetCatalog") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_sets);
-}
+LEXORA_DECLARE_TYPE(MissionMuseumSetCatalog::MuseumSet);
+LEXORA_DECLARE_TYPE(MissionMuseumSetCatalog);

@@ -45,3 +45,7 @@ void ProgressiveMissionAnimatableItem::Build(Engine::GameObject& root) {
     item->_laurel = Engine::Sprites::Get("progressive_laurel");
     item->_diamond = Engine::Sprites::Get("progressive_diamond");
 }
+
+// Type descriptions of ProgressiveMissionAnimatableItem.h.
+LEXORA_TYPE(ProgressiveMissionAnimatableItem, "ProgressiveMissionAnimatableItem") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ProgressiveMissionAnimatableItemPool, "ProgressiveMissionAnimatableItemPool") {}

@@ -37,5 +37,5 @@ public:
 };
 class ProgressiveMissionAnimatableItemPool : public Quenor::Kelvar::ObjectPool<ProgressiveMissionAnimatableItem> {};
 
-LEXORA_TYPE(ProgressiveMissionAnimatableItem, "ProgressiveMissionAnimatableItem") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ProgressiveMissionAnimatableItemPool, "ProgressiveMissionAnimatableItemPool") {}
+LEXORA_DECLARE_TYPE(ProgressiveMissionAnimatableItem);
+LEXORA_DECLARE_TYPE(ProgressiveMissionAnimatableItemPool);

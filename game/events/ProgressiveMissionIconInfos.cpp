@@ -36,3 +36,34 @@ std::shared_ptr<ProgressiveMissionCurrencyIcon> ProgressiveMissionIconInfos::Get
     if (type == "hint") return hintIcon;
     return nullptr;
 }
+
+// Type descriptions of ProgressiveMissionIconInfos.h.
+LEXORA_TYPE(ProgressiveMissionCurrencyIcon, "ProgressiveMissionCurrencyIcon") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(icon);
+    LEXORA_FIELD(shineIcon);
+    LEXORA_FIELD(countTextboxAnchor);
+    LEXORA_FIELD(countTextBoxHidable);
+}
+LEXORA_TYPE(ProgressiveMissionCurrencyThreshold, "ProgressiveMissionCurrencyThreshold") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(icon);
+    LEXORA_FIELD(minThreshold);
+}
+LEXORA_TYPE(ProgressiveMissionVariableIcon, "ProgressiveMissionVariableIcon") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(_thresholds);
+}
+LEXORA_TYPE(ProgressiveMissionSpriteNames, "ProgressiveMissionSpriteNames") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(mondayToThursday);
+    LEXORA_FIELD(fridayToSunday);
+}
+LEXORA_TYPE(ProgressiveMissionIconInfos, "ProgressiveMissionIconInfos") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(eventIcon);
+    LEXORA_FIELD(backgroundHeroImage);
+    LEXORA_FIELD(coinIcon);
+    LEXORA_FIELD(rubyIcon);
+    LEXORA_FIELD(hintIcon);
+}

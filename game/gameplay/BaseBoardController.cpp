@@ -351,3 +351,6 @@ void BaseBoardController::CleanupBoardForReload() {
     _levelModel.reset();
     _interactable = false;
 }
+
+// Type descriptions of BaseBoardController.h.
+LEXORA_TYPE(BaseBoardController, "BaseBoardController") { t.NoFactory().Interface<IBoardController>().Interface<IRewardedHintBoardContext>(); }

@@ -215,4 +215,4 @@ protected:
     std::vector<int> _selectionListeners;
 };
 
-LEXORA_TYPE(BaseBoardController, "BaseBoardController") { t.NoFactory().Interface<IBoardController>().Interface<IRewardedHintBoardContext>(); }
+LEXORA_DECLARE_TYPE(BaseBoardController);

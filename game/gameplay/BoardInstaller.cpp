@@ -2,3 +2,6 @@
 
 // The board context's registrations are its mono installer's (they need the view templates).
 void BoardInstaller::Install(Quenor::Kelvar::Context&) {}
+
+// Type descriptions of BoardInstaller.h.
+LEXORA_TYPE(BoardInstaller, "BoardInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -199,3 +199,8 @@ void DailyPuzzleGameBoardController::OnLevelEnd(LevelEndStream& stream) {
     }
     HandLevelEnd(stream, finished);
 }
+
+// Type descriptions of DailyPuzzleGameBoardController.h.
+LEXORA_TYPE(DailyPuzzleGameBoardController, "DailyPuzzleGameBoardController") {
+    t.Base<BaseBoardController>().Interface<IBoardController>();
+}

@@ -31,3 +31,6 @@ void GameDictionaryService::Dismiss() {
     }
     DictionaryService::Dismiss();
 }
+
+// Type descriptions of GameDictionaryService.h.
+LEXORA_TYPE(GameDictionaryService, "GameDictionaryService") {}

@@ -17,4 +17,4 @@ private:
     bool _followingSignal = false;
 };
 
-LEXORA_TYPE(GameDictionaryService, "GameDictionaryService") {}
+LEXORA_DECLARE_TYPE(GameDictionaryService);

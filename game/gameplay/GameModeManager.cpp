@@ -14,3 +14,6 @@ std::shared_ptr<IGameModeStrategy> GameModeManager::GetGameModeStrategy() const 
     if (_currentGameMode == GameMode::DailyPuzzle) return std::make_shared<DailyPuzzleModeStrategy>();
     return std::make_shared<NormalModeStrategy>();
 }
+
+// Type descriptions of GameModeManager.h.
+LEXORA_TYPE(GameModeManager, "GameModeManager") { t.Interface<IGameModeManager>(); }

@@ -24,4 +24,4 @@ private:
     GameMode _currentGameMode = GameMode::Normal;
 };
 
-LEXORA_TYPE(GameModeManager, "GameModeManager") { t.Interface<IGameModeManager>(); }
+LEXORA_DECLARE_TYPE(GameModeManager);

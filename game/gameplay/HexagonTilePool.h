@@ -9,5 +9,5 @@
 
 class HexagonTilePool : public Quenor::Kelvar::ObjectPool<BoardTileView> {};
 
-LEXORA_TYPE(HexagonTileView, "HexagonTileView") { t.NoFactory(); }
-LEXORA_TYPE(HexagonTilePool, "HexagonTilePool") {}
+LEXORA_DECLARE_TYPE(HexagonTileView);
+LEXORA_DECLARE_TYPE(HexagonTilePool);

@@ -211,3 +211,8 @@ bool DailyPuzzleLevelLoadingStrategy::CheckSavedProgress(LevelModel& saved, cons
     saved.hintBoughtAmount = std::max(0, saved.hintBoughtAmount);
     return true;
 }
+
+// Type descriptions of LevelLoadingStrategy.h.
+LEXORA_TYPE(ILevelLoadingStrategy, "ILevelLoadingStrategy") { t.NoFactory(); }
+LEXORA_TYPE(NormalLevelLoadingStrategy, "NormalLevelLoadingStrategy") { t.Interface<ILevelLoadingStrategy>(); }
+LEXORA_TYPE(DailyPuzzleLevelLoadingStrategy, "DailyPuzzleLevelLoadingStrategy") { t.Interface<ILevelLoadingStrategy>(); }

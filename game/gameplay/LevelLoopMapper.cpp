@@ -31,3 +31,7 @@ int LevelLoopMapper::GetPlayableLevelNumber(int currentLevel) const {
     int first = RCService::GetFirstLoopLevel();
     return first + (currentLevel - last - 1) % (last - first + 1);
 }
+
+// Type descriptions of LevelLoopMapper.h.
+LEXORA_TYPE(ILevelLoopMapper, "ILevelLoopMapper") { t.NoFactory(); }
+LEXORA_TYPE(LevelLoopMapper, "LevelLoopMapper") { t.Interface<ILevelLoopMapper>(); }

@@ -19,5 +19,5 @@ public:
     bool IsLoopActive(int currentLevel) const override;
 };
 
-LEXORA_TYPE(ILevelLoopMapper, "ILevelLoopMapper") { t.NoFactory(); }
-LEXORA_TYPE(LevelLoopMapper, "LevelLoopMapper") { t.Interface<ILevelLoopMapper>(); }
+LEXORA_DECLARE_TYPE(ILevelLoopMapper);
+LEXORA_DECLARE_TYPE(LevelLoopMapper);

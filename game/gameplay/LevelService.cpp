@@ -229,3 +229,6 @@ Difficulty LevelService::GetNextLevelDifficulty(int levelNumber) {
     data.Deserialize(*file);
     return NormalLevelLoadingStrategy::GetLevelDifficulty(data.levelDifficulty, levelNumber);
 }
+
+// Type descriptions of LevelService.h.
+LEXORA_TYPE(LevelService, "LevelService") {}

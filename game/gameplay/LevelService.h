@@ -80,4 +80,4 @@ private:
     bool _inContext = false;
 };
 
-LEXORA_TYPE(LevelService, "LevelService") {}
+LEXORA_DECLARE_TYPE(LevelService);

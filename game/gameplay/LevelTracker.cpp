@@ -194,3 +194,6 @@ void LevelTracker::LogLevelEndForQuitting() {
 void LevelTracker::OnApplicationQuit() {
     if (!_levelCompleted) LogLevelEndForQuitting();
 }
+
+// Type descriptions of LevelTracker.h.
+LEXORA_TYPE(LevelTracker, "LevelTracker") {}

@@ -95,4 +95,4 @@ private:
     bool _listening = false;
 };
 
-LEXORA_TYPE(LevelTracker, "LevelTracker") {}
+LEXORA_DECLARE_TYPE(LevelTracker);

@@ -308,3 +308,6 @@ void NormalGameBoardController::CleanupBoardForReload() {
     _previousScore = _score = _maxScore = 0;
     BaseBoardController::CleanupBoardForReload();
 }
+
+// Type descriptions of NormalGameBoardController.h.
+LEXORA_TYPE(NormalGameBoardController, "NormalGameBoardController") { t.Base<BaseBoardController>().Interface<IBoardController>(); }

@@ -55,3 +55,11 @@ void ScreenshotListenerService::Dismiss() {
         Engine::Debug::LogError(std::string("[ScreenshotListenerService] ") + e.what());
     }
 }
+
+// Type descriptions of ScreenshotListenerService.h.
+LEXORA_TYPE(ScreenshotListenerService, "ScreenshotListenerService") {
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_bridgeFactory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -148,3 +148,7 @@ void CongratsView::Hide() {
         if (praise->canvasGroup) praise->canvasGroup->SetAlpha(1);
     }
 }
+
+// Type descriptions of CongratsView.h.
+LEXORA_TYPE(CongratsText, "CongratsText") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CongratsView, "CongratsView") { t.Base<Engine::Component>(); }

@@ -54,3 +54,6 @@ void GameplayBoosterButton::Update() {
     const float angle = 25.0f * (1 - t) * std::sin(t * 11 * 3.14159265f);
     if (iconImage) iconImage->GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, -angle));
 }
+
+// Type descriptions of GameplayBoosterButton.h.
+LEXORA_TYPE(GameplayBoosterButton, "GameplayBoosterButton") { t.Base<Engine::Component>(); }

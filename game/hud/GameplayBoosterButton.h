@@ -37,4 +37,4 @@ private:
     int _tiltCount = 0;
 };
 
-LEXORA_TYPE(GameplayBoosterButton, "GameplayBoosterButton") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(GameplayBoosterButton);

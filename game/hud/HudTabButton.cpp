@@ -23,3 +23,7 @@ void HudTabButton::SetSelected(bool isSelected) {
     if (icon) icon->SetColor(ink);
     if (label) label->SetColor(ink);
 }
+
+// Type descriptions of HudTabButton.h.
+LEXORA_TYPE(HudTabPanelContent, "HudTabPanelContent") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(HudTabButton, "HudTabButton") { t.Base<Engine::Component>(); }

@@ -39,5 +39,5 @@ public:
     void SetSelected(bool isSelected);
 };
 
-LEXORA_TYPE(HudTabPanelContent, "HudTabPanelContent") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(HudTabButton, "HudTabButton") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HudTabPanelContent);
+LEXORA_DECLARE_TYPE(HudTabButton);

@@ -244,3 +244,6 @@ void HudTabPanelCarrier::Update() {
     ApplyConnectorShape();
     for (auto& f : finished) f();
 }
+
+// Type descriptions of HudTabPanelCarrier.h.
+LEXORA_TYPE(HudTabPanelCarrier, "HudTabPanelCarrier") { t.Base<Engine::Component>(); }

@@ -89,4 +89,4 @@ private:
     Switch _lastSwitch = Switch::None;
 };
 
-LEXORA_TYPE(HudTabPanelCarrier, "HudTabPanelCarrier") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HudTabPanelCarrier);

@@ -35,3 +35,6 @@ void NewTutorialFlowManager::SaveDecision(bool useNewFlow) {
     PersistentDataService::SetBool(FLOW_DECIDED_KEY, true);
     PersistentDataService::SetBool(USE_NEW_FLOW_KEY, useNewFlow);
 }
+
+// Type descriptions of NewTutorialFlowManager.h.
+LEXORA_TYPE(NewTutorialFlowManager, "NewTutorialFlowManager") {}

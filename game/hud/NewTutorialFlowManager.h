@@ -27,4 +27,4 @@ private:
     bool _useNewFlow = false;
 };
 
-LEXORA_TYPE(NewTutorialFlowManager, "NewTutorialFlowManager") {}
+LEXORA_DECLARE_TYPE(NewTutorialFlowManager);

@@ -134,3 +134,9 @@ void RewardedHintButtonView::Click() {
 }
 
 void RewardedHintButtonView::OnDestroy() { _appearSequence.Kill(); }
+
+// Type descriptions of RewardedHintButtonView.h.
+LEXORA_TYPE(IRewardedHintButtonView, "IRewardedHintButtonView") { t.NoFactory(); }
+LEXORA_TYPE(RewardedHintButtonView, "RewardedHintButtonView") { t.Base<Engine::Component>().Interface<IRewardedHintButtonView>(); }
+LEXORA_TYPE(IRewardedHintPlacementService, "IRewardedHintPlacementService") { t.NoFactory(); }
+LEXORA_TYPE(RewardedHintPlacementService, "RewardedHintPlacementService") { t.Interface<IRewardedHintPlacementService>(); }

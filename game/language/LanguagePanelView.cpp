@@ -176,3 +176,6 @@ void LanguagePanelView::FitToContent() {
     // A list that grew or shrank shows its first rows.
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
+
+// Type descriptions of LanguagePanelView.h.
+LEXORA_TYPE(LanguagePanelView, "LanguagePanelView") { t.Base<Engine::Component>(); }

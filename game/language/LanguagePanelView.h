@@ -63,4 +63,4 @@ private:
     Engine::RectTransform* _screen = nullptr;
 };
 
-LEXORA_TYPE(LanguagePanelView, "LanguagePanelView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(LanguagePanelView);

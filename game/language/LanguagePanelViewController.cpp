@@ -314,3 +314,7 @@ void Build() {
 }
 
 }  // namespace LanguageSelectionScene
+
+// Type descriptions of LanguagePanelViewController.h.
+LEXORA_TYPE(LanguagePanelViewController, "LanguagePanelViewController") {}
+LEXORA_TYPE(LanguageInstaller, "LanguageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -79,5 +79,5 @@ inline constexpr const char* ContextTemplate = "LanguageSelection/SceneContext";
 void Build();
 }  // namespace LanguageSelectionScene
 
-LEXORA_TYPE(LanguagePanelViewController, "LanguagePanelViewController") {}
-LEXORA_TYPE(LanguageInstaller, "LanguageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(LanguagePanelViewController);
+LEXORA_DECLARE_TYPE(LanguageInstaller);

@@ -82,3 +82,14 @@ void LevelsFinishedPopupViewController::OnGotItButtonClicked() {
     _closing = true;
     view->CloseAnimation([this] { Close(); });
 }
+
+// Type descriptions of LevelsFinishedPopup.h.
+LEXORA_TYPE(ILevelsFinishedPopupView, "ILevelsFinishedPopupView") { t.NoFactory(); }
+LEXORA_TYPE(LevelsFinishedPopupView, "LevelsFinishedPopupView") { t.Base<Engine::Component>().Interface<ILevelsFinishedPopupView>(); }
+LEXORA_TYPE(LevelsFinishedPopupViewFactory, "LevelsFinishedPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ILevelsFinishedPopupView>>();
+}
+LEXORA_TYPE(LevelsFinishedPopupViewController, "LevelsFinishedPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ILevelsFinishedPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

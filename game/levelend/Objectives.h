@@ -68,5 +68,5 @@ private:
     bool _isObjectiveFinished = false;
 };
 
-LEXORA_TYPE(IObjectiveController, "IObjectiveController") { t.NoFactory(); }
-LEXORA_TYPE(ObjectiveController, "ObjectiveController") { t.Interface<IObjectiveController>(); }
+LEXORA_DECLARE_TYPE(IObjectiveController);
+LEXORA_DECLARE_TYPE(ObjectiveController);

@@ -68,3 +68,6 @@ void ZoomSceneDriver::Update() {
         _step = 2;
     }
 }
+
+// Type descriptions of CollectibleZoomScenes.h.
+LEXORA_TYPE(ZoomSceneDriver, "ZoomSceneDriver") { t.Base<Engine::Component>(); }

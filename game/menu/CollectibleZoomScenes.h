@@ -27,4 +27,4 @@ private:
     double _openedAt = 0;
 };
 
-LEXORA_TYPE(ZoomSceneDriver, "ZoomSceneDriver") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ZoomSceneDriver);

@@ -79,3 +79,6 @@ void CuratorsSelectionSceneOpener::Open(K::Context& project) {
     project.SendEvent(std::make_shared<OpenCuratorsSelectionScreenSignal>(), nullptr);
     if (withPaintingInfo) project.SendEvent(std::make_shared<OpenCuratorsSelectionPaintingInfoSignal>(0), nullptr);
 }
+
+// Type descriptions of CuratorsSelectionScenes.h.
+LEXORA_TYPE(CuratorsSelectionSceneOpener, "CuratorsSelectionSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -35,3 +35,6 @@ void CurrencyClaimSceneOpener::Open(K::Context& project) {
     claim->Title = Quenor::Ostrel::Localization::GetText("CongratsTitleCase");
     project.SendEvent(claim, nullptr);
 }
+
+// Type descriptions of CurrencyClaimScene.h.
+LEXORA_TYPE(CurrencyClaimSceneOpener, "CurrencyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }

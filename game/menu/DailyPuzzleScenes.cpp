@@ -39,3 +39,7 @@ bool DailyPuzzleInfoSceneOpener::Ready(K::Context& project) { return HomePageUp(
 void DailyPuzzleInfoSceneOpener::Open(K::Context& project) {
     project.SendEvent(std::make_shared<DailyPuzzleInfoPopupSignal>(true, ""), nullptr);
 }
+
+// Type descriptions of DailyPuzzleScenes.h.
+LEXORA_TYPE(DailyPuzzleSceneOpener, "DailyPuzzleSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(DailyPuzzleInfoSceneOpener, "DailyPuzzleInfoSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -28,5 +28,5 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(DailyPuzzleSceneOpener, "DailyPuzzleSceneOpener") { t.Base<MenuSceneOpener>(); }
-LEXORA_TYPE(DailyPuzzleInfoSceneOpener, "DailyPuzzleInfoSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(DailyPuzzleSceneOpener);
+LEXORA_DECLARE_TYPE(DailyPuzzleInfoSceneOpener);

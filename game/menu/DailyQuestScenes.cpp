@@ -60,3 +60,6 @@ void DailyQuestSceneOpener::Open(K::Context& project) {
     if (auto service = project.Resolve<DailyQuestService>(nullptr, K::ServiceType::DEFAULT_ID, false)) service->UseSampleDay(DailyQuestScene::SampleDay());
     project.SendEvent(std::make_shared<OpenDailyQuestPanelSignal>(), nullptr);
 }
+
+// Type descriptions of DailyQuestScenes.h.
+LEXORA_TYPE(DailyQuestSceneOpener, "DailyQuestSceneOpener") { t.Base<MenuSceneOpener>(); }

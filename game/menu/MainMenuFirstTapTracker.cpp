@@ -57,3 +57,8 @@ void MainMenuFirstTapTracker::RecordFirstTap(const std::string& button, bool had
                                                     {"had_badge", static_cast<std::int32_t>(hadBadge ? 1 : 0)},
                                                     {"time_since_menu_open_ms", static_cast<std::int32_t>(ms)}});
 }
+
+// Type descriptions of MainMenuFirstTapTracker.h.
+LEXORA_TYPE(MainMenuFirstTapTracker, "MainMenuFirstTapTracker") {
+    LEXORA_FIELD(_routing).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

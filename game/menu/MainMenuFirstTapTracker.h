@@ -40,6 +40,4 @@ private:
     bool consumed = false;
 };
 
-LEXORA_TYPE(MainMenuFirstTapTracker, "MainMenuFirstTapTracker") {
-    LEXORA_FIELD(_routing).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(MainMenuFirstTapTracker);

@@ -152,3 +152,13 @@ void MainMenuScene::Build() {
     holder->AddComponent<MenuStartFallback>();
     holder->SetActive(true);
 }
+
+// Type descriptions of MainMenuInstallers.h.
+LEXORA_TYPE(MainMenuInstaller, "MainMenuInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MainMenuMonoInstaller, "MainMenuMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(MenuUIButtonInstaller, "MenuUIButtonInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MenuUIButtonMonoInstaller, "MenuUIButtonMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(NavigationBarInstaller, "NavigationBarInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(NavigationBarMonoInstaller, "NavigationBarMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(MainMenuBackgroundInstaller, "MainMenuBackgroundInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MainMenuBackgroundMonoInstaller, "MainMenuBackgroundMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

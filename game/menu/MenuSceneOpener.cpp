@@ -14,3 +14,6 @@ void MenuSceneOpener::Update() {
     _sent = true;
     Open(*project);
 }
+
+// Type descriptions of MenuSceneOpener.h.
+LEXORA_TYPE(MenuSceneOpener, "MenuSceneOpener") { t.Base<Engine::Component>(); t.NoFactory(); }

@@ -25,4 +25,4 @@ private:
     bool _sent = false;
 };
 
-LEXORA_TYPE(MenuSceneOpener, "MenuSceneOpener") { t.Base<Engine::Component>(); t.NoFactory(); }
+LEXORA_DECLARE_TYPE(MenuSceneOpener);

@@ -98,3 +98,6 @@ void MetaPopupSceneOpener::OnCongratsTap() {
         if (congrats->isOpen()) congrats->Close();
     });
 }
+
+// Type descriptions of MetaPopupScenes.h.
+LEXORA_TYPE(MetaPopupSceneOpener, "MetaPopupSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -61,4 +61,4 @@ private:
     std::shared_ptr<PaintingCongratsPopupViewController> _congrats;
 };
 
-LEXORA_TYPE(MetaPopupSceneOpener, "MetaPopupSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(MetaPopupSceneOpener);

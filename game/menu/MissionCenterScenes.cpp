@@ -112,3 +112,6 @@ void MissionCenterSceneOpener::Open(K::Context& project) {
         case Over::Info: project.SendEvent(std::make_shared<MissionCenterInfoPopupSignal>(true), nullptr); break;
     }
 }
+
+// Type descriptions of MissionCenterScenes.h.
+LEXORA_TYPE(MissionCenterSceneOpener, "MissionCenterSceneOpener") { t.Base<MenuSceneOpener>(); }

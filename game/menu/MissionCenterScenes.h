@@ -35,4 +35,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(MissionCenterSceneOpener, "MissionCenterSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(MissionCenterSceneOpener);

@@ -111,3 +111,11 @@ void NotificationTapMenuHandler::TryRoutePending(const std::shared_ptr<MenuPopup
     }
     LogNotificationTap(*intent, playable ? "DailyPuzzleLevel" : "DailyPuzzlePopup_Fallback", coldStart);
 }
+
+// Type descriptions of NotificationTapMenuHandler.h.
+LEXORA_TYPE(NotificationTapMenuHandler, "NotificationTapMenuHandler") {
+    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_queueCoordinator).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

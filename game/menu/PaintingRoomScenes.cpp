@@ -114,3 +114,6 @@ void PaintingRoomSceneOpener::Open(K::Context& project) {
     // What a tap on the row does.
     if (_row->_model.onClick) _row->_model.onClick();
 }
+
+// Type descriptions of PaintingRoomScenes.h.
+LEXORA_TYPE(PaintingRoomSceneOpener, "PaintingRoomSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -39,4 +39,4 @@ private:
     std::shared_ptr<MovementItemViewController> _controller;
 };
 
-LEXORA_TYPE(PaintingRoomSceneOpener, "PaintingRoomSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(PaintingRoomSceneOpener);

@@ -95,3 +95,7 @@ void ProfileSceneOpener::Open(K::Context&) {
     // The name kept as it is: the save goes on to the avatars.
     if (auto panel = InMenuChild<ProfilePanelViewController>()) panel->SaveName();
 }
+
+// Type descriptions of ProfileScenes.h.
+LEXORA_TYPE(ProfileSceneOpener, "ProfileSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(ProfilePopupSceneOpener, "ProfilePopupSceneOpener") { t.Base<MenuSceneOpener>(); }

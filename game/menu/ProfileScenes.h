@@ -46,5 +46,5 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(ProfileSceneOpener, "ProfileSceneOpener") { t.Base<MenuSceneOpener>(); }
-LEXORA_TYPE(ProfilePopupSceneOpener, "ProfilePopupSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(ProfileSceneOpener);
+LEXORA_DECLARE_TYPE(ProfilePopupSceneOpener);

@@ -283,3 +283,17 @@ void ProgressiveMissionController::OnExitedMainMenu(ExitedMainMenuSignal&) {
 void ProgressiveMissionController::OnRefresh(RefreshProgressiveMissionViewSignal&) {
     if (GetVisibility() == FeatureButtonVisibility::Playable && !GetMenuButtonPlayableShouldBeActive()) DestroyButtonIfExists();
 }
+
+// Type descriptions of ProgressiveMissionController.h.
+LEXORA_TYPE(ProgressiveMissionController, "ProgressiveMissionController") {
+    LEXORA_FIELD(_infoBoxPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_missionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_stateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_rewardElementPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_progressiveMissionIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

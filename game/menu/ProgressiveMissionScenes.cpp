@@ -67,3 +67,6 @@ void ProgressiveMissionSceneOpener::Open(K::Context& project) {
     project.SendEvent(std::make_shared<ProgressiveMissionOpenSignal>(false), nullptr);
     if (info) project.SendEvent(std::make_shared<OpenProgressiveMissionInfoSignal>(ActiveEvent::MondayToThursday, false), nullptr);
 }
+
+// Type descriptions of ProgressiveMissionScenes.h.
+LEXORA_TYPE(ProgressiveMissionSceneOpener, "ProgressiveMissionSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -30,4 +30,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(ProgressiveMissionSceneOpener, "ProgressiveMissionSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(ProgressiveMissionSceneOpener);

@@ -66,3 +66,6 @@ void SettingsSceneOpener::Open(K::Context& project) {
         if (RedeemCodePopupView* redeem = view->redeemCodePopupView(); redeem && redeem->_inputField) redeem->_inputField->SetText("spring26");
     }
 }
+
+// Type descriptions of SettingsScenes.h.
+LEXORA_TYPE(SettingsSceneOpener, "SettingsSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -59,3 +59,7 @@ void ComingSoonPageController::RunClosedAction() {
 void ComingSoonPageController::Dismiss() {
     _onClosed = nullptr;
 }
+
+// Type descriptions of ComingSoonPage.h.
+LEXORA_TYPE(ComingSoonPageView, "ComingSoonPageView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ComingSoonPageController, "ComingSoonPageController") { t.Base<Quenor::Kelvar::ViewController<ComingSoonPageView>>(); }

@@ -50,5 +50,5 @@ private:
     std::function<void(ComingSoonPageController&)> _onClosed;
 };
 
-LEXORA_TYPE(ComingSoonPageView, "ComingSoonPageView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ComingSoonPageController, "ComingSoonPageController") { t.Base<Quenor::Kelvar::ViewController<ComingSoonPageView>>(); }
+LEXORA_DECLARE_TYPE(ComingSoonPageView);
+LEXORA_DECLARE_TYPE(ComingSoonPageController);

@@ -37,3 +37,6 @@ void DefaultFeatureButton::PlayLockedClickAnimation() {
     }
     _lockedClickAnimation.Play();
 }
+
+// Type descriptions of DefaultFeatureButton.h.
+LEXORA_TYPE(DefaultFeatureButton, "DefaultFeatureButton") { t.Base<Engine::Component>(); }

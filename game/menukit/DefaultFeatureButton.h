@@ -37,4 +37,4 @@ private:
     Engine::Tween _lockedClickAnimation;
 };
 
-LEXORA_TYPE(DefaultFeatureButton, "DefaultFeatureButton") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DefaultFeatureButton);

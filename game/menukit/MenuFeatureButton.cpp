@@ -15,3 +15,6 @@ Engine::Sequence MenuFeatureButton::GetMenuOpenAnimation() {
     if (auto* group = button->SelfCanvasGroup()) s.Join(AnimationUtilities::DOFadeIn(*group, 0.2f, FadeInType::ForceToOneFromZero));
     return s;
 }
+
+// Type descriptions of MenuFeatureButton.h.
+LEXORA_TYPE(MenuFeatureButton, "MenuFeatureButton") { t.Base<Engine::Component>().NoFactory(); }

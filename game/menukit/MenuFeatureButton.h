@@ -28,4 +28,4 @@ public:
     }
 };
 
-LEXORA_TYPE(MenuFeatureButton, "MenuFeatureButton") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_DECLARE_TYPE(MenuFeatureButton);

@@ -100,3 +100,6 @@ void NotifBadge::OnDestroy() {
     _pingAnimation.Kill();
     _pingLoop.Kill();
 }
+
+// Type descriptions of NotifBadge.h.
+LEXORA_TYPE(NotifBadge, "NotifBadge") { t.Base<Engine::Component>(); }

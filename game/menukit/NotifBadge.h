@@ -36,4 +36,4 @@ private:
     int _pingCount = 0;
 };
 
-LEXORA_TYPE(NotifBadge, "NotifBadge") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(NotifBadge);

@@ -115,3 +115,7 @@ void StatueImage::Cleanup() {
 void StatueImage::OnDestroy() {
     if (_texture) _texture->Release();
 }
+
+// Type descriptions of CollectibleImages.h.
+LEXORA_TYPE(PaintingImage, "PaintingImage") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(StatueImage, "StatueImage") { t.Base<Engine::Component>(); }

@@ -87,3 +87,6 @@ void CollectibleInfoSection::ResetForAppear(bool hide, bool includeLocation) {
     if (_artistGroup) _artistGroup->SetActive(false);
     if (_locationGroup && includeLocation) _locationGroup->SetActive(false);
 }
+
+// Type descriptions of CollectibleInfoSection.h.
+LEXORA_TYPE(CollectibleInfoSection, "CollectibleInfoSection") { t.Base<Engine::Component>(); }

@@ -146,3 +146,16 @@ void CollectionCompleteViewController::OnTapToContinueClicked() {
         Close();
     });
 }
+
+// Type descriptions of CollectionCompletePopup.h.
+LEXORA_TYPE(ICollectionCompleteView, "ICollectionCompleteView") { t.NoFactory(); }
+LEXORA_TYPE(CollectionCompleteView, "CollectionCompleteView") { t.Base<BasePopup>().Interface<ICollectionCompleteView>(); }
+LEXORA_TYPE(CollectionCompleteViewFactory, "CollectionCompleteViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICollectionCompleteView>>();
+}
+LEXORA_TYPE(CollectionCompleteViewController, "CollectionCompleteViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICollectionCompleteView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -167,3 +167,10 @@ bool CollectionLoader::Convert(const CollectionTexts& texts, FirstPaintingProgre
     }
     return true;
 }
+
+// Type descriptions of CollectionLoader.h.
+LEXORA_TYPE(ICollectionLoader, "ICollectionLoader") { t.NoFactory(); }
+LEXORA_TYPE(CollectionLoader, "CollectionLoader") {
+    t.Interface<ICollectionLoader>();
+    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

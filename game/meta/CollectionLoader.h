@@ -52,8 +52,5 @@ private:
     std::shared_ptr<MovementDictionary> _movementDict;
 };
 
-LEXORA_TYPE(ICollectionLoader, "ICollectionLoader") { t.NoFactory(); }
-LEXORA_TYPE(CollectionLoader, "CollectionLoader") {
-    t.Interface<ICollectionLoader>();
-    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ICollectionLoader);
+LEXORA_DECLARE_TYPE(CollectionLoader);

@@ -99,3 +99,6 @@ void ExhibitElement::SetIsNewPainting(int paintingId, int movementId, int roomId
     }
     RectTransformUtilities::RefreshLayoutGroupsImmediateAndRecursive(Engine::RectTransform::Ensure(_newBadge->GameObject()));
 }
+
+// Type descriptions of ExhibitElement.h.
+LEXORA_TYPE(ExhibitElement, "ExhibitElement") { t.Base<Engine::Component>().Interface<IRoomElement>(); }

@@ -62,4 +62,4 @@ private:
     bool _moreInfoShowing = false;
 };
 
-LEXORA_TYPE(ExhibitElement, "ExhibitElement") { t.Base<Engine::Component>().Interface<IRoomElement>(); }
+LEXORA_DECLARE_TYPE(ExhibitElement);

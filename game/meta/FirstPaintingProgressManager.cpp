@@ -75,3 +75,10 @@ std::optional<std::vector<int>> FirstPaintingProgressManager::GetRateUsPushLevel
         return _storedRateUsPushLevels;
     return livePushLevels;
 }
+
+// Type descriptions of FirstPaintingProgressManager.h.
+LEXORA_TYPE(FirstPaintingProgressManager::RateUsPushLevelsSnapshot, "FirstPaintingProgressManager+RateUsPushLevelsSnapshot") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(pushLevels);
+}
+LEXORA_TYPE(FirstPaintingProgressManager, "FirstPaintingProgressManager") {}

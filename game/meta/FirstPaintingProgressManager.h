@@ -37,8 +37,5 @@ private:
     std::optional<std::vector<int>> _storedRateUsPushLevels;
 };
 
-LEXORA_TYPE(FirstPaintingProgressManager::RateUsPushLevelsSnapshot, "FirstPaintingProgressManager+RateUsPushLevelsSnapshot") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(pushLevels);
-}
-LEXORA_TYPE(FirstPaintingProgressManager, "FirstPaintingProgressManager") {}
+LEXORA_DECLARE_TYPE(FirstPaintingProgressManager::RateUsPushLevelsSnapshot);
+LEXORA_DECLARE_TYPE(FirstPaintingProgressManager);

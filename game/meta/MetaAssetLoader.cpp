@@ -24,3 +24,9 @@ std::shared_ptr<MetaMovementAsset> MetaAssetLoader::GetMovementAsset(const std::
     auto it = _movementAssets.find(movementName);
     return it == _movementAssets.end() ? nullptr : it->second;
 }
+
+// Type descriptions of MetaAssetLoader.h.
+LEXORA_TYPE(MetaAssetLoader, "MetaAssetLoader") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(metaMovementAssets);
+}

@@ -73,3 +73,11 @@ void MetaMainController::ChooseAtRandomAndLoadMenu() {
     }
     if (_sceneManager) _sceneManager->LoadMenu(false);
 }
+
+// Type descriptions of MetaMainController.h.
+LEXORA_TYPE(MetaMainController, "MetaMainController") {
+    LEXORA_FIELD(_sceneManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerMetaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

@@ -92,3 +92,7 @@ void MovementItemViewController::Initialize(const MetaMovement& movement, const 
     };
     if (_view) _view->Initialize(std::move(viewModel));
 }
+
+// Type descriptions of MovementItemView.h.
+LEXORA_TYPE(MovementItemView, "MovementItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(MovementItemViewPool, "MovementItemViewPool") {}

@@ -82,5 +82,5 @@ private:
 
 class MovementItemViewPool : public Quenor::Kelvar::ObjectPool<MovementItemView> {};
 
-LEXORA_TYPE(MovementItemView, "MovementItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(MovementItemViewPool, "MovementItemViewPool") {}
+LEXORA_DECLARE_TYPE(MovementItemView);
+LEXORA_DECLARE_TYPE(MovementItemViewPool);

@@ -64,3 +64,9 @@ void RequiredStarInfo::Initialize(bool isPortrait, const std::string& amountText
         _unlockText->SetText(unlock + " <sprite index=0> " + amountText);
     }
 }
+
+// Type descriptions of PaintingDisplay.h.
+LEXORA_TYPE(PaintingShine, "PaintingShine") { t.Base<ShineSweep>(); }
+LEXORA_TYPE(PaintingOrientationHandler, "PaintingOrientationHandler") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(PaintingInfo, "PaintingInfo") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(RequiredStarInfo, "RequiredStarInfo") { t.Base<Engine::Component>(); }

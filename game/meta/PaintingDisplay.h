@@ -87,7 +87,7 @@ public:
     void Initialize(bool isPortrait, const std::string& amountText);
 };
 
-LEXORA_TYPE(PaintingShine, "PaintingShine") { t.Base<ShineSweep>(); }
-LEXORA_TYPE(PaintingOrientationHandler, "PaintingOrientationHandler") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(PaintingInfo, "PaintingInfo") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(RequiredStarInfo, "RequiredStarInfo") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(PaintingShine);
+LEXORA_DECLARE_TYPE(PaintingOrientationHandler);
+LEXORA_DECLARE_TYPE(PaintingInfo);
+LEXORA_DECLARE_TYPE(RequiredStarInfo);

@@ -16,3 +16,6 @@ void ProjectMetaInstaller::Install(Quenor::Kelvar::Context& c) {
     c.Register<PlayerMetaProgressService>().FromNew().To<IPlayerMetaProgressService>().NonLazy();
     c.Register<MetaMainController>().FromNew().ToSelf().NonLazy();
 }
+
+// Type descriptions of ProjectMetaInstaller.h.
+LEXORA_TYPE(ProjectMetaInstaller, "ProjectMetaInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -67,3 +67,6 @@ void Register(const std::string& artifactId) {
 }
 
 }  // namespace ArtifactTemplates
+
+// Type descriptions of ArtifactItemView.h.
+LEXORA_TYPE(ArtifactItemView, "ArtifactItemView") { t.Base<Engine::Component>().Interface<IRoomElement>(); }

@@ -63,4 +63,4 @@ namespace ArtifactTemplates {
 void Register(const std::string& artifactId);
 }  // namespace ArtifactTemplates
 
-LEXORA_TYPE(ArtifactItemView, "ArtifactItemView") { t.Base<Engine::Component>().Interface<IRoomElement>(); }
+LEXORA_DECLARE_TYPE(ArtifactItemView);

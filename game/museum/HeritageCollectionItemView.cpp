@@ -99,3 +99,6 @@ void HeritageCollectionItemViewController::Initialize(const HeritageMetaData& he
 void HeritageCollectionItemViewController::InvokeClick() {
     if (_view) _view->Click();
 }
+
+// Type descriptions of HeritageCollectionItemView.h.
+LEXORA_TYPE(HeritageCollectionItemView, "HeritageCollectionItemView") { t.Base<BaseButtonView>(); }

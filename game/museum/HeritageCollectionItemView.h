@@ -84,4 +84,4 @@ private:
     std::shared_ptr<HeritageService> _heritageService;
 };
 
-LEXORA_TYPE(HeritageCollectionItemView, "HeritageCollectionItemView") { t.Base<BaseButtonView>(); }
+LEXORA_DECLARE_TYPE(HeritageCollectionItemView);

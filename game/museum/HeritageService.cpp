@@ -337,3 +337,20 @@ void HeritageService::UpdateCombinationValue() {
 void HeritageService::SaveData() {
     if (_data) PersistentDataService::SetSerializableObject(DATA_KEY, *_data, DATA_DOMAIN);
 }
+
+// Type descriptions of HeritageService.h.
+LEXORA_TYPE(HeritageMetaData, "HeritageMetaData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(heritageName);
+}
+LEXORA_TYPE(ArtifactMetaData, "ArtifactMetaData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(heritageId); LEXORA_FIELD(artifactName); LEXORA_FIELD(description); LEXORA_FIELD(date);
+    LEXORA_FIELD(location);
+}
+LEXORA_TYPE(ArtifactData, "ArtifactData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(combinationValue); LEXORA_FIELD(unlockedArtifactIds); LEXORA_FIELD(unlockedHeritageIds);
+    LEXORA_FIELD(lastUnlockedArtifactId);
+}
+LEXORA_TYPE(HeritageService, "HeritageService") {}

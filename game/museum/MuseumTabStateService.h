@@ -9,4 +9,4 @@ public:
     int LastSelectedTabId = -1;
 };
 
-LEXORA_TYPE(MuseumTabStateService, "MuseumTabStateService") {}
+LEXORA_DECLARE_TYPE(MuseumTabStateService);

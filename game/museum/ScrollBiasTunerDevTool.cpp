@@ -130,3 +130,6 @@ void ScrollBiasTunerDevTool::OnDestroy() {
     if (_canvas) Engine::Destroy(_canvas);
     _canvas = nullptr;
 }
+
+// Type descriptions of ScrollBiasTunerDevTool.h.
+LEXORA_TYPE(ScrollBiasTunerDevTool, "ScrollBiasTunerDevTool") { t.Module("Game").Base<Engine::Component>(); }

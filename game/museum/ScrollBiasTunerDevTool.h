@@ -49,4 +49,4 @@ private:
     bool _editing = false;
 };
 
-LEXORA_TYPE(ScrollBiasTunerDevTool, "ScrollBiasTunerDevTool") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ScrollBiasTunerDevTool);

@@ -130,3 +130,7 @@ void LetterTilesView::SetLetters() {
     for (std::size_t i = 0; i < tileLetters.size() && i < pieces.size(); ++i)
         if (tileLetters[i]) tileLetters[i]->SetText(pieces[i]);
 }
+
+// Type descriptions of SeparatorTitle.h.
+LEXORA_TYPE(SeparatorTitle, "SeparatorTitle") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(LetterTilesView, "LetterTilesView") { t.Module("Game").Base<Engine::Component>(); }

@@ -285,3 +285,7 @@ void StatuePreviewTexture::CleanUp(std::shared_ptr<Engine::RenderTexture>& own, 
     }
     Release(own);
 }
+
+// Type descriptions of StatueView.h.
+LEXORA_TYPE(StatueView, "StatueView") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(StatuePreviewInput, "StatuePreviewInput") { t.Module("Game").Base<Engine::Component>(); }

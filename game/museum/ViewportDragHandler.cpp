@@ -151,3 +151,6 @@ void ViewportDragHandler::OnEndDrag(Engine::PointerEventData& e) {
     _isDragging = false;
     _dragDistance = 0;
 }
+
+// Type descriptions of ViewportDragHandler.h.
+LEXORA_TYPE(ViewportDragHandler, "ViewportDragHandler") { t.Module("Game").Base<Engine::Component>(); }

@@ -103,3 +103,8 @@ std::string BaseNotificationManager::GetEmojiByUnicode(const std::string& text) 
 std::string BaseNotificationManager::LocalizedText(const std::string& key) {
     return GetEmojiByUnicode(Quenor::Ostrel::Localization::GetText(key));
 }
+
+// Type descriptions of BaseNotificationManager.h.
+LEXORA_TYPE(BaseNotificationManager, "BaseNotificationManager") {
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -63,6 +63,4 @@ protected:
     NotificationOrchestratorService* _orchestrator = nullptr;
 };
 
-LEXORA_TYPE(BaseNotificationManager, "BaseNotificationManager") {
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(BaseNotificationManager);

@@ -40,10 +40,4 @@ private:
     std::map<Engine::DateTime, int> _scheduledNotificationsByHour;
 };
 
-LEXORA_TYPE(NotificationOrchestratorService, "NotificationOrchestratorService") {
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyQuestNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_progressiveMissionNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(NotificationOrchestratorService);

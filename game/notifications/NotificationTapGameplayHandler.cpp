@@ -81,3 +81,11 @@ void NotificationTapGameplayHandler::Route() {
     }
     LogNotificationTap(*intent, "DailyPuzzleLevel", coldStart);
 }
+
+// Type descriptions of NotificationTapGameplayHandler.h.
+LEXORA_TYPE(NotificationTapGameplayHandler, "NotificationTapGameplayHandler") {
+    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -31,9 +31,4 @@ private:
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
 };
 
-LEXORA_TYPE(NotificationTapGameplayHandler, "NotificationTapGameplayHandler") {
-    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(NotificationTapGameplayHandler);

@@ -150,3 +150,10 @@ void NotificationTapRoutingService::StashIntent(const std::string& reason) {
     Quenor::Kelvar::Delegate<> subscribers = OnIntentStashed;
     subscribers();
 }
+
+// Type descriptions of NotificationTapRoutingService.h.
+LEXORA_TYPE(INotificationTapRoutingService, "INotificationTapRoutingService") { t.NoFactory(); }
+LEXORA_TYPE(NotificationTapRoutingService, "NotificationTapRoutingService") {
+    t.Interface<INotificationTapRoutingService>();
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -63,8 +63,5 @@ private:
 // Sends "notification_tap" with its four parameters.
 void LogNotificationTap(const std::string& intent, const char* routedTo, bool coldStart);
 
-LEXORA_TYPE(INotificationTapRoutingService, "INotificationTapRoutingService") { t.NoFactory(); }
-LEXORA_TYPE(NotificationTapRoutingService, "NotificationTapRoutingService") {
-    t.Interface<INotificationTapRoutingService>();
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(INotificationTapRoutingService);
+LEXORA_DECLARE_TYPE(NotificationTapRoutingService);

@@ -102,3 +102,8 @@ void GallerySaverAndroid::OnMessage(const std::string& method, const std::string
     else if (method == onErrorMethod)
         OnSaveError(text);
 }
+
+// Type descriptions of GallerySaver.h.
+LEXORA_TYPE(GallerySaverMessages, "GallerySaverMessages") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_TYPE(GallerySaver, "GallerySaver") { t.Base<GallerySaverMessages>(); }
+LEXORA_TYPE(GallerySaverAndroid, "GallerySaverAndroid") { t.Base<GallerySaverMessages>(); }

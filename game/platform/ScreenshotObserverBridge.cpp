@@ -73,3 +73,7 @@ void ScreenshotNativeBridge::Unregister() {
 }
 
 bool ScreenshotNativeBridge::DesktopObserving() { return Observing(); }
+
+// Type descriptions of ScreenshotObserverBridge.h.
+LEXORA_TYPE(ScreenshotObserverBridge, "ScreenshotObserverBridge") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ScreenshotObserverBridgeFactory, "ScreenshotObserverBridgeFactory") {}

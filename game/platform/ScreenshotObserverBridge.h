@@ -45,5 +45,5 @@ public:
     static bool DesktopObserving();
 };
 
-LEXORA_TYPE(ScreenshotObserverBridge, "ScreenshotObserverBridge") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ScreenshotObserverBridgeFactory, "ScreenshotObserverBridgeFactory") {}
+LEXORA_DECLARE_TYPE(ScreenshotObserverBridge);
+LEXORA_DECLARE_TYPE(ScreenshotObserverBridgeFactory);

@@ -9,3 +9,6 @@ void SharePauseTracker::MarkShareStarted(const std::string& artId) {
     params.emplace_back("art_id", artId);
     Quenor::Ostrel::Analytics::LogEvent("share_clicked_event", params);
 }
+
+// Type descriptions of SharePauseTracker.h.
+LEXORA_TYPE(SharePauseTracker, "SharePauseTracker") { t.Base<Engine::Component>(); }

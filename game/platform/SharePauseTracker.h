@@ -15,4 +15,4 @@ private:
     std::string _artID;
 };
 
-LEXORA_TYPE(SharePauseTracker, "SharePauseTracker") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SharePauseTracker);

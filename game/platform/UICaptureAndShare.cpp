@@ -181,3 +181,11 @@ void SaveOrShareImage(UICaptureAndShare* capture, SharePauseTracker* tracker, En
     if (capture) capture->StartRoutine(capture->CaptureAndShareRoutine(camera, shareText, imageName));
     if (tracker) tracker->MarkShareStarted(artId);
 }
+
+// Type descriptions of UICaptureAndShare.h.
+LEXORA_TYPE(UICaptureAndShare, "UICaptureAndShare") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(targetRect);
+    LEXORA_FIELD(includeSafeAreaPadding);
+    LEXORA_FIELD(supersample);
+}

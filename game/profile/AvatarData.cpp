@@ -58,3 +58,14 @@ std::string PlayerNames::Clean(std::string_view typed) {
     }
     return out;
 }
+
+// Type descriptions of AvatarData.h.
+LEXORA_TYPE(AvatarData, "AvatarData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(Index);
+    LEXORA_FIELD(Sprite);
+}
+LEXORA_TYPE(AvatarList, "AvatarList") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(avatars);
+}

@@ -177,3 +177,8 @@ void AvatarEditPopup::Initialize(const AvatarList& avatars) {
     }
     Bind(_closeButton, [this] { Hide(); });
 }
+
+// Type descriptions of ProfilePopups.h.
+LEXORA_TYPE(ProfileEditPopup, "ProfileEditPopup") { t.Base<BasePopup>().NoFactory(); }
+LEXORA_TYPE(NameEditPopup, "NameEditPopup") { t.Base<ProfileEditPopup>(); }
+LEXORA_TYPE(AvatarEditPopup, "AvatarEditPopup") { t.Base<ProfileEditPopup>(); }

@@ -85,6 +85,6 @@ protected:
     void CloseBackdrop(Engine::Sequence& sequence) override;
 };
 
-LEXORA_TYPE(ProfileEditPopup, "ProfileEditPopup") { t.Base<BasePopup>().NoFactory(); }
-LEXORA_TYPE(NameEditPopup, "NameEditPopup") { t.Base<ProfileEditPopup>(); }
-LEXORA_TYPE(AvatarEditPopup, "AvatarEditPopup") { t.Base<ProfileEditPopup>(); }
+LEXORA_DECLARE_TYPE(ProfileEditPopup);
+LEXORA_DECLARE_TYPE(NameEditPopup);
+LEXORA_DECLARE_TYPE(AvatarEditPopup);

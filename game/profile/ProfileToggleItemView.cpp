@@ -108,3 +108,6 @@ void ProfileToggleItemView::OnDestroy() {
     _hideSeq.Kill();
     BaseButtonView::OnDestroy();
 }
+
+// Type descriptions of ProfileToggleItemView.h.
+LEXORA_TYPE(ProfileToggleItemView, "ProfileToggleItemView") { t.Base<BaseButtonView>(); }

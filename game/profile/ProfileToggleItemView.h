@@ -58,4 +58,4 @@ private:
     std::shared_ptr<std::function<void()>> _pendingChangeInvoke;
 };
 
-LEXORA_TYPE(ProfileToggleItemView, "ProfileToggleItemView") { t.Base<BaseButtonView>(); }
+LEXORA_DECLARE_TYPE(ProfileToggleItemView);

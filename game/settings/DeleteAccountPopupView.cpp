@@ -195,3 +195,6 @@ void DeleteAccountPopupView::OnDisable() {
     StopListening();
     ReturnCreatedInfoBox();
 }
+
+// Type descriptions of DeleteAccountPopupView.h.
+LEXORA_TYPE(DeleteAccountPopupView, "DeleteAccountPopupView") { t.Base<Engine::Component>(); }

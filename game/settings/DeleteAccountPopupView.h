@@ -86,4 +86,4 @@ private:
     bool _waiting = false;
 };
 
-LEXORA_TYPE(DeleteAccountPopupView, "DeleteAccountPopupView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DeleteAccountPopupView);

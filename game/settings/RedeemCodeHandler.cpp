@@ -113,3 +113,13 @@ void RedeemCodeHandler::ApplyRedeemRewards(const std::optional<RedeemCodeReward>
                                     EventParam("ruby_amount", reward->Ruby),
                                     EventParam("artifact_count", static_cast<int>(reward->Artifacts.size()))});
 }
+
+// Type descriptions of RedeemCodeHandler.h.
+LEXORA_TYPE(RedeemCodeHandler, "RedeemCodeHandler") {
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerMetaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -216,3 +216,6 @@ void RedeemCodePopupView::OnDisable() {
 }
 
 void RedeemCodePopupView::OnDestroy() { _swap.Kill(); }
+
+// Type descriptions of RedeemCodePopupView.h.
+LEXORA_TYPE(RedeemCodePopupView, "RedeemCodePopupView") { t.Base<Engine::Component>(); }

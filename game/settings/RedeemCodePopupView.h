@@ -94,4 +94,4 @@ private:
     bool _redeemed = false;
 };
 
-LEXORA_TYPE(RedeemCodePopupView, "RedeemCodePopupView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(RedeemCodePopupView);

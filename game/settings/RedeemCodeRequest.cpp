@@ -41,3 +41,6 @@ std::string RedeemCodeRequest::AcceptedReply(const std::string& body) {
         if (!ReplyCharacter(c)) return "error";
     return text;
 }
+
+// Type descriptions of RedeemCodeRequest.h.
+LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") { LEXORA_FIELD(baseUrl); }

@@ -39,3 +39,6 @@ void SettingsController::OnToggleButtonClicked(ToggleButtonClickedSignal& signal
 }
 
 void SettingsController::SavePlayerPreference(const char* key, bool value) { PersistentDataService::SetBool(key, value); }
+
+// Type descriptions of SettingsController.h.
+LEXORA_TYPE(SettingsController, "SettingsController") {}

@@ -25,4 +25,4 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(SettingsController, "SettingsController") {}
+LEXORA_DECLARE_TYPE(SettingsController);

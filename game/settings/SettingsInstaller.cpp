@@ -10,3 +10,6 @@ void SettingsInstaller::Install(Quenor::Kelvar::Context& context) {
     context.Register<SettingsController>().FromNew().ToSelf().NonLazy();
     context.Register<RedeemCodeHandler>().FromNew().ToSelf().NonLazy();
 }
+
+// Type descriptions of SettingsInstaller.h.
+LEXORA_TYPE(SettingsInstaller, "SettingsInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

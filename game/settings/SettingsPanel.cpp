@@ -193,3 +193,18 @@ void SettingsPanelViewController::OnSuccessOkClicked() {
         if (_sceneManager) _sceneManager->LoadMenuFromAdminPanel();
     });
 }
+
+// Type descriptions of SettingsPanel.h.
+LEXORA_TYPE(ISettingsPanelView, "ISettingsPanelView") { t.NoFactory(); }
+LEXORA_TYPE(SettingsPanelView, "SettingsPanelView") { t.Base<Engine::Component>().Interface<ISettingsPanelView>(); }
+LEXORA_TYPE(SettingsPanelViewController, "SettingsPanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ISettingsPanelView>>();
+    LEXORA_FIELD(_settingsController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_redeemCodeHandler).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_sceneManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(SettingsPanelViewFactory, "SettingsPanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ISettingsPanelView>>(); }
+LEXORA_TYPE(SettingsMonoInstaller, "SettingsMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

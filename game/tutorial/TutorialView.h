@@ -65,6 +65,6 @@ void Build(Engine::GameObject& root);
 void Register();
 }  // namespace TutorialViewTemplate
 
-LEXORA_TYPE(ITutorialView, "ITutorialView") { t.NoFactory(); }
-LEXORA_TYPE(TutorialView, "TutorialView") { t.Base<Engine::Component>().Interface<ITutorialView>(); }
-LEXORA_TYPE(TutorialViewFactory, "TutorialViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ITutorialView>>(); }
+LEXORA_DECLARE_TYPE(ITutorialView);
+LEXORA_DECLARE_TYPE(TutorialView);
+LEXORA_DECLARE_TYPE(TutorialViewFactory);

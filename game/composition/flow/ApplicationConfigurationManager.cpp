@@ -13,3 +13,7 @@ void ApplicationConfigurationManager::ConfigureApplication() {
 void ApplicationConfigurationManager::SetFrameRate(int frameRate) { Engine::Application::SetTargetFrameRate(frameRate); }
 
 void ApplicationConfigurationManager::ConfigureTweening() { Engine::TweenManager::SetCapacity(200, 125); }
+
+// Type descriptions of ApplicationConfigurationManager.h.
+LEXORA_TYPE(IApplicationConfigurationManager, "IApplicationConfigurationManager") { t.NoFactory(); }
+LEXORA_TYPE(ApplicationConfigurationManager, "ApplicationConfigurationManager") { t.Interface<IApplicationConfigurationManager>(); }

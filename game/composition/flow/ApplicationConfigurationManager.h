@@ -23,5 +23,5 @@ public:
     void ConfigureTweening() override;
 };
 
-LEXORA_TYPE(IApplicationConfigurationManager, "IApplicationConfigurationManager") { t.NoFactory(); }
-LEXORA_TYPE(ApplicationConfigurationManager, "ApplicationConfigurationManager") { t.Interface<IApplicationConfigurationManager>(); }
+LEXORA_DECLARE_TYPE(IApplicationConfigurationManager);
+LEXORA_DECLARE_TYPE(ApplicationConfigurationManager);

@@ -14,3 +14,6 @@ void CloudUserDataSynchronizer::Sync(LevelEndStream& stream) {
     stream.End();
     FlowNeighbours::SyncUserData()(false);
 }
+
+// Type descriptions of CloudUserDataSynchronizer.h.
+LEXORA_TYPE(CloudUserDataSynchronizer, "CloudUserDataSynchronizer") {}

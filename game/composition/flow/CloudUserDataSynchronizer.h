@@ -13,4 +13,4 @@ public:
     void Sync(LevelEndStream& stream);
 };
 
-LEXORA_TYPE(CloudUserDataSynchronizer, "CloudUserDataSynchronizer") {}
+LEXORA_DECLARE_TYPE(CloudUserDataSynchronizer);

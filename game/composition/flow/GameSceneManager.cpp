@@ -152,3 +152,6 @@ void GameSceneManager::ProcessMenuPopupQueue(MenuStartStream& stream) {
     }
     stream.End();
 }
+
+// Type descriptions of GameSceneManager.h.
+LEXORA_TYPE(GameSceneManager, "GameSceneManager") { t.Interface<ISceneManager>(); }

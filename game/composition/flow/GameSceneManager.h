@@ -50,4 +50,4 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(GameSceneManager, "GameSceneManager") { t.Interface<ISceneManager>(); }
+LEXORA_DECLARE_TYPE(GameSceneManager);

@@ -32,3 +32,7 @@ void LevelProgressionManager::SetLevel(int level) {
 }
 
 int LevelProgressionManager::GetCurrentLevel() const { return PersistentDataService::GetInt("CurrentLevel"); }
+
+// Type descriptions of LevelProgressionManager.h.
+LEXORA_TYPE(ILevelProgressionManager, "ILevelProgressionManager") { t.NoFactory(); }
+LEXORA_TYPE(LevelProgressionManager, "LevelProgressionManager") { t.Interface<ILevelProgressionManager>(); }

@@ -18,5 +18,5 @@ public:
     int GetCurrentLevel() const override;
 };
 
-LEXORA_TYPE(ILevelProgressionManager, "ILevelProgressionManager") { t.NoFactory(); }
-LEXORA_TYPE(LevelProgressionManager, "LevelProgressionManager") { t.Interface<ILevelProgressionManager>(); }
+LEXORA_DECLARE_TYPE(ILevelProgressionManager);
+LEXORA_DECLARE_TYPE(LevelProgressionManager);

@@ -84,3 +84,7 @@ void RefactoredGameFlowController::GameWon() {
     state->HandleGameWonNormal(mode);
     if (newFlow) ContextExtensions::SendEvent(this, std::make_shared<ReloadLevelInSceneSignal>());
 }
+
+// Type descriptions of RefactoredGameFlowController.h.
+LEXORA_TYPE(IGameFlowController, "IGameFlowController") { t.NoFactory(); }
+LEXORA_TYPE(RefactoredGameFlowController, "RefactoredGameFlowController") { t.Interface<IGameFlowController>(); }

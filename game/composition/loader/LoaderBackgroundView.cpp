@@ -153,3 +153,6 @@ void LoaderBackgroundView::AnimateProgressBar(float max, const std::function<voi
         });
     }
 }
+
+// Type descriptions of LoaderBackgroundView.h.
+LEXORA_TYPE(LoaderBackgroundView, "LoaderBackgroundView") { t.Base<Engine::Component>(); }

@@ -56,4 +56,4 @@ private:
     float _processPercentage = 0;
 };
 
-LEXORA_TYPE(LoaderBackgroundView, "LoaderBackgroundView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(LoaderBackgroundView);

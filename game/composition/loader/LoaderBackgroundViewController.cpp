@@ -127,3 +127,6 @@ void Build() {
 }
 
 }  // namespace LoaderScene
+
+// Type descriptions of LoaderBackgroundViewController.h.
+LEXORA_TYPE(LoaderBackgroundViewController, "LoaderBackgroundViewController") {}

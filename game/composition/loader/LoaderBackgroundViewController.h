@@ -55,4 +55,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-LEXORA_TYPE(LoaderBackgroundViewController, "LoaderBackgroundViewController") {}
+LEXORA_DECLARE_TYPE(LoaderBackgroundViewController);

@@ -17,4 +17,4 @@ inline constexpr const char* ContextTemplate = "Loader/SceneContext";
 void Build();
 }  // namespace LoaderScene
 
-LEXORA_TYPE(LoaderInstaller, "LoaderInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(LoaderInstaller);

@@ -255,3 +255,16 @@ std::string GameCultureHelper::FormatDateLocalized(const Engine::DateTime& date)
     std::string language = PersistentDataService::GetString("Language");
     return Cultures::FormatDate(date, GetDateFormat(language), GetCultureByGivenLanguage(language));
 }
+
+// Type descriptions of Language.h.
+LEXORA_TYPE(Language, "Language") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(name);
+    LEXORA_FIELD(localName);
+}
+LEXORA_TYPE(CountryData, "CountryData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(speakingLangIds);
+}

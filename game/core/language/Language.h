@@ -96,14 +96,5 @@ public:
     static std::string FormatDateLocalized(const Engine::DateTime& date);
 };
 
-LEXORA_TYPE(Language, "Language") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(name);
-    LEXORA_FIELD(localName);
-}
-LEXORA_TYPE(CountryData, "CountryData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(speakingLangIds);
-}
+LEXORA_DECLARE_TYPE(Language);
+LEXORA_DECLARE_TYPE(CountryData);

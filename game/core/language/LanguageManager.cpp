@@ -77,3 +77,7 @@ bool ApplyLanguageConfig(std::string_view languageId, const std::function<void()
     // The collection's texts are rebuilt by the meta layer once it follows the dictionary reload.
     return true;
 }
+
+// Type descriptions of LanguageManager.h.
+LEXORA_TYPE(ILanguageManager, "ILanguageManager") { t.NoFactory(); }
+LEXORA_TYPE(LanguageManager, "LanguageManager") { t.Interface<ILanguageManager>(); }

@@ -44,5 +44,5 @@ public:
     IUIButtonView* uiButtonView = nullptr;
 };
 
-LEXORA_TYPE(AnimationComponentHelper, "AnimationComponentHelper") {}
-LEXORA_TYPE(TutorialComponentHelper, "TutorialComponentHelper") {}
+LEXORA_DECLARE_TYPE(AnimationComponentHelper);
+LEXORA_DECLARE_TYPE(TutorialComponentHelper);

@@ -13,3 +13,7 @@ void GameStateManager::Won(const char* unfinishedKey, GameMode mode) {
     PersistentDataService::RecordLevelCompleted();
     Quenor::Kelvar::ContextExtensions::PlayStream(this, std::make_shared<LevelEndStream>(true, mode));
 }
+
+// Type descriptions of GameStateManager.h.
+LEXORA_TYPE(IGameStateManager, "IGameStateManager") { t.NoFactory(); }
+LEXORA_TYPE(GameStateManager, "GameStateManager") { t.Interface<IGameStateManager>(); }

@@ -28,5 +28,5 @@ private:
     bool _isLevelWon = false;
 };
 
-LEXORA_TYPE(IGameStateManager, "IGameStateManager") { t.NoFactory(); }
-LEXORA_TYPE(GameStateManager, "GameStateManager") { t.Interface<IGameStateManager>(); }
+LEXORA_DECLARE_TYPE(IGameStateManager);
+LEXORA_DECLARE_TYPE(GameStateManager);

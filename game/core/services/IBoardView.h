@@ -40,4 +40,4 @@ public:
     virtual Engine::RectTransform* HintPreviewArea() const = 0;
 };
 
-LEXORA_TYPE(IBoardView, "IBoardView") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(IBoardView);

@@ -19,4 +19,4 @@ public:
     virtual std::shared_ptr<IGameModeStrategy> GetGameModeStrategy() const = 0;
 };
 
-LEXORA_TYPE(IGameModeManager, "IGameModeManager") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(IGameModeManager);

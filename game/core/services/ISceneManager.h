@@ -13,4 +13,4 @@ public:
     virtual void LoadDailyPuzzle() = 0;
 };
 
-LEXORA_TYPE(ISceneManager, "ISceneManager") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(ISceneManager);

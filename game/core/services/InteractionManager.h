@@ -53,12 +53,6 @@ private:
     bool _isAllBlocked = false;
 };
 
-LEXORA_TYPE(ClickCategory, "ClickCategory") {
-    t.Value("None", ClickCategory::None).Value("GameplayItem", ClickCategory::GameplayItem).Value("HUD", ClickCategory::HUD)
-        .Value("NavigationBar", ClickCategory::NavigationBar).Value("Menu", ClickCategory::Menu)
-        .Value("CollectionPage", ClickCategory::CollectionPage).Value("ProgressiveEvent", ClickCategory::ProgressiveEvent)
-        .Value("Board", ClickCategory::Board).Value("Popup", ClickCategory::Popup).Value("PowerUp", ClickCategory::PowerUp)
-        .Value("UI", ClickCategory::UI);
-}
-LEXORA_TYPE(IClickable, "IClickable") { t.NoFactory(); }
-LEXORA_TYPE(InteractionManager, "InteractionManager") {}
+LEXORA_DECLARE_TYPE(ClickCategory);
+LEXORA_DECLARE_TYPE(IClickable);
+LEXORA_DECLARE_TYPE(InteractionManager);

@@ -142,3 +142,7 @@ void MenuPopupQueueCoordinator::CompleteQueueSession() {
         }
     }
 }
+
+// Type descriptions of MenuPopupQueueCoordinator.h.
+LEXORA_TYPE(MenuPopupCommand, "MenuPopupCommand") { t.NoFactory(); }
+LEXORA_TYPE(MenuPopupQueueCoordinator, "MenuPopupQueueCoordinator") {}

@@ -53,5 +53,5 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(MenuPopupCommand, "MenuPopupCommand") { t.NoFactory(); }
-LEXORA_TYPE(MenuPopupQueueCoordinator, "MenuPopupQueueCoordinator") {}
+LEXORA_DECLARE_TYPE(MenuPopupCommand);
+LEXORA_DECLARE_TYPE(MenuPopupQueueCoordinator);

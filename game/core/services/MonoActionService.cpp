@@ -58,3 +58,6 @@ void MonoActionService::OnActiveSceneChanged() {
     _localRoutines.clear();
     for (const auto& handle : routines) Engine::Routines::Stop(handle);
 }
+
+// Type descriptions of MonoActionService.h.
+LEXORA_TYPE(MonoActionService, "MonoActionService") { t.Base<Engine::Component>(); }

@@ -53,4 +53,4 @@ private:
     int _sceneListener = -1;
 };
 
-LEXORA_TYPE(MonoActionService, "MonoActionService") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(MonoActionService);

@@ -195,3 +195,12 @@ void SoundManager::PlayProgressBar() { PlayOneShotWithCooldown(Clip("_progressBa
     void SoundManager::Method() { PlaySfx(Clip(#Field)); }
 #include "game/core/services/SoundManagerEffects.h"
 #undef SM_EFFECT
+
+// Type descriptions of SoundManager.h.
+LEXORA_TYPE(SoundManagerClips, "SoundManagerClips") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(music);
+    LEXORA_FIELD(effects);
+    LEXORA_FIELD(swipeStepsSet);
+}
+LEXORA_TYPE(SoundManager, "SoundManager") { t.Base<Engine::Component>(); }

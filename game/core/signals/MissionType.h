@@ -12,8 +12,4 @@ namespace MissionTypeExtensions {
 inline MissionType ToMissionType(int value) { return static_cast<MissionType>(value); }
 }  // namespace MissionTypeExtensions
 
-LEXORA_TYPE(MissionType, "MissionType") {
-    t.Value("FindWords", MissionType::FindWords).Value("CompleteLevels", MissionType::CompleteLevels);
-    t.Value("PassVeryHardLevels", MissionType::PassVeryHardLevels).Value("ProgressiveMissionCurrency", MissionType::ProgressiveMissionCurrency);
-    t.Value("UseHints", MissionType::UseHints);
-}
+LEXORA_DECLARE_TYPE(MissionType);

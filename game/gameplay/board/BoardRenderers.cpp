@@ -169,3 +169,8 @@ void BoardConnectedRenderer::CreateHex(Engine::Mesh& mesh, int i) {
     }
     AddTriangles(mesh, i);
 }
+
+// Type descriptions of BoardRenderers.h.
+LEXORA_TYPE(BaseBoardRenderer, "BaseBoardRenderer") { t.Base<Engine::MaskableGraphic>().NoFactory(); }
+LEXORA_TYPE(NormalBoardRenderer, "NormalBoardRenderer") { t.Base<BaseBoardRenderer>(); }
+LEXORA_TYPE(BoardConnectedRenderer, "BoardConnectedRenderer") { t.Base<BaseBoardRenderer>(); }

@@ -90,5 +90,5 @@ private:
     Engine::Rect _boardRect;
 };
 
-LEXORA_TYPE(BoardTilesHolder, "BoardTilesHolder") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BoardRenderingManager, "BoardRenderingManager") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(BoardTilesHolder);
+LEXORA_DECLARE_TYPE(BoardRenderingManager);

@@ -90,3 +90,7 @@ BoardTileView* BoardTileView::Build(Engine::GameObject& root, float tileRadius) 
     view->_stateStyle = BoardLook::TileStyles();
     return view;
 }
+
+// Type descriptions of BoardTileView.h.
+LEXORA_TYPE(HexagonMultiBadge, "HexagonMultiBadge") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardTileView, "BoardTileView") { t.Base<Engine::Component>(); }

@@ -47,5 +47,5 @@ public:
     static BoardTileView* Build(Engine::GameObject& go, float tileRadius);
 };
 
-LEXORA_TYPE(HexagonMultiBadge, "HexagonMultiBadge") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BoardTileView, "BoardTileView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HexagonMultiBadge);
+LEXORA_DECLARE_TYPE(BoardTileView);

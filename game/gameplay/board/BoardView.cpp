@@ -110,3 +110,8 @@ void BoardView::CheckTouchUpdates() {
         if (OnPointerDrag) OnPointerDrag(local);
     }
 }
+
+// Type descriptions of BoardView.h.
+LEXORA_TYPE(PreviewPoint, "PreviewPoint") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardPreview, "BoardPreview") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardView, "BoardView") { t.Base<Engine::Component>().Interface<IBoardView>(); }

@@ -299,3 +299,6 @@ void GameplayBoardDriver::CentreOnTiles() {
     if (auto* holder = preview->RectTransform()->ParentRect())
         holder->SetAnchoredPosition({holder->AnchoredPosition().x, _basePosition->y + bounds.height * 0.5f * scale + 70});
 }
+
+// Type descriptions of GameplayBoardDriver.h.
+LEXORA_TYPE(GameplayBoardDriver, "GameplayBoardDriver") { t.Base<Engine::Component>(); }

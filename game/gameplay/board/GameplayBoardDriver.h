@@ -87,4 +87,4 @@ private:
     bool _tilesAppeared = false;
 };
 
-LEXORA_TYPE(GameplayBoardDriver, "GameplayBoardDriver") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(GameplayBoardDriver);

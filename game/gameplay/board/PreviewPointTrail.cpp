@@ -35,3 +35,7 @@ PreviewPointTrail* PreviewPointTrail::Build(Engine::GameObject& root) {
     root.SetActive(false);
     return trail;
 }
+
+// Type descriptions of PreviewPointTrail.h.
+LEXORA_TYPE(PreviewPointTrail, "PreviewPointTrail") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(PreviewPointTrailPool, "PreviewPointTrailPool") {}

@@ -35,5 +35,5 @@ public:
 
 class PreviewPointTrailPool : public Quenor::Kelvar::ObjectPool<PreviewPointTrail> {};
 
-LEXORA_TYPE(PreviewPointTrail, "PreviewPointTrail") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(PreviewPointTrailPool, "PreviewPointTrailPool") {}
+LEXORA_DECLARE_TYPE(PreviewPointTrail);
+LEXORA_DECLARE_TYPE(PreviewPointTrailPool);

@@ -132,3 +132,6 @@ void PreviewRenderer::UpdatePreviewPointStrokeMaterialSettings() {
     m->SetVector("_PointStrokeBlendParams", Vector4(s.TextBoxRadiusOffset, std::max(s.TextBoxBlendSmoothness, 0.001f), s.StrokeRadiusOffset,
                                                     std::max(s.StrokeBlendSmoothness, 0.001f)));
 }
+
+// Type descriptions of PreviewRenderer.h.
+LEXORA_TYPE(PreviewRenderer, "PreviewRenderer") { t.Base<Engine::MaskableGraphic>(); }

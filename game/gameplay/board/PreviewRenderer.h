@@ -58,4 +58,4 @@ private:
     mutable Engine::Vector2 _lastBadgeSize, _lastBoxSize;
 };
 
-LEXORA_TYPE(PreviewRenderer, "PreviewRenderer") { t.Base<Engine::MaskableGraphic>(); }
+LEXORA_DECLARE_TYPE(PreviewRenderer);

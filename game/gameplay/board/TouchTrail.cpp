@@ -79,3 +79,7 @@ void TouchTrail::Update() {
     if (!rect || !Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, Engine::Input::MousePosition(), local)) return;
     trailRenderer->AddPoint(local);
 }
+
+// Type descriptions of TouchTrail.h.
+LEXORA_TYPE(TrailRibbon, "TrailRibbon") { t.Base<Engine::MaskableGraphic>(); }
+LEXORA_TYPE(TouchTrail, "TouchTrail") { t.Base<Engine::Component>(); }

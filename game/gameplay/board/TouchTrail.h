@@ -42,5 +42,5 @@ public:
     void Update() override;
 };
 
-LEXORA_TYPE(TrailRibbon, "TrailRibbon") { t.Base<Engine::MaskableGraphic>(); }
-LEXORA_TYPE(TouchTrail, "TouchTrail") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(TrailRibbon);
+LEXORA_DECLARE_TYPE(TouchTrail);

@@ -234,3 +234,6 @@ void GameplayHint::AnimateWordGuessed(const std::string& guessedWord) {
     AppendClose(s);
     s.Insert(0, layout);
 }
+
+// Type descriptions of GameplayHint.h.
+LEXORA_TYPE(GameplayHint, "GameplayHint") { t.Base<Engine::Component>(); }

@@ -63,4 +63,4 @@ private:
     Engine::Sequence _animation;
 };
 
-LEXORA_TYPE(GameplayHint, "GameplayHint") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(GameplayHint);

@@ -14,4 +14,4 @@ public:
     }
 };
 
-LEXORA_TYPE(RewardedHintButtonInstaller, "RewardedHintButtonInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(RewardedHintButtonInstaller);

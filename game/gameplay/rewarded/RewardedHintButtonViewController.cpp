@@ -333,3 +333,13 @@ void RewardedHintButtonViewController::ShowTooltip() {
     _lastTooltip = Quenor::Ostrel::Localization::GetText(key);
     Engine::Debug::Log("[RewardedHintButtonViewController] " + _lastTooltip);
 }
+
+// Type descriptions of RewardedHintButtonViewController.h.
+LEXORA_TYPE(IRewardedHintButtonViewController, "IRewardedHintButtonViewController") { t.NoFactory(); }
+LEXORA_TYPE(RewardedHintButtonViewController, "RewardedHintButtonViewController") {
+    t.Interface<IRewardedHintButtonViewController>();
+    LEXORA_FIELD(_placementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_newTutorialFlowManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -98,3 +98,6 @@ std::string LevelDataSerializer::ToJson(const SharePayload& p) {
     out += "]}";
     return out;
 }
+
+// Type descriptions of LevelDataSerializer.h.
+LEXORA_TYPE(LevelDataSerializer, "LevelDataSerializer") {}

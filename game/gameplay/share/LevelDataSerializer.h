@@ -53,4 +53,4 @@ public:
     static std::string JsonString(const std::string& text);
 };
 
-LEXORA_TYPE(LevelDataSerializer, "LevelDataSerializer") {}
+LEXORA_DECLARE_TYPE(LevelDataSerializer);

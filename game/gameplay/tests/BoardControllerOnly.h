@@ -10,4 +10,4 @@ class BoardControllerOnly : public Quenor::Kelvar::MonoInstaller {
 public:
     void Install(Quenor::Kelvar::Context& context) override { BoardMonoInstaller::RegisterBoardController(context); }
 };
-LEXORA_TYPE(BoardControllerOnly, "BoardControllerOnly") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(BoardControllerOnly);   // described in PlayLoopTests.cpp

@@ -905,3 +905,5 @@ TEST_F(PlayLoopTest, LevelLoopNumbersFromOutsideAreRangeChecked) {
 }
 
 }  // namespace
+
+LEXORA_TYPE(BoardControllerOnly, "BoardControllerOnly") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

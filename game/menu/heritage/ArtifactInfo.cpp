@@ -71,3 +71,6 @@ void ArtifactInfo::UpdateTextWithMore(float progress) {
     descriptionText->SetText(truncated ? _truncated : _full);
     if (truncated && descriptionFader) descriptionFader->SetValue(1);
 }
+
+// Type descriptions of ArtifactInfo.h.
+LEXORA_TYPE(ArtifactInfo, "ArtifactInfo") { t.Base<Engine::Component>(); }

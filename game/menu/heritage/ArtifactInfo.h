@@ -48,4 +48,4 @@ private:
     bool _showingTruncated = true;
 };
 
-LEXORA_TYPE(ArtifactInfo, "ArtifactInfo") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ArtifactInfo);

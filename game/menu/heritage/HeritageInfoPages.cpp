@@ -149,3 +149,12 @@ void HeritageInfoViewController::Closed() {
     closed->popupId = PopupId;
     ContextExtensions::SendEvent(this, closed);
 }
+
+// Type descriptions of HeritageInfoPages.h.
+LEXORA_TYPE(HeritageInfoView, "HeritageInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(HeritageInfoViewController, "HeritageInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(HeritageInfoViewFactory, "HeritageInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }

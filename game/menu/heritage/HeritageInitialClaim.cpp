@@ -176,3 +176,19 @@ void HeritageInitialCurrencyClaimViewController::PlayRubyGain() {
     for (int i = 0; i < CountingSounds; ++i) s.InsertCallback(CountingInterval * i, [sounds] { sounds->PlayHeritageRubyClaimCounting(); });
     _gainSounds = s;
 }
+
+// Type descriptions of HeritageInitialClaim.h.
+LEXORA_TYPE(IHeritageInitialCurrencyClaimView, "IHeritageInitialCurrencyClaimView") { t.NoFactory(); }
+LEXORA_TYPE(HeritageInitialCurrencyClaimView, "HeritageInitialCurrencyClaimView") {
+    t.Base<Engine::Component>().Interface<IHeritageInitialCurrencyClaimView>();
+}
+LEXORA_TYPE(HeritageInitialCurrencyClaimViewController, "HeritageInitialCurrencyClaimViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IHeritageInitialCurrencyClaimView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(HeritageInitialCurrencyClaimViewFactory, "HeritageInitialCurrencyClaimViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IHeritageInitialCurrencyClaimView>>();
+}

@@ -594,3 +594,15 @@ void HeritageRoomPopUpViewController::OnBack() {
     }
     CloseImmediately();
 }
+
+// Type descriptions of HeritageRoomPopup.h.
+LEXORA_TYPE(IHeritageRoomPopUpView, "IHeritageRoomPopUpView") { t.NoFactory(); }
+LEXORA_TYPE(HeritageRoomPopUpView, "HeritageRoomPopUpView") { t.Base<Engine::Component>().Interface<IHeritageRoomPopUpView>(); }
+LEXORA_TYPE(HeritageRoomPopUpViewController, "HeritageRoomPopUpViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IHeritageRoomPopUpView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(HeritageRoomPopUpViewFactory, "HeritageRoomPopUpViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IHeritageRoomPopUpView>>();
+}

@@ -222,13 +222,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<HeritageRoomPopUpView>::Spawn;
 };
 
-LEXORA_TYPE(IHeritageRoomPopUpView, "IHeritageRoomPopUpView") { t.NoFactory(); }
-LEXORA_TYPE(HeritageRoomPopUpView, "HeritageRoomPopUpView") { t.Base<Engine::Component>().Interface<IHeritageRoomPopUpView>(); }
-LEXORA_TYPE(HeritageRoomPopUpViewController, "HeritageRoomPopUpViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IHeritageRoomPopUpView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(HeritageRoomPopUpViewFactory, "HeritageRoomPopUpViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IHeritageRoomPopUpView>>();
-}
+LEXORA_DECLARE_TYPE(IHeritageRoomPopUpView);
+LEXORA_DECLARE_TYPE(HeritageRoomPopUpView);
+LEXORA_DECLARE_TYPE(HeritageRoomPopUpViewController);
+LEXORA_DECLARE_TYPE(HeritageRoomPopUpViewFactory);

@@ -95,3 +95,9 @@ void HeritageRoomSceneOpener::Open(K::Context& project) {
                 heritage->UnlockArtifactById(artifact->id, shown.id);
     project.SendEvent(std::make_shared<OpenHeritageRoomSignal>(HeritageRoomModel::Of(*heritage, shown)), nullptr);
 }
+
+// Type descriptions of HeritageScenes.h.
+LEXORA_TYPE(ArtifactPurchaseSceneOpener, "ArtifactPurchaseSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(InitialRubyClaimSceneOpener, "InitialRubyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(HeritageInfoSceneOpener, "HeritageInfoSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(HeritageRoomSceneOpener, "HeritageRoomSceneOpener") { t.Base<MenuSceneOpener>(); }

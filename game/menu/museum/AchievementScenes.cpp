@@ -97,3 +97,6 @@ void AchievementSceneOpener::Update() {
             break;
     }
 }
+
+// Type descriptions of AchievementScenes.h.
+LEXORA_TYPE(AchievementSceneOpener, "AchievementSceneOpener") { t.Base<MuseumSceneOpener>(); }

@@ -42,4 +42,4 @@ private:
     double _stepAt = 0;
 };
 
-LEXORA_TYPE(AchievementSceneOpener, "AchievementSceneOpener") { t.Base<MuseumSceneOpener>(); }
+LEXORA_DECLARE_TYPE(AchievementSceneOpener);

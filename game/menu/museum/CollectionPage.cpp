@@ -965,3 +965,29 @@ void CollectionPageMonoInstaller::Install(K::Context& c) {
     if (_achievementItemView) c.RegisterPool<AchievementItemViewPool>(_achievementItemView).WithMinimumCount(10).NonLazy();
     if (_lockedAchievementItemView) c.RegisterPool<LockedAchievementItemViewPool>(_lockedAchievementItemView).WithMinimumCount(25).NonLazy();
 }
+
+// Type descriptions of CollectionPage.h.
+LEXORA_TYPE(CollectionTabPanel, "CollectionTabPanel") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(AchievementsCollectionTabPanel, "AchievementsCollectionTabPanel") { t.Base<CollectionTabPanel>(); }
+LEXORA_TYPE(CollectionTabButton, "CollectionTabButton") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(VirtualMovementList, "VirtualMovementList") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(VirtualHeritageList, "VirtualHeritageList") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CollectionPageView, "CollectionPageView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CollectionPageViewController, "CollectionPageViewController") {
+    t.Base<Quenor::Kelvar::ViewController<CollectionPageView>>();
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_museumTabStateService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_achievementAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_lockedAchievementItemViewPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(CollectionPageViewFactory, "CollectionPageViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<CollectionPageView>>(); }
+LEXORA_TYPE(CollectionPageInstaller, "CollectionPageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(CollectionPageMonoInstaller, "CollectionPageMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

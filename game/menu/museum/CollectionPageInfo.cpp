@@ -106,3 +106,12 @@ void CollectionPageInfoViewController::Closed() {
     if (_isTutorial) ContextExtensions::SendEvent(this, std::make_shared<MuseumSignal>(true, true));
     _isTutorial = false;
 }
+
+// Type descriptions of CollectionPageInfo.h.
+LEXORA_TYPE(ICollectionPageInfoView, "ICollectionPageInfoView") { t.NoFactory(); }
+LEXORA_TYPE(CollectionPageInfoView, "CollectionPageInfoView") { t.Base<InfoView>().Interface<ICollectionPageInfoView>(); }
+LEXORA_TYPE(CollectionPageInfoViewController, "CollectionPageInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(CollectionPageInfoViewFactory, "CollectionPageInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }

@@ -236,3 +236,6 @@ void VirtualAchievementList::OnDestroy() {
     // The tiles die with the page: the list is only forgotten, nothing is handed back.
     _lockedVirtualList.reset();
 }
+
+// Type descriptions of MuseumAchievementList.h.
+LEXORA_TYPE(VirtualAchievementList, "VirtualAchievementList") { t.Base<Engine::Component>(); }

@@ -80,4 +80,4 @@ private:
     int _columns = 2;
 };
 
-LEXORA_TYPE(VirtualAchievementList, "VirtualAchievementList") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(VirtualAchievementList);

@@ -78,3 +78,6 @@ void MuseumSceneOpener::Open(K::Context& project) {
     // As the navigation bar's museum button opens it.
     project.SendEvent(std::make_shared<NavigateToMuseumSignal>(false), nullptr);
 }
+
+// Type descriptions of MuseumScenes.h.
+LEXORA_TYPE(MuseumSceneOpener, "MuseumSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -245,3 +245,7 @@ void VirtualStatueList::OnDestroy() {
     for (StatueCollectionView* cell : _statueCollectionViews)
         if (cell) cell->ReleasePicture();
 }
+
+// Type descriptions of MuseumStatueList.h.
+LEXORA_TYPE(StatueCollectionView, "StatueCollectionView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(VirtualStatueList, "VirtualStatueList") { t.Base<Engine::Component>(); }

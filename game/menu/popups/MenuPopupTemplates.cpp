@@ -288,3 +288,9 @@ void PurchaseSuccessfulPopupInstaller::Install(K::Context& c) {
 void PurchaseSuccessfulPopupMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<PurchaseSuccessfulPopupViewFactory>(purchaseSuccessfulPopup).To<K::IViewSource<IPurchaseSuccessfulPopupView>>();
 }
+
+// Type descriptions of MenuPopupTemplates.h.
+LEXORA_TYPE(ForceUpdateInstaller, "ForceUpdateInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(ForceUpdateMonoInstaller, "ForceUpdateMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(PurchaseSuccessfulPopupInstaller, "PurchaseSuccessfulPopupInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(PurchaseSuccessfulPopupMonoInstaller, "PurchaseSuccessfulPopupMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -279,3 +279,7 @@ void BuildItem(GameObject& root) {
 void Register() { Engine::Templates::Register(HeritageShopItemView::Template, BuildItem); }
 
 }  // namespace HeritageShopTemplates
+
+// Type descriptions of HeritageShop.h.
+LEXORA_TYPE(HeritageShopItemView, "HeritageShopItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(HeritagePackContent, "HeritagePackContent") { t.Base<Engine::Component>(); }

@@ -112,5 +112,5 @@ void BuildItem(Engine::GameObject& root);
 void Register();
 }  // namespace HeritageShopTemplates
 
-LEXORA_TYPE(HeritageShopItemView, "HeritageShopItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(HeritagePackContent, "HeritagePackContent") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HeritageShopItemView);
+LEXORA_DECLARE_TYPE(HeritagePackContent);

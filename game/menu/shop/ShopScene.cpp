@@ -24,3 +24,6 @@ void ShopSceneOpener::Open(K::Context& project) {
     // What the bar's shop button sends.
     project.SendEvent(std::make_shared<NavigateToShopSignal>("", false), nullptr);
 }
+
+// Type descriptions of ShopScene.h.
+LEXORA_TYPE(ShopSceneOpener, "ShopSceneOpener") { t.Base<MenuSceneOpener>(); }

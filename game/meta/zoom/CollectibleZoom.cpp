@@ -288,3 +288,10 @@ void StatueZoomSurface::Cleanup() {
 }
 
 void StatueZoomSurface::OnDestroy() { _rotationTween.Kill(); }
+
+// Type descriptions of CollectibleZoom.h.
+LEXORA_TYPE(RectScaleZoomController, "RectScaleZoomController") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(SwipeToDismissOverlay, "SwipeToDismissOverlay") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(PaintingZoomSurface, "PaintingZoomSurface") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(HeritageZoomSurface, "HeritageZoomSurface") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(StatueZoomSurface, "StatueZoomSurface") { t.Module("Game").Base<Engine::Component>(); }

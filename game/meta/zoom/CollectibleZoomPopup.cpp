@@ -466,3 +466,17 @@ void CollectibleZoomPopupViewController::Dismiss() {
     }
     _active = nullptr;
 }
+
+// Type descriptions of CollectibleZoomPopup.h.
+LEXORA_TYPE(ZoomTutorialAnimator, "ZoomTutorialAnimator") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(CollectibleZoomAnimator, "CollectibleZoomAnimator") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(ICollectibleZoomPopupView, "ICollectibleZoomPopupView") { t.NoFactory(); }
+LEXORA_TYPE(CollectibleZoomPopupView, "CollectibleZoomPopupView") { t.Base<BasePopup>().Interface<ICollectibleZoomPopupView>(); }
+LEXORA_TYPE(CollectibleZoomPopupViewFactory, "CollectibleZoomPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICollectibleZoomPopupView>>();
+}
+LEXORA_TYPE(CollectibleZoomPopupViewController, "CollectibleZoomPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICollectibleZoomPopupView>>();
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

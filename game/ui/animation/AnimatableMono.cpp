@@ -134,3 +134,12 @@ Engine::TweenBase AnimatableSprite::GetAnimator(const std::shared_ptr<Engine::Sp
     SetTargetsValue(value);
     return {};
 }
+
+// Type descriptions of AnimatableMono.h.
+LEXORA_TYPE(AnimatableMono, "AnimatableMono") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_TYPE(AnimatableAlpha, "AnimatableAlpha") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableGraphicAlpha, "AnimatableGraphicAlpha") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableColor, "AnimatableColor") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableAnchor, "AnimatableAnchor") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableRect, "AnimatableRect") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableSprite, "AnimatableSprite") { t.Base<AnimatableMono>(); }

@@ -31,3 +31,13 @@ float AnimationCurve::Evaluate(float time) const {
     if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;
     return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value + (u3 - u2) * m1;
 }
+
+// Type descriptions of AnimationCurve.h.
+LEXORA_TYPE(Keyframe, "Keyframe") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(time); LEXORA_FIELD(value); LEXORA_FIELD(inTangent); LEXORA_FIELD(outTangent);
+}
+LEXORA_TYPE(AnimationCurve, "AnimationCurve") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(keys);
+}

@@ -24,3 +24,16 @@ float PIDController::Update(float dt, float currentValue, float targetValue) {
     if (output < outputMin) return outputMin;
     return output;
 }
+
+// Type descriptions of PIDController.h.
+LEXORA_TYPE(PIDController::DerivativeMeasurement, "PIDController.DerivativeMeasurement") {
+    t.Value("Velocity", PIDController::DerivativeMeasurement::Velocity)
+        .Value("ErrorRateOfChange", PIDController::DerivativeMeasurement::ErrorRateOfChange);
+}
+LEXORA_TYPE(PIDController, "PIDController") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(proportionalGain); LEXORA_FIELD(integralGain); LEXORA_FIELD(derivativeGain);
+    LEXORA_FIELD(outputMin); LEXORA_FIELD(outputMax); LEXORA_FIELD(integralSaturation);
+    LEXORA_FIELD(derivativeMeasurement); LEXORA_FIELD(valueLast); LEXORA_FIELD(errorLast);
+    LEXORA_FIELD(integrationStored); LEXORA_FIELD(derivativeInitialized);
+}

@@ -92,3 +92,6 @@ void PopupAnimator::ResetPanelPosition() {
     if (!panel || std::isnan(_anchorY)) return;
     panel->SetAnchoredPosition(Engine::Vector2(panel->AnchoredPosition().x, _anchorY));
 }
+
+// Type descriptions of PopupAnimator.h.
+LEXORA_TYPE(PopupAnimator, "PopupAnimator") { t.Base<Engine::Component>(); }

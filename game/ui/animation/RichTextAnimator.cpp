@@ -165,3 +165,9 @@ void RichTextAnimator::LateUpdate() {
 void RichTextAnimator::OnDisable() {
     if (textComponent && !textComponent->IsDestroyed()) textComponent->ForceMeshUpdate();
 }
+
+// Type descriptions of RichTextAnimator.h.
+LEXORA_TYPE(RichTextAnimator, "RichTextAnimator") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(_bendStrength);
+}

@@ -131,3 +131,6 @@ Engine::Tween DOValue(ClippingSlider& target, float endValue, float duration, bo
     return tween;
 }
 }  // namespace ClippingSliderExtensions
+
+// Type descriptions of ClippingSlider.h.
+LEXORA_TYPE(ClippingSlider, "ClippingSlider") { t.Module("Game").Base<Engine::Component>(); }

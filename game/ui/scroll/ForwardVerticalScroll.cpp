@@ -37,3 +37,6 @@ void ForwardVerticalScroll::OnEndDrag(Engine::PointerEventData& e) {
     if (horizontalScroll) horizontalScroll->SetEnabled(true);
     _directionDecided = false;
 }
+
+// Type descriptions of ForwardVerticalScroll.h.
+LEXORA_TYPE(ForwardVerticalScroll, "ForwardVerticalScroll") { t.Module("Game").Base<Engine::Component>(); }

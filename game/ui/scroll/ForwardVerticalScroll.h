@@ -38,4 +38,4 @@ private:
     bool _isVerticalDrag = false;
 };
 
-LEXORA_TYPE(ForwardVerticalScroll, "ForwardVerticalScroll") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ForwardVerticalScroll);

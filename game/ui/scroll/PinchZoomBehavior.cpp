@@ -567,3 +567,6 @@ void PinchZoomBehavior::DoubleTap(Vector2 p) {
         if (ScaleX() <= MinAbs() + RestEpsilon) SetSorting(false);
     });
 }
+
+// Type descriptions of PinchZoomBehavior.h.
+LEXORA_TYPE(PinchZoomBehavior, "PinchZoomBehavior") { t.Module("Game").Base<Engine::Component>(); }

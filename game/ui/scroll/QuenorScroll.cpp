@@ -593,3 +593,7 @@ void ScrollMirrorForwarder::OnDrag(PointerEventData& e) { Forward<Engine::IDragH
 void ScrollMirrorForwarder::OnEndDrag(PointerEventData& e) {
     Forward<Engine::IEndDragHandler>(e, &Engine::IEndDragHandler::OnEndDrag);
 }
+
+// Type descriptions of QuenorScroll.h.
+LEXORA_TYPE(QuenorScroll, "QuenorScroll") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(ScrollMirrorForwarder, "ScrollMirrorForwarder") { t.Module("Game").Base<Engine::Component>(); }

@@ -79,3 +79,6 @@ void QuenorScrollPagerDemo::OnPageSettled(int page) {
     Engine::Debug::Log("[PagerDemo] settled page " + std::to_string(page) + " (delta " + std::to_string(page - home) +
                        ") -> month " + std::to_string(_current));
 }
+
+// Type descriptions of QuenorScrollPagerDemo.h.
+LEXORA_TYPE(QuenorScrollPagerDemo, "QuenorScrollPagerDemo") { t.Module("Game").Base<Engine::Component>(); }

@@ -9,3 +9,6 @@ void SandboxButtonInitializer::Start() {
         button->InitializeButton(model);
     }
 }
+
+// Type descriptions of SandboxButtonInitializer.h.
+LEXORA_TYPE(SandboxButtonInitializer, "SandboxButtonInitializer") { t.Module("Game").Base<Engine::Component>(); }

@@ -10,4 +10,4 @@ public:
     void Start() override;
 };
 
-LEXORA_TYPE(SandboxButtonInitializer, "SandboxButtonInitializer") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SandboxButtonInitializer);

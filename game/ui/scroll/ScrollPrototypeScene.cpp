@@ -236,3 +236,7 @@ GameObject* Build() {
 }
 
 }  // namespace ScrollPrototypeScene
+
+// Type descriptions of ScrollPrototypeScene.h.
+LEXORA_TYPE(ScrollPrototypeRow, "ScrollPrototypeRow") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(ScrollPrototypeList, "ScrollPrototypeList") { t.Module("Game").Base<Engine::Component>(); }

@@ -96,3 +96,7 @@ int SnappableScrollRect::GetClosestElementIndex() const {
     }
     return best;
 }
+
+// Type descriptions of SnappableScrollRect.h.
+LEXORA_TYPE(SnappableScrollElement, "SnappableScrollElement") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(SnappableScrollRect, "SnappableScrollRect") { t.Module("Game").Base<Engine::Component>(); }

@@ -48,3 +48,6 @@ bool PlatformVersionHelper::IsAndroidApiAtLeast(int apiLevel) {
     int level = 0;
     return TryGetAndroidApiLevel(level) && level >= apiLevel;
 }
+
+// Type descriptions of Counter.h.
+LEXORA_TYPE(Counter, "Counter") { t.Base<Engine::Component>(); }

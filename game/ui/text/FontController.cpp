@@ -25,3 +25,6 @@ void FontController::Awake() {
     for (int i = 0; i < Count; ++i)
         if (const auto* slot = Engine::FontSlots::Get(_fontAssets[i])) _fontMaterials[i] = slot->material;
 }
+
+// Type descriptions of FontController.h.
+LEXORA_TYPE(FontController, "FontController") { t.Base<Engine::Component>(); }

@@ -64,3 +64,6 @@ Engine::Tween HandWrittenWriterExtensions::DOWrite(TMPTextFader& target, float e
                                              std::clamp(endValue, 0.0f, 1.0f), duration);
     return Engine::TweenShortcuts::Own(tween, target);
 }
+
+// Type descriptions of TMPTextFader.h.
+LEXORA_TYPE(TMPTextFader, "TMPTextFader") { t.Base<Engine::Component>(); }

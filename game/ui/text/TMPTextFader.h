@@ -44,4 +44,4 @@ public:
     static Engine::Tween DOWrite(TMPTextFader& target, float endValue, float duration);
 };
 
-LEXORA_TYPE(TMPTextFader, "TMPTextFader") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(TMPTextFader);

@@ -72,3 +72,6 @@ Engine::Sequence AnimatedLayoutElement::GetAnimationToCurrentStateFromLastSnapsh
     }
     return s;
 }
+
+// Type descriptions of AnimatedLayoutElement.h.
+LEXORA_TYPE(AnimatedLayoutElement, "AnimatedLayoutElement") { t.Base<Engine::Component>(); }

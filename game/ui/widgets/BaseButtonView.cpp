@@ -108,3 +108,7 @@ void BaseButtonView::OnClick() {
 void BaseButtonView::OnDestroy() {
     if (_interactionManager) _interactionManager->UnregisterClickable(this);
 }
+
+// Type descriptions of BaseButtonView.h.
+LEXORA_TYPE(BaseButtonAnimationBehavior, "BaseButtonAnimationBehavior") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BaseButtonView, "BaseButtonView") { t.Base<Engine::Component>(); }

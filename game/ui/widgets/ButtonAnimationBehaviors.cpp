@@ -85,3 +85,14 @@ void ComplexButtonAnimationBehavior::AnimateClick() {
     _buttonTween.Kill();
     Back();
 }
+
+// Type descriptions of ButtonAnimationBehaviors.h.
+LEXORA_TYPE(DefaultButtonAnimationBehavior, "DefaultButtonAnimationBehavior") {
+    t.Base<BaseButtonAnimationBehavior>();
+    LEXORA_FIELD(pressedScale); LEXORA_FIELD(playSoundOnPress); LEXORA_FIELD(playSoundOnRelease);
+    LEXORA_FIELD(playSoundOnClick);
+}
+LEXORA_TYPE(ComplexButtonAnimationBehavior, "ComplexButtonAnimationBehavior") {
+    t.Base<BaseButtonAnimationBehavior>();
+    LEXORA_FIELD(pressedScale);
+}

@@ -51,3 +51,7 @@ void BasePopup::CloseAnimation(std::function<void()> onAnimationEnd) {
         if (onAnimationEnd) onAnimationEnd();
     });
 }
+
+// Type descriptions of Fade.h.
+LEXORA_TYPE(Fade, "Fade") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BasePopup, "BasePopup") { t.Base<Engine::Component>().NoFactory(); }

@@ -20,3 +20,6 @@ void FirstLineMarker::LateUpdate() {
     position.y = parent->InverseTransformPoint(world).y - (area.yMin() + marker->AnchorMin().y * area.height);
     if (std::abs(position.y - marker->AnchoredPosition().y) > 0.01f) marker->SetAnchoredPosition(position);
 }
+
+// Type descriptions of FirstLineMarker.h.
+LEXORA_TYPE(FirstLineMarker, "FirstLineMarker") { t.Base<Engine::Component>(); }

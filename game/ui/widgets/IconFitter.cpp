@@ -87,3 +87,6 @@ void IconFitter::Fit() {
     rt->SetSizeDelta(Engine::Vector2(S.x - P.x, S.y - P.y));
     _fitting = false;
 }
+
+// Type descriptions of IconFitter.h.
+LEXORA_TYPE(IconFitter, "IconFitter") { t.Base<Engine::Component>(); }

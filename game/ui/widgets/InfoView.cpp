@@ -81,3 +81,7 @@ void InfoView::Play3StepAnimation() {
         tapToContinueSequence.SetEase(Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo).SetLink(GameObject());
     });
 }
+
+// Type descriptions of InfoView.h.
+LEXORA_TYPE(IInfoView, "IInfoView") { t.NoFactory(); }
+LEXORA_TYPE(InfoView, "InfoView") { t.Base<Engine::Component>().Interface<IInfoView>().NoFactory(); }

@@ -148,3 +148,6 @@ void TransformChangeCallback::Update() {
     rect->SetHasChanged(false);
     Raise();
 }
+
+// Type descriptions of RectTransformUtilities.h.
+LEXORA_TYPE(TransformChangeCallback, "TransformChangeCallback") { t.Base<Engine::Component>(); }

@@ -7,3 +7,7 @@ void RewardElement::Initialize(std::shared_ptr<Engine::Sprite> stepRewardIcon, c
     if (_rewardImage) _rewardImage->SetSprite(std::move(stepRewardIcon));
     if (_countText) _countText->SetText(stepRewardText);
 }
+
+// Type descriptions of RewardElement.h.
+LEXORA_TYPE(RewardElement, "RewardElement") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(RewardElementPool, "RewardElementPool") {}

@@ -23,3 +23,6 @@ Engine::Sequence ShineSweep::GetShineAnimation(float duration) {
     s.SetLink(GameObject());
     return s;
 }
+
+// Type descriptions of ShineSweep.h.
+LEXORA_TYPE(ShineSweep, "ShineSweep") { t.Base<Engine::Component>(); }

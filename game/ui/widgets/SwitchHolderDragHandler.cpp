@@ -13,3 +13,6 @@ void SwitchHolderDragHandler::OnDrag(Engine::PointerEventData& e) {
     _suppressNextClick = _committedThisDrag = true;
     OnSwipeCommitted.Invoke(local.x > r.x + r.width / 2);
 }
+
+// Type descriptions of SwitchHolderDragHandler.h.
+LEXORA_TYPE(SwitchHolderDragHandler, "SwitchHolderDragHandler") { t.Base<Engine::Component>(); }

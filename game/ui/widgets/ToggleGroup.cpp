@@ -114,3 +114,8 @@ std::vector<ToggleButtonAnimationBehaviour*> ToggleGroup::ActiveToggles() const 
 bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(_toggles.begin(), _toggles.end(), [](auto* t) { return t->IsEnabled(); });
 }
+
+// Type descriptions of ToggleGroup.h.
+LEXORA_TYPE(ToggleButtonAnimationBehaviour, "ToggleButtonAnimationBehaviour") { t.Base<BaseButtonAnimationBehavior>(); }
+LEXORA_TYPE(ToggleAnimationBehaviour, "ToggleAnimationBehaviour") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ToggleGroup, "ToggleGroup") { t.Base<Engine::Component>(); }

@@ -1,0 +1,5 @@
+#include "game/achievements/LevelUpInterfaces.h"
+
+// Type descriptions of LevelUpInterfaces.h.
+LEXORA_TYPE(ILevelUpAchievementManager, "ILevelUpAchievementManager") { t.NoFactory(); }
+LEXORA_TYPE(ILevelUpLeaderboardManager, "ILevelUpLeaderboardManager") { t.NoFactory(); }

@@ -1,0 +1,4 @@
+#include "game/composition/loader/LoaderInstaller.h"
+
+// Type descriptions of LoaderInstaller.h.
+LEXORA_TYPE(LoaderInstaller, "LoaderInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

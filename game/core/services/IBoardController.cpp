@@ -1,0 +1,4 @@
+#include "game/core/services/IBoardController.h"
+
+// Type descriptions of IBoardController.h.
+LEXORA_TYPE(IBoardController, "IBoardController") { t.NoFactory(); }

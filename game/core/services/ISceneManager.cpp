@@ -1,0 +1,4 @@
+#include "game/core/services/ISceneManager.h"
+
+// Type descriptions of ISceneManager.h.
+LEXORA_TYPE(ISceneManager, "ISceneManager") { t.NoFactory(); }

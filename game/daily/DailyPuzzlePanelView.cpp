@@ -1,0 +1,5 @@
+#include "game/daily/DailyPuzzlePanelView.h"
+
+// Type descriptions of DailyPuzzlePanelView.h.
+LEXORA_TYPE(DailyPuzzlePlayButton, "DailyPuzzlePlayButton") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyPuzzlePanelView, "DailyPuzzlePanelView") { t.Base<Engine::Component>(); }

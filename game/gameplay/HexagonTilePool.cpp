@@ -1,0 +1,5 @@
+#include "game/gameplay/HexagonTilePool.h"
+
+// Type descriptions of HexagonTilePool.h.
+LEXORA_TYPE(HexagonTileView, "HexagonTileView") { t.NoFactory(); }
+LEXORA_TYPE(HexagonTilePool, "HexagonTilePool") {}

@@ -1,0 +1,5 @@
+#include "game/levelend/Objectives.h"
+
+// Type descriptions of Objectives.h.
+LEXORA_TYPE(IObjectiveController, "IObjectiveController") { t.NoFactory(); }
+LEXORA_TYPE(ObjectiveController, "ObjectiveController") { t.Interface<IObjectiveController>(); }

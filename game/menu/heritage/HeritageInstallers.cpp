@@ -1,0 +1,5 @@
+#include "game/menu/heritage/HeritageInstallers.h"
+
+// Type descriptions of HeritageInstallers.h.
+LEXORA_TYPE(HeritageInstaller, "HeritageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(HeritageMonoInstaller, "HeritageMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -1,0 +1,5 @@
+#include "game/meta/MenuPaintingView.h"
+
+// Type descriptions of MenuPaintingView.h.
+LEXORA_TYPE(IMenuPaintingView, "IMenuPaintingView") { t.NoFactory(); }
+LEXORA_TYPE(MenuPaintingView, "MenuPaintingView") { t.Base<Engine::Component>().Interface<IMenuPaintingView>(); }

@@ -1,0 +1,4 @@
+#include "game/museum/MuseumTabStateService.h"
+
+// Type descriptions of MuseumTabStateService.h.
+LEXORA_TYPE(MuseumTabStateService, "MuseumTabStateService") {}

@@ -1,0 +1,7 @@
+#include "game/notifications/DailyPuzzleNotificationManager.h"
+
+// Type descriptions of DailyPuzzleNotificationManager.h.
+LEXORA_TYPE(DailyPuzzleNotificationManager, "DailyPuzzleNotificationManager") {
+    t.Base<BaseNotificationManager>();
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

@@ -17,6 +17,7 @@
 #include "architecture/EventBus.h"
 #include "architecture/StreamBus.h"
 #include "architecture/TimerBus.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 

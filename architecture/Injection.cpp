@@ -5,6 +5,7 @@
 #include "architecture/Context.h"
 #include "architecture/Exceptions.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 

@@ -1,4 +1,5 @@
 #include "architecture/Installer.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of Installer.h.
 namespace Quenor::Kelvar {

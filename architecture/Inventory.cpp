@@ -9,6 +9,7 @@
 #include "architecture/SafeListenerExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 

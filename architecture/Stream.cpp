@@ -1,4 +1,5 @@
 #include "architecture/Stream.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of Stream.h.
 namespace Quenor::Kelvar {

@@ -1,4 +1,5 @@
 #include "app/example/ExampleTypes.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of ExampleTypes.h.
 namespace Lexora::Example {

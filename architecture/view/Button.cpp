@@ -2,6 +2,7 @@
 
 #include "architecture/SafeListenerExtensions.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 

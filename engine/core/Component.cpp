@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/ComponentCast.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 

@@ -1,6 +1,7 @@
 #include "engine/ui/MeshRenderer.h"
 
 #include <algorithm>
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 

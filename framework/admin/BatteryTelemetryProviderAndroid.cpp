@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "framework/admin/DevelopmentMonitoringPanelPresenter.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

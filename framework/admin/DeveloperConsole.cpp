@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/admin/AdminUi.h"
 #include "framework/core/UIElements.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

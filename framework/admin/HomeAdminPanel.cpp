@@ -36,6 +36,7 @@
 #include "framework/support/MailSender.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

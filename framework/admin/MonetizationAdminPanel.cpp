@@ -20,6 +20,7 @@
 #include "framework/core/UIElements.h"
 #include "framework/monetization/AdComponents.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -19,6 +19,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RC.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

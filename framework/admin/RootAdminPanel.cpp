@@ -16,6 +16,7 @@
 #include "framework/core/DeveloperData.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/UIElements.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -14,6 +14,7 @@
 #include "framework/admin/ScreenShotCapturer.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/ScreenShotData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

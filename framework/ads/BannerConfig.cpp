@@ -1,6 +1,7 @@
 #include "framework/ads/BannerConfig.h"
 
 #include "framework/core/RemoteConfigManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization {
 

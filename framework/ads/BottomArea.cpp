@@ -24,6 +24,7 @@
 #include "framework/core/ResourceData.h"
 #include "framework/core/UIElements.h"
 #include "framework/core/UiBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization {
 

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/BottomArea.h"
 #include "framework/core/NativeData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -12,6 +12,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/OstrelJsonText.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

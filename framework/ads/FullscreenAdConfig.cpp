@@ -5,6 +5,7 @@
 
 #include "framework/analytics/Analytics.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -1,6 +1,7 @@
 #include "framework/ads/PenaltySkin.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -13,6 +13,7 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/core/Log.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

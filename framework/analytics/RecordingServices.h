@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/analytics/AnalyticsServices.h"
 #include "framework/core/OstrelJsonMarkers.h"
 

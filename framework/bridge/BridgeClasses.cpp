@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/PlatformServices.h"
 #include "framework/core/SuperUser.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar::Ostrel {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/BridgeFacades.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Kelvar::Ostrel {
 

@@ -19,6 +19,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RoutineRunner.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

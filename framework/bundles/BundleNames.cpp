@@ -8,6 +8,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/OstrelJsonDates.h"
 #include "framework/core/TextHelpers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

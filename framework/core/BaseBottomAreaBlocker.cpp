@@ -1,4 +1,5 @@
 #include "framework/core/BaseBottomAreaBlocker.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of BaseBottomAreaBlocker.h.
 namespace Quenor::Ostrel {

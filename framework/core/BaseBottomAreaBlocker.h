@@ -2,7 +2,7 @@
 // given pixel height that swallows touches there. Elsewhere than Android it does nothing.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 

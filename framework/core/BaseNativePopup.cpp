@@ -4,6 +4,7 @@
 
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

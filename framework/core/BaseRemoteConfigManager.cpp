@@ -11,6 +11,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RemoteConfigPanel.h"
 #include "framework/core/Tag.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

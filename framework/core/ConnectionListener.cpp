@@ -4,6 +4,7 @@
 #include "framework/core/ListenerList.h"
 #include "framework/core/PeriodicUpdater.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

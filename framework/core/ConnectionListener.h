@@ -2,7 +2,7 @@
 // (also while paused); listeners hear each change. Plain listeners are emptied at every scene unload.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
 

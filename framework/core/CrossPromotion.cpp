@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

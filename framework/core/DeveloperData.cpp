@@ -1,4 +1,5 @@
 #include "framework/core/DeveloperData.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of DeveloperData.h.
 namespace Quenor::Ostrel {

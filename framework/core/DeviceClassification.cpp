@@ -5,6 +5,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/Tag.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

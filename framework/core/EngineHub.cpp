@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "framework/core/ReflectionHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

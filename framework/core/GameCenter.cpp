@@ -2,6 +2,7 @@
 
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/ReflectionHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -1,6 +1,7 @@
 #include "framework/core/Language.h"
 
 #include <charconv>
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::GameData {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel::GameData {
 

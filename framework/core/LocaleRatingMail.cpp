@@ -3,6 +3,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/Tag.h"
 #include "framework/core/URLOpener.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -10,6 +10,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

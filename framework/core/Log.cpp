@@ -10,6 +10,7 @@
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/SuperUser.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

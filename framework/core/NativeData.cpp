@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -12,6 +12,7 @@
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/UIElements.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -5,6 +5,7 @@
 
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RemoteConfigSeams.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -8,6 +8,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/ResourceData.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -1,4 +1,5 @@
 #include "framework/core/OstrelJson.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of OstrelJson.h.
 namespace Quenor::Ostrel {

@@ -1,4 +1,5 @@
 #include "framework/core/PauseReason.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of PauseReason.h.
 namespace Quenor::Ostrel {

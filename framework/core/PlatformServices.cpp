@@ -1,4 +1,5 @@
 #include "framework/core/PlatformServices.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of PlatformServices.h.
 namespace Quenor::Ostrel {

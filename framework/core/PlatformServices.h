@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/BaseBottomAreaBlocker.h"
 #include "framework/core/BaseNativePopup.h"
 #include "framework/core/BaseSharing.h"

@@ -11,6 +11,7 @@
 #include "framework/core/NativeData.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/TextHelpers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -6,6 +6,7 @@
 #include "framework/core/EngineHub.h"
 #include "framework/core/Log.h"
 #include "framework/core/PlatformServices.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -13,6 +13,7 @@
 #include "framework/core/RemoteConfigSeams.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/Tag.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

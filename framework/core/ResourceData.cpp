@@ -1,4 +1,5 @@
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of ResourceData.h.
 namespace Quenor::Ostrel {

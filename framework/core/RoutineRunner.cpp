@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/net/Http.h"
 #include "framework/core/ConnectionListener.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -1,4 +1,5 @@
 #include "framework/core/ScreenShotData.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of ScreenShotData.h.
 namespace Quenor::Ostrel {

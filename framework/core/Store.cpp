@@ -1,4 +1,5 @@
 #include "framework/core/Store.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of Store.h.
 namespace Quenor::Ostrel {

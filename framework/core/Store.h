@@ -1,7 +1,7 @@
 // The store a build is made for, or that installed the application.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 

@@ -7,6 +7,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -8,6 +8,7 @@
 #include "framework/platform/NativeDataAndroid.h"
 #include "framework/platform/NativePopupAndroid.h"
 #include "framework/platform/SharingAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -2,6 +2,7 @@
 
 #include "framework/platform/NativePopupDesktop.h"
 #include "framework/platform/Sharing.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

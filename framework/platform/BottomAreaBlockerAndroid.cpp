@@ -2,6 +2,7 @@
 
 #include "engine/java/JavaRuntime.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/OstrelData.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

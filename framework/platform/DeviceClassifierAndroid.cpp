@@ -6,6 +6,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/Tag.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

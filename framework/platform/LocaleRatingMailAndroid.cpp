@@ -8,6 +8,7 @@
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/Tag.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -1,6 +1,7 @@
 #include "framework/platform/NativeBridgeAndroid.h"
 
 #include <memory>
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -11,6 +11,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

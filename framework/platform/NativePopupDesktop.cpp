@@ -15,6 +15,7 @@
 #include "framework/core/UiBuilders.h"
 #include "framework/core/URLOpener.h"
 #include "framework/platform/NativePopupAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -20,6 +20,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/TextureDecompressor.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -5,6 +5,7 @@
 #include "framework/platform/NotificationFireTimes.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

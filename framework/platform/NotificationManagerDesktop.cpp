@@ -7,6 +7,7 @@
 #include "framework/core/Log.h"
 #include "framework/platform/NotificationFireTimes.h"
 #include "framework/platform/FreedesktopNotificationBus.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Tools::Internal {
 

@@ -4,6 +4,7 @@
 #include "framework/core/DeveloperData.h"
 #include "framework/core/Log.h"
 #include "framework/core/NativeData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

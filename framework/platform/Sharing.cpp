@@ -12,6 +12,7 @@
 #include "framework/core/EngineHub.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 namespace {

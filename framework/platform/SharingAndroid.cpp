@@ -5,6 +5,7 @@
 #include "framework/core/Log.h"
 #include "framework/platform/NativeBridgeAndroid.h"
 #include "framework/platform/Sharing.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

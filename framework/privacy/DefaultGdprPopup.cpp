@@ -12,6 +12,7 @@
 #include "framework/core/UiBuilders.h"
 #include "framework/privacy/GdprManager.h"
 #include "framework/privacy/PrivacyManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 

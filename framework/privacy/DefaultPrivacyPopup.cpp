@@ -8,6 +8,7 @@
 #include "framework/privacy/PreATTPopups.h"
 #include "framework/privacy/PrivacyManager.h"
 #include "framework/privacy/PrivacyNoticeManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 

@@ -10,6 +10,7 @@
 #include "framework/core/RoutineRunner.h"
 #include "framework/privacy/DefaultPrivacyPopup.h"
 #include "framework/privacy/PopupSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/platform/GeoLocation.h"
 #include "framework/privacy/ConsentTypes.h"
 

@@ -13,6 +13,7 @@
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/privacy/NativeConsentManager.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Tools {
 

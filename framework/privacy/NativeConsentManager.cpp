@@ -21,6 +21,7 @@
 #include "framework/privacy/PopupSupport.h"
 #include "framework/privacy/PreATTPopups.h"
 #include "framework/privacy/PrivacyManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 

@@ -14,6 +14,7 @@
 #include "framework/core/Localization.h"
 #include "framework/core/UIElements.h"
 #include "framework/core/UiBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 

@@ -17,6 +17,7 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/platform/NativePopup.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/privacy/PopupSupport.h"
 
 namespace Quenor::Ostrel::Privacy {

@@ -20,6 +20,7 @@
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/promotion/ArcadePromotionPopup.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

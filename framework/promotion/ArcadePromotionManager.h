@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/OstrelJsonMarkers.h"

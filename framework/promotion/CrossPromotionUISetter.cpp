@@ -10,6 +10,7 @@
 #include "framework/core/PeriodicUpdater.h"
 #include "framework/promotion/CrossPromotionManager.h"
 #include "framework/promotion/CrossPromotionPanel.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -18,6 +18,7 @@
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/SessionTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

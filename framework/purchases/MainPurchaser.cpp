@@ -11,6 +11,7 @@
 #include "framework/core/UIElements.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/SessionTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

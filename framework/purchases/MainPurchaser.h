@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/StoreSimulator.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/purchases/BasePurchaserController.h"

@@ -1,6 +1,7 @@
 #include "framework/purchases/PurchaseTypes.h"
 
 #include "framework/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

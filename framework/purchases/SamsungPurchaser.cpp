@@ -15,6 +15,7 @@
 #include "framework/core/ResourceData.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/purchases/Purchaser.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -22,6 +22,7 @@
 #include "framework/core/URLOpener.h"
 #include "framework/platform/NativePopup.h"
 #include "framework/user/UserIdentification.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "framework/purchases/BasePurchaserController.h"

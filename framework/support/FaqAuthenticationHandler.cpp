@@ -1,4 +1,5 @@
 #include "framework/support/FaqAuthenticationHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of FaqAuthenticationHandler.h.
 namespace Quenor::Ostrel {

@@ -15,6 +15,7 @@
 #include "framework/support/HelpCenterService.h"
 #include "framework/support/HtmlTextHandler.h"
 #include "framework/support/LinkHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -15,6 +15,7 @@
 #include "framework/support/FaqUIController.h"
 #include "framework/support/HelpCenterProvider.h"
 #include "framework/support/HtmlTextHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

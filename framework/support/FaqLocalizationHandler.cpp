@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "framework/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -10,6 +10,7 @@
 #include "framework/support/FaqErrorHandler.h"
 #include "framework/support/FaqHelpCenter.h"
 #include "framework/support/FaqLocalizationHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -1,6 +1,7 @@
 #include "framework/support/HelpCenterProvider.h"
 
 #include "framework/support/HttpHelpCenterService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -1,4 +1,5 @@
 #include "framework/support/HelpCenterRecords.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of HelpCenterRecords.h.
 namespace Quenor::Ostrel {

@@ -1,6 +1,7 @@
 #include "framework/support/HelpCenterTypes.h"
 
 #include "framework/core/OstrelData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

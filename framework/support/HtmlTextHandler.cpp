@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/support/LinkHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

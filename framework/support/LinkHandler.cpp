@@ -7,6 +7,7 @@
 
 #include "framework/core/Log.h"
 #include "framework/core/URLOpener.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -22,6 +22,7 @@
 #include "framework/core/UiBuilders.h"
 #include "framework/core/URLOpener.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

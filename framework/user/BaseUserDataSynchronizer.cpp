@@ -15,6 +15,7 @@
 #include "framework/user/UserDataService.h"
 #include "framework/user/UserIdentification.h"
 #include "framework/user/UserReports.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -17,6 +17,7 @@
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/user/UserData.h"
 #include "framework/user/UserDataSynchronizer.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "framework/core/OstrelJson.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

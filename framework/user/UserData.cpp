@@ -26,6 +26,7 @@
 #include "framework/platform/GeoLocation.h"
 #include "framework/platform/PreciseLocale.h"
 #include "framework/user/RecordText.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -7,6 +7,7 @@
 #include "framework/core/SettingsAsset.h"
 #include "framework/user/PercentEncoding.h"
 #include "framework/user/UserIdentification.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -7,6 +7,7 @@
 #include "framework/user/CloudSnapshot.h"
 #include "framework/user/NativeServicesAndroid.h"
 #include "framework/user/UserReports.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

@@ -13,6 +13,7 @@
 #include "framework/user/DesktopSavedGames.h"
 #include "framework/user/NativeServicesAndroid.h"
 #include "framework/user/UserReports.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 

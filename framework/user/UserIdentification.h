@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/user/CloudSaveResult.h"

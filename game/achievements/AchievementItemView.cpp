@@ -11,6 +11,7 @@
 #include "game/economy/SalesBadge.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 std::int64_t AchievementItemView::PerfCountersAchievementItemInitTicks = 0;
 int AchievementItemView::PerfCountersAchievementItemInitCount = 0;

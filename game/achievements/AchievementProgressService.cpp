@@ -8,6 +8,7 @@
 #include "framework/core/PersistentData.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/NumberHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 // Category ids and the localisation keys of their tiers.

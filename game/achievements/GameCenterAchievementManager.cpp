@@ -1,6 +1,7 @@
 #include "game/achievements/GameCenterAchievementManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameCenterAchievementManager::Initialize() {
     if (_gameCenterManager)

@@ -1,4 +1,5 @@
 #include "game/achievements/GameCenterInterfaces.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of GameCenterInterfaces.h.
 LEXORA_TYPE(IGameCenterAchievementManager, "IGameCenterAchievementManager") { t.NoFactory(); }

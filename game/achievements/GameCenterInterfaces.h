@@ -1,7 +1,7 @@
 // The Game Center managers as the rest of the game resolves them.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class IGameCenterAchievementManager {
 public:

@@ -5,6 +5,7 @@
 #include "framework/core/SuperUser.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameCenterLeaderboardManager::SetLevelScore() {
     if (Quenor::Ostrel::SuperUser::IsActive() || !_gameCenterManager) return;

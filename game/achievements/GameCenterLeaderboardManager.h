@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/GameCenterInterfaces.h"
 #include "game/achievements/GameCenterManager.h"
 

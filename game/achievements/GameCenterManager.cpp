@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/core/OstrelJson.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

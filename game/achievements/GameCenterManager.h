@@ -10,7 +10,7 @@
 
 #include "architecture/Delegate.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/achievements/ReportedAchievementList.h"
 

@@ -7,6 +7,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

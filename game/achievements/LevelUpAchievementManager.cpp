@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/achievements/LevelUpService.h"
+#include "engine/core/TypeRegistry.h"
 
 // ---- the build's ids ----
 

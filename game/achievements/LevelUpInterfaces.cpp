@@ -1,4 +1,5 @@
 #include "game/achievements/LevelUpInterfaces.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of LevelUpInterfaces.h.
 LEXORA_TYPE(ILevelUpAchievementManager, "ILevelUpAchievementManager") { t.NoFactory(); }

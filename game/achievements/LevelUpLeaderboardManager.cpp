@@ -7,6 +7,7 @@
 #include "game/achievements/LevelUpAchievementManager.h"
 #include "game/achievements/LevelUpManager.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 std::string LevelUpLeaderboardManager::LEVEL_LEADERBOARD_ID() { return PlayGamesIds::Shipped().levelLeaderboard; }
 std::string LevelUpLeaderboardManager::SEVEN_PLUS_WORDS_LEADERBOARD_ID() { return PlayGamesIds::Shipped().sevenPlusWordsLeaderboard; }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/LevelUpInterfaces.h"
 #include "game/achievements/LevelUpManager.h"
 

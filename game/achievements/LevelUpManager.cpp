@@ -9,6 +9,7 @@
 #include "framework/analytics/Analytics.h"
 #include "game/achievements/GamesServiceCalls.h"
 #include "game/achievements/LevelUpLeaderboardManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/ReportedAchievementList.h"
 
 class LevelUpManager : public Quenor::Kelvar::IInitializable {

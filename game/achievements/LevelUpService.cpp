@@ -7,6 +7,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

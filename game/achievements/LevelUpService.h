@@ -9,7 +9,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/LevelUpInterfaces.h"
 #include "game/achievements/LevelUpManager.h"
 

@@ -13,6 +13,7 @@
 #include "framework/core/Initializer.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/NumberHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "game/events/ProgressiveMissionService.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/meta/PlayerMetaProgressService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -9,6 +9,7 @@
 #include "game/levelend/LevelWinViewController.h"
 #include "game/levelend/Objectives.h"
 #include "game/gameplay/LevelTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameplayInstaller::RegisterServices(Quenor::Kelvar::Context& c) {
     c.Register<RewardedHintPlacementService>().FromNew().To<IRewardedHintPlacementService>();   // made on first use

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class GameplayInstaller : public Quenor::Kelvar::Installer {
 public:

@@ -75,6 +75,7 @@
 #include "game/core/language/LanguageManager.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/MainMenuFirstTapTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Context;
 using Quenor::Kelvar::IViewSource;

@@ -9,6 +9,7 @@
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::DateTime;
 using Quenor::Ostrel::Localization;

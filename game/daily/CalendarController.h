@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class DailyPuzzleCalendarBody;
 class DailyPuzzleService;

@@ -9,6 +9,7 @@
 #include "game/economy/CountDownText.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/menukit/DefaultFeatureButton.h"
+#include "engine/core/TypeRegistry.h"
 
 void DailyPuzzleIdleAnimator::StartIdleAnimation() {
     CleanupIdleAnimations();

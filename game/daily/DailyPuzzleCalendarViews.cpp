@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 void CalendarDayNumberView::SetDay(int day, CalendarDayType type) {
     DayNumber = day;

@@ -16,6 +16,7 @@
 #include "game/museum/StatueView.h"
 #include "game/ui/scroll/QuenorScroll.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::DateTime;
 

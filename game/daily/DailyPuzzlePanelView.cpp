@@ -1,4 +1,5 @@
 #include "game/daily/DailyPuzzlePanelView.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of DailyPuzzlePanelView.h.
 LEXORA_TYPE(DailyPuzzlePlayButton, "DailyPuzzlePlayButton") { t.Base<Engine::Component>(); }

@@ -31,6 +31,7 @@
 #include "game/museum/HeritageService.h"
 #include "game/museum/StatueTemplates.h"
 #include "game/museum/StatueView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Quenor::Ostrel::JsonKind;

@@ -34,6 +34,7 @@
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class DailyPuzzleInfoView;
 class DailyPuzzlePanelView;

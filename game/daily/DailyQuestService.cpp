@@ -17,6 +17,7 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/museum/HeritageService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;

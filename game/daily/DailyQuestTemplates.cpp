@@ -25,6 +25,7 @@
 #include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/Palette.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;

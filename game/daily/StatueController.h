@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Engine {

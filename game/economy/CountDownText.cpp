@@ -7,6 +7,7 @@
 #include "framework/core/Localization.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/ui/animation/GameAnimator.h"
 
 class QuenorTMP;

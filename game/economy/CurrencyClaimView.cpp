@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/economy/RewardHolder.h"
+#include "engine/core/TypeRegistry.h"
 
 std::vector<RewardHolder*> CurrencyClaimView::GetRewardHolders(int count) const {
     if (count == 1) return {rewardHolderSingle};

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/core/SettingsAsset.h"
 #include "game/economy/CurrencyInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<Engine::Sprite> CurrencyIcon::Icon() const { return icon.empty() ? nullptr : Engine::Sprites::Get(icon); }
 

@@ -19,6 +19,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/core/language/Cultures.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Inventory.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class PlayerTransferInventory : public Quenor::Kelvar::TemporaryInventory {};
 

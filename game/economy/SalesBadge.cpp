@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 void SalesBadge::SetActive(bool value) { (BadgeObj ? BadgeObj : GameObject())->SetActive(value); }
 

@@ -10,6 +10,7 @@
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/economy/PlayerInventory.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::IAPAttemptResult;
 using Quenor::Ostrel::ProductType;

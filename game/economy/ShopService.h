@@ -12,7 +12,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/purchases/PurchaseTypes.h"
 #include "game/economy/PlayerInventory.h"
 

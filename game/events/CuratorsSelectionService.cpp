@@ -21,6 +21,7 @@
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/PlayerMetaProgressService.h"
 #include "game/museum/HeritageService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;

@@ -30,6 +30,7 @@
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;

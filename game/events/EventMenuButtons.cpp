@@ -14,6 +14,7 @@
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/menukit/DefaultFeatureButton.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 void Badge(NotifBadge* badge, bool active) {

@@ -15,6 +15,7 @@
 #include "game/events/MissionCenterPanel.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;

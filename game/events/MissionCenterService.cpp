@@ -17,6 +17,7 @@
 #include "game/events/MissionMuseumSetCatalog.h"
 #include "game/events/NicknameCatalog.h"
 #include "game/ui/animation/AnimationUpdatableData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;

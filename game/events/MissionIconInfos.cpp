@@ -1,4 +1,5 @@
 #include "game/events/MissionIconInfos.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of MissionIconInfos.h.
 LEXORA_TYPE(MissionIconInfos::MissionIconEntry, "MissionIconInfos.MissionIconEntry") {

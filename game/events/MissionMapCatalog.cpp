@@ -1,4 +1,5 @@
 #include "game/events/MissionMapCatalog.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of MissionMapCatalog.h.
 LEXORA_TYPE(MissionMapArea, "MissionMapArea") {

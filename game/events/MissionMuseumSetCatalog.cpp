@@ -1,4 +1,5 @@
 #include "game/events/MissionMuseumSetCatalog.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of MissionMuseumSetCatalog.h.
 LEXORA_TYPE(MissionMuseumSetCatalog::MuseumSet, "MissionMuseumSetCatalog.MuseumSet") {

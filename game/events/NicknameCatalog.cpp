@@ -1,4 +1,5 @@
 #include "game/events/NicknameCatalog.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of NicknameCatalog.h.
 LEXORA_TYPE(NicknameProfile, "NicknameProfile") {

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 void ProgressiveMissionAnimatableItem::Initialize(int count, int type, Engine::Vector3 worldPosition) {
     if (type != 0 && type != 1) throw std::invalid_argument("ProgressiveMissionAnimatableItem: unknown event type " + std::to_string(type));

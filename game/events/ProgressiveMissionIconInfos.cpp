@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<ProgressiveMissionCurrencyIcon> ProgressiveMissionVariableIcon::GetIcon(int amount) const {
     if (_thresholds.empty()) return nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/core/Math.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/signals/MissionType.h"

@@ -14,7 +14,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/signals/MissionType.h"

@@ -22,6 +22,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/museum/HeritageService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;

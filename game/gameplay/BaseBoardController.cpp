@@ -32,6 +32,7 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/monetization/AdComponents.h"
 #include "framework/platform/haptics/VibrationManager.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

@@ -15,6 +15,7 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

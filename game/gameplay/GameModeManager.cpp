@@ -1,4 +1,5 @@
 #include "game/gameplay/GameModeManager.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameModeManager::Initialize() {
     _normalLevelLoadingStrategy = std::make_unique<NormalLevelLoadingStrategy>();

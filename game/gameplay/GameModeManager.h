@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/GameModeStrategy.h"
 #include "game/gameplay/LevelLoadingStrategy.h"
 #include "game/core/level/LevelModel.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/gameplay/DictionaryService.h"
+#include "engine/core/TypeRegistry.h"
 
 bool NormalModeStrategy::ValidateWord(std::string_view word, const std::vector<std::string>*,
                                       const DictionaryService* dictionaryService) const {

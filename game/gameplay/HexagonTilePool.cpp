@@ -1,4 +1,5 @@
 #include "game/gameplay/HexagonTilePool.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of HexagonTilePool.h.
 LEXORA_TYPE(HexagonTileView, "HexagonTileView") { t.NoFactory(); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Pool.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/HexagonTileView.h"
 #include "game/gameplay/board/BoardTileView.h"
 

@@ -14,6 +14,7 @@
 #include "game/gameplay/Utf.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

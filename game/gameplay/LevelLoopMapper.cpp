@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 // The remote numbers, range-checked: a loop replays level files within 1 … 9000, and its end is

@@ -2,7 +2,7 @@
 // replays a range of earlier files, and beyond that the levels are finished.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ILevelLoopMapper {
 public:

@@ -17,6 +17,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/core/language/Language.h"
 #include "game/core/language/Cultures.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::EventParam;

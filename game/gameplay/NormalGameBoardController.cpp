@@ -23,6 +23,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/hud/NewTutorialFlowManager.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

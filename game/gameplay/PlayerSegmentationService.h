@@ -12,7 +12,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/Application.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/data/DDAConfig.h"
 #include "game/gameplay/ICurrentLevelSource.h"

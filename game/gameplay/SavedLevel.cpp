@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/PersistentData.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::OstrelJson;
 using Quenor::Ostrel::PersistentData;

@@ -12,6 +12,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/LevelService.h"
 #include "game/platform/ScreenshotObserverBridge.h"
+#include "engine/core/TypeRegistry.h"
 
 void ScreenshotListenerService::Initialize() {
     if (_bridgeFactory) _bridge = _bridgeFactory->Spawn(nullptr);

@@ -9,7 +9,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/IGameModeManager.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/LevelService.h"

@@ -10,6 +10,7 @@
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::Localization;
 using Quenor::Vibrations::VibrationPreset;

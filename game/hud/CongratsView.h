@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "framework/platform/haptics/VibrationManager.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"

@@ -8,6 +8,7 @@
 #include "game/core/services/InteractionManager.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 void HudTabPanelContent::SetActive(bool value) { GameObject()->SetActive(value); }
 

@@ -12,6 +12,7 @@
 #include "game/hud/HudTabButton.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFComposite.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/economy/InternetConnectionChecker.h"
 #include "game/hud/GameplayBoosterButton.h"
 #include "game/hud/HintRules.h"

@@ -10,7 +10,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/IBoardController.h"

@@ -2,6 +2,7 @@
 
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 NewTutorialFlowConfig Config() {

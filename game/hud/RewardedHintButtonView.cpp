@@ -8,6 +8,7 @@
 #include "game/hud/HudLooks.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Engine::TweenShortcuts;
 

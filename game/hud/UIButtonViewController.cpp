@@ -30,6 +30,7 @@
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;

@@ -9,7 +9,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/monetization/AdTypes.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/core/services/AnimationComponentHelper.h"

@@ -16,6 +16,7 @@
 #include "game/ui/widgets/ButtonAnimationBehaviors.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 #include "game/ui/widgets/ToggleGroup.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Color;
 using Engine::Vector2;

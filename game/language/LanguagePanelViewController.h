@@ -9,7 +9,7 @@
 
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/language/LanguagePanelView.h"
 

@@ -32,6 +32,7 @@
 #include "game/core/services/SoundManager.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 // The scene's live board, HUD and bottom buttons that the level-complete animations move.

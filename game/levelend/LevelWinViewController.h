@@ -10,7 +10,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/GameCenterService.h"
 #include "game/achievements/LevelUpService.h"
 #include "game/daily/DailyPuzzleService.h"

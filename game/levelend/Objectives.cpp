@@ -1,4 +1,5 @@
 #include "game/levelend/Objectives.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of Objectives.h.
 LEXORA_TYPE(IObjectiveController, "IObjectiveController") { t.NoFactory(); }

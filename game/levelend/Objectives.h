@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 enum class ObjectiveType { Timed = 0, WordBased = 1, ScoreBased = 2, Phased = 3 };
 

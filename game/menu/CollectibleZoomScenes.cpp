@@ -17,6 +17,7 @@
 #include "game/meta/zoom/CollectibleZoom.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -14,6 +14,7 @@
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/MetaCollection.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -10,6 +10,7 @@
 #include "game/economy/CurrencyInfo.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

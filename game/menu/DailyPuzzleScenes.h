@@ -3,7 +3,7 @@
 // button opens it. Looks at the screens from the command line.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace DailyPuzzleScene {

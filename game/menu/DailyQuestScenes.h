@@ -4,7 +4,7 @@
 // player's record and inventory stay as they are.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 class DailyQuestData;

@@ -12,6 +12,7 @@
 #include "game/menu/MenuNeighbours.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::ContextExtensions;

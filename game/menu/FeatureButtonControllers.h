@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Canvas.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/daily/DailyPuzzleService.h"

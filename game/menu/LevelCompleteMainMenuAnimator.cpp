@@ -1,4 +1,5 @@
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of LevelCompleteMainMenuAnimator.h.
 LEXORA_TYPE(LevelCompleteMainMenuAnimator, "LevelCompleteMainMenuAnimator") {}

@@ -12,7 +12,7 @@
 
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/PlayerTransferInventory.h"

@@ -8,6 +8,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/menu/MenuAnalytics.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::ContextExtensions;

@@ -7,7 +7,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/notifications/NotificationTapRoutingService.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/ui/text/EngagedTimer.h"

@@ -25,6 +25,7 @@
 #include "game/menu/popups/MenuPopupControllers.h"
 #include "game/menu/popups/MenuPopupTemplates.h"
 #include "game/ui/text/FontController.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;

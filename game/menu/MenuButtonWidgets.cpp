@@ -9,6 +9,7 @@
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/ButtonFeedback.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 

@@ -33,6 +33,7 @@
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/menu/MenuButtonWidgets.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::ContextExtensions;

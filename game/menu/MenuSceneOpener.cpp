@@ -3,6 +3,7 @@
 #include "architecture/Context.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 void MenuSceneOpener::Update() {
     if (_sent) return;

@@ -11,6 +11,7 @@
 #include "game/meta/MetaProgressManager.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/meta/PaintingCongratsPopup.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

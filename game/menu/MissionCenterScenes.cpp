@@ -12,6 +12,7 @@
 #include "game/events/MissionCenterPanel.h"
 #include "game/events/MissionCenterService.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -6,7 +6,7 @@
 // The sample window lives in memory only.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 class MissionCenterData;

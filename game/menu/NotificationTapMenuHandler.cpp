@@ -7,6 +7,7 @@
 #include "game/core/data/RCService.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

@@ -8,7 +8,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/daily/DailyPuzzlePanel.h"

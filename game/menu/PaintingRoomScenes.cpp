@@ -18,6 +18,7 @@
 #include "game/meta/NewPaintingHelper.h"
 #include "game/meta/PlayerMetaProgressService.h"
 #include "game/meta/MenuPaintingView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

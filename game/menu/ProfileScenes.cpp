@@ -15,6 +15,7 @@
 #include "game/profile/ProfilePanel.h"
 #include "game/profile/ProfilePopups.h"
 #include "game/profile/ProfileTemplates.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

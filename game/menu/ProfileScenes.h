@@ -4,7 +4,7 @@
 // "AvatarEditPopup": the profile's stand-alone popups over the menu, which nothing else opens.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace ProfileScene {

@@ -25,6 +25,7 @@
 #include "game/events/ProgressiveMissionService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RewardElement.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::Localization;

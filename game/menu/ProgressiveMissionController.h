@@ -9,7 +9,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/SoundManager.h"

@@ -10,6 +10,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/events/ProgressiveMissionService.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -13,6 +13,7 @@
 #include "game/settings/RedeemCodePopupView.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

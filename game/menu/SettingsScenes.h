@@ -3,7 +3,7 @@
 // "RedeemCode": the redeem-code popup with a code typed.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace SettingsScene {

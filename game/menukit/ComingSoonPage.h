@@ -9,7 +9,7 @@
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class BaseButtonView;
 class QuenorTMP;

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/economy/CountDownText.h"
 #include "game/ui/animation/AnimatableMono.h"
+#include "engine/core/TypeRegistry.h"
 
 void DefaultFeatureButton::SetLooks(bool playable) {
     if (lockedHolder) lockedHolder->SetActive(!playable);

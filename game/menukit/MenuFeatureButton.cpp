@@ -4,6 +4,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/animation/AnimationUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 Engine::Sequence MenuFeatureButton::GetMenuOpenAnimation() {
     Engine::Sequence s = Engine::Tweens::Sequence();

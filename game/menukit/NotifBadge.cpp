@@ -9,6 +9,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 const StrokeAnimationParameters _PingAnimationParameters(1, 2, 4, 0.3f, 0.4f, 0.2f, 0);

@@ -9,6 +9,7 @@
 #include "game/meta/MetaMovementAsset.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/museum/StatueView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Quaternion;
 using Engine::Vector2;

@@ -5,6 +5,7 @@
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
+#include "engine/core/TypeRegistry.h"
 
 void CollectibleInfoSection::SetData(const CollectibleInfoSectionData& data) {
     SetName(data.Name);

@@ -9,6 +9,7 @@
 #include "game/meta/CollectibleInfoSection.h"
 #include "game/museum/ScrollRectEventRelay.h"
 #include "game/museum/ViewportDragHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Mathf::Clamp01;
 

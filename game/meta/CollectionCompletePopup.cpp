@@ -20,6 +20,7 @@
 #include "game/economy/RewardHolder.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Quenor::Kelvar::ContextExtensions;

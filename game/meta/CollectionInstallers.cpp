@@ -1,4 +1,5 @@
 #include "game/meta/CollectionInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of CollectionInstallers.h.
 LEXORA_TYPE(CollectionInstaller, "CollectionInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -9,6 +9,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Language.h"
 #include "game/meta/CollectionRules.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

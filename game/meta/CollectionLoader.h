@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/meta/MetaCollection.h"
 

@@ -15,6 +15,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
 #include "game/museum/ViewportDragHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 Engine::RectTransform* ExhibitElement::PaintingRect() const { return _painting ? _painting->RectTransform() : nullptr; }
 

@@ -1,4 +1,5 @@
 #include "game/meta/MenuPaintingView.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of MenuPaintingView.h.
 LEXORA_TYPE(IMenuPaintingView, "IMenuPaintingView") { t.NoFactory(); }

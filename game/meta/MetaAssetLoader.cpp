@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<MetaAssetLoader> MetaAssetLoader::Load() {
     if (auto loader = Quenor::Ostrel::LoadSettingsAsset<MetaAssetLoader>(AssetPath)) return loader;

@@ -1,4 +1,5 @@
 #include "game/meta/MetaCollection.h"
+#include "engine/core/TypeRegistry.h"
 
 MetaPainting::MetaPainting(const PaintingData& data, int roomId, std::string movementKey, std::string movementName)
     : _id(data.id), _name(data.paintingName), _artist(data.paintingArtist), _description(data.paintingDescription),

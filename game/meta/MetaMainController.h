@@ -7,7 +7,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/ISceneManager.h"
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaProgressManager.h"

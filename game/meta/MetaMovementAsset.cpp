@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/core/SettingsAsset.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 std::shared_ptr<Engine::Sprite> SpriteNamed(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/meta/MetaRandom.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -8,7 +8,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/meta/CollectionLoader.h"

@@ -14,6 +14,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 void MovementItemView::Initialize(MovementItemViewModel viewModel) {
     _model = std::move(viewModel);

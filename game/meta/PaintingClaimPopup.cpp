@@ -28,6 +28,7 @@
 #include "game/ui/text/TMPTextFader.h"
 #include "game/platform/UICaptureAndShare.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;

@@ -10,7 +10,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Installer.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/SoundManager.h"

@@ -10,6 +10,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Quenor::Ostrel::Localization;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 const Engine::Color PaintingOrientationHandler::LockedTint(0.6392157f, 0.5215687f, 0.4235294f, 1.0f);
 

@@ -14,6 +14,7 @@
 #include "game/ui/text/EngagedTimer.h"
 #include "game/platform/UICaptureAndShare.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

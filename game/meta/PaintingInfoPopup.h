@@ -7,7 +7,7 @@
 
 #include "architecture/Factory.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/signals/FeatureSignals.h"

@@ -33,6 +33,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/ButtonFeedback.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;

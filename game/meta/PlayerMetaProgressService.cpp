@@ -11,6 +11,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/meta/MetaRandom.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::PersistentData;
 

@@ -7,6 +7,7 @@
 #include "game/meta/MetaMainController.h"
 #include "game/meta/MetaProgressManager.h"
 #include "game/meta/PlayerMetaProgressService.h"
+#include "engine/core/TypeRegistry.h"
 
 void ProjectMetaInstaller::Install(Quenor::Kelvar::Context& c) {
     auto meta = RCService::GetMetaConfig();

@@ -9,6 +9,7 @@
 #include "game/economy/SalesBadge.h"
 #include "game/museum/HeritageRoomModel.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

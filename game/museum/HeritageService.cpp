@@ -19,6 +19,7 @@
 #include "game/core/language/Language.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/museum/ArtifactItemView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Quenor::Ostrel::JsonKind;

@@ -1,4 +1,5 @@
 #include "game/museum/IRoomElement.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of IRoomElement.h.
 LEXORA_TYPE(IRoomElement, "IRoomElement") { t.NoFactory(); }

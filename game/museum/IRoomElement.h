@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class RectTransform;

@@ -18,6 +18,7 @@
 #include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace TemplateBuilders;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Controls.h"
+#include "engine/core/TypeRegistry.h"
 
 void ScrollRectEventRelay::Event::Raise(Engine::PointerEventData& e) {
     auto copy = handlers;

@@ -9,6 +9,7 @@
 #include "framework/core/Localization.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector3;
 

@@ -14,6 +14,7 @@
 #include "engine/ui/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/sdf/SceneCapturer.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Quaternion;
 using Engine::Rect;

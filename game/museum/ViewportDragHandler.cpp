@@ -7,6 +7,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 float ViewportDragHandler::CappedExpandedHeight() const {
     return std::max(_viewportCollapsedHeight, _viewportExpandedHeight - _previewCollapsedHeight);

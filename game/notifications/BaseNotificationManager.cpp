@@ -9,6 +9,7 @@
 #include "framework/platform/NotificationManager.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/notifications/NotificationOrchestratorService.h"
+#include "engine/core/TypeRegistry.h"
 
 void BaseNotificationManager::Initialize() {
     if (_monoActionService) _monoActionService->AddApplicationPauseListener(KELVAR_BIND(this, OnApplicationPause));

@@ -1,4 +1,5 @@
 #include "game/notifications/DailyPuzzleNotificationManager.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of DailyPuzzleNotificationManager.h.
 LEXORA_TYPE(DailyPuzzleNotificationManager, "DailyPuzzleNotificationManager") {

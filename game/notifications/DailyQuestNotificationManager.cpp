@@ -1,4 +1,5 @@
 #include "game/notifications/DailyQuestNotificationManager.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of DailyQuestNotificationManager.h.
 LEXORA_TYPE(DailyQuestNotificationManager, "DailyQuestNotificationManager") {

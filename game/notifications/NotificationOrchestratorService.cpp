@@ -1,4 +1,5 @@
 #include "game/notifications/NotificationOrchestratorService.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of NotificationOrchestratorService.h.
 LEXORA_TYPE(NotificationOrchestratorService, "NotificationOrchestratorService") {

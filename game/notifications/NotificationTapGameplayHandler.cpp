@@ -5,6 +5,7 @@
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/RCService.h"
 #include "game/core/signals/GameSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

@@ -10,6 +10,7 @@
 #include "framework/core/PauseReason.h"
 #include "framework/platform/NotificationManager.h"
 #include "game/core/KelvarExtensions.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

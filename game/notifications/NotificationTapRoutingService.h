@@ -11,7 +11,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/MonoActionService.h"
 
 class INotificationTapRoutingService {

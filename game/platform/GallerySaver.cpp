@@ -9,6 +9,7 @@
 #include "engine/render/RenderTypes.h"
 #include "framework/core/EngineMessages.h"
 #include "framework/core/TextureDecompressor.h"
+#include "engine/core/TypeRegistry.h"
 
 void GallerySaverMessages::Start() {
     callbackObjectName = GameObject()->Name();

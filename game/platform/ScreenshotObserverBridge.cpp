@@ -8,6 +8,7 @@
 #include "engine/render/Input.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/EngineMessages.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Factory.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ScreenshotObserverBridge : public Engine::Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "framework/analytics/Analytics.h"
 #include "framework/analytics/EventParam.h"
+#include "engine/core/TypeRegistry.h"
 
 void SharePauseTracker::MarkShareStarted(const std::string& artId) {
     _artID = artId;

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/platform/NativeShareWithText.h"
 #include "game/platform/SharePauseTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

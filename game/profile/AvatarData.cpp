@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<AvatarList> AvatarList::Load() {
     if (auto list = Quenor::Ostrel::LoadSettingsAsset<AvatarList>(AssetPath)) return list;

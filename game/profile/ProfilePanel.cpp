@@ -29,6 +29,7 @@
 #include "game/profile/ProfileToggleItemView.h"
 #include "game/ui/text/DateFormatProvider.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/widgets/SwitchHolderDragHandler.h"
 #include "game/ui/widgets/ToggleGroup.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 

@@ -10,6 +10,7 @@
 #include "game/core/services/FlowNeighbours.h"
 #include "game/meta/MetaCollection.h"
 #include "game/meta/MetaRandom.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 constexpr const char* TAG = "[RedeemCodeHandler] ";

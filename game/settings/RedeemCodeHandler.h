@@ -7,7 +7,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/meta/CollectionLoader.h"

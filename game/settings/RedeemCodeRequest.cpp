@@ -6,6 +6,7 @@
 
 #include "framework/core/LocaleRatingMail.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 RedeemServiceSettings RedeemServiceSettings::Load() {
     RedeemServiceSettings settings;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/net/Http.h"
 
 struct RedeemServiceSettings {

@@ -4,6 +4,7 @@
 #include "game/settings/RedeemCodeHandler.h"
 #include "game/settings/SettingsController.h"
 #include "game/settings/SettingsPanel.h"
+#include "engine/core/TypeRegistry.h"
 
 void SettingsInstaller::Install(Quenor::Kelvar::Context& context) {
     context.Register<SettingsPanelViewController>().FromNew().ToSelf().NonLazy();

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Vibrations {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/platform/haptics/Haptics.h"
 
 namespace Quenor::Vibrations {

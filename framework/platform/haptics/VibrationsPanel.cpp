@@ -1,4 +1,5 @@
 #include "framework/platform/haptics/VibrationsPanel.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Vibrations {
 

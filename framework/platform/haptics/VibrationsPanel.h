@@ -5,7 +5,7 @@
 #include <string>
 
 #include "architecture/Admin.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/platform/haptics/VibrationManager.h"
 
 namespace Quenor::Vibrations {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Input.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/TypeRegistry.h"
 
 void ApplicationConfigurationManager::ConfigureApplication() {
     SetFrameRate(60);

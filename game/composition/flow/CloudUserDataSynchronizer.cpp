@@ -3,6 +3,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/services/FlowNeighbours.h"
+#include "engine/core/TypeRegistry.h"
 
 void CloudUserDataSynchronizer::Initialize() {
     Quenor::Kelvar::ContextExtensions::FollowStream<LevelEndStream>(this, KELVAR_BIND(this, Sync), 100);

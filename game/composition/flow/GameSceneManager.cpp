@@ -11,6 +11,7 @@
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
 #include "game/core/services/SoundManager.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 #include "game/core/services/ISceneManager.h"
 

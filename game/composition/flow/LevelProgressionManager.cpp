@@ -7,6 +7,7 @@
 #include "game/core/data/Constants.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/FlowNeighbours.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

@@ -1,7 +1,7 @@
 // The player's progress counter, the stored "CurrentLevel".
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ILevelProgressionManager {
 public:

@@ -12,6 +12,7 @@
 #include "game/core/services/GameStateManager.h"
 #include "game/composition/flow/LevelProgressionManager.h"
 #include "game/core/language/LanguageManager.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 

@@ -13,6 +13,7 @@
 #include "framework/platform/NotificationManager.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Color;
 using Engine::GameObject;

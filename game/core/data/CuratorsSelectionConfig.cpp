@@ -1,4 +1,5 @@
 #include "game/core/data/CuratorsSelectionConfig.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of CuratorsSelectionConfig.h.
 LEXORA_TYPE(CuratorsSelectionConfig, "CuratorsSelectionConfig") {

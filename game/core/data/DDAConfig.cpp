@@ -1,4 +1,5 @@
 #include "game/core/data/DDAConfig.h"
+#include "engine/core/TypeRegistry.h"
 
 std::map<std::string, std::shared_ptr<DifficultyThreshold>> LanguageDifficultyThresholds::GetDictionary() const {
     return {{"normal", normal}, {"hard", hard}, {"veryHard", veryHard}};

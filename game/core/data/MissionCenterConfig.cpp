@@ -1,4 +1,5 @@
 #include "game/core/data/MissionCenterConfig.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of MissionCenterConfig.h.
 LEXORA_TYPE(MissionCenterTargets, "MissionCenterTargets") {

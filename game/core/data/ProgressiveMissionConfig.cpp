@@ -1,4 +1,5 @@
 #include "game/core/data/ProgressiveMissionConfig.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of ProgressiveMissionConfig.h.
 LEXORA_TYPE(MissionRewardConfig, "MissionRewardConfig") {

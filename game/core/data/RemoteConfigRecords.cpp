@@ -1,6 +1,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 
 #include <algorithm>
+#include "engine/core/TypeRegistry.h"
 
 int HintCoinParityConfig::GetHintCoinParity(int index) const {
     if (!values || values->empty()) return 90;

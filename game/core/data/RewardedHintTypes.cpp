@@ -4,6 +4,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 RewardedHintPlacement RewardedHintConfigExtensions::GetPlacement(const RewardedHintConfig& config) {
     return config.placement >= 0 && config.placement <= 3 ? static_cast<RewardedHintPlacement>(config.placement) : RewardedHintPlacement::Hud;

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJson.h"
 #include "game/core/level/LevelModel.h"
 class RewardedHintConfig;

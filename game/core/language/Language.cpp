@@ -11,6 +11,7 @@
 #include "framework/platform/GeoLocation.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Cultures.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::SystemLanguage;
 using UiLanguage = Quenor::Ostrel::GameData::Language;

@@ -9,7 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/Language.h"
 #include "framework/core/OstrelJsonMarkers.h"
 

@@ -8,6 +8,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Language.h"
 #include "game/core/language/Cultures.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::SystemLanguage;
 using UiLanguage = Quenor::Ostrel::GameData::Language;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ILanguageManager {
 public:

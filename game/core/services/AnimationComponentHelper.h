@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class IHUDView;
 class IUIButtonView;

@@ -3,6 +3,7 @@
 #include "architecture/ContextExtensions.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameStateManager::HandleGameWonNormal(GameMode mode) { Won("IsLevelUnfinished", mode); }
 void GameStateManager::HandleGameWonDaily(GameMode mode) { Won("IsDailyLevelUnfinished", mode); }

@@ -1,7 +1,7 @@
 // The scene switches a feature may ask for; the composition's GameSceneManager carries them out.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ISceneManager {
 public:

@@ -1,6 +1,7 @@
 #include "game/core/services/InteractionManager.h"
 
 #include <algorithm>
+#include "engine/core/TypeRegistry.h"
 
 void InteractionManager::RegisterClickable(IClickable* clickable) {
     if (!clickable) return;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 enum class ClickCategory : int32_t {
     None = 0, GameplayItem = 1, HUD = 2, NavigationBar = 3, Menu = 4, CollectionPage = 5,

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Debug;
 using Quenor::Kelvar::ContextExtensions;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class MenuStartStream;
 class MenuPopupClosedSignal;

@@ -2,6 +2,7 @@
 
 #include "architecture/SafeListenerExtensions.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 MonoActionService*& CurrentInstance() {

@@ -194,6 +194,7 @@ void SoundManager::PlayProgressBar() { PlayOneShotWithCooldown(Clip("_progressBa
 #define SM_EFFECT(Method, Field) \
     void SoundManager::Method() { PlaySfx(Clip(#Field)); }
 #include "game/core/services/SoundManagerEffects.h"
+#include "engine/core/TypeRegistry.h"
 #undef SM_EFFECT
 
 // Type descriptions of SoundManager.h.

@@ -12,7 +12,7 @@
 #include "architecture/Lifecycle.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/OstrelJsonMarkers.h"
 

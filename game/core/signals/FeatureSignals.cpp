@@ -1,4 +1,5 @@
 #include "game/core/signals/FeatureSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of FeatureSignals.h.
 LEXORA_GAME_EVENT(ShowTutorialSignal)

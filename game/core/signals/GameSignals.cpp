@@ -1,4 +1,5 @@
 #include "game/core/signals/GameSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of GameSignals.h.
 LEXORA_TYPE(ToggleType, "ToggleType") {

@@ -1,4 +1,5 @@
 #include "game/core/signals/GameStreams.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of GameStreams.h.
 LEXORA_TYPE(WordSubmitType, "WordSubmitType") {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "architecture/Stream.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 
 class MenuPopupQueueCoordinator;

@@ -1,4 +1,5 @@
 #include "game/core/signals/MissionType.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of MissionType.h.
 LEXORA_TYPE(MissionType, "MissionType") {

@@ -1,4 +1,5 @@
 #include "game/core/signals/QuestType.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of QuestType.h.
 LEXORA_TYPE(QuestType, "QuestType") {

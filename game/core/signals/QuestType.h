@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 enum class QuestType : int32_t { LevelAdvance = 0, FindWords = 1, FindWordsByLength = 2 };
 

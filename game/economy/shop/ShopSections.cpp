@@ -35,6 +35,7 @@
 #include "game/ui/text/NumberHelper.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Ostrel::IAPAttemptResult;

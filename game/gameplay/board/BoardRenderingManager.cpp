@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/gameplay/HexagonTileController.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 using Engine::Vector4;

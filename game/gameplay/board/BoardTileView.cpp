@@ -4,6 +4,7 @@
 #include "engine/core/Utf16.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Cultures.h"
+#include "engine/core/TypeRegistry.h"
 
 void HexagonMultiBadge::SetStyle(const HexStateStyle::MultiBadgeStyle& style) {
     if (background) background->SetEnabled(style.BackgroundEnabled);

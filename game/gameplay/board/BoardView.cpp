@@ -5,6 +5,7 @@
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 

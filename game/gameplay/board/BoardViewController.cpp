@@ -14,6 +14,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/InteractionManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

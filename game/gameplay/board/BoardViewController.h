@@ -9,7 +9,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/core/services/IBoardView.h"
 #include "game/core/services/AnimationComponentHelper.h"

@@ -17,6 +17,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Context;
 

@@ -4,7 +4,7 @@
 
 #include "architecture/Pool.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class RectTransform;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 

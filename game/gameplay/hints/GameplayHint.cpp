@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/AnimatedLayoutElement.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Engine::Vector3;

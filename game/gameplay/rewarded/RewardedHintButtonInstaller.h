@@ -4,7 +4,7 @@
 
 #include "architecture/Context.h"
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
 
 class RewardedHintButtonInstaller : public Quenor::Kelvar::Installer {

@@ -9,7 +9,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/monetization/AdTypes.h"

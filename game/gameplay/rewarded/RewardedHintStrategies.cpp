@@ -9,6 +9,7 @@
 #include "game/core/data/RewardedHintTypes.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/gameplay/LevelDataBinaryUtilities.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/Utf.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

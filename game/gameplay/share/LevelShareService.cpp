@@ -30,6 +30,7 @@
 #include "game/gameplay/share/ShareUrlBuilder.h"
 #include "game/gameplay/Utf.h"
 #include "game/platform/NativeShareWithText.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::EventParams;
 using ShareLanguage = Quenor::Ostrel::GameData::Language;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/Language.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/core/services/IGameModeManager.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/board/BoardViewController.h"
 
 // The board context's controller without its view: these tests drive the controller alone.

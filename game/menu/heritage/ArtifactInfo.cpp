@@ -6,6 +6,7 @@
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"

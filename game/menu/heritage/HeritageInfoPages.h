@@ -11,7 +11,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/museum/HeritageService.h"
 #include "game/ui/widgets/InfoView.h"

@@ -13,7 +13,7 @@
 #include "architecture/view/ViewController.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
 #include "game/economy/CurrencyIconInfos.h"

@@ -1,4 +1,5 @@
 #include "game/menu/heritage/HeritageInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 // Type descriptions of HeritageInstallers.h.
 LEXORA_TYPE(HeritageInstaller, "HeritageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

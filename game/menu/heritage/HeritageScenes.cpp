@@ -14,6 +14,7 @@
 #include "game/museum/HeritageService.h"
 #include "game/menu/shop/ShopViewController.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

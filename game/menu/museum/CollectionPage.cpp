@@ -55,6 +55,7 @@
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;

@@ -9,7 +9,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/ui/widgets/InfoView.h"
 #include "game/ui/widgets/PlainViewController.h"

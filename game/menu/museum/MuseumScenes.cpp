@@ -13,6 +13,7 @@
 #include "game/meta/MetaCollection.h"
 #include "game/meta/PlayerMetaProgressService.h"
 #include "game/museum/MuseumTabStateService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -5,7 +5,7 @@
 // from the navigation bar (the first visit is made pending for it); a tap goes on into the museum.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace MuseumScene {

@@ -10,6 +10,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MetaPopupScenes.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

@@ -3,7 +3,7 @@
 // statue just won: the daily puzzle panel opens and presents it in the claim popup.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace StatueRoomScene {

@@ -15,7 +15,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/purchases/PurchaseTypes.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/meta/FirstPaintingProgressManager.h"

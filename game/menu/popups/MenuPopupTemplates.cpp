@@ -23,6 +23,7 @@
 #include "game/ui/widgets/FirstLineMarker.h"
 #include "game/menu/MenuButtonWidgets.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Color;

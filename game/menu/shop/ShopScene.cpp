@@ -7,6 +7,7 @@
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 

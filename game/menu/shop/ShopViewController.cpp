@@ -19,6 +19,7 @@
 #include "game/menu/shop/HeritageShop.h"
 #include "game/economy/shop/ShopSections.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;

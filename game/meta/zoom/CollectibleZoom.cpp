@@ -17,6 +17,7 @@
 #include "game/meta/PaintingDisplay.h"
 #include "game/museum/StatueView.h"
 #include "game/ui/scroll/PinchZoomBehavior.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Quaternion;
 using Engine::Vector2;

@@ -19,6 +19,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/SwitchHolderDragHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Vector2;

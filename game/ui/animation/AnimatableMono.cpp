@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/animation/AnimationExtensions.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 

@@ -1,6 +1,7 @@
 #include "game/ui/animation/AnimationCurve.h"
 
 #include <cmath>
+#include "engine/core/TypeRegistry.h"
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     if (t0 == t1) return AnimationCurve({{t0, v0, 0, 0}});

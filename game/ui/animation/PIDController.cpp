@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include "engine/core/TypeRegistry.h"
 
 float PIDController::Update(float dt, float currentValue, float targetValue) {
     if (!(dt > 0)) throw std::out_of_range("dt");

@@ -2,7 +2,7 @@
 // and a wanted value, limited to an output range.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class PIDController {

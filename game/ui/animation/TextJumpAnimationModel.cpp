@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "framework/core/OstrelJson.h"
+#include "engine/core/TypeRegistry.h"
 
 float TextJumpAnimationModel::GetCharacterAppearDelay(int characterCount) const {
     return characterCount < 2 ? 0.0f : totalAppearDuration / static_cast<float>(characterCount - 1);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 void ClippingSlider::SetFillRect(Engine::RectTransform* r) {
     if (r == m_FillRect) return;

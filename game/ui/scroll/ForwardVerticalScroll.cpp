@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

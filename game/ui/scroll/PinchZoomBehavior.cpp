@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/scroll/MultiTouchScope.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Input;
 using Engine::TouchPhase;

@@ -3,6 +3,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "game/ui/scroll/QuenorScroll.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 using Field = float QuenorScrollProfile::*;

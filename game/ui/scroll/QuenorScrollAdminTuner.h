@@ -9,7 +9,7 @@
 
 #include "architecture/Admin.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/ui/scroll/QuenorScrollProfile.h"
 
 class QuenorScrollAdminTuner : public Quenor::Kelvar::IInitializable {

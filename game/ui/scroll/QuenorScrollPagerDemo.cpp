@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/ui/scroll/QuenorScroll.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 Engine::Color FromHsv(float h, float s, float v) {

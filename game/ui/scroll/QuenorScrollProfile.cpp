@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 std::map<std::string, std::shared_ptr<QuenorScrollProfile>>& Loaded() {

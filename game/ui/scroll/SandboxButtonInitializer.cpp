@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 void SandboxButtonInitializer::Start() {
     for (BaseButtonView* button : Engine::SceneManager::FindObjectsOfType<BaseButtonView>(true)) {

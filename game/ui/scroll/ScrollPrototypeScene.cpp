@@ -15,6 +15,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/ButtonAnimationBehaviors.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Color;
 using Engine::GameObject;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/text/ArabicShaper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 float Counter::GetRotationAngleInTime(float time) {
     const float u = time - 0.1f;

@@ -9,6 +9,7 @@
 #include "game/ui/text/FontController.h"
 #include "game/core/language/Cultures.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 void QuenorTMP::ApplyGreekFontSwap() {
     const std::string language = PersistentDataService::GetString("Language");

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 void TMPTextFader::SetValue(float value) {
     _value = value;

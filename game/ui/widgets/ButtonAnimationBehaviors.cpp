@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 

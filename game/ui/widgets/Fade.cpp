@@ -8,6 +8,7 @@
 #include "game/ui/animation/AnimationUtilities.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 

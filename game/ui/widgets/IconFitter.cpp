@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 Engine::RectTransform* IconFitter::RectTransform() {
     if (!_rectTransform && GameObject()) _rectTransform = Engine::RectTransform::Ensure(GameObject());

@@ -17,6 +17,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/AnimatedLayoutElement.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Engine::Sequence;

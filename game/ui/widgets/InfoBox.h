@@ -10,7 +10,7 @@
 #include "architecture/Pool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

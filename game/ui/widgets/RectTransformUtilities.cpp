@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 std::array<Engine::Vector3, 4> RectTransformUtilities::_Corners;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 void RewardElement::Initialize(std::shared_ptr<Engine::Sprite> stepRewardIcon, const std::string& stepRewardText) {
     if (_rewardImage) _rewardImage->SetSprite(std::move(stepRewardIcon));

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 void SwitchHolderDragHandler::OnDrag(Engine::PointerEventData& e) {
     if (_committedThisDrag) return;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/ui/animation/AnimatableMono.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "framework/ads/mediation/core/PreBidSdk.h"
 #include "framework/core/MainThreadDispatcher.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/monetization/AdTypes.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {

@@ -1,4 +1,5 @@
 #include "framework/ads/mediation/core/MediationModuleReflectionHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
 

@@ -1,4 +1,5 @@
 #include "framework/ads/mediation/max/MaxInterpreter.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
 

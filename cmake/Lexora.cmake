@@ -50,12 +50,22 @@ function(lexora_test_pch target)
   target_precompile_headers(${target} REUSE_FROM lexora_test_pch)
 endfunction()
 
-# Test files share most of their headers: compiled in batches of eight, a test executable parses them
-# and emits their inline code a few times instead of once per file (a third of the compile time). Names
-# local to a test file must therefore not repeat in its siblings.
+# Test files share most of their headers: compiled in batches of four, a test executable parses them
+# and emits their inline code a few times instead of once per file. Names local to a test file must
+# therefore not repeat in its siblings. The heaviest (cmake/HeavySources.cmake) compile alone.
+include(${CMAKE_CURRENT_LIST_DIR}/HeavySources.cmake)
+function(lexora_skip_heavy target)
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST LEXORA_HEAVY_SOURCES)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
 function(lexora_batch_tests target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
-    JOB_POOL_COMPILE test_compile_pool)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  lexora_skip_heavy(${target})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In a batch every file but the batch's own counts as included, and GCC then warns of each test
     # fixture in an anonymous namespace.
@@ -79,6 +89,7 @@ function(lexora_batch_sources target)
       set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
+  lexora_skip_heavy(${target})
 endfunction()
 
 # lexora_module(NAME <target> [LAYER engine|architecture|framework|game] [RECURSIVE] [DEPS ...] [PRIVATE_DEPS ...]

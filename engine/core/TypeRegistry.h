@@ -206,6 +206,9 @@ public:
     bool HasEquals() const { return _equals != nullptr; }
     // A new heap instance (null when the type cannot be made without arguments).
     std::shared_ptr<void> Create() const { return _create ? _create() : nullptr; }
+    // A default-constructed heap instance (null for types without a default constructor), whatever
+    // factory the description names; compiled where the entry is built.
+    std::shared_ptr<void> MakeShared() const { return _makeShared ? _makeShared() : nullptr; }
     void Construct(void* mem) const { _construct(mem); }
     void Destroy(void* mem) const { _destroy(mem); }
     void Copy(void* dst, const void* src) const { _copy(dst, src); }
@@ -256,6 +259,7 @@ private:
     bool _isPolymorphic = false;
     bool _isDescribed = false;
     std::function<std::shared_ptr<void>()> _create;
+    std::shared_ptr<void> (*_makeShared)() = nullptr;
     void (*_construct)(void*) = nullptr;
     void (*_destroy)(void*) = nullptr;
     void (*_copy)(void*, const void*) = nullptr;
@@ -542,6 +546,13 @@ bool RegisterDescribedType() {
 LEXORA_COMMON_TYPES(LEXORA_EXTERN_BUILD)
 #undef LEXORA_EXTERN_BUILD
 
+// A default-constructed T made by the unit that builds T's entry: for a described type, its .cpp, so
+// that an includer does not compile T's constructor and destructor again.
+template <class T>
+std::shared_ptr<T> MakeShared() {
+    return std::static_pointer_cast<T>(TypeOf<T>().MakeShared());
+}
+
 template <class T>
 const TypeInfo& TypeOf() {
     static const TypeInfo* info = TypeRegistry::GetOrBuild<std::remove_cv_t<T>>();
@@ -568,7 +579,8 @@ void FillValueOps(TypeInfo& info) {
     info._isPolymorphic = std::is_polymorphic_v<T>;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info._construct = [](void* m) { new (m) T(); };
-        info._create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        info._makeShared = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        info._create = info._makeShared;
     }
     if constexpr (std::is_destructible_v<T> && !std::is_abstract_v<T>) {
         info._destroy = [](void* m) { static_cast<T*>(m)->~T(); };

@@ -48,6 +48,11 @@ class ProjectContextInstaller : public Quenor::Kelvar::Installer {
 public:
     void Install(Quenor::Kelvar::Context& context) override { RegisterServices(context); }
     static void RegisterServices(Quenor::Kelvar::Context& context);
+
+private:
+    static void RegisterPlayServices(Quenor::Kelvar::Context& context);
+    static void RegisterProgressServices(Quenor::Kelvar::Context& context);
+    static void RegisterShellServices(Quenor::Kelvar::Context& context);
 };
 
 class ProjectContextMonoInstaller : public Quenor::Kelvar::MonoInstaller {

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Initializer.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PersistentData.h"
 #include "framework/platform/DateTimeAPI.h"
@@ -61,6 +62,8 @@ private:
         Quenor::Ostrel::DateTimeAPI::Reset();
         // The framework's stores keep their domains in memory, the process's folders what the last
         // test saved: the next test starts on a fresh install.
+        // The admin scenes set the debug flag to open their panel; the next test starts as a fresh process.
+        Quenor::Ostrel::Initializer::IsDebug = false;
         Quenor::Ostrel::MainThreadDispatcher::Reset();
         Quenor::Ostrel::PersistentData::Reset();
         Engine::Testing::EmptyProcessFolders();

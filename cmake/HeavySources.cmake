@@ -1,6 +1,6 @@
 # Sources compiled alone, outside the batches of lexora_batch_sources and lexora_batch_tests: each takes
-# over 650 MiB at -O2 -g by itself, and a batch of it with its neighbours would pass the 1 GiB a unit may
-# take. Made by `bash scripts/measure-compiles.sh --heavy build/<tree>`, which measures every source alone
+# over 650 MiB at -O2 -g by itself, or its batch passed the 1 GiB a unit may take (the daily services,
+# about 550 MiB each, made 1.15 GiB in one batch). Made by `bash scripts/measure-compiles.sh --heavy build/<tree>`, which measures every source alone
 # and prints this list; run it again when a source grows heavy.
 set(LEXORA_HEAVY_SOURCES
   app/tests/CloudSyncEndToEndTests.cpp
@@ -16,7 +16,9 @@ set(LEXORA_HEAVY_SOURCES
   game/composition/tests/GameplayInstallerTests.cpp
   game/composition/tests/InstallerTests.cpp
   game/core/data/RCService.cpp
+  game/daily/DailyPuzzleService.cpp
   game/daily/DailyQuestPanel.cpp
+  game/daily/DailyQuestService.cpp
   game/economy/tests/PlayerInventoryTests.cpp
   game/events/MissionCenterMuseums.cpp
   game/events/MissionCenterPanel.cpp
@@ -35,13 +37,16 @@ set(LEXORA_HEAVY_SOURCES
   game/menu/popups/tests/MenuPopupTests.cpp
   game/menu/tests/AchievementScreensTests.cpp
   game/menu/tests/CollectibleZoomPopupTests.cpp
+  game/menu/tests/CuratorsSelectionScreenTests.cpp
   game/menu/tests/CurrencyClaimTests.cpp
   game/menu/tests/DailyPuzzlePanelTests.cpp
+  game/menu/tests/DailyQuestPanelTests.cpp
   game/menu/tests/HeritageRoomTests.cpp
   game/menu/tests/MainMenuTests.cpp
   game/menu/tests/MetaPopupTests.cpp
   game/menu/tests/MissionCenterPanelTests.cpp
   game/menu/tests/MuseumTests.cpp
+  game/menu/tests/NotificationTapMenuTests.cpp
   game/menu/tests/PaintingRoomTests.cpp
   game/menu/tests/ProfileTests.cpp
   game/menu/tests/ProgressiveMissionMenuTests.cpp

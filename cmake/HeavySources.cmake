@@ -1,7 +1,8 @@
 # Sources compiled alone, outside the batches of lexora_batch_sources and lexora_batch_tests: each takes
-# over 650 MiB at -O2 -g by itself, or its batch passed the 1 GiB a unit may take (the daily services,
-# about 550 MiB each, made 1.15 GiB in one batch). Made by `bash scripts/measure-compiles.sh --heavy build/<tree>`, which measures every source alone
-# and prints this list; run it again when a source grows heavy.
+# over 650 MiB at -O2 -g by itself, or its batch passed the 1 GiB or 20 s a unit may take (the daily
+# services, about 550 MiB each, made 1.15 GiB in one batch; the project's three service files 21 s).
+# `bash scripts/measure-compiles.sh --heavy build/<tree>` measures every source alone and prints the
+# first kind; `--report` on a measured build's log shows the batches near the limits.
 set(LEXORA_HEAVY_SOURCES
   app/tests/CloudSyncEndToEndTests.cpp
   app/tests/EndToEndTests.cpp
@@ -10,9 +11,15 @@ set(LEXORA_HEAVY_SOURCES
   app/tests/HudSceneTests.cpp
   app/tests/ShippedDefaultsTests.cpp
   app/tests/WinPageSceneTests.cpp
+  architecture/tests/AdminRegistryTests.cpp
   architecture/tests/ContextTests.cpp
+  architecture/tests/ContextTreeTests.cpp
+  framework/core/tests/OstrelJsonSerializerTests.cpp
   game/achievements/AchievementScreens.cpp
   game/composition/Installers.cpp
+  game/composition/ProjectPlayServices.cpp
+  game/composition/ProjectProgressServices.cpp
+  game/composition/ProjectShellServices.cpp
   game/composition/tests/GameplayInstallerTests.cpp
   game/composition/tests/InstallerTests.cpp
   game/core/data/RCService.cpp
@@ -20,8 +27,10 @@ set(LEXORA_HEAVY_SOURCES
   game/daily/DailyQuestPanel.cpp
   game/daily/DailyQuestService.cpp
   game/economy/tests/PlayerInventoryTests.cpp
+  game/events/MissionCenterInfo.cpp
   game/events/MissionCenterMuseums.cpp
   game/events/MissionCenterPanel.cpp
+  game/events/MissionCenterService.cpp
   game/events/ProgressiveMissionPanel.cpp
   game/events/tests/CuratorsSelectionServiceTests.cpp
   game/events/tests/MissionCenterServiceTests.cpp
@@ -32,6 +41,7 @@ set(LEXORA_HEAVY_SOURCES
   game/menu/MainMenuInstallers.cpp
   game/menu/MenuControllers.cpp
   game/menu/museum/CollectionPage.cpp
+  game/menu/museum/CollectionPageInstallers.cpp
   game/menu/museum/StatuePopups.cpp
   game/menu/popups/MenuPopupControllers.cpp
   game/menu/popups/tests/MenuPopupTests.cpp

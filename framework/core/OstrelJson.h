@@ -1,6 +1,7 @@
 // The framework's JSON library: a lenient parser, a reflection writer and a typed reader over the type registry.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -59,10 +60,21 @@ public:
     static void Read(const JsonObject& node, const Engine::TypeInfo& type, void* target, bool fill,
                      int flags = BINDING_FLAGS);
 
+    // Reads a new object for a shared reference to `declared` (null when the node makes none); the pointer
+    // is to the object's `declared` subobject.
+    static std::shared_ptr<void> ReadShared(const JsonObject& node, const Engine::TypeInfo& declared,
+                                            int flags = BINDING_FLAGS);
+
     template <class T> static T Deserialize(const JsonObject& node, int flags = BINDING_FLAGS) {
-        T value{};
-        Read(node, Engine::TypeOf<T>(), &value, false, flags);
-        return value;
+        if constexpr (Engine::Detail::IsSharedPtr<T>::value) {
+            // Read through the pointee's entry: no pointer entry is built for each record type.
+            using E = typename Engine::Detail::IsSharedPtr<T>::Element;
+            return std::static_pointer_cast<E>(ReadShared(node, Engine::TypeOf<std::remove_cv_t<E>>(), flags));
+        } else {
+            T value{};
+            Read(node, Engine::TypeOf<T>(), &value, false, flags);
+            return value;
+        }
     }
     template <class T> static T Deserialize(std::string_view json, int flags = BINDING_FLAGS) {
         return Deserialize<T>(Deserialize(json), flags);

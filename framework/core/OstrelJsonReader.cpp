@@ -178,6 +178,17 @@ class UnsafeConverter {
 public:
     explicit UnsafeConverter(int flags) : _flags(flags) {}
 
+    // What a read into an empty shared reference to `declared` would hold: null, or a pointer to the
+    // `declared` subobject of a new object.
+    std::shared_ptr<void> ReadShared(const JsonObject& node, const TypeInfo& declared) {
+        if (node.IsNone()) return nullptr;
+        const TypeInfo* made = nullptr;
+        auto obj = MakePointee(node, declared, made);
+        if (!obj) return nullptr;
+        void* sub = made->Upcast(obj.get(), declared);
+        return sub ? std::shared_ptr<void>(obj, sub) : nullptr;
+    }
+
     // *target holds a constructed value of t; `fill` says its current content is the object to fill.
     void Read(const JsonObject& node, const TypeInfo& t, void* target, bool fill, const JsonDate* date = nullptr) {
         if (node.IsNone()) {
@@ -362,62 +373,89 @@ private:
     void ReadPointer(const JsonObject& node, const TypeInfo& t, void* target, bool fill) {
         const TypeInfo& declared = *t.Element();
         const auto* ops = t.Pointer();
-        if (declared.Kind() != TypeKind::Record || &declared == &Detail::JsonObjectType()) {
-            // A reference to a plain value: the value read into the existing or a new object.
+        if (fill) {
             const TypeInfo* dyn = nullptr;
-            auto existing = fill ? ops->get(target, &dyn) : nullptr;
-            if (existing && dyn == &declared) {
-                Read(node, declared, existing.get(), true);
-                return;
-            }
-            auto obj = declared.Create();
-            if (!obj) { ops->reset(target); return; }
-            Read(node, declared, obj.get(), false);
-            ops->set(target, obj, &declared);
-            return;
+            auto holder = ops->get(target, &dyn);
+            if (holder && FillPointee(node, declared, holder, dyn)) return;
         }
+        const TypeInfo* made = nullptr;
+        auto obj = MakePointee(node, declared, made);
+        if (obj) ops->set(target, obj, made);
+        else ops->reset(target);
+    }
+
+    // A new object for a shared reference to `declared`: null when the node names no type that may be
+    // made, otherwise the object and its type (`declared` or one derived from it).
+    std::shared_ptr<void> MakePointee(const JsonObject& node, const TypeInfo& declared, const TypeInfo*& made) {
+        made = &declared;
+        if (!IsRecordPointee(declared)) {
+            // A reference to a plain value: the value read into a new object.
+            auto obj = declared.Create();
+            if (obj) Read(node, declared, obj.get(), false);
+            return obj;
+        }
+        const JsonDict& members = MembersOf(node);
+        const TypeInfo* chosen = ChosenType(members, declared);
+        if (!chosen) return nullptr;
+        made = chosen;
+        const RecordPlan& plan = Detail::PlanFor(*chosen, _flags);
+        if (plan.custom) return Construct(members, *chosen, plan, nullptr);
+        if (!chosen->CanCreate()) return nullptr;
+        auto obj = chosen->Create();
+        FillFields(members, *chosen, plan, obj.get());
+        return obj;
+    }
+
+    static bool IsRecordPointee(const TypeInfo& declared) {
+        return declared.Kind() == TypeKind::Record && &declared != &Detail::JsonObjectType();
+    }
+
+    static const JsonDict& MembersOf(const JsonObject& node) {
         static const JsonDict kEmpty;
         const JsonDict* members = node.AsDict();
-        if (!members) members = &kEmpty;
+        return members ? *members : kEmpty;
+    }
 
+    // The type an object is read as (null: none may be). Outside input may only pick a type that is the
+    // declared one or derives from it.
+    const TypeInfo* ChosenType(const JsonDict& members, const TypeInfo& declared) {
         const TypeInfo* chosen = &declared;
-        if (const JsonObject* announced = members->Find(OstrelJson::TYPE_FIELD_NAME)) {
+        if (const JsonObject* announced = members.Find(OstrelJson::TYPE_FIELD_NAME)) {
             OstrelJson::TypeData data;
             Read(*announced, Engine::TypeOf<OstrelJson::TypeData>(), &data, false);
-            if (!data.Name) { ops->reset(target); return; }
+            if (!data.Name) return nullptr;
             const TypeInfo* found = Engine::TypeRegistry::FindByName(*data.Name);
             if (data.AssemblyName && found && found->Module() != *data.AssemblyName) found = nullptr;
-            // Outside input may only pick a type that is the declared one or derives from it.
             if (found && found->Kind() == TypeKind::Record && found->IsA(declared) && Detail::IsJsonSerializable(*found))
                 chosen = found;
         }
         // An interface carries no mark itself: an announced serialisable type that implements it still reads.
-        if (!Detail::IsJsonSerializable(*chosen)) { ops->reset(target); return; }
-        const RecordPlan& plan = Detail::PlanFor(*chosen, _flags);
+        return Detail::IsJsonSerializable(*chosen) ? chosen : nullptr;
+    }
 
-        void* existing = nullptr;
-        std::shared_ptr<void> holder;
-        if (fill) {
-            const TypeInfo* dyn = nullptr;
-            holder = ops->get(target, &dyn);
-            if (holder && dyn && dyn->IsA(*chosen)) existing = dyn->Upcast(holder.get(), *chosen);
+    // Fills the object a reference already holds (of dynamic type `dyn`) when the node reads as its type;
+    // false when a new object must be made instead. A node that names no type that may be made empties
+    // the reference, as a new read would.
+    bool FillPointee(const JsonObject& node, const TypeInfo& declared, const std::shared_ptr<void>& holder,
+                     const TypeInfo* dyn) {
+        if (!IsRecordPointee(declared)) {
+            if (dyn != &declared) return false;
+            Read(node, declared, holder.get(), true);
+            return true;
         }
+        const JsonDict& members = MembersOf(node);
+        const TypeInfo* chosen = ChosenType(members, declared);
+        if (!chosen || !dyn || !dyn->IsA(*chosen)) return false;
+        void* existing = dyn->Upcast(holder.get(), *chosen);
+        if (!existing) return false;
+        const RecordPlan& plan = Detail::PlanFor(*chosen, _flags);
         if (plan.custom) {
-            auto made = Construct(*members, *chosen, plan, existing);
-            if (!existing) {
-                if (made) ops->set(target, made, chosen);
-                else ops->reset(target);
-            }
-            return;
+            Construct(members, *chosen, plan, existing);
+            return true;
         }
-        if (!chosen->CanCreate()) { ops->reset(target); return; }
-        if (existing) {
-            FillFields(*members, *chosen, plan, existing);
-            return;
-        }
-        auto obj = chosen->Create();
-        FillFields(*members, *chosen, plan, obj.get());
-        ops->set(target, obj, chosen);
+        if (!chosen->CanCreate()) return false;
+        FillFields(members, *chosen, plan, existing);
+        return true;
     }
 
     template <class Fn> void ForEachMember(const JsonDict& members, const RecordPlan& plan, Fn&& fn) {
@@ -478,6 +516,11 @@ private:
 void OstrelJson::Read(const JsonObject& node, const TypeInfo& type, void* target, bool fill, int flags) {
     UnsafeConverter c(flags);
     c.Read(node, type, target, fill);
+}
+
+std::shared_ptr<void> OstrelJson::ReadShared(const JsonObject& node, const TypeInfo& declared, int flags) {
+    UnsafeConverter c(flags);
+    return c.ReadShared(node, declared);
 }
 
 }  // namespace Quenor::Ostrel

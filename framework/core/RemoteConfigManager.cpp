@@ -70,6 +70,18 @@ bool RemoteConfigManager::Resolve(std::string_view key, std::optional<std::strin
     }
 }
 
+std::shared_ptr<void> RemoteConfigManager::GetJsonRecord(std::string_view key, const Engine::TypeInfo& type, int flags) {
+    std::optional<std::string> text;
+    if (!Resolve(key, text) || !text) return nullptr;
+    try {
+        auto value = OstrelJson::ReadShared(OstrelJson::Deserialize(std::string_view(*text)), type, flags);
+        if (!value) NullValueLog("<GetJsonClass> Deserialized value is null: ", key, *text);
+        return value;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 void RemoteConfigManager::NullValueLog(const char* prefix, std::string_view key, std::string_view text) {
     RemoteConfigSeams::CrashReportLog(std::string(prefix) + std::string(key) + ": " + std::string(text));
 }

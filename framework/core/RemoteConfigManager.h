@@ -37,8 +37,12 @@ public:
     template <class T>
     static std::shared_ptr<T> GetJsonClass(std::string_view key, std::shared_ptr<T> defaultValue = nullptr,
                                            int flags = OstrelJson::BINDING_FLAGS) {
-        return ReadJson<std::shared_ptr<T>>(key, std::move(defaultValue), flags, "<GetJsonClass> Deserialized value is null: ");
+        auto value = GetJsonRecord(key, Engine::TypeOf<T>(), flags);
+        return value ? std::static_pointer_cast<T>(std::move(value)) : std::move(defaultValue);
     }
+    // GetJsonClass for a run-time type: null where GetJsonClass gives its default.
+    static std::shared_ptr<void> GetJsonRecord(std::string_view key, const Engine::TypeInfo& type,
+                                               int flags = OstrelJson::BINDING_FLAGS);
     template <class T = JsonObject>
     static std::optional<std::map<std::string, T>> GetJsonDictionary(std::string_view key,
                                                                       std::optional<std::map<std::string, T>> defaultValue = std::nullopt) {

@@ -384,6 +384,32 @@ TEST(OstrelJsonReader, DerivedElementsAndAnnouncedTypesFromOutside) {
     }
 }
 
+// A shared reference read on its own goes through the pointee's entry: it must make what the same
+// reference read as a field makes, and point at the declared part of what it made.
+TEST(OstrelJsonReader, TopLevelReferencesReadAsFieldsDo) {
+    const char* keepers[] = {
+        "{\"name\":\"cat\"}",
+        "{\"__type\":{\"n\":\"JsonTest.Dog\"},\"bark\":5,\"name\":\"rex\"}",
+        "{\"__type\":{\"n\":\"JsonTest.Stranger\"},\"name\":\"s\"}",
+        "{\"__type\":{},\"name\":\"s\"}",
+        "null",
+        "7",
+    };
+    for (const char* keeper : keepers) {
+        auto field = OstrelJson::Deserialize<Zoo>(std::string("{\"keeper\":") + keeper + "}").keeper;
+        auto alone = OstrelJson::Deserialize<std::shared_ptr<Animal>>(keeper);
+        ASSERT_EQ(alone == nullptr, field == nullptr) << keeper;
+        if (!alone) continue;
+        EXPECT_EQ(alone->name, field->name) << keeper;
+        EXPECT_EQ(dynamic_cast<Dog*>(alone.get()) == nullptr, dynamic_cast<Dog*>(field.get()) == nullptr) << keeper;
+    }
+    auto shape = OstrelJson::Deserialize<std::shared_ptr<IShape>>("{\"__type\":{\"n\":\"JsonTest.Square\"},\"side\":4}");
+    auto* square = dynamic_cast<Square*>(shape.get());
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square->side, 4);
+    EXPECT_EQ(OstrelJson::Deserialize<std::shared_ptr<IShape>>("{\"side\":4}"), nullptr);
+}
+
 TEST(OstrelJsonReader, PartialFillKeepsWhatTheTextDoesNotName) {
     Basic b;
     b.b = "kept";

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <map>
-#include <vector>
 
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/SettingsAsset.h"
@@ -23,27 +21,25 @@ std::optional<std::string>& LevelShareSiteOverride() {
     return site;
 }
 
-// One slot per key (two keys may share a record type).
-template <class T> std::shared_ptr<T>& SlotOf(const char* key) {
-    static std::map<std::string, std::shared_ptr<T>> slots;
-    return slots[key];
-}
-
-std::vector<std::function<void()>>& Resetters() {
-    static std::vector<std::function<void()>> list;
-    return list;
+// The records read so far, by key.
+std::map<std::string, std::shared_ptr<void>>& Slots() {
+    static std::map<std::string, std::shared_ptr<void>> slots;
+    return slots;
 }
 
 // Kept only after a read that yields a record; otherwise a fresh record (or none, `freshWhenMissing`
-// false) and the next call reads again.
+// false) and the next call reads again. Erased, so that the getters do not each compile a reader.
+std::shared_ptr<void> CachedRecord(const char* key, const Engine::TypeInfo& type, bool freshWhenMissing) {
+    auto found = Slots().find(key);
+    if (found != Slots().end()) return found->second;
+    auto value = RemoteConfigManager::GetJsonRecord(key, type, kRecordFields);
+    if (!value) return freshWhenMissing ? type.MakeShared() : nullptr;
+    Slots().emplace(key, value);
+    return value;
+}
+
 template <class T> std::shared_ptr<T> Cached(const char* key, bool freshWhenMissing = true) {
-    auto& slot = SlotOf<T>(key);
-    if (slot) return slot;
-    auto value = RemoteConfigManager::GetJsonClass<T>(key, nullptr, kRecordFields);
-    if (!value) return freshWhenMissing ? std::make_shared<T>() : nullptr;
-    Resetters().push_back([key] { SlotOf<T>(key).reset(); });
-    slot = value;
-    return slot;
+    return std::static_pointer_cast<T>(CachedRecord(key, Engine::TypeOf<T>(), freshWhenMissing));
 }
 
 // The host part of an https address without user or port, else "".
@@ -134,8 +130,4 @@ int RCService::GetLastLoopLevel() {
 
 int RCService::GetExtraLevelCount() { return std::max(GetLevelLoopConfig()->extraLevelCount, 0); }
 
-void RCService::Reset() {
-    auto list = std::move(Resetters());
-    Resetters().clear();
-    for (auto& reset : list) reset();
-}
+void RCService::Reset() { Slots().clear(); }

@@ -9,6 +9,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/net/Http.h"
+#include "framework/core/OstrelJsonMarkers.h"
 
 struct RedeemServiceSettings {
     static constexpr const char* AssetPath = "assets/settings/RedeemService.json";
@@ -40,4 +41,7 @@ public:
     static std::string AcceptedReply(const std::string& body);
 };
 
-LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") { LEXORA_FIELD(baseUrl); }
+LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});   // else the JSON reader skips the asset's fields
+    LEXORA_FIELD(baseUrl);
+}

@@ -216,8 +216,10 @@ bool GeoLocation::IsConfident() { return GetLastRefreshTime() + Engine::TimeSpan
 bool GeoLocation::IsRequesting() { return S().isRequesting; }
 
 std::string GeoLocation::GetLastValidCountry() {
+    const std::string stored = Engine::PlayerPrefs::GetString(GEOLOCATION_LATEST_KEY, "TR");
+    if (stored.empty()) return stored;   // a lookup that found no country
     // A value an earlier build stored unchecked counts as none.
-    return CountryCode(JsonObject(Engine::PlayerPrefs::GetString(GEOLOCATION_LATEST_KEY, "TR"))).value_or("TR");
+    return CountryCode(JsonObject(stored)).value_or("TR");
 }
 std::string GeoLocation::GetLastValidRegion() { return Engine::PlayerPrefs::GetString(GEOLOCATION_LATEST_REGION_KEY, ""); }
 

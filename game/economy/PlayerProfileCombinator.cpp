@@ -1,6 +1,7 @@
 #include "game/economy/PlayerProfileCombinator.h"
 
 #include "framework/core/OstrelJson.h"
+#include "framework/user/FurtherRecord.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/economy/PlayerInventory.h"
 
@@ -23,17 +24,10 @@ int Edits(const PlayerProfile& profile) { return (profile.isEditedUsername ? 1 :
 
 bool PlayerProfileCombinator::Combine(const std::optional<std::string>& serverValue, const std::optional<std::string>& localValue,
                                       std::optional<std::string>& finalValue, std::string& reason) {
-    const auto cloud = ProfileOf(serverValue);
-    if (!cloud) {
-        reason = "cloud profile unreadable";
-        return false;
-    }
-    const auto local = ProfileOf(localValue);
-    if (local && Edits(*local) >= Edits(*cloud)) {
-        reason = "local profile kept";
-        return false;
-    }
-    reason = local ? "cloud profile edited" : "no readable local profile";
-    finalValue = serverValue;
-    return true;
+    return Quenor::Ostrel::Combinators::KeepFurtherRecord(serverValue, localValue, finalValue, reason,
+                                                          [](const std::optional<std::string>& text) -> std::optional<int> {
+                                                              const auto profile = ProfileOf(text);
+                                                              if (!profile) return std::nullopt;
+                                                              return Edits(*profile);
+                                                          });
 }

@@ -74,7 +74,7 @@ void LevelService::OfferAnotherLanguage() {
                             " are not installed; the player is asked for another language");
     // Nothing of a board without a level is kept.
     PersistentDataService::SetBool("IsLevelUnfinished", false);
-    std::weak_ptr<ISceneManager> scenes = _inContext ? ContextExtensions::Resolve<ISceneManager>(this, false) : nullptr;
+    std::weak_ptr<ISceneManager> scenes = ContextExtensions::Resolve<ISceneManager>(this, false);
     using Quenor::Ostrel::Localization;
     try {
         Quenor::Ostrel::NativePopup::Prompt(Localization::GetText("LevelsMissingTitle"), Localization::GetText("LevelsMissingText"),
@@ -201,7 +201,8 @@ void LevelService::CreateLevelModel(LevelStartStream& stream) {
     int played = n;
     auto fresh = ReadPlayableLevel(*strategy, n, played);
     if (!fresh) {
-        if (!daily && !LanguageHasLevels(_selectedLanguageId)) OfferAnotherLanguage();
+        // Told by the scene's service only: its choice loads the language scene.
+        if (!daily && _inContext && !LanguageHasLevels(_selectedLanguageId)) OfferAnotherLanguage();
         stream.End();
         return;
     }

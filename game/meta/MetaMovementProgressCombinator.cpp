@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "framework/core/OstrelJson.h"
+#include "framework/user/FurtherRecord.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/meta/PlayerMetaProgressService.h"
 
@@ -34,17 +35,5 @@ std::optional<Progress> ProgressOf(const std::optional<std::string>& text) {
 
 bool MetaMovementProgressCombinator::Combine(const std::optional<std::string>& serverValue, const std::optional<std::string>& localValue,
                                              std::optional<std::string>& finalValue, std::string& reason) {
-    const auto cloud = ProgressOf(serverValue);
-    if (!cloud) {
-        reason = "cloud record unreadable";
-        return false;
-    }
-    const auto local = ProgressOf(localValue);
-    if (local && *local >= *cloud) {
-        reason = "local record as far or further";
-        return false;
-    }
-    reason = local ? "cloud record further" : "no readable local record";
-    finalValue = serverValue;
-    return true;
+    return Quenor::Ostrel::Combinators::KeepFurtherRecord(serverValue, localValue, finalValue, reason, ProgressOf);
 }

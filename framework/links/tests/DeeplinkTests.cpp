@@ -121,10 +121,11 @@ TEST_F(DeeplinkTest, LinksOfAnotherSchemeAreIgnored) {
         EXPECT_EQ(DeeplinkManager::IsOwnLink(c.url, "lexora"), c.own);
         heard.clear();
         service->events.clear();
+        attribution->events.clear();
         Engine::Debug::Capture log;
         DeeplinkManager::OnDeeplinkActivated(c.url);
         EXPECT_EQ(heard.size(), c.own ? 1u : 0u);
-        EXPECT_EQ(Reported("store_event_install"), c.own ? 1 : 0);
+        EXPECT_EQ(Reported("store_event_install"), c.own ? 2 : 0) << "to both services, or to none";
         if (!c.own) EXPECT_TRUE(log.Contains("is not the game's; ignored"));
     }
 }

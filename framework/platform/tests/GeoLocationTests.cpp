@@ -174,6 +174,8 @@ DEZ_admin_key")", "DE", ""},
     // A value an earlier build stored unchecked reads as none.
     Engine::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_KEY, R"({"a":[1,2]})");
     EXPECT_EQ(GeoLocation::GetLastValidCountry(), "TR");
+    Engine::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_KEY, "");
+    EXPECT_EQ(GeoLocation::GetLastValidCountry(), "") << "a lookup that found no country";
 }
 
 TEST_F(GeoLocationTest, AHungReplyFailsAtTheTimeOutAndALaterCallerLooksUpAgain) {

@@ -260,6 +260,7 @@ TEST_F(PurchaseFlow, AnUnfinishedPurchaseIsDeliveredOnceInTheNextRun) {
 // fails leaves the purchase with the store, which delivers it again at the next start.
 TEST_F(PurchaseFlow, APurchaseIsAcknowledgedOnlyOnceItsGrantIsSaved) {
     Start();
+    Log::SetLogRate(LogLevel::Info);
     const std::filesystem::path blocked = PlayerPrefs::FilePath() + ".tmp";
     std::filesystem::create_directories(blocked);   // the preferences cannot be written
     {

@@ -271,13 +271,16 @@ TEST_F(TrackedKeysTest, TheShippedAssetTracksThePlayersProgressEachMemberWithARu
         {"Player.Hint", ComparisonType::Higher},          {"Heritage/HeritageData", ComparisonType::Higher},
         {"DailyPuzzle/DailyPuzzleData", ComparisonType::Higher}, {"MetaMovements/collection_1", ComparisonType::Custom},
         {"Default/TotalWordCount", ComparisonType::Higher}, {"DailyQuest/DailyQuestData", ComparisonType::Latest},
-        {"Profile/Profile", ComparisonType::Custom},       {"Default/Language", ComparisonType::Latest},
+        {"Profile/Profile", ComparisonType::Custom},       {"Default/Language", ComparisonType::Custom},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.member);
         ASSERT_TRUE(sync.CombinationRules().Find(e.member));
         EXPECT_EQ(*sync.CombinationRules().Find(e.member), e.rule);
     }
+    // The language a first start writes as its empty default before the merge takes the cloud's.
+    EXPECT_EQ(*sync.CustomCombinatorTypeRefs().Find("Default/Language"), "Quenor.Ostrel.FilledTextCombinator");
+    EXPECT_TRUE(Combinators::Find("Quenor.Ostrel.FilledTextCombinator"));
     EXPECT_TRUE(sync.LinkedKeysSet().count("Player.PaintingItem")) << "travels with the claimed paintings";
     const auto ruled = [&](const std::string& member) { return sync.CombinationRules().Contains(member) || sync.LinkedKeysSet().count(member); };
     for (const auto& [key, keyConfig] : sync.TrackedKeyConfigs()) EXPECT_TRUE(ruled(key)) << key;

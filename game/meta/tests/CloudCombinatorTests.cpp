@@ -1,13 +1,23 @@
 // The game's own merges of the cloud copy: a movement's record that took the player further stands,
-// and an edited profile stands over one made at a first start; the shipped rules find both by name.
+// an edited profile stands over one made at a first start, the owned counts order the records merged
+// as text; the shipped rules find their combinators by name.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/core/OstrelJson.h"
 #include "framework/user/TrackedKeys.h"
+#include "framework/user/TypeOperators.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/daily/DailyPuzzleService.h"
 #include "game/economy/PlayerProfileCombinator.h"
 #include "game/meta/MetaMovementProgressCombinator.h"
+#include "game/museum/HeritageService.h"
 
 namespace {
 
@@ -47,7 +57,9 @@ TEST(CloudCombinators, TheRecordThatTookThePlayerFurtherStands) {
         std::string reason;
         EXPECT_EQ(combinator.Combine(c.cloud, c.local, final, reason), c.cloudWins);
         EXPECT_FALSE(reason.empty());
-        if (c.cloudWins) EXPECT_EQ(final, c.cloud);
+        if (c.cloudWins) {
+            EXPECT_EQ(final, c.cloud);
+        }
     }
 }
 
@@ -69,7 +81,36 @@ TEST(CloudCombinators, AnEditedProfileStandsOverOneMadeAtAFirstStart) {
         Text final;
         std::string reason;
         EXPECT_EQ(combinator.Combine(c.cloud, c.local, final, reason), c.cloudWins);
-        if (c.cloudWins) EXPECT_EQ(final, c.cloud);
+        if (c.cloudWins) {
+            EXPECT_EQ(final, c.cloud);
+        }
+    }
+}
+
+// The heritage and daily-puzzle records merge by "Higher" on their stored text, which their count
+// (nine digits) opens: the record that owns more compares higher, whatever follows.
+TEST(CloudCombinators, TheRecordThatOwnsMoreComparesHigherAsText) {
+    const auto nine = [](int n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%09d", n);
+        return std::string(text);
+    };
+    for (const auto& [fewer, more] : {std::pair{9, 10}, std::pair{0, 1}, std::pair{99, 100}}) {
+        SCOPED_TRACE(std::to_string(fewer) + " < " + std::to_string(more));
+        ArtifactData owned, ownedMore;
+        owned.combinationValue = nine(fewer);
+        owned.unlockedArtifactIds = std::vector<std::string>{"zz"};
+        ownedMore.combinationValue = nine(more);
+        ownedMore.unlockedArtifactIds = std::vector<std::string>{"aa"};
+        const auto text = [](const auto& record) {
+            return Text(Quenor::Ostrel::OstrelJson::Serialize(record, PersistentDataService::RecordFields, false));
+        };
+        EXPECT_EQ(Quenor::Ostrel::CompareValues(text(ownedMore), text(owned)), 1);
+        DailyPuzzleData days, moreDays;
+        days.combinationValue = nine(fewer);
+        days.unlockedStatueIds = std::set<std::string>{"zz"};
+        moreDays.combinationValue = nine(more);
+        EXPECT_EQ(Quenor::Ostrel::CompareValues(text(moreDays), text(days)), 1);
     }
 }
 

@@ -35,7 +35,7 @@ using Lexora::EndToEnd::RunProcess;
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+        Lexora::EndToEnd::RequireOwnProcess();
     }
 };
 
@@ -734,7 +734,7 @@ TEST_F(EndToEnd, ThePlayersIdentifierOutlivesAReinstall) {
 class FirstStartInLanguage : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+        Lexora::EndToEnd::RequireOwnProcess();
     }
 };
 

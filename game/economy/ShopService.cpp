@@ -11,6 +11,7 @@
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/economy/PlayerInventory.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::IAPAttemptResult;
 using Quenor::Ostrel::ProductType;
@@ -100,4 +101,9 @@ QuenorProduct::TransactionCallback ShopService::GrantOnce(Rewards rewards, std::
             else if (type == "hint") inventory->AddCurrency<Hint>(amount, why);
         }
     };
+}
+
+// Type descriptions of ShopService.h.
+LEXORA_TYPE(ShopService, "ShopService") {
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "framework/core/LocaleRatingMail.h"
+#include "framework/core/OstrelJsonMarkers.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 RedeemServiceSettings RedeemServiceSettings::Load() {
     RedeemServiceSettings settings;
@@ -40,4 +42,10 @@ std::string RedeemCodeRequest::AcceptedReply(const std::string& body) {
     for (unsigned char c : text)
         if (!ReplyCharacter(c)) return "error";
     return text;
+}
+
+// Type descriptions of RedeemCodeRequest.h.
+LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});   // else the JSON reader skips the asset's fields
+    LEXORA_FIELD(baseUrl);
 }

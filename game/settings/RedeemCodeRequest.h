@@ -7,9 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/net/Http.h"
-#include "framework/core/OstrelJsonMarkers.h"
 
 struct RedeemServiceSettings {
     static constexpr const char* AssetPath = "assets/settings/RedeemService.json";
@@ -41,7 +40,4 @@ public:
     static std::string AcceptedReply(const std::string& body);
 };
 
-LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});   // else the JSON reader skips the asset's fields
-    LEXORA_FIELD(baseUrl);
-}
+LEXORA_DECLARE_TYPE(RedeemServiceSettings);

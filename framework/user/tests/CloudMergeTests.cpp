@@ -9,6 +9,7 @@
 #include "framework/user/BaseUserDataSynchronizer.h"
 #include "framework/user/FilledTextCombinator.h"
 #include "framework/user/tests/UserTestSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace CloudMergeTest {
 using Quenor::Ostrel::IDataCombinator;

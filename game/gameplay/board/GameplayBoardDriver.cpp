@@ -17,6 +17,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Context;
 
@@ -299,3 +300,6 @@ void GameplayBoardDriver::CentreOnTiles() {
     if (auto* holder = preview->RectTransform()->ParentRect())
         holder->SetAnchoredPosition({holder->AnchoredPosition().x, _basePosition->y + bounds.height * 0.5f * scale + 70});
 }
+
+// Type descriptions of GameplayBoardDriver.h.
+LEXORA_TYPE(GameplayBoardDriver, "GameplayBoardDriver") { t.Base<Engine::Component>(); }

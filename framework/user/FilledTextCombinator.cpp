@@ -1,5 +1,7 @@
 #include "framework/user/FilledTextCombinator.h"
 
+#include "engine/core/TypeRegistry.h"
+
 namespace Quenor::Ostrel {
 
 bool FilledTextCombinator::Combine(const std::optional<std::string>& serverValue, const std::optional<std::string>& localValue,
@@ -17,4 +19,9 @@ bool FilledTextCombinator::Combine(const std::optional<std::string>& serverValue
     return true;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of FilledTextCombinator.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FilledTextCombinator, "Quenor.Ostrel.FilledTextCombinator") { t.Module("Quenor.Ostrel").Interface<IDataCombinator>(); }
 }  // namespace Quenor::Ostrel

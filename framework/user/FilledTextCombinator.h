@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/user/TrackedKeys.h"
 
 namespace Quenor::Ostrel {
@@ -17,6 +17,6 @@ public:
                  std::optional<std::string>& finalValue, std::string& reason) override;
 };
 
-LEXORA_TYPE(FilledTextCombinator, "Quenor.Ostrel.FilledTextCombinator") { t.Module("Quenor.Ostrel").Interface<IDataCombinator>(); }
+LEXORA_DECLARE_TYPE(FilledTextCombinator);
 
 }  // namespace Quenor::Ostrel

@@ -1,5 +1,6 @@
 #include "game/economy/PlayerProfileCombinator.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/user/FurtherRecord.h"
 #include "game/core/data/PersistentDataService.h"
@@ -31,3 +32,6 @@ bool PlayerProfileCombinator::Combine(const std::optional<std::string>& serverVa
                                                               return Edits(*profile);
                                                           });
 }
+
+// Type descriptions of PlayerProfileCombinator.h.
+LEXORA_TYPE(PlayerProfileCombinator, "PlayerProfileCombinator") { t.Interface<Quenor::Ostrel::IDataCombinator>(); }

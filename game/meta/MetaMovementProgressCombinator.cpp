@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/TypeRegistry.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/user/FurtherRecord.h"
 #include "game/core/data/PersistentDataService.h"
@@ -37,3 +38,6 @@ bool MetaMovementProgressCombinator::Combine(const std::optional<std::string>& s
                                              std::optional<std::string>& finalValue, std::string& reason) {
     return Quenor::Ostrel::Combinators::KeepFurtherRecord(serverValue, localValue, finalValue, reason, ProgressOf);
 }
+
+// Type descriptions of MetaMovementProgressCombinator.h.
+LEXORA_TYPE(MetaMovementProgressCombinator, "MetaMovementProgressCombinator") { t.Interface<Quenor::Ostrel::IDataCombinator>(); }

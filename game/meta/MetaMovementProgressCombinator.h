@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/user/TrackedKeys.h"
 
 class MetaMovementProgressCombinator : public Quenor::Ostrel::IDataCombinator {
@@ -16,4 +16,4 @@ public:
                  std::optional<std::string>& finalValue, std::string& reason) override;
 };
 
-LEXORA_TYPE(MetaMovementProgressCombinator, "MetaMovementProgressCombinator") { t.Interface<Quenor::Ostrel::IDataCombinator>(); }
+LEXORA_DECLARE_TYPE(MetaMovementProgressCombinator);

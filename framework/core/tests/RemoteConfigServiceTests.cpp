@@ -156,8 +156,9 @@ TEST_F(RemoteConfigService, AFailedOrRefusedFetchKeepsTheLastGoodValues) {
         EXPECT_EQ(RemoteConfigManager::FetchStatus(), false);
         EXPECT_EQ(Engine::PlayerPrefs::GetString(BaseRemoteConfigManager::LAST_FETCHED_KEY), good);
         EXPECT_EQ(RemoteConfigManager::GetStringValue("feature"), "on") << "the cache serves";
-        if (c.body.size() > BaseRemoteConfigManager::MAX_DOCUMENT_BYTES)
+        if (c.body.size() > BaseRemoteConfigManager::MAX_DOCUMENT_BYTES) {
             EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "The remote configuration document is refused"));
+        }
     }
 }
 

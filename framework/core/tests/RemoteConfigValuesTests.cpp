@@ -234,7 +234,7 @@ TEST_F(RemoteConfigValues, TheCacheKeepsEachValueWhole) {
     Engine::PlayerPrefs::SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY, "a" + S + "1\nb" + S + "2");
     BaseRemoteConfigManager::LoadLastFetchedValues();
     EXPECT_EQ(BaseRemoteConfigManager::_LastFetched, (RemoteConfigTable{{"a", "1"}, {"b", "2"}}));
-    for (const std::string broken : {std::string(R"({"a":1})"), std::string("{\"a\":"), "a" + S + "1\na" + S + "2"}) {
+    for (const std::string& broken : {std::string(R"({"a":1})"), std::string("{\"a\":"), "a" + S + "1\na" + S + "2"}) {
         SCOPED_TRACE(broken);
         Engine::PlayerPrefs::SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY, broken);
         Engine::Debug::Capture capture;

@@ -91,7 +91,9 @@ TEST(NetworkTimeTest, AServerTimeThatCannotBeNowIsRefused) {
         std::vector<std::string> errors;
         const auto time = Fetch(endpoints, errors);
         EXPECT_EQ(time.has_value(), c.accepted);
-        if (!c.accepted) EXPECT_NE(errors[0].find("implausibly far from the device clock"), std::string::npos) << errors[0];
+        if (!c.accepted) {
+            EXPECT_NE(errors[0].find("implausibly far from the device clock"), std::string::npos) << errors[0];
+        }
     }
 }
 

@@ -256,6 +256,9 @@ protected:
     // Writes `stamp` (the one the sent copy carries; now for a web-service send) as this
     // application's cloud timestamp, keeping the other applications' members.
     void UpdateCloudTimestamp(const std::string& json, const std::string& stamp);
+    // Writes the timestamp record from the cloud copy's own stamp, which another write left out of it:
+    // the installs that hold the record's old stamp then fetch the copy. This install's stamp stays.
+    void DescribeCloudCopy(const std::string& copyStamp);
     void ApplyServerDataExceptCombinationEntries(JsonDict& changedData);
     void HandleComparisonRules(JsonDict& changedData, std::vector<std::string>& comboConflicts);
     void ApplyLinkedKeys(const std::string& parentKey, JsonDict& changedData);

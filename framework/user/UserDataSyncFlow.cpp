@@ -277,9 +277,16 @@ void BaseUserDataSynchronizer::FetchUserDataSuccessCallback(const std::string& j
     _knownCopyText = json;
     // The stamp that describes this copy is the one it carries; the timestamp record's may belong
     // to a later write of another install.
-    const std::string stamp = CloudSnapshot::StampOfCopy(members).value_or(requestedDataTimestamp);
+    const auto carried = CloudSnapshot::StampOfCopy(members);
+    const std::string stamp = carried.value_or(requestedDataTimestamp);
     if (!stamp.empty()) Prefs::SetString(LAST_DATA_CHANGE_KEY, stamp);
     Prefs::Save();
+    if (carried && *carried != requestedDataTimestamp) {
+        // The copy's writer died before its stamp (or the record was lost): the record is written
+        // from the copy it describes, else an install that holds the old stamp never fetches this copy.
+        Log::Info(TAG, "The timestamp record does not describe the cloud copy; it is written from the copy");
+        DescribeCloudCopy(*carried);
+    }
     _newDataVersionDetected = false;
     Notify(changed, CloudFetchStatus::Success);
     _isRequesting = false;
@@ -455,6 +462,8 @@ void BaseUserDataSynchronizer::WriteWholeCopy(const std::string& current) {
             Log::Info(TAG, "The cloud copy was written by another install since this one read it; the changes are sent after the next start's merge");
             Prefs::DeleteKey(LAST_DATA_CHANGE_KEY);
             Prefs::Save();
+            // Its writer may have died before the timestamp record: the others must fetch it too.
+            if (stamp && !newer) DescribeCloudCopy(*stamp);
             EndWholeCopyWrite();
             return;
         }
@@ -580,6 +589,19 @@ void BaseUserDataSynchronizer::SendDataSuccessCallback(const JsonDict& sent) {
 }
 
 void BaseUserDataSynchronizer::SetCloudDataFailCallback() { Log::Error(TAG, "Failed to sync user data."); }
+
+void BaseUserDataSynchronizer::DescribeCloudCopy(const std::string& copyStamp) {
+    GetLastCloudUpdateTimestamp(Listener<std::string>([this, alive = std::weak_ptr<char>(_alive), copyStamp](std::string json) {
+                                    if (alive.expired()) return;
+                                    auto record = CloudSnapshot::ReadTimestamps(json, AppId());
+                                    if (!record) return;   // kept aside by the start's read; that start writes it anew
+                                    if (CloudSnapshot::StampOf(*record.value, AppId()) == copyStamp) return;
+                                    Log::Info(TAG, "The timestamp record does not describe the cloud copy; it is written from the copy");
+                                    SetLastCloudUpdateTimestamp(CloudSnapshot::WriteTimestamp(std::move(*record.value), AppId(), copyStamp),
+                                                                Listener<>(), Listener<>());
+                                }, "DescribeCloudCopy"),
+                                Listener<>());   // a store that cannot be read is not written blind
+}
 
 void BaseUserDataSynchronizer::UpdateCloudTimestamp(const std::string& json, const std::string& stamp) {
     auto record = CloudSnapshot::ReadTimestamps(json, AppId());

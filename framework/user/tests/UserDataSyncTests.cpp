@@ -454,8 +454,10 @@ TEST_F(UserDataSync, ASendNeverWritesOverACopyAnotherInstallWrote) {
     Prefs::SetInt("DEZ.Progress", 101);
     UserDataSynchronizer::SyncUserData(true);
     store->Answer();
-    EXPECT_EQ(store->TakeCalls(), std::vector<std::string>{"get data"}) << "read, not written";
+    const std::vector<std::string> describedFromTheCopy{"get data", "get stamps", "set stamps " + CloudSnapshot::WriteTimestamp({}, Engine::Application::Identifier(), theirs)};
+    EXPECT_EQ(store->TakeCalls(), describedFromTheCopy) << "the data read, not written; the stamp record now names their write";
     EXPECT_NE(store->data.find("5041"), std::string::npos);
+    EXPECT_EQ(CloudStamp(), theirs) << "the installs that hold the old stamp fetch their copy";
     EXPECT_FALSE(Prefs::HasKey(Sync::LAST_DATA_CHANGE_KEY)) << "the next start fetches";
     EXPECT_TRUE(capture.Contains("written by another install since this one read it"));
     EXPECT_EQ(Prefs::GetString(Sync::LOCAL_DATA_SYNCED_VALUES_KEY), Sync::INITIALIZE_EMPTY_KEY) << "the changes stay pending";

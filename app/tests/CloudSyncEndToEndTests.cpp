@@ -381,6 +381,31 @@ TEST_F(TwoInstalls, ConvergeThroughTheWebService) {
     ASSERT_TRUE(Start(b, Day(4), [&](Player&, const Engine::Debug::Capture&) { EXPECT_EQ(Prefs::GetInt("DEZ.Progress"), 120); }));
 }
 
+// A service that answers a read with 200 and no copy ("null", nothing, blanks) has answered nothing:
+// the install never puts its own copy over what the service may hold.
+TEST_F(TwoInstalls, AReadAnsweredWithoutACopyIsNoLicenceToWrite) {
+    for (const std::string& answer : {std::string("null"), std::string(), std::string(" \r\n")}) {
+        SCOPED_TRACE("answered '" + answer + "'");
+        DataFolder service, install;
+        const fs::path writes = service.Path() / "writes.txt";
+        WebService web(writes, answer);
+        const std::string settings = Ostrel::BaseRemoteConfigManager::SerializeValues(Ostrel::RemoteConfigTable{
+            {"DEZ_user_data_config", R"({"dbActive":true,"serverSave":true,"apiUrl":")" + web.Url() + R"("})"}});
+        ASSERT_TRUE(Seed(install, [&] {
+            Prefs::SetString(Ostrel::BaseRemoteConfigManager::LAST_FETCHED_KEY, settings);
+            Prefs::SetInt("DEZ.ActiveDayCount", 3);
+            Prefs::SetInt("DEZ.Progress", 7);
+        }));
+        ASSERT_TRUE(Start(install, Day(1), [&](Player& p, const Engine::Debug::Capture& log) {
+            Ostrel::UserData::SetProgress(8);
+            Engine::WallClock::Advance(Engine::TimeSpan::FromHours(6));
+            SwitchAway(p);
+            EXPECT_TRUE(log.Contains(answer == "null" ? "not a JSON object" : "answered without a copy")) << "the read failed";
+        }));
+        EXPECT_FALSE(fs::exists(writes)) << "nothing was put: " << Read(writes);
+    }
+}
+
 // How often the log says that the saved-games folder cannot be written.
 inline std::size_t ReadOnlyWarnings(const Engine::Debug::Capture& log) {
     const auto lines = log.Lines();
@@ -634,6 +659,49 @@ TEST_F(TwoInstalls, ASendNeverLowersACopyAnotherInstallWrote) {
     }));
     EXPECT_EQ(CloudMember("DEZ.Progress"), "5041");
     EXPECT_EQ(CloudMember("DEZ.ExtraProperties"), R"("{\"a\":5}")") << "and then sent A's change";
+}
+
+// A send killed at any of its steps leaves records that read and a cloud copy that never goes back:
+// the next start of the killed install sends its progress again.
+TEST_F(TwoInstalls, ASendKilledAtAnyStepLeavesReadableRecordsAndNoStepBack) {
+    for (const char* point : {"cloud.before-write", "cloud.data-written", "cloud.stamp-written", "savedgames.temporary-written"}) {
+        SCOPED_TRACE(point);
+        DataFolder killed;
+        ASSERT_TRUE(Seed(a, [] { Prefs::SetInt("DEZ.ActiveDayCount", 3); }));
+        ASSERT_TRUE(Start(a, Day(1), [](Player& p, const Engine::Debug::Capture&) {
+            Ostrel::UserData::SetProgress(200);
+            Engine::WallClock::Advance(Engine::TimeSpan::FromHours(6));
+            SwitchAway(p);
+        }));
+        ASSERT_EQ(CloudMember("DEZ.Progress"), "200");
+        // The other install is further on; its start merges the copy and writes it back, and dies there.
+        ASSERT_TRUE(Seed(killed, [] {
+            Prefs::SetInt("DEZ.ActiveDayCount", 3);
+            Prefs::SetInt("DEZ.Progress", 201);
+        }));
+        ASSERT_TRUE(RunProcessKilledAt(point, [&] {
+            Player p(killed.Path(), false, saves.Path(), Day(2));
+            p.StepFor(30.0, 0.05);
+            Engine::WallClock::Advance(Engine::TimeSpan::FromHours(6));
+            SwitchAway(p);
+        }));
+        EXPECT_TRUE(Ostrel::CloudSnapshot::Read(Read(DataRecord()))) << "the data record reads: " << Read(DataRecord());
+        EXPECT_TRUE(Ostrel::CloudSnapshot::ReadTimestamps(Read(Timestamps()), Engine::Application::Identifier()));
+        const std::string progress = CloudMember("DEZ.Progress");
+        EXPECT_TRUE(progress == "200" || progress == "201") << progress;
+        ASSERT_TRUE(Start(killed, Day(3), [](Player& p, const Engine::Debug::Capture&) {
+            EXPECT_EQ(Prefs::GetInt("DEZ.Progress"), 201) << "the killed install kept its own progress";
+            Engine::WallClock::Advance(Engine::TimeSpan::FromHours(6));
+            SwitchAway(p);
+        }));
+        EXPECT_EQ(CloudMember("DEZ.Progress"), "201") << "sent again after the kill";
+        ASSERT_TRUE(Start(a, Day(4), [](Player&, const Engine::Debug::Capture&) { EXPECT_EQ(Prefs::GetInt("DEZ.Progress"), 201); }));
+        std::error_code ec;
+        fs::remove_all(saves.Path(), ec);
+        fs::remove_all(a.Path(), ec);
+        fs::create_directories(saves.Path());
+        fs::create_directories(a.Path());
+    }
 }
 
 // A damaged identifier record: a new install neither writes a new identifier over it nor forks the

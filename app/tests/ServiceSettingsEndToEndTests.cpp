@@ -1,6 +1,7 @@
 // What the game reads from its shipped settings and data, as a player meets it: the redeem service named
-// in its settings file answers a code typed in the settings, and a language whose levels are missing is
-// said so, with the language choice offered instead of an empty board.
+// in its settings file answers a code typed in the settings, a language whose levels are missing is
+// said so, with the language choice offered instead of an empty board, and the remote configuration
+// the last fetch served outlives starts without a network.
 #include "app/tests/EndToEndSupport.h"
 
 #include <fstream>
@@ -12,7 +13,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/BaseRemoteConfigManager.h"
 #include "framework/core/Localization.h"
+#include "framework/core/RemoteConfigManager.h"
 #include "framework/core/PersistentData.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/economy/PlayerInventory.h"
@@ -144,6 +147,40 @@ TEST_F(ServiceSettings, AMissingLanguagePackIsSaidAndAnotherLanguageOffered) {
         EXPECT_TRUE(p.WaitForInteractableBoard()) << "level 1 in English";
         EXPECT_EQ(PersistentDataService::GetString("Language"), "EN");
     }));
+}
+
+// Starts whose fetch fails (no network) keep the values the last good fetch served, a value with a line
+// feed and the separator among them, and no such value turns into a key of its own.
+TEST_F(ServiceSettings, TheRemoteConfigurationServedLastOutlivesOfflineStarts) {
+    using Quenor::Ostrel::BaseRemoteConfigManager;
+    using Quenor::Ostrel::RemoteConfigManager;
+    const std::string tricky = std::string("hi\nDEZ_admin_key") + BaseRemoteConfigManager::KEY_VALUE_SEPARATOR + "4242";
+    const std::string cached = BaseRemoteConfigManager::EncodeCachedValues({{"greeting", tricky}, {"DEZ_rc_fetch_interval", "12"}});
+    ASSERT_TRUE(RunProcess([&] {
+        Engine::Application::SetPersistentDataPath(data.Path().string());
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY, cached);
+        Engine::PlayerPrefs::Save();
+    }));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE("offline start " + std::to_string(start + 1));
+        ASSERT_TRUE(RunProcess([&] {
+            Player p(data.Path());
+            ASSERT_TRUE(p.StepUntil([] { return RemoteConfigManager::FetchStatus().has_value(); }, 900, 0.05)) << "the fetch ended";
+            EXPECT_EQ(RemoteConfigManager::FetchStatus(), false) << "no network in a test";
+            p.StepFor(1.0);
+            EXPECT_EQ(RemoteConfigManager::GetStringValue("greeting"), tricky);
+            EXPECT_EQ(RemoteConfigManager::GetIntValue("DEZ_rc_fetch_interval", 0), 12);
+            EXPECT_NE(RemoteConfigManager::GetStringValue("DEZ_admin_key", ""), "4242") << "no key came out of a value";
+            std::raise(SIGTERM);
+            ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+        }));
+        ASSERT_TRUE(RunProcess([&] {
+            Engine::Application::SetPersistentDataPath(data.Path().string());
+            Engine::PlayerPrefs::Reload();
+            EXPECT_EQ(Engine::PlayerPrefs::GetString(BaseRemoteConfigManager::LAST_FETCHED_KEY), cached) << "the cache on disk as served";
+        }));
+    }
 }
 
 }  // namespace

@@ -623,6 +623,31 @@ TEST_F(TwoInstalls, ADamagedDataRecordIsKeptAsideAndNotWrittenOver) {
     }
 }
 
+// The install that holds the progress writes its copy over a damaged one only once the damaged text is
+// kept aside: while that cannot be written, the damaged record stays as it is.
+TEST_F(TwoInstalls, ADamagedCopyIsWrittenOverOnlyOnceItsTextIsKeptAside) {
+    ASSERT_TRUE(Seed(a, [] { Prefs::SetInt("DEZ.ActiveDayCount", 3); }));
+    ASSERT_TRUE(Start(a, Day(1), [](Player&, const Engine::Debug::Capture&) {}));
+    const std::string damaged = R"({"DEZ.Progress":)";
+    Write(DataRecord(), damaged);
+    const auto aside = Ostrel::DesktopSavedGames::FileName(Engine::Application::Identifier() + ".cloudData.unreadable");
+    ASSERT_TRUE(aside);
+    fs::create_directory(saves.Path() / *aside);   // no file can be written there
+    const auto sendProgress = [&](int progress, int day) {
+        return Start(a, Day(day), [&](Player& p, const Engine::Debug::Capture&) {
+            Ostrel::UserData::SetProgress(progress);
+            Engine::WallClock::Advance(Engine::TimeSpan::FromHours(6));
+            SwitchAway(p);
+        });
+    };
+    ASSERT_TRUE(sendProgress(8, 2));
+    EXPECT_EQ(Read(DataRecord()), damaged) << "not written over while its text is nowhere else";
+    fs::remove(saves.Path() / *aside);
+    ASSERT_TRUE(sendProgress(9, 3));
+    EXPECT_EQ(Read(saves.Path() / *aside), damaged) << "kept aside";
+    EXPECT_EQ(CloudMember("DEZ.Progress"), "9") << "then written over";
+}
+
 // The data and the stamp that describes it agree: an install that holds the cloud's stamp but not its
 // data (the other install was killed between its two writes) never sends its older copy over it.
 TEST_F(TwoInstalls, ASendNeverLowersACopyAnotherInstallWrote) {

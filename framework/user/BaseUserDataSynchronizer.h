@@ -242,6 +242,13 @@ protected:
     // The last read of the data record failed because the record is damaged, not because the store
     // could not be read.
     bool _lastReadDamaged = false;
+    // Whether the damaged data record's text is kept aside yet; a write over it waits for that and
+    // is dropped when it could not be kept.
+    enum class KeptAside { Pending, Kept, Failed };
+    KeptAside _damagedKeptAside = KeptAside::Pending;
+    std::function<void()> _afterKeptAside;
+    void DamagedRecordKept(bool kept);
+    void WriteOverDamagedCopy();
     void SetLocalDataAsLatestServerData();
     void SyncCloudData(bool forced);
     // The platform write of a whole copy, after the cloud copy was read: when another install wrote

@@ -182,10 +182,33 @@ void BaseUserDataSynchronizer::CloudUnreadable(const std::string& why) { Log::Er
 
 void BaseUserDataSynchronizer::CloudRecordDamaged(const std::string& recordName, const std::string& text, const std::string& why) {
     Log::Error(TAG, why + "; its text is kept as " + recordName + ".unreadable");
-    if (recordName == cloudDataKey) _lastReadDamaged = true;
-    SetSpecificCloudData(recordName + ".unreadable", text, Listener<>(), Listener<>([recordName] {
+    const bool data = recordName == cloudDataKey;
+    if (data) {
+        _lastReadDamaged = true;
+        _damagedKeptAside = KeptAside::Pending;
+    }
+    auto alive = std::weak_ptr<char>(_alive);
+    SetSpecificCloudData(recordName + ".unreadable", text, Listener<>([this, alive, data] {
+        if (data && !alive.expired()) DamagedRecordKept(true);
+    }, "CloudRecordDamaged"), Listener<>([this, alive, data, recordName] {
         Log::Error(TAG, "The unreadable " + recordName + " could not be kept aside");
+        if (data && !alive.expired()) DamagedRecordKept(false);
     }, "CloudRecordDamaged"));
+}
+
+void BaseUserDataSynchronizer::DamagedRecordKept(bool kept) {
+    _damagedKeptAside = kept ? KeptAside::Kept : KeptAside::Failed;
+    if (auto next = std::exchange(_afterKeptAside, nullptr)) next();
+}
+
+void BaseUserDataSynchronizer::WriteOverDamagedCopy() {
+    // Its text must be safe elsewhere first: a copy that could not be kept aside is not written over.
+    _afterKeptAside = [this] {
+        if (_damagedKeptAside == KeptAside::Kept) return WriteWholeCopy(std::string());
+        Log::Error(TAG, "The damaged cloud copy could not be kept aside; it is not written over in this run");
+        EndWholeCopyWrite();
+    };
+    if (_damagedKeptAside != KeptAside::Pending) DamagedRecordKept(_damagedKeptAside == KeptAside::Kept);
 }
 
 // --- Data versions ---
@@ -441,7 +464,7 @@ void BaseUserDataSynchronizer::SyncCloudData(bool forced) {
                             if (alive.expired()) return;
                             // A damaged record (kept aside) is written over by the install that holds the
                             // progress; a store that cannot be read is not written blind.
-                            if (_lastReadDamaged) return WriteWholeCopy(std::string());
+                            if (_lastReadDamaged) return WriteOverDamagedCopy();
                             Log::Error(TAG, "The cloud copy could not be read before the send; nothing is sent now");
                             EndWholeCopyWrite();
                         }, "WriteWholeCopy"));

@@ -30,8 +30,8 @@ using Lexora::EndToEnd::SmallBundle;
 
 class Durability : public Lexora::EndToEnd::ProcessTest {
 protected:
-    // A returning player past the tutorial levels: English, level 12, the first-open coins paid, today's
-// quests seen.
+    // A returning player past the tutorial levels: English, level 12, the first-open coins paid,
+    // today's quests seen.
     void SeedMenuPlayer() {
         ASSERT_TRUE(RunProcess([&] {
             Player p(data.Path(), false, saves.Path());

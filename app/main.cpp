@@ -12,6 +12,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderBackend.h"
+#include "framework/links/DeeplinkManager.h"
 #include "game/composition/loader/LoaderInstaller.h"
 
 namespace {
@@ -82,7 +83,12 @@ bool ParseArguments(int argc, char** argv, Options& options) {
                 return false;
             }
             options.notificationIntent = argv[++i];
-        } else if (arg.find("://") != std::string_view::npos && arg.front() != '-') {
+        } else if (arg.find(':') != std::string_view::npos && arg.front() != '-') {
+            // Only the game's own links open it: a desktop handler of lexora: passes nothing else.
+            if (!Quenor::Ostrel::DeeplinkManager::IsOwnLink(arg, "lexora")) {
+                std::fprintf(stderr, "lexora: '%s' is not a lexora: link\n", argv[i]);
+                return false;
+            }
             if (!options.launchUrl.empty()) {
                 std::fputs("lexora: only one link can open the game\n", stderr);
                 return false;

@@ -215,7 +215,12 @@ void PersistentInventory::PostCreateItem(Item& item) {
     item.amount = ReadAmount(item.finalKey);
 }
 
-void PersistentInventory::PostAddToItem(Item& item) { Engine::PlayerPrefs::SetString(item.finalKey, FormatAmount(item.amount)); }
+// A balance is on disk before anything that relies on it (a purchase's acknowledgement, a claim's
+// end) can happen; a SaveHold joins the changes that belong together into one write.
+void PersistentInventory::PostAddToItem(Item& item) {
+    Engine::PlayerPrefs::SetString(item.finalKey, FormatAmount(item.amount));
+    Engine::PlayerPrefs::Save();
+}
 
 // --- Durable persistent ---
 
@@ -279,6 +284,7 @@ void DurablePersistentInventory::PostAddToItem(Item& item) {
     durable->expirationDate = base.AddMinutes(minutes);   // out_of_range past year 9999
     item.amount = 0;
     Engine::PlayerPrefs::SetString(item.finalKey, EncodeExpiry(durable->expirationDate));
+    Engine::PlayerPrefs::Save();
 }
 
 void DurablePersistentInventory::AddInternal(const Engine::TypeInfo& type, std::int32_t difference, const Reason& reason) {

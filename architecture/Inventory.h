@@ -155,7 +155,7 @@ protected:
     std::map<const Engine::TypeInfo*, Delegate<std::int32_t, std::int32_t>> _valueChangeListeners;
 };
 
-// Amounts kept as "<KeyPrefix>.<key>" text records in the preferences store.
+// Amounts kept as "<KeyPrefix>.<key>" text records in the preferences store, saved at every change.
 class PersistentInventory : public Inventory {
 public:
     virtual std::string KeyPrefix() const = 0;

@@ -17,7 +17,10 @@ for t in $targets; do
   corpus="build/fuzz/corpus/$t"; mkdir -p "$corpus"
   seeds="fuzz/seeds/${t#fuzz_}"
   [ -d "$seeds" ] || seeds=""
-  ( "$exe" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 "$corpus" $seeds \
+  # The text readers must meet long lines and deep markup, past libFuzzer's default 4 KB inputs.
+  extra=""
+  case "$t" in fuzz_bundle_records|fuzz_faq_html) extra="-max_len=262144" ;; esac
+  ( "$exe" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 $extra "$corpus" $seeds \
       >"build/fuzz/$t.log" 2>&1 && echo "fuzz: $t ok" ) || { echo "fuzz: $t FAILED"; tail -40 "build/fuzz/$t.log"; exit 1; } &
   pids+=($!)
 done

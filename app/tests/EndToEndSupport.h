@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +33,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/TestAdPage.h"
 #include "framework/core/Log.h"
@@ -55,8 +58,9 @@ public:
     // pointer fed as the window's own mouse events; else the headless backend with queued input.
     // The saved games (which outlive a data folder) are `savedGames`, else a folder inside the data folder.
     // The wall clock starts at `startAt` (local time), else at noon on 1 March 2026.
+    // `scene`: the first scene, as `lexora --scene NAME` starts it; empty: the loader.
     explicit Player(const std::filesystem::path& dataFolder, bool inWindow = false, std::filesystem::path savedGames = {},
-                    std::optional<Engine::DateTime> startAt = {}, std::string notificationIntent = {})
+                    std::optional<Engine::DateTime> startAt = {}, std::string notificationIntent = {}, std::string scene = {})
         : _inWindow(inWindow) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);   // no sound device needed
         _clock = std::make_shared<Engine::ManualClock>();
@@ -76,7 +80,7 @@ public:
         App::InstallQuitSignalHandlers();
         if (inWindow && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         _notifications = Quenor::Ostrel::Testing::UseFakeNotifications();   // never the session's bus
-        _session = std::make_unique<App::GameSession>(App::LaunchOptions{!inWindow, {}, notificationIntent});
+        _session = std::make_unique<App::GameSession>(App::LaunchOptions{!inWindow, scene, notificationIntent});
     }
     bool InWindow() const { return !_session->Backend().Headless(); }
     ~Player() { _session->Stop(); }
@@ -124,6 +128,17 @@ public:
         const auto corners = rect->GetWorldCorners();
         const Engine::Vector3 mid = (corners[0] + corners[2]) * 0.5f;
         return Engine::RectTransformUtility::WorldToScreenPoint(mid);
+    }
+    // Whether a finger at `at` lands on `go` (or a child of it), not on something drawn over it; else
+    // what it lands on, for the message.
+    static ::testing::AssertionResult Reaches(Engine::GameObject* go, Engine::Vector2 at) {
+        const auto hits = Engine::EventSystem::RaycastAll(at);
+        if (hits.empty()) return ::testing::AssertionFailure() << "nothing takes a finger there";
+        for (Engine::GameObject* g = hits.front().gameObject; g; g = g->Parent())
+            if (g == go) return ::testing::AssertionSuccess();
+        std::string path;
+        for (Engine::GameObject* g = hits.front().gameObject; g; g = g->Parent()) path = "/" + g->Name() + path;
+        return ::testing::AssertionFailure() << "a finger there lands on " << path;
     }
     // The left mouse button and the mouse's moves, at screen pixels.
     void Press(Engine::Vector2 at) { Pointer(Engine::PointerPhase::Down, at); }
@@ -314,6 +329,12 @@ inline void RequireOwnProcess() {
     if (!SingleThreaded()) GTEST_SKIP() << SingleThreadedReason;
 }
 
+// The fixture base of an end-to-end test: skipped, with the reason, where it shares its process.
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override { RequireOwnProcess(); }
+};
+
 inline constexpr unsigned ChildSecondsLimit = 900;
 
 // Runs `body` in a forked child: a fresh process of the game that sees only the data folder. The
@@ -338,6 +359,38 @@ inline ::testing::AssertionResult RunProcess(const std::function<void()>& body) 
     if (WEXITSTATUS(status) != 0)
         return ::testing::AssertionFailure() << "the game's process failed with status " << WEXITSTATUS(status) << " (see its output above)";
     return ::testing::AssertionSuccess();
+}
+
+// Runs `body` in a forked child that ends as kill -9 ends it at the named point (Engine::KillPoints:
+// "point", or "point#n" for its n-th pass); a failure when the child ends any other way.
+inline ::testing::AssertionResult RunProcessKilledAt(const std::string& point, const std::function<void()>& body) {
+    const ::testing::AssertionResult ended = RunProcess([&] {
+        setenv("LEXORA_KILL_AT", point.c_str(), 1);
+        body();
+        ADD_FAILURE() << "the game's process was not killed at " << point;
+    });
+    const std::string killed = "died by signal " + std::to_string(SIGKILL);
+    const std::string message = ended.message();
+    if (!ended && message.size() >= killed.size() && message.compare(message.size() - killed.size(), killed.size(), killed) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (ended ? "the game's process was not killed at " + point : message);
+}
+
+// The game's data folder seen through `overlay` for this process: every entry linked as it ships but
+// the file `replaced` (a path inside the data folder), whose folders are made real so that the test
+// can write its own file there, or leave it out.
+inline void OverlayDataFolder(const std::filesystem::path& overlay, const std::filesystem::path& replaced) {
+    namespace fs = std::filesystem;
+    fs::path from = Engine::Application::DataPath(), to = overlay;
+    fs::create_directories(to);
+    for (auto part = replaced.begin(); part != replaced.end(); ++part) {
+        for (const auto& entry : fs::directory_iterator(from))
+            if (entry.path().filename() != *part) fs::create_symlink(entry.path(), to / entry.path().filename());
+        from /= *part;
+        to /= *part;
+        if (std::next(part) != replaced.end()) fs::create_directory(to);
+    }
+    Engine::Application::SetDataPath(overlay.string());
 }
 
 // A fresh data folder for the sessions of one test, removed with it.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the game with a store-event launch link and checks that the store event was reported: a
 # debug build logs it ("log"), any other build records the analytics event in the game's data folder
-# ("record"; a debug build sends no analytics).
+# ("record"; a debug build sends no analytics). A link of another scheme does not start the game.
 #   launch-link.sh <game> log|record
 set -u
 game=$1
@@ -13,6 +13,14 @@ if [ "$status" -ne 0 ]; then
   echo "launch-link: the game failed with status $status"
   exit 1
 fi
+# A link of another scheme is refused before the game starts.
+for link in "javascript://store_event?name=x" "file:///etc/passwd" "https://lexora.example/store_event?name=x"; do
+  if "$game" --headless --frames 5 "$link" >"$HOME/foreign.log" 2>&1; then
+    echo "launch-link: the game started with the link $link"
+    exit 1
+  fi
+  grep -q "is not a lexora: link" "$HOME/foreign.log" || { cat "$HOME/foreign.log"; echo "launch-link: $link refused without saying why"; exit 1; }
+done
 case "$reports_to" in
   log) grep -q "Store event install: spring_sale" "$HOME/output.log" && exit 0 ;;
   record)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <typeinfo>
 #include <vector>
@@ -86,6 +88,27 @@ TEST_F(InventoryTest, AddsAreBoundedStoredAndTold) {
 
     player.Reset<Coin>();
     EXPECT_EQ(Engine::PlayerPrefs::GetString("Player.Coin"), "0000000000");
+}
+
+// A balance is on disk when the add returns: a process killed right after keeps it. Under a hold,
+// the adds of one grant reach the disk in one write.
+TEST_F(InventoryTest, EveryChangeOfAPersistentItemIsSavedAtOnce) {
+    const auto onDisk = [] {
+        std::ifstream in(Engine::PlayerPrefs::FilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    player.Add<Coin>(1200, std::string("purchase"));
+    player.Add<NoAds>(30);
+    EXPECT_NE(onDisk().find("Player.Coin\t0000001200"), std::string::npos) << onDisk();
+    EXPECT_NE(onDisk().find("Player.NoAds.Expr"), std::string::npos);
+    {
+        Engine::PlayerPrefs::SaveHold together;
+        player.Add<Coin>(100);
+        player.Add<Hint>(10);
+        EXPECT_EQ(onDisk().find("Player.Hint"), std::string::npos) << "nothing written while held";
+    }
+    EXPECT_NE(onDisk().find("Player.Coin\t0000001300"), std::string::npos);
+    EXPECT_NE(onDisk().find("Player.Hint\t0000000010"), std::string::npos);
 }
 
 TEST_F(InventoryTest, RecordsAreTenDigitsAndReadLeniently) {

@@ -37,6 +37,8 @@ struct PrefsState {
     bool loaded = false;
     bool dirty = false;
     std::string path;   // the file the values came from and are saved to
+    int holds = 0;             // live SaveHolds
+    bool saveWanted = false;   // a Save() came while held
 };
 
 PrefsState& S() {
@@ -53,6 +55,7 @@ std::string Escape(std::string_view s) {
             case '\t': out += "\\t"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
+            case '\0': out += "\\0"; break;   // a raw NUL in the file is damage
             default: out += c;
         }
     }
@@ -70,6 +73,7 @@ bool Unescape(std::string_view s, std::string& out) {
             case 't': out += '\t'; break;
             case 'n': out += '\n'; break;
             case 'r': out += '\r'; break;
+            case '0': out += '\0'; break;
             default: return false;
         }
     }
@@ -96,6 +100,36 @@ std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
     return out;
 }
 
+// One entry line into `values`; empty string on success, else what is wrong with it.
+std::string ParseEntry(const std::string& line, std::map<std::string, Value, std::less<>>& values) {
+    auto tab = line.find('\t');
+    if (line.size() < 2 || line[1] != ' ' || tab == std::string::npos) return "bad entry";
+    if (line.find('\0') != std::string::npos) return "NUL bytes";
+    std::string key, raw;
+    if (!Unescape(std::string_view(line).substr(2, tab - 2), key) || !Unescape(std::string_view(line).substr(tab + 1), raw))
+        return "bad escape";
+    const char* b = raw.data();
+    const char* e = raw.data() + raw.size();
+    switch (line[0]) {
+        case 'i': {
+            int v = 0;
+            auto r = std::from_chars(b, e, v);
+            if (r.ec != std::errc() || r.ptr != e) return "bad integer";
+            values[key] = v;
+            return {};
+        }
+        case 'f': {
+            float v = 0;
+            auto r = std::from_chars(b, e, v);
+            if (r.ec != std::errc() || r.ptr != e) return "bad float";
+            values[key] = v;
+            return {};
+        }
+        case 's': values[key] = std::move(raw); return {};
+        default: return "bad entry type";
+    }
+}
+
 // Empty string on success, else what is wrong.
 std::string Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values) {
     std::istringstream in(text);
@@ -114,36 +148,31 @@ std::string Parse(const std::string& text, std::map<std::string, Value, std::les
             ended = true;
             continue;
         }
-        auto tab = line.find('\t');
-        if (line.size() < 2 || line[1] != ' ' || tab == std::string::npos) return "bad entry" + where;
-        std::string key, raw;
-        if (!Unescape(std::string_view(line).substr(2, tab - 2), key) ||
-            !Unescape(std::string_view(line).substr(tab + 1), raw))
-            return "bad escape" + where;
-        const char* b = raw.data();
-        const char* e = raw.data() + raw.size();
-        switch (line[0]) {
-            case 'i': {
-                int v = 0;
-                auto r = std::from_chars(b, e, v);
-                if (r.ec != std::errc() || r.ptr != e) return "bad integer" + where;
-                values[key] = v;
-                break;
-            }
-            case 'f': {
-                float v = 0;
-                auto r = std::from_chars(b, e, v);
-                if (r.ec != std::errc() || r.ptr != e) return "bad float" + where;
-                values[key] = v;
-                break;
-            }
-            case 's': values[key] = std::move(raw); break;
-            default: return "bad entry type" + where;
-        }
+        if (std::string problem = ParseEntry(line, values); !problem.empty()) return problem + where;
         ++count;
     }
     if (!ended) return "no end line (cut short)";
     return {};
+}
+
+// What a damaged text still holds: every entry line that ends in a line feed and reads whole (a cut
+// last line could hold a shortened number).
+std::map<std::string, Value, std::less<>> Salvage(const std::string& text) {
+    std::map<std::string, Value, std::less<>> values;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::map<std::string, Value, std::less<>> one;
+        if (ParseEntry(text.substr(start, end - start), one).empty()) values.merge(one);
+    }
+    return values;
+}
+
+std::string ReadWhole(const std::string& path, bool& bad) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    bad = !in.is_open() || in.bad();
+    return buffer.str();
 }
 
 std::string CurrentPath() { return Application::PersistentDataPath() + "/" + PlayerPrefs::FileName; }
@@ -157,15 +186,30 @@ void LoadLocked(PrefsState& s) {
     // A temporary file is what an interrupted save left behind; the real file is still whole.
     fs::remove(s.path + ".tmp", ec);
     if (!fs::exists(s.path, ec)) return;
-    std::ifstream in(s.path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string problem = in.bad() ? std::string("unreadable") : Parse(buffer.str(), s.values);
+    bool unreadable = false;
+    const std::string text = ReadWhole(s.path, unreadable);
+    std::string problem = unreadable ? std::string("unreadable") : Parse(text, s.values);
     if (problem.empty()) return;
+    // Damaged: the last good copy, then every entry the damaged file still holds over it.
     s.values.clear();
+    const std::string backup = s.path + ".bak";
+    std::size_t fromBackup = 0;
+    if (fs::exists(backup, ec)) {
+        bool backupUnreadable = false;
+        const std::string old = ReadWhole(backup, backupUnreadable);
+        if (!backupUnreadable && !Parse(old, s.values).empty()) s.values = Salvage(old);
+        fromBackup = s.values.size();
+    }
+    std::map<std::string, Value, std::less<>> kept = Salvage(text);
+    const std::size_t salvaged = kept.size();
+    kept.merge(s.values);   // the damaged file's own entries win: they are newer
+    s.values = std::move(kept);
+    s.dirty = true;         // the next save writes a whole file again
     std::string aside = s.path + ".corrupted";
     fs::rename(s.path, aside, ec);
-    Debug::LogError("PlayerPrefs: " + s.path + " is corrupt (" + problem + "); starting empty" +
+    Debug::LogError("PlayerPrefs: " + s.path + " is corrupt (" + problem + "); kept " + std::to_string(salvaged) +
+                    " entries that still read and " + std::to_string(s.values.size() - salvaged) + " of " +
+                    std::to_string(fromBackup) + " from the last good copy" +
                     (ec ? std::string(", could not move it aside") : ", kept as " + aside));
 }
 
@@ -196,6 +240,12 @@ std::string WriteAtomically(const std::string& path, const std::string& data) {
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
     int err = errno;
     ok = (::close(fd) == 0) && ok;
+    // The file being replaced becomes the last good copy.
+    const std::string backup = path + ".bak";
+    if (ok && fs::exists(path, ec)) {
+        ::unlink(backup.c_str());
+        if (::link(path.c_str(), backup.c_str()) != 0) Debug::LogWarning("PlayerPrefs: no last good copy kept: " + std::string(std::strerror(errno)));
+    }
     if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
         if (ok) err = errno;
         ::unlink(tmp.c_str());
@@ -269,6 +319,10 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
+    if (s.holds > 0) {
+        s.saveWanted = true;
+        return true;
+    }
     if (!s.loaded || !s.dirty) return true;
     std::string problem = WriteAtomically(s.path, Serialize(s.values));
     if (!problem.empty()) {
@@ -277,6 +331,26 @@ bool PlayerPrefs::Save() {
     }
     s.dirty = false;
     return true;
+}
+
+PlayerPrefs::SaveHold::SaveHold() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    ++s.holds;
+}
+
+PlayerPrefs::SaveHold::~SaveHold() { Release(); }
+
+bool PlayerPrefs::SaveHold::Release() {
+    if (!_held) return true;
+    _held = false;
+    auto& s = S();
+    {
+        std::lock_guard lock(s.mutex);
+        if (--s.holds > 0 || !s.saveWanted) return true;
+        s.saveWanted = false;
+    }
+    return Save();
 }
 
 std::size_t PlayerPrefs::KeyCount() {

@@ -2,8 +2,10 @@
 //
 // The file lives in Application::PersistentDataPath() and is read at first use. Save() (also run
 // when the application pauses and quits) replaces it atomically: a temporary file is written,
-// flushed and renamed over the old one, so a crash leaves the previous file whole. A corrupt file
-// is moved aside to "<file>.corrupted" and the store starts empty. Safe from any thread.
+// flushed and renamed over the old one, so a crash leaves the previous file whole; the file it
+// replaced stays as "<file>.bak", the last good copy. A damaged file is moved aside to
+// "<file>.corrupted" and costs only what no longer reads: every whole entry line it still holds is
+// kept, over the values of the last good copy. Safe from any thread.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +29,25 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes the file when anything changed since the last write; false (and an error logged) if it failed.
+    // Writes the file when anything changed since the last write; false (and an error logged) if it
+    // failed. While a SaveHold lives, the write waits for the hold's end.
     static bool Save();
+
+    // Changes that belong together (a grant and its mark) reach the file in one write: while a hold
+    // lives Save() only notes that a write is wanted, and the last hold to end writes once.
+    class SaveHold {
+    public:
+        SaveHold();
+        ~SaveHold();
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+        // Ends the hold now: true when the wanted write succeeded, or nothing was to be written, or
+        // an outer hold still waits.
+        bool Release();
+
+    private:
+        bool _held = true;
+    };
     static std::size_t KeyCount();
     // Size of the file on disk in bytes; 0 when there is none.
     static std::uintmax_t FileSize();

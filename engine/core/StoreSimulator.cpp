@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/KillPoints.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 
@@ -186,10 +187,18 @@ Product* Find(const std::string& id) {
 // Purchases not completed: one file each under pending/.
 fs::path PendingFolder() { return FolderPath() / "pending"; }
 
+// Whole or not at all: a purchase cut short on disk would be paid and never delivered.
 void WriteHeld(const fs::path& path, const Held& held) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    std::ofstream(path, std::ios::trunc) << held.productId << "\n" << held.transactionId << "\n" << held.receipt << "\n";
+    const fs::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << held.productId << "\n" << held.transactionId << "\n" << held.receipt << "\n";
+        out.flush();
+        if (!out) return;
+    }
+    fs::rename(temporary, path, error);
 }
 
 std::optional<Held> ReadHeld(const fs::path& path) {
@@ -205,7 +214,8 @@ std::vector<Held> ReadAll(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) return all;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder, error)) files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().extension() != ".tmp") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files)
         if (auto held = ReadHeld(file)) all.push_back(*held);
@@ -235,7 +245,10 @@ void Deliver(const Held& held) {
         product->receipt.clear();
         product->transactionID.clear();
     }
-    if (listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete) Finish(purchase);
+    if (listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete) {
+        Finish(purchase);
+        KillPoints::Reach("purchase.acknowledged");
+    }
 }
 
 class Controller : public IStoreController {
@@ -261,6 +274,7 @@ public:
         Held held{productId, NewTransactionId(), ""};
         held.receipt = MakeReceipt(held.productId, held.transactionId);
         WriteHeld(PendingFolder() / held.transactionId, held);   // kept even if the process ends now
+        KillPoints::Reach("purchase.paid");
         OnNextFrame([held] { Deliver(held); });
     }
 

@@ -38,9 +38,21 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct BodySink {
+    std::string* body;
+    std::size_t limit;   // 0: none
+    bool tooLarge = false;
+};
+
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const std::size_t n = size * count;
+    if (sink->limit > 0 && sink->body->size() + n > sink->limit) {
+        sink->tooLarge = true;
+        return 0;   // ends the transfer
+    }
+    sink->body->append(data, n);
+    return n;
 }
 
 std::string Trim(std::string s) {
@@ -83,8 +95,10 @@ HttpResponse Perform(HttpOperation::State& st) {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 32L);
+    BodySink sink{&r.body, q.maxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (q.maxBodyBytes > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(q.maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r.headers);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -105,7 +119,11 @@ HttpResponse Perform(HttpOperation::State& st) {
 
     CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-    if (code == CURLE_OK) {
+    if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        r.result = HttpResult::TooLarge;
+        r.body.clear();
+        r.error = "The reply is longer than " + std::to_string(q.maxBodyBytes) + " bytes";
+    } else if (code == CURLE_OK) {
         r.result = r.status >= 400 ? HttpResult::ProtocolError : HttpResult::Success;
         if (r.status >= 400) r.error = "HTTP " + std::to_string(r.status);
     } else {

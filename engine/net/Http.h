@@ -25,6 +25,7 @@ struct HttpRequest {
     HttpHeaders headers;
     std::string body;            // raw bytes, sent as they are
     int timeoutSeconds = 0;      // whole transfer; 0 or less: no time-out
+    std::size_t maxBodyBytes = 0;   // a longer reply ends the transfer as TooLarge; 0: no limit
 };
 
 enum class HttpResult {
@@ -34,6 +35,7 @@ enum class HttpResult {
     ProtocolError,     // a reply with a status of 400 or more
     TimedOut,
     Aborted,
+    TooLarge,          // the reply's body passed the request's maxBodyBytes; what came is dropped
 };
 
 struct HttpResponse {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
 #include "framework/core/Hash.h"
 #include "framework/core/OstrelJson.h"
@@ -78,11 +77,18 @@ std::string GetCacheKey(std::string_view localPath) {
 
 bool IsSafeCacheKey(std::string_view cacheKey) { return TextHelpers::IsPlainFileName(cacheKey); }
 
+// The first "Hash: " whose line (no CR or LF inside) is followed by "\n  TypeTreeHash:". One pass: a
+// failed line fails for every "Hash: " on it, so the search goes on after its end.
 std::optional<std::string> ManifestHashText(std::string_view manifest) {
-    static const std::regex line("Hash: (.*)\n  TypeTreeHash:");
-    std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(manifest.begin(), manifest.end(), match, line)) return std::nullopt;
-    return match[1].str();
+    constexpr std::string_view Key = "Hash: ", Next = "\n  TypeTreeHash:";
+    for (std::size_t at = manifest.find(Key); at != std::string_view::npos;) {
+        const std::size_t start = at + Key.size();
+        const std::size_t end = manifest.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) return std::nullopt;
+        if (manifest.substr(end, Next.size()) == Next) return std::string(manifest.substr(start, end - start));
+        at = manifest.find(Key, end + 1);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ParseHash(std::string_view text) {

@@ -35,7 +35,12 @@ Engine::Routine WaitForFetchOf(std::weak_ptr<BaseRemoteConfigManager> weak) {
     co_await known;
     auto self = weak.lock();
     if (!self) co_return;
-    BaseRemoteConfigManager::SaveLastFetchedValues(self->SerializeLastFetchedValues());
+    // A failed fetch has no values: caching them would erase what the last good fetch served.
+    if (self->FetchStatus() == true) {
+        const std::string values = self->SerializeLastFetchedValues();
+        if (values.size() <= BaseRemoteConfigManager::MAX_DOCUMENT_BYTES) BaseRemoteConfigManager::SaveLastFetchedValues(values);
+        else Log::Error(Tag::DATA, "The fetched remote configuration is " + std::to_string(values.size()) + " bytes, over the limit; the last cached values stay");
+    }
     BaseRemoteConfigManager::InvokeCallbacks();
 }
 
@@ -137,7 +142,33 @@ void BaseRemoteConfigManager::LoadDefaults() {
 }
 
 void BaseRemoteConfigManager::LoadLastFetchedValues() {
-    _LastFetched = DeserializeValues(Engine::PlayerPrefs::GetString(LAST_FETCHED_KEY, ""));
+    _LastFetched = {};
+    const std::string text = Engine::PlayerPrefs::GetString(LAST_FETCHED_KEY, "");
+    try {
+        _LastFetched = DecodeCachedValues(text);
+    } catch (const std::exception& e) {
+        Log::Error(Tag::DATA, std::string("The cached remote configuration does not read; the defaults serve until the next fetch: ") + e.what());
+    }
+}
+
+std::string BaseRemoteConfigManager::EncodeCachedValues(const RemoteConfigTable& table) {
+    JsonDict values;
+    for (const auto& [key, value] : table) values.Set(key, JsonObject(value));
+    return OstrelJson::Serialize(JsonObject(std::move(values)));
+}
+
+RemoteConfigTable BaseRemoteConfigManager::DecodeCachedValues(std::string_view text) {
+    if (Trim(text).empty() || Trim(text).front() != '{') return DeserializeValues(text);
+    if (text.size() > MAX_DOCUMENT_BYTES) throw std::length_error("the cache is over the size limit");
+    const JsonObject root = OstrelJson::Deserialize(text);
+    const JsonDict* members = root.AsDict();
+    if (!members) throw JsonException("the cache is not a JSON object");
+    RemoteConfigTable table;
+    for (const auto& [key, value] : *members) {
+        if (value.Kind() != JsonKind::Text) throw JsonException("the cached value of " + key + " is not a text");
+        table.emplace(key, std::string(value.HeldText()));
+    }
+    return table;
 }
 
 void BaseRemoteConfigManager::SaveLastFetchedValues(std::string_view text) {
@@ -206,7 +237,7 @@ std::string RemoteConfigManagerPlaceholder::GetValueInternal(const std::string& 
     return GetDefaultValue(key).value_or(std::string());
 }
 
-std::string RemoteConfigManagerPlaceholder::SerializeLastFetchedValues() { return SerializeValues(_LastFetched); }
+std::string RemoteConfigManagerPlaceholder::SerializeLastFetchedValues() { return EncodeCachedValues(_LastFetched); }
 
 }  // namespace Quenor::Ostrel
 

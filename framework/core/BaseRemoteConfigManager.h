@@ -33,12 +33,16 @@ public:
     static constexpr const char* CONDITIONS_RESOURCE = "OstrelRemoteConfigConditions";
     static constexpr const char* KEY_VALUE_SEPARATOR = "\u222B";
     static constexpr char CONFIG_SEPARATOR = '\n';
+    // A fetched document, and the cache of its values, may not be longer (the shipped defaults are
+    // about 19 KB): a longer one is refused and the last fetched values stay.
+    static constexpr std::size_t MAX_DOCUMENT_BYTES = 1 << 20;
 
     virtual ~BaseRemoteConfigManager();
 
     virtual void Init() = 0;
     virtual void Fetch() = 0;
     virtual std::string GetValueInternal(const std::string& key) = 0;
+    // The fetched values in the cache's form (EncodeCachedValues).
     virtual std::string SerializeLastFetchedValues() = 0;
     virtual void PeriodicFetch(bool paused) = 0;
 
@@ -63,7 +67,14 @@ public:
     static std::string SerializeValues(const std::vector<std::pair<std::string, std::string>>& entries);
     static std::string SerializeValues(const RemoteConfigTable& table);
 
-    // Waits a frame, then until the status has a value; caches the fetched values and calls the listeners.
+    // The cache of the last fetched values: a JSON object of texts, so a value holding a line feed or
+    // the separator stays one value. Reading also takes the key-value text of earlier versions.
+    static std::string EncodeCachedValues(const RemoteConfigTable& table);
+    // Throws for a text that is neither form.
+    static RemoteConfigTable DecodeCachedValues(std::string_view text);
+
+    // Waits a frame, then until the status has a value; a successful fetch's values are cached (a
+    // failed one keeps the cache as it was), then the listeners are called.
     Engine::Routine WaitForFetch();
     static void InvokeCallbacks();
     static void InvokePeriodicFetchCallbacks();

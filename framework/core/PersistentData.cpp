@@ -421,7 +421,12 @@ void Domain::Load() {
     }
     if (!loaded) {
         loaded = TryLoadFile(_filePath);
-        if (!loaded) BackupCorruptedFile(_filePath);
+        if (!loaded) {
+            BackupCorruptedFile(_filePath);
+            // A damaged (or lost) file costs the changes since the save before it, not the domain.
+            loaded = TryLoadFile(_filePath + ".bak");
+            if (loaded) Warn("Recovered PersistentData domain from its last good copy: " + _name);
+        }
     }
     if (loaded) _values = std::move(*loaded);
 }
@@ -615,6 +620,7 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
             // Nothing to keep: no file. The folder is not made just to delete files in it.
             bool ok = true;
             try {
+                fs::remove(_filePath + ".bak");   // first: a delete cut short must not leave an older copy to read
                 fs::remove(_filePath);
                 fs::remove(_tmpFilePath);
             } catch (const std::exception& e) {
@@ -637,6 +643,13 @@ void Domain::RunSave(std::shared_ptr<SaveCancellation> token) {
         auto bytes = OstrelEncryption::Encrypt(CompressAsync(*json), _key);
         bool saved = WriteAndValidate(bytes, *json, isObject, *token);
         if (saved) {
+            // The file being replaced stays as the last good copy, read when a later file is damaged.
+            const std::string backup = _filePath + ".bak";
+            if (fs::exists(_filePath, ec)) {
+                fs::remove(backup, ec);
+                fs::create_hard_link(_filePath, backup, ec);
+                ec.clear();
+            }
             fs::rename(_tmpFilePath, _filePath, ec);   // replaces the domain file in one step
             if (ec) {
                 saved = false;
@@ -879,7 +892,7 @@ std::shared_ptr<Domain> PersistentData::GetDomainData(std::string_view domain) {
         // Refused before anything is read or written: a domain whose file is another domain's file, or
         // the temporary or set-aside file of one, would overwrite it and set it aside as unreadable.
         std::string file = FormatFileName(name);
-        if (EndsWith(file, ".tmp") || EndsWith(file, ".corrupted"))
+        if (EndsWith(file, ".tmp") || EndsWith(file, ".corrupted") || EndsWith(file, ".bak"))
             throw std::invalid_argument("Persistent data domain '" + name + "' is refused: its file name '" + file +
                                         "' ends like a temporary or set-aside domain file");
         if (auto owner = s.fileOwners.find(file); owner != s.fileOwners.end() && owner->second != name)

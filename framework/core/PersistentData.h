@@ -3,8 +3,9 @@
 // A domain lives in memory and in "<persistent data>/DEZ.Preferences/<file name>". Every change
 // schedules one save per domain that runs 100 ms later (or at once on Save, SaveAll and every pause)
 // and writes the whole domain off the main thread: JSON, gzip, cipher, a ".tmp" file that is read back
-// and checked, then renamed over the domain's file. Loading prefers a ".tmp" left by an interrupted
-// save and sets unreadable files aside as ".corrupted". Callers use it from the main thread.
+// and checked, then renamed over the domain's file, whose previous version stays as ".bak". Loading
+// prefers a ".tmp" left by an interrupted save, sets unreadable files aside as ".corrupted" and then
+// reads the ".bak", the last good copy. Callers use it from the main thread.
 #pragma once
 
 #include <cstdint>

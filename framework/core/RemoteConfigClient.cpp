@@ -8,7 +8,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
+#include "framework/core/BaseRemoteConfigManager.h"
+#include "framework/core/Log.h"
 #include "framework/core/OstrelJson.h"
+#include "framework/core/Tag.h"
 #include "framework/core/RoutineRunner.h"
 
 namespace Quenor::Ostrel {
@@ -43,7 +46,11 @@ Engine::Routine Continue(AsyncTask task, std::function<void(const AsyncTask&)> c
 
 struct RemoteConfigClientFetch {
     static Engine::Routine Run(AsyncTask task, std::string url, double timeoutSeconds) {
-        auto op = Engine::Http::Get(std::move(url), static_cast<int>(std::ceil(timeoutSeconds)));
+        Engine::HttpRequest request;
+        request.url = std::move(url);
+        request.timeoutSeconds = static_cast<int>(std::ceil(timeoutSeconds));
+        request.maxBodyBytes = BaseRemoteConfigManager::MAX_DOCUMENT_BYTES;
+        auto op = Engine::Http::Send(std::move(request));
         AbortUnlessDone guard{op};
         const double start = Engine::Time::RealtimeSinceStartup();
         Engine::WaitUntil answered([op, start, timeoutSeconds] {
@@ -57,6 +64,11 @@ struct RemoteConfigClientFetch {
             co_return;
         }
         Engine::HttpResponse response = op->Response();
+        if (response.result == Engine::HttpResult::TooLarge) {
+            Log::Error(Tag::DATA, "The remote configuration document is refused: " + response.error + "; the last fetched values stay");
+            client.Complete(task, std::nullopt, FetchFailureReason::Invalid);
+            co_return;
+        }
         if (!response.Succeeded()) {
             client.Complete(task, std::nullopt,
                             response.result == Engine::HttpResult::TimedOut ? FetchFailureReason::TimedOut : FetchFailureReason::Error);

@@ -84,7 +84,8 @@ std::string RemoteConfigServiceBackend::GetValueInternal(const std::string& key)
 }
 
 std::string RemoteConfigServiceBackend::SerializeLastFetchedValues() {
-    return SerializeValues(RemoteConfigClient::DefaultInstance().AllValues());
+    const auto& values = RemoteConfigClient::DefaultInstance().AllValues();
+    return EncodeCachedValues(RemoteConfigTable(values.begin(), values.end()));
 }
 
 bool RemoteConfigServiceBackend::IsConfigsEmpty() const {

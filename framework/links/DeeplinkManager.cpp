@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "framework/analytics/AppsFlyer.h"
 #include "framework/analytics/Analytics.h"
+#include "framework/core/DeveloperData.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/Log.h"
 #include "framework/core/RoutineRunner.h"
@@ -69,6 +70,12 @@ void DeeplinkManager::CheckStoreEvent(const Data& data) {
 }
 
 void DeeplinkManager::OnDeeplinkActivated(const std::string& url) {
+    auto developer = DeveloperData::Instance();
+    const std::string scheme = developer && !developer->DeeplinkScheme.empty() ? developer->DeeplinkScheme : std::string("lexora");
+    if (!IsOwnLink(url, scheme)) {
+        Log::Warning(TAG, "A link of another scheme than " + scheme + ": is not the game's; ignored");
+        return;
+    }
     auto& s = DS();
     s.latestDeeplink = url;
     Log::Info(TAG, url);

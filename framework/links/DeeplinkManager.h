@@ -43,6 +43,9 @@ public:
     // "k=v" (a later pair wins; a pair without "=" is skipped; text after a second "?" or "=" is
     // dropped; nothing is percent-decoded). An empty link gives no entries.
     static Data ParseAbsoluteURL(std::string_view absoluteURL);
+    // Whether the link is of the game's own scheme ("<scheme>:", letter case aside). Links of any
+    // other scheme (javascript:, file:, https:) are not the game's and are ignored.
+    static bool IsOwnLink(std::string_view absoluteURL, std::string_view scheme);
     // A link to "store_event" reports "store_event_install" with its "name" ("unknown" when none).
     static void CheckStoreEvent(const Data& data);
     static void OnDeeplinkActivated(const std::string& url);

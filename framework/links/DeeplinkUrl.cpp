@@ -21,4 +21,13 @@ DeeplinkManager::Data DeeplinkManager::ParseAbsoluteURL(std::string_view url) {
     return data;
 }
 
+bool DeeplinkManager::IsOwnLink(std::string_view url, std::string_view scheme) {
+    if (scheme.empty() || url.size() <= scheme.size() || url[scheme.size()] != ':') return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(url[i]) != lower(scheme[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace Quenor::Ostrel

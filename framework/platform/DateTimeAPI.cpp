@@ -204,6 +204,7 @@ Engine::Routine DateTimeAPI::Request() {
             co_await reachable;
         }
         endpoints = Endpoints();
+        if (!endpoints.deviceUtc) endpoints.deviceUtc = Engine::WallClock::UtcNow();
         shared->errors.assign(endpoints.servers.size(), std::string());
         StartWorker(shared, endpoints);
         if (!shared->done.load(std::memory_order_acquire)) {

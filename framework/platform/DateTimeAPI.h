@@ -96,7 +96,15 @@ public:
         int port = NTP_PORT;
         Resolver resolve = &SystemResolver;
         int perServerTimeoutMs = 0;   // 0: PerServerTimeoutMs(servers.size())
+        // The device's UTC time when the request started. A server time before EARLIEST_SERVER_YEAR
+        // (no such time can be now) or more than PLAUSIBLE_SKEW_DAYS past the later of the device's time
+        // and that year is refused: a broken server, a 1900 or wrapped timestamp. None: no check.
+        std::optional<Engine::DateTime> deviceUtc;
     };
+    static constexpr int EARLIEST_SERVER_YEAR = 2025;
+    static constexpr int PLAUSIBLE_SKEW_DAYS = 5 * 366;
+    // Whether a server time can be now, by the rule above.
+    static bool IsPlausibleServerTime(const Engine::DateTime& serverUtc, const Engine::DateTime& deviceUtc);
     // The servers of the settings (OstrelData::NtpServers), the NTP port, the system resolver.
     static NtpEndpoints Endpoints();
     // Tests: the real exchange with other endpoints for the next requests (none: the settings again).

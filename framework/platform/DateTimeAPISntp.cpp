@@ -170,8 +170,16 @@ std::optional<Engine::DateTime> DateTimeAPI::GetNetworkTimeAsync(std::vector<std
                 errors[i] = fault;
                 continue;
             }
-            if (auto time = ParseNetworkTime(reply)) return time;
-            errors[i] = "Failed to parse time data";
+            auto time = ParseNetworkTime(reply);
+            if (!time) {
+                errors[i] = "Failed to parse time data";
+                continue;
+            }
+            if (endpoints.deviceUtc && !IsPlausibleServerTime(*time, *endpoints.deviceUtc)) {
+                errors[i] = "Server time " + std::to_string(time->Year()) + " is implausibly far from the device clock";
+                continue;
+            }
+            return time;
         } catch (const std::exception& e) {
             errors[i] = e.what();
         }
@@ -189,6 +197,13 @@ std::optional<Engine::DateTime> DateTimeAPI::ParseNetworkTime(std::span<const st
     const auto limit = static_cast<std::uint64_t>(Engine::DateTime::MaxTicks - epoch.Ticks()) / Engine::TimeSpan::TicksPerMillisecond;
     if (milliseconds > limit) return std::nullopt;
     return epoch.AddTicks(static_cast<std::int64_t>(milliseconds) * Engine::TimeSpan::TicksPerMillisecond);
+}
+
+bool DateTimeAPI::IsPlausibleServerTime(const Engine::DateTime& serverUtc, const Engine::DateTime& deviceUtc) {
+    const Engine::DateTime earliest(EARLIEST_SERVER_YEAR, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc);
+    if (serverUtc.Ticks() < earliest.Ticks()) return false;
+    const std::int64_t base = std::max(deviceUtc.Ticks(), earliest.Ticks());
+    return serverUtc.Ticks() - base <= static_cast<std::int64_t>(PLAUSIBLE_SKEW_DAYS) * Engine::TimeSpan::TicksPerDay;
 }
 
 std::uint32_t DateTimeAPI::SwapEndianness(std::uint32_t x) {

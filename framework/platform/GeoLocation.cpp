@@ -55,6 +55,29 @@ struct ClearOnEnd {
 
 LocationData DefaultLocation() { return {"US", std::nullopt, "", false}; }
 
+// The reply's country as kept: two ASCII letters, upper-cased; none for anything else (a number, an
+// object, a path, a long text).
+std::optional<std::string> CountryCode(const JsonObject& value) {
+    if (value.Kind() != JsonKind::Text) return std::nullopt;
+    std::string code(value.HeldText());
+    if (code.size() != 2) return std::nullopt;
+    for (char& c : code) {
+        if (!std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) > 0x7F) return std::nullopt;
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return code;
+}
+
+// The reply's region as kept: a text of at most 64 bytes without control characters; empty otherwise.
+std::string RegionName(const JsonObject& value) {
+    if (value.Kind() != JsonKind::Text) return {};
+    std::string region(value.HeldText());
+    if (region.size() > 64) return {};
+    for (char c : region)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return {};
+    return region;
+}
+
 bool IsArcadeBuild() { return ResourceData::Instance() && ResourceData::GetStore() == Store::Arcade; }
 
 // An Arcade build never looks up, so what it stored is not an IP location.
@@ -192,7 +215,12 @@ bool GeoLocation::IsFresh() { return GetLastRefreshTime() + Engine::TimeSpan::Fr
 bool GeoLocation::IsConfident() { return GetLastRefreshTime() + Engine::TimeSpan::FromDays(30) > Engine::WallClock::Now(); }
 bool GeoLocation::IsRequesting() { return S().isRequesting; }
 
-std::string GeoLocation::GetLastValidCountry() { return Engine::PlayerPrefs::GetString(GEOLOCATION_LATEST_KEY, "TR"); }
+std::string GeoLocation::GetLastValidCountry() {
+    const std::string stored = Engine::PlayerPrefs::GetString(GEOLOCATION_LATEST_KEY, "TR");
+    if (stored.empty()) return stored;   // a lookup that found no country
+    // A value an earlier build stored unchecked counts as none.
+    return CountryCode(JsonObject(stored)).value_or("TR");
+}
 std::string GeoLocation::GetLastValidRegion() { return Engine::PlayerPrefs::GetString(GEOLOCATION_LATEST_REGION_KEY, ""); }
 
 void GeoLocation::AddGeoLocation(const std::string& countryCode, const std::string& region) {
@@ -234,13 +262,18 @@ Engine::Routine GeoLocation::Request() {
         JsonObject root = OstrelJson::Deserialize(body);
         auto members = root.DictValue();
         if (Member(*members, "status").StringValue() == std::optional<std::string>("success")) {
-            std::string country = Member(*members, "countryCode").ToString();
-            std::string region = Member(*members, "region").ToString();
+            const std::optional<std::string> country = CountryCode(Member(*members, "countryCode"));
+            if (!country) {
+                Log::Warning("CLOUD", "Geolocation refused: the reply's country is no two-letter code");
+                co_return;
+            }
+            const std::string region = RegionName(Member(*members, "region"));
             std::optional<std::string> continent = Member(*members, "continentCode").StringValue();
-            s.session = {country, continent, region, true};
-            AddGeoLocation(country, region);
+            if (continent && !CountryCode(Member(*members, "continentCode"))) continent.reset();
+            s.session = {*country, continent, region, true};
+            AddGeoLocation(*country, region);
             SetLastRefreshTime();
-            Log::Info("CLOUD", "Geolocation received: " + country + " - " + region);
+            Log::Info("CLOUD", "Geolocation received: " + *country + " - " + region);
         }
     } catch (const std::exception&) {
         Log::Warning("CLOUD", "Failed to get geolocation");

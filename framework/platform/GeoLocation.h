@@ -18,7 +18,7 @@
 namespace Quenor::Ostrel {
 
 struct LocationData {
-    std::string CountryCode;                    // as the service reports it; compare ignoring case
+    std::string CountryCode;                    // two ASCII letters, upper-cased (a reply with another is refused)
     std::optional<std::string> ContinentCode;   // none when restored from storage or the default
     std::string Region;
     bool IsIPBased = false;   // this run's lookup, or a stored one less than 7 days old

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KillPoints.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/ads/PenaltyManager.h"
 #include "framework/analytics/Analytics.h"
@@ -164,8 +165,10 @@ void BasePurchaserController::OnPurchaseFailed(const std::string& productId, IAP
     Complete(productId, Transaction{productId, "", "", !_purchaseUnderWay, result});
 }
 
-void BasePurchaserController::OnPurchaseSucceeded(const std::string& productId, const std::string& transactionId,
+bool BasePurchaserController::OnPurchaseSucceeded(const std::string& productId, const std::string& transactionId,
                                                   const std::string& receipt, bool isSubscription) {
+    // The balances and the transaction's granted mark reach the disk together, before the store is told.
+    PlayerPrefs::SaveHold hold;
     Analytics::SetCustomKey("last_ostrel_event", std::string("iap_purchase_end_success"));
     Log::Info(TAG, "Purchasing succeeded: " + productId);
     AppPauseTracker::NotifyResume(PauseReason::Purchase);
@@ -178,6 +181,11 @@ void BasePurchaserController::OnPurchaseSucceeded(const std::string& productId, 
     if (const QuenorProduct* product = FindProduct(productId); product && product->Type == ProductType::NonConsumable)
         AddPurchasedNonConsumable(productId);
     Complete(productId, Transaction{productId, transactionId, receipt, !_purchaseUnderWay, IAPAttemptResult::Succeeded});
+    PlayerPrefs::Save();
+    const bool saved = hold.Release();
+    if (!saved) Log::Error(TAG, "The grant of " + productId + " could not be saved; the store keeps the purchase until it is");
+    Engine::KillPoints::Reach("purchase.granted");
+    return saved;
 }
 
 bool BasePurchaserController::SendToAnalytics(const std::string& transactionId, const std::string& productId, bool) {

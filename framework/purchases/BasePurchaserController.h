@@ -63,7 +63,9 @@ protected:
 
     void OnPurchaseStarted(const std::string& productId, std::function<void(IAPAttemptResult)> extraCallback);
     void OnPurchaseFailed(const std::string& productId, IAPAttemptResult result, const std::string& description);
-    void OnPurchaseSucceeded(const std::string& productId, const std::string& transactionId, const std::string& receipt, bool isSubscription);
+    // Grants through the callbacks and writes the grant to disk in one save; false when that save
+    // failed, and then the store must keep the purchase (it is delivered again at the next start).
+    bool OnPurchaseSucceeded(const std::string& productId, const std::string& transactionId, const std::string& receipt, bool isSubscription);
     // Reports a completed purchase once per transaction id; false when it was reported before.
     bool SendToAnalytics(const std::string& transactionId, const std::string& productId, bool isSubscription);
     void RecordSessionVelocity();

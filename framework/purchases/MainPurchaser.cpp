@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KillPoints.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/ConnectionListener.h"
 #include "framework/core/Log.h"
@@ -190,6 +191,7 @@ void MainPurchaser::BuyProductInternal(const std::string& productId) {
 
 Store::PurchaseProcessingResult MainPurchaser::ProcessPurchase(const Store::Product& purchase) {
     Log::Info(TAG, "Processing purchase");
+    Engine::KillPoints::Reach("purchase.processing");
     const std::string& id = purchase.definition.id;
     // A receipt is checked before anything is granted or reported.
     if (!Store::StoreSimulator::ValidateReceipt(purchase.receipt, id, purchase.transactionID)) {
@@ -198,8 +200,9 @@ Store::PurchaseProcessingResult MainPurchaser::ProcessPurchase(const Store::Prod
     }
     const bool isSubscription = purchase.definition.type == Store::ProductType::Subscription;
     SendToAnalytics(purchase.transactionID, id, isSubscription);
-    OnPurchaseSucceeded(id, purchase.transactionID, purchase.receipt, isSubscription);
-    return Store::PurchaseProcessingResult::Complete;
+    // Acknowledged only once its grant is on disk; else the store delivers it again at the next start.
+    return OnPurchaseSucceeded(id, purchase.transactionID, purchase.receipt, isSubscription) ? Store::PurchaseProcessingResult::Complete
+                                                                                            : Store::PurchaseProcessingResult::Pending;
 }
 
 void MainPurchaser::OnPurchaseFailed(const Store::Product& product, const Store::PurchaseFailureDescription& failure) {

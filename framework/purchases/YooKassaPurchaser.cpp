@@ -419,8 +419,8 @@ Engine::Routine YooKassaPurchaser::PurchaseCheckAsync(std::string paymentId) {
                 co_return;
             }
             Log::Info(TAG, "Purchase Succeeded");
-            OnPurchaseSucceeded(reply.productId, paymentId, "", false);
-            RemovePendingPurchase(paymentId);
+            // The payment stays pending until its grant is on disk; a later check grants it once.
+            if (OnPurchaseSucceeded(reply.productId, paymentId, "", false)) RemovePendingPurchase(paymentId);
             co_return;
         }
         if (reply.status.empty() || reply.status == "pending") {

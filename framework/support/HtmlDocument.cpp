@@ -2,8 +2,11 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 namespace Quenor::Ostrel {
 
@@ -21,16 +24,38 @@ std::string ElementName(const GumboElement& element) {
     return Lower(std::string(piece.data ? piece.data : "", piece.length));
 }
 
+// Depth-first, a node before its children, children in order; without recursion.
+template <class Visit> void Walk(const HtmlNode& root, Visit visit) {
+    std::vector<HtmlNode*> pending(root.children.rbegin(), root.children.rend());
+    while (!pending.empty()) {
+        HtmlNode* node = pending.back();
+        pending.pop_back();
+        visit(*node);
+        pending.insert(pending.end(), node->children.rbegin(), node->children.rend());
+    }
+}
+
 void AppendText(const HtmlNode& node, std::string& out) {
     if (node.type == HtmlNodeType::Text) out += node.text;
-    for (const HtmlNode* child : node.children) AppendText(*child, out);
+    Walk(node, [&out](const HtmlNode& n) {
+        if (n.type == HtmlNodeType::Text) out += n.text;
+    });
 }
 
 void Collect(const HtmlNode& node, std::vector<HtmlNode*>& out) {
-    for (HtmlNode* child : node.children) {
-        out.push_back(child);
-        Collect(*child, out);
-    }
+    Walk(node, [&out](const HtmlNode& n) { out.push_back(const_cast<HtmlNode*>(&n)); });
+}
+
+bool IsVoidElement(std::string_view name) {
+    static constexpr std::string_view Void[] = {"area", "base", "br", "col", "embed", "hr", "img", "input",
+                                                "link", "meta", "param", "source", "track", "wbr"};
+    return std::find(std::begin(Void), std::end(Void), name) != std::end(Void);
+}
+
+// Elements whose start closes an open one of their kind: they follow each other, unclosed, as siblings.
+bool IsUsuallyUnclosed(std::string_view name) {
+    static constexpr std::string_view Open[] = {"p", "li", "dt", "dd", "tr", "td", "th", "option", "tbody", "thead", "tfoot"};
+    return std::find(std::begin(Open), std::end(Open), name) != std::end(Open);
 }
 
 }  // namespace
@@ -50,6 +75,18 @@ std::vector<HtmlNode*> HtmlNode::Descendants() const {
 struct HtmlBuilder {
     HtmlDocument& doc;
     const std::string& source;
+    // Nodes whose children are still to be added, with those children (no recursion: a deep tree
+    // must not cost the stack).
+    std::vector<std::pair<const GumboVector*, HtmlNode*>> pending;
+
+    void Build(const GumboNode& root) {
+        Add(root, nullptr);
+        while (!pending.empty()) {
+            auto [children, parent] = pending.back();
+            pending.pop_back();
+            for (unsigned i = 0; i < children->length; ++i) Add(*static_cast<const GumboNode*>(children->data[i]), parent);
+        }
+    }
 
     HtmlNode* Add(const GumboNode& g, HtmlNode* parent) {
         auto owned = std::make_unique<HtmlNode>();
@@ -94,9 +131,7 @@ struct HtmlBuilder {
         return node;
     }
 
-    void Children(const GumboVector& children, HtmlNode* parent) {
-        for (unsigned i = 0; i < children.length; ++i) Add(*static_cast<const GumboNode*>(children.data[i]), parent);
-    }
+    void Children(const GumboVector& children, HtmlNode* parent) { pending.emplace_back(&children, parent); }
 
     static void Position(const GumboSourcePosition& at, HtmlNode* node) {
         node->line = static_cast<int>(at.line);
@@ -115,12 +150,44 @@ struct HtmlBuilder {
     }
 };
 
+int HtmlDocument::NestingDepth(const std::string& html) {
+    std::vector<std::string> open;
+    int deepest = 0;
+    for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+        if (html.compare(at, 4, "<!--") == 0) {   // a comment holds no tags
+            const std::size_t end = html.find("-->", at + 4);
+            if (end == std::string::npos) break;
+            at = end + 2;
+            continue;
+        }
+        const bool closing = at + 1 < html.size() && html[at + 1] == '/';
+        std::size_t nameStart = at + (closing ? 2 : 1), nameEnd = nameStart;
+        while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd]))) ++nameEnd;
+        if (nameEnd == nameStart || !std::isalpha(static_cast<unsigned char>(html[nameStart]))) continue;
+        const std::string name = Lower(html.substr(nameStart, nameEnd - nameStart));
+        const std::size_t tagEnd = html.find('>', nameEnd);
+        if (closing) {
+            const auto match = std::find(open.rbegin(), open.rend(), name);
+            if (match != open.rend()) open.erase(std::next(match).base(), open.end());
+        } else if (!IsVoidElement(name) && !(tagEnd != std::string::npos && tagEnd > nameEnd && html[tagEnd - 1] == '/')) {
+            if (IsUsuallyUnclosed(name) && !open.empty() && open.back() == name) open.pop_back();
+            open.push_back(name);
+            deepest = std::max(deepest, static_cast<int>(open.size()));
+        }
+        if (tagEnd == std::string::npos) break;
+        at = tagEnd;
+    }
+    return deepest;
+}
+
 std::unique_ptr<HtmlDocument> HtmlDocument::Parse(const std::string& html) {
+    if (const int depth = NestingDepth(html); depth > MAX_DEPTH)
+        throw std::runtime_error("The HTML nests " + std::to_string(depth) + " elements deep, over the limit of " + std::to_string(MAX_DEPTH));
     auto doc = std::unique_ptr<HtmlDocument>(new HtmlDocument());
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
     if (!output) throw std::runtime_error("The HTML parser gave no document.");
     HtmlBuilder builder{*doc, html};
-    builder.Add(*output->document, nullptr);
+    builder.Build(*output->document);
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     return doc;
 }

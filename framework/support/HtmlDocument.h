@@ -32,8 +32,17 @@ struct HtmlNode {
 
 class HtmlDocument {
 public:
-    // Never throws for bad markup: the parser mends it as browsers do.
+    // Markup nested deeper is refused before it is parsed: no article needs it, and the parser's
+    // tree would cost the stack and memory it nests.
+    static constexpr int MAX_DEPTH = 128;
+
+    // Never throws for bad markup: the parser mends it as browsers do. Throws std::runtime_error for
+    // markup nested deeper than MAX_DEPTH.
     static std::unique_ptr<HtmlDocument> Parse(const std::string& html);
+    // How deep the markup nests, counted from its tags as written (an element left open counts as
+    // open until its end tag; void elements, self-closed tags and the usual unclosed siblings such
+    // as <p> and <li> do not nest); a bound on the parsed tree's depth.
+    static int NestingDepth(const std::string& html);
 
     HtmlNode& DocumentNode() { return *_nodes.front(); }
 

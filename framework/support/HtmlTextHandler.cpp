@@ -1,7 +1,7 @@
 #include "framework/support/HtmlTextHandler.h"
 
 #include <algorithm>
-#include <regex>
+#include <string_view>
 #include <stdexcept>
 
 #include "framework/support/LinkHandler.h"
@@ -19,6 +19,28 @@ std::string Upper(std::string s) {
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
+}
+
+// Every `start` (a tag's name and a blank) up to the first ">" on its line, replaced by `by`; one
+// left unclosed on its line stays as written. One pass: a line without ">" fails every start on it.
+std::string ReplaceOpeningTags(const std::string& text, std::string_view start, std::string_view by) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (std::size_t at = text.find(start); at != std::string::npos;) {
+        const std::size_t end = text.find_first_of(">\r\n", at + start.size());
+        if (end == std::string::npos) break;
+        if (text[end] != '>') {
+            at = text.find(start, end + 1);
+            continue;
+        }
+        out.append(text, copied, at - copied);
+        out.append(by);
+        copied = end + 1;
+        at = text.find(start, copied);
+    }
+    out.append(text, copied, std::string::npos);
+    return out;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -78,11 +100,10 @@ std::string HtmlTextHandler::RemoveSupplementary(const std::string& text) {
 std::string HtmlTextHandler::ParseHtmlInitial(const std::string& html) {
     if (html.empty()) return html;
     std::string text = RemoveSupplementary(html);
-    static const std::regex em("<em .*?>"), strong("<strong .*?>"), span("<span .*?>"), p("<p .*?>");
-    text = std::regex_replace(text, em, "<i>");
-    text = std::regex_replace(text, strong, "<b>");
-    text = std::regex_replace(text, span, "");
-    text = std::regex_replace(text, p, "");
+    text = ReplaceOpeningTags(text, "<em ", "<i>");
+    text = ReplaceOpeningTags(text, "<strong ", "<b>");
+    text = ReplaceOpeningTags(text, "<span ", "");
+    text = ReplaceOpeningTags(text, "<p ", "");
     const std::pair<const char*, const char*> plain[] = {
         {"&amp;", "&"}, {"&nbsp;", " "}, {"<strong>", "<b>"}, {"</strong>", "</b>"}, {"&lt;", "<"}, {"&gt;", ">"},
         {"<em>", "<i>"}, {"</em>", "</i>"}, {"<p>", ""}, {"</p>", "<br>"}, {"<span>", ""}, {"</span>", ""},
@@ -103,6 +124,8 @@ std::string HtmlTextHandler::ClearHtmlText(const std::string& input) {
 }
 
 std::vector<HtmlTextComponent> HtmlTextHandler::ParseHtml(const std::string& html) {
+    if (html.size() > MAX_ARTICLE_BYTES)
+        throw std::runtime_error("The article is " + std::to_string(html.size()) + " bytes, over the limit of " + std::to_string(MAX_ARTICLE_BYTES));
     _htmlComponents.clear();
     _htmlDoc = HtmlDocument::Parse(ParseHtmlInitial(html));
     _lastText.clear();

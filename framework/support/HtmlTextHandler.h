@@ -35,7 +35,11 @@ public:
     // "usdk_help_center_article_view_media").
     void Init(LinkHandler* linkHandler, std::string embededVideoString);
 
-    // Throws std::runtime_error when a bold or italic run cannot be merged into an earlier piece.
+    // Longer articles are refused: an article is a few kilobytes.
+    static constexpr std::size_t MAX_ARTICLE_BYTES = 256 * 1024;
+
+    // Throws std::runtime_error when a bold or italic run cannot be merged into an earlier piece, and
+    // for an article over MAX_ARTICLE_BYTES or nested deeper than HtmlDocument::MAX_DEPTH.
     std::vector<HtmlTextComponent> ParseHtml(const std::string& html);
     static std::string ParseHtmlInitial(const std::string& html);
     static std::string ClearHtmlText(const std::string& text);

@@ -324,7 +324,10 @@ Engine::Routine BaseUserDataSynchronizer::FetchUserDataIEnumerator(std::string r
     co_await replied;
     const Engine::HttpResponse reply = Outcome(*op, GET_TIMEOUT_SECONDS);
     if (reply.Succeeded()) {
-        const auto snapshot = CloudSnapshot::Read(reply.body);
+        // Only a 404 says nothing is stored: a success without a copy is no answer.
+        const bool blank = reply.body.find_first_not_of(" \t\r\n") == std::string::npos;
+        const auto snapshot = blank ? CloudSnapshot::Parsed<JsonDict>{std::nullopt, "The user-data service answered without a copy"}
+                                    : CloudSnapshot::Read(reply.body);
         if (snapshot) {
             FetchUserDataSuccessCallback(reply.body, requestedDataTimestamp);
         } else {

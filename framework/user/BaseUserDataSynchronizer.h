@@ -236,12 +236,36 @@ protected:
     void FetchUserData(const std::string& requestedDataTimestamp);
     // A cloud record that cannot be read: logged, told as Fail, and nothing is sent in this run.
     void CloudUnreadable(const std::string& why);
+    // A record whose text does not read (not one that is missing): logged, its text kept aside in
+    // the record "<name>.unreadable" (never lost), and noted for the read's caller.
+    void CloudRecordDamaged(const std::string& recordName, const std::string& text, const std::string& why);
+    // The last read of the data record failed because the record is damaged, not because the store
+    // could not be read.
+    bool _lastReadDamaged = false;
+    // Whether the damaged data record's text is kept aside yet; a write over it waits for that and
+    // is dropped when it could not be kept.
+    enum class KeptAside { Pending, Kept, Failed };
+    KeptAside _damagedKeptAside = KeptAside::Pending;
+    std::function<void()> _afterKeptAside;
+    void DamagedRecordKept(bool kept);
+    void WriteOverDamagedCopy();
     void SetLocalDataAsLatestServerData();
     void SyncCloudData(bool forced);
+    // The platform write of a whole copy, after the cloud copy was read: when another install wrote
+    // it since this one read or wrote it, nothing is written over it (the next start fetches and
+    // merges it first), so a send never lowers it. `current` is the record's text ("" for none or a
+    // damaged one, which the install that holds the progress writes over).
+    void WriteWholeCopy(const std::string& current);
+    void EndWholeCopyWrite();
     void SyncServerData(bool forced);
     void SendLatestData(JsonDict changed);
     void SetCloudDataFailCallback();
-    void UpdateCloudTimestamp(const std::string& json);
+    // Writes `stamp` (the one the sent copy carries; now for a web-service send) as this
+    // application's cloud timestamp, keeping the other applications' members.
+    void UpdateCloudTimestamp(const std::string& json, const std::string& stamp);
+    // Writes the timestamp record from the cloud copy's own stamp, which another write left out of it:
+    // the installs that hold the record's old stamp then fetch the copy. This install's stamp stays.
+    void DescribeCloudCopy(const std::string& copyStamp);
     void ApplyServerDataExceptCombinationEntries(JsonDict& changedData);
     void HandleComparisonRules(JsonDict& changedData, std::vector<std::string>& comboConflicts);
     void ApplyLinkedKeys(const std::string& parentKey, JsonDict& changedData);
@@ -279,6 +303,9 @@ private:
 
     std::deque<PendingSend> _pendingSends;
     bool _sending = false;
+    bool _writingWholeCopy = false;   // a platform send runs (its read or its write)
+    std::string _knownCopyText;       // the copy this run last fetched or wrote
+    bool _syncAgain = false;          // a sync came meanwhile
     bool _listeningForId = false;
     bool _pauseSubscribed = false;
     bool _remoteConfigSubscribed = false;

@@ -11,13 +11,14 @@ namespace Quenor::Ostrel::CloudSnapshot {
 namespace {
 
 Parsed<JsonDict> ReadObject(std::string_view text, const char* what) {
+    if (text.empty()) return {JsonDict(), ""};   // nothing stored
     JsonObject root;
     try {
         root = OstrelJson::Deserialize(text);
     } catch (const JsonException& e) {
         return {std::nullopt, std::string("The ") + what + " is not JSON: " + e.what()};
     }
-    if (root.IsNone()) return {JsonDict(), ""};
+    if (root.IsNone()) return {std::nullopt, std::string("The ") + what + " holds null, not a JSON object"};
     const JsonDict* dict = root.AsDict();
     if (!dict) return {std::nullopt, std::string("The ") + what + " is not a JSON object"};
     return {*dict, ""};
@@ -35,6 +36,12 @@ std::string Write(const JsonDict& members, int version) {
 }
 
 Parsed<JsonDict> Read(std::string_view text) { return ReadObject(text, "cloud snapshot"); }
+
+std::optional<std::string> StampOfCopy(const JsonDict& members) {
+    const JsonObject* stamp = members.Find(STAMP_MEMBER);
+    if (!stamp || stamp->Kind() != JsonKind::Text) return std::nullopt;
+    return std::string(stamp->HeldText());
+}
 
 Parsed<int> DataVersion(const JsonDict& members, int own) {
     const JsonObject* member = members.Find(VERSION_MEMBER);

@@ -2,7 +2,8 @@
 // the stamp text. Readers give a clear error for a text that does not parse, never a partial value.
 //
 // Snapshot: one compact JSON object of member names, "OSQPD.CloudSave/LocalDataVersion" (the data
-// version of the build that wrote it) always last; an empty or missing text is an empty snapshot.
+// version of the build that wrote it) always last; an empty or missing text is an empty snapshot,
+// any other text that is not a JSON object (a "null" too) is unreadable, never an empty one.
 // Timestamp record: a JSON object of stamp texts named by application identifiers. Stamp: the
 // decimal text of a 64-bit date-time code, the kind in bits 62-63 (Engine::DateTime::ToBinary).
 #pragma once
@@ -17,6 +18,9 @@
 namespace Quenor::Ostrel::CloudSnapshot {
 
 constexpr const char* VERSION_MEMBER = "OSQPD.CloudSave/LocalDataVersion";
+// The stamp of the write that made the copy, the same stamp its writer then puts in the timestamp
+// record: the data and the stamp that describes it travel together.
+constexpr const char* STAMP_MEMBER = "OSQPD.CloudSave/Stamp";
 
 // A value, or why there is none.
 template <class T> struct Parsed {
@@ -28,6 +32,8 @@ template <class T> struct Parsed {
 // The members as compact JSON in their order, then the version member (wherever `members` had it).
 std::string Write(const JsonDict& members, int version);
 Parsed<JsonDict> Read(std::string_view text);
+// The stamp member's text, when the copy carries one.
+std::optional<std::string> StampOfCopy(const JsonDict& members);
 // The version member as an integer; `own` when it is absent.
 Parsed<int> DataVersion(const JsonDict& members, int own);
 

@@ -9,9 +9,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <csignal>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include "engine/core/Application.h"
+#include "engine/core/KillPoints.h"
+#include "framework/core/Log.h"
 #include "framework/user/PercentEncoding.h"
 
 namespace Quenor::Ostrel {
@@ -36,6 +41,46 @@ bool WriteAll(int fd, const std::string& text) {
 std::string TemporaryName(const std::string& fileName) {
     static std::atomic<unsigned> counter{0};
     return "~" + fileName + "." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1)) + ".tmp";
+}
+
+// The writer's process id of a temporary file's name; none for any other name.
+std::optional<pid_t> WriterOf(const std::string& name) {
+    if (name.size() < 6 || name.front() != '~' || name.compare(name.size() - 4, 4, ".tmp") != 0) return std::nullopt;
+    const std::string rest = name.substr(0, name.size() - 4);
+    const std::size_t counterDot = rest.rfind('.');
+    if (counterDot == std::string::npos || counterDot == 0) return std::nullopt;
+    const std::size_t pidDot = rest.rfind('.', counterDot - 1);
+    if (pidDot == std::string::npos) return std::nullopt;
+    const std::string pid = rest.substr(pidDot + 1, counterDot - pidDot - 1);
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) return std::nullopt;
+    return static_cast<pid_t>(std::stol(pid));
+}
+
+// Removes the temporary files of writers that no longer run (killed mid-write), once a run per folder.
+void SweepLeftovers(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(folder.string()).second) return;
+    }
+    std::error_code ec;
+    std::size_t removed = 0;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const auto writer = WriterOf(entry.path().filename().string());
+        if (!writer || *writer == ::getpid()) continue;
+        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;   // its writer may still be at work
+        if (fs::remove(entry.path(), ec)) ++removed;
+    }
+    if (removed > 0) Log::Info("CLOUD", "Removed " + std::to_string(removed) + " temporary files that killed writers left in the saved-games folder");
+}
+
+// Said once a run: the writes fail until the folder can be written again.
+void ReportReadOnly(const fs::path& folder, const std::string& why) {
+    static std::atomic<bool> said{false};
+    if (said.exchange(true)) return;
+    Log::Warning("CLOUD", "The saved-games folder " + folder.string() + " cannot be written (" + why +
+                              "); it is read, and the progress is written there once it can be");
 }
 
 }  // namespace
@@ -68,25 +113,45 @@ std::optional<std::string> DesktopSavedGames::FileName(std::string_view recordNa
     return PercentEncode(recordName, "._-");
 }
 
-bool DesktopSavedGames::Usable(std::string& why) const {
+DesktopSavedGames::Access DesktopSavedGames::FolderAccess(std::string& why) const {
     const fs::path folder = Folder();
     std::error_code ec;
     if (!fs::exists(folder, ec) && fs::create_directories(folder, ec))
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);   // the player's own
     if (!fs::is_directory(folder, ec)) {
         why = "The saved-games folder cannot be made";
-        return false;
+        return Access::None;
     }
-    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+    if (::access(folder.c_str(), R_OK | X_OK) != 0) {
         why = ErrnoText("The saved-games folder cannot be used");
+        return Access::None;
+    }
+    if (::access(folder.c_str(), W_OK) != 0) {
+        why = ErrnoText("The saved-games folder cannot be written");
+        return Access::ReadOnly;
+    }
+    SweepLeftovers(folder);
+    return Access::ReadWrite;
+}
+
+bool DesktopSavedGames::WriteTemporary(const fs::path& temporary, const std::string& text, std::string& why) const {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        why = ErrnoText("The record cannot be written");
         return false;
     }
-    return true;
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const std::string writeError = written ? std::string() : ErrnoText("The record cannot be written");
+    const bool closed = ::close(fd) == 0;
+    if (written && closed) return true;
+    why = written ? ErrnoText("The record cannot be closed") : writeError;
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 void DesktopSavedGames::IsAuthenticated(std::function<void(int)> answer) {
     std::string why;
-    answer(Usable(why) ? 0 : NOT_SIGNED_IN);
+    answer(FolderAccess(why) != Access::None ? 0 : NOT_SIGNED_IN);
 }
 
 void DesktopSavedGames::Authenticate(std::function<void(int)> answer) { IsAuthenticated(std::move(answer)); }
@@ -97,7 +162,7 @@ void DesktopSavedGames::LoadString(const std::string& name, CloudReadAnswer answ
     const auto file = FileName(name);
     if (!file) return answer("", CloudSaveResult::InternalError, "Refused record name");
     std::string why;
-    if (!Usable(why)) return answer("", CloudSaveResult::UserNotSignedIn, why);
+    if (FolderAccess(why) == Access::None) return answer("", CloudSaveResult::UserNotSignedIn, why);
     const int fd = ::open((Folder() / *file).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return answer("", CloudSaveResult::Success, "");   // never saved
@@ -120,32 +185,44 @@ void DesktopSavedGames::LoadString(const std::string& name, CloudReadAnswer answ
     answer(text, CloudSaveResult::Success, "");
 }
 
-void DesktopSavedGames::SaveString(const std::string& name, const std::string& text, CloudWriteAnswer answer) {
+void DesktopSavedGames::Write(const std::string& name, const std::string& text, bool onlyNew, const CloudWriteAnswer& answer) {
     const auto file = FileName(name);
     if (!file) return answer(CloudSaveResult::InternalError, "Refused record name");
     std::string why;
-    if (!Usable(why)) return answer(CloudSaveResult::UserNotSignedIn, why);
+    const Access access = FolderAccess(why);
+    if (access == Access::None) return answer(CloudSaveResult::UserNotSignedIn, why);
+    if (access == Access::ReadOnly) {
+        ReportReadOnly(Folder(), why);
+        return answer(CloudSaveResult::ErrorWritingToSnapshot, why);
+    }
     const fs::path folder = Folder();
     const fs::path temporary = folder / TemporaryName(*file);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return answer(CloudSaveResult::ErrorWritingToSnapshot, ErrnoText("The record cannot be written"));
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = written ? std::string() : ErrnoText("The record cannot be written");
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
+    if (!WriteTemporary(temporary, text, why)) return answer(CloudSaveResult::ErrorWritingToSnapshot, why);
+    Engine::KillPoints::Reach("savedgames.temporary-written");
+    if (onlyNew) {
+        // A hard link fails when the name exists: of two first writers exactly one gets the record.
+        const bool created = ::link(temporary.c_str(), (folder / *file).c_str()) == 0;
+        const int error = errno;
         ::unlink(temporary.c_str());
-        return answer(CloudSaveResult::ErrorWritingToSnapshot, written ? ErrnoText("The record cannot be closed") : writeError);
-    }
-    if (::rename(temporary.c_str(), (folder / *file).c_str()) != 0) {
+        if (!created) {
+            if (error == EEXIST) return answer(CloudSaveResult::CloudValueChanged, "The record exists already");
+            errno = error;
+            return answer(CloudSaveResult::CommitCloseError, ErrnoText("The record cannot be made"));
+        }
+    } else if (::rename(temporary.c_str(), (folder / *file).c_str()) != 0) {
         const std::string error = ErrnoText("The record cannot be replaced");
         ::unlink(temporary.c_str());
         return answer(CloudSaveResult::CommitCloseError, error);
     }
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);   // the rename itself survives a power cut
+        ::fsync(dir);   // the new name itself survives a power cut
         ::close(dir);
     }
     answer(CloudSaveResult::Success, "");
 }
+
+void DesktopSavedGames::SaveString(const std::string& name, const std::string& text, CloudWriteAnswer answer) { Write(name, text, false, answer); }
+
+void DesktopSavedGames::CreateString(const std::string& name, const std::string& text, CloudWriteAnswer answer) { Write(name, text, true, answer); }
 
 }  // namespace Quenor::Ostrel

@@ -4,9 +4,11 @@
 //
 // A record's file is named from the record's name with every byte but letters, digits, ".", "_"
 // and "-" written as "%XX", so no name leads out of the folder ("." and ".." are refused). Each
-// write goes to a temporary file that is renamed over the record, so another process reading the
-// record sees it whole. The player counts as signed in while the folder can be made and used; the
-// app-set identifier is a new random UUID each time it is asked.
+// write goes to a temporary file ("~<file>.<pid>.<n>.tmp") that is renamed over the record, so another
+// process reading the record sees it whole; the temporaries a killed writer left are swept at the
+// first use of the folder in a run. The player counts as signed in while the folder can be made and
+// read; a folder that cannot be written is still read, its writes fail (said once a run) and succeed
+// again once it can be written. The app-set identifier is a new random UUID each time it is asked.
 #pragma once
 
 #include <filesystem>
@@ -31,14 +33,21 @@ public:
     void GetAppSetId(std::function<void(const std::string&, const std::string&)> answer) override;
     void LoadString(const std::string& name, CloudReadAnswer answer) override;
     void SaveString(const std::string& name, const std::string& text, CloudWriteAnswer answer) override;
+    void CreateString(const std::string& name, const std::string& text, CloudWriteAnswer answer) override;
 
     std::filesystem::path Folder() const;
     // The record's file name inside the folder; none for a refused name (empty, "." or "..").
     static std::optional<std::string> FileName(std::string_view recordName);
 
 private:
-    // Makes the folder when missing; false (and why) when it cannot be used.
-    bool Usable(std::string& why) const;
+    enum class Access { None, ReadOnly, ReadWrite };
+    // Makes the folder when missing; what can be done there (and why not more).
+    Access FolderAccess(std::string& why) const;
+    // The record written through a temporary file: renamed over it, or with `onlyNew` linked in only
+    // while no record of that name exists.
+    void Write(const std::string& name, const std::string& text, bool onlyNew, const CloudWriteAnswer& answer);
+    // A whole temporary file of the text beside the record; false (and why) when it cannot be made.
+    bool WriteTemporary(const std::filesystem::path& temporary, const std::string& text, std::string& why) const;
 
     std::optional<std::filesystem::path> _folder;
 };

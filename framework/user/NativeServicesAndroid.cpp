@@ -167,4 +167,10 @@ void NativeServicesAndroid::SaveStringToCloud(const std::string& name, const std
     Ask([&](SavedGamesBridge& b) { b.SaveString(name, text, once); }, [&] { once(CloudSaveResult::InternalError, "The saved-games call failed"); });
 }
 
+void NativeServicesAndroid::CreateStringInCloud(const std::string& name, const std::string& text, CloudWriteAnswer answer) {
+    Log::Info(TAG, "Creating " + name + " in cloud: " + std::to_string(Engine::ToUtf16(text, true).size()) + " characters");
+    auto once = OnceOnMain(std::move(answer));
+    Ask([&](SavedGamesBridge& b) { b.CreateString(name, text, once); }, [&] { once(CloudSaveResult::InternalError, "The saved-games call failed"); });
+}
+
 }  // namespace Quenor::Ostrel

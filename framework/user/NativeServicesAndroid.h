@@ -31,6 +31,11 @@ public:
     // A record that does not exist: Success with an empty text.
     virtual void LoadString(const std::string& name, CloudReadAnswer answer) = 0;
     virtual void SaveString(const std::string& name, const std::string& text, CloudWriteAnswer answer) = 0;
+    // Writes the record only while none exists, so of two first writers one wins; an existing
+    // record is answered CloudValueChanged and left alone. A store without such a write replaces.
+    virtual void CreateString(const std::string& name, const std::string& text, CloudWriteAnswer answer) {
+        SaveString(name, text, std::move(answer));
+    }
 };
 
 class NativeServicesAndroid {
@@ -56,6 +61,8 @@ public:
     static void RetrieveStringFromCloudAfterAuth(const std::string& name, CloudReadAnswer answer, bool force);
     // Logs the text's length, never the text (it may be the player's identifier).
     static void SaveStringToCloud(const std::string& name, const std::string& text, CloudWriteAnswer answer);
+    // The same, but only while no record of that name exists (SavedGamesBridge::CreateString).
+    static void CreateStringInCloud(const std::string& name, const std::string& text, CloudWriteAnswer answer);
 
     // The bridge in use: the one given, else the platform's (the games-service companion on Android,
     // the desktop folder on the Linux desktop, elsewhere none, which answers every call as signed out).

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/KillPoints.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/Log.h"
@@ -140,8 +141,9 @@ void BaseUserDataSynchronizer::CompareCloudAndLocalTimestamp(const std::string& 
     if (_lockUserData) return;
     const auto record = CloudSnapshot::ReadTimestamps(json, AppId());
     if (!record) {
-        CloudUnreadable(record.error);
-        GetLastCloudUpdateTimestampOnFail();
+        // Who wrote last is not known: the data record is read and merged before anything is written.
+        CloudRecordDamaged(DEVICE_TIMESTAMPS_KEY, json, record.error);
+        FetchUserData(std::string());
         return;
     }
     const std::string local = Prefs::GetString(LAST_DATA_CHANGE_KEY, CloudSnapshot::UnixEpochStamp());
@@ -164,10 +166,9 @@ void BaseUserDataSynchronizer::CompareCloudAndLocalTimestamp(const std::string& 
     }
     Log::Info(TAG, "No data timestamps found.");
     Report("retrieve", "no_data_for_game");
-    _latestServerData = JsonDict();
-    Notify(JsonDict(), CloudFetchStatus::NoData);
-    _isRequesting = false;
-    SyncUserData(false);
+    // The timestamp record can be lost while the data record holds the player's progress: the data
+    // record decides, read and merged before anything is written over it.
+    FetchUserData(std::string());
 }
 
 void BaseUserDataSynchronizer::GetLastCloudUpdateTimestampOnFail() {
@@ -178,6 +179,37 @@ void BaseUserDataSynchronizer::GetLastCloudUpdateTimestampOnFail() {
 }
 
 void BaseUserDataSynchronizer::CloudUnreadable(const std::string& why) { Log::Error(TAG, why); }
+
+void BaseUserDataSynchronizer::CloudRecordDamaged(const std::string& recordName, const std::string& text, const std::string& why) {
+    Log::Error(TAG, why + "; its text is kept as " + recordName + ".unreadable");
+    const bool data = recordName == cloudDataKey;
+    if (data) {
+        _lastReadDamaged = true;
+        _damagedKeptAside = KeptAside::Pending;
+    }
+    auto alive = std::weak_ptr<char>(_alive);
+    SetSpecificCloudData(recordName + ".unreadable", text, Listener<>([this, alive, data] {
+        if (data && !alive.expired()) DamagedRecordKept(true);
+    }, "CloudRecordDamaged"), Listener<>([this, alive, data, recordName] {
+        Log::Error(TAG, "The unreadable " + recordName + " could not be kept aside");
+        if (data && !alive.expired()) DamagedRecordKept(false);
+    }, "CloudRecordDamaged"));
+}
+
+void BaseUserDataSynchronizer::DamagedRecordKept(bool kept) {
+    _damagedKeptAside = kept ? KeptAside::Kept : KeptAside::Failed;
+    if (auto next = std::exchange(_afterKeptAside, nullptr)) next();
+}
+
+void BaseUserDataSynchronizer::WriteOverDamagedCopy() {
+    // Its text must be safe elsewhere first: a copy that could not be kept aside is not written over.
+    _afterKeptAside = [this] {
+        if (_damagedKeptAside == KeptAside::Kept) return WriteWholeCopy(std::string());
+        Log::Error(TAG, "The damaged cloud copy could not be kept aside; it is not written over in this run");
+        EndWholeCopyWrite();
+    };
+    if (_damagedKeptAside != KeptAside::Pending) DamagedRecordKept(_damagedKeptAside == KeptAside::Kept);
+}
 
 // --- Data versions ---
 
@@ -233,7 +265,7 @@ void BaseUserDataSynchronizer::FetchUserDataSuccessCallback(const std::string& j
     else Log::Info(TAG, "User data fetched successfully.");
     auto snapshot = CloudSnapshot::Read(json);
     if (!snapshot) {
-        CloudUnreadable(snapshot.error);
+        CloudRecordDamaged(cloudDataKey, json, snapshot.error);
         FetchUserDataFailCallback();
         return;
     }
@@ -265,8 +297,19 @@ void BaseUserDataSynchronizer::FetchUserDataSuccessCallback(const std::string& j
     }
     JsonDict changed;
     SetUserPrefs(members, changed);
-    Prefs::SetString(LAST_DATA_CHANGE_KEY, requestedDataTimestamp);
+    _knownCopyText = json;
+    // The stamp that describes this copy is the one it carries; the timestamp record's may belong
+    // to a later write of another install.
+    const auto carried = CloudSnapshot::StampOfCopy(members);
+    const std::string stamp = carried.value_or(requestedDataTimestamp);
+    if (!stamp.empty()) Prefs::SetString(LAST_DATA_CHANGE_KEY, stamp);
     Prefs::Save();
+    if (carried && *carried != requestedDataTimestamp) {
+        // The copy's writer died before its stamp (or the record was lost): the record is written
+        // from the copy it describes, else an install that holds the old stamp never fetches this copy.
+        Log::Info(TAG, "The timestamp record does not describe the cloud copy; it is written from the copy");
+        DescribeCloudCopy(*carried);
+    }
     _newDataVersionDetected = false;
     Notify(changed, CloudFetchStatus::Success);
     _isRequesting = false;
@@ -404,13 +447,77 @@ void BaseUserDataSynchronizer::SyncCloudData(bool forced) {
     Prefs::SetString(LOCAL_DATA_SYNCED_VALUES_KEY, INITIALIZE_EMPTY_KEY);
     Prefs::Save();
     if (!versionChanged && !forced && !ShouldSendData(anyPrimary)) return;
+    if (_writingWholeCopy) {   // one write at a time; the one that follows sends these changes too
+        _syncAgain = true;
+        return;
+    }
+    _writingWholeCopy = true;
+    _lastReadDamaged = false;
+    auto alive = std::weak_ptr<char>(_alive);
+    GetCloudDataTracked(Listener<std::string>([this, alive](std::string json) {
+                            if (!alive.expired()) WriteWholeCopy(json);
+                        }, "WriteWholeCopy"),
+                        Listener<>([this, alive] {
+                            if (!alive.expired()) WriteWholeCopy(std::string());
+                        }, "WriteWholeCopy"),
+                        Listener<>([this, alive] {
+                            if (alive.expired()) return;
+                            // A damaged record (kept aside) is written over by the install that holds the
+                            // progress; a store that cannot be read is not written blind.
+                            if (_lastReadDamaged) return WriteOverDamagedCopy();
+                            Log::Error(TAG, "The cloud copy could not be read before the send; nothing is sent now");
+                            EndWholeCopyWrite();
+                        }, "WriteWholeCopy"));
+}
+
+void BaseUserDataSynchronizer::WriteWholeCopy(const std::string& current) {
+    if (auto snapshot = CloudSnapshot::Read(current); snapshot && !snapshot.value->Empty() && current != _knownCopyText) {
+        JsonDict members;
+        for (const auto& [name, value] : *snapshot.value)
+            if (!value.IsNone()) members.Set(name, value);
+        const auto version = CloudSnapshot::DataVersion(members, LocalDataVersion()).value;
+        const auto stamp = CloudSnapshot::StampOfCopy(members);
+        const bool newer = !version || *version > LocalDataVersion();
+        if (newer || !stamp || *stamp != Prefs::GetString(LAST_DATA_CHANGE_KEY, CloudSnapshot::UnixEpochStamp())) {
+            // Another install wrote since this one last read the copy: writing now would put this
+            // install's older values over it. The changes stay pending; the next start fetches and
+            // merges the copy (the forgotten stamp makes it), then sends them.
+            Log::Info(TAG, "The cloud copy was written by another install since this one read it; the changes are sent after the next start's merge");
+            Prefs::DeleteKey(LAST_DATA_CHANGE_KEY);
+            Prefs::Save();
+            // Its writer may have died before the timestamp record: the others must fetch it too.
+            if (stamp && !newer) DescribeCloudCopy(*stamp);
+            EndWholeCopyWrite();
+            return;
+        }
+    }
+    JsonDict saveData = LocalSnapshot();
+    const std::string stamp = CloudSnapshot::NowStamp();
+    saveData.Set(CloudSnapshot::STAMP_MEMBER, JsonObject(stamp));
+    InjectDataVersion(saveData);
     const std::string text = CloudSnapshot::Write(saveData, LocalDataVersion());
     Log::Verbose(TAG, "User data changes detected, preparing to send data to cloud:\n" + text);
+    Engine::KillPoints::Reach("cloud.before-write");
     SetCloudDataTracked("save", text, static_cast<int>(saveData.Count()),
-                        Listener<>([this, alive = std::weak_ptr<char>(_alive), saveData] {
-                            if (!alive.expired()) SendDataSuccessCallback(saveData);
+                        Listener<>([this, alive = std::weak_ptr<char>(_alive), saveData, text] {
+                            if (alive.expired()) return;
+                            Engine::KillPoints::Reach("cloud.data-written");
+                            _knownCopyText = text;
+                            SendDataSuccessCallback(saveData);
+                            EndWholeCopyWrite();
                         }, "SendDataSuccessCallback"),
-                        KELVAR_BIND(this, SetCloudDataFailCallback));
+                        Listener<>([this, alive = std::weak_ptr<char>(_alive)] {
+                            if (alive.expired()) return;
+                            SetCloudDataFailCallback();
+                            EndWholeCopyWrite();
+                        }, "SetCloudDataFailCallback"));
+}
+
+void BaseUserDataSynchronizer::EndWholeCopyWrite() {
+    _writingWholeCopy = false;
+    if (!_syncAgain) return;
+    _syncAgain = false;
+    SyncUserData(false);
 }
 
 void BaseUserDataSynchronizer::SyncServerData(bool forced) {
@@ -495,19 +602,37 @@ void BaseUserDataSynchronizer::SendDataSuccessCallback(const JsonDict& sent) {
     Prefs::DeleteKey(LOCAL_DATA_SYNCED_VALUES_KEY);
     Prefs::Save();
     // Only a confirmed write moves the cloud stamp: a fresh stamp over a failed write would tell the
-    // other installations they hold what the cloud holds.
-    GetLastCloudUpdateTimestamp(KELVAR_BIND(this, UpdateCloudTimestamp), Listener<>());
+    // other installations they hold what the cloud holds. The stamp is the one the copy carries.
+    const JsonObject* carried = sent.Find(CloudSnapshot::STAMP_MEMBER);
+    const std::string stamp = carried && carried->Kind() == JsonKind::Text ? std::string(carried->HeldText()) : CloudSnapshot::NowStamp();
+    GetLastCloudUpdateTimestamp(Listener<std::string>([this, alive = std::weak_ptr<char>(_alive), stamp](std::string json) {
+                                    if (!alive.expired()) UpdateCloudTimestamp(json, stamp);
+                                }, "UpdateCloudTimestamp"),
+                                Listener<>());
 }
 
 void BaseUserDataSynchronizer::SetCloudDataFailCallback() { Log::Error(TAG, "Failed to sync user data."); }
 
-void BaseUserDataSynchronizer::UpdateCloudTimestamp(const std::string& json) {
+void BaseUserDataSynchronizer::DescribeCloudCopy(const std::string& copyStamp) {
+    GetLastCloudUpdateTimestamp(Listener<std::string>([this, alive = std::weak_ptr<char>(_alive), copyStamp](std::string json) {
+                                    if (alive.expired()) return;
+                                    auto record = CloudSnapshot::ReadTimestamps(json, AppId());
+                                    if (!record) return;   // kept aside by the start's read; that start writes it anew
+                                    if (CloudSnapshot::StampOf(*record.value, AppId()) == copyStamp) return;
+                                    Log::Info(TAG, "The timestamp record does not describe the cloud copy; it is written from the copy");
+                                    SetLastCloudUpdateTimestamp(CloudSnapshot::WriteTimestamp(std::move(*record.value), AppId(), copyStamp),
+                                                                Listener<>(), Listener<>());
+                                }, "DescribeCloudCopy"),
+                                Listener<>());   // a store that cannot be read is not written blind
+}
+
+void BaseUserDataSynchronizer::UpdateCloudTimestamp(const std::string& json, const std::string& stamp) {
     auto record = CloudSnapshot::ReadTimestamps(json, AppId());
     JsonDict timestamps;
     if (record) timestamps = std::move(*record.value);
     else Log::Error(TAG, record.error + "; it is written anew");
-    const std::string stamp = CloudSnapshot::NowStamp();
     SetLastCloudUpdateTimestamp(CloudSnapshot::WriteTimestamp(std::move(timestamps), AppId(), stamp), Listener<>([stamp] {
+                                    Engine::KillPoints::Reach("cloud.stamp-written");
                                     Prefs::SetString(LAST_DATA_CHANGE_KEY, stamp);
                                     Prefs::Save();
                                 }, "UpdateCloudTimestamp"),

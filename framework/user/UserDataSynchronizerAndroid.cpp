@@ -120,7 +120,7 @@ void UserDataSynchronizerAndroid::GetCloudData(Listener<std::string> onSuccess, 
         LogNativeResult("data", "get", code, error);
         if (code == CloudSaveResult::Success && !text.empty()) {
             if (auto snapshot = CloudSnapshot::Read(text); !snapshot) {
-                Log::Error(TAG, snapshot.error);   // a damaged record counts as a failed read
+                CloudRecordDamaged(cloudDataKey, text, snapshot.error);   // a failed read, its text kept aside
                 ListenerControlExtensions::SafeInvoke(onFail);
                 return;
             }

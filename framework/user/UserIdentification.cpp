@@ -1,6 +1,7 @@
 #include "framework/user/UserIdentification.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/PlayerPrefs.h"
 #include "framework/core/AppPauseTracker.h"
@@ -87,6 +88,7 @@ void BaseUserIdentification::CheckID() {
         _isVerified = true;
         Log::Info(TAG, "Invoking UserIDSet with local id");
         InvokeListeners(true);
+        Later([this] { RepairCloudId(); });
         return;
     }
     const std::string shared = GetSharedId();
@@ -141,9 +143,27 @@ void BaseUserIdentification::SetAuth(AuthStatus status) {
     _userAuthStatus = status;
 }
 
-void BaseUserIdentification::OnCloudRetrieveSucceeded(const std::string& text) {
-    if (!IsValidIdFormat(text)) {
+std::string BaseUserIdentification::RecordId(const std::string& text) {
+    std::string_view id(text);
+    if (id.substr(0, 3) == "\xEF\xBB\xBF") id.remove_prefix(3);
+    const auto blank = [](char c) { return c == '\0' || std::isspace(static_cast<unsigned char>(c)); };
+    while (!id.empty() && blank(id.front())) id.remove_prefix(1);
+    while (!id.empty() && blank(id.back())) id.remove_suffix(1);
+    return std::string(id);
+}
+
+void BaseUserIdentification::OnCloudRetrieveSucceeded(const std::string& record) {
+    const std::string text = RecordId(record);
+    if (text.empty() && !_rereadAfterCreate) {
+        // Nothing stored yet: this start's identifier is written, unless another start wrote first.
         SetCloudId(_id.value_or(std::string()));
+        return;
+    }
+    if (!IsValidIdFormat(text)) {   // also a record that exists and reads empty
+        // Another install may hold the identifier this record lost: writing a new one here would
+        // split the player in two. A verified install puts its identifier back.
+        Log::Warning(TAG, "The saved identifier record holds no identifier; it is left as it is and this start stays unverified");
+        InvokeListeners(false);
         return;
     }
     if (text != _id) {
@@ -238,7 +258,36 @@ void UserIdentificationAndroid::CheckCloudId() {
     });
 }
 
-void UserIdentificationAndroid::SetCloudId(const std::string& id) { NativeServicesAndroid::SaveStringToCloud(USER_ID_KEY, id, &OnSaveAnswer); }
+void UserIdentificationAndroid::SetCloudId(const std::string& id) { NativeServicesAndroid::CreateStringInCloud(USER_ID_KEY, id, &OnSaveAnswer); }
+
+void UserIdentificationAndroid::RepairCloudId() {
+    const std::string id = _id.value_or(std::string());
+    if (!IsValidIdFormat(id)) return;
+    NativeServicesAndroid::RetrieveStringFromCloud(USER_ID_KEY, [id](const std::string& text, CloudSaveResult code, const std::string&) {
+        if (code != CloudSaveResult::Success || text == id) return;
+        const std::string held = RecordId(text);
+        const auto lower = [](std::string t) {
+            for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return t;
+        };
+        if (IsValidIdFormat(held) && lower(held) == lower(id)) return;   // the same identifier, written otherwise
+        if (IsValidIdFormat(held)) {
+            Log::Warning(TAG, "The saved games hold another identifier than this install's; both are kept");
+            return;
+        }
+        Log::Warning(TAG, held.empty() ? "The saved identifier record is gone; this install's identifier is written again"
+                                       : "The saved identifier record is damaged; this install's identifier is written over it");
+        auto done = [](CloudSaveResult result, const std::string& error) {
+            if (result != CloudSaveResult::Success) Log::Warning(TAG, "The identifier record was not written again: " + error);
+        };
+        if (!text.empty()) return NativeServicesAndroid::SaveStringToCloud(USER_ID_KEY, id, done);
+        // Gone, or there and empty: created, else written over.
+        NativeServicesAndroid::CreateStringInCloud(USER_ID_KEY, id, [id, done](CloudSaveResult result, const std::string& error) {
+            if (result == CloudSaveResult::CloudValueChanged) NativeServicesAndroid::SaveStringToCloud(USER_ID_KEY, id, done);
+            else done(result, error);
+        });
+    });
+}
 
 void UserIdentificationAndroid::Authenticate(std::function<void(bool)> callback) {
     SetAuthenticationCallback(std::move(callback));
@@ -264,8 +313,16 @@ void UserIdentificationAndroid::OnSaveAnswer(CloudSaveResult code, const std::st
     UserReports::LogUserIdAttemptEvent(code, "save");
     UserIdentificationAndroid* self = AndroidInstance();
     if (!self) return;
-    if (code == CloudSaveResult::Success) self->OnCloudSaveSucceeded();
-    else self->OnCloudSaveFailed();
+    if (code == CloudSaveResult::Success) {
+        self->OnCloudSaveSucceeded();
+    } else if (code == CloudSaveResult::CloudValueChanged && !self->_rereadAfterCreate) {
+        // Another start wrote the record first: its identifier is the player's.
+        Log::Info(TAG, "The identifier record was written meanwhile; reading it again");
+        self->_rereadAfterCreate = true;
+        NativeServicesAndroid::RetrieveStringFromCloud(USER_ID_KEY, &OnRetrieveAnswer);
+    } else {
+        self->OnCloudSaveFailed();
+    }
 }
 
 // --- Facade ---

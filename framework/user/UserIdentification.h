@@ -3,7 +3,10 @@
 // The identifier is looked for on the device, in a shared place, as the platform's native id (a
 // new random UUID when that is missing or no UUID) and in the games service's saved games, whose
 // copy wins. It counts as verified once read back from, or written to, the saved games; a
-// verified device copy ends later checks at once. The facade holds one BaseUserIdentification from
+// verified device copy ends later checks at once. A first write creates the record only while none
+// exists, so of two first starts one identifier wins and the other adopts it; an unreadable record
+// is never written over by an unverified start, and a verified one puts its identifier back into a
+// lost or damaged record. The facade holds one BaseUserIdentification from
 // the platform registry: UserIdentificationAndroid on platforms with saved games (Android, the Linux
 // desktop), UserIdentificationPlaceholder (device only, never verified) elsewhere. Main thread only.
 #pragma once
@@ -47,6 +50,9 @@ public:
     virtual void SetSharedVerified() = 0;
     virtual void CheckCloudId() = 0;
     virtual void SetCloudId(const std::string& id) = 0;
+    // A verified start's look at the saved games' record, in the background: a lost or damaged
+    // record gets this identifier again. Nothing by default.
+    virtual void RepairCloudId() {}
     // An explicit sign-in; the callback learns whether the identifier ended verified.
     virtual void Authenticate(std::function<void(bool)> callback) = 0;
     virtual void SetAuthStatus() = 0;
@@ -57,6 +63,9 @@ public:
     static bool IsValidIdFormat(const std::string& id);
     void SetAuth(AuthStatus status);
     void OnCloudRetrieveSucceeded(const std::string& text);
+    // The record's text as an identifier: surrounding blanks, NULs and a byte-order mark dropped;
+    // empty when nothing is left.
+    static std::string RecordId(const std::string& text);
     void OnCloudRetrieveFailed();
     void OnCloudSaveSucceeded();
     void OnCloudSaveFailed();
@@ -72,6 +81,8 @@ protected:
     bool _isVerified = false;
     bool _isRequesting = false;
     AuthStatus _userAuthStatus = AuthStatus::Unknown;
+    // The record was found existing after this run's first write was refused: it is read once more.
+    bool _rereadAfterCreate = false;
 
     // Runs the action on the main thread later, unless this object is gone by then.
     void Later(std::function<void()> action);
@@ -112,7 +123,10 @@ public:
     bool IsSharedVerified() override { return false; }
     void SetSharedVerified() override {}
     void CheckCloudId() override;
+    // Creates the record (NativeServicesAndroid::CreateStringInCloud): another start's earlier
+    // identifier is read back and adopted.
     void SetCloudId(const std::string& id) override;
+    void RepairCloudId() override;
     void Authenticate(std::function<void(bool)> callback) override;
     void SetAuthStatus() override;
 

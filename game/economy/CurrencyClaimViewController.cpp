@@ -5,6 +5,7 @@
 #include "architecture/view/Button.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KillPoints.h"
 #include "framework/core/Localization.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/economy/CurrencyHolderView.h"
@@ -125,10 +126,17 @@ void CurrencyClaimViewController::OpenClaimPopup(OpenCurrencyClaimPopupSignal& s
         if (before) before();
         RefreshPageCounters();
     };
-    animator->BeforeAnimationEndCallback = [this] { RunPendingBefore(); };
-    animator->AnimationEndCallback = [this] { Close(); };
+    animator->BeforeAnimationEndCallback = [this] {
+        Engine::KillPoints::Reach("claim.counted");
+        RunPendingBefore();
+    };
+    animator->AnimationEndCallback = [this] {
+        Engine::KillPoints::Reach("claim.closing");
+        Close();
+    };
     _currencyClaimPopupAnimator = animator;
     animator->Animate();
+    Engine::KillPoints::Reach("claim.opened");
 
     if (::Fade* fade = view->Fade(); fade && fade->button) {
         fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnFadeClick);

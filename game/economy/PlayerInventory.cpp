@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GlobalRandom.h"
 #include "engine/core/PCGRandom.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/Localization.h"
 #include "framework/core/RemoteConfigManager.h"
@@ -109,13 +110,23 @@ void PlayerInventory::Initialize() {
     auto unresolved = [] {
         Engine::Debug::LogWarning("[PlayerInventory] The initial currency configuration did not resolve; the grants wait for the next start");
     };
-    if (PersistentDataService::GetBool("IsFirstOpen")) {
+    const bool paidBefore = Engine::PlayerPrefs::GetInt(INITIAL_GRANTS_KEY, 0) == 1;
+    const bool firstOpen = PersistentDataService::GetBool("IsFirstOpen");
+    if ((firstOpen || !PersistentDataService::GetBool("HasMoney")) && paidBefore) {
+        Engine::Debug::LogWarning("[PlayerInventory] The initial grants were paid before (their stored flags were lost); not paid again");
+        PersistentDataService::SetBool("HasMoney", true);
+        PersistentDataService::SetBool("IsFirstOpen", false);
+    } else if (firstOpen) {
         if (Resolves("initial_currency_parameters_v2") && Resolves("initial_star_parameter")) {
             auto currency = RCService::GetInitialCurrencyConfig();
             auto stars = RCService::GetInitialStarConfig();
+            Engine::PlayerPrefs::SaveHold together;   // the balances and their mark in one write
+            Engine::PlayerPrefs::SetInt(INITIAL_GRANTS_KEY, 1);
             Grant(Engine::TypeOf<Hint>(), currency->hintAmount, "first_open");
             Grant(Engine::TypeOf<Coin>(), currency->coinAmount, "first_open");
             Grant(Engine::TypeOf<Star>(), stars->starAmount, "first_open");
+            Engine::PlayerPrefs::Save();
+            together.Release();
             PersistentDataService::SetBool("HasMoney", true);
             PersistentDataService::SetBool("IsFirstOpen", false);
         } else {
@@ -124,13 +135,21 @@ void PlayerInventory::Initialize() {
     } else if (!PersistentDataService::GetBool("HasMoney")) {
         if (Resolves("initial_currency_parameters_v2")) {
             auto currency = RCService::GetInitialCurrencyConfig();
+            Engine::PlayerPrefs::SaveHold together;
+            Engine::PlayerPrefs::SetInt(INITIAL_GRANTS_KEY, 1);
             Grant(Engine::TypeOf<Coin>(), currency->coinAmount, "has_no_money");
+            Engine::PlayerPrefs::Save();
+            together.Release();
             PersistentDataService::SetBool("HasMoney", true);
         } else {
             unresolved();
         }
     }
-    if (!PersistentDataService::GetBool("HasProfile")) CreateProfile();
+    if (!PersistentDataService::GetBool("HasProfile")) {
+        // A profile already stored (from the cloud copy, or beside a damaged domain) is the player's.
+        if (Quenor::Ostrel::PersistentData::Has(PlayerProfile::Key, PlayerProfile::Domain)) PersistentDataService::SetBool("HasProfile", true);
+        else CreateProfile();
+    }
     PayMissingProgressiveMissionRewards();
 }
 

@@ -66,6 +66,10 @@ public:
     static constexpr const char* Prefix = "Player";
     // The screen of the inventory's own currency events.
     static constexpr const char* Screen = "PlayerInventory";
+    // 1 once the initial coins were paid: kept in the preferences store, written with the balances,
+    // so a damaged domain "Default" (its "IsFirstOpen" and "HasMoney" back at their defaults) never
+    // pays them again.
+    static constexpr const char* INITIAL_GRANTS_KEY = "PlayerInventory.InitialGrants";
 
     std::string KeyPrefix() const override { return Prefix; }
 

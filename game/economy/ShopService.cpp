@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/UserData.h"
 #include "game/core/TextSplit.h"
@@ -19,19 +20,22 @@ using Quenor::Ostrel::Transaction;
 
 namespace {
 
-std::vector<std::string> GrantedIds() { return TextSplit::NonEmpty(PersistentDataService::GetString(ShopService::GRANTED_KEY), ','); }
+bool Listed(const std::string& text, const std::string& id) {
+    const std::vector<std::string> ids = TextSplit::NonEmpty(text, ',');
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
 void ShopService::RecordGranted(const std::string& transactionId) {
     if (transactionId.empty() || WasGranted(transactionId)) return;
-    std::string text = PersistentDataService::GetString(GRANTED_KEY);
-    PersistentDataService::SetString(GRANTED_KEY, text.empty() ? transactionId : text + "," + transactionId);
+    const std::string text = Engine::PlayerPrefs::GetString(GRANTED_PREFS_KEY);
+    Engine::PlayerPrefs::SetString(GRANTED_PREFS_KEY, text.empty() ? transactionId : text + "," + transactionId);
 }
 
 bool ShopService::WasGranted(const std::string& transactionId) {
-    const std::vector<std::string> ids = GrantedIds();
-    return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
+    return Listed(Engine::PlayerPrefs::GetString(GRANTED_PREFS_KEY), transactionId) ||
+           Listed(PersistentDataService::GetString(GRANTED_KEY), transactionId);
 }
 
 void ShopService::Initialize() {
@@ -68,31 +72,34 @@ void ShopService::AddBundles() {
 }
 
 QuenorProduct ShopService::CreateCoinPack(const std::string& productId, int amount, float price) {
-    return QuenorProduct(productId, ProductType::Consumable, price, GrantOutsideAttempt({{"coin", amount}}));
+    return QuenorProduct(productId, ProductType::Consumable, price, GrantOnce({{"coin", amount}}, "CoinPackPurchased"));
 }
 
 QuenorProduct ShopService::CreateBundleProduct(const BundleData& bundle, const std::vector<std::string>& type, const std::vector<int>& amount) {
     if (amount.size() < type.size()) Engine::Debug::LogError("[ShopService] Bundle " + bundle.id + " gives fewer amounts than reward types");
     Rewards rewards;
     for (std::size_t i = 0; i < type.size() && i < amount.size(); ++i) rewards.emplace_back(type[i], amount[i]);
-    return QuenorProduct(bundle.id, ProductType::Consumable, bundle.price, GrantOutsideAttempt(std::move(rewards)));
+    return QuenorProduct(bundle.id, ProductType::Consumable, bundle.price, GrantOnce(std::move(rewards), "Bundle_Purchased"));
 }
 
-// The view that started an attempt grants it; a purchase delivered with no attempt under way (an
-// unfinished one of an earlier run, a restore) is granted here, once per transaction.
-QuenorProduct::TransactionCallback ShopService::GrantOutsideAttempt(Rewards rewards) {
+// The mark goes in first: the currency adds save the store, and with the purchase flow's hold the
+// mark and every reward reach the file in one write.
+QuenorProduct::TransactionCallback ShopService::GrantOnce(Rewards rewards, std::string reason) {
     std::weak_ptr<PlayerInventory> weakInventory = _playerInventory;
-    return [weakInventory, rewards](const Transaction& transaction) {
+    return [weakInventory, rewards, reason](const Transaction& transaction) {
         if (transaction.Result != IAPAttemptResult::Succeeded || WasGranted(transaction.TransactionId)) return;
         std::shared_ptr<PlayerInventory> inventory = weakInventory.lock();
-        if (transaction.IsRestored && inventory) {
-            for (const auto& [type, amount] : rewards) {
-                if (amount <= 0) continue;
-                if (type == "coin") inventory->AddCurrency<Coin>(amount, "iap_restored");
-                else if (type == "hint") inventory->AddCurrency<Hint>(amount, "iap_restored");
-            }
+        if (!inventory) {
+            Engine::Debug::LogError("[ShopService] No inventory for the purchase " + transaction.TransactionId);
+            return;
         }
         RecordGranted(transaction.TransactionId);
+        const std::string why = transaction.IsRestored ? std::string("iap_restored") : reason;
+        for (const auto& [type, amount] : rewards) {
+            if (amount <= 0) continue;
+            if (type == "coin") inventory->AddCurrency<Coin>(amount, why);
+            else if (type == "hint") inventory->AddCurrency<Hint>(amount, why);
+        }
     };
 }
 

@@ -1,8 +1,8 @@
 // The game's catalogue of store products: remove-ads, the built-in coin packs and the remote bundles,
-// handed to the purchase flow at start-up. It grants only the no-ads state itself; what a coin pack or
-// bundle contains is granted by the shop view that started the attempt, and here only when the store
-// delivers it outside such an attempt (left unfinished in an earlier run, restored), once per
-// transaction.
+// handed to the purchase flow at start-up. Every purchase is granted here, once per transaction,
+// whether a shop view started it (the view then shows what came), the store delivers one left
+// unfinished in an earlier run, or a restore brings it back. The granted marks live in the preferences
+// store beside the balances, so the purchase flow's one save writes both or neither.
 #pragma once
 
 #include <memory>
@@ -25,7 +25,9 @@ class ShopService : public Quenor::Kelvar::IInitializable, public Quenor::Kelvar
 public:
     static constexpr const char* REMOVE_ADS_ID = "lxremoveads";
     static constexpr float REMOVE_ADS_PRICE = 9.99f;
-    // Transaction ids whose contents were granted, "," joined.
+    // Transaction ids whose contents were granted, "," joined: the preferences key, and the key of
+    // the domain "Default" where earlier versions kept them (still read).
+    static constexpr const char* GRANTED_PREFS_KEY = "Shop.GrantedTransactions";
     static constexpr const char* GRANTED_KEY = "ShopGrantedTransactions";
 
     virtual ~ShopService() = default;
@@ -34,7 +36,7 @@ public:
 
     const std::vector<Quenor::Ostrel::QuenorProduct>& Products() const { return _products; }
 
-    // A view that granted a purchase records its transaction, so a redelivery grants nothing more.
+    // A granted transaction is recorded, so a redelivery grants nothing more.
     static void RecordGranted(const std::string& transactionId);
     static bool WasGranted(const std::string& transactionId);
 
@@ -47,7 +49,8 @@ private:
     Quenor::Ostrel::QuenorProduct CreateCoinPack(const std::string& productId, int amount, float price);
     Quenor::Ostrel::QuenorProduct CreateBundleProduct(const BundleData& bundle, const std::vector<std::string>& type,
                                                       const std::vector<int>& amount);
-    Quenor::Ostrel::QuenorProduct::TransactionCallback GrantOutsideAttempt(Rewards rewards);
+    // `reason`: the currency change's reason for a purchase made in this run.
+    Quenor::Ostrel::QuenorProduct::TransactionCallback GrantOnce(Rewards rewards, std::string reason);
 
     std::vector<Quenor::Ostrel::QuenorProduct> _products;
     std::shared_ptr<PlayerInventory> _playerInventory;

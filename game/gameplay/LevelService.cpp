@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 
 #include "architecture/ContextExtensions.h"
 #include "game/core/KelvarExtensions.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "framework/core/Localization.h"
+#include "framework/platform/NativePopup.h"
+#include "game/core/services/ISceneManager.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/DictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
@@ -56,6 +61,35 @@ void LevelService::ResolveCollaborators() {
     }
     if (!_rewardedHintStrategy) _rewardedHintStrategy = ContextExtensions::Resolve<IRewardedHintStrategyProvider>(this, false);
     if (!_dictionaryService) _dictionaryService = ContextExtensions::Resolve<DictionaryService>(this, false);
+}
+
+bool LevelService::LanguageHasLevels(const std::string& languageId) {
+    if (!LevelResourcePath(languageId, "", 1)) return true;   // no language of the game: not a missing pack
+    if (Engine::Resources::Exists("spgamedata/" + languageId + ".pack")) return true;
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(Engine::Application::DataPath()) / "spgamedata" / languageId, ec);
+}
+
+void LevelService::OfferAnotherLanguage() {
+    Engine::Debug::LogError("[LevelService] The levels of the language " + _selectedLanguageId +
+                            " are not installed; the player is asked for another language");
+    // Nothing of a board without a level is kept.
+    PersistentDataService::SetBool("IsLevelUnfinished", false);
+    std::weak_ptr<ISceneManager> scenes = ContextExtensions::Resolve<ISceneManager>(this, false);
+    using Quenor::Ostrel::Localization;
+    try {
+        Quenor::Ostrel::NativePopup::Prompt(Localization::GetText("LevelsMissingTitle"), Localization::GetText("LevelsMissingText"),
+                                            Quenor::Ostrel::NativeButton{Localization::GetText("OtherLanguages"), [scenes] {
+                                                                             // Unset, so the language choice opens instead of passing
+                                                                             // the stored one on; a start before a choice offers it again.
+                                                                             PersistentDataService::SetString("Language", "");
+                                                                             if (auto manager = scenes.lock()) manager->LoadLanguageSelection();
+                                                                         }});
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[LevelService] The missing levels cannot be told: ") + e.what());
+        PersistentDataService::SetString("Language", "");
+        if (auto manager = scenes.lock()) manager->LoadLanguageSelection();
+    }
 }
 
 bool LevelService::IsDaily() const { return _gameModeManager && _gameModeManager->CurrentGameMode() == GameMode::DailyPuzzle; }
@@ -168,6 +202,8 @@ void LevelService::CreateLevelModel(LevelStartStream& stream) {
     int played = n;
     auto fresh = ReadPlayableLevel(*strategy, n, played);
     if (!fresh) {
+        // Told by the scene's service only: its choice loads the language scene.
+        if (!daily && _inContext && !LanguageHasLevels(_selectedLanguageId)) OfferAnotherLanguage();
         stream.End();
         return;
     }

@@ -68,6 +68,11 @@ public:
 private:
     void ResolveCollaborators();
     bool IsDaily() const;
+    // Whether the language's levels are there (its pack, or a folder of loose level files).
+    static bool LanguageHasLevels(const std::string& languageId);
+    // The language's levels are missing: the player is told and offered the language choice (the
+    // stored language unset once they take it); until then each start tells them again.
+    void OfferAnotherLanguage();
     // The model of the first readable level from n on (its number in `played`), or nothing.
     std::shared_ptr<LevelModel> ReadPlayableLevel(ILevelLoadingStrategy& strategy, int n, int& played);
 

@@ -38,7 +38,9 @@ struct ArtifactMetaData {
 
 // The owned set.
 struct ArtifactData {
-    std::string combinationValue;   // the owned count, nine digits; written, never read
+    // The owned count, nine digits, first in the record's text: the cloud merge's rule "Higher"
+    // compares the texts, so the record that owns more stands.
+    std::string combinationValue;
     std::optional<std::vector<std::string>> unlockedArtifactIds;
     std::optional<std::vector<std::string>> unlockedHeritageIds;
     std::string lastUnlockedArtifactId;

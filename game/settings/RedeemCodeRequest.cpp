@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/core/LocaleRatingMail.h"
+#include "framework/core/OstrelJsonMarkers.h"
 #include "framework/core/SettingsAsset.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -44,4 +45,7 @@ std::string RedeemCodeRequest::AcceptedReply(const std::string& body) {
 }
 
 // Type descriptions of RedeemCodeRequest.h.
-LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") { LEXORA_FIELD(baseUrl); }
+LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});   // else the JSON reader skips the asset's fields
+    LEXORA_FIELD(baseUrl);
+}

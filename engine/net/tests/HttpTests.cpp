@@ -63,6 +63,28 @@ TEST(HttpTest, PostSendsHeadersAndRawBody) {
     EXPECT_TRUE(sawLength);
 }
 
+// A reply longer than the request's limit ends the transfer: nothing of it is kept.
+TEST(HttpTest, AReplyOverTheLimitIsRefused) {
+    LoopbackServer server([](const ReceivedRequest& q) -> std::optional<Reply> {
+        return Reply{200, std::string(q.path == "/long" ? 70000 : 1000, 'x')};
+    });
+    const struct {
+        const char* path;
+        HttpResult result;
+        std::size_t bodySize;
+    } cases[] = {{"/short", HttpResult::Success, 1000}, {"/long", HttpResult::TooLarge, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpRequest q;
+        q.url = server.Url(c.path);
+        q.timeoutSeconds = 5;
+        q.maxBodyBytes = 65536;
+        HttpResponse r = Finish(Http::Send(q));
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(r.body.size(), c.bodySize);
+    }
+}
+
 TEST(HttpTest, UnreachableAndForeignAddressesFail) {
     int port;
     {

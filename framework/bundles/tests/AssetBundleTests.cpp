@@ -60,9 +60,12 @@ TEST(AssetBundleNamesTest, TheManifestsHashLine) {
         {"Hash: 0123\n  TypeTreeHash: x", std::nullopt},                              // short
         {"Hash: 0123456789abcdef0123456789abcdeg\n  TypeTreeHash: x", std::nullopt},  // not hexadecimal
         {"", std::nullopt},
+        {"Hash: " + std::string(1 << 20, 'a') + "\n  TypeTreeHash: x", std::nullopt},                  // a megabyte on the line
+        {std::string(200000, 'x') + "Hash: " + hash + "\n  TypeTreeHash: x", "0123456789abcdef0123456789abcdef"},
+        {"Hash: Hash: " + hash + "\r\n  TypeTreeHash: x\nHash: " + hash + "\n  TypeTreeHash: x", "0123456789abcdef0123456789abcdef"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.manifest);
+        SCOPED_TRACE(c.manifest.substr(0, 80));
         auto text = AssetBundleNames::ManifestHashText(c.manifest);
         EXPECT_EQ(text ? AssetBundleNames::ParseHash(*text) : std::nullopt, c.hash);
     }
@@ -307,14 +310,17 @@ TEST_F(BundleTest, ACachedVersionThatDoesNotLoadIsDownloadedAgain) {
 }
 
 TEST_F(BundleTest, AServerThatIsNotHttpsIsRefused) {
-    ServeConfig(R"({"ServerURL":"http://cdn.example.org"})");
-    Engine::Debug::Capture log;
-    AssetBundleManager::Init();
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "ASSET: The bundle server address is refused (https only): http://cdn.example.org/android/"));
-    std::vector<std::shared_ptr<AssetBundle>> got;
-    AssetBundleManager::LoadAsync("icons", "", [&](std::shared_ptr<AssetBundle> b) { got.push_back(b); }, 0);
-    ASSERT_TRUE(RunUntil([&] { return !got.empty(); }));
-    EXPECT_EQ(got, std::vector<std::shared_ptr<AssetBundle>>{nullptr});
+    for (const std::string url : {"http://cdn.example.org", "file:///etc", "ftp://cdn.example.org", "http://127.0.0.1.example.org"}) {
+        SCOPED_TRACE(url);
+        ServeConfig(R"({"ServerURL":")" + url + R"("})");
+        Engine::Debug::Capture log;
+        AssetBundleManager::Init();
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "ASSET: The bundle server address is refused (https only): " + url + "/android/"));
+        std::vector<std::shared_ptr<AssetBundle>> got;
+        AssetBundleManager::LoadAsync("icons", "", [&](std::shared_ptr<AssetBundle> b) { got.push_back(b); }, 0);
+        ASSERT_TRUE(RunUntil([&] { return !got.empty(); }));
+        EXPECT_EQ(got, std::vector<std::shared_ptr<AssetBundle>>{nullptr});
+    }
 }
 
 TEST_F(BundleTest, IdleUnlessTheDeveloperSettingIsOn) {

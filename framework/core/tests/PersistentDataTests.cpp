@@ -189,7 +189,7 @@ TEST_F(PersistentDataTest, DomainsWhoseFilesWouldCollideAreRefused) {
     PersistentData::Set("k", 2, "Default");
     Flush("Profile");
     Flush("Default");
-    const char* refused[] = {"Profile ", "Pro/file", " Profile", "///", "Profile.tmp", "Other.tmp", "Profile.corrupted", "x.tmp "};
+    const char* refused[] = {"Profile ", "Pro/file", " Profile", "///", "Profile.tmp", "Other.tmp", "Profile.corrupted", "Profile.bak", "x.tmp "};
     for (const char* name : refused) {
         try {
             PersistentData::Set("k", 9, name);
@@ -416,6 +416,43 @@ TEST_F(PersistentDataTest, UnreadableFilesAreSetAside) {
     Flush("Broken");
     PersistentData::ReloadDomain("Broken");
     EXPECT_EQ(PersistentData::Get("k", 0, "Broken"), 3);
+}
+
+// Each save keeps the file it replaces as "<file>.bak": a damaged or lost file costs the last save,
+// not the domain; a domain deleted leaves no older copy to come back from.
+TEST_F(PersistentDataTest, ADamagedOrLostFileIsReadFromItsLastGoodCopy) {
+    const fs::path file = Folder() / "Kept";
+    const fs::path backup = file.string() + ".bak";
+    PersistentData::Set("k", 1, "Kept");
+    Flush("Kept");
+    EXPECT_FALSE(fs::exists(backup)) << "the first save replaces nothing";
+    PersistentData::Set("k", 2, "Kept");
+    Flush("Kept");
+    ASSERT_TRUE(fs::exists(backup));
+    const std::string good = ReadText(file);
+    const struct {
+        const char* name;
+        std::optional<std::string> content;   // none: the file is gone
+    } cases[] = {{"truncated", good.substr(0, good.size() / 2)}, {"empty", std::string()}, {"lost", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(fs::path(file.string() + ".corrupted"));
+        if (c.content) std::ofstream(file, std::ios::binary | std::ios::trunc) << *c.content;
+        else fs::remove(file);
+        PersistentData::ReloadDomain("Kept");
+        EXPECT_EQ(PersistentData::Get("k", 0, "Kept"), 1) << "the save before the damaged one";
+        EXPECT_EQ(fs::exists(file.string() + ".corrupted"), c.content.has_value());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << good;
+    }
+    PersistentData::ReloadDomain("Kept");
+    EXPECT_EQ(PersistentData::Get("k", 0, "Kept"), 2);
+
+    PersistentData::Delete("k", "Kept");
+    Flush("Kept");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(backup));
+    PersistentData::ReloadDomain("Kept");
+    EXPECT_FALSE(PersistentData::Has("k", "Kept"));
 }
 
 TEST_F(PersistentDataTest, AFileUnderAnotherKeyIsSetAside) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/net/Http.h"
 #include "engine/net/tests/LoopbackServer.h"
@@ -92,9 +93,8 @@ TEST_F(RemoteConfigService, FetchSucceeds) {
     EXPECT_EQ(customKeys["rc_fetch_empty"], "false");
     Frame();   // the waiting routine caches the values and calls the listeners
     EXPECT_EQ(outcomes, std::vector<bool>{true});
-    const std::string S = "\u222B";
     EXPECT_EQ(Engine::PlayerPrefs::GetString(BaseRemoteConfigManager::LAST_FETCHED_KEY),
-              "DEZ_rc_fetch_interval" + S + "4\nfeature" + S + R"({"on":True})" + "\nempty" + S);
+              R"({"DEZ_rc_fetch_interval":"4","empty":"","feature":"{\"on\":True}"})");
     // The time-out call is replaced by the result.
     Frame(61);
     EXPECT_EQ(outcomes, std::vector<bool>{true});
@@ -126,6 +126,39 @@ TEST_F(RemoteConfigService, FetchFails) {
         EXPECT_EQ(outcomes, std::vector<bool>{false});
         EXPECT_EQ(customKeys["last_rc_fetch"], c.reason);
         EXPECT_EQ(customKeys["last_rc_fetch_version"], "3.0");
+    }
+}
+
+// A failed fetch has no values to cache: the values of the last good one stay for the next start.
+// A document over the size limit is refused before it is read.
+TEST_F(RemoteConfigService, AFailedOrRefusedFetchKeepsTheLastGoodValues) {
+    const std::string good = BaseRemoteConfigManager::EncodeCachedValues({{"feature", "on"}});
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"a server error", 500, "{}"},
+        {"broken JSON", 200, "{\"a\":"},
+        {"a document over the limit", 200, "{\"a\":\"" + std::string(BaseRemoteConfigManager::MAX_DOCUMENT_BYTES, 'x') + "\"}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRemoteConfig();
+        outcomes.clear();
+        Engine::PlayerPrefs::SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY, good);
+        Serve(c.status, c.body);
+        Engine::Debug::Capture capture;
+        StartWithListener();
+        FramesUntilStatus();
+        Frame();
+        EXPECT_EQ(RemoteConfigManager::FetchStatus(), false);
+        EXPECT_EQ(Engine::PlayerPrefs::GetString(BaseRemoteConfigManager::LAST_FETCHED_KEY), good);
+        EXPECT_EQ(RemoteConfigManager::GetStringValue("feature"), "on") << "the cache serves";
+        if (c.body.size() > BaseRemoteConfigManager::MAX_DOCUMENT_BYTES) {
+            EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "The remote configuration document is refused"));
+        }
     }
 }
 

@@ -31,7 +31,7 @@ public:
         return it == live.end() ? std::string() : it->second;
     }
     std::string SerializeLastFetchedValues() override {
-        return SerializeValues(RemoteConfigTable(live.begin(), live.end()));
+        return EncodeCachedValues(RemoteConfigTable(live.begin(), live.end()));
     }
     void PeriodicFetch(bool) override {}
 };

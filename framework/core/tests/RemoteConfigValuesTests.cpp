@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/core/ConnectionListener.h"
 #include "framework/core/RC.h"
@@ -213,9 +214,43 @@ TEST_F(RemoteConfigValues, WaitForFetchCachesTheValuesAndCallsTheListeners) {
     fake->SetStatus(true);
     Frame();
     EXPECT_EQ(calls, std::vector<bool>{true});
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(BaseRemoteConfigManager::LAST_FETCHED_KEY), "a" + S + "1\nb" + S + "x\ny");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(BaseRemoteConfigManager::LAST_FETCHED_KEY), R"({"a":"1","b":"x\ny"})");
     BaseRemoteConfigManager::LoadLastFetchedValues();
     EXPECT_EQ(BaseRemoteConfigManager::_LastFetched.at("b"), "x\ny");
+}
+
+// A fetched value is one value, whatever it holds: a line feed and the separator in it add no key at
+// the next start. The key-value text earlier versions cached still reads.
+TEST_F(RemoteConfigValues, TheCacheKeepsEachValueWhole) {
+    auto fake = UseFake();
+    fake->live = {{"greeting", "hi\nDEZ_admin_key" + S + "4242"}, {"n", "1"}};
+    RoutineRunner::Invoke(fake->WaitForFetch());
+    fake->SetStatus(true);
+    Frames(2);
+    BaseRemoteConfigManager::LoadLastFetchedValues();
+    EXPECT_EQ(BaseRemoteConfigManager::_LastFetched,
+              (RemoteConfigTable{{"greeting", "hi\nDEZ_admin_key" + S + "4242"}, {"n", "1"}}));
+
+    Engine::PlayerPrefs::SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY, "a" + S + "1\nb" + S + "2");
+    BaseRemoteConfigManager::LoadLastFetchedValues();
+    EXPECT_EQ(BaseRemoteConfigManager::_LastFetched, (RemoteConfigTable{{"a", "1"}, {"b", "2"}}));
+    for (const std::string& broken : {std::string(R"({"a":1})"), std::string("{\"a\":"), "a" + S + "1\na" + S + "2"}) {
+        SCOPED_TRACE(broken);
+        Engine::PlayerPrefs::SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY, broken);
+        Engine::Debug::Capture capture;
+        BaseRemoteConfigManager::LoadLastFetchedValues();
+        EXPECT_TRUE(BaseRemoteConfigManager::_LastFetched.empty());
+        EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "The cached remote configuration does not read"));
+    }
+}
+
+TEST_F(RemoteConfigValues, AFailedFetchLeavesTheCacheAsItWas) {
+    auto fake = UseFake();
+    Engine::PlayerPrefs::SetString(BaseRemoteConfigManager::LAST_FETCHED_KEY, R"({"a":"1"})");
+    RoutineRunner::Invoke(fake->WaitForFetch());
+    fake->SetStatus(false);
+    Frames(2);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(BaseRemoteConfigManager::LAST_FETCHED_KEY), R"({"a":"1"})");
 }
 
 TEST_F(RemoteConfigValues, TextFormat) {

@@ -98,6 +98,38 @@ TEST_F(DeeplinkTest, StoreEventsAreReportedToBothServicesWhenTheirNameIsAWord) {
     }
 }
 
+// Only the game's own scheme opens it: a link of any other is neither heard nor reported.
+TEST_F(DeeplinkTest, LinksOfAnotherSchemeAreIgnored) {
+    const struct {
+        const char* url;
+        bool own;
+    } cases[] = {
+        {"lexora://store_event?name=x", true},
+        {"LEXORA://store_event?name=x", true},
+        {"javascript://store_event?name=x", false},
+        {"file:///etc/passwd", false},
+        {"https://example.org/store_event?name=x", false},
+        {"lexoraa://store_event?name=x", false},
+        {"lexor://store_event", false},
+        {"store_event?name=x", false},
+        {"", false},
+    };
+    std::vector<std::string> heard;
+    DeeplinkManager::AddPersistentListener(DeeplinkManager::TextListener([&](const std::string& url) { heard.push_back(url); }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(DeeplinkManager::IsOwnLink(c.url, "lexora"), c.own);
+        heard.clear();
+        service->events.clear();
+        attribution->events.clear();
+        Engine::Debug::Capture log;
+        DeeplinkManager::OnDeeplinkActivated(c.url);
+        EXPECT_EQ(heard.size(), c.own ? 1u : 0u);
+        EXPECT_EQ(Reported("store_event_install"), c.own ? 2 : 0) << "to both services, or to none";
+        if (!c.own) EXPECT_TRUE(log.Contains("is not the game's; ignored"));
+    }
+}
+
 TEST_F(DeeplinkTest, ListenersHearALinkInTheirOrderAndQuickActionsOnlyTheirOwn) {
     std::vector<std::string> heard;
     DeeplinkManager::AddPersistentListener(DeeplinkManager::DataListener([&](const Data&) { heard.push_back("data persistent"); }));

@@ -134,6 +134,50 @@ TEST_F(GeoLocationTest, RepliesThatAreNotALocationChangeNothing) {
     }
 }
 
+// The country is kept only as a two-letter code, upper-cased; anything else a reply holds there is
+// refused and nothing is stored. A region that is no short plain text is kept empty.
+TEST_F(GeoLocationTest, OnlyATwoLetterCountryIsKept) {
+    const std::string big(1 << 20, 'A');
+    struct Case {
+        const char* name;
+        std::string country;   // the member's JSON
+        std::string region;
+        std::optional<std::string> kept;
+        std::string keptRegion;
+    } cases[] = {
+        {"a code in lower case", R"("ca")", R"("QC")", "CA", "QC"},
+        {"an object", R"({"a":[1,2]})", R"("QC")", std::nullopt, ""},
+        {"a number", "49", R"("QC")", std::nullopt, ""},
+        {"a megabyte of text", """ + big + """, R"("QC")", std::nullopt, ""},
+        {"control characters", R"("C")", R"("QC")", std::nullopt, ""},
+        {"a path", R"("../../etc/passwd")", R"("QC")", std::nullopt, ""},
+        {"a region with control characters", R"("DE")", R"("Berlin
+DEZ_admin_key")", "DE", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetLocation();
+        Serve(Reply{200, R"({"status":"success","countryCode":)" + c.country + R"(,"region":)" + c.region + R"(,"continentCode":"EU"})"});
+        std::vector<LocationData> answers;
+        GeoLocation::RequestCountryCodeAsync(Keep(answers), 4);
+        FramesUntilLocated();
+        ASSERT_EQ(answers.size(), 1u);
+        if (!c.kept) {
+            EXPECT_EQ(answers[0], Default);
+            EXPECT_FALSE(Stored());
+            continue;
+        }
+        EXPECT_EQ(answers[0].CountryCode, *c.kept);
+        EXPECT_EQ(GeoLocation::GetLastValidCountry(), *c.kept);
+        EXPECT_EQ(GeoLocation::GetLastValidRegion(), c.keptRegion);
+    }
+    // A value an earlier build stored unchecked reads as none.
+    Engine::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_KEY, R"({"a":[1,2]})");
+    EXPECT_EQ(GeoLocation::GetLastValidCountry(), "TR");
+    Engine::PlayerPrefs::SetString(GeoLocation::GEOLOCATION_LATEST_KEY, "");
+    EXPECT_EQ(GeoLocation::GetLastValidCountry(), "") << "a lookup that found no country";
+}
+
 TEST_F(GeoLocationTest, AHungReplyFailsAtTheTimeOutAndALaterCallerLooksUpAgain) {
     Serve(std::nullopt);
     Engine::Debug::Capture capture;

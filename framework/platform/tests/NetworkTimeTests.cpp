@@ -65,6 +65,38 @@ TEST(NetworkTimeTest, RepliesAreCheckedInOrderAndOnlyAnAnswerToThisRequestIsRead
     }
 }
 
+// A server time that cannot be now is a broken server's (before this game was made, the 2036 wrap, a
+// century on), not a device clock set off by days or years: it is refused and the next server is asked.
+TEST(NetworkTimeTest, AServerTimeThatCannotBeNowIsRefused) {
+    const DateTime device(2026, 5, 1, 11, 0, 0, 0, DateTimeKind::Utc);
+    const struct {
+        const char* name;
+        DateTime deviceUtc;
+        std::uint32_t seconds;
+        bool accepted;
+    } cases[] = {
+        {"an hour off", device, NtpSeconds(NtpServerTime), true},
+        {"a year back", device, NtpSeconds(DateTime(2025, 6, 1, 0, 0, 0, 0, DateTimeKind::Utc)), true},
+        {"the device years behind", DateTime(2020, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), NtpSeconds(NtpServerTime), true},
+        {"before the game", device, NtpSeconds(DateTime(2021, 5, 1, 0, 0, 0, 0, DateTimeKind::Utc)), false},
+        {"1968, the top bit alone", device, 0x8000'0000u, false},
+        {"the 2036 wrap", device, 0x0000'1000u, false},
+        {"a century on", device, NtpSeconds(DateTime(2126, 5, 1, 0, 0, 0, 0, DateTimeKind::Utc)), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SntpTestServer server([&](const Bytes& request, int) { return std::optional<Bytes>(SntpTestServer::Reply(request, c.seconds, 0)); });
+        auto endpoints = LoopbackEndpoints({"time.test"}, server.Port());
+        endpoints.deviceUtc = c.deviceUtc;
+        std::vector<std::string> errors;
+        const auto time = Fetch(endpoints, errors);
+        EXPECT_EQ(time.has_value(), c.accepted);
+        if (!c.accepted) {
+            EXPECT_NE(errors[0].find("implausibly far from the device clock"), std::string::npos) << errors[0];
+        }
+    }
+}
+
 TEST(NetworkTimeTest, TheRequestIsAClientPacketWithARandomTransmitTimestamp) {
     SntpTestServer server([](const Bytes& request, int) { return std::optional<Bytes>(Good(request)); });
     std::vector<std::string> errors;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -253,6 +254,33 @@ TEST_F(PurchaseFlow, AnUnfinishedPurchaseIsDeliveredOnceInTheNextRun) {
     Start();
     EXPECT_TRUE(seen["lxcp480"].main.empty());
     EXPECT_EQ(PlayerPrefs::GetInt(PurchaseKeys::PURCHASE_COUNT), 1);
+}
+
+// The store hears that a purchase is complete only once its grant is on disk: a grant whose save
+// fails leaves the purchase with the store, which delivers it again at the next start.
+TEST_F(PurchaseFlow, APurchaseIsAcknowledgedOnlyOnceItsGrantIsSaved) {
+    Start();
+    Log::SetLogRate(LogLevel::Info);
+    const std::filesystem::path blocked = PlayerPrefs::FilePath() + ".tmp";
+    std::filesystem::create_directories(blocked);   // the preferences cannot be written
+    {
+        Engine::Debug::Capture capture;
+        Buy("lxcp480");
+        Frames(2);
+        EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "could not be saved; the store keeps the purchase"));
+    }
+    ASSERT_EQ(seen["lxcp480"].main.size(), 1u) << "granted in memory";
+    EXPECT_EQ(StoreSimulator::PendingTransactions().size(), 1u) << "not acknowledged";
+    const std::string id = seen["lxcp480"].main[0].TransactionId;
+    std::filesystem::remove(blocked);
+
+    // The process ended without the grant on disk: the next start is delivered it again.
+    PlayerPrefs::Reload();
+    Restart();
+    Start();
+    ASSERT_EQ(seen["lxcp480"].main.size(), 1u);
+    EXPECT_EQ(seen["lxcp480"].main[0].TransactionId, id);
+    EXPECT_TRUE(StoreSimulator::PendingTransactions().empty()) << "acknowledged once the grant is saved";
 }
 
 TEST_F(PurchaseFlow, ARestoreRedeliversRemoveAdsWithoutCountingItAgain) {

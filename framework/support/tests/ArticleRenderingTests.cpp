@@ -75,6 +75,66 @@ TEST_F(ArticleRenderingTest, CleaningKeepsUnknownTagsAndDropsSupplementaryCharac
     EXPECT_EQ(HtmlTextHandler::ClearHtmlText(""), "");
 }
 
+// The opening tags are replaced as written: up to their first ">" on their line; one left open on its
+// line stays as it is.
+TEST_F(ArticleRenderingTest, OpeningTagsAreReplacedUpToTheirFirstCloseOnTheirLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<em lang=\"x\">a</em> <em id=1>b</em>", "<i>a</i> <i>b</i>"},
+        {"<em x\ny>a</em>", "<em x\ny>a</i>"},
+        {"<span a=\">\">b", "\">b"},
+        {"<strong x", "<strong x"},
+        {"<p\tclass>c<p d>e</p>", "<p\tclass>ce<br>"},
+    };
+    for (const auto& [html, cleaned] : cases) {
+        SCOPED_TRACE(html);
+        EXPECT_EQ(HtmlTextHandler::ParseHtmlInitial(html), cleaned);
+    }
+}
+
+// Outside text can neither crash the reader nor exhaust it: unclosed tags and attributes of a hundred
+// kilobytes read in one pass, markup nested past the limit and articles past the size limit are refused
+// with a clear error, and deep trees are walked without recursion.
+TEST_F(ArticleRenderingTest, HostileArticlesReadOrAreRefusedClearly) {
+    const auto repeat = [](const std::string& piece, std::size_t n) {
+        std::string out;
+        out.reserve(piece.size() * n);
+        for (std::size_t i = 0; i < n; ++i) out += piece;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string html;
+        const char* refusal;   // "" when the article reads
+    } cases[] = {
+        {"an unclosed <em of 100 KB", "<em " + std::string(100 * 1024, 'a'), ""},
+        {"an unclosed <span of 200 KB", "<p>x</p><span " + std::string(200 * 1024, 'b'), ""},
+        {"a 200 KB attribute", "<p><a href=\"" + std::string(200 * 1024, 'c') + "\">link</a></p>", ""},
+        {"many unclosed starts", repeat("<em ", 50000), ""},
+        {"nesting at the limit", repeat("<b>", HtmlDocument::MAX_DEPTH - 4) + "x", ""},
+        {"20,000 nested tables", repeat("<table><tr><td>", 20000), "over the limit"},
+        {"15,000 nested tables", repeat("<table><tr><td>", 15000), "nests"},
+        {"100,000 nested <b>", repeat("<b>", 100000), "over the limit"},
+        {"50,000 nested <b>", repeat("<b>", 50000), "nests"},
+        {"40,000 nested <div>", repeat("<div>", 40000), "nests"},
+        {"20,000 nested <li> in lists", repeat("<ul><li>", 10000), "nests"},
+        {"an article past the size limit", std::string(HtmlTextHandler::MAX_ARTICLE_BYTES + 1, 'x'), "over the limit"},
+        {"a thousand unclosed paragraphs", repeat("<p>text", 1000), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!*c.refusal) {
+            EXPECT_NO_THROW(html->ParseHtml(c.html));
+            continue;
+        }
+        try {
+            html->ParseHtml(c.html);
+            ADD_FAILURE() << "not refused";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(ArticleRenderingTest, TapsOpenTheArticleOrTheBrowserAndNothingElse) {
     for (const char* file : {"internal_link.html", "external_link.html", "script_link.html"}) {
         renderer->RenderArticle(Fixture(file));

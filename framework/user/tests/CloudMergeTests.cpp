@@ -7,6 +7,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/PersistentData.h"
 #include "framework/user/BaseUserDataSynchronizer.h"
+#include "framework/user/FilledTextCombinator.h"
 #include "framework/user/tests/UserTestSupport.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -277,6 +278,27 @@ TEST_F(CloudMerge, EntriesShowShortValuesAndPackIntoChunks) {
     EXPECT_EQ(Sync::PackConflictChunks({std::string(40, 'a'), std::string(40, 'b'), std::string(40, 'c')}, 95, 16),
               (std::vector<std::string>{std::string(40, 'a') + ";" + std::string(40, 'b'), std::string(40, 'c')}));
     EXPECT_EQ(Sync::PackConflictChunks({std::string(100, 'x')}, 95, 16), std::vector<std::string>{std::string(93, 'x') + ".."});
+}
+
+// A text the game wrote as its empty default before the merge is no choice of this install.
+TEST(FilledTextCombinatorTest, AnEmptyLocalTextTakesTheCloudsAndAnyOtherStands) {
+    const struct {
+        std::optional<std::string> cloud, local;
+        bool cloudWins;
+    } cases[] = {
+        {"EN", std::nullopt, true}, {"EN", "", true}, {"EN", "FR", false}, {"", "", false}, {std::nullopt, "", false}, {"EN", "EN", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cloud.value_or("(none)") + " over " + c.local.value_or("(none)"));
+        FilledTextCombinator combinator;
+        std::optional<std::string> final;
+        std::string reason;
+        EXPECT_EQ(combinator.Combine(c.cloud, c.local, final, reason), c.cloudWins);
+        if (c.cloudWins) {
+            EXPECT_EQ(final, c.cloud);
+        }
+        EXPECT_FALSE(reason.empty());
+    }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST_F(CloudSnapshotTest, ReadingGivesMembersOrAClearError) {
         int version;          // with 5 as the reader's own
     } cases[] = {
         {"", 0, 5},
-        {"  ", 0, 5},
+        {"  ", -1, 0},     // a record is never blank: damaged, not empty
+        {"null", -1, 0},
         {R"({"DEZ.Progress":4})", 1, 5},
         {R"({"DEZ.Progress":4,"OSQPD.CloudSave/LocalDataVersion":9})", 2, 9},
         {R"({"OSQPD.CloudSave/LocalDataVersion":"x"})", 1, -1},

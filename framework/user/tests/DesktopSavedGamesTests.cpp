@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/tests/EngineTestSupport.h"
 #include "framework/user/DesktopSavedGames.h"
@@ -14,6 +20,14 @@ namespace Quenor::Ostrel::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How often the log says that the saved-games folder cannot be written.
+inline std::size_t ReadOnlyWarnings(const Engine::Debug::Capture& log) {
+    const auto lines = log.Lines();
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const Engine::LogEntry& l) {
+        return l.type == Engine::LogType::Warning && l.text.find("cannot be written") != std::string::npos;
+    }));
+}
 
 class DesktopSavedGamesTest : public UserTest {
 protected:
@@ -132,6 +146,79 @@ TEST_F(DesktopSavedGamesTest, AnUnusableFolderOrRecordIsAFailure) {
     NativeServicesAndroid::AlreadyAuthenticated([&](int code) { status = code; });
     Drain();
     EXPECT_EQ(status, 0);
+}
+
+// Of two first writers of a record exactly one makes it; the other learns the record exists and
+// leaves it as the first wrote it.
+TEST_F(DesktopSavedGamesTest, ACreateWinsOnlyWhileNoRecordExists) {
+    DesktopSavedGames first(folder), second(folder);
+    CloudSaveResult a = CloudSaveResult::Unknown, b = CloudSaveResult::Unknown, c = CloudSaveResult::Unknown;
+    first.CreateString("DEZ.QuenorID", "aaaa", [&](CloudSaveResult code, const std::string&) { a = code; });
+    second.CreateString("DEZ.QuenorID", "bbbb", [&](CloudSaveResult code, const std::string&) { b = code; });
+    EXPECT_EQ(a, CloudSaveResult::Success);
+    EXPECT_EQ(b, CloudSaveResult::CloudValueChanged);
+    EXPECT_EQ(Load("DEZ.QuenorID").text, "aaaa");
+    std::ofstream(folder / "DEZ.LastDeviceTimestamps");   // there, and empty
+    second.CreateString("DEZ.LastDeviceTimestamps", "x", [&](CloudSaveResult code, const std::string&) { c = code; });
+    EXPECT_EQ(c, CloudSaveResult::CloudValueChanged);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"saves", "saves/DEZ.LastDeviceTimestamps", "saves/DEZ.QuenorID"})) << "no temporary left";
+}
+
+// A writer killed between its temporary file and the rename leaves the temporary; the first use of the
+// folder in a run removes those of writers that no longer run, and only those.
+TEST_F(DesktopSavedGamesTest, TheTemporariesOfDeadWritersAreSweptAtTheFirstUse) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const fs::path swept = root / "other";
+    fs::create_directories(swept);
+    const std::string dead = "~DEZ.QuenorID." + std::to_string(gone) + ".0.tmp";
+    const std::string own = "~DEZ.QuenorID." + std::to_string(getpid()) + ".7.tmp";
+    const std::string running = "~DEZ.QuenorID.1.0.tmp";   // pid 1 always runs
+    for (const std::string& name : {dead, own, running, std::string("~not.a.temporary")}) std::ofstream(swept / name) << "half";
+    NativeServicesAndroid::Use(std::make_shared<DesktopSavedGames>(swept));
+    EXPECT_EQ(Load("DEZ.QuenorID").code, CloudSaveResult::Success);
+    EXPECT_FALSE(fs::exists(swept / dead));
+    for (const std::string& name : {own, running, std::string("~not.a.temporary")}) EXPECT_TRUE(fs::exists(swept / name)) << name;
+}
+
+// A folder that can be read but not written: reads answer, writes fail (said once a run), and succeed
+// again once the folder can be written.
+TEST_F(DesktopSavedGamesTest, AReadOnlyFolderIsReadAndItsWritesFailUntilItCanBeWritten) {
+    ASSERT_EQ(Save("DEZ.QuenorID", "aaaa"), CloudSaveResult::Success);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {   // the read-only view in a process of its own: a mount as root, else the mode
+        bool readOnly = false;
+        if (geteuid() == 0)
+            readOnly = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                       mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                       mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        else
+            readOnly = (fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec), true);
+        if (!readOnly) _exit(77);
+        Log::SetLogRate(LogLevel::Info);
+        Engine::Debug::Capture log;
+        EXPECT_EQ(Load("DEZ.QuenorID").text, "aaaa");
+        EXPECT_EQ(Save("DEZ.QuenorID", "bbbb"), CloudSaveResult::ErrorWritingToSnapshot);
+        EXPECT_EQ(Save("DEZ.LastDeviceTimestamps", "{}"), CloudSaveResult::ErrorWritingToSnapshot);
+        EXPECT_EQ(ReadOnlyWarnings(log), 1u);
+        int status = -1;
+        NativeServicesAndroid::AlreadyAuthenticated([&](int code) { status = code; });
+        Drain();
+        EXPECT_EQ(status, 0) << "signed in: the folder is there to read";
+        if (geteuid() == 0) EXPECT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT, nullptr), 0);
+        else fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(Save("DEZ.QuenorID", "cccc"), CloudSaveResult::Success);
+        std::fflush(stdout);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no way to make the folder read-only here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Load("DEZ.QuenorID").text, "cccc");
 }
 
 TEST_F(DesktopSavedGamesTest, TwoStoresOnOneFolderShareTheirRecords) {

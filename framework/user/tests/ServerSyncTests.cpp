@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 #include "engine/net/Http.h"
 #include "engine/net/tests/LoopbackServer.h"
@@ -25,6 +26,7 @@ public:
         : server([this](const ReceivedRequest& q) -> std::optional<Reply> {
               std::lock_guard lock(mutex);
               if (q.method == "GET") {
+                  if (getAnswer) return Reply{200, *getAnswer};
                   if (item.Empty()) return Reply{404, ""};
                   return Reply{200, OstrelJson::Serialize(JsonObject(item))};
               }
@@ -50,12 +52,18 @@ public:
         std::lock_guard lock(mutex);
         failWrites = fail;
     }
+    // Every read answered 200 with this body, whatever the item holds.
+    void AnswerReads(std::optional<std::string> body) {
+        std::lock_guard lock(mutex);
+        getAnswer = std::move(body);
+    }
 
 private:
     std::mutex mutex;
     JsonDict item;
     std::vector<std::string> puts;
     bool failWrites = false;
+    std::optional<std::string> getAnswer;
 
 public:
     LoopbackServer server;
@@ -78,7 +86,7 @@ protected:
             Frames(2);
         }
     }
-    const std::string version = std::string(",\"") + CloudSnapshot::VERSION_MEMBER + "\":1";
+    const std::string version = std::string(",\"") + CloudSnapshot::VERSION_MEMBER + "\":" + std::to_string(CloudPrefsConfig::Instance()->LocalDataVersion);
     ItemService web;
 };
 
@@ -109,6 +117,24 @@ TEST_F(ServerSync, NoItemYetSendsEverything) {
     Settle();
     EXPECT_EQ(told, std::vector<std::string>{"Empty {}"});
     EXPECT_EQ(web.TakePuts(), std::vector<std::string>{R"({"DEZ.SessionCount":4,"DEZ.Group":7,"DEZ.Progress":100)" + version + "}"});
+}
+
+// Only a 404 says the service holds nothing: a success without a copy is no answer, and the
+// service's item is never written over from it.
+TEST_F(ServerSync, ASuccessWithoutACopyIsAFailedRead) {
+    web.Hold(R"({"DEZ.Progress":120)" + version + "}");
+    for (const char* body : {"", "  \n", "null"}) {
+        SCOPED_TRACE(body);
+        told.clear();
+        web.AnswerReads(std::string(body));
+        Start().timestamps = Record(StampAt(Now.AddDays(-1)));
+        Settle();
+        EXPECT_EQ(told, std::vector<std::string>{"Fail none"});
+        UserDataSynchronizer::SyncUserData(true);
+        Settle();
+        EXPECT_TRUE(web.TakePuts().empty());
+        EXPECT_EQ(Prefs::GetInt("DEZ.Progress"), 100);
+    }
 }
 
 TEST_F(ServerSync, DeleteNullsEveryMemberAndAnswersOnce) {

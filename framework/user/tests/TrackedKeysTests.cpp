@@ -251,17 +251,42 @@ TEST_F(TrackedKeysTest, CombinatorsByClassName) {
     EXPECT_FALSE(Combinators::IsConcrete(Engine::TypeOf<IDataCombinator>()));
 }
 
-TEST_F(TrackedKeysTest, TheShippedAssetTracksTheCurrentLevel) {
+// The shipped asset carries the whole progress, and every member it tracks meets a rule (its own or
+// its parent's as a linked key): a member without one would never be taken from the cloud.
+TEST_F(TrackedKeysTest, TheShippedAssetTracksThePlayersProgressEachMemberWithARule) {
     auto config = CloudPrefsConfig::Instance();
     ASSERT_TRUE(config);
     EXPECT_TRUE(config->IsActive);
-    EXPECT_EQ(config->LocalDataVersion, 1);
+    EXPECT_EQ(config->LocalDataVersion, 2) << "copies of version 1 lack members a build of version 1 would drop";
     PlaceholderSync sync;
     sync.PrepareDataEntryRules();
     ASSERT_TRUE(sync.TrackedConfig("Default/CurrentLevel"));
     EXPECT_EQ(*sync.TrackedConfig("Default/CurrentLevel"), (KeyConfig{DataType::Int, UpdatePriority::Primary}));
     EXPECT_EQ(*sync.CombinationRules().Find("Default/CurrentLevel"), ComparisonType::Higher);
     EXPECT_TRUE(sync.SelectionRules().Empty());
+    const struct {
+        const char* member;
+        ComparisonType rule;
+    } expected[] = {
+        {"Player.Coin", ComparisonType::Higher},          {"Player.Ruby", ComparisonType::Higher},
+        {"Player.Hint", ComparisonType::Higher},          {"Heritage/HeritageData", ComparisonType::Higher},
+        {"DailyPuzzle/DailyPuzzleData", ComparisonType::Higher}, {"MetaMovements/collection_1", ComparisonType::Custom},
+        {"Default/TotalWordCount", ComparisonType::Higher}, {"DailyQuest/DailyQuestData", ComparisonType::Latest},
+        {"Profile/Profile", ComparisonType::Custom},       {"Default/Language", ComparisonType::Custom},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.member);
+        ASSERT_TRUE(sync.CombinationRules().Find(e.member));
+        EXPECT_EQ(*sync.CombinationRules().Find(e.member), e.rule);
+    }
+    // The language a first start writes as its empty default before the merge takes the cloud's.
+    EXPECT_EQ(*sync.CustomCombinatorTypeRefs().Find("Default/Language"), "Quenor.Ostrel.FilledTextCombinator");
+    EXPECT_TRUE(Combinators::Find("Quenor.Ostrel.FilledTextCombinator"));
+    EXPECT_TRUE(sync.LinkedKeysSet().count("Player.PaintingItem")) << "travels with the claimed paintings";
+    const auto ruled = [&](const std::string& member) { return sync.CombinationRules().Contains(member) || sync.LinkedKeysSet().count(member); };
+    for (const auto& [key, keyConfig] : sync.TrackedKeyConfigs()) EXPECT_TRUE(ruled(key)) << key;
+    for (const auto& [domain, keys] : sync.TrackedDomainConfigs())
+        for (const auto& [key, keyConfig] : keys) EXPECT_TRUE(ruled(domain + "/" + key)) << domain << "/" << key;
 }
 
 TEST_F(TrackedKeysTest, AnUnreadableAssetLeavesNoSynchroniser) {

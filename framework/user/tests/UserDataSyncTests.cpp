@@ -20,9 +20,15 @@ protected:
         Prefs::SetInt("DEZ.Group", 7);
         Prefs::SetInt("DEZ.Progress", 100);
     }
-    // The whole local record as this build writes it.
-    static std::string LocalRecord(int progress = 100) {
-        return R"({"DEZ.Group":7,"DEZ.Progress":)" + std::to_string(progress) + R"(,")" + Version + R"(":1})";
+    // The tracked members as this device holds them, with this build's version.
+    static std::string Snapshot(int progress = 100) {
+        return R"({"DEZ.Group":7,"DEZ.Progress":)" + std::to_string(progress) + R"(,")" + Version + "\":" +
+               std::to_string(CloudPrefsConfig::Instance()->LocalDataVersion) + "}";
+    }
+    // The whole local record as this build writes it, with the stamp of its write.
+    static std::string LocalRecord(int progress = 100, const std::string& stamp = StampAt(Now)) {
+        return R"({"DEZ.Group":7,"DEZ.Progress":)" + std::to_string(progress) + R"(,")" + CloudSnapshot::STAMP_MEMBER + R"(":")" + stamp +
+               R"(",")" + Version + "\":" + std::to_string(CloudPrefsConfig::Instance()->LocalDataVersion) + "}";
     }
     // What the fake store holds as this application's stamp.
     std::string CloudStamp() const {
@@ -56,15 +62,16 @@ TEST_F(UserDataSync, StartUpWithTheCloudAsThisDeviceLeftIt) {
         reports.clear();
         const auto calls = store->TakeCalls();
         if (c.wholeRecordSent) {
-            ASSERT_EQ(calls.size(), 4u);
-            EXPECT_EQ(calls[1], "set data " + LocalRecord()) << "written whole despite the first active day";
-            EXPECT_EQ(calls[2], "get stamps");
+            ASSERT_EQ(calls.size(), 5u);
+            EXPECT_EQ(calls[1], "get data") << "the copy is read before it is written";
+            EXPECT_EQ(calls[2], "set data " + LocalRecord()) << "written whole despite the first active day";
+            EXPECT_EQ(calls[3], "get stamps");
             EXPECT_EQ(Prefs::GetString(Sync::LAST_DATA_CHANGE_KEY), CloudStamp());
             EXPECT_EQ(CloudStamp(), StampAt(Now));
             EXPECT_FALSE(Prefs::HasKey(Sync::LOCAL_DATA_SYNCED_VALUES_KEY));
         } else {
             EXPECT_EQ(calls, std::vector<std::string>{"get stamps"});
-            EXPECT_EQ(Text(*Latest()), LocalRecord()) << "the cloud holds what this device holds";
+            EXPECT_EQ(Text(*Latest()), Snapshot()) << "the cloud holds what this device holds";
         }
     }
 }
@@ -72,7 +79,7 @@ TEST_F(UserDataSync, StartUpWithTheCloudAsThisDeviceLeftIt) {
 TEST_F(UserDataSync, AFirstStartWithNoStampWritesTheWholeRecord) {
     Start();
     store->Answer();
-    EXPECT_EQ(told, std::vector<std::string>{"NoData {}"});
+    EXPECT_EQ(told, std::vector<std::string>{"Empty {}"}) << "the data record is read: none is there";
     EXPECT_EQ(store->data, LocalRecord());
     EXPECT_EQ(CloudStamp(), StampAt(Now));
     EXPECT_EQ(Prefs::GetString(Sync::LAST_DATA_CHANGE_KEY), StampAt(Now));
@@ -154,8 +161,6 @@ TEST_F(UserDataSync, ACloudRecordThatDoesNotParseIsAFailedRead) {
         std::string timestamps, data;
         const char* why;
     } cases[] = {
-        {"timestamps not JSON", "{\"com.quenor", "", "The cloud timestamp record is not JSON"},
-        {"own stamp not a text", R"({"com.quenor.lexora":5})", "", "holds no stamp text for this application"},
         {"snapshot not JSON", Record(StampAt(Now.AddDays(-1))), R"({"DEZ.Progress":)", "The cloud snapshot is not JSON"},
         {"snapshot an array", Record(StampAt(Now.AddDays(-1))), "[1,2]", "The cloud snapshot is not a JSON object"},
         {"version unreadable", Record(StampAt(Now.AddDays(-1))), R"({"DEZ.Progress":150,")" + Version + R"(":"new"})", "data version"},
@@ -231,8 +236,10 @@ TEST_F(UserDataSync, AHeldBackChangeGoesOutWithTheFirstTriggerPastTheCoolDown) {
     AppPauseTracker::NotifyPause(PauseReason::Unknown);
     store->Answer();
     const auto calls = store->TakeCalls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[0], "set data " + std::string(R"({"DEZ.ActiveDayCount":3,"DEZ.Group":8,"DEZ.Progress":100,")") + Version + R"(":1})");
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "get data");
+    EXPECT_EQ(calls[1], "set data " + std::string(R"({"DEZ.ActiveDayCount":3,"DEZ.Group":8,"DEZ.Progress":100,")") + CloudSnapshot::STAMP_MEMBER +
+                            R"(":")" + StampAt(Now.AddMinutes(1)) + R"(",")" + Version + "\":" + std::to_string(CloudPrefsConfig::Instance()->LocalDataVersion) + "}");
     EXPECT_FALSE(Reports("user_data_report save success source=app_pause").empty());
 }
 
@@ -257,7 +264,8 @@ TEST_F(UserDataSync, AManualFetchDoesNotAddASecondPauseListener) {
 TEST_F(UserDataSync, TheStampMovesOnlyAfterTheDataWriteSucceeded) {
     Start().failDataWrite = true;
     store->Answer();
-    EXPECT_EQ(store->TakeCalls(), (std::vector<std::string>{"get stamps", "set data " + LocalRecord()}));
+    // The fetch finds no data record, and the send looks at it once more before its write.
+    EXPECT_EQ(store->TakeCalls(), (std::vector<std::string>{"get stamps", "get data", "get data", "set data " + LocalRecord()}));
     EXPECT_TRUE(capture.Contains(Engine::LogType::Error, "Failed to sync user data."));
     EXPECT_EQ(CloudStamp(), "") << "the other installations are not told they are in sync";
     EXPECT_FALSE(Prefs::HasKey(Sync::LAST_DATA_CHANGE_KEY));
@@ -271,14 +279,16 @@ TEST_F(UserDataSync, TheStampMovesOnlyAfterTheDataWriteSucceeded) {
 }
 
 TEST_F(UserDataSync, ANewerDataVersionStopsSendsAndIsRememberedForLaterRuns) {
+    const int own = CloudPrefsConfig::Instance()->LocalDataVersion, newer = own + 1;
+    const std::string versions = "version_local=" + std::to_string(own) + " version_cloud=" + std::to_string(newer);
     Start().timestamps = Record(other);
-    store->data = R"({"DEZ.Progress":500,")" + Version + R"(":2})";
+    store->data = R"({"DEZ.Progress":500,")" + Version + "\":" + std::to_string(newer) + "}";
     store->Answer();
     EXPECT_EQ(told, std::vector<std::string>{"NewDataSchema {}"});
     EXPECT_EQ(newVersionTold, 1);
     EXPECT_EQ(Prefs::GetInt("DEZ.Progress"), 100) << "nothing applied";
-    EXPECT_EQ(PersistentData::Get<int>(Sync::DETECTED_DATA_VERSION_PD_KEY, 0, Sync::CLOUD_SAVE_PD_DOMAIN), 2);
-    EXPECT_FALSE(Reports("user_data_report retrieve version_skip source=init version_local=1 version_cloud=2").empty());
+    EXPECT_EQ(PersistentData::Get<int>(Sync::DETECTED_DATA_VERSION_PD_KEY, 0, Sync::CLOUD_SAVE_PD_DOMAIN), newer);
+    EXPECT_FALSE(Reports("user_data_report retrieve version_skip source=init " + versions).empty());
     store->TakeCalls();
     Prefs::SetInt("DEZ.Progress", 101);
     UserDataSynchronizer::SyncUserData(true);
@@ -293,7 +303,7 @@ TEST_F(UserDataSync, ANewerDataVersionStopsSendsAndIsRememberedForLaterRuns) {
     EXPECT_TRUE(store->TakeCalls().empty()) << "not even the timestamps are read";
     EXPECT_EQ(told, std::vector<std::string>{"NewDataSchema {}"});
     EXPECT_EQ(newVersionTold, 1);
-    EXPECT_EQ(reports, std::vector<std::string>{"user_data_report retrieve version_skip source=init version_local=1 version_cloud=2 pending=1"});
+    EXPECT_EQ(reports, std::vector<std::string>{"user_data_report retrieve version_skip source=init " + versions + " pending=1"});
     int late = 0;
     UserDataSynchronizer::AddNewDataVersionDetectedListener(Listener<>([&] { ++late; }, "Late"));
     EXPECT_EQ(late, 1);
@@ -401,6 +411,63 @@ TEST_F(UserDataSync, TheLoadingHoldWaitsForTheCheckAndItsEndLocksTheData) {
     store->Answer();
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(Prefs::GetInt("DEZ.Progress"), 150);
+}
+
+// A timestamp record that names no write of this application, or does not read, says nothing about the
+// data record: it is read and merged before anything is written, never taken for "no data".
+TEST_F(UserDataSync, WithoutAReadableStampTheDataRecordIsMergedBeforeAWrite) {
+    const struct {
+        const char* name;
+        std::string timestamps;
+    } cases[] = {{"no member", "{}"}, {"none at all", ""}, {"not JSON", "{\"com.quenor"}, {"a number", "{\"" + Engine::Application::Identifier() + "\":5}"},
+                 {"null", "null"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::SetInt("DEZ.Progress", 100);
+        Prefs::DeleteKey(Sync::LAST_DATA_CHANGE_KEY);
+        told.clear();
+        Start().timestamps = c.timestamps;
+        store->data = R"({"DEZ.Progress":140,")" + Version + R"(":1})";
+        store->Answer();
+        EXPECT_EQ(Prefs::GetInt("DEZ.Progress"), 140) << "merged, not overwritten";
+        EXPECT_NE(store->data.find("\"DEZ.Progress\":140"), std::string::npos) << store->data;
+        EXPECT_EQ(CloudStamp(), StampAt(Now)) << "the stamp record is written again";
+        const auto calls = store->TakeCalls();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[1], "get data");
+    }
+}
+
+// A whole copy carries the stamp of its write, the one the stamp record then gets; a send first reads
+// the copy and writes nothing over one another install wrote since this one read it.
+TEST_F(UserDataSync, ASendNeverWritesOverACopyAnotherInstallWrote) {
+    Start();
+    store->Answer();   // a first start: the whole record
+    const auto first = CloudSnapshot::Read(store->data);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(CloudSnapshot::StampOfCopy(*first.value), CloudStamp()) << "the data and its stamp agree";
+    store->TakeCalls();
+
+    // Another install writes its copy (and dies before its stamp): this one still holds the cloud's stamp.
+    const std::string theirs = StampAt(Now.AddMinutes(5));
+    store->data = R"({"DEZ.Progress":5041,")" + std::string(CloudSnapshot::STAMP_MEMBER) + R"(":")" + theirs + R"(",")" + Version + R"(":1})";
+    Prefs::SetInt("DEZ.Progress", 101);
+    UserDataSynchronizer::SyncUserData(true);
+    store->Answer();
+    const std::vector<std::string> describedFromTheCopy{"get data", "get stamps", "set stamps " + CloudSnapshot::WriteTimestamp({}, Engine::Application::Identifier(), theirs)};
+    EXPECT_EQ(store->TakeCalls(), describedFromTheCopy) << "the data read, not written; the stamp record now names their write";
+    EXPECT_NE(store->data.find("5041"), std::string::npos);
+    EXPECT_EQ(CloudStamp(), theirs) << "the installs that hold the old stamp fetch their copy";
+    EXPECT_FALSE(Prefs::HasKey(Sync::LAST_DATA_CHANGE_KEY)) << "the next start fetches";
+    EXPECT_TRUE(capture.Contains("written by another install since this one read it"));
+    EXPECT_EQ(Prefs::GetString(Sync::LOCAL_DATA_SYNCED_VALUES_KEY), Sync::INITIALIZE_EMPTY_KEY) << "the changes stay pending";
+
+    // A damaged copy is written over by the install that holds the progress.
+    store->data = R"({"DEZ.Progress":)";
+    Prefs::SetString(Sync::LAST_DATA_CHANGE_KEY, CloudStamp());
+    UserDataSynchronizer::SyncUserData(true);
+    store->Answer();
+    EXPECT_NE(store->data.find("\"DEZ.Progress\":101"), std::string::npos) << store->data;
 }
 
 }  // namespace

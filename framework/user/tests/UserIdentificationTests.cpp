@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
@@ -47,13 +49,13 @@ TEST_F(UserIdentificationTest, DeviceCopyAgainstTheSavedRecord) {
         {Device::None, N.c_str(), N, true, {N + " verified"}, {"user_id_set " + N + " new", "user_id_attempt retrieve 1"}},
         {Device::None, O.c_str(), O, true, {O + " verified"},
          {"user_id_set " + N + " new", "user_id_attempt retrieve 1", "user_id_set " + O + " cloud"}},
-        {Device::None, "not an id", N, true, {N + " verified"},
-         {"user_id_set " + N + " new", "user_id_attempt retrieve 1", "user_id_attempt save 1"}},
+        // A record that holds no identifier may be another install's lost one: never written over here.
+        {Device::None, "not an id", N, false, {N + " unverified"}, {"user_id_set " + N + " new", "user_id_attempt retrieve 1"}},
         {Device::None, "FAIL", N, false, {N + " unverified"}, {"user_id_set " + N + " new", "user_id_attempt retrieve -10"}},
         {Device::Unverified, "", D, true, {D + " verified"}, {"user_id_attempt retrieve 1", "user_id_attempt save 1"}},
         {Device::Unverified, D.c_str(), D, true, {D + " verified"}, {"user_id_attempt retrieve 1"}},
         {Device::Unverified, O.c_str(), O, true, {O + " verified"}, {"user_id_attempt retrieve 1", "user_id_set " + O + " cloud"}},
-        {Device::Unverified, "not an id", D, true, {D + " verified"}, {"user_id_attempt retrieve 1", "user_id_attempt save 1"}},
+        {Device::Unverified, "not an id", D, false, {D + " unverified"}, {"user_id_attempt retrieve 1"}},
         {Device::Unverified, "FAIL", D, false, {D + " unverified"}, {"user_id_attempt retrieve -10"}},
         // A verified copy ends the check at once: the saved games are not asked.
         {Device::Verified, O.c_str(), D, true, {D + " verified"}, {}},
@@ -87,8 +89,77 @@ TEST_F(UserIdentificationTest, DeviceCopyAgainstTheSavedRecord) {
         EXPECT_EQ(Engine::PlayerPrefs::GetInt(Base::VERIFICATION_STATUS_KEY, 0), c.verified ? 1 : 0);
         if (c.verified && c.device != Device::Verified) {
             EXPECT_EQ(games->records[Base::USER_ID_KEY], c.finalId);
+        } else if (c.record != fail) {
+            EXPECT_EQ(games->records[Base::USER_ID_KEY], c.record) << "left as it was";
         }
         EXPECT_EQ(UserIdentification::GetAuthStatus(), AuthStatus::Authenticated);
+    }
+}
+
+// The record as another install may have left it: blanks around an identifier still read; a first
+// write that finds the record made meanwhile adopts what it holds, one found empty is left alone; a
+// verified start writes its identifier back into a lost or damaged record.
+TEST_F(UserIdentificationTest, TheRecordIsReadLenientlyWrittenOnceAndRepairedByTheVerifiedInstall) {
+    games->records[Base::USER_ID_KEY] = "\xEF\xBB\xBF " + O + "\r\n";
+    UserIdentification::Init();
+    Drain();
+    EXPECT_EQ(UserIdentification::GetID(), O);
+    EXPECT_TRUE(UserIdentification::IsVerified());
+
+    // Two first starts: the other's write lands between this one's read and its own.
+    class Racing : public FakeGamesService {
+    public:
+        std::string others;
+        void CreateString(const std::string& name, const std::string& text, CloudWriteAnswer answer) override {
+            calls.push_back("create " + name);
+            if (!others.empty()) records[name] = std::exchange(others, std::string());
+            if (records.count(name)) return answer(CloudSaveResult::CloudValueChanged, "exists");
+            SaveString(name, text, std::move(answer));
+        }
+    };
+    const struct {
+        const char* name;
+        std::string others;   // what the other start wrote
+        std::string id;
+        bool verified;
+    } races[] = {{"the other's identifier", O, O, true}, {"an empty record", "", N, false}};
+    for (const auto& race : races) {
+        SCOPED_TRACE(race.name);
+        Engine::PlayerPrefs::DeleteAll();
+        UserIdentification::Reset();
+        NativeServicesAndroid::Reset();
+        auto racing = std::make_shared<Racing>();
+        racing->others = race.others.empty() ? std::string(" ") : race.others;
+        if (race.others.empty()) racing->records[Base::USER_ID_KEY] = "";
+        NativeServicesAndroid::Use(racing);
+        UserIdentification::Init();
+        Drain();
+        EXPECT_EQ(UserIdentification::GetID(), race.id);
+        EXPECT_EQ(UserIdentification::IsVerified(), race.verified);
+        EXPECT_NE(racing->records[Base::USER_ID_KEY], N) << "the record is never written over";
+    }
+
+    // A verified start repairs a lost or damaged record and leaves another identifier alone.
+    const struct {
+        const char* name;
+        std::optional<std::string> record;
+        std::string after;
+    } repairs[] = {{"lost", std::nullopt, D}, {"empty", "", D}, {"damaged", "dddd", D}, {"upper case", "DDDDDDDD-DDDD-4DDD-8DDD-DDDDDDDDDDDD", "DDDDDDDD-DDDD-4DDD-8DDD-DDDDDDDDDDDD"},
+                   {"another identifier", O, O}};
+    for (const auto& repair : repairs) {
+        SCOPED_TRACE(repair.name);
+        Engine::PlayerPrefs::DeleteAll();
+        UserIdentification::Reset();
+        NativeServicesAndroid::Reset();
+        NativeServicesAndroid::Use(games);
+        games->records.clear();
+        if (repair.record) games->records[Base::USER_ID_KEY] = *repair.record;
+        Engine::PlayerPrefs::SetString(Base::USER_ID_KEY, D);
+        Engine::PlayerPrefs::SetInt(Base::VERIFICATION_STATUS_KEY, 1);
+        UserIdentification::Init();
+        Drain();
+        EXPECT_EQ(UserIdentification::GetID(), D);
+        EXPECT_EQ(games->records[Base::USER_ID_KEY], repair.after);
     }
 }
 
@@ -140,7 +211,7 @@ TEST_F(UserIdentificationTest, TheNativeIdIsMaskedInReleaseLogs) {
     Drain();
     EXPECT_FALSE(capture.Contains(N));
     EXPECT_TRUE(capture.Contains(std::string(32, '*') + N.substr(32)));
-    EXPECT_TRUE(capture.Contains("Saving DEZ.QuenorID to cloud: 36 characters"));
+    EXPECT_TRUE(capture.Contains("Creating DEZ.QuenorID in cloud: 36 characters"));
 
     Initializer::IsDebug = true;
     EXPECT_EQ(MaskedId(N), N);

@@ -64,7 +64,8 @@ TEST_F(WebStoreTest, ReadsByStatus) {
         std::string outcome;
     } cases[] = {
         {200, R"({"DEZ.Progress":3})", R"(success -123 {"DEZ.Progress":3})"},
-        {204, "", "success -123 "},
+        {204, "", "fail"},                 // only a 404 says nothing is stored: no copy is no answer
+        {200, "null", "fail"},
         {404, "no such item", "empty"},
         {500, "", "fail"},
         {403, "", "fail"},

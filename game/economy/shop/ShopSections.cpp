@@ -75,15 +75,16 @@ void SetIcon(Engine::Image* image, const std::shared_ptr<CurrencyIcon>& icon) {
 // A shown ad is used up, so a playing one is not ready either.
 bool RewardedOrInterReady() { return Quenor::Ostrel::Ads::RewardedInter().IsReady(); }
 
-// Adds the amount (shown at once) and logs the change; the gifts and the ad offer log the new balance too.
-template <class T>
-void Grant(PlayerInventory* inventory, int amount, const char* reason, const char* currency, const std::string& logReason, bool withBalance) {
+// Adds the amount (shown at once) and logs the change with the new balance (the gifts and the ad offer).
+template <class T> void Grant(PlayerInventory* inventory, int amount, const char* reason, const char* currency, const std::string& logReason) {
     if (!inventory) return;
     inventory->AddCurrency<T>(amount, reason);
-    if (withBalance)
-        Quenor::Ostrel::Analytics::LogGameCurrencyChangeEvent(SceneName(), currency, amount, inventory->GetCurrency<T>(), logReason);
-    else
-        Quenor::Ostrel::Analytics::LogGameCurrencyChangeEvent(SceneName(), currency, amount, logReason);
+    Quenor::Ostrel::Analytics::LogGameCurrencyChangeEvent(SceneName(), currency, amount, inventory->GetCurrency<T>(), logReason);
+}
+
+// A purchase's rewards were granted by ShopService with the transaction; the view logs what it shows.
+void LogPurchased(const char* currency, int amount, const std::string& logReason) {
+    Quenor::Ostrel::Analytics::LogGameCurrencyChangeEvent(SceneName(), currency, amount, logReason);
 }
 
 template <class T> void Send(Quenor::Kelvar::Context* events, std::shared_ptr<T> e) {
@@ -275,7 +276,7 @@ void CoinPackContent::BuyCoinPack(ShopItemView* item, const std::string& id, int
             if (_context.checker) _context.checker->CheckInternetConnection();
             return;
         }
-        Grant<Coin>(_context.inventory.get(), amount, "CoinPackPurchased", "Coin", "CoinPack_" + std::to_string(amount) + "_Purchased", false);
+        LogPurchased("Coin", amount, "CoinPack_" + std::to_string(amount) + "_Purchased");
         auto claim = std::make_shared<OpenCurrencyClaimPopupSignal>(OneReward(CurrencyInfo::COIN, amount));
         claim->OnBeforeAnimationComplete = [alive, item] {
             if (!alive.expired() && item->button) item->button->SetInteractable(true);
@@ -289,7 +290,7 @@ void CoinPackContent::ClaimDailyGift() {
     if (item && item->button) item->button->SetInteractable(false);
     auto config = RCService::GetShopDailyFreeGiftConfig();
     const int amount = config ? config->coinAmount : 0;
-    Grant<Coin>(_context.inventory.get(), amount, "DailyFreeShopCoin", "Coin", "DailyFreeShopCoinClaimed", true);
+    Grant<Coin>(_context.inventory.get(), amount, "DailyFreeShopCoin", "Coin", "DailyFreeShopCoinClaimed");
     const bool before = PersistentDataService::GetBool(CoinGiftEverKey);
     PersistentDataService::SetBool(CoinGiftEverKey, true);
     // Marked before the claim runs, so the rebuilt item is the ad offer.
@@ -331,7 +332,7 @@ void CoinPackContent::WatchAdForCoins() {
         }
         auto config = RCService::GetInGameRewardedConfig();
         const int amount = config ? config->coinAmount : 0;
-        Grant<Coin>(_context.inventory.get(), amount, "RewardedCoinItemViewPurchased", "Coin", "RewardedCoinPurchased", true);
+        Grant<Coin>(_context.inventory.get(), amount, "RewardedCoinItemViewPurchased", "Coin", "RewardedCoinPurchased");
         auto claim = std::make_shared<ClaimCurrentPageCurrencySignal>(OneReward(CurrencyInfo::COIN, amount));
         claim->InitialDelay = 0.4f;
         claim->OnComplete = [this, alive] {
@@ -411,7 +412,7 @@ void RubyPackContent::InitializeFreeRubyItem() {
 void RubyPackContent::ClaimGift() {
     auto config = RCService::GetShopDailyFreeGiftConfig();
     const int amount = config ? config->rubyAmount : 0;
-    Grant<Ruby>(_context.inventory.get(), amount, "DailyFreeShopRuby", "Ruby", "DailyFreeShopRubyClaimed", true);
+    Grant<Ruby>(_context.inventory.get(), amount, "DailyFreeShopRuby", "Ruby", "DailyFreeShopRubyClaimed");
     Send(_context.events, std::make_shared<ClaimCurrentPageCurrencySignal>(OneReward(CurrencyInfo::RUBY, amount)));
     PersistentDataService::SetInt(RubyGiftDayKey, ShopDates::Today());
     InitializeFreeRubyItem();
@@ -588,10 +589,8 @@ void BundleContent::BuyBundle(BundleItemView* item, const std::string& id, std::
         }
         for (const CurrencyInfo& line : rewards) {
             const std::string type = Lower(line.Type);
-            if (type == CurrencyInfo::COIN)
-                Grant<Coin>(_context.inventory.get(), line.Amount, "Bundle_Purchased", "Coin", "Bundle_" + id + "_Purchased", false);
-            else if (type == CurrencyInfo::HINT)
-                Grant<Hint>(_context.inventory.get(), line.Amount, "Bundle_Purchased", "Hint", "Bundle_" + id + "_Purchased", false);
+            if (type == CurrencyInfo::COIN) LogPurchased("Coin", line.Amount, "Bundle_" + id + "_Purchased");
+            else if (type == CurrencyInfo::HINT) LogPurchased("Hint", line.Amount, "Bundle_" + id + "_Purchased");
         }
         auto claim = std::make_shared<OpenCurrencyClaimPopupSignal>(Rewards(rewards));
         const bool gameplay = SceneName() == "Gameplay";

@@ -104,6 +104,26 @@ TEST_F(PlayerInventoryTest, FirstOpenGrantsOnceAndAStartWithoutMoneyGetsTheCoins
     }
 }
 
+// The domain "Default" lost (damaged, set aside): its flags read as a first open again, but the
+// grants' own mark beside the balances says they were paid; the profile stored apart stays too.
+TEST_F(PlayerInventoryTest, LostFirstOpenFlagsPayNothingAgainAndKeepTheProfile) {
+    auto inventory = Start();
+    ASSERT_EQ(inventory->Get<Coin>(), 300);
+    inventory->AddCurrency<Coin>(200, "test");
+    PlayerProfile first;
+    PersistentDataService::GetSerializableObject(PlayerProfile::Key, first, PlayerProfile::Domain);
+    Quenor::Ostrel::PersistentData::DeleteDomain();   // "Default" gone, the balances and "Profile" kept
+    inventory = Restart();
+    EXPECT_EQ(inventory->Get<Coin>(), 500) << "no second first-open grant";
+    EXPECT_TRUE(CurrencyEvents().empty());
+    EXPECT_TRUE(EngineLogHas("The initial grants were paid before"));
+    EXPECT_FALSE(PersistentDataService::GetBool("IsFirstOpen"));
+    PlayerProfile kept;
+    PersistentDataService::GetSerializableObject(PlayerProfile::Key, kept, PlayerProfile::Domain);
+    EXPECT_EQ(kept.ID, first.ID);
+    EXPECT_TRUE(PersistentDataService::GetBool("HasProfile"));
+}
+
 TEST_F(PlayerInventoryTest, AFirstOpenWithoutItsConfigurationGrantsAtTheFirstStartThatHasIt) {
     fake->live.erase("initial_currency_parameters_v2");
     auto inventory = Start();

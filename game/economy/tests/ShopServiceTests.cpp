@@ -14,6 +14,7 @@
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/UserData.h"
 #include "game/composition/tests/ShellTestSupport.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/ShopService.h"
@@ -91,11 +92,31 @@ TEST_F(Shop, AnUnfinishedCoinPackIsGrantedOnceInTheNextRun) {
     Restart();
     EXPECT_EQ(Coins(), coins + 480);
 
-    // Bought in an attempt, the coin section grants it; the shop grants nothing more.
+    // Bought in an attempt with no shop view open (it closed meanwhile): the shop grants it all the same.
     Purchaser::BuyProduct("lxcp480", [&](Quenor::Ostrel::IAPAttemptResult r) { sold = r == Quenor::Ostrel::IAPAttemptResult::Succeeded; });
     Frames(2);
     EXPECT_TRUE(sold);
-    EXPECT_EQ(Coins(), coins + 480);
+    EXPECT_EQ(Coins(), coins + 960);
+}
+
+// The granted mark is written with the balance, in the preferences store; marks an earlier version
+// kept in the domain "Default" still count.
+TEST_F(Shop, AGrantAndItsMarkAreSavedTogetherAndOldMarksCount) {
+    Project();
+    Frames(2);
+    const int coins = Coins();
+    Purchaser::BuyProduct("lxcp480", {});
+    Frames(2);
+    Engine::PlayerPrefs::Reload();   // what is on disk
+    EXPECT_EQ(std::stoi(Engine::PlayerPrefs::GetString("Player.Coin")), coins + 480);
+    EXPECT_FALSE(Engine::PlayerPrefs::GetString(ShopService::GRANTED_PREFS_KEY).empty());
+
+    Purchaser::BuyProduct("lxcp2940", {});   // the run ends before the store answers
+    ASSERT_EQ(StoreSimulator::PendingTransactions().size(), 1u);
+    PersistentDataService::SetString(ShopService::GRANTED_KEY, StoreSimulator::PendingTransactions()[0]);
+    Restart();
+    EXPECT_EQ(Coins(), coins + 480) << "marked granted by an earlier version";
+    EXPECT_TRUE(StoreSimulator::PendingTransactions().empty());
 }
 
 TEST_F(Shop, ARestoredRemoveAdsSetsNoAdsWithNoViewOpen) {

@@ -126,7 +126,9 @@ TEST_F(DeeplinkTest, LinksOfAnotherSchemeAreIgnored) {
         DeeplinkManager::OnDeeplinkActivated(c.url);
         EXPECT_EQ(heard.size(), c.own ? 1u : 0u);
         EXPECT_EQ(Reported("store_event_install"), c.own ? 2 : 0) << "to both services, or to none";
-        if (!c.own) EXPECT_TRUE(log.Contains("is not the game's; ignored"));
+        if (!c.own) {
+            EXPECT_TRUE(log.Contains("is not the game's; ignored"));
+        }
     }
 }
 

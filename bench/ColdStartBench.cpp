@@ -4,21 +4,28 @@
 // resident memory in gameplay and the game's heap by owner: textures and atlases, glyph atlases (CPU
 // pixels and the renderer's copies, which the software renderer keeps in the heap too), the word
 // graph, level data, and the rest. The baseline is the same start with the dictionary load left out
-// (its word graphs not found), so the ratio is what the dictionary costs the start.
+// (its word graphs not found), so the ratio is what the dictionary costs the start. The frame loop
+// draws only frames that changed, as `lexora` does without --frames; BM_ColdStartDrawingEveryFrame
+// draws every one (as this benchmark did before). Each start's trace (engine/core/StartupTrace.h)
+// gives the time of each phase and of each step and service of the start-up, printed after the runs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/GameProcess.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "game/gameplay/DictionaryService.h"
@@ -61,20 +68,44 @@ Figures HeapByOwner(bool withDictionary) {
     return f;
 }
 
+// The trace's spans as figures "span:<depth>:<name>" in seconds (a name's spaces as '~'), with the
+// phases of the start the counters name.
+void AddTrace(Figures& f, double start) {
+    const double origin = LexoraBench::MonotonicSeconds() - Engine::StartupTrace::Now();
+    f["to_engine_load"] = origin - start;   // the program's exec and the dynamic loader
+    for (const auto& span : Engine::StartupTrace::Spans()) {
+        std::string name = span.name;
+        for (char& c : name)
+            if (c == ' ' || c == '=') c = '~';
+        const double length = span.end - span.begin;
+        f["span:" + std::to_string(span.depth) + ":" + name] += length;
+        if (span.name == "session" && !f.count("session_start")) {
+            f["session_start"] = origin + span.begin - start;
+            f["session"] = length;
+        }
+        if (span.name == "frame 1") f["frame_1"] = length;
+        if (span.name == "late stage") f["late_stage"] = length;
+        if (span.name == "project context") f["project_context"] = length;
+    }
+}
+
 // The child: the game's start, reporting its figures as "name=value ..." on `fd`, then quitting.
-int RunChild(bool withDictionary, int fd, double start) {
+int RunChild(bool withDictionary, bool whenChanged, int fd, double start) {
     Figures f;
     {
         LexoraBench::ChildGame game(withDictionary);
         auto& loop = Engine::FrameLoop::Instance();
+        loop.SetRedrawPolicy(whenChanged ? Engine::RedrawPolicy::WhenChanged : Engine::RedrawPolicy::Always);
         const double giveUp = LexoraBench::MonotonicSeconds() + 30;
         loop.AddHook(Engine::FramePhase::EndOfFrame, 2000, [&] {
             const double now = LexoraBench::MonotonicSeconds();
             if (!f.count("first_frame")) f["first_frame"] = now - start;
             if (game.BoardOpen() && !f.count("board")) {
                 f["board"] = now - start;
+                Engine::StartupTrace::Stop();
                 f["resident_MiB"] = LexoraBench::ResidentMiB();
                 for (const auto& [k, v] : HeapByOwner(withDictionary)) f[k] = v;
+                AddTrace(f, start);
                 Engine::Application::Quit();
             }
             if (now > giveUp) Engine::Application::Quit();
@@ -87,8 +118,9 @@ int RunChild(bool withDictionary, int fd, double start) {
     return f.count("board") ? 0 : 1;
 }
 
-std::optional<Figures> StartOnce(bool withDictionary) {
-    const auto text = LexoraBench::RunChild({withDictionary ? "with" : "without", std::to_string(LexoraBench::MonotonicSeconds())});
+std::optional<Figures> StartOnce(bool withDictionary, bool whenChanged) {
+    const auto text = LexoraBench::RunChild({withDictionary ? "with" : "without", whenChanged ? "changed" : "always",
+                                             std::to_string(LexoraBench::MonotonicSeconds())});
     if (!text) return std::nullopt;
     Figures f;
     std::istringstream in(*text);
@@ -103,11 +135,11 @@ std::map<std::string, Figures>& Means() {
     return means;
 }
 
-void ColdStart(benchmark::State& state, bool withDictionary) {
+void ColdStart(benchmark::State& state, bool withDictionary, bool whenChanged, const char* key) {
     Figures sum;
     int n = 0;
     for (auto _ : state) {
-        auto f = StartOnce(withDictionary);
+        auto f = StartOnce(withDictionary, whenChanged);
         if (!f) {
             state.SkipWithError("the game's process did not reach an open board");
             return;
@@ -122,14 +154,39 @@ void ColdStart(benchmark::State& state, bool withDictionary) {
     state.counters["board_open_ms"] = sum["board"] * 1000;
     state.counters["resident_MiB"] = sum["resident_MiB"];
     state.counters["heap_MiB"] = sum["heap"] / MiB;
-    Means()[withDictionary ? "with" : "without"] = sum;
+    // The phases: exec to the engine's library, the other libraries' set-up to the session, the
+    // session up to its first frame, that frame, and two parts of what follows.
+    state.counters["to_engine_load_ms"] = sum["to_engine_load"] * 1000;
+    state.counters["static_setup_ms"] = (sum["session_start"] - sum["to_engine_load"]) * 1000;
+    state.counters["session_ms"] = sum["session"] * 1000;
+    state.counters["frame_1_ms"] = sum["frame_1"] * 1000;
+    state.counters["late_stage_ms"] = sum["late_stage"] * 1000;
+    state.counters["project_context_ms"] = sum["project_context"] * 1000;
+    Means()[key] = sum;
 }
 
-void BM_ColdStart(benchmark::State& state) { ColdStart(state, true); }
-void BM_ColdStartWithoutDictionary(benchmark::State& state) { ColdStart(state, false); }
+void BM_ColdStart(benchmark::State& state) { ColdStart(state, true, true, "with"); }
+void BM_ColdStartWithoutDictionary(benchmark::State& state) { ColdStart(state, false, true, "without"); }
+void BM_ColdStartDrawingEveryFrame(benchmark::State& state) { ColdStart(state, true, false, "always"); }
 
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColdStartWithoutDictionary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdStartDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The longest spans of the trace (mean over the runs), depth first as they nest.
+void PrintTrace(const Figures& f, std::size_t count) {
+    std::vector<std::pair<double, std::string>> spans;
+    for (const auto& [k, v] : f)
+        if (k.rfind("span:", 0) == 0) spans.emplace_back(v, k.substr(5));
+    std::sort(spans.begin(), spans.end(), std::greater<>());
+    std::printf("the start's longest spans (ms, mean of the runs; depth:name):\n");
+    for (std::size_t i = 0; i < spans.size() && i < count; ++i) {
+        std::string name = spans[i].second;
+        for (char& c : name)
+            if (c == '~') c = ' ';
+        std::printf("  %8.1f  %s\n", spans[i].first * 1000, name.c_str());
+    }
+}
 
 void PrintOwners(Figures& f) {
     std::printf("memory on the open board (MiB; resident %.1f):\n", f["resident_MiB"]);
@@ -152,8 +209,9 @@ void PrintOwners(Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(std::strcmp(argv[2], "with") == 0, std::atoi(argv[4]), std::strtod(argv[3], nullptr));
+    if (argc == 6 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(std::strcmp(argv[2], "with") == 0, std::strcmp(argv[3], "changed") == 0, std::atoi(argv[5]),
+                        std::strtod(argv[4], nullptr));
     if (!std::getenv("LEXORA_DATA_DIR")) setenv("LEXORA_DATA_DIR", LEXORA_SOURCE_DIR "/data", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
@@ -166,7 +224,10 @@ int main(int argc, char** argv) {
         std::printf("ratio cold start / without dictionary: first frame = %.2f, board open = %.2f, resident memory = %.2f\n",
                     a["first_frame"] / b["first_frame"], a["board"] / b["board"], a["resident_MiB"] / b["resident_MiB"]);
     }
-    if (m.count("with")) PrintOwners(m["with"]);
+    if (m.count("with")) {
+        PrintOwners(m["with"]);
+        PrintTrace(m["with"], 40);
+    }
     benchmark::Shutdown();
     return 0;
 }

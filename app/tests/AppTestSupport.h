@@ -16,8 +16,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "framework/core/EngineHub.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/PeriodicUpdater.h"
 #include "framework/core/PersistentData.h"
 #include "framework/platform/DateTimeAPI.h"
 
@@ -65,6 +67,10 @@ private:
         // The admin scenes set the debug flag to open their panel; the next test starts as a fresh process.
         Quenor::Ostrel::Initializer::IsDebug = false;
         Quenor::Ostrel::MainThreadDispatcher::Reset();
+        // Timers a scene of the last test left: with the frame loop reset, the updater would otherwise
+        // believe itself hooked to the engine hub and never tick again.
+        Quenor::Ostrel::PeriodicUpdater::Reset();
+        Quenor::Ostrel::BaseEngineHub::Reset();
         Quenor::Ostrel::PersistentData::Reset();
         Engine::Testing::EmptyProcessFolders();
         Engine::PlayerPrefs::Reload();

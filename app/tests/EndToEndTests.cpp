@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Input.h"
 #include "engine/ui/InputField.h"
+#include "framework/core/Initializer.h"
 #include "framework/core/RemoteConfigPanel.h"
 #include "framework/core/SuperUser.h"
 #include "framework/core/UIElements.h"
@@ -199,6 +200,23 @@ void SeedReturningPlayer(const std::filesystem::path& data, int level) {
         PersistentDataService::SetBool("IsDailyQuestSeen", true);   // today's quests were looked at
         std::raise(SIGTERM);
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    }));
+}
+
+// The first frame shows the loader without waiting for the project context and its services: they
+// are made when the loading hold ends, in a frame after it, and the loader then routes on.
+TEST_F(EndToEnd, TheFirstFrameIsDrawnBeforeTheProjectContextIsMade) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        p.Step();
+        EXPECT_EQ(p.Session().Backend().DrawnFrames(), 1);
+        EXPECT_EQ(Player::SceneName(), "Loader");
+        EXPECT_TRUE(Quenor::Ostrel::Initializer::LoaderHoldRequired());
+        EXPECT_EQ(Engine::GameObject::Find("ProjectContext"), nullptr);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::GameObject::Find("ProjectContext") != nullptr; }, 10));
+        EXPECT_FALSE(Quenor::Ostrel::Initializer::LoaderHoldRequired());
+        EXPECT_TRUE(p.WaitForScene("LanguageSelection")) << "no stored language: the loader opens the language choice";
     }));
 }
 

@@ -204,6 +204,9 @@ Engine::Routine Initializer::LoadingProcess() {
     double previousTime = Engine::Time::RealtimeSinceStartup();
     Engine::NextFrame nextFrame;
     co_await nextFrame;
+    // What the hold's end starts (the project context and its services) is not on the first
+    // screen: one frame more, so the first frame is drawn without waiting for them.
+    co_await nextFrame;
     for (;;) {
         if (AppPauseTracker::IsPaused()) {
             previousTime = Engine::Time::RealtimeSinceStartup();

@@ -220,6 +220,29 @@ TEST_F(EndToEnd, TheFirstFrameIsDrawnBeforeTheProjectContextIsMade) {
     }));
 }
 
+// The menu at rest, run as `lexora` runs it (frames drawn only when the picture changed, the loop
+// waiting in between; here the wait moves the manual clock): once its opening has played out nothing
+// asks for frames at the full rate and nothing is drawn, so the loop wakes only at its idle interval
+// (and for a timer's end).
+TEST_F(EndToEnd, TheMenuAtRestAsksForNoFrameAndDrawsNothing) {
+    DataFolder data;
+    SeedReturningPlayer(data.Path(), 5);
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("MainMenu"));
+        auto& loop = Engine::FrameLoop::Instance();
+        loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
+        p.StepFor(5.0, 0.1);   // the opening, its popups' checks and the last drawn frame's linger
+        const long long drawn = p.Session().Backend().DrawnFrames();
+        const double start = Engine::Time::RealtimeSinceStartup();
+        constexpr int Frames = 50;
+        ASSERT_EQ(loop.Run(Frames), Frames);
+        const double waited = Engine::Time::RealtimeSinceStartup() - start;
+        EXPECT_GE(waited, Frames * loop.IdleInterval() * 0.9) << "frames were asked for at rest";
+        EXPECT_EQ(p.Session().Backend().DrawnFrames(), drawn) << "the menu at rest drew";
+    }));
+}
+
 // Menu → play → the board, taking a finger.
 void PlayFromTheMenu(Player& p) {
     ASSERT_TRUE(p.WaitForScene("MainMenu"));

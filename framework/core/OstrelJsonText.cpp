@@ -26,8 +26,7 @@ bool RoundedDigits(double value, int precision, char* digits, std::size_t& nd, i
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
                                          1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
     // The decimal exponent, from the binary one; one off is caught by the digit count below.
-    int e2 = 0;
-    std::frexp(v, &e2);
+    const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(v) >> 52) - 1022;   // as frexp's (v is normal)
     int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
     const int next = e10 + 1;
     if (next >= 0 ? v >= kPowers[next] : v * kPowers[-next] >= 1) ++e10;
@@ -51,13 +50,28 @@ bool RoundedDigits(double value, int precision, char* digits, std::size_t& nd, i
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char* end = digits + precision;
-    char* at = end;
-    for (; n >= 10; n /= 100) {
-        at -= 2;
-        std::memcpy(at, kPairs + 2 * (n % 100), 2);
+    auto pair = [&](char* at, std::uint32_t v) { std::memcpy(at, kPairs + 2 * v, 2); };
+    if (precision == 15) {
+        // Two halves in 32 bits, whose digit pairs do not wait on each other (the usual precision).
+        const auto high = static_cast<std::uint32_t>(n / 100000000);   // 7 digits
+        const auto low = static_cast<std::uint32_t>(n % 100000000);    // 8 digits
+        const std::uint32_t h = high % 1000000, la = low / 10000, lb = low % 10000;
+        digits[0] = static_cast<char>('0' + high / 1000000);
+        pair(digits + 1, h / 10000);
+        pair(digits + 3, h / 100 % 100);
+        pair(digits + 5, h % 100);
+        pair(digits + 7, la / 100);
+        pair(digits + 9, la % 100);
+        pair(digits + 11, lb / 100);
+        pair(digits + 13, lb % 100);
+    } else {
+        char* at = digits + precision;
+        for (; n >= 10; n /= 100) {
+            at -= 2;
+            pair(at, static_cast<std::uint32_t>(n % 100));
+        }
+        if (at > digits) *--at = static_cast<char>('0' + n);
     }
-    if (at > digits) *--at = static_cast<char>('0' + n);
     nd = static_cast<std::size_t>(precision);
     while (nd > 1 && digits[nd - 1] == '0') --nd;
     exponent = e10;

@@ -11,9 +11,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cctype>
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -68,6 +70,35 @@ Figures HeapByOwner(bool withDictionary) {
     return f;
 }
 
+// The resident pages by mapping, in bytes: the software renderer's libraries (the shader compiler
+// and the rasteriser), the game's own libraries, the other libraries and files, and the anonymous
+// pages (the heap, thread stacks). With the driver's heap, the first is the rasteriser's share.
+Figures ResidentByMapping() {
+    std::ifstream smaps("/proc/self/smaps");
+    // The build tree: this program lies in <tree>/bench/bin, the game's libraries under <tree>.
+    std::error_code ec;
+    const std::string tree = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().parent_path().parent_path().string();
+    Figures f;
+    std::string kind = "resident_anon";
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.empty()) continue;
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+            const auto slash = line.find('/');
+            const std::string path = slash == std::string::npos ? std::string() : line.substr(slash);
+            if (path.empty()) kind = "resident_anon";
+            else if (path.find("libLLVM") != std::string::npos || path.find("/dri/") != std::string::npos ||
+                     path.find("libgallium") != std::string::npos || path.find("_mesa") != std::string::npos ||
+                     path.find("libglapi") != std::string::npos)
+                kind = "resident_rasteriser_libs";
+            else if (!tree.empty() && path.rfind(tree + "/", 0) == 0) kind = "resident_game_libs";
+            else kind = "resident_other_files";
+            continue;
+        }
+        if (line.rfind("Rss:", 0) == 0) f[kind] += std::strtod(line.c_str() + 4, nullptr) * 1024;
+    }
+    return f;
+}
+
 // The trace's spans as figures "span:<depth>:<name>" in seconds (a name's spaces as '~'), with the
 // phases of the start the counters name.
 void AddTrace(Figures& f, double start) {
@@ -104,6 +135,7 @@ int RunChild(bool withDictionary, bool whenChanged, int fd, double start) {
                 f["board"] = now - start;
                 Engine::StartupTrace::Stop();
                 f["resident_MiB"] = LexoraBench::ResidentMiB();
+                for (const auto& [k, v] : ResidentByMapping()) f[k] = v;
                 for (const auto& [k, v] : HeapByOwner(withDictionary)) f[k] = v;
                 AddTrace(f, start);
                 Engine::Application::Quit();
@@ -154,6 +186,19 @@ void ColdStart(benchmark::State& state, bool withDictionary, bool whenChanged, c
     state.counters["board_open_ms"] = sum["board"] * 1000;
     state.counters["resident_MiB"] = sum["resident_MiB"];
     state.counters["heap_MiB"] = sum["heap"] / MiB;
+    // The memory by owner: the software renderer's share (its libraries' pages and the heap the
+    // driver grew), then the game's: its libraries, textures and atlases on the GPU (in the driver's
+    // heap here, so counted in its share), glyph atlases, the word graph, level data, the rest.
+    const double rasteriser = sum["resident_rasteriser_libs"] + sum["driver"];
+    state.counters["rasteriser_MiB"] = rasteriser / MiB;
+    state.counters["resident_without_rasteriser_MiB"] = sum["resident_MiB"] - rasteriser / MiB;
+    state.counters["game_libs_MiB"] = sum["resident_game_libs"] / MiB;
+    state.counters["other_files_MiB"] = sum["resident_other_files"] / MiB;
+    state.counters["textures_gpu_MiB"] = sum["texture_gpu"] / MiB;
+    state.counters["glyphs_cpu_MiB"] = sum["glyph_cpu"] / MiB;
+    state.counters["word_graph_MiB"] = sum["word_graph"] / MiB;
+    state.counters["level_data_MiB"] = sum["level_data"] / MiB;
+    state.counters["heap_rest_MiB"] = sum["rest"] / MiB;
     // The phases: exec to the engine's library, the other libraries' set-up to the session, the
     // session up to its first frame, that frame, and two parts of what follows.
     state.counters["to_engine_load_ms"] = sum["to_engine_load"] * 1000;
@@ -199,6 +244,11 @@ void PrintOwners(Figures& f) {
     row("    word graph", f["word_graph"]);
     row("    level data (open packs)", f["level_data"]);
     row("    the rest", f["rest"]);
+    row("resident pages of the software renderer's libraries", f["resident_rasteriser_libs"]);
+    row("resident pages of the game's libraries", f["resident_game_libs"]);
+    row("resident pages of other libraries and files", f["resident_other_files"]);
+    row("resident anonymous pages (heap, stacks)", f["resident_anon"]);
+    row("resident without the rasteriser's share", f["resident_MiB"] * MiB - f["resident_rasteriser_libs"] - f["driver"]);
     row("textures on the GPU (in the driver's heap here)", f["texture_gpu"]);
     for (auto use : {Engine::TextureUse::SpriteAtlas, Engine::TextureUse::GlyphAtlas, Engine::TextureUse::RenderTarget,
                      Engine::TextureUse::Other})

@@ -20,6 +20,20 @@ namespace {
 // The value is scaled by an exact power of ten into a pair of doubles that hold the product exactly;
 // false for values outside the range that allows it and for those whose rounding lands close to a
 // tie, which the passes below decide.
+// The rounding error of `product` = a * b, exactly (no overflow here). Without FMA instructions std::fma
+// is a library call per number; Dekker's product splits each factor into halves whose products are exact.
+inline double ProductError(double a, double b, double product) {
+#if defined(__FMA__)
+    return std::fma(a, b, -product);
+#else
+    constexpr double kSplit = 134217729.0;   // 2^27 + 1
+    const double ca = kSplit * a, cb = kSplit * b;
+    const double ah = ca - (ca - a), al = a - ah;
+    const double bh = cb - (cb - b), bl = b - bh;
+    return ((ah * bh - product) + ah * bl + al * bh) + al * bl;
+#endif
+}
+
 bool RoundedDigits(double value, int precision, char* digits, std::size_t& nd, int& exponent) {
     const double v = std::fabs(value);
     if (!(v >= 1e-5 && v < 1e15) || precision < 1 || precision > 15) return false;
@@ -27,14 +41,14 @@ bool RoundedDigits(double value, int precision, char* digits, std::size_t& nd, i
                                          1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
     // The decimal exponent, from the binary one; one off is caught by the digit count below.
     const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(v) >> 52) - 1022;   // as frexp's (v is normal)
-    int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    int e10 = ((e2 - 1) * 78913) >> 18;   // floor((e2 - 1) * log10(2)), in integers
     const int next = e10 + 1;
     if (next >= 0 ? v >= kPowers[next] : v * kPowers[-next] >= 1) ++e10;
     const int shift = precision - 1 - e10;
     if (shift < 0 || shift > 20) return false;
     const double product = v * kPowers[shift];
-    const double error = std::fma(v, kPowers[shift], -product);   // product + error is v * 10^shift exactly
-    double whole = std::floor(product);
+    const double error = ProductError(v, kPowers[shift], product);   // product + error is v * 10^shift exactly
+    double whole = static_cast<double>(static_cast<std::uint64_t>(product));   // floor: 0 <= product < 2^64
     double fraction = (product - whole) + error;
     if (fraction < 0) whole -= 1, fraction += 1;
     if (fraction >= 1) whole += 1, fraction -= 1;

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/FontFaces.h"
@@ -46,6 +47,7 @@ void ClearQuitSignal() { g_quitSignal = 0; }
 
 GameSession::GameSession(const LaunchOptions& options) {
     using namespace Engine;
+    StartupTrace::Scope traced("session");
     RegisterScenes();
     const std::string scene = options.scene.empty() ? std::string(LoaderScene::Name) : options.scene;
 
@@ -56,13 +58,25 @@ GameSession::GameSession(const LaunchOptions& options) {
 
     if (!options.notificationIntent.empty())
         Quenor::Ostrel::Tools::Internal::NotificationManagerDesktop::SetLaunchIntent(options.notificationIntent);
-    _backend = CreateRenderBackend(options.headless);
-    loop.SetBackend(_backend);
-    AttachUi(*_backend);
-    Input::InstallFrameHook();
-    EnsureEventSystem();
-    Audio::Init();
-    FontFaces::Load();
+    {
+        StartupTrace::Scope phase("render backend");
+        _backend = CreateRenderBackend(options.headless);
+        loop.SetBackend(_backend);
+    }
+    {
+        StartupTrace::Scope phase("ui, input and event system");
+        AttachUi(*_backend);
+        Input::InstallFrameHook();
+        EnsureEventSystem();
+    }
+    {
+        StartupTrace::Scope phase("audio");
+        Audio::Init();
+    }
+    {
+        StartupTrace::Scope phase("fonts");
+        FontFaces::Load();
+    }
 
     Debug::Log(Application::ProductName() + " " + Application::Version() + " on " + Application::Platform() +
                (_backend->Headless() ? " (headless)" : ""));
@@ -72,20 +86,31 @@ GameSession::GameSession(const LaunchOptions& options) {
     using Quenor::Ostrel::Initializer;
     MultiTouchScope::ResetState();   // the earliest phase: before the splash stage and the first scene
     Quenor::Ostrel::LoadTimer::Start();
-    Initializer::SplashInitializeSystems();
-    Initializer::EarlyInitializeSystems();
+    {
+        StartupTrace::Scope phase("splash stage");
+        Initializer::SplashInitializeSystems();
+    }
+    {
+        StartupTrace::Scope phase("early stage");
+        Initializer::EarlyInitializeSystems();
+    }
     // A screen opened by name skips the loader and its language screen: on a fresh install it plays
     // English, the language that screen offers first, so its texts and collection load.
     if (!options.scene.empty() && PersistentDataService::GetString("Language").empty())
         PersistentDataService::SetString("Language", "EN");
-    // The root contexts are copies of the game's context templates.
-    GameContextTemplates::Register();
-    Quenor::Kelvar::RootContextCreator::LoadContexts();
+    {
+        // The root contexts are copies of the game's context templates.
+        StartupTrace::Scope phase("context templates and the bootstrap context");
+        GameContextTemplates::Register();
+        StartupTrace::Mark("context templates registered");
+        Quenor::Kelvar::RootContextCreator::LoadContexts();
+    }
     auto lateDone = std::make_shared<bool>(false);
     SceneManager::AddSceneLoadedListener([lateDone](const std::string&, int) {
         if (*lateDone) return;
         *lateDone = true;
         Quenor::Ostrel::LoadTimer::Stop();
+        StartupTrace::Scope phase("late stage");
         Initializer::LateInitializeSystems();
     });
     SceneManager::LoadScene(scene);

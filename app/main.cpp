@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/render/RenderBackend.h"
 #include "framework/links/DeeplinkManager.h"
 #include "game/composition/loader/LoaderInstaller.h"
@@ -20,6 +21,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool continuous = false;
+    bool profileStart = false;
     std::optional<int> frames;
     std::string screenshot;
     std::string scene;
@@ -29,12 +31,14 @@ struct Options {
 
 void PrintUsage(std::FILE* out) {
     std::fputs("usage: lexora [--headless] [--continuous] [--frames N] [--screenshot FILE] [--scene NAME]\n"
-               "              [--notification-intent REASON] [URL]\n"
+               "              [--notification-intent REASON] [--profile-start] [URL]\n"
                "  URL                start as if opened by this link (scheme://path?query), as a\n"
                "                     scheme handler passes it\n"
                "  --headless         run without a window\n"
                "  --continuous       draw every frame, also when nothing changed (as with --frames)\n"
                "  --frames N         stop after N frames\n"
+               "  --profile-start    print the start-up's trace (each phase, step, service and first\n"
+               "                     frame with its time) to standard error when the game stops\n"
                "  --screenshot FILE  write the last frame as PNG (with --frames)\n"
                "  --notification-intent REASON\n"
                "                     start as if the notification with that reason had been tapped\n"
@@ -53,6 +57,8 @@ bool ParseArguments(int argc, char** argv, Options& options) {
             options.headless = true;
         } else if (arg == "--continuous") {
             options.continuous = true;
+        } else if (arg == "--profile-start") {
+            options.profileStart = true;
         } else if (arg == "--frames") {
             if (i + 1 >= argc) {
                 std::fputs("lexora: --frames needs a number\n", stderr);
@@ -144,6 +150,7 @@ int main(int argc, char** argv) {
     }
     int frames = loop.Run(options.frames);
     session.Stop();
+    if (options.profileStart) std::fputs(Engine::StartupTrace::Report().c_str(), stderr);
     Debug::Log("Stopped after " + std::to_string(frames) + " frames");
     return shotOk ? 0 : 1;
 }

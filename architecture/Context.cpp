@@ -1,5 +1,6 @@
 #include "architecture/Context.h"
 
+#include <optional>
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "architecture/StreamBus.h"
 #include "architecture/TimerBus.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/StartupTrace.h"
 
 namespace Quenor::Kelvar {
 
@@ -112,6 +114,8 @@ void Context::Register(Context* parent) {
     _parentContext = parent;
     _hasParent = parent != nullptr;
     objectName = GameObject() ? GameObject()->Name() : std::string();
+    std::optional<Engine::StartupTrace::Scope> traced;
+    if (Engine::StartupTrace::Recording()) traced.emplace("install " + objectName);
     RegisterItems();
     RegisterContexts();
 }

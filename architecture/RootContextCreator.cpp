@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/core/Templates.h"
 
 namespace Quenor::Kelvar {
@@ -56,6 +57,7 @@ bool RootContextCreator::TryCreateBootstrapContext() {
 
 bool RootContextCreator::TryCreateProjectContext() {
     if (!R().project.expired()) return false;
+    Engine::StartupTrace::Scope traced("project context");
     Context* context = MakeRootContext("ProjectContext");
     R().project = Engine::WeakOf(context);
     // The bootstrap context is its parent but does not hold it as a child.

@@ -1,8 +1,11 @@
 #include "architecture/ServiceLocator.h"
 
+#include <optional>
+
 #include "architecture/Context.h"
 #include "architecture/Exceptions.h"
 #include "architecture/SafeListenerExtensions.h"
+#include "engine/core/StartupTrace.h"
 
 namespace Quenor::Kelvar {
 
@@ -51,6 +54,8 @@ void ServiceLocator::Initialize() {
 void ServiceLocator::Make(const ServiceType& mainKey) {
     auto* entry = _serviceInitializers.Find(mainKey);
     if (!entry) return;
+    std::optional<Engine::StartupTrace::Scope> traced;
+    if (Engine::StartupTrace::Recording()) traced.emplace(mainKey.ToString(), 0.0005);
     std::shared_ptr<ServiceInitializer> initializer = *entry;
     std::shared_ptr<ServiceObject> service = initializer->Initialize();
     std::shared_ptr<RegisterTargets> targets = initializer->registerTargets;

@@ -4,21 +4,30 @@
 // resident memory in gameplay and the game's heap by owner: textures and atlases, glyph atlases (CPU
 // pixels and the renderer's copies, which the software renderer keeps in the heap too), the word
 // graph, level data, and the rest. The baseline is the same start with the dictionary load left out
-// (its word graphs not found), so the ratio is what the dictionary costs the start.
+// (its word graphs not found), so the ratio is what the dictionary costs the start. The frame loop
+// draws only frames that changed, as `lexora` does without --frames; BM_ColdStartDrawingEveryFrame
+// draws every one (as this benchmark did before). Each start's trace (engine/core/StartupTrace.h)
+// gives the time of each phase and of each step and service of the start-up, printed after the runs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/GameProcess.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "game/gameplay/DictionaryService.h"
@@ -61,20 +70,74 @@ Figures HeapByOwner(bool withDictionary) {
     return f;
 }
 
+// The resident pages by mapping, in bytes: the software renderer's libraries (the shader compiler
+// and the rasteriser), the game's own libraries, the other libraries and files, and the anonymous
+// pages (the heap, thread stacks). With the driver's heap, the first is the rasteriser's share.
+Figures ResidentByMapping() {
+    std::ifstream smaps("/proc/self/smaps");
+    // The build tree: this program lies in <tree>/bench/bin, the game's libraries under <tree>.
+    std::error_code ec;
+    const std::string tree = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().parent_path().parent_path().string();
+    Figures f;
+    std::string kind = "resident_anon";
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.empty()) continue;
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+            const auto slash = line.find('/');
+            const std::string path = slash == std::string::npos ? std::string() : line.substr(slash);
+            if (path.empty()) kind = "resident_anon";
+            else if (path.find("libLLVM") != std::string::npos || path.find("/dri/") != std::string::npos ||
+                     path.find("libgallium") != std::string::npos || path.find("_mesa") != std::string::npos ||
+                     path.find("libglapi") != std::string::npos)
+                kind = "resident_rasteriser_libs";
+            else if (!tree.empty() && path.rfind(tree + "/", 0) == 0) kind = "resident_game_libs";
+            else kind = "resident_other_files";
+            continue;
+        }
+        if (line.rfind("Rss:", 0) == 0) f[kind] += std::strtod(line.c_str() + 4, nullptr) * 1024;
+    }
+    return f;
+}
+
+// The trace's spans as figures "span:<depth>:<name>" in seconds (a name's spaces as '~'), with the
+// phases of the start the counters name.
+void AddTrace(Figures& f, double start) {
+    const double origin = LexoraBench::MonotonicSeconds() - Engine::StartupTrace::Now();
+    f["to_engine_load"] = origin - start;   // the program's exec and the dynamic loader
+    for (const auto& span : Engine::StartupTrace::Spans()) {
+        std::string name = span.name;
+        for (char& c : name)
+            if (c == ' ' || c == '=') c = '~';
+        const double length = span.end - span.begin;
+        f["span:" + std::to_string(span.depth) + ":" + name] += length;
+        if (span.name == "session" && !f.count("session_start")) {
+            f["session_start"] = origin + span.begin - start;
+            f["session"] = length;
+        }
+        if (span.name == "frame 1") f["frame_1"] = length;
+        if (span.name == "late stage") f["late_stage"] = length;
+        if (span.name == "project context") f["project_context"] = length;
+    }
+}
+
 // The child: the game's start, reporting its figures as "name=value ..." on `fd`, then quitting.
-int RunChild(bool withDictionary, int fd, double start) {
+int RunChild(bool withDictionary, bool whenChanged, int fd, double start) {
     Figures f;
     {
         LexoraBench::ChildGame game(withDictionary);
         auto& loop = Engine::FrameLoop::Instance();
+        loop.SetRedrawPolicy(whenChanged ? Engine::RedrawPolicy::WhenChanged : Engine::RedrawPolicy::Always);
         const double giveUp = LexoraBench::MonotonicSeconds() + 30;
         loop.AddHook(Engine::FramePhase::EndOfFrame, 2000, [&] {
             const double now = LexoraBench::MonotonicSeconds();
             if (!f.count("first_frame")) f["first_frame"] = now - start;
             if (game.BoardOpen() && !f.count("board")) {
                 f["board"] = now - start;
+                Engine::StartupTrace::Stop();
                 f["resident_MiB"] = LexoraBench::ResidentMiB();
+                for (const auto& [k, v] : ResidentByMapping()) f[k] = v;
                 for (const auto& [k, v] : HeapByOwner(withDictionary)) f[k] = v;
+                AddTrace(f, start);
                 Engine::Application::Quit();
             }
             if (now > giveUp) Engine::Application::Quit();
@@ -87,8 +150,9 @@ int RunChild(bool withDictionary, int fd, double start) {
     return f.count("board") ? 0 : 1;
 }
 
-std::optional<Figures> StartOnce(bool withDictionary) {
-    const auto text = LexoraBench::RunChild({withDictionary ? "with" : "without", std::to_string(LexoraBench::MonotonicSeconds())});
+std::optional<Figures> StartOnce(bool withDictionary, bool whenChanged) {
+    const auto text = LexoraBench::RunChild({withDictionary ? "with" : "without", whenChanged ? "changed" : "always",
+                                             std::to_string(LexoraBench::MonotonicSeconds())});
     if (!text) return std::nullopt;
     Figures f;
     std::istringstream in(*text);
@@ -103,11 +167,11 @@ std::map<std::string, Figures>& Means() {
     return means;
 }
 
-void ColdStart(benchmark::State& state, bool withDictionary) {
+void ColdStart(benchmark::State& state, bool withDictionary, bool whenChanged, const char* key) {
     Figures sum;
     int n = 0;
     for (auto _ : state) {
-        auto f = StartOnce(withDictionary);
+        auto f = StartOnce(withDictionary, whenChanged);
         if (!f) {
             state.SkipWithError("the game's process did not reach an open board");
             return;
@@ -122,14 +186,52 @@ void ColdStart(benchmark::State& state, bool withDictionary) {
     state.counters["board_open_ms"] = sum["board"] * 1000;
     state.counters["resident_MiB"] = sum["resident_MiB"];
     state.counters["heap_MiB"] = sum["heap"] / MiB;
-    Means()[withDictionary ? "with" : "without"] = sum;
+    // The memory by owner: the software renderer's share (its libraries' pages and the heap the
+    // driver grew), then the game's: its libraries, textures and atlases on the GPU (in the driver's
+    // heap here, so counted in its share), glyph atlases, the word graph, level data, the rest.
+    const double rasteriser = sum["resident_rasteriser_libs"] + sum["driver"];
+    state.counters["rasteriser_MiB"] = rasteriser / MiB;
+    state.counters["resident_without_rasteriser_MiB"] = sum["resident_MiB"] - rasteriser / MiB;
+    state.counters["game_libs_MiB"] = sum["resident_game_libs"] / MiB;
+    state.counters["other_files_MiB"] = sum["resident_other_files"] / MiB;
+    state.counters["textures_gpu_MiB"] = sum["texture_gpu"] / MiB;
+    state.counters["glyphs_cpu_MiB"] = sum["glyph_cpu"] / MiB;
+    state.counters["word_graph_MiB"] = sum["word_graph"] / MiB;
+    state.counters["level_data_MiB"] = sum["level_data"] / MiB;
+    state.counters["heap_rest_MiB"] = sum["rest"] / MiB;
+    // The phases: exec to the engine's library, the other libraries' set-up to the session, the
+    // session up to its first frame, that frame, and two parts of what follows.
+    state.counters["to_engine_load_ms"] = sum["to_engine_load"] * 1000;
+    state.counters["static_setup_ms"] = (sum["session_start"] - sum["to_engine_load"]) * 1000;
+    state.counters["session_ms"] = sum["session"] * 1000;
+    state.counters["frame_1_ms"] = sum["frame_1"] * 1000;
+    state.counters["late_stage_ms"] = sum["late_stage"] * 1000;
+    state.counters["project_context_ms"] = sum["project_context"] * 1000;
+    Means()[key] = sum;
 }
 
-void BM_ColdStart(benchmark::State& state) { ColdStart(state, true); }
-void BM_ColdStartWithoutDictionary(benchmark::State& state) { ColdStart(state, false); }
+void BM_ColdStart(benchmark::State& state) { ColdStart(state, true, true, "with"); }
+void BM_ColdStartWithoutDictionary(benchmark::State& state) { ColdStart(state, false, true, "without"); }
+void BM_ColdStartDrawingEveryFrame(benchmark::State& state) { ColdStart(state, true, false, "always"); }
 
 BENCHMARK(BM_ColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColdStartWithoutDictionary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdStartDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The longest spans of the trace (mean over the runs), depth first as they nest.
+void PrintTrace(const Figures& f, std::size_t count) {
+    std::vector<std::pair<double, std::string>> spans;
+    for (const auto& [k, v] : f)
+        if (k.rfind("span:", 0) == 0) spans.emplace_back(v, k.substr(5));
+    std::sort(spans.begin(), spans.end(), std::greater<>());
+    std::printf("the start's longest spans (ms, mean of the runs; depth:name):\n");
+    for (std::size_t i = 0; i < spans.size() && i < count; ++i) {
+        std::string name = spans[i].second;
+        for (char& c : name)
+            if (c == '~') c = ' ';
+        std::printf("  %8.1f  %s\n", spans[i].first * 1000, name.c_str());
+    }
+}
 
 void PrintOwners(Figures& f) {
     std::printf("memory on the open board (MiB; resident %.1f):\n", f["resident_MiB"]);
@@ -142,6 +244,11 @@ void PrintOwners(Figures& f) {
     row("    word graph", f["word_graph"]);
     row("    level data (open packs)", f["level_data"]);
     row("    the rest", f["rest"]);
+    row("resident pages of the software renderer's libraries", f["resident_rasteriser_libs"]);
+    row("resident pages of the game's libraries", f["resident_game_libs"]);
+    row("resident pages of other libraries and files", f["resident_other_files"]);
+    row("resident anonymous pages (heap, stacks)", f["resident_anon"]);
+    row("resident without the rasteriser's share", f["resident_MiB"] * MiB - f["resident_rasteriser_libs"] - f["driver"]);
     row("textures on the GPU (in the driver's heap here)", f["texture_gpu"]);
     for (auto use : {Engine::TextureUse::SpriteAtlas, Engine::TextureUse::GlyphAtlas, Engine::TextureUse::RenderTarget,
                      Engine::TextureUse::Other})
@@ -152,8 +259,9 @@ void PrintOwners(Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(std::strcmp(argv[2], "with") == 0, std::atoi(argv[4]), std::strtod(argv[3], nullptr));
+    if (argc == 6 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(std::strcmp(argv[2], "with") == 0, std::strcmp(argv[3], "changed") == 0, std::atoi(argv[5]),
+                        std::strtod(argv[4], nullptr));
     if (!std::getenv("LEXORA_DATA_DIR")) setenv("LEXORA_DATA_DIR", LEXORA_SOURCE_DIR "/data", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
@@ -166,7 +274,10 @@ int main(int argc, char** argv) {
         std::printf("ratio cold start / without dictionary: first frame = %.2f, board open = %.2f, resident memory = %.2f\n",
                     a["first_frame"] / b["first_frame"], a["board"] / b["board"], a["resident_MiB"] / b["resident_MiB"]);
     }
-    if (m.count("with")) PrintOwners(m["with"]);
+    if (m.count("with")) {
+        PrintOwners(m["with"]);
+        PrintTrace(m["with"], 40);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Saving a 1,000-key persistent-data domain (JSON, gzip, cipher, write, flush, read back, validate,
 // rename, flush the folder) against zlib compressing the same JSON alone, and against the honest floor
-// of a durable save: zlib, write a temporary file, fsync, rename, fsync the folder.
+// of a durable save: zlib, write a temporary file, fsync, rename, fsync the folder. The save's own
+// work before its write is timed in parts too (the domain's text; text, gzip and cipher).
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -77,6 +78,24 @@ void BM_ZlibCompressJson(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZlibCompressJson)->UseRealTime();
+
+// The save's own work before its write, in parts: the domain's text, then text + gzip + cipher.
+void BM_DomainToJson(benchmark::State& state) {
+    Folder folder;
+    Fill();
+    const auto values = PersistentData::GetDomainData(Domain)->Snapshot();
+    for (auto _ : state) benchmark::DoNotOptimize(PersistentData::PersistentDataDomain::ToJson(values));
+}
+BENCHMARK(BM_DomainToJson)->UseRealTime();
+
+void BM_DomainEncode(benchmark::State& state) {
+    Folder folder;
+    Fill();
+    const auto values = PersistentData::GetDomainData(Domain)->Snapshot();
+    const auto& domain = *PersistentData::GetDomainData(Domain);
+    for (auto _ : state) benchmark::DoNotOptimize(domain.Encode(values));
+}
+BENCHMARK(BM_DomainEncode)->UseRealTime();
 
 void BM_DurableFloor(benchmark::State& state) {
     Folder folder;

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Input.h"
 #include "engine/ui/InputField.h"
+#include "framework/core/Initializer.h"
 #include "framework/core/RemoteConfigPanel.h"
 #include "framework/core/SuperUser.h"
 #include "framework/core/UIElements.h"
@@ -199,6 +200,46 @@ void SeedReturningPlayer(const std::filesystem::path& data, int level) {
         PersistentDataService::SetBool("IsDailyQuestSeen", true);   // today's quests were looked at
         std::raise(SIGTERM);
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    }));
+}
+
+// The first frame shows the loader without waiting for the project context and its services: they
+// are made when the loading hold ends, in a frame after it, and the loader then routes on.
+TEST_F(EndToEnd, TheFirstFrameIsDrawnBeforeTheProjectContextIsMade) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        p.Step();
+        EXPECT_EQ(p.Session().Backend().DrawnFrames(), 1);
+        EXPECT_EQ(Player::SceneName(), "Loader");
+        EXPECT_TRUE(Quenor::Ostrel::Initializer::LoaderHoldRequired());
+        EXPECT_EQ(Engine::GameObject::Find("ProjectContext"), nullptr);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::GameObject::Find("ProjectContext") != nullptr; }, 10));
+        EXPECT_FALSE(Quenor::Ostrel::Initializer::LoaderHoldRequired());
+        EXPECT_TRUE(p.WaitForScene("LanguageSelection")) << "no stored language: the loader opens the language choice";
+    }));
+}
+
+// The menu at rest, run as `lexora` runs it (frames drawn only when the picture changed, the loop
+// waiting in between; here the wait moves the manual clock): once its opening has played out nothing
+// asks for frames at the full rate and nothing is drawn, so the loop wakes only at its idle interval
+// (and for a timer's end).
+TEST_F(EndToEnd, TheMenuAtRestAsksForNoFrameAndDrawsNothing) {
+    DataFolder data;
+    SeedReturningPlayer(data.Path(), 5);
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("MainMenu"));
+        auto& loop = Engine::FrameLoop::Instance();
+        loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
+        p.StepFor(5.0, 0.1);   // the opening, its popups' checks and the last drawn frame's linger
+        const long long drawn = p.Session().Backend().DrawnFrames();
+        const double start = Engine::Time::RealtimeSinceStartup();
+        constexpr int Frames = 50;
+        ASSERT_EQ(loop.Run(Frames), Frames);
+        const double waited = Engine::Time::RealtimeSinceStartup() - start;
+        EXPECT_GE(waited, Frames * loop.IdleInterval() * 0.9) << "frames were asked for at rest";
+        EXPECT_EQ(p.Session().Backend().DrawnFrames(), drawn) << "the menu at rest drew";
     }));
 }
 

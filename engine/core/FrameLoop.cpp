@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -125,22 +128,34 @@ void FrameLoop::RunFrame(bool pollEvents) {
         return;
     }
     _impl->inFrame = true;
+    std::optional<StartupTrace::Scope> traced;
+    if (StartupTrace::Recording()) traced.emplace("frame " + std::to_string(Time::FrameCount() + 1));
     const auto workStart = std::chrono::steady_clock::now();
     Time::BeginFrame();
     _impl->requestedThisFrame = false;
     if (_impl->dueAt <= Time::RealtimeSinceStartup()) _impl->dueAt = Never;
     auto backend = _impl->backend;
     if (pollEvents) Guarded([&] { backend->PollEvents(); });
+    static constexpr const char* kPhaseNames[] = {"input", "update", "routines", "late update", "end of frame"};
     for (FramePhase phase : Phases) {
+        std::optional<StartupTrace::Scope> tracedPhase;
+        if (traced) tracedPhase.emplace(kPhaseNames[static_cast<int>(phase)]);
         if (phase == FramePhase::Routines) Guarded([] { Routines::Tick(); });
         if (phase == FramePhase::EndOfFrame) Guarded([] { Routines::TickEndOfFrame(); });
         std::vector<std::shared_ptr<Hook>> run;
         for (auto& h : _impl->hooks)
             if (h->phase == phase) run.push_back(h);
-        for (auto& h : run)
-            if (h->alive) Guarded(h->fn);
+        for (auto& h : run) {
+            if (!h->alive) continue;
+            std::optional<StartupTrace::Scope> tracedHook;
+            if (traced) tracedHook.emplace("hook " + std::to_string(h->order), 0.0005);
+            Guarded(h->fn);
+        }
     }
-    Guarded([&] { backend->Present(); });
+    Guarded([&] {
+        StartupTrace::Scope present("present");
+        backend->Present();
+    });
     _impl->lastWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - workStart).count();
     _impl->followsWait = false;
     _impl->inFrame = false;

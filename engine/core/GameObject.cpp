@@ -4,15 +4,27 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
 namespace {
+
+// A component's start-up work shorter than this is left out of the start-up trace.
+constexpr double kTraceKeepFrom = 0.0005;
+
+std::string TraceName(const Component& c, const char* what) {
+    const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(c)));
+    return (type ? type->FullName() : std::string(typeid(c).name())) + " on " + c.GameObject()->Name() + what;
+}
 
 struct PendingDestroy {
     std::weak_ptr<GameObject> object;
@@ -126,6 +138,8 @@ void ObjectWorld::SyncComponent(Component& c) {
     auto live = [&] { return o._scene != nullptr && o._activeInHierarchy && !o._destroyed; };
     if (live() && !c._awoken) {
         c._awoken = true;
+        std::optional<StartupTrace::Scope> traced;
+        if (StartupTrace::Recording()) traced.emplace(TraceName(c, " awake"), kTraceKeepFrom);
         Guarded([&] { c.Awake(); });
         if (c._destroyed) return;
     }
@@ -285,6 +299,8 @@ void ObjectWorld::RunStartAndUpdate() {
     ForEachLive([](Component& c) {
         if (c._enableDelivered && !c._started) {
             c._started = true;
+            std::optional<StartupTrace::Scope> traced;
+            if (StartupTrace::Recording()) traced.emplace(TraceName(c, " start"), kTraceKeepFrom);
             Guarded([&] { c.Start(); });
         }
     });

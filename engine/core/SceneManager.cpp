@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/ObjectWorld.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/core/Templates.h"
 
 namespace Engine {
@@ -174,6 +175,7 @@ void SceneManager::DestroyRoots(Scene& scene) {
 // Single mode: the current scene's objects are destroyed; objects made before the first load (or made
 // while the old scene unloaded) move into the new scene.
 void SceneManager::LoadRegistered(std::string name, int buildIndex, Builder builder) {
+    StartupTrace::Scope traced("scene " + name);
     auto& s = S();
     DispatchScope scope;
     Scene* old = s.active.get();

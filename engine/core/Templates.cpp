@@ -1,10 +1,12 @@
 #include "engine/core/Templates.h"
 
+#include <optional>
 #include <exception>
 #include <map>
 
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectWorld.h"
+#include "engine/core/StartupTrace.h"
 
 namespace Engine {
 
@@ -150,6 +152,8 @@ GameObject* Templates::Get(std::string_view name) {
     original->_templateName = std::string(name);
     const Builder build = e.build;
     {
+        std::optional<StartupTrace::Scope> traced;
+        if (StartupTrace::Recording()) traced.emplace("template " + original->_templateName, 0.0005);
         BuildScope scope;
         RunBuilder(original->_templateName, build, *original);
     }

@@ -37,6 +37,15 @@ void Register(const Texture* t) {
 
 Texture::Texture() { Register(this); }
 
+std::shared_ptr<Texture> Texture::FromPixelSource(int width, int height, std::function<std::vector<Color32>()> source) {
+    auto texture = std::make_shared<Texture>();
+    texture->_width = std::max(0, width);
+    texture->_height = std::max(0, height);
+    texture->_readable = false;
+    texture->_pixelSource = std::move(source);
+    return texture;
+}
+
 Texture::Texture(int width, int height, Color32 fill)
     : _width(std::max(0, width)), _height(std::max(0, height)),
       _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {

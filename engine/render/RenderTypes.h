@@ -85,6 +85,9 @@ public:
     Texture& operator=(const Texture& other);
     ~Texture();
     static std::shared_ptr<Texture> Create(int width, int height, Color32 fill = Color32());
+    // A texture of that size whose pixels are only read from `source` when a renderer uploads it
+    // (unreadable on the CPU from the start, so nothing is decoded for a texture never drawn).
+    static std::shared_ptr<Texture> FromPixelSource(int width, int height, std::function<std::vector<Color32>()> source);
     // The live textures' memory, by use (every use listed).
     static std::map<TextureUse, TextureMemory> MemoryByUse();
     static const char* UseName(TextureUse use);

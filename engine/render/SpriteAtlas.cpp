@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -17,6 +19,35 @@ namespace Engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The size in a PNG file's header; false, with the reason, for a file that is missing or no PNG.
+bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    unsigned char header[24];
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, kSignature, 8) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0) {
+        error = "not a PNG: " + path;
+        return false;
+    }
+    auto big = [&](int at) {
+        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+               static_cast<std::uint32_t>(header[at + 2]) << 8 | header[at + 3];
+    };
+    const std::uint32_t w = big(16), h = big(20);
+    // Larger than a side any renderer takes.
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+        error = "not a PNG of a usable size: " + path;
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 bool Fail(std::string* error, const std::string& what) {
     if (error) *error = what;
@@ -63,20 +94,24 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const fs::path& index, std::strin
         Fail(error, index.string() + ": the image must be a file beside the index");
         return nullptr;
     }
+    // Only the image's header is read here: its pixels are decoded when a renderer first draws one of
+    // its sprites (and again for another renderer), and not kept, so an atlas no screen shows costs
+    // neither the decoding nor the memory.
     std::string pngError;
-    atlas->_texture = Texture::LoadPng((index.parent_path() / imageName).string(), &pngError);
-    if (!atlas->_texture) {
+    const std::string file = (index.parent_path() / imageName).string();
+    int width = 0, height = 0;
+    if (!ReadPngSize(file, width, height, pngError)) {
         Fail(error, index.string() + ": " + pngError);
         return nullptr;
     }
+    atlas->_texture = Texture::FromPixelSource(width, height, [file] {
+        std::string decodeError;
+        auto image = Texture::LoadPng(file, &decodeError);
+        if (!image) Debug::LogError("Sprites: " + decodeError);
+        return image ? image->GetPixels32() : std::vector<Color32>{};
+    });
     atlas->_texture->name = atlas->_name;
     atlas->_texture->use = TextureUse::SpriteAtlas;
-    // Readable until a renderer has it; a later renderer reads the image again.
-    atlas->_texture->Apply(true);
-    atlas->_texture->SetPixelSource([file = (index.parent_path() / imageName).string()] {
-        auto again = Texture::LoadPng(file);
-        return again ? again->GetPixels32() : std::vector<Color32>{};
-    });
     const float tw = static_cast<float>(atlas->_texture->Width()), th = static_cast<float>(atlas->_texture->Height());
     for (const auto& s : *sprites) {
         float rect[4], border[4] = {0, 0, 0, 0}, pivot[2] = {0.5f, 0.5f};

@@ -1314,6 +1314,37 @@ int KillAll(bool complete) {
 
 // ---- Driving -------------------------------------------------------------------------------------
 
+namespace {
+
+// How long, in real seconds, a playing root tween changes nothing and calls nothing: the rest of its
+// delay, or a looping sequence's wait between its calls and tweens (a timer made of a sequence); 0
+// while it moves anything, and for the kinds this does not follow (eased or back-and-forth
+// sequences, an update callback).
+double QuietFor(const Node& n) {
+    double quiet = 0;
+    if (!n.delayComplete) {
+        quiet = double(n.delay) - double(n.elapsedDelay);
+    } else {
+        if (!n.isSequence || !n.callbacks[static_cast<int>(TweenEvent::Update)].empty()) return 0;
+        const auto& seq = static_cast<const SequenceNode&>(n);
+        if (seq.duration <= 0 || seq.ease != Ease::Linear || seq.curve || (seq.loops != 1 && seq.loopType != LoopType::Restart))
+            return 0;
+        const double t = seq.local;
+        double next = seq.duration;   // the loop's end: its restart or the completion
+        for (const Item& it : seq.items) {
+            if (it.child && it.start <= t && t < seq.ChildEnd(it)) return 0;
+            if (it.start > t) next = std::min(next, it.start);
+        }
+        quiet = next - t;
+    }
+    if (!(quiet > 0)) return 0;
+    if (n.unscaled) return quiet;
+    const float scale = Time::TimeScale();
+    return scale > 0 ? quiet / scale : Infinite;
+}
+
+}  // namespace
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     Manager& m = M();
     ++m.updating;
@@ -1343,7 +1374,15 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     }
     --m.updating;
     Flush();
-    if (PlayingCount() > 0) FrameLoop::Instance().RequestFrame();
+    // Full rate while anything moves; a tween that only waits asks for the frame at the end of its wait.
+    double quiet = Infinite;
+    for (Node* n : m.roots) {
+        if (!n->active || n->parent || !n->playing || n->complete) continue;
+        quiet = std::min(quiet, QuietFor(*n));
+        if (quiet <= 0) break;
+    }
+    if (quiet <= 0) FrameLoop::Instance().RequestFrame();
+    else if (quiet < Infinite) FrameLoop::Instance().RequestFrameIn(quiet);
 }
 
 void TweenManager::AttachToFrameLoop() {

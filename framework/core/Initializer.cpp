@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/core/Time.h"
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/AppPauseTracker.h"
@@ -150,6 +152,8 @@ std::vector<Initializer::Step>& Initializer::Steps(Stage stage) {
 }
 
 void Initializer::Try(const std::string& className, const std::string& methodName, const std::function<void()>& action) {
+    std::optional<Engine::StartupTrace::Scope> traced;
+    if (Engine::StartupTrace::Recording()) traced.emplace(className + "." + methodName);
     try {
         if (action) action();
     } catch (...) {
@@ -199,6 +203,9 @@ Engine::Routine Initializer::LoadingProcess() {
     s.loadingTime = 0;
     double previousTime = Engine::Time::RealtimeSinceStartup();
     Engine::NextFrame nextFrame;
+    co_await nextFrame;
+    // What the hold's end starts (the project context and its services) is not on the first
+    // screen: one frame more, so the first frame is drawn without waiting for them.
     co_await nextFrame;
     for (;;) {
         if (AppPauseTracker::IsPaused()) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,11 +33,65 @@ constexpr std::array<unsigned char, 256> Classes = MakeClasses();
 // Names up to this length are held inside their string.
 const std::size_t kShortName = std::string().capacity();
 
+// A stack of nodes that moves them as bytes when it grows (a node is trivially relocatable) and makes
+// each new one in its place.
+class NodeStack {
+public:
+    NodeStack() = default;
+    NodeStack(const NodeStack&) = delete;
+    NodeStack& operator=(const NodeStack&) = delete;
+    ~NodeStack() {
+        Truncate(0);
+        ::operator delete(_data);
+    }
+    std::size_t Size() const { return _size; }
+    std::size_t Capacity() const { return _capacity; }
+    JsonObject* Begin() { return _data; }
+    JsonObject* End() { return _data + _size; }
+    // Room for one more at End(); the caller constructs it there, then calls Added.
+    JsonObject* Slot() {
+        if (_size == _capacity) Grow();
+        return _data + _size;
+    }
+    void Added() { ++_size; }
+    void Push(JsonObject&& node) {
+        new (Slot()) JsonObject(std::move(node));
+        Added();
+    }
+    // Destroys what lies above `size`.
+    void Truncate(std::size_t size) {
+        for (std::size_t i = size; i < _size; ++i) _data[i].~JsonObject();
+        _size = std::min(size, _size);
+    }
+    // Forgets nodes above `size` that were moved out (none of them owns anything).
+    void Forget(std::size_t size) { _size = size; }
+    void Release() {
+        Truncate(0);
+        ::operator delete(_data);
+        _data = nullptr;
+        _capacity = 0;
+    }
+
+private:
+    void Grow() {
+        const std::size_t capacity = _capacity ? _capacity * 2 : 256;
+        auto* data = static_cast<JsonObject*>(::operator new(capacity * sizeof(JsonObject)));
+        if (_size) std::memcpy(static_cast<void*>(data), static_cast<const void*>(_data), _size * sizeof(JsonObject));
+        ::operator delete(_data);
+        _data = data;
+        _capacity = capacity;
+    }
+
+    JsonObject* _data = nullptr;
+    std::size_t _size = 0;
+    std::size_t _capacity = 0;
+};
+
 // The parser's working stacks, kept by each thread for its next parse (up to a size) so that a parse does
 // not grow them from nothing again.
 struct ParserStacks {
     std::vector<JsonDict::Member> members;
-    std::vector<JsonObject> elements;
+    NodeStack elements;
     std::string scratch;
     bool inUse = false;
 };
@@ -60,9 +115,9 @@ public:
         // Emptied before the arena goes; a stack grown past its keep is given back.
         constexpr std::size_t kKeep = 1u << 20;
         _members.clear();
-        _elements.clear();
+        _elements.Truncate(0);
         if (_members.capacity() * sizeof(JsonDict::Member) > kKeep) std::vector<JsonDict::Member>().swap(_members);
-        if (_elements.capacity() * sizeof(JsonObject) > kKeep) std::vector<JsonObject>().swap(_elements);
+        if (_elements.Capacity() * sizeof(JsonObject) > kKeep) _elements.Release();
         if (_scratch.capacity() > kKeep) std::string().swap(_scratch);
         _stacks.inUse = false;
     }
@@ -224,9 +279,9 @@ private:
     JsonObject ParseArray(int depth) {
         CheckDepth(depth);
         ++_pos;   // the left square bracket
-        const std::size_t mark = _elements.size();
+        const std::size_t mark = _elements.Size();
         auto fail = [&] {
-            _elements.resize(mark);
+            _elements.Truncate(mark);
             return JsonObject();
         };
         for (;;) {
@@ -236,16 +291,20 @@ private:
                     ++_pos;
                     continue;
                 }
+                // Texts and numbers are made in their place; a container is parsed first, as it may move the stack.
                 if (IsNumberStart(c)) {
-                    _elements.push_back(ParseNumber());
+                    new (_elements.Slot()) JsonObject(ParseNumber());
+                    _elements.Added();
                     continue;
                 }
                 if (c == '"') {
-                    _elements.emplace_back(ParseStringView());
+                    JsonObject* slot = _elements.Slot();
+                    new (slot) JsonObject(ParseStringView());
+                    _elements.Added();
                     continue;
                 }
                 if (c == '{') {
-                    _elements.push_back(ParseObject(depth + 1));
+                    _elements.Push(ParseObject(depth + 1));
                     continue;
                 }
             }
@@ -254,23 +313,20 @@ private:
                 case Token::None: return fail();
                 case Token::Comma: continue;
                 case Token::SquaredClose: {
-                    const auto first = _elements.begin() + static_cast<std::ptrdiff_t>(mark);
-                    const bool plain = std::none_of(first, _elements.end(), [](const JsonObject& e) { return e.HoldsMemory(); });
-                    auto* box = NewBox<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(_elements.end()),
+                    JsonObject* const first = _elements.Begin() + mark;
+                    JsonObject* const last = _elements.End();
+                    const bool plain = std::none_of(first, last, [](const JsonObject& e) { return e.HoldsMemory(); });
+                    auto* box = NewBox<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(last),
                                                   JsonAllocator<JsonObject>::Borrowing(_arena.get()));
                     box->plain.store(plain, std::memory_order_relaxed);
-                    _elements.resize(mark);
+                    _elements.Forget(mark);
                     return JsonObject(box);
                 }
                 case Token::Colon:
                     // Not consumed by the tokeniser: taken here, and the array is malformed.
                     ++_pos;
                     return fail();
-                default: {
-                    JsonObject value = ParseByToken(token, depth);
-                    _elements.push_back(std::move(value));
-                    break;
-                }
+                default: _elements.Push(ParseByToken(token, depth)); break;
             }
         }
     }
@@ -378,59 +434,144 @@ private:
         flush();
     }
 
+    // A number in the strict grammar (digits, an optional fraction, an optional exponent) ending at a
+    // word break reads in one pass; anything else takes the lenient general path.
     JsonObject ParseNumber() {
-        // One pass over the word: its end, whether it is plain digits, whether it is a float's characters.
         const std::size_t start = _pos;
+        const char* const s = _s.data();
+        const std::size_t n = _s.size();
+        std::size_t p = start + (s[start] == '-');
+        auto digit = [&](std::size_t at) { return at < n && static_cast<unsigned char>(s[at] - '0') < 10; };
+        std::uint64_t m = 0;
+        const std::size_t intStart = p;
+        p = Digits(p, m);
+        std::size_t digits = p - intStart, fraction = 0;
+        bool floating = false;
+        long exponent = 0;
+        bool strict = digits > 0;
+        if (strict && p < n && s[p] == '.') {
+            floating = true;
+            const std::size_t f = ++p;
+            p = Digits(p, m);
+            fraction = p - f;
+            digits += fraction;
+            strict = fraction > 0;
+        }
+        if (strict && p < n && (s[p] == 'e' || s[p] == 'E')) {
+            floating = true;
+            ++p;
+            const bool negative = p < n && s[p] == '-';
+            if (p < n && (s[p] == '-' || s[p] == '+')) ++p;
+            strict = digit(p);
+            while (digit(p)) {
+                if (exponent < 100000) exponent = exponent * 10 + (s[p] - '0');
+                ++p;
+            }
+            if (negative) exponent = -exponent;
+        }
+        if (!strict || (p < n && (Classes[static_cast<unsigned char>(s[p])] == Plain || !IsWordBreak(p))))
+            return ParseNumberLeniently(start);
+        _pos = p;
+        const bool minus = s[start] == '-';
+        if (!floating) {
+            if (digits <= 18) {
+                const auto value = static_cast<std::int64_t>(m);
+                return JsonObject(minus ? -value : value);
+            }
+            return JsonObject(JsonText::ParseInt64(_s.substr(start, p - start), JsonText::Any).value_or(0));
+        }
+        // The digits and the power of ten both exact doubles: one multiplication or division is the
+        // correctly rounded value.
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const long e10 = exponent - static_cast<long>(fraction);
+        if (digits <= 19 && m <= (std::uint64_t{1} << 53) && e10 >= -22 && e10 <= 22) {
+            const double d = e10 < 0 ? static_cast<double>(m) / kPowers[-e10] : static_cast<double>(m) * kPowers[e10];
+            return JsonObject(minus ? -d : d);
+        }
+        if (double d; digits <= 19 && WideQuotient(m, e10, d)) return JsonObject(minus ? -d : d);
+        return ReadDouble(_s.substr(start, p - start));
+    }
+
+    // Decimal digits from `p` on, added to `m` (eight at a time while eight are digits); the end.
+    std::size_t Digits(std::size_t p, std::uint64_t& m) const {
+        const char* const s = _s.data();
+        const std::size_t n = _s.size();
+        for (; p + 8 <= n; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + p, 8);
+            // Every byte '0'..'9': its high nibble is 3, and adding 6 to the low one does not carry into it.
+            if (((w & 0xF0F0F0F0F0F0F0F0ull) | (((w + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) !=
+                0x3333333333333333ull)
+                break;
+            w -= 0x3030303030303030ull;   // the digits' values, the first in the lowest byte
+            w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFull;
+            w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFull;
+            w = (w * 10000 + (w >> 32)) & 0xFFFFFFFFull;
+            m = m * 100000000 + w;
+        }
+        while (p < n && static_cast<unsigned char>(s[p] - '0') < 10) m = m * 10 + static_cast<unsigned>(s[p++] - '0');
+        return p;
+    }
+
+    // m * 10^e10 through the 64-bit significand of the x87 format, where m and the power of ten are
+    // exact: one operation off by at most half a unit of its last place, so the rounding to double is
+    // the correct one unless that lands next to a midpoint between two doubles, which is left to the
+    // full reader. False when the format or the range does not allow it.
+    static bool WideQuotient(std::uint64_t m, long e10, double& out) {
+        if constexpr (std::numeric_limits<long double>::digits != 64) {
+            return false;
+        } else {
+            if (m == 0 || e10 < -27 || e10 > 27) return false;
+            static constexpr auto kWidePowers = [] {
+                std::array<long double, 28> t{};
+                long double v = 1;
+                for (auto& p : t) p = v, v *= 10;
+                return t;
+            }();
+            const long double r = e10 < 0 ? static_cast<long double>(m) / kWidePowers[-e10]
+                                          : static_cast<long double>(m) * kWidePowers[e10];
+            // The eleven bits below a double's last place: a midpoint is 0x400.
+            std::uint64_t significand;
+            std::memcpy(&significand, &r, sizeof significand);
+            const std::uint64_t low = significand & 0x7FF;
+            if (low >= 0x3FE && low <= 0x402) return false;
+            out = static_cast<double>(r);
+            return true;
+        }
+    }
+
+    static JsonObject ReadDouble(std::string_view word) {
+        double d = 0;
+        auto res = std::from_chars(word.data(), word.data() + word.size(), d);
+        if (res.ec == std::errc() && res.ptr == word.data() + word.size()) return JsonObject(d);
+        return JsonObject(JsonText::ParseDouble(word, JsonText::Any).value_or(0.0));
+    }
+
+    // Any word that starts like a number: its end is the next word break, and what it holds decides.
+    JsonObject ParseNumberLeniently(std::size_t start) {
         const std::size_t sign = _s[start] == '-' ? 1 : 0;
-        bool digitsOnly = true, floating = false, floatChars = true, exponent = false;
-        std::size_t digits = 0, dots = 0, dotAt = 0;
-        std::uint64_t v = 0;   // wraps harmlessly past 19 digits; used only for at most 18
+        bool digitsOnly = true, floating = false, floatChars = true;
         std::size_t p = start + sign;
         for (; p < _s.size(); ++p) {
             const char c = _s[p];
-            if (c >= '0' && c <= '9') {
-                v = v * 10 + static_cast<unsigned>(c - '0');
-                ++digits;
-                continue;
-            }
+            if (c >= '0' && c <= '9') continue;
             if (Classes[static_cast<unsigned char>(c)] != Plain && IsWordBreak(p)) break;
             digitsOnly = false;
-            if (c == '.') {
-                floating = true;
-                ++dots;
-                dotAt = p;
-            } else if (c == 'e' || c == 'E') {
-                floating = true;
-                exponent = true;
-            } else if (c != '+' && c != '-') {
-                floatChars = false;
-            }
+            if (c == '.' || c == 'e' || c == 'E') floating = true;
+            else if (c != '+' && c != '-') floatChars = false;
         }
         _pos = p;
         const std::string_view word = _s.substr(start, p - start);
         if (!floating) {
-            // Plain digits: the common case.
             if (digitsOnly && word.size() > sign && word.size() - sign <= 18) {
-                const auto value = static_cast<std::int64_t>(v);
+                std::int64_t value = 0;
+                for (std::size_t i = sign; i < word.size(); ++i) value = value * 10 + (word[i] - '0');
                 return JsonObject(sign ? -value : value);
             }
             return JsonObject(JsonText::ParseInt64(word, JsonText::Any).value_or(0));
         }
-        // Digits, one point, digits, at most 15 of them: both the digits and the power of ten are exact
-        // doubles, so one division is the correctly rounded value.
-        const std::size_t fraction = p - dotAt - 1;
-        if (floatChars && !exponent && dots == 1 && digits + 1 + sign == word.size() && digits <= 15 && dotAt > start + sign &&
-            fraction > 0) {
-            static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-                                                 1e12, 1e13, 1e14, 1e15};
-            const double d = static_cast<double>(v) / kPowers[fraction];
-            return JsonObject(sign ? -d : d);
-        }
-        if (floatChars) {
-            double d = 0;
-            auto res = std::from_chars(word.data(), word.data() + word.size(), d);
-            if (res.ec == std::errc() && res.ptr == word.data() + word.size()) return JsonObject(d);
-        }
+        if (floatChars) return ReadDouble(word);
         return JsonObject(JsonText::ParseDouble(word, JsonText::Any).value_or(0.0));
     }
 
@@ -444,7 +585,7 @@ private:
     ParserStacks _own;   // when this thread's stacks are taken already
     ParserStacks& _stacks;
     std::vector<JsonDict::Member>& _members;
-    std::vector<JsonObject>& _elements;
+    NodeStack& _elements;
     std::string& _scratch;
 };
 

@@ -14,6 +14,84 @@ namespace Quenor::Ostrel::JsonText {
 
 namespace {
 
+// The value's decimal digits rounded to `precision` significant ones, trailing zeros dropped, and the
+// decimal exponent of the first: what the two passes below give (a shortest text of no more digits
+// than asked for is that rounding, as decimals of that many digits lie further apart than doubles).
+// The value is scaled by an exact power of ten into a pair of doubles that hold the product exactly;
+// false for values outside the range that allows it and for those whose rounding lands close to a
+// tie, which the passes below decide.
+// The rounding error of `product` = a * b, exactly (no overflow here). Without FMA instructions std::fma
+// is a library call per number; Dekker's product splits each factor into halves whose products are exact.
+inline double ProductError(double a, double b, double product) {
+#if defined(__FMA__)
+    return std::fma(a, b, -product);
+#else
+    constexpr double kSplit = 134217729.0;   // 2^27 + 1
+    const double ca = kSplit * a, cb = kSplit * b;
+    const double ah = ca - (ca - a), al = a - ah;
+    const double bh = cb - (cb - b), bl = b - bh;
+    return ((ah * bh - product) + ah * bl + al * bh) + al * bl;
+#endif
+}
+
+bool RoundedDigits(double value, int precision, char* digits, std::size_t& nd, int& exponent) {
+    const double v = std::fabs(value);
+    if (!(v >= 1e-5 && v < 1e15) || precision < 1 || precision > 15) return false;
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
+                                         1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+    // The decimal exponent, from the binary one; one off is caught by the digit count below.
+    const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(v) >> 52) - 1022;   // as frexp's (v is normal)
+    int e10 = ((e2 - 1) * 78913) >> 18;   // floor((e2 - 1) * log10(2)), in integers
+    const int next = e10 + 1;
+    if (next >= 0 ? v >= kPowers[next] : v * kPowers[-next] >= 1) ++e10;
+    const int shift = precision - 1 - e10;
+    if (shift < 0 || shift > 20) return false;
+    const double product = v * kPowers[shift];
+    const double error = ProductError(v, kPowers[shift], product);   // product + error is v * 10^shift exactly
+    double whole = static_cast<double>(static_cast<std::uint64_t>(product));   // floor: 0 <= product < 2^64
+    double fraction = (product - whole) + error;
+    if (fraction < 0) whole -= 1, fraction += 1;
+    if (fraction >= 1) whole += 1, fraction -= 1;
+    if (fraction > 0.4999 && fraction < 0.5001) return false;
+    auto n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    const auto top = static_cast<std::uint64_t>(kPowers[precision]);
+    if (n == top) {
+        n = top / 10;
+        ++e10;
+    }
+    if (n < top / 10 || n >= top) return false;
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    auto pair = [&](char* at, std::uint32_t v) { std::memcpy(at, kPairs + 2 * v, 2); };
+    if (precision == 15) {
+        // Two halves in 32 bits, whose digit pairs do not wait on each other (the usual precision).
+        const auto high = static_cast<std::uint32_t>(n / 100000000);   // 7 digits
+        const auto low = static_cast<std::uint32_t>(n % 100000000);    // 8 digits
+        const std::uint32_t h = high % 1000000, la = low / 10000, lb = low % 10000;
+        digits[0] = static_cast<char>('0' + high / 1000000);
+        pair(digits + 1, h / 10000);
+        pair(digits + 3, h / 100 % 100);
+        pair(digits + 5, h % 100);
+        pair(digits + 7, la / 100);
+        pair(digits + 9, la % 100);
+        pair(digits + 11, lb / 100);
+        pair(digits + 13, lb % 100);
+    } else {
+        char* at = digits + precision;
+        for (; n >= 10; n /= 100) {
+            at -= 2;
+            pair(at, static_cast<std::uint32_t>(n % 100));
+        }
+        if (at > digits) *--at = static_cast<char>('0' + n);
+    }
+    nd = static_cast<std::size_t>(precision);
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    exponent = e10;
+    return true;
+}
+
 // The general format of the value, at most kGeneralMax bytes written at d; returns the end.
 constexpr std::size_t kGeneralMax = 32;
 char* WriteGeneral(double value, int precision, char* d) {
@@ -44,9 +122,13 @@ char* WriteGeneral(double value, int precision, char* d) {
         for (s += 2; s < res.ptr; ++s) exponent = exponent * 10 + (*s - '0');
         if (expNegative) exponent = -exponent;
     };
-    split(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific));
-    if (nd > static_cast<std::size_t>(precision))
-        split(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1));
+    if (RoundedDigits(value, precision, digits, nd, exponent)) {
+        negative = value < 0;
+    } else {
+        split(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific));
+        if (nd > static_cast<std::size_t>(precision))
+            split(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1));
+    }
     if (negative) *d++ = '-';
     if (exponent >= -5 + 1 && exponent < precision) {
         if (exponent >= 0) {

@@ -85,6 +85,16 @@ TEST_F(IdleFrameTest, OnlyFramesWhoseUiChangedDrawAndWhatAnimatesKeepsTheFramesC
              Tweens::To([&t] { return t.hiddenValue; }, [&t](float v) { t.hiddenValue = v; }, 1.0f, 1.0f);
          },
          0, true},
+        {"a tween waiting out its delay",
+         [](IdleFrameTest& t) {
+             Tweens::To([&t] { return t.hiddenValue; }, [&t](float v) { t.hiddenValue = v; }, 1.0f, 1.0f).SetDelay(5);
+         },
+         0, false},
+        {"a looping sequence waiting between its calls",
+         [](IdleFrameTest& t) {
+             Tweens::Sequence().AppendCallback([&t] { t.hiddenValue += 1; }).AppendInterval(6).SetLoops(-1, LoopType::Restart);
+         },
+         0, false},
         {"a colour set once", [](IdleFrameTest& t) { t.image->SetColor(Color::Red()); }, 1, false},
         {"a text set once", [](IdleFrameTest& t) { t.label->SetText("b"); }, 1, false},
         {"an object hidden", [](IdleFrameTest& t) { t.image->GameObject()->SetActive(false); }, 1, false},
@@ -120,7 +130,7 @@ TEST_F(IdleFrameTest, OnlyFramesWhoseUiChangedDrawAndWhatAnimatesKeepsTheFramesC
 // an event waiting, which the next polled frame delivers.
 class ScriptedBackend final : public IFrameBackend {
 public:
-    ScriptedBackend(std::shared_ptr<OffscreenBackend> inner, std::shared_ptr<ManualClock> clock, double clickAt)
+    ScriptedBackend(std::shared_ptr<OffscreenBackend> inner, std::shared_ptr<ManualClock> clock, std::optional<double> clickAt)
         : _inner(std::move(inner)), _clock(std::move(clock)), _clickAt(clickAt) {}
     void PollEvents() override {
         _inner->PollEvents();
@@ -198,6 +208,26 @@ TEST_F(IdleFrameTest, ARunWakesForAClickAfterACatchUpFrameAndAtARoutinesDueTime)
         EXPECT_FALSE(idleSpan) << "a frame at " << f.at << " while nothing was due";
     }
     EXPECT_EQ(scripted->waits.size(), 2u) << "one wait cut short by the click, one to the routine";
+}
+
+TEST_F(IdleFrameTest, ATimerMadeOfASequenceWakesTheRunAtEachCallAndNotBetween) {
+    auto& loop = FrameLoop::Instance();
+    auto scripted = std::make_shared<ScriptedBackend>(backend, clock, std::nullopt);
+    loop.SetBackend(scripted);
+    loop.SetIdleInterval(10);
+    std::vector<double> calls;
+    auto timer = Tweens::Sequence();
+    timer.AppendCallback([&] { calls.push_back(Time::RealtimeSinceStartup()); }).AppendInterval(2).SetLoops(-1, LoopType::Restart).SetDelay(0.75f);
+    double resumedAt = -1;
+    Routines::Start(WaitThenMark(5.0, &resumedAt));
+    loop.Run(100);
+
+    ASSERT_EQ(calls.size(), 3u) << "after the delay, then every two seconds";
+    EXPECT_NEAR(calls[0], 0.75, 0.02);
+    EXPECT_NEAR(calls[1], 2.75, 0.02);
+    EXPECT_NEAR(calls[2], 4.75, 0.02);
+    EXPECT_LE(scripted->waits.size(), 8u) << "a wait to each call and to the routine, not a frame at a time";
+    timer.Kill();
 }
 
 }  // namespace

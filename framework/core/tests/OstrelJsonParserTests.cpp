@@ -193,7 +193,14 @@ TEST(OstrelJsonParser, DecimalsReadAsTheNearestDouble) {
     // Short plain decimals take a quicker path than long ones or those with an exponent: all must agree.
     for (const char* text : {"0.1", "-0.0", "1.5", "-179.999999", "89.123456", "123456789.012345", "0.000000000000001",
                              "999999999999999.9", "1234567890123456.7", "9007199254740993.0", "3.141592653589793",
-                             "1.7976931348623157e308", "2.5E-3", "00.5", "-12.000000000000000001"}) {
+                             "1.7976931348623157e308", "2.5E-3", "00.5", "-12.000000000000000001",
+                             // Digits read eight at a time, exact powers of ten up to 1e22, the wide quotient
+                             // for 16 to 19 digits, and values next to a midpoint between two doubles.
+                             "-65.613616999999977", "43.420273000000009", "12345678.87654321", "1e22", "1e23",
+                             "9007199254740993e-22", "123456789012345678e-27", "9999999999999999999e27", "4.9e-324",
+                             "2.2250738585072011e-308", "0.30000000000000004", "1.00000000000000011102230246251565404236316680908203125",
+                             "1.00000000000000011102230246251565404236316680908203124", "7.2057594037927933e16", "1E+2",
+                             "1e-0", "-0e5", "12345678901234567.0"}) {
         const double expected = std::strtod(text, nullptr);
         const JsonObject node = OstrelJson::Deserialize(text);
         EXPECT_EQ(node.Kind(), JsonKind::Floating) << text;

@@ -23,6 +23,9 @@ TEST(OstrelJsonText, DoubleForms) {
         // Ties go to the even neighbour.
         {100000000000000.5, "100000000000000"}, {100000000000001.5, "100000000000002"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"}, {HUGE_VAL, "Infinity"}, {-HUGE_VAL, "-Infinity"},
+        // Seventeen digits read back to their fifteen, and roundings up to the next power of ten.
+        {-65.613616999999977, "-65.613617"}, {43.420273000000009, "43.420273"}, {0.99999999999999994, "1"},
+        {99999.9999999999995, "100000"}, {0.000123456789012345678, "0.000123456789012346"}, {5e-5, "5E-05"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(JsonText::FormatDouble(value), text) << text;
 }

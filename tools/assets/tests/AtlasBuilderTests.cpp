@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/core/BuiltAssets.h"
 #include "engine/core/Debug.h"
@@ -51,8 +52,26 @@ protected:
     fs::path root, src;
 };
 
+// An atlas decodes its image only for a renderer: its pixels are read from the image, once a texture.
+class AtlasPixels {
+public:
+    Color32 At(const Texture& t, int x, int y) {
+        if (&t != _texture) {
+            _texture = &t;
+            _pixels = t.IsReadable() ? t.GetPixels32() : t.LoadPixelsFromSource();
+        }
+        if (x < 0 || y < 0 || x >= t.Width() || y >= t.Height() || _pixels.empty()) return {};
+        return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(t.Width()) + static_cast<std::size_t>(x)];
+    }
+
+private:
+    const Texture* _texture = nullptr;
+    std::vector<Color32> _pixels;
+};
+
 Color32 Centre(const Sprite& s) {
-    return s.texture->GetPixel(static_cast<int>(s.rect.x + s.rect.width / 2), static_cast<int>(s.rect.y + s.rect.height / 2));
+    return AtlasPixels().At(*s.texture, static_cast<int>(s.rect.x + s.rect.width / 2),
+                            static_cast<int>(s.rect.y + s.rect.height / 2));
 }
 
 }  // namespace
@@ -90,7 +109,8 @@ TEST_F(AtlasBuilderTest, ThreeSvgsBecomeOneAtlasReadBackByName) {
     }
     // The disc's corner is outside the circle; the frame's rounded corner too.
     auto disc = atlas->Find("disc");
-    EXPECT_EQ(disc->texture->GetPixel(int(disc->rect.x), int(disc->rect.y)).a, 0);
+    EXPECT_FALSE(disc->texture->IsReadable()) << "decoded only when drawn";
+    EXPECT_EQ(AtlasPixels().At(*disc->texture, int(disc->rect.x), int(disc->rect.y)).a, 0);
     auto frame = atlas->Find("frame");
     EXPECT_EQ(frame->border.x, 12);
     EXPECT_EQ(frame->border.y, 10);
@@ -176,6 +196,7 @@ TEST(BuiltAtlasesTest, TheGamesSpritesAreThere) {
     BuiltAssets::SetPath("");
     Sprites::Reset();
     Debug::Capture log;
+    AtlasPixels pixels;
     for (const char* name : {"icon_hint", "icon_coin", "icon_ruby", "icon_lock", "icon_star", "icon_star_empty",
                              "icon_settings", "nav_shop", "nav_museum", "nav_profile", "nav_home", "icon_close",
                              "icon_back", "icon_sound_on", "icon_sound_off", "icon_music_on", "icon_music_off",
@@ -186,7 +207,7 @@ TEST(BuiltAtlasesTest, TheGamesSpritesAreThere) {
         ASSERT_TRUE(s) << name << " (build the lexora_assets target)";
         int drawn = 0;
         for (int y = int(s->rect.y); y < int(s->rect.yMax()); ++y)
-            for (int x = int(s->rect.x); x < int(s->rect.xMax()); ++x) drawn += s->texture->GetPixel(x, y).a > 0;
+            for (int x = int(s->rect.x); x < int(s->rect.xMax()); ++x) drawn += pixels.At(*s->texture, x, y).a > 0;
         EXPECT_GT(drawn, s->rect.width * s->rect.height / 10) << name << " is nearly empty";
     }
     EXPECT_GT(Sprites::Find("panel_frame")->border.x, 0);

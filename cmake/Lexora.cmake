@@ -166,14 +166,6 @@ function(lexora_module)
   if(srcs)
     lexora_apply_flags(${M_NAME})
     target_link_options(${M_NAME} PRIVATE -Wl,--no-as-needed)
-    if(LEXORA_LLD)
-      # A library's references to its own functions bind inside it: at start their relocations need
-      # no symbol search through the fifty-odd libraries loaded (much of the time before main). An
-      # inline function several libraries hold a copy of then has one address in each: code must not
-      # compare such addresses across libraries (callbacks compare their methods, so a listener of an
-      # inline method is added and removed from the same library).
-      target_link_options(${M_NAME} PRIVATE -Wl,-Bsymbolic-functions)
-    endif()
     lexora_batch_sources(${M_NAME})
   endif()
   if(M_LAYER)

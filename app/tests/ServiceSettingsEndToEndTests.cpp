@@ -39,6 +39,8 @@ protected:
     void Seed(const std::string& language, int level) {
         ASSERT_TRUE(RunProcess([&] {
             Player p(data.Path());
+            // The first start's services (and its first-open coins) are up once the language choice shows.
+            ASSERT_TRUE(p.WaitForScene("LanguageSelection"));
             PersistentDataService::SetString("Language", language);
             PersistentDataService::SetInt("CurrentLevel", level);
             PersistentDataService::SetBool("IsDailyQuestSeen", true);   // no quest panel over the settings

@@ -7,7 +7,7 @@
 #include "framework/admin/DevelopmentMonitoringPanel.h"
 #include "framework/admin/DeveloperConsole.h"
 #include "framework/admin/RootAdminPanel.h"
-#include "framework/core/Initializer.h"
+#include "framework/core/RemoteConfigPanel.h"
 #include "framework/core/SuperUser.h"
 #include "framework/core/UIElements.h"
 #include "game/admin/AchievementQaTools.h"
@@ -16,6 +16,15 @@
 namespace Lexora::App {
 
 namespace {
+
+// Super-user mode as a tester enters it: the scene serves the key for this run (a panel override),
+// the start-up step reads it as the target code, and activation stores it as the entered code.
+void EnterSuperUserMode() {
+    using namespace Quenor::Ostrel;
+    RemoteConfigPanel::ModifiedParametersDict["DEZ_admin_key"] = "12";
+    SuperUser::Init();
+    SuperUser::Activate();
+}
 
 // Opens the admin view once the menu's scene has loaded (a scene load closes the admin panel).
 class AdminSceneOpener : public Engine::Component {
@@ -30,9 +39,7 @@ public:
         }
         if (_frames != 2) return;
         using namespace Quenor::Ostrel;
-        // Super-user mode for this run only: the flag a debug build sets, nothing stored.
-        Initializer::IsDebug = true;
-        SuperUser::ConfigureAdminComponents();
+        EnterSuperUserMode();
         Engine::GameObject* panel = UIElements::AdminPanel();
         if (view == AdminSceneView::AchievementDebug) {
             Engine::GameObject::Create("AchievementDebugOverlay")->AddComponent<AchievementDebugOverlay>();
@@ -70,7 +77,8 @@ private:
 }  // namespace
 
 void BuildAdminScene(AdminSceneView view) {
-    if (view == AdminSceneView::Library) Quenor::Ostrel::Initializer::IsDebug = true;
+    // The services declare their testing hooks when they are made, so the library's mode comes first.
+    if (view == AdminSceneView::Library) EnterSuperUserMode();
     MainMenuScene::Build();
     Engine::GameObject::Create("AdminSceneOpener")->AddComponent<AdminSceneOpener>()->view = view;
 }

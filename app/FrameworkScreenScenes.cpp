@@ -1,12 +1,15 @@
 #include "app/FrameworkScreenScenes.h"
 
+#include <memory>
 #include <string>
 
 #include "app/PrivacyScenes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/ads/BaseBannerController.h"
 #include "framework/ads/BottomArea.h"
+#include "framework/ads/PenaltyManager.h"
 #include "framework/ads/TestAdPage.h"
 #include "engine/core/Templates.h"
 #include "framework/core/Localization.h"
@@ -33,18 +36,39 @@ Quenor::Ostrel::NativeFormButton FormAnswer(const char* key) {
 }
 
 // Reserves the strip as the banner controller does for a shown banner, once the scene's canvases are
-// live (their scale sizes the strip); the strip is kept for the run.
-class BannerStripReserver : public Engine::Component {
+// live (their scale sizes the strip); the strip lasts as long as the scene.
+class StripReserver : public Engine::Component {
 public:
     void Start() override {
         using namespace Quenor::Ostrel::Monetization;
-        static BottomArea* strip = nullptr;
-        delete strip;
-        strip = new BottomArea();
+        _strip = std::make_unique<BottomArea>();
         const BannerSize size = Internal::BaseBannerController::GetSize();
-        strip->Activate(size);
-        strip->SetBannerArea(true, size);
-        Internal::TestBannerView::Show();
+        _strip->Activate(size);
+        _strip->SetBannerArea(true, size);
+    }
+    void OnDestroy() override { _strip.reset(); }
+
+private:
+    std::unique_ptr<Quenor::Ostrel::Monetization::BottomArea> _strip;
+};
+
+class BannerStripReserver : public StripReserver {
+public:
+    void Start() override {
+        StripReserver::Start();
+        Quenor::Ostrel::Monetization::Internal::TestBannerView::Show();
+    }
+};
+
+// An offline player who dodged interstitials: the connection off and the penalty at its top level as
+// the admin panel forces it, so the reserved strip shows the hard house banner.
+class OfflineBannerReserver : public StripReserver {
+public:
+    void Start() override {
+        using namespace Quenor::Ostrel;
+        Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+        PenaltyManager::ForcePenaltyStatus(Penalty::Black);
+        StripReserver::Start();
     }
 };
 
@@ -65,6 +89,11 @@ void BuildEmailFormScene() {
 void BuildBannerStripScene() {
     GameplayScene::Build();
     Engine::GameObject::Create("BannerStripReserver")->AddComponent<BannerStripReserver>();
+}
+
+void BuildOfflineBannerScene() {
+    GameplayScene::Build();
+    Engine::GameObject::Create("OfflineBannerReserver")->AddComponent<OfflineBannerReserver>();
 }
 
 void BuildUpdatePopupScene() {

@@ -185,6 +185,7 @@ void RegisterScenes() {
     Engine::SceneManager::Register(EmailFormSceneName, 41, [](Engine::Scene&) { BuildEmailFormScene(); });
     // The current board with the bottom strip and the test network's banner in it.
     Engine::SceneManager::Register(BannerStripSceneName, 42, [](Engine::Scene&) { BuildBannerStripScene(); });
+    Engine::SceneManager::Register(OfflineBannerSceneName, 92, [](Engine::Scene&) { BuildOfflineBannerScene(); });
     // The immediate-update popup.
     Engine::SceneManager::Register(UpdatePopupSceneName, 43, [](Engine::Scene&) { BuildUpdatePopupScene(); });
     // The arcade edition's promotion popup.
@@ -267,7 +268,7 @@ std::vector<std::string> SceneNames() {
             ArtifactPurchaseScene::Name, InitialRubyClaimScene::Name, PrivacyNoticeSceneName, TestAdSceneName,
             PaintingClaimScene::Name, PrivacyPanelSceneName, PreATTPopupSceneName, HeritageInfoScene::Name,
             PaintingSelectionScene::Name, NativeAlertSceneName, EmailFormSceneName,
-            BannerStripSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
+            BannerStripSceneName, OfflineBannerSceneName, UpdatePopupSceneName, HeritageRoomScene::Name, DailyPuzzleScene::Name,
             DailyPuzzleInfoScene::Name, PaintingRoomScene::Name, PaintingInfoScene::Name,
             MuseumScene::Name, MuseumBustsScene::Name, MuseumInfoScene::Name, CuratorsSelectionScene::Name,
             CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionTutorialScene::Name, StatueRoomScene::Name,

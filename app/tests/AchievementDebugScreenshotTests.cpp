@@ -25,6 +25,8 @@ protected:
         Offscreen::TearDown();
     }
     AchievementDebugOverlay* OpenOverlay() {
+        // The QA mutations work only in a debug build: the test plays one, as its start-up sets it.
+        Quenor::Ostrel::Initializer::IsDebug = true;
         Open(Lexora::App::AchievementDebugSceneName);
         StepFor(1.0);
         return Engine::SceneManager::FindObjectOfType<AchievementDebugOverlay>();

@@ -14,6 +14,9 @@
 #include "framework/admin/AdminUi.h"
 #include "framework/admin/DeveloperConsole.h"
 #include "framework/admin/RootAdminPanel.h"
+#include "framework/core/Initializer.h"
+#include "framework/core/PersistentData.h"
+#include "framework/core/SuperUser.h"
 #include "framework/core/UIElements.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
 
@@ -47,6 +50,10 @@ using Quenor::Ostrel::RootAdminPanel;
 TEST_F(AdminShot, TheHomeTabShowsItsFactsAndButtonsOverTheMenu) {
     OpenScene(Lexora::App::AdminPanelSceneName);
     ASSERT_TRUE(Quenor::Ostrel::UIElements::AdminPanel()->ActiveSelf());
+    // Entered as a tester enters it: the served key stored as the code, not the debug build's flag.
+    EXPECT_TRUE(Quenor::Ostrel::SuperUser::IsActive());
+    EXPECT_FALSE(Quenor::Ostrel::Initializer::IsDebug);
+    EXPECT_EQ(Quenor::Ostrel::PersistentData::Get(Quenor::Ostrel::SuperUser::CODE_KEY, std::string(), Quenor::Ostrel::SuperUser::DOMAIN), "12");
     Expect("home section", Panel("Content"), AdminUi::Section());
     Expect("ads tab", Panel("AdsTab"), RootAdminPanel::InactiveColor());
     Expect("log status button", Panel("LogStatus"), AdminUi::ButtonGrey());

@@ -21,6 +21,7 @@
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/PeriodicUpdater.h"
 #include "framework/core/PersistentData.h"
+#include "framework/core/SuperUser.h"
 #include "framework/platform/DateTimeAPI.h"
 
 namespace Lexora::AppTesting {
@@ -64,8 +65,9 @@ private:
         Quenor::Ostrel::DateTimeAPI::Reset();
         // The framework's stores keep their domains in memory, the process's folders what the last
         // test saved: the next test starts on a fresh install.
-        // The admin scenes set the debug flag to open their panel; the next test starts as a fresh process.
+        // The admin scenes enter super-user mode; the next test starts as a fresh process.
         Quenor::Ostrel::Initializer::IsDebug = false;
+        Quenor::Ostrel::SuperUser::Reset();
         Quenor::Ostrel::MainThreadDispatcher::Reset();
         // Timers a scene of the last test left: with the frame loop reset, the updater would otherwise
         // believe itself hooked to the engine hub and never tick again.

@@ -21,7 +21,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Localization.h"
+#include "framework/ads/BannerConfig.h"
 #include "framework/ads/BottomArea.h"
+#include "framework/core/RemoteConfigPanel.h"
+#include "framework/ads/PenaltyManager.h"
+#include "framework/ads/PenaltySkin.h"
+#include "engine/render/SpriteAtlas.h"
 #include "framework/core/NativeData.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/PeriodicUpdater.h"
@@ -257,6 +262,64 @@ TEST_F(BannerStripShot, TheBoardEndsAboveTheStripWithTheTestBannerInIt) {
     int teal = 0;
     for (const auto& p : s_renderer->ReadPixels(0, static_cast<int>(strip) + 4, StripShotW, 8)) teal += Near(p, Engine::Color32(BoardLook::Hex("#2F7F86")), 20);
     EXPECT_LT(teal, StripShotW) << "the banner stays in its strip";
+}
+
+// Offline at the top penalty level the strip shows the hard house banner: its three pictures one a
+// second, in order, over the soft banner's place.
+class OfflineBannerShot : public BannerStripShot {
+protected:
+    void SetUp() override {
+        BannerStripShot::SetUp();
+        // The banner rules as data/OstrelRemoteDefaults.txt ships them: both penalty banners on.
+        Quenor::Ostrel::Monetization::BannerConfig::Reset();
+        Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict[Quenor::Ostrel::Monetization::BannerConfig::KEY] =
+            R"({"timer":10,"adaptive_banner":true,"min_level":10,"min_days":0,"constraint_config":"AND","refresh_on_click":false,)"
+            R"("destroy_on_rotate":true,"blocker":{"height":0,"heightType":0},"bannerBackground":{"color":"#1E2A3AFF","soft_penalty":true,"hard_penalty":true}})";
+    }
+    void TearDown() override {
+        Quenor::Ostrel::Monetization::BannerConfig::Reset();
+        Quenor::Ostrel::PenaltyManager::Reset();
+        Engine::Application::SetInternetReachability(std::nullopt);
+        BannerStripShot::TearDown();
+    }
+};
+
+TEST_F(OfflineBannerShot, TheHardBannerCyclesItsPicturesASecondEach) {
+    using namespace Quenor::Ostrel;
+    ASSERT_NE(Open(Lexora::App::OfflineBannerSceneName), nullptr);
+    const auto banners = Engine::SceneManager::FindObjectsOfType<NoConnectionHardBanner>();
+    ASSERT_EQ(banners.size(), 1u);
+    NoConnectionHardBanner* hard = banners[0];
+    ASSERT_TRUE(hard->GameObject()->ActiveInHierarchy()) << "the hard banner, not the soft one";
+    ASSERT_EQ(hard->_hardBannerImages.size(), 3u);
+    for (const auto& image : hard->_hardBannerImages) EXPECT_NE(image, Engine::Sprites::Placeholder()) << "a shipped picture";
+    // The banner came up while the scene loaded: wait for its next picture, then look half a second in.
+    const int before = hard->ShownIndex();
+    for (int i = 0; i < 30 && hard->ShownIndex() == before; ++i) Step(0.05);
+    ASSERT_NE(hard->ShownIndex(), before) << "a picture a second";
+    StepFor(0.5, 0.05);
+    const char* grounds[] = {"#D9A441", "#C98E2E", "#E0B458"};
+    const int first = hard->ShownIndex();
+    for (int k = 0; k < 4; ++k) {
+        const int index = (first + k) % 3;
+        SCOPED_TRACE(index);
+        const struct { int index; const char* ground; } picture{index, grounds[index]};
+        EXPECT_EQ(hard->ShownIndex(), picture.index);
+        Engine::Canvas::ForceUpdateCanvases();
+        const auto corners = Engine::RectTransform::Of(hard->GameObject())->GetWorldCorners();
+        const Vector2 low = Engine::RectTransformUtility::WorldToScreenPoint(corners[0]);
+        const Vector2 high = Engine::RectTransformUtility::WorldToScreenPoint(corners[2]);
+        ASSERT_GT(high.y - low.y, 20.0f);
+        DrawSettled(BoardLook::Hex("#1E2A3A"));
+        if (k < 3) Shoot("offline_banner_" + std::to_string(picture.index));
+        ExpectPixel("the picture's ground", {high.x - 6, high.y - 6}, BoardLook::Hex(picture.ground), picture.ground, 20);
+        int ink = 0;
+        for (const auto& p : s_renderer->ReadPixels(static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x) / 3,
+                                                    static_cast<int>(high.y - low.y)))
+            ink += Near(p, Engine::Color32(BoardLook::Hex("#3A2A12")), 30);
+        EXPECT_GT(ink, 100) << "the picture's drawing on its left";
+        StepFor(1.0, 0.05);
+    }
 }
 
 // Two promoted apps on a fake Android device where the first is installed: its row offers the reward,

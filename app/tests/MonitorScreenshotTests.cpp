@@ -36,6 +36,8 @@ class MonitorShot : public ScreenshotTesting::Offscreen<Lexora::AppTesting::Game
 protected:
     void SetUp() override {
         Offscreen::SetUp();
+        // The monitor tab exists only in a debug build: the test plays one, as its start-up sets it.
+        Quenor::Ostrel::Initializer::IsDebug = true;
         DevelopmentMonitoringTelemetryCoordinator::Reset();
         engine = std::make_shared<Quenor::Ostrel::Testing::FakeMonitoringEngine>();
         Counters(9, 5, 41);

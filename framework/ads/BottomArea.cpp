@@ -101,7 +101,15 @@ void BuildSafeArea(Engine::GameObject& root) {
         return rect->GameObject();
     };
     skin->_softBanner = house("SoftBanner", 0x2F7F86, "Lexora");
-    skin->_hardBanner = house("HardBanner", 0xD9A441, "Lexora");
+    // The hard banner is a house banner whose three pictures take turns, a second each.
+    auto* hardRect = UiBuilders::Child("HardBanner", skinRect->GameObject());
+    hardRect->SetAnchors(Vector2(0, 0), Vector2(1, 1));
+    hardRect->SetSizeDelta(Vector2(0, 0));
+    auto* hard = hardRect->GameObject()->AddComponent<NoConnectionHardBanner>();
+    hard->_bannerImage = hardRect->GameObject()->AddComponent<Engine::Image>();
+    for (const char* name : {"offline_banner_1", "offline_banner_2", "offline_banner_3"}) hard->_hardBannerImages.push_back(Engine::Sprites::Get(name));
+    hardRect->GameObject()->SetActive(false);
+    skin->_hardBanner = hardRect->GameObject();
     skinRect->GameObject()->SetActive(false);
     safe->_penaltySkin = skin;
 }

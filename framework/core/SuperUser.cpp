@@ -85,13 +85,10 @@ void ShowAdminObject(Engine::GameObject* (*object)(), bool shown) {
 
 bool SuperUser::IsActive() {
     if (Engine::Application::IsEditor() || Initializer::IsDebug) return true;
-    return AskStore([] {
-        // The store first: without a code the remote configuration is not asked at all.
-        const std::string code = StoredOrDefaultCode();
-        if (code.empty()) return false;
-        std::optional<std::string> key = RC::DEZ_admin_key.GetStringValue();
-        return key && !key->empty() && *key == code;
-    });
+    // Against the key read at Init: a later fetch or a panel override of the key leaves the mode as it is.
+    const std::optional<std::string>& target = S().targetCode;
+    if (!target || target->empty()) return false;
+    return AskStore([&target] { return StoredOrDefaultCode() == *target; });
 }
 
 bool SuperUser::VerboseModeActive() {

@@ -63,8 +63,9 @@ public:
     static inline AdStats RewardedStats;
     static inline DetailedAdStats InterStats;
 
-    // The stored code equals the remote administrator key ("DEZ_admin_key", which has no shipped
-    // default: without a fetched key no code matches), or the editor, or a debug build.
+    // The stored code equals the target code, the remote administrator key ("DEZ_admin_key", which
+    // has no shipped default) as Init read it: before Init or without a key no code matches. Or the
+    // editor, or a debug build.
     static bool IsActive();
     // "VerboseMode" stored true, or the product's name holds "Ostrel".
     static bool VerboseModeActive();

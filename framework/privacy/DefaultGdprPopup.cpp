@@ -11,6 +11,7 @@
 #include "framework/core/Localization.h"
 #include "framework/core/UiBuilders.h"
 #include "framework/privacy/GdprManager.h"
+#include "framework/privacy/NativeConsentManager.h"
 #include "framework/privacy/PrivacyManager.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -102,7 +103,13 @@ void BuildPanel(GameObject& root) {
 }  // namespace
 
 void DefaultGdprPopup::Start() {
+    const bool firstScene = SceneManager::ActiveScene().BuildIndex() == 0;
     _consent1Value = _consent2Value = true;
+    // An iOS player who refused tracking finds the choices off when the popup is opened again later.
+    if (Application::Platform() == "iOS" && !firstScene) {
+        const AuthorizationStatus tracking = Internal::NativeConsentManager::AuthorizationStatus();
+        if (tracking == AuthorizationStatus::Restricted || tracking == AuthorizationStatus::Denied) _consent1Value = _consent2Value = false;
+    }
     UpdateTicks();
     auto wire = [this](PrivacyClick* button, std::function<void()> action) {
         if (button) button->Wire(_clickSound, std::move(action));
@@ -140,7 +147,7 @@ void DefaultGdprPopup::Start() {
     for (Engine::GameObject* page : _pages)
         if (page) page->SetActive(false);
     // Reopened after the first scene (from the settings): straight to the choices.
-    if (SceneManager::ActiveScene().BuildIndex() != 0) {
+    if (!firstScene) {
         _privacyMode = true;
         GoToPage(2);
         return;

@@ -135,6 +135,7 @@ TEST_F(AdminPanelTest, ClearDataKeepsExactlyTheFrameworksKeys) {
 TEST_F(AdminPanelTest, TheBaitThrowsTheUserOutForGood) {
     remote->live["DEZ_admin_key"] = "k";
     PersistentData::Set(SuperUser::CODE_KEY, std::string("k"), SuperUser::DOMAIN);
+    SuperUser::Init();
     ASSERT_TRUE(SuperUser::IsActive());
     UIElements::AdminPanelButton()->SetActive(true);
     Open();

@@ -2,9 +2,12 @@
 // only when it pays strictly more than the rewarded ad times the remote coefficient.
 #include "framework/ads/RewardedInterController.h"
 
+#include <optional>
+
 #include "framework/ads/tests/AdsTestSupport.h"
 #include "framework/ads/tests/ScriptedAdNetwork.h"
 #include "framework/analytics/EventParam.h"
+#include "framework/user/UserData.h"
 
 namespace Quenor::Ostrel::Testing {
 namespace {
@@ -61,6 +64,45 @@ TEST_F(RewardedInterTest, EqualEcpmsAtCoefficientOneGoToTheRewardedAd) {
     EXPECT_EQ(results, std::vector<RewardedAttemptResult>{RewardedAttemptResult::Success});
     Fill(AdType::Inter, 0.0021);
     EXPECT_EQ(RewardedInterController::Instance().NextAd(), AdType::Inter) << "strictly greater, nothing rewarded loaded";
+}
+
+// The interstitial served in a rewarded place is shown under the modifier: no-ads ignored, no
+// cooldown, and (with "reset_cooldown_after_rewarded" off) it does not restart the plain one's cooldown.
+TEST_F(RewardedInterTest, TheInterstitialItServesIgnoresNoAdsAndTheCooldown) {
+    remote->live[FullscreenAdConfig::INTER_CONFIG_KEY] = R"({"min_level":0,"default":600,"minimum":600,"every_x_levels":0})";
+    FullscreenAdConfig::Refresh();
+    Coefficient("999");
+    std::optional<AdAttemptResult> plain;
+    auto showPlain = [&] {
+        plain.reset();
+        Fill(AdType::Inter, 0.002);
+        Ads::Interstitial().Show(ScreenInternal("Game"), "LevelEnd", [&](AdAttemptResult r) { plain = r; });
+        if (!plain) ScriptedAdNetwork::Play(AdType::Inter);
+    };
+    int rewardedShows = 0;
+    auto showRewardedInter = [&] {
+        Fill(AdType::Inter, 0.002);
+        const int before = ScriptedAdNetwork::Shows(AdType::Inter);
+        Ads::RewardedInter().Show(ScreenInternal("Game"), "InGameRewarded", [this](RewardedAttemptResult r) { results.push_back(r); });
+        rewardedShows += ScriptedAdNetwork::Shows(AdType::Inter) - before;
+        ScriptedAdNetwork::Play(AdType::Inter);
+        Advance(1);
+    };
+
+    UserData::SetNoAds();
+    showPlain();
+    EXPECT_EQ(plain, AdAttemptResult::NoAds);
+    showRewardedInter();
+    EXPECT_EQ(rewardedShows, 1) << "no-ads ignored";
+
+    UserData::RevokeNoAds();
+    showPlain();
+    EXPECT_EQ(plain, AdAttemptResult::Success) << "the rewarded-place show left the cooldown alone";
+    showPlain();
+    EXPECT_EQ(plain, AdAttemptResult::Cooldown);
+    showRewardedInter();
+    EXPECT_EQ(rewardedShows, 2) << "no cooldown";
+    EXPECT_EQ(results, (std::vector<RewardedAttemptResult>{RewardedAttemptResult::Success, RewardedAttemptResult::Success}));
 }
 
 }  // namespace

@@ -59,7 +59,10 @@ TEST_F(SuperUserTest, StoredCodeMustEqualTheRemoteAdminKey) {
         if (c.key) fake->live["DEZ_admin_key"] = *c.key;
         PersistentData::Delete(SuperUser::CODE_KEY, SuperUser::DOMAIN);
         if (c.code) PersistentData::Set(SuperUser::CODE_KEY, *c.code, SuperUser::DOMAIN);
+        EXPECT_FALSE(SuperUser::IsActive()) << "before Init there is no target code";
+        SuperUser::Init();
         EXPECT_EQ(SuperUser::IsActive(), c.active);
+        SuperUser::Reset();
     }
     Initializer::IsDebug = true;
     EXPECT_TRUE(SuperUser::IsActive());
@@ -81,6 +84,7 @@ TEST_F(SuperUserTest, SetLogLevelStoresTheVerboseFlag) {
 
     fake->live["DEZ_admin_key"] = "k";
     PersistentData::Set(SuperUser::CODE_KEY, std::string("k"), SuperUser::DOMAIN);
+    SuperUser::Init();
     SuperUser::SetLogLevel(LogLevel::Error);     // active: Info
     EXPECT_EQ(Log::Level(), LogLevel::Info);
 }
@@ -110,6 +114,7 @@ TEST_F(SuperUserTest, InitOfAnActiveModeAndTheActivatedListeners) {
 // The default code is an environment setting; none is built in, and an empty one is none.
 TEST_F(SuperUserTest, TheDefaultCodeComesFromTheEnvironment) {
     fake->live["DEZ_admin_key"] = "fromenv";
+    SuperUser::Init();
     const struct {
         const char* setting;
         bool active;
@@ -321,6 +326,22 @@ TEST_F(GestureEntryTest, KeyChangesDeactivateAndBlockOnlyForTheBlockingValue) {
     EXPECT_FALSE(SuperUser::IsActive());
     Draw(Cross);
     EXPECT_EQ(Log::Level(), LogLevel::Verbose);
+}
+
+// The mode rests on the key Init read: neither a fetch that brings another key (the mode was off at
+// start-up, so no key-change check runs) nor a panel override of the key switches a tester off.
+TEST_F(GestureEntryTest, AModeEnteredMidRunOutlivesANewKeyAndAnOverride) {
+    Start("12");
+    Draw({Tap('1'), Tap('2')});
+    ASSERT_TRUE(SuperUser::IsActive());
+    fake->live["DEZ_admin_key"] = "34";
+    ListenerControlExtensions::SafeInvoke(BaseRemoteConfigManager::OnFetchSucceeded);
+    Frame();
+    EXPECT_TRUE(SuperUser::IsActive()) << "a fetch of another key";
+    RemoteConfigPanel::ModifiedParametersDict["DEZ_admin_key"] = "56";
+    EXPECT_EQ(RemoteConfigManager::GetStringValue("DEZ_admin_key"), "56");
+    EXPECT_TRUE(SuperUser::IsActive()) << "a panel override of the key";
+    RemoteConfigPanel::ModifiedParametersDict.clear();
 }
 
 TEST_F(GestureEntryTest, ActivationLoadsTheOverridesAndShowsTheAdminObjects) {

@@ -622,6 +622,55 @@ public:
     bool IsPopupShownBefore() override { return shownBefore; }
 };
 
+// A platform whose tracking answer was given in an earlier run.
+class SettledTrackingPlatform : public BaseNativeConsent {
+public:
+    explicit SettledTrackingPlatform(Privacy::AuthorizationStatus status) : status(status) {}
+    Privacy::AuthorizationStatus status;
+    Privacy::AuthorizationStatus AuthorizationStatus() override { return status; }
+    void GetAdIdAsync(AdIdCallback callback) override { callback("", false, ""); }
+};
+
+// The opt-out popup reopened from the settings starts with both choices off for an iOS player who
+// refused tracking; in the first scene, on Android or with tracking allowed they start on. Saving
+// at once stores what the ticks showed.
+TEST_F(ConsentFlowTest, TheRevisitOnIosStartsWithTheChoicesOffWhenTrackingWasRefused) {
+    using Status = Privacy::AuthorizationStatus;
+    struct Case { const char* platform; Status tracking; bool firstScene, ticked; };
+    for (const Case& c : {Case{"iOS", Status::Denied, false, false}, Case{"iOS", Status::Restricted, false, false},
+                          Case{"iOS", Status::Denied, true, true}, Case{"iOS", Status::Authorized, false, true},
+                          Case{"iOS", Status::DeniedFromSettings, false, true}, Case{"Android", Status::Denied, false, true}}) {
+        SCOPED_TRACE(std::string(c.platform) + " " + ToString(c.tracking) + (c.firstScene ? " first scene" : " later"));
+        NewRun();
+        Engine::PlayerPrefs::DeleteAll();
+        Internal::NativeConsentManager::UseInstance(std::make_shared<SettledTrackingPlatform>(c.tracking));
+        sdk->status = static_cast<int>(ConsentSdk::ConsentStatus::NotRequired);
+        GdprManager::SetStatus(ConsentStatus::Denied);
+        if (c.firstScene) InFirstScene();
+        else {
+            Engine::SceneManager::Register("ConsentMenu", 1, [](Engine::Scene&) {});
+            Engine::SceneManager::LoadSceneImmediate("ConsentMenu");
+        }
+        PrivacyManager::Init();
+        Run(1);
+        // No iOS runtime here: the services start on the fake Android device, the popup on the platform.
+        Engine::Application::SetPlatform(c.platform);
+        PrivacyManager::ReopenPrivacyView();
+        Run(0.5);
+        DefaultGdprPopup* popup = OptOutPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->_privacyMode, !c.firstScene);
+        EXPECT_EQ(popup->_consentTick0->ActiveSelf(), c.ticked);
+        EXPECT_EQ(popup->_consentTick1->ActiveSelf(), c.ticked);
+        EXPECT_EQ(popup->_consentTick2->ActiveSelf(), c.ticked);
+        Tap(c.firstScene ? popup->_playButton : popup->_saveButton);
+        Run(0.5);
+        EXPECT_EQ(GdprManager::GetStatus(), c.ticked ? ConsentStatus::Consented : ConsentStatus::Denied);
+        EXPECT_EQ(Engine::PlayerPrefs::GetString(GdprManager::CCPA_STRING_KEY), c.ticked ? "1YNN" : "1NYN");
+        EXPECT_FALSE(PrivacyManager::ConsentFlowRunning());
+    }
+}
+
 TEST_F(ConsentFlowTest, APromptingPlatformShowsThePrePromptThenAsksAndStartsLoading) {
     struct Case { const char* popup; bool waitsForTap; };
     for (const Case& c : {Case{"OstrelPreATTPopup", true}, Case{"OstrelPreATTEmptyPopup", false}, Case{"OstrelPreATTNativePopup", false},

@@ -14,9 +14,10 @@ cd "$root"
 report() {
   local log="$1" n="${2:-10}"
   echo "heaviest by memory (peak MiB, seconds, unit):"
-  sort -k2,2nr "$log" | head -n "$n" | awk '{printf "  %6.0f MiB %6.1f s  %s\n", $2 / 1024, $1, $3}'
+  # awk reads the whole sorted list (a head would stop sort early, a failure under pipefail).
+  sort -k2,2nr "$log" | awk -v n="$n" 'NR <= n {printf "  %6.0f MiB %6.1f s  %s\n", $2 / 1024, $1, $3}'
   echo "slowest (seconds, peak MiB, unit):"
-  sort -k1,1nr "$log" | head -n "$n" | awk '{printf "  %6.1f s %6.0f MiB  %s\n", $1, $2 / 1024, $3}'
+  sort -k1,1nr "$log" | awk -v n="$n" 'NR <= n {printf "  %6.1f s %6.0f MiB  %s\n", $1, $2 / 1024, $3}'
   awk '{s += $1; if ($2 > m) m = $2} END {printf "%d units, %.0f compile-seconds in all, peak %.0f MiB\n", NR, s, m / 1024}' "$log"
 }
 

@@ -21,6 +21,8 @@
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
+#include "game/hud/HudTabPanelCarrier.h"
+#include "game/hud/HudView.h"
 #include "framework/user/UserIdentification.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
@@ -489,6 +491,32 @@ TEST_F(EndToEnd, TheMenuStartOpensTheDailyPanelByItselfOnlyWhenEveryGateIsOpen) 
     }
 }
 
+::testing::AssertionResult BoardInsideSafeArea();
+
+// Every tile of the board under the HUD's pill and above the bottom buttons, as the player sees them.
+::testing::AssertionResult BoardClearOfTheHudAndTheButtons() {
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    auto* buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
+    if (!hud || !buttons) return ::testing::AssertionFailure() << "no HUD or bottom buttons";
+    auto screenY = [](Engine::RectTransform* rect, int corner) {
+        return Engine::RectTransformUtility::WorldToScreenPoint(rect->GetWorldCorners()[corner]).y;
+    };
+    float hudBottom = screenY(hud->carrier->contentHolder, 0);
+    for (Engine::GameObject* holder : {hud->levelContent->normalHolder, hud->levelContent->dailyHolder})
+        hudBottom = std::min(hudBottom, screenY(Engine::RectTransform::Of(holder), 0));
+    float buttonsTop = 0;
+    for (GameplayBoosterButton* b : {buttons->_gameplayHintButton, buttons->_gameplayRewardedButton}) buttonsTop = std::max(buttonsTop, screenY(b->rect, 1));
+    BoardView* view = Player::Driver()->boardView;
+    const float r = view->GetBoardRenderingManager()->boardRenderingData->tilesRadius * 0.8660254f;
+    const float scale = view->RectTransform()->GameObject()->LossyScale().y;
+    for (HexagonTileController* t : Player::Driver()->Tiles()) {
+        const Engine::Vector2 c = Player::TileCentre(t);
+        if (c.y + r * scale > hudBottom + 0.5f || c.y - r * scale < buttonsTop - 0.5f)
+            return ::testing::AssertionFailure() << "tile at (" << c.x << ", " << c.y << ") outside " << buttonsTop << " .. " << hudBottom;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The daily puzzle played from the menu: its button, the panel's Play, every placed word traced on
 // the daily board, the win page counting the day; the panel then shows the day completed, and after a
 // restart so do the panel and the menu button.
@@ -505,7 +533,7 @@ TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
     }));
     ASSERT_TRUE(RunProcess([&] {
-        Player p(data.Path());
+        Player p(data.Path(), true);   // the window's mouse, where a window opens
         MonthPage* march = OpenTheDailyPanelOnMarch(p);
         ASSERT_TRUE(march);
         EXPECT_EQ(DayCell(march, 1)->Type, CalendarDayType::Today);
@@ -514,6 +542,10 @@ TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart
         ASSERT_TRUE(p.WaitForScene("Gameplay"));
         ASSERT_TRUE(p.WaitForInteractableBoard()) << "the daily board never took a finger";
         ASSERT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameBoardController>(Player::AnyBoard())) << "the daily puzzle's board";
+        p.StepFor(1.0);   // the tutorial's tooltip opens
+        EXPECT_TRUE(BoardInsideSafeArea()) << "the daily board in the window";
+        EXPECT_TRUE(BoardClearOfTheHudAndTheButtons()) << "the daily board";
+        p.KeepScreenshot("e2e-daily-board");
         p.TraceUntilWon();
         ASSERT_TRUE(p.StepUntil([] {
             auto* count = Engine::GameObject::Find("LevelCountText");

@@ -189,6 +189,86 @@ TEST_F(EndToEnd, FirstStartInEnglishPlaysThroughTheTutorialLevelsToTheMenuAndLev
     ASSERT_TRUE(RunProcess(secondRun));
 }
 
+// One level-end interstitial: after which won level, at which real second of the run.
+struct ShownAd {
+    int level;
+    double at;
+};
+
+// From a won level's end to the next board: the page (its opening played out, Continue tapped), the
+// interstitial it may bring, the menu and its Play. An ad that comes before Continue has been tapped
+// is a failure: a page shows what it is for first.
+// `toTheMenu`: the road ends on the menu instead.
+void ContinueToTheNextBoard(Player& p, int wonLevel, std::vector<ShownAd>& ads, bool toTheMenu = false) {
+    using Quenor::Ostrel::Monetization::Internal::TestAdPage;
+    bool continued = false;
+    auto onNextBoard = [&] {
+        if (toTheMenu) return continued && Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading();
+        auto board = Player::Board();
+        return board && board->LiveLevelModel() && board->FoundWords().empty() && board->IsBoardInteractable() &&
+               Player::SceneName() == "Gameplay" && !Engine::SceneManager::IsLoading() &&
+               PersistentDataService::GetInt("CurrentLevel") == wonLevel + 1;
+    };
+    // Each round one thing a player does, then a little time; at most some minutes of play.
+    for (int round = 0; round < 300 && !onNextBoard(); ++round) {
+        if (TestAdPage::Current()) {
+            EXPECT_TRUE(continued) << "an interstitial over the page of level " << wonLevel << " before its Continue";
+            ads.push_back({wonLevel, Engine::Time::RealtimeSinceStartup()});
+            p.PassTestAd();
+            continue;
+        }
+        if (!continued && Player::SceneName() == "Gameplay" && Player::CentreOf("ContinueButton")) {
+            p.StepFor(6.0, 0.1);   // the page's opening and its words play out
+            if (!TestAdPage::Current()) continued = p.TapObject("ContinueButton", 20);
+            continue;
+        }
+        if (Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading()) {
+            p.StepFor(1.0, 0.1);   // the menu's opening and the popups of its start
+            // A popup of the menu's start is answered as a player does; under one, Play takes no tap.
+            bool answered = false;
+            for (const char* button : {"ClaimButton", "ChooseForMeButton", "CloseButton"})
+                if (!answered && Player::CentreOf(button)) answered = p.TapObject(button, 20);
+            if (!answered) p.TapObject("PlayButton", 20);
+            continue;
+        }
+        p.StepFor(0.25);
+    }
+    if (!onNextBoard()) p.KeepScreenshot("e2e-stuck-after-" + std::to_string(wonLevel));
+    ASSERT_TRUE(onNextBoard()) << "after the win of level " << wonLevel << " the road stopped in " << Player::SceneName();
+}
+
+// Levels 1 to 20 of a first start played through the flow at a quick player's pace (half a minute a
+// level): the shipped pacing shows no interstitial before the end of level 8, at least three won levels
+// and four minutes between two, and none before a page has shown what it is for.
+TEST_F(EndToEnd, LevelsOneToTwentyShowAFewPacedInterstitialsEachAfterItsPage) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        FirstStartInto(p, "EN");
+        if (::testing::Test::HasFailure()) return;
+        std::vector<ShownAd> ads;
+        for (int level = 1; level <= 20; ++level) {
+            ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), level);
+            ASSERT_TRUE(p.WaitForInteractableBoard()) << "level " << level;
+            p.StepFor(30.0, 1.0);   // the player reads the board
+            p.TraceUntilWon();
+            if (::testing::Test::HasFailure()) return;
+            ContinueToTheNextBoard(p, level, ads, level == 20);
+            if (::testing::Test::HasFailure()) return;
+        }
+        std::string shown;
+        for (const ShownAd& ad : ads) shown += " " + std::to_string(ad.level);
+        SCOPED_TRACE("interstitials after levels" + shown);
+        ASSERT_FALSE(ads.empty()) << "twenty levels without an interstitial";
+        EXPECT_LE(ads.size(), 4u);
+        EXPECT_GE(ads.front().level, 8) << "no interstitial before level 8";
+        for (std::size_t i = 1; i < ads.size(); ++i) {
+            EXPECT_GE(ads[i].level - ads[i - 1].level, 3) << "three won levels between two";
+            EXPECT_GE(ads[i].at - ads[i - 1].at, 240.0) << "four minutes between two";
+        }
+    }));
+}
+
 // A returning player past the tutorial levels: language chosen, level `level` current. Written by a
 // run of the game that stops at once, as the game itself keeps them.
 void SeedReturningPlayer(const std::filesystem::path& data, int level) {

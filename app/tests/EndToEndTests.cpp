@@ -16,6 +16,7 @@
 #include "framework/core/RemoteConfigPanel.h"
 #include "framework/core/SuperUser.h"
 #include "framework/core/UIElements.h"
+#include "framework/platform/GeoLocation.h"
 #include "framework/user/UserData.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
@@ -839,6 +840,68 @@ TEST_F(EndToEnd, ThePlayersIdentifierOutlivesAReinstall) {
     std::string id((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(Quenor::Ostrel::BaseUserIdentification::IsValidIdFormat(id)) << id;
     ASSERT_TRUE(RunProcess([&] { start(reinstalled.Path(), id); }));
+}
+
+// The desktop's locale as a player's session sets it, in this (child) process only.
+void UseDesktopLocale(const char* lang) {
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", lang, 1);
+}
+
+// A first start on a German desktop with no country known (the default "US" is no IP lookup): the
+// language choice opens with German first and chosen, its texts in German; Play starts level 1 in German.
+TEST_F(EndToEnd, AFirstStartOnAGermanDesktopOpensTheLanguageChoiceWithGermanFirst) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        UseDesktopLocale("de_DE.UTF-8");
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("LanguageSelection")) << Player::SceneName();
+        ASSERT_TRUE(p.StepUntil([] { return Player::CentreOf("Language Button DE").has_value(); }, 200)) << "the panel never opened";
+        p.StepFor(0.5);
+        const auto de = Player::CentreOf("Language Button DE");
+        for (const char* other : {"Language Button EN", "Other Languages Button"}) {
+            if (auto at = Player::CentreOf(other)) {
+                EXPECT_GT(de->y, at->y) << "German above " << other;
+            }
+        }
+        EXPECT_TRUE(p.PixelNear("German chosen", *de + Engine::Vector2(-120, 0), "#D9A441")) << "the chosen row is gold";
+        auto* play = Engine::GameObject::Find("PlayButton");
+        ASSERT_TRUE(play);
+        EXPECT_EQ(play->GetComponentInChildren<QuenorTMP>()->GetText(), "Spielen") << "the panel speaks German";
+        p.KeepScreenshot("e2e-language-german-desktop");
+        ASSERT_TRUE(p.TapObject("PlayButton"));
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(PersistentDataService::GetString("Language"), "DE");
+    }));
+}
+
+// A German desktop in Austria (a country lookup of the last days): the two agree, so German is
+// chosen without the panel and the first start goes straight to level 1.
+TEST_F(EndToEnd, AFirstStartWhereTheCountryAndTheDesktopAgreeChoosesTheLanguageSilently) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        Quenor::Ostrel::GeoLocation::AddGeoLocation("AT", "");
+        Quenor::Ostrel::GeoLocation::SetLastRefreshTime();
+        Engine::PlayerPrefs::Save();
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    }));
+    ASSERT_TRUE(RunProcess([&] {
+        UseDesktopLocale("de_AT.UTF-8");
+        Player p(data.Path());
+        bool panel = false;
+        ASSERT_TRUE(p.StepUntil([&] {
+            panel = panel || Player::CentreOf("PlayButton").has_value() && Player::SceneName() == "LanguageSelection";
+            return Player::SceneName() == "Gameplay" && !Engine::SceneManager::IsLoading();
+        }, 900, 0.05)) << Player::SceneName();
+        EXPECT_FALSE(panel) << "the language panel opened";
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(PersistentDataService::GetString("Language"), "DE");
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 1);
+    }));
 }
 
 // Turkish and Greek first starts up to the first traced word: their letters on the board and, in

@@ -21,6 +21,7 @@
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/gameplay/BaseBoardController.h"
+#include "game/gameplay/hints/GameplayHint.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudView.h"
@@ -69,9 +70,11 @@ std::vector<PackBoard> LargestBoards(bool isDaily) {
     const ILevelLoadingStrategy& strategy = isDaily ? static_cast<const ILevelLoadingStrategy&>(daily) : normal;
     PackBoard widest, tallest;
     std::optional<Engine::Vector2> grid;
+    // Normal boards from level 10, past the tutorial levels, where the bottom buttons and the banner show.
+    const int first = isDaily ? 1 : 10;
     auto complete = [&] { return grid && widest.width >= grid->x - 1e-3f && tallest.height >= grid->y - 1e-3f; };
     for (const auto& row : LanguageHandler::Table()) {
-        for (int level = 1; !complete(); ++level) {
+        for (int level = first; !complete(); ++level) {
             auto path = LevelResourcePath(row.id, strategy.GetLevelSuffix(), level);
             auto bytes = path ? Engine::Resources::LoadBytes(*path) : std::nullopt;
             if (!bytes) break;
@@ -137,15 +140,33 @@ void PrintTo(const FitCase& c, std::ostream* os) {
     *os << (c.daily ? "daily" : "normal") << (c.which ? " tallest" : " widest") << (c.banner ? " with the banner" : "");
 }
 
-class BoardFitTest : public GameplaySceneTest, public ::testing::WithParamInterface<FitCase> {
+class BoardFitTest : public ScreenshotTesting::Offscreen<GameplaySceneTest, 540, 960>, public ::testing::WithParamInterface<FitCase> {
 protected:
     void SetUp() override {
-        GameplaySceneTest::SetUp();
+        Offscreen::SetUp();
+        if (IsSkipped()) return;
         store.Use();
     }
     void TearDown() override {
         Engine::Application::SetScreenSize(540, 960);
-        GameplaySceneTest::TearDown();
+        Offscreen::TearDown();
+    }
+    // The phone's screen drawn: the lowest tiles' faces show, no button or banner drawn over them.
+    void DrawBoard(const FitCase& c) {
+        GameplayBoardDriver* driver = Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
+        Engine::Application::SetScreenSize(540, 960);
+        StepFor(0.5);
+        DrawSettled(BoardLook::Hex("#1E2A3A"));
+        Shoot(std::string("board_fit_") + (c.daily ? "daily" : "normal") + (c.which ? "_tallest" : "_widest") + (c.banner ? "_banner" : ""));
+        const Box tiles = TilesBox(driver);
+        const float half = driver->boardView->GetBoardRenderingManager()->boardRenderingData->tilesRadius * 0.8660254f *
+                           driver->boardView->RectTransform()->GameObject()->LossyScale().y;
+        for (HexagonTileController* tile : driver->Tiles()) {
+            const Engine::Vector2 at = TileCentre(driver->boardView, tile);
+            if (at.y - half > tiles.bottom + 1) continue;   // the bottom row
+            // Beside the letter, on the tile's face.
+            ExpectPixel("a bottom tile's face", at + Engine::Vector2(0.55f * half, -0.3f * half), BoardLook::Hex("#F6F1E7"), "#F6F1E7", 30);
+        }
     }
     // Opens the board in its language; a daily one on the day that plays it (the calendar's cycle
     // starts on 1 January 2025, a non-leap year: day N of 2025 plays level N).
@@ -202,6 +223,9 @@ protected:
         const Box preview = ScreenBox(view->Preview()->RectTransform());
         EXPECT_GE(preview.bottom, tilesTop - 0.5f) << where << ": the word preview over the tiles";
         EXPECT_LE(preview.top, hudBottom + 0.5f) << where << ": the word preview under the HUD";
+        const Box strip = ScreenBox(view->GetGameplayHint()->rectTransform);
+        EXPECT_GE(strip.bottom, preview.top - 0.5f) << where << ": the hint strip over the word preview";
+        EXPECT_LE(strip.top, hudBottom + 0.5f) << where << ": the hint strip over the HUD's pill";
     }
 
     Engine::Testing::TemporaryPersistentData store;
@@ -228,6 +252,7 @@ TEST_P(BoardFitTest, TheLargestBoardsOfThePacksStayBetweenTheHudAndTheBottomButt
         StepFor(0.5);
         ExpectInside(driver, std::to_string(screen.width) + " x " + std::to_string(screen.height));
     }
+    DrawBoard(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, BoardFitTest,

@@ -17,6 +17,7 @@
 #include "architecture/EventBus.h"
 #include "architecture/StreamBus.h"
 #include "architecture/TimerBus.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 
@@ -369,4 +370,9 @@ void Context::Dismantle() {
     SafeListenerExtensions::SafeInvoke(OnContextChange(), this);
 }
 
+}  // namespace Quenor::Kelvar
+
+// Type descriptions of Context.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Context, "Quenor.Kelvar.Context") { t.Base<Engine::Component>(); }
 }  // namespace Quenor::Kelvar

@@ -313,6 +313,6 @@ private:
     bool _dismantled = false;
 };
 
-LEXORA_TYPE(Context, "Quenor.Kelvar.Context") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Context);
 
 }  // namespace Quenor::Kelvar

@@ -5,6 +5,7 @@
 #include "architecture/Context.h"
 #include "architecture/Exceptions.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 
@@ -79,4 +80,9 @@ std::optional<std::vector<const Engine::MethodInfo*>> TypeInfoExtensions::GetAdm
     return methods;
 }
 
+}  // namespace Quenor::Kelvar
+
+// Type descriptions of Injection.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Lazy<void>, "Quenor.Kelvar.Lazy") {}
 }  // namespace Quenor::Kelvar

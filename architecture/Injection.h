@@ -106,7 +106,7 @@ template <class TService>
 void LexoraDescribeType(Engine::TypeBuilder<Lazy<TService>>& t) {
     t.Name("Quenor.Kelvar.Lazy<" + Engine::TypeOf<TService>().FullName() + ">").template Base<Lazy<void>>();
 }
-LEXORA_TYPE(Lazy<void>, "Quenor.Kelvar.Lazy") {}
+LEXORA_DECLARE_TYPE(Lazy<void>);
 
 // One field to inject.
 struct ResolutionModel {

@@ -45,8 +45,8 @@ struct ClassTypeReference {
     }
 };
 
-LEXORA_TYPE(Installer, "Quenor.Kelvar.Installer") { t.NoFactory(); }
-LEXORA_TYPE(MonoInstaller, "Quenor.Kelvar.MonoInstaller") { t.Base<Engine::Component>().NoFactory(); }
-LEXORA_TYPE(DataAssetInstaller, "Quenor.Kelvar.DataAssetInstaller") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(Installer);
+LEXORA_DECLARE_TYPE(MonoInstaller);
+LEXORA_DECLARE_TYPE(DataAssetInstaller);
 
 }  // namespace Quenor::Kelvar

@@ -9,6 +9,7 @@
 #include "architecture/SafeListenerExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 
@@ -310,4 +311,11 @@ Engine::TimeSpan DurablePersistentInventory::GetRemainingTime(std::string_view t
     return GetRemainingTime(*type);
 }
 
+}  // namespace Quenor::Kelvar
+
+// Type descriptions of Inventory.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Item, "Quenor.Kelvar.Item") { t.Module("Kelvar"); }
+LEXORA_TYPE(ConsumableItem, "Quenor.Kelvar.ConsumableItem") { t.Module("Kelvar").Base<Item>(); }
+LEXORA_TYPE(DurableItem, "Quenor.Kelvar.DurableItem") { t.Module("Kelvar").Base<Item>(); }
 }  // namespace Quenor::Kelvar

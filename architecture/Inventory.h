@@ -208,8 +208,8 @@ private:
     Inventory* _source;
 };
 
-LEXORA_TYPE(Item, "Quenor.Kelvar.Item") { t.Module("Kelvar"); }
-LEXORA_TYPE(ConsumableItem, "Quenor.Kelvar.ConsumableItem") { t.Module("Kelvar").Base<Item>(); }
-LEXORA_TYPE(DurableItem, "Quenor.Kelvar.DurableItem") { t.Module("Kelvar").Base<Item>(); }
+LEXORA_DECLARE_TYPE(Item);
+LEXORA_DECLARE_TYPE(ConsumableItem);
+LEXORA_DECLARE_TYPE(DurableItem);
 
 }  // namespace Quenor::Kelvar

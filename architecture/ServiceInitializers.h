@@ -196,6 +196,14 @@ struct ConstructorMaker {
                 }
             }
             throw ServiceCreationFailureException::Create(key, argTypes);
+        } else if constexpr (sizeof...(Args) == 0 && Engine::Detail::BuiltOutOfLine<TService> &&
+                             !std::is_abstract_v<TService> && std::is_default_constructible_v<TService>) {
+            // A described service is made by its own unit (its constructor and destructor compile there).
+            try {
+                return std::make_shared<ServiceObject>(ServiceObject::Of(Engine::MakeShared<TService>()));
+            } catch (...) {
+                throw ServiceCreationFailureException::Create(key, argTypes, std::current_exception());
+            }
         } else if constexpr (!std::is_abstract_v<TService> && std::is_constructible_v<TService, Args&...>) {
             try {
                 return std::make_shared<ServiceObject>(ServiceObject::Of(std::make_shared<TService>(args...)));

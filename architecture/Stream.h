@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Kelvar {
 
@@ -14,13 +14,7 @@ enum class StreamState { PendingPlay = 0, PendingPause = 10, Paused = 11, Playin
 
 std::string_view StreamStateName(StreamState state);
 
-LEXORA_TYPE(StreamState, "Quenor.Kelvar.StreamState") {
-    t.Value("PendingPlay", StreamState::PendingPlay)
-        .Value("PendingPause", StreamState::PendingPause)
-        .Value("Paused", StreamState::Paused)
-        .Value("Playing", StreamState::Playing)
-        .Value("Finished", StreamState::Finished);
-}
+LEXORA_DECLARE_TYPE(StreamState);
 
 class IStream {
 public:

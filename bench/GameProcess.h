@@ -88,6 +88,9 @@ public:
         std::filesystem::create_directories(_folder);
         Engine::Application::SetPersistentDataPath(_folder.string());
         Engine::Application::SetSavedGamesPath((_folder / "saved-games").string());
+        // Nothing of the user's: the games service's record and the cache stay in the folder too.
+        Engine::Application::SetGamesServicePath((_folder / "games-service").string());
+        Engine::Application::SetTemporaryCachePath((_folder / "cache").string());
         if (!withDictionary) Engine::Application::SetStreamingAssetsPath((_folder / "no-streaming").string());
         PersistentDataService::SetString("Language", "EN");
         Engine::Renderer::SetDriverHeapAccounts(true);

@@ -24,6 +24,44 @@ endif()
 # still alive when LeakSanitizer stops the world at exit, which now and then crashes its tracer.
 set(LEXORA_TEST_ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
 
+# Every CTest entry runs under TestHome.sh, with a home and XDG folders of its own under this folder.
+set(LEXORA_TEST_HOME ${PROJECT_SOURCE_DIR}/cmake/TestHome.sh)
+set(LEXORA_TEST_HOMES ${PROJECT_BINARY_DIR}/test-homes)
+
+# lexora_test(NAME <name> COMMAND <program> [args...]): one CTest entry in folders of its own.
+function(lexora_test)
+  cmake_parse_arguments(T "" "NAME" "COMMAND" ${ARGN})
+  list(POP_FRONT T_COMMAND program)
+  if(TARGET ${program})
+    set(program $<TARGET_FILE:${program}>)
+  endif()
+  add_test(NAME ${T_NAME} COMMAND /bin/sh ${LEXORA_TEST_HOME} ${LEXORA_TEST_HOMES}/${T_NAME} ${program} ${T_COMMAND})
+endfunction()
+
+# lexora_gtest(<target> [OWN_PROCESS <gtest filter>] [ENVIRONMENT <var=value>...]): the CTest entries
+# of a GoogleTest program, made when CTest starts (cmake/GTestEntries.cmake): the processes that share
+# its tests (cmake/TestShards.cmake says how many; 0: one for each test), and an entry for each test
+# matching OWN_PROCESS.
+include(${CMAKE_CURRENT_LIST_DIR}/TestShards.cmake)
+function(lexora_gtest target)
+  cmake_parse_arguments(T "" "OWN_PROCESS" "ENVIRONMENT" ${ARGN})
+  set(T_SHARDS 1)
+  if(DEFINED LEXORA_TEST_SHARDS_${target})
+    set(T_SHARDS ${LEXORA_TEST_SHARDS_${target}})
+  endif()
+  set(args TARGET ${target} EXECUTABLE $<TARGET_FILE:${target}> SHARDS ${T_SHARDS} OWN_PROCESS "${T_OWN_PROCESS}"
+    WORKING_DIR ${CMAKE_CURRENT_BINARY_DIR} HOMES ${LEXORA_TEST_HOMES} WRAPPER ${LEXORA_TEST_HOME}
+    ENVIRONMENT ${T_ENVIRONMENT} ENVIRONMENT_MODIFICATION ${LEXORA_TEST_ENVIRONMENT_MODIFICATION})
+  set(call "")
+  foreach(arg IN LISTS args)
+    string(APPEND call " [==[${arg}]==]")
+  endforeach()
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_entries.cmake)
+  file(GENERATE OUTPUT ${file} CONTENT
+    "include([==[${PROJECT_SOURCE_DIR}/cmake/GTestEntries.cmake]==])\nlexora_gtest_entries(${call})\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+endfunction()
+
 function(lexora_apply_flags target)
   target_compile_options(${target} PRIVATE ${LEXORA_WARNINGS})
   if(LEXORA_SANITIZE)
@@ -50,12 +88,22 @@ function(lexora_test_pch target)
   target_precompile_headers(${target} REUSE_FROM lexora_test_pch)
 endfunction()
 
-# Test files share most of their headers: compiled in batches of eight, a test executable parses them
-# and emits their inline code a few times instead of once per file (a third of the compile time). Names
-# local to a test file must therefore not repeat in its siblings.
+# Test files share most of their headers: compiled in batches of four, a test executable parses them
+# and emits their inline code a few times instead of once per file. Names local to a test file must
+# therefore not repeat in its siblings. The heaviest (cmake/HeavySources.cmake) compile alone.
+include(${CMAKE_CURRENT_LIST_DIR}/HeavySources.cmake)
+function(lexora_skip_heavy target)
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST LEXORA_HEAVY_SOURCES)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
 function(lexora_batch_tests target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
-    JOB_POOL_COMPILE test_compile_pool)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  lexora_skip_heavy(${target})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In a batch every file but the batch's own counts as included, and GCC then warns of each test
     # fixture in an anonymous namespace.
@@ -79,6 +127,7 @@ function(lexora_batch_sources target)
       set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
+  lexora_skip_heavy(${target})
 endfunction()
 
 # lexora_module(NAME <target> [LAYER engine|architecture|framework|game] [RECURSIVE] [DEPS ...] [PRIVATE_DEPS ...]
@@ -133,12 +182,7 @@ function(lexora_module)
       if(NOT M_OWN_TEST_FLAGS)
         lexora_test_pch(${M_NAME}_tests)
       endif()
-      include(GoogleTest)
-      # Listing a sanitized test program loads every game library it links: seconds on a cold disk
-      # cache, past the default limit of 5.
-      gtest_discover_tests(${M_NAME}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        PROPERTIES ENVIRONMENT "LEXORA_DATA_DIR=${PROJECT_SOURCE_DIR}/data"
-                   ENVIRONMENT_MODIFICATION "${LEXORA_TEST_ENVIRONMENT_MODIFICATION}")
+      lexora_gtest(${M_NAME}_tests ENVIRONMENT LEXORA_DATA_DIR=${PROJECT_SOURCE_DIR}/data)
     endif()
   endif()
 endfunction()

@@ -9,11 +9,18 @@
 #include "architecture/EventBus.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/tests/ObjectTestSupport.h"
+#include "engine/core/tests/ProcessFolders.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "framework/core/EngineHub.h"
+#include "framework/core/Initializer.h"
+#include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/PeriodicUpdater.h"
+#include "framework/core/PersistentData.h"
 #include "framework/platform/DateTimeAPI.h"
 
 namespace Lexora::AppTesting {
@@ -55,6 +62,18 @@ private:
         Quenor::Kelvar::RootContextCreator::Reset();
         Quenor::Kelvar::EventBus::ResetSendState();
         Quenor::Ostrel::DateTimeAPI::Reset();
+        // The framework's stores keep their domains in memory, the process's folders what the last
+        // test saved: the next test starts on a fresh install.
+        // The admin scenes set the debug flag to open their panel; the next test starts as a fresh process.
+        Quenor::Ostrel::Initializer::IsDebug = false;
+        Quenor::Ostrel::MainThreadDispatcher::Reset();
+        // Timers a scene of the last test left: with the frame loop reset, the updater would otherwise
+        // believe itself hooked to the engine hub and never tick again.
+        Quenor::Ostrel::PeriodicUpdater::Reset();
+        Quenor::Ostrel::BaseEngineHub::Reset();
+        Quenor::Ostrel::PersistentData::Reset();
+        Engine::Testing::EmptyProcessFolders();
+        Engine::PlayerPrefs::Reload();
     }
 };
 

@@ -47,7 +47,7 @@ std::string StampAt(const Engine::DateTime& local) { return Ostrel::CloudSnapsho
 class TwoInstalls : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+        Lexora::EndToEnd::RequireOwnProcess();
     }
     fs::path DataRecord() const { return saves.Path() / (Engine::Application::Identifier() + ".cloudData"); }
     fs::path Timestamps() const { return saves.Path() / Sync::DEVICE_TIMESTAMPS_KEY; }

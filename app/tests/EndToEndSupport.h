@@ -33,6 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/TestAdPage.h"
+#include "framework/core/Log.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/platform/tests/NotificationTestSupport.h"
 #include "game/gameplay/NormalGameBoardController.h"
@@ -64,6 +65,11 @@ public:
         Engine::Application::SetPersistentDataPath(dataFolder.string());
         Engine::Application::SetSavedGamesPath((savedGames.empty() ? dataFolder / "saved-games" : savedGames).string());
         Engine::Application::SetGamesServicePath(((savedGames.empty() ? dataFolder : savedGames.parent_path()) / "games-service").string());
+        Engine::Application::SetTemporaryCachePath((dataFolder / "cache").string());
+        // The framework's log at Info, where a debug build starts it: the tests read the same lines in
+        // every build type (a release build's log is silent otherwise).
+        if (!Engine::Application::IsDebugBuild() && !Quenor::Ostrel::Log::CompareLevel(Quenor::Ostrel::LogLevel::Info))
+            Quenor::Ostrel::Log::SetLogRate(Quenor::Ostrel::LogLevel::Info);
         Engine::PlayerPrefs::Reload();
         Engine::Application::SetScreenSize(ScreenWidth, ScreenHeight);
         Quenor::Ostrel::DateTimeAPI::Reset();   // network time from a test network without server time
@@ -298,6 +304,14 @@ inline bool SingleThreaded() {
     int threads = 0;
     for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec); !ec && it != std::filesystem::directory_iterator(); ++it) ++threads;
     return threads <= 1;
+}
+// First in the set-up of a test that forks the game: a whole-binary run skips it once other threads
+// run. CTest gives each such test an entry of its own (OWN_PROCESS in app/CMakeLists.txt); one that
+// reaches a CTest shard, which runs many tests in one process, fails, so that none goes unrun.
+inline void RequireOwnProcess() {
+    if (const char* shard = std::getenv("LEXORA_TEST_SHARD"))
+        FAIL() << "reached the CTest shard " << shard << ": add its suite to app_tests' OWN_PROCESS in app/CMakeLists.txt";
+    if (!SingleThreaded()) GTEST_SKIP() << SingleThreadedReason;
 }
 
 inline constexpr unsigned ChildSecondsLimit = 900;

@@ -38,7 +38,7 @@ using Lexora::EndToEnd::RunProcess;
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+        Lexora::EndToEnd::RequireOwnProcess();
     }
 };
 
@@ -909,7 +909,7 @@ TEST_F(EndToEnd, AFirstStartWhereTheCountryAndTheDesktopAgreeChoosesTheLanguageS
 class FirstStartInLanguage : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+        Lexora::EndToEnd::RequireOwnProcess();
     }
 };
 

@@ -24,7 +24,7 @@ namespace K = Quenor::Kelvar;
 class ShippedDefaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+        Lexora::EndToEnd::RequireOwnProcess();
     }
 };
 

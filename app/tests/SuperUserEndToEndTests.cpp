@@ -16,7 +16,8 @@ using Lexora::EndToEnd::Player;
 using Lexora::EndToEnd::RunProcess;
 
 TEST(SuperUserEndToEnd, TheKeyDrawnOnTheStartScreenShowsTheAdminButtonAndItsStripOpensThePanel) {
-    if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+    Lexora::EndToEnd::RequireOwnProcess();
+    if (IsSkipped() || HasFatalFailure()) return;
     DataFolder data;
     ASSERT_TRUE(RunProcess([&] {
         using namespace Quenor::Ostrel;

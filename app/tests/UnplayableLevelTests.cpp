@@ -20,7 +20,7 @@ using Lexora::EndToEnd::RunProcess;
 class UnplayableLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Lexora::EndToEnd::SingleThreaded()) GTEST_SKIP() << Lexora::EndToEnd::SingleThreadedReason;
+        Lexora::EndToEnd::RequireOwnProcess();
     }
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 
@@ -775,4 +776,12 @@ void Register() {
 
 }  // namespace KelvarAdminTemplates
 
+}  // namespace Quenor::Kelvar
+
+// Type descriptions of KelvarAdminPanel.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Quenor::Kelvar::AdminClickable, "Quenor.Kelvar.AdminClickable") { t.Module("Engine").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Kelvar::PinnedAdminValues, "Quenor.Kelvar.PinnedAdminValues") { t.Module("Engine").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Kelvar::KelvarAdminPanel, "Quenor.Kelvar.KelvarAdminPanel") { t.Module("Engine").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Kelvar::AdminEmptyChecker, "Quenor.Kelvar.AdminEmptyChecker") { t.Module("Engine").Base<Engine::Component>(); }
 }  // namespace Quenor::Kelvar

@@ -206,9 +206,9 @@ inline constexpr const char* PANEL = "KelvarAdminPanel";
 void Register();
 }  // namespace KelvarAdminTemplates
 
-LEXORA_TYPE(Quenor::Kelvar::AdminClickable, "Quenor.Kelvar.AdminClickable") { t.Module("Engine").Base<Engine::Component>(); }
-LEXORA_TYPE(Quenor::Kelvar::PinnedAdminValues, "Quenor.Kelvar.PinnedAdminValues") { t.Module("Engine").Base<Engine::Component>(); }
-LEXORA_TYPE(Quenor::Kelvar::KelvarAdminPanel, "Quenor.Kelvar.KelvarAdminPanel") { t.Module("Engine").Base<Engine::Component>(); }
-LEXORA_TYPE(Quenor::Kelvar::AdminEmptyChecker, "Quenor.Kelvar.AdminEmptyChecker") { t.Module("Engine").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Kelvar::AdminClickable);
+LEXORA_DECLARE_TYPE(Quenor::Kelvar::PinnedAdminValues);
+LEXORA_DECLARE_TYPE(Quenor::Kelvar::KelvarAdminPanel);
+LEXORA_DECLARE_TYPE(Quenor::Kelvar::AdminEmptyChecker);
 
 }  // namespace Quenor::Kelvar

@@ -12,6 +12,7 @@
 #include "architecture/Installer.h"
 #include "architecture/tests/ContextTestSupport.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Quenor::Kelvar;
 

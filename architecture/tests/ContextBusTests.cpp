@@ -9,6 +9,7 @@
 #include "architecture/Exceptions.h"
 #include "architecture/Factory.h"
 #include "architecture/Lifecycle.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Quenor::Kelvar;
 using BusTesting::ContextTest;

@@ -14,6 +14,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Quenor::Kelvar;
 

@@ -12,6 +12,7 @@
 #include "architecture/SafeListenerExtensions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Quenor::Kelvar;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include "engine/core/TypeRegistry.h"
 
 using namespace Quenor::Kelvar;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/tests/EngineTestSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace InventoryTest {
 

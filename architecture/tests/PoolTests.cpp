@@ -11,6 +11,7 @@
 #include "architecture/Pool.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Quenor::Kelvar;
 using BusTesting::ContextTest;

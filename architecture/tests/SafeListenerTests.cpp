@@ -10,6 +10,7 @@
 #include "architecture/BridgeFacades.h"
 #include "architecture/Exceptions.h"
 #include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Quenor::Kelvar;
 

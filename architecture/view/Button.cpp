@@ -2,6 +2,7 @@
 
 #include "architecture/SafeListenerExtensions.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 
@@ -78,4 +79,9 @@ void Button::DoStateTransition(SelectionState state, bool instant) {
     SafeListenerExtensions::SafeInvoke(ButtonStateChangedEvent, s);
 }
 
+}  // namespace Quenor::Kelvar
+
+// Type descriptions of Button.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(Button, "Quenor.Kelvar.Button") { t.Base<Engine::Selectable>(); }
 }  // namespace Quenor::Kelvar

@@ -54,6 +54,6 @@ private:
     State _currentState = State::Normal;
 };
 
-LEXORA_TYPE(Button, "Quenor.Kelvar.Button") { t.Base<Engine::Selectable>(); }
+LEXORA_DECLARE_TYPE(Button);
 
 }  // namespace Quenor::Kelvar

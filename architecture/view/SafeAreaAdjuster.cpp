@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 
@@ -93,4 +94,15 @@ void SafeAreaAdjuster::OnDestroy() {
     _isSubscribed = false;
 }
 
+}  // namespace Quenor::Kelvar
+
+// Type descriptions of SafeAreaAdjuster.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(SafeAreaAdjuster, "Quenor.Kelvar.SafeAreaAdjuster") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(isBannerAreaEnabled);
+    LEXORA_FIELD(isAutoScale);
+    LEXORA_FIELD(isScaleForIphone);
+    LEXORA_FIELD(simulateOnPlay);
+}
 }  // namespace Quenor::Kelvar

@@ -56,12 +56,6 @@ private:
     bool _isSubscribed = false;
 };
 
-LEXORA_TYPE(SafeAreaAdjuster, "Quenor.Kelvar.SafeAreaAdjuster") {
-    t.Base<Engine::Component>();
-    LEXORA_FIELD(isBannerAreaEnabled);
-    LEXORA_FIELD(isAutoScale);
-    LEXORA_FIELD(isScaleForIphone);
-    LEXORA_FIELD(simulateOnPlay);
-}
+LEXORA_DECLARE_TYPE(SafeAreaAdjuster);
 
 }  // namespace Quenor::Kelvar

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar {
 
@@ -258,4 +259,20 @@ void ViewControllerBase::DestroySafeArea(Engine::RectTransform* rect) {
     if (rect && Engine::IsAlive(rect->GameObject())) Engine::Destroy(rect->GameObject());
 }
 
+}  // namespace Quenor::Kelvar
+
+// Type descriptions of Viewer.h.
+namespace Quenor::Kelvar {
+LEXORA_TYPE(ViewerProperties, "Quenor.Kelvar.ViewerProperties") {
+    LEXORA_FIELD(overrideSorting); LEXORA_FIELD(sortingLayerId); LEXORA_FIELD(sortingLayerName); LEXORA_FIELD(sortingOrder);
+    LEXORA_FIELD(hasRaycaster); LEXORA_FIELD(pixelPerfect); LEXORA_FIELD(forceGammaColorSpace); LEXORA_FIELD(renderSpace);
+    LEXORA_FIELD(manualReferenceScreen); LEXORA_FIELD(referenceScreen); LEXORA_FIELD(makeReferenceEven);
+    LEXORA_FIELD(overridePlaneDistance); LEXORA_FIELD(planeDistance);
+}
+LEXORA_TYPE(ViewStream, "Quenor.Kelvar.ViewStream") { t.Base<Stream>(); }
+LEXORA_TYPE(Viewer, "Quenor.Kelvar.Viewer") { t.Base<Engine::Component>().Interface<IInitializable>().NoFactory(); }
+LEXORA_TYPE(ViewControllerBase, "Quenor.Kelvar.ViewController") {
+    t.NoFactory();
+    LEXORA_FIELD(viewer).Mark(ResolveAttribute{});
+}
 }  // namespace Quenor::Kelvar

@@ -119,12 +119,7 @@ public:
     static Engine::Vector2Int ScreenSize();
 };
 
-LEXORA_TYPE(ViewerProperties, "Quenor.Kelvar.ViewerProperties") {
-    LEXORA_FIELD(overrideSorting); LEXORA_FIELD(sortingLayerId); LEXORA_FIELD(sortingLayerName); LEXORA_FIELD(sortingOrder);
-    LEXORA_FIELD(hasRaycaster); LEXORA_FIELD(pixelPerfect); LEXORA_FIELD(forceGammaColorSpace); LEXORA_FIELD(renderSpace);
-    LEXORA_FIELD(manualReferenceScreen); LEXORA_FIELD(referenceScreen); LEXORA_FIELD(makeReferenceEven);
-    LEXORA_FIELD(overridePlaneDistance); LEXORA_FIELD(planeDistance);
-}
+LEXORA_DECLARE_TYPE(ViewerProperties);
 
 // A context's own viewer settings, on the context's object; without it the viewer uses the defaults.
 class ViewerSettings : public Engine::Component {
@@ -155,8 +150,8 @@ private:
     Engine::Canvas* _canvas = nullptr;
 };
 
-LEXORA_TYPE(ViewStream, "Quenor.Kelvar.ViewStream") { t.Base<Stream>(); }
-LEXORA_TYPE(Viewer, "Quenor.Kelvar.Viewer") { t.Base<Engine::Component>().Interface<IInitializable>().NoFactory(); }
+LEXORA_DECLARE_TYPE(ViewStream);
+LEXORA_DECLARE_TYPE(Viewer);
 
 // The base of every view controller: a plain service that owns its view's life.
 class ViewControllerBase {
@@ -188,9 +183,6 @@ protected:
     std::shared_ptr<ViewOperator> _viewOperator;
 };
 
-LEXORA_TYPE(ViewControllerBase, "Quenor.Kelvar.ViewController") {
-    t.NoFactory();
-    LEXORA_FIELD(viewer).Mark(ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(ViewControllerBase);
 
 }  // namespace Quenor::Kelvar

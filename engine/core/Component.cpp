@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -29,4 +30,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopAllRoutines() { Routines::StopAll(std::weak_ptr<void>(weak_from_this())); }
 
+}  // namespace Engine
+
+// Type descriptions of Component.h.
+namespace Engine {
+LEXORA_TYPE(Component, "Engine.Component") { t.Module("Engine").NoFactory(); }
 }  // namespace Engine

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 
@@ -74,6 +74,6 @@ private:
     std::size_t _slot = SIZE_MAX;   // place in the engine's list of live components
 };
 
-LEXORA_TYPE(Component, "Engine.Component") { t.Module("Engine").NoFactory(); }
+LEXORA_DECLARE_TYPE(Component);
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 
@@ -240,28 +240,13 @@ struct Matrix4x4 {
     friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
 };
 
-LEXORA_TYPE(Vector2, "Engine.Vector2") { t.Module("Engine").Kind(TypeKind::Vector2); LEXORA_FIELD(x); LEXORA_FIELD(y); }
-LEXORA_TYPE(Vector3, "Engine.Vector3") { t.Module("Engine").Kind(TypeKind::Vector3); LEXORA_FIELD(x); LEXORA_FIELD(y); LEXORA_FIELD(z); }
-LEXORA_TYPE(Vector4, "Engine.Vector4") {
-    t.Module("Engine").Kind(TypeKind::Vector4);
-    LEXORA_FIELD(x); LEXORA_FIELD(y); LEXORA_FIELD(z); LEXORA_FIELD(w);
-}
-LEXORA_TYPE(Vector2Int, "Engine.Vector2Int") { t.Module("Engine").Kind(TypeKind::Vector2Int); LEXORA_FIELD(x); LEXORA_FIELD(y); }
-LEXORA_TYPE(Vector3Int, "Engine.Vector3Int") {
-    t.Module("Engine").Kind(TypeKind::Vector3Int);
-    LEXORA_FIELD(x); LEXORA_FIELD(y); LEXORA_FIELD(z);
-}
-LEXORA_TYPE(Rect, "Engine.Rect") {
-    t.Module("Engine").Kind(TypeKind::Rect);
-    LEXORA_FIELD(x); LEXORA_FIELD(y); LEXORA_FIELD(width); LEXORA_FIELD(height);
-}
-LEXORA_TYPE(Quaternion, "Engine.Quaternion") {
-    t.Module("Engine").Kind(TypeKind::Quaternion);
-    LEXORA_FIELD(x); LEXORA_FIELD(y); LEXORA_FIELD(z); LEXORA_FIELD(w);
-}
-LEXORA_TYPE(Color, "Engine.Color") {
-    t.Module("Engine").Kind(TypeKind::Color);
-    LEXORA_FIELD(r); LEXORA_FIELD(g); LEXORA_FIELD(b); LEXORA_FIELD(a);
-}
+LEXORA_DECLARE_TYPE(Vector2);
+LEXORA_DECLARE_TYPE(Vector3);
+LEXORA_DECLARE_TYPE(Vector4);
+LEXORA_DECLARE_TYPE(Vector2Int);
+LEXORA_DECLARE_TYPE(Vector3Int);
+LEXORA_DECLARE_TYPE(Rect);
+LEXORA_DECLARE_TYPE(Quaternion);
+LEXORA_DECLARE_TYPE(Color);
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Engine {
@@ -208,4 +209,22 @@ std::string BuiltinName(std::type_index index) {
 }
 
 }  // namespace Detail
+}  // namespace Engine
+
+namespace Engine::Detail {
+
+void DescriptionUnseen(const TypeInfo* info) {
+    std::fprintf(stderr,
+                 "type registry: %s has a description (LEXORA_TYPE), but a unit built the type before it saw "
+                 "the description's LEXORA_DECLARE_TYPE: include the header that declares it\n",
+                 info->FullName().c_str());
+    std::abort();
+}
+
+}  // namespace Engine::Detail
+
+namespace Engine {
+#define LEXORA_BUILD(...) template const TypeInfo* TypeRegistry::Build<__VA_ARGS__>();
+LEXORA_COMMON_TYPES(LEXORA_BUILD)
+#undef LEXORA_BUILD
 }  // namespace Engine

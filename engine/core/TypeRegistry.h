@@ -1,19 +1,31 @@
 // Run-time type information: names, bases, fields and methods with their marks.
 //
-// A type is described once, beside its declaration, with LEXORA_TYPE:
+// A type is declared described in its header, beside its declaration, with LEXORA_DECLARE_TYPE, and
+// described once in its .cpp with LEXORA_TYPE (so the description and what it instantiates compile in
+// one unit, not in every includer):
 //
+//   // Foo.h
 //   namespace Quenor::Kelvar {
 //   class Foo : public Bar, public IFoo {
 //       LEXORA_REFLECT(Foo)            // lets the description reach private fields
 //       std::shared_ptr<IBaz> _baz;
 //       static int s_count;
 //   };
+//   LEXORA_DECLARE_TYPE(Foo);
+//   }
+//
+//   // Foo.cpp
+//   namespace Quenor::Kelvar {
 //   LEXORA_TYPE(Foo, "Quenor.Kelvar.Foo") {
 //       t.Base<Bar>().Interface<IFoo>();
 //       t.Field("_baz", &Foo::_baz).Private().Mark(Resolve{});
 //       t.StaticField("s_count", &Foo::s_count);
 //   }
 //   }
+//
+// A type only its .cpp knows needs no declaration. Every unit that uses a described type must see its
+// declaration: one that does not would build the type without its description, and the start-up check
+// of LEXORA_TYPE stops the program with the type's name.
 //
 // Primitives, std::string, enums, std::vector/list/deque/set/unordered_set,
 // std::map/unordered_map, std::optional and std::shared_ptr are known without a description.
@@ -42,13 +54,9 @@
 #include <utility>
 #include <vector>
 
-namespace Engine {
+#include "engine/core/TypeDeclare.h"
 
-// Base of every mark (attribute) a type, field or method can carry.
-class Attribute {
-public:
-    virtual ~Attribute() = default;
-};
+namespace Engine {
 
 enum class TypeKind {
     Void,
@@ -191,11 +199,16 @@ public:
     // Value operations.
     std::size_t Size() const { return _size; }
     bool IsAbstract() const { return _isAbstract; }
+    // Whether a LEXORA_TYPE description filled this entry.
+    bool IsDescribed() const { return _isDescribed; }
     bool IsPolymorphic() const { return _isPolymorphic; }
     bool CanCreate() const { return static_cast<bool>(_create); }
     bool HasEquals() const { return _equals != nullptr; }
     // A new heap instance (null when the type cannot be made without arguments).
     std::shared_ptr<void> Create() const { return _create ? _create() : nullptr; }
+    // A default-constructed heap instance (null for types without a default constructor), whatever
+    // factory the description names; compiled where the entry is built.
+    std::shared_ptr<void> MakeShared() const { return _makeShared ? _makeShared() : nullptr; }
     void Construct(void* mem) const { _construct(mem); }
     void Destroy(void* mem) const { _destroy(mem); }
     void Copy(void* dst, const void* src) const { _copy(dst, src); }
@@ -244,7 +257,9 @@ private:
     std::size_t _size = 0;
     bool _isAbstract = false;
     bool _isPolymorphic = false;
+    bool _isDescribed = false;
     std::function<std::shared_ptr<void>()> _create;
+    std::shared_ptr<void> (*_makeShared)() = nullptr;
     void (*_construct)(void*) = nullptr;
     void (*_destroy)(void*) = nullptr;
     void (*_copy)(void*, const void*) = nullptr;
@@ -274,6 +289,9 @@ public:
 
     // Registers (once) and describes T. Use TypeOf<T>() instead.
     template <class T> static const TypeInfo* GetOrBuild();
+    // What GetOrBuild does for T where T is described; only LEXORA_TYPE calls it, so that a described
+    // type's entry is built in the one unit that holds its description.
+    template <class T> static const TypeInfo* Build();
 
 private:
     template <class T> friend class TypeBuilder;
@@ -285,8 +303,16 @@ private:
 
 template <class T> const TypeInfo& TypeOf();
 
-// Registers T and returns true; used by LEXORA_TYPE to register types at start-up.
+// Registers T and returns true.
 template <class T> bool RegisterType() { return TypeRegistry::GetOrBuild<T>() != nullptr; }
+
+namespace Detail {
+// Stops the program: a unit built `info` before it saw the type's LEXORA_DECLARE_TYPE.
+[[noreturn]] void DescriptionUnseen(const TypeInfo* info);
+}
+
+// Registers a type LEXORA_TYPE describes, at start-up, and checks that the entry is the described one.
+template <class T> bool RegisterDescribedType();
 
 template <class T> class TypeBuilder;
 
@@ -332,6 +358,8 @@ template <class A, class B> struct DeepEquality<std::pair<A, B>> : std::bool_con
 template <class T> concept EqualityComparable = DeepEquality<T>::value;
 
 template <class T> concept Described = requires(TypeBuilder<T>& t) { LexoraDescribeType(t); };
+// A described type whose entry its description's unit builds.
+template <class T> concept BuiltOutOfLine = requires { LexoraTypeInfo(TypeTag<T>{}); };
 
 template <class T> void FillValueOps(TypeInfo& info);
 
@@ -480,6 +508,12 @@ private:
 
 template <class T>
 const TypeInfo* TypeRegistry::GetOrBuild() {
+    if constexpr (Detail::BuiltOutOfLine<T>) return LexoraTypeInfo(TypeTag<T>{});
+    else return Build<T>();
+}
+
+template <class T>
+const TypeInfo* TypeRegistry::Build() {
     auto lock = Lock();
     auto [info, mustDescribe] = Reserve(std::type_index(typeid(T)));
     if (!mustDescribe) return info;
@@ -489,10 +523,34 @@ const TypeInfo* TypeRegistry::GetOrBuild() {
         if constexpr (Detail::Described<T>) {
             TypeBuilder<T> builder(*info);
             LexoraDescribeType(builder);
+            info->_isDescribed = true;
         }
     }
     Publish(info);
     return info;
+}
+
+template <class T>
+bool RegisterDescribedType() {
+    const TypeInfo* info = TypeRegistry::GetOrBuild<T>();
+    if (!info->IsDescribed()) Detail::DescriptionUnseen(info);
+    return true;
+}
+
+// The entries most units use are built in the registry's own unit.
+#define LEXORA_COMMON_TYPES(X) \
+    X(bool) X(std::int8_t) X(std::uint8_t) X(std::int16_t) X(std::uint16_t) X(std::int32_t) X(std::uint32_t) \
+    X(std::int64_t) X(std::uint64_t) X(float) X(double) X(std::string) X(std::vector<std::string>) \
+    X(std::vector<std::int32_t>) X(std::map<std::string, std::string>)
+#define LEXORA_EXTERN_BUILD(...) extern template const TypeInfo* TypeRegistry::Build<__VA_ARGS__>();
+LEXORA_COMMON_TYPES(LEXORA_EXTERN_BUILD)
+#undef LEXORA_EXTERN_BUILD
+
+// A default-constructed T made by the unit that builds T's entry: for a described type, its .cpp, so
+// that an includer does not compile T's constructor and destructor again.
+template <class T>
+std::shared_ptr<T> MakeShared() {
+    return std::static_pointer_cast<T>(TypeOf<T>().MakeShared());
 }
 
 template <class T>
@@ -521,7 +579,8 @@ void FillValueOps(TypeInfo& info) {
     info._isPolymorphic = std::is_polymorphic_v<T>;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info._construct = [](void* m) { new (m) T(); };
-        info._create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        info._makeShared = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+        info._create = info._makeShared;
     }
     if constexpr (std::is_destructible_v<T> && !std::is_abstract_v<T>) {
         info._destroy = [](void* m) { static_cast<T*>(m)->~T(); };
@@ -650,22 +709,22 @@ void FillValueOps(TypeInfo& info) {
 #define LEXORA_CAT_(a, b) a##b
 #define LEXORA_CAT(a, b) LEXORA_CAT_(a, b)
 
-// Inside a class body: lets the type's description reach its private members.
-#define LEXORA_REFLECT(Type) friend void LexoraDescribe(::Engine::TypeBuilder<Type>& t);
-
-// At namespace scope, in the type's own namespace, followed by the description's body
+// In a .cpp, at namespace scope in the type's own namespace, followed by the description's body
 // (which receives `t`, a TypeBuilder<Type>&). Registers the type at start-up.
 #define LEXORA_TYPE(Type, FullName)                                                                 \
-    inline void LexoraDescribe(::Engine::TypeBuilder<Type>& t);                                    \
-    inline void LexoraDescribeType(::Engine::TypeBuilder<Type>& t) {                                \
+    void LexoraDescribe(::Engine::TypeBuilder<Type>& t);                                           \
+    void LexoraDescribeType(::Engine::TypeBuilder<Type>& t) {                                       \
         t.Name(FullName);                                                                           \
         LexoraDescribe(t);                                                                          \
+    }                                                                                               \
+    const ::Engine::TypeInfo* LexoraTypeInfo(::Engine::TypeTag<Type>) {                            \
+        return ::Engine::TypeRegistry::Build<Type>();                                               \
     }                                                                                               \
     static_assert(::Engine::Detail::Described<Type>,                                                \
                   "LEXORA_TYPE must stand in the namespace of its type, where lookup finds it");  \
     [[maybe_unused]] static const bool LEXORA_CAT(lexoraRegistered_, __COUNTER__) =                 \
-        ::Engine::RegisterType<Type>();                                                             \
-    inline void LexoraDescribe(::Engine::TypeBuilder<Type>& t)
+        ::Engine::RegisterDescribedType<Type>();                                                    \
+    void LexoraDescribe(::Engine::TypeBuilder<Type>& t)
 
 // Inside a description: a member or static field of the described type, under its own name.
 #define LEXORA_FIELD(member) \

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -206,4 +207,13 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const Engine::GameObject* go) {
     return v;
 }
 
+}  // namespace Engine
+
+// Type descriptions of Canvas.h.
+namespace Engine {
+LEXORA_TYPE(Camera, "Engine.Camera") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(Canvas, "Engine.Canvas") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(CanvasScaler, "Engine.CanvasScaler") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(CanvasGroup, "Engine.CanvasGroup") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(GraphicRaycaster, "Engine.GraphicRaycaster") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

@@ -254,10 +254,10 @@ private:
     std::shared_ptr<RenderTexture> _target;
 };
 
-LEXORA_TYPE(Camera, "Engine.Camera") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(Canvas, "Engine.Canvas") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(CanvasScaler, "Engine.CanvasScaler") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(CanvasGroup, "Engine.CanvasGroup") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(GraphicRaycaster, "Engine.GraphicRaycaster") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(Camera);
+LEXORA_DECLARE_TYPE(Canvas);
+LEXORA_DECLARE_TYPE(CanvasScaler);
+LEXORA_DECLARE_TYPE(CanvasGroup);
+LEXORA_DECLARE_TYPE(GraphicRaycaster);
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -92,4 +93,9 @@ void ClipAnimation::Update() {
     Sample();
 }
 
+}  // namespace Engine
+
+// Type descriptions of ClipAnimation.h.
+namespace Engine {
+LEXORA_TYPE(ClipAnimation, "Engine.ClipAnimation") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

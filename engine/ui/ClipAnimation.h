@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 
@@ -59,6 +59,6 @@ private:
     bool _playing = false;
 };
 
-LEXORA_TYPE(ClipAnimation, "Engine.ClipAnimation") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(ClipAnimation);
 
 }  // namespace Engine

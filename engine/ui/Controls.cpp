@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -414,4 +415,11 @@ void ScrollRect::LateUpdate() {
     if (!(before == _content->AnchoredPosition()) || _dragging) _onValueChanged.Invoke(NormalizedPosition());
 }
 
+}  // namespace Engine
+
+// Type descriptions of Controls.h.
+namespace Engine {
+LEXORA_TYPE(Selectable, "Engine.Selectable") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(Slider, "Engine.Slider") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(ScrollRect, "Engine.ScrollRect") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

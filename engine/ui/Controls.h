@@ -227,8 +227,8 @@ private:
     UIEvent<Vector2> _onValueChanged;
 };
 
-LEXORA_TYPE(Selectable, "Engine.Selectable") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(Slider, "Engine.Slider") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(ScrollRect, "Engine.ScrollRect") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(Selectable);
+LEXORA_DECLARE_TYPE(Slider);
+LEXORA_DECLARE_TYPE(ScrollRect);
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -192,4 +193,11 @@ void Dropdown::OnDestroy() {
     _blocker = nullptr;
 }
 
+}  // namespace Engine
+
+// Type descriptions of Dropdown.h.
+namespace Engine {
+LEXORA_TYPE(DropdownItem, "Engine.DropdownItem") { t.Module("Engine").Base<Selectable>(); }
+LEXORA_TYPE(DropdownBlocker, "Engine.DropdownBlocker") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(Dropdown, "Engine.Dropdown") { t.Module("Engine").Base<Selectable>(); }
 }  // namespace Engine

@@ -90,8 +90,8 @@ private:
     std::vector<DropdownItem*> _items;
 };
 
-LEXORA_TYPE(DropdownItem, "Engine.DropdownItem") { t.Module("Engine").Base<Selectable>(); }
-LEXORA_TYPE(DropdownBlocker, "Engine.DropdownBlocker") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(Dropdown, "Engine.Dropdown") { t.Module("Engine").Base<Selectable>(); }
+LEXORA_DECLARE_TYPE(DropdownItem);
+LEXORA_DECLARE_TYPE(DropdownBlocker);
+LEXORA_DECLARE_TYPE(Dropdown);
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -295,4 +296,9 @@ void EventSystem::Update() {
     if (Input::GetKeyDown(KeyCode::Return)) SendSubmit();
 }
 
+}  // namespace Engine
+
+// Type descriptions of EventSystem.h.
+namespace Engine {
+LEXORA_TYPE(EventSystem, "Engine.EventSystem") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

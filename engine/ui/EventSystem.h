@@ -136,7 +136,7 @@ private:
     std::map<int, std::unique_ptr<PointerEventData>> _pointers;
 };
 
-LEXORA_TYPE(EventSystem, "Engine.EventSystem") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(EventSystem);
 
 // ---- templates ----
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -360,4 +361,12 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 p) const {
     return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
 }
 
+}  // namespace Engine
+
+// Type descriptions of Graphic.h.
+namespace Engine {
+LEXORA_TYPE(Image, "Engine.Image") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(RawImage, "Engine.RawImage") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(Mask, "Engine.Mask") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(RectMask2D, "Engine.RectMask2D") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

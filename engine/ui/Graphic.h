@@ -205,9 +205,9 @@ public:
     bool IsRaycastLocationValid(Vector2 screenPoint) const;
 };
 
-LEXORA_TYPE(Image, "Engine.Image") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(RawImage, "Engine.RawImage") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(Mask, "Engine.Mask") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(RectMask2D, "Engine.RectMask2D") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(Image);
+LEXORA_DECLARE_TYPE(RawImage);
+LEXORA_DECLARE_TYPE(Mask);
+LEXORA_DECLARE_TYPE(RectMask2D);
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -119,4 +120,9 @@ void InputField::OnDestroy() {
     if (FocusedField() == this) FocusedField() = nullptr;
 }
 
+}  // namespace Engine
+
+// Type descriptions of InputField.h.
+namespace Engine {
+LEXORA_TYPE(Engine::InputField, "InputField") { t.Base<Engine::Component>(); }
 }  // namespace Engine

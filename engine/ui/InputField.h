@@ -54,6 +54,6 @@ private:
     float _caretTime = 0;
 };
 
-LEXORA_TYPE(Engine::InputField, "InputField") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Engine::InputField);
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/ComponentCast.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -553,4 +554,14 @@ void AspectRatioFitter::UpdateRect() {
     _updating = false;
 }
 
+}  // namespace Engine
+
+// Type descriptions of Layout.h.
+namespace Engine {
+LEXORA_TYPE(LayoutElement, "Engine.LayoutElement") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(HorizontalLayoutGroup, "Engine.HorizontalLayoutGroup") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(VerticalLayoutGroup, "Engine.VerticalLayoutGroup") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(GridLayoutGroup, "Engine.GridLayoutGroup") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(ContentSizeFitter, "Engine.ContentSizeFitter") { t.Module("Engine").Base<Component>(); }
+LEXORA_TYPE(AspectRatioFitter, "Engine.AspectRatioFitter") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

@@ -296,11 +296,11 @@ private:
     bool _updating = false;
 };
 
-LEXORA_TYPE(LayoutElement, "Engine.LayoutElement") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(HorizontalLayoutGroup, "Engine.HorizontalLayoutGroup") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(VerticalLayoutGroup, "Engine.VerticalLayoutGroup") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(GridLayoutGroup, "Engine.GridLayoutGroup") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(ContentSizeFitter, "Engine.ContentSizeFitter") { t.Module("Engine").Base<Component>(); }
-LEXORA_TYPE(AspectRatioFitter, "Engine.AspectRatioFitter") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(LayoutElement);
+LEXORA_DECLARE_TYPE(HorizontalLayoutGroup);
+LEXORA_DECLARE_TYPE(VerticalLayoutGroup);
+LEXORA_DECLARE_TYPE(GridLayoutGroup);
+LEXORA_DECLARE_TYPE(ContentSizeFitter);
+LEXORA_DECLARE_TYPE(AspectRatioFitter);
 
 }  // namespace Engine

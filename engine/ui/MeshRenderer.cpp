@@ -1,6 +1,7 @@
 #include "engine/ui/MeshRenderer.h"
 
 #include <algorithm>
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -39,4 +40,9 @@ void MeshRenderer::OnDestroy() { Forget(this); }
 
 const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledList(); }
 
+}  // namespace Engine
+
+// Type descriptions of MeshRenderer.h.
+namespace Engine {
+LEXORA_TYPE(MeshRenderer, "Engine.MeshRenderer") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

@@ -45,6 +45,6 @@ private:
     Bounds _localBounds;
 };
 
-LEXORA_TYPE(MeshRenderer, "Engine.MeshRenderer") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(MeshRenderer);
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -125,4 +126,9 @@ void UIParticleSystem::OnPopulateMesh(Mesh& mesh) {
     }
 }
 
+}  // namespace Engine
+
+// Type descriptions of Particles.h.
+namespace Engine {
+LEXORA_TYPE(Engine::UIParticleSystem, "UIParticleSystem") { t.Base<Engine::MaskableGraphic>(); }
 }  // namespace Engine

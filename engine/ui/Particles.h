@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -65,6 +65,6 @@ private:
     std::uint32_t _random = 0x9E3779B9u;
 };
 
-LEXORA_TYPE(Engine::UIParticleSystem, "UIParticleSystem") { t.Base<Engine::MaskableGraphic>(); }
+LEXORA_DECLARE_TYPE(Engine::UIParticleSystem);
 
 }  // namespace Engine

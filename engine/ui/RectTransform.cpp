@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -232,4 +233,9 @@ Vector2 LocalPointToScreenPoint(const RectTransform& rect, Vector2 local) {
 }
 
 }  // namespace RectTransformUtility
+}  // namespace Engine
+
+// Type descriptions of RectTransform.h.
+namespace Engine {
+LEXORA_TYPE(RectTransform, "Engine.RectTransform") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

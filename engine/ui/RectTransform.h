@@ -113,7 +113,7 @@ private:
     mutable RectTransform* _cachedParentRectRaw = nullptr;
 };
 
-LEXORA_TYPE(RectTransform, "Engine.RectTransform") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(RectTransform);
 
 // Screen points and rectangles. `camera` is unused for overlay canvases (screen pixels are world units).
 namespace RectTransformUtility {

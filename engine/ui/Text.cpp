@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -910,4 +911,9 @@ std::vector<Graphic::SubMesh> Text::SubMeshes() {
     return out;
 }
 
+}  // namespace Engine
+
+// Type descriptions of Text.h.
+namespace Engine {
+LEXORA_TYPE(Text, "Engine.Text") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

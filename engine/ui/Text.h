@@ -215,6 +215,6 @@ private:
     float _wideSize = 0;
 };
 
-LEXORA_TYPE(Text, "Engine.Text") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(Text);
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine {
 
@@ -16,4 +17,9 @@ void TextLinks::OnPointerClick(PointerEventData& e) {
     if (!key.empty()) OnLink(key);
 }
 
+}  // namespace Engine
+
+// Type descriptions of TextLinks.h.
+namespace Engine {
+LEXORA_TYPE(TextLinks, "Engine.TextLinks") { t.Module("Engine").Base<Component>(); }
 }  // namespace Engine

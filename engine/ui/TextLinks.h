@@ -17,6 +17,6 @@ public:
     void OnPointerClick(PointerEventData& e) override;
 };
 
-LEXORA_TYPE(TextLinks, "Engine.TextLinks") { t.Module("Engine").Base<Component>(); }
+LEXORA_DECLARE_TYPE(TextLinks);
 
 }  // namespace Engine

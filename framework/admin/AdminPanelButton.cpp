@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/UIElements.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -165,4 +166,11 @@ void ToggleButton::ChangeState() {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of AdminPanelButton.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::AdminPanelButton, "Quenor.Ostrel.AdminPanelButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Ostrel::HeaderArea, "Quenor.Ostrel.HeaderArea") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Ostrel::ToggleButton, "Quenor.Ostrel.ToggleButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

@@ -88,8 +88,8 @@ public:
     void ChangeState();
 };
 
-LEXORA_TYPE(Quenor::Ostrel::AdminPanelButton, "Quenor.Ostrel.AdminPanelButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(Quenor::Ostrel::HeaderArea, "Quenor.Ostrel.HeaderArea") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(Quenor::Ostrel::ToggleButton, "Quenor.Ostrel.ToggleButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::AdminPanelButton);
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::HeaderArea);
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::ToggleButton);
 
 }  // namespace Quenor::Ostrel

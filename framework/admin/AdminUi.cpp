@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::AdminUi {
 
@@ -121,4 +122,11 @@ Engine::Dropdown* Choice(Engine::GameObject* parent, const std::string& name, Ve
     return dropdown;
 }
 
+}  // namespace Quenor::Ostrel::AdminUi
+
+// Type descriptions of AdminUi.h.
+namespace Quenor::Ostrel::AdminUi {
+LEXORA_TYPE(Quenor::Ostrel::AdminUi::AdminButton, "Quenor.Ostrel.AdminButton") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
 }  // namespace Quenor::Ostrel::AdminUi

@@ -55,8 +55,6 @@ Engine::InputField* Input(Engine::GameObject* parent, const std::string& name, c
                           Engine::Vector2 size);
 Engine::Dropdown* Choice(Engine::GameObject* parent, const std::string& name, Engine::Vector2 topLeft, Engine::Vector2 size);
 
-LEXORA_TYPE(Quenor::Ostrel::AdminUi::AdminButton, "Quenor.Ostrel.AdminButton") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-}
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::AdminUi::AdminButton);
 
 }  // namespace Quenor::Ostrel::AdminUi

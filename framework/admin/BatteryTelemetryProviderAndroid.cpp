@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "framework/admin/DevelopmentMonitoringPanelPresenter.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -301,4 +302,14 @@ void CpuUtilizationProviderAndroid::Dispose() {
     _systemClockClass.reset();
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of BatteryTelemetryProviderAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BatteryTelemetryProviderAndroid, "Quenor.Ostrel.Admin.BatteryTelemetryProviderAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseBatteryTelemetryProvider>();
+}
+LEXORA_TYPE(CpuUtilizationProviderAndroid, "Quenor.Ostrel.Admin.CpuUtilizationProviderAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseCpuUtilizationProvider>();
+}
 }  // namespace Quenor::Ostrel

@@ -84,11 +84,7 @@ private:
     float _cpuUtilizationPercent = 0;
 };
 
-LEXORA_TYPE(BatteryTelemetryProviderAndroid, "Quenor.Ostrel.Admin.BatteryTelemetryProviderAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseBatteryTelemetryProvider>();
-}
-LEXORA_TYPE(CpuUtilizationProviderAndroid, "Quenor.Ostrel.Admin.CpuUtilizationProviderAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseCpuUtilizationProvider>();
-}
+LEXORA_DECLARE_TYPE(BatteryTelemetryProviderAndroid);
+LEXORA_DECLARE_TYPE(CpuUtilizationProviderAndroid);
 
 }  // namespace Quenor::Ostrel

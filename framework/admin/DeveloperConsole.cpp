@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/admin/AdminUi.h"
 #include "framework/core/UIElements.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -145,4 +146,9 @@ void DeveloperConsole::Update() {
 
 void DeveloperConsole::OnDestroy() { _capture.reset(); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of DeveloperConsole.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::DeveloperConsole, "Quenor.Ostrel.DeveloperConsole") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

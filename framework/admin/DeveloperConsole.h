@@ -60,6 +60,6 @@ private:
     Tab _tab = Tab::All;
 };
 
-LEXORA_TYPE(Quenor::Ostrel::DeveloperConsole, "Quenor.Ostrel.DeveloperConsole") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::DeveloperConsole);
 
 }  // namespace Quenor::Ostrel

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/admin/AdminUi.h"
 #include "framework/core/UIElements.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -351,4 +352,11 @@ void DevelopmentMonitoringPanel::OnUnpinButtonClick() {
     Engine::Destroy(GameObject());
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of DevelopmentMonitoringPanel.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::DevelopmentMonitoringPanel, "Quenor.Ostrel.DevelopmentMonitoringPanel") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
 }  // namespace Quenor::Ostrel

@@ -124,8 +124,6 @@ private:
     static DevelopmentMonitoringPanel* _PinnedOverlay;
 };
 
-LEXORA_TYPE(Quenor::Ostrel::DevelopmentMonitoringPanel, "Quenor.Ostrel.DevelopmentMonitoringPanel") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-}
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::DevelopmentMonitoringPanel);
 
 }  // namespace Quenor::Ostrel

@@ -36,6 +36,7 @@
 #include "framework/support/MailSender.h"
 #include "framework/user/SessionTracker.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -128,4 +129,9 @@ void HomeAdminPanel::SetPenaltyValue(int value) {
     PenaltyManager::ForcePenaltyStatus(static_cast<Penalty>(std::clamp(value, 0, static_cast<int>(Penalty::Black))));
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of HomeAdminPanel.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::HomeAdminPanel, "Quenor.Ostrel.HomeAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

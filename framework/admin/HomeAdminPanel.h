@@ -42,6 +42,6 @@ private:
     Listener<bool> _connection;
 };
 
-LEXORA_TYPE(Quenor::Ostrel::HomeAdminPanel, "Quenor.Ostrel.HomeAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::HomeAdminPanel);
 
 }  // namespace Quenor::Ostrel

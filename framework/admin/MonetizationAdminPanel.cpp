@@ -20,6 +20,7 @@
 #include "framework/core/UIElements.h"
 #include "framework/monetization/AdComponents.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -246,4 +247,11 @@ void MonetizationAdminPanel::CreateTestSuites() {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of MonetizationAdminPanel.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::MonetizationAdminPanel, "Quenor.Ostrel.MonetizationAdminPanel") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
 }  // namespace Quenor::Ostrel

@@ -66,8 +66,6 @@ private:
     void RefreshEarlyClass();
 };
 
-LEXORA_TYPE(Quenor::Ostrel::MonetizationAdminPanel, "Quenor.Ostrel.MonetizationAdminPanel") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-}
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::MonetizationAdminPanel);
 
 }  // namespace Quenor::Ostrel

@@ -19,6 +19,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RC.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -335,4 +336,10 @@ void RemoteConfigTab::ShowValue(const std::string& text) {
     if (valueField) valueField->SetTextWithoutNotify(text);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of RemoteConfigTab.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::ModifiedRCValue, "Quenor.Ostrel.ModifiedRCValue") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Ostrel::RemoteConfigTab, "Quenor.Ostrel.RemoteConfigTab") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

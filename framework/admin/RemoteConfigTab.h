@@ -98,7 +98,7 @@ private:
     bool _constructed = false;
 };
 
-LEXORA_TYPE(Quenor::Ostrel::ModifiedRCValue, "Quenor.Ostrel.ModifiedRCValue") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(Quenor::Ostrel::RemoteConfigTab, "Quenor.Ostrel.RemoteConfigTab") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::ModifiedRCValue);
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::RemoteConfigTab);
 
 }  // namespace Quenor::Ostrel

@@ -16,6 +16,7 @@
 #include "framework/core/DeveloperData.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/UIElements.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -130,4 +131,9 @@ void RootAdminPanel::UpdateCanvasSortingOrder(Engine::GameObject* object, int or
     for (Engine::GameObject* child : object->Children()) UpdateCanvasSortingOrder(child, order + 1);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of RootAdminPanel.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::RootAdminPanel, "Quenor.Ostrel.RootAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

@@ -50,6 +50,6 @@ private:
     int _consoleTabListener = 0;
 };
 
-LEXORA_TYPE(Quenor::Ostrel::RootAdminPanel, "Quenor.Ostrel.RootAdminPanel") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::RootAdminPanel);
 
 }  // namespace Quenor::Ostrel

@@ -14,6 +14,7 @@
 #include "framework/admin/ScreenShotCapturer.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/ScreenShotData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -155,4 +156,10 @@ void TestSceneChange::Start() {
 
 void TestSceneChange::ChangeScene() { Engine::SceneManager::LoadScene(sceneToLoad); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of ScreenShotButton.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(Quenor::Ostrel::ScreenShotButton, "Quenor.Ostrel.ScreenShotButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(Quenor::Ostrel::TestSceneChange, "Quenor.Ostrel.TestSceneChange") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

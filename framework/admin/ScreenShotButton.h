@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
@@ -82,7 +82,7 @@ public:
     void ChangeScene();
 };
 
-LEXORA_TYPE(Quenor::Ostrel::ScreenShotButton, "Quenor.Ostrel.ScreenShotButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(Quenor::Ostrel::TestSceneChange, "Quenor.Ostrel.TestSceneChange") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::ScreenShotButton);
+LEXORA_DECLARE_TYPE(Quenor::Ostrel::TestSceneChange);
 
 }  // namespace Quenor::Ostrel

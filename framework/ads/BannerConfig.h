@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel::Monetization {
@@ -27,18 +27,8 @@ struct BannerBackgroundConfig {
     bool hardPenalty = false;
 };
 
-LEXORA_TYPE(BlockedAreaConfig, "Ostrel.Monetization.BlockedAreaConfig") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(height);
-    LEXORA_FIELD(heightType);
-}
-LEXORA_TYPE(BannerBackgroundConfig, "Ostrel.Monetization.BannerBackgroundConfig") {
-    using Quenor::Ostrel::JsonAlias;
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(color);
-    LEXORA_FIELD(softPenalty).Mark(JsonAlias{"soft_penalty"});
-    LEXORA_FIELD(hardPenalty).Mark(JsonAlias{"hard_penalty"});
-}
+LEXORA_DECLARE_TYPE(BlockedAreaConfig);
+LEXORA_DECLARE_TYPE(BannerBackgroundConfig);
 
 struct BannerConfigInternal {
     int bannerTimer = 10;   // refresh seconds
@@ -72,20 +62,6 @@ public:
     static void Reset();   // tests
 };
 
-LEXORA_TYPE(BannerConfigInternal, "Ostrel.Monetization.BannerConfigInternal") {
-    using Quenor::Ostrel::JsonAlias;
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(bannerTimer).Mark(JsonAlias{"timer"});
-    LEXORA_FIELD(adaptiveBanner).Mark(JsonAlias{"adaptive_banner"});
-    LEXORA_FIELD(bannerMinLevel).Mark(JsonAlias{"min_level"});
-    LEXORA_FIELD(bannerMinDays).Mark(JsonAlias{"min_days"});
-    LEXORA_FIELD(constraintConfig).Mark(JsonAlias{"constraint_config"});
-    LEXORA_FIELD(bannerShift).Mark(JsonAlias{"shift"});
-    LEXORA_FIELD(bannerShiftRange).Mark(JsonAlias{"shift_range"});
-    LEXORA_FIELD(bannerRefreshOnClick).Mark(JsonAlias{"refresh_on_click"});
-    LEXORA_FIELD(destroyOnRotate).Mark(JsonAlias{"destroy_on_rotate"});
-    LEXORA_FIELD(blocker);
-    LEXORA_FIELD(bannerBackground);
-}
+LEXORA_DECLARE_TYPE(BannerConfigInternal);
 
 }  // namespace Quenor::Ostrel::Monetization

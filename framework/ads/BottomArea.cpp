@@ -24,6 +24,7 @@
 #include "framework/core/ResourceData.h"
 #include "framework/core/UIElements.h"
 #include "framework/core/UiBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization {
 
@@ -335,4 +336,10 @@ void BottomArea::ResetListeners() {
     S().isActive = false;
 }
 
+}  // namespace Quenor::Ostrel::Monetization
+
+// Type descriptions of BottomArea.h.
+namespace Quenor::Ostrel::Monetization {
+LEXORA_TYPE(SafeArea, "Quenor.Ostrel.Monetization.SafeArea") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BannerArea, "Quenor.Ostrel.Monetization.BannerArea") { t.Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel::Monetization

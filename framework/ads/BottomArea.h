@@ -124,7 +124,7 @@ private:
     BannerSize _bannerSize;
 };
 
-LEXORA_TYPE(SafeArea, "Quenor.Ostrel.Monetization.SafeArea") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BannerArea, "Quenor.Ostrel.Monetization.BannerArea") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SafeArea);
+LEXORA_DECLARE_TYPE(BannerArea);
 
 }  // namespace Quenor::Ostrel::Monetization

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/BottomArea.h"
 #include "framework/core/NativeData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -74,4 +75,9 @@ void DezSafeAreaAdjuster::ReapplyBannerArea(bool bannerAreaDisabled) {
     Listen();
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of DezSafeAreaAdjuster.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(DezSafeAreaAdjuster, "Quenor.Ostrel.DezSafeAreaAdjuster") { t.Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

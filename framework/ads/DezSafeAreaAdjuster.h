@@ -38,6 +38,6 @@ private:
     Engine::Vector2Int _screenSize;
 };
 
-LEXORA_TYPE(DezSafeAreaAdjuster, "Quenor.Ostrel.DezSafeAreaAdjuster") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DezSafeAreaAdjuster);
 
 }  // namespace Quenor::Ostrel

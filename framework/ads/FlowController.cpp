@@ -12,6 +12,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/OstrelJsonText.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -234,4 +235,14 @@ void FlowController::OnAdShown(const std::string& adId) {
                             ". Registered ad data: " + OstrelJson::Serialize(_filledAdData));
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of FlowController.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FlowFillData, "Quenor.Ostrel.FlowFillData") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(ID);
+    LEXORA_FIELD(Network);
+    LEXORA_FIELD(ECPM);
+}
 }  // namespace Quenor::Ostrel

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "framework/monetization/AdTypes.h"
@@ -54,12 +54,7 @@ struct FlowFillData {
     double ECPM = 0;
 };
 
-LEXORA_TYPE(FlowFillData, "Quenor.Ostrel.FlowFillData") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(ID);
-    LEXORA_FIELD(Network);
-    LEXORA_FIELD(ECPM);
-}
+LEXORA_DECLARE_TYPE(FlowFillData);
 
 class FlowController {
 public:

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel::Core::Monetization {
@@ -30,22 +30,7 @@ struct InterConfig {
     bool disableB2B = false;
 };
 
-LEXORA_TYPE(InterConfig, "Ostrel.Core.Monetization.InterConfig") {
-    using Quenor::Ostrel::JsonAlias;
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(minLevel).Mark(JsonAlias{"min_level"});
-    LEXORA_FIELD(minRequiredDays).Mark(JsonAlias{"min_required_days"});
-    LEXORA_FIELD(constraintLogic).Mark(JsonAlias{"constraint_logic"});
-    LEXORA_FIELD(defaultInterval).Mark(JsonAlias{"default"});
-    LEXORA_FIELD(intervalChange).Mark(JsonAlias{"change"});
-    LEXORA_FIELD(intervalChangeLevelPeriod).Mark(JsonAlias{"every_x_levels"});
-    LEXORA_FIELD(levelInterval).Mark(JsonAlias{"level_interval"});
-    LEXORA_FIELD(minimumInterval).Mark(JsonAlias{"minimum"});
-    LEXORA_FIELD(firstSessionSkip).Mark(JsonAlias{"first_session_skip"});
-    LEXORA_FIELD(maxInterPerSession).Mark(JsonAlias{"max_inter_per_session"});
-    LEXORA_FIELD(resetCooldownAfterRewarded).Mark(JsonAlias{"reset_cooldown_after_rewarded"});
-    LEXORA_FIELD(disableB2B).Mark(JsonAlias{"disable_b2b"});
-}
+LEXORA_DECLARE_TYPE(InterConfig);
 
 }  // namespace Quenor::Ostrel::Core::Monetization
 
@@ -64,19 +49,7 @@ struct BGInterConfig {
     bool preBgInterScreenEnabled = false;
 };
 
-LEXORA_TYPE(BGInterConfig, "Quenor.Ostrel.BGInterConfig") {
-    using Quenor::Ostrel::JsonAlias;
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(requiredTime).Mark(JsonAlias{"required_time"});
-    LEXORA_FIELD(requiredTimeChange).Mark(JsonAlias{"required_time_change"});
-    LEXORA_FIELD(requiredTimeChangeLevelPeriod).Mark(JsonAlias{"every_x_levels"});
-    LEXORA_FIELD(minimumRequiredTime).Mark(JsonAlias{"minimum_required_time"});
-    LEXORA_FIELD(maximumRequiredTime).Mark(JsonAlias{"maximum_required_time"});
-    LEXORA_FIELD(minimumLevel).Mark(JsonAlias{"minimum_level"});
-    LEXORA_FIELD(timeout).Mark(JsonAlias{"timeout"});
-    LEXORA_FIELD(restrictedScenes).Mark(JsonAlias{"restrictions"});
-    LEXORA_FIELD(preBgInterScreenEnabled).Mark(JsonAlias{"pre_bg_inter_screen_enabled"});
-}
+LEXORA_DECLARE_TYPE(BGInterConfig);
 
 class FullscreenAdConfig {
 public:

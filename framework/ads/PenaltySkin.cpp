@@ -1,6 +1,7 @@
 #include "framework/ads/PenaltySkin.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -42,4 +43,10 @@ Engine::Routine NoConnectionHardBanner::Cycle() {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of PenaltySkin.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PenaltySkin, "Quenor.Ostrel.PenaltySkin") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(NoConnectionHardBanner, "Quenor.Ostrel.NoConnectionHardBanner") { t.Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

@@ -37,7 +37,7 @@ private:
     int _shown = -1;
 };
 
-LEXORA_TYPE(PenaltySkin, "Quenor.Ostrel.PenaltySkin") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(NoConnectionHardBanner, "Quenor.Ostrel.NoConnectionHardBanner") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(PenaltySkin);
+LEXORA_DECLARE_TYPE(NoConnectionHardBanner);
 
 }  // namespace Quenor::Ostrel

@@ -13,6 +13,7 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/core/Log.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -314,4 +315,17 @@ std::string ToString(DependencyStatus status) {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of RecordingServices.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AnalyticsServiceSettings, "Quenor.Ostrel.AnalyticsServiceSettings") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(MaxFileBytes);
+    LEXORA_FIELD(MaxFiles);
+    LEXORA_FIELD(CollectorUrl);
+    LEXORA_FIELD(CollectorBatchSize);
+    LEXORA_FIELD(CollectorMaxPendingLines);
+    LEXORA_FIELD(AttributionHost);
+}
 }  // namespace Quenor::Ostrel

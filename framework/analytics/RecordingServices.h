@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/analytics/AnalyticsServices.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
@@ -33,15 +33,7 @@ struct AnalyticsServiceSettings {
     static void Reset();                            // tests
 };
 
-LEXORA_TYPE(AnalyticsServiceSettings, "Quenor.Ostrel.AnalyticsServiceSettings") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(MaxFileBytes);
-    LEXORA_FIELD(MaxFiles);
-    LEXORA_FIELD(CollectorUrl);
-    LEXORA_FIELD(CollectorBatchSize);
-    LEXORA_FIELD(CollectorMaxPendingLines);
-    LEXORA_FIELD(AttributionHost);
-}
+LEXORA_DECLARE_TYPE(AnalyticsServiceSettings);
 
 class AnalyticsRecorder {
 public:

@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/PlatformServices.h"
 #include "framework/core/SuperUser.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Kelvar::Ostrel {
 
@@ -68,4 +69,24 @@ float NativeDataWrapper::CacheSize() { return Native::CacheSize(); }
 float NativeDataWrapper::SubstitutePlayerPrefsFileSize() { return Native::SubstitutePreferencesFileSize(); }
 int NativeDataWrapper::SubstitutePlayerPrefsCount() { return Native::SubstitutePreferencesCount(); }
 
+}  // namespace Quenor::Kelvar::Ostrel
+
+// Type descriptions of BridgeClasses.h.
+namespace Quenor::Kelvar::Ostrel {
+LEXORA_TYPE(LogWrapper, "Quenor.Kelvar.Ostrel.LogWrapper") { t.Module("Kelvar.Ostrel").Interface<ILogWrapper>(); }
+LEXORA_TYPE(AnalyticsWrapper, "Quenor.Kelvar.Ostrel.AnalyticsWrapper") {
+    t.Module("Kelvar.Ostrel").Interface<IAnalyticsWrapper>();
+}
+LEXORA_TYPE(SuperUserWrapper, "Quenor.Kelvar.Ostrel.SuperUserWrapper") {
+    t.Module("Kelvar.Ostrel").Interface<ISuperUserWrapper>();
+}
+LEXORA_TYPE(InitializerWrapper, "Quenor.Kelvar.Ostrel.InitializerWrapper") {
+    t.Module("Kelvar.Ostrel").Interface<IInitializerWrapper>();
+}
+LEXORA_TYPE(BottomAreaWrapper, "Quenor.Kelvar.Ostrel.BottomAreaWrapper") {
+    t.Module("Kelvar.Ostrel").Interface<IBottomAreaWrapper>();
+}
+LEXORA_TYPE(NativeDataWrapper, "Quenor.Kelvar.Ostrel.NativeDataWrapper") {
+    t.Module("Kelvar.Ostrel").Interface<INativeDataWrapper>();
+}
 }  // namespace Quenor::Kelvar::Ostrel

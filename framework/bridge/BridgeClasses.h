@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/BridgeFacades.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Kelvar::Ostrel {
 
@@ -71,21 +71,11 @@ public:
     int SubstitutePlayerPrefsCount() override;
 };
 
-LEXORA_TYPE(LogWrapper, "Quenor.Kelvar.Ostrel.LogWrapper") { t.Module("Kelvar.Ostrel").Interface<ILogWrapper>(); }
-LEXORA_TYPE(AnalyticsWrapper, "Quenor.Kelvar.Ostrel.AnalyticsWrapper") {
-    t.Module("Kelvar.Ostrel").Interface<IAnalyticsWrapper>();
-}
-LEXORA_TYPE(SuperUserWrapper, "Quenor.Kelvar.Ostrel.SuperUserWrapper") {
-    t.Module("Kelvar.Ostrel").Interface<ISuperUserWrapper>();
-}
-LEXORA_TYPE(InitializerWrapper, "Quenor.Kelvar.Ostrel.InitializerWrapper") {
-    t.Module("Kelvar.Ostrel").Interface<IInitializerWrapper>();
-}
-LEXORA_TYPE(BottomAreaWrapper, "Quenor.Kelvar.Ostrel.BottomAreaWrapper") {
-    t.Module("Kelvar.Ostrel").Interface<IBottomAreaWrapper>();
-}
-LEXORA_TYPE(NativeDataWrapper, "Quenor.Kelvar.Ostrel.NativeDataWrapper") {
-    t.Module("Kelvar.Ostrel").Interface<INativeDataWrapper>();
-}
+LEXORA_DECLARE_TYPE(LogWrapper);
+LEXORA_DECLARE_TYPE(AnalyticsWrapper);
+LEXORA_DECLARE_TYPE(SuperUserWrapper);
+LEXORA_DECLARE_TYPE(InitializerWrapper);
+LEXORA_DECLARE_TYPE(BottomAreaWrapper);
+LEXORA_DECLARE_TYPE(NativeDataWrapper);
 
 }  // namespace Quenor::Kelvar::Ostrel

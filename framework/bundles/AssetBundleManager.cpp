@@ -19,6 +19,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RoutineRunner.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -411,4 +412,13 @@ bool AssetBundleManager::IsRefreshing() { return BS().refreshing; }
 
 void AssetBundleManager::Reset() { BS() = BundleInternal::BundleState{}; }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of AssetBundleManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AssetBundleManager::AssetBundleConfig, "Quenor.Ostrel.AssetBundleManager+AssetBundleConfig") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(ServerURL); LEXORA_FIELD(RefreshInterval); LEXORA_FIELD(RefreshLimit); LEXORA_FIELD(ExpirationTime);
+    LEXORA_FIELD(ForceRefreshHash); LEXORA_FIELD(CountryServerURLMapping);
+}
 }  // namespace Quenor::Ostrel

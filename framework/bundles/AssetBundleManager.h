@@ -131,10 +131,6 @@ private:
     static void StartDownload(const std::string& path, int retryCount);
 };
 
-LEXORA_TYPE(AssetBundleManager::AssetBundleConfig, "Quenor.Ostrel.AssetBundleManager+AssetBundleConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(ServerURL); LEXORA_FIELD(RefreshInterval); LEXORA_FIELD(RefreshLimit); LEXORA_FIELD(ExpirationTime);
-    LEXORA_FIELD(ForceRefreshHash); LEXORA_FIELD(CountryServerURLMapping);
-}
+LEXORA_DECLARE_TYPE(AssetBundleManager::AssetBundleConfig);
 
 }  // namespace Quenor::Ostrel

@@ -8,6 +8,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/OstrelJsonDates.h"
 #include "framework/core/TextHelpers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -111,3 +112,11 @@ std::string WriteRecordMap(const RecordMap& records) { return OstrelJson::Serial
 }  // namespace AssetBundleNames
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of BundleNames.h.
+namespace Quenor::Ostrel::Tools::Internal {
+LEXORA_TYPE(BundleData, "Quenor.Ostrel.Tools.Internal.BundleData") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(Hash); LEXORA_FIELD(LastUsage); LEXORA_FIELD(LastRefresh); LEXORA_FIELD(IsPersistent);
+}
+}  // namespace Quenor::Ostrel::Tools::Internal

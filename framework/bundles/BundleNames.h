@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel {
@@ -40,10 +40,7 @@ struct BundleData {
     BundleData Clone() const { return *this; }
 };
 
-LEXORA_TYPE(BundleData, "Quenor.Ostrel.Tools.Internal.BundleData") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(Hash); LEXORA_FIELD(LastUsage); LEXORA_FIELD(LastRefresh); LEXORA_FIELD(IsPersistent);
-}
+LEXORA_DECLARE_TYPE(BundleData);
 
 }  // namespace Tools::Internal
 

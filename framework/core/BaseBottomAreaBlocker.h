@@ -2,7 +2,7 @@
 // given pixel height that swallows touches there. Elsewhere than Android it does nothing.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 
@@ -23,9 +23,7 @@ public:
     void Hide() override {}
 };
 
-LEXORA_TYPE(BaseBottomAreaBlocker, "Quenor.Ostrel.Core.BaseBottomAreaBlocker") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(BottomAreaBlockerPlaceholder, "Quenor.Ostrel.Core.BottomAreaBlockerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseBottomAreaBlocker>();
-}
+LEXORA_DECLARE_TYPE(BaseBottomAreaBlocker);
+LEXORA_DECLARE_TYPE(BottomAreaBlockerPlaceholder);
 
 }  // namespace Quenor::Ostrel

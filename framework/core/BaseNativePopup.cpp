@@ -4,6 +4,7 @@
 
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -72,4 +73,12 @@ void BaseNativePopup::OnAnswer(MessageState answer, const std::string& text) {
 
 void NativePopupPlaceholder::NotSupported() { Log::Info(TAG, "Native popup is not supported on this platform"); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of BaseNativePopup.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseNativePopup, "Quenor.Ostrel.Core.BaseNativePopup") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativePopupPlaceholder, "Quenor.Ostrel.Core.NativePopupPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseNativePopup>();
+}
 }  // namespace Quenor::Ostrel

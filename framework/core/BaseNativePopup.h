@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 
@@ -100,9 +100,7 @@ private:
     static void NotSupported();
 };
 
-LEXORA_TYPE(BaseNativePopup, "Quenor.Ostrel.Core.BaseNativePopup") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NativePopupPlaceholder, "Quenor.Ostrel.Core.NativePopupPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseNativePopup>();
-}
+LEXORA_DECLARE_TYPE(BaseNativePopup);
+LEXORA_DECLARE_TYPE(NativePopupPlaceholder);
 
 }  // namespace Quenor::Ostrel

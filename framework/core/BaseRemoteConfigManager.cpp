@@ -11,6 +11,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RemoteConfigPanel.h"
 #include "framework/core/Tag.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -207,4 +208,12 @@ std::string RemoteConfigManagerPlaceholder::GetValueInternal(const std::string& 
 
 std::string RemoteConfigManagerPlaceholder::SerializeLastFetchedValues() { return SerializeValues(_LastFetched); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of BaseRemoteConfigManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseRemoteConfigManager, "Quenor.Ostrel.RemoteConfig.BaseRemoteConfigManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(RemoteConfigManagerPlaceholder, "Quenor.Ostrel.RemoteConfig.RemoteConfigManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseRemoteConfigManager>();
+}
 }  // namespace Quenor::Ostrel

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/RemoteConfigsDefaultCondition.h"
 
@@ -90,9 +90,7 @@ public:
     void PeriodicFetch(bool) override {}
 };
 
-LEXORA_TYPE(BaseRemoteConfigManager, "Quenor.Ostrel.RemoteConfig.BaseRemoteConfigManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(RemoteConfigManagerPlaceholder, "Quenor.Ostrel.RemoteConfig.RemoteConfigManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseRemoteConfigManager>();
-}
+LEXORA_DECLARE_TYPE(BaseRemoteConfigManager);
+LEXORA_DECLARE_TYPE(RemoteConfigManagerPlaceholder);
 
 }  // namespace Quenor::Ostrel

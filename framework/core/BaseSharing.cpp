@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -31,4 +32,16 @@ std::optional<std::string> NativeGalleryPlaceholder::SaveImageToGallery(const Im
 
 void NativeGalleryPlaceholder::SetScreenResolution(int width, int height) { Engine::Application::SetScreenSize(width, height); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of BaseSharing.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseSocialMediaManager, "Quenor.Ostrel.Core.BaseSocialMediaManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(SocialMediaManagerPlaceholder, "Quenor.Ostrel.Core.SocialMediaManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
+}
+LEXORA_TYPE(BaseNativeGallery, "Quenor.Ostrel.Core.BaseNativeGallery") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativeGalleryPlaceholder, "Quenor.Ostrel.Core.NativeGalleryPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseNativeGallery>();
+}
 }  // namespace Quenor::Ostrel

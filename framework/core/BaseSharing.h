@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 
@@ -52,13 +52,9 @@ public:
 // characters.
 bool IsSafeFileName(const std::string& name);
 
-LEXORA_TYPE(BaseSocialMediaManager, "Quenor.Ostrel.Core.BaseSocialMediaManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(SocialMediaManagerPlaceholder, "Quenor.Ostrel.Core.SocialMediaManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
-}
-LEXORA_TYPE(BaseNativeGallery, "Quenor.Ostrel.Core.BaseNativeGallery") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NativeGalleryPlaceholder, "Quenor.Ostrel.Core.NativeGalleryPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseNativeGallery>();
-}
+LEXORA_DECLARE_TYPE(BaseSocialMediaManager);
+LEXORA_DECLARE_TYPE(SocialMediaManagerPlaceholder);
+LEXORA_DECLARE_TYPE(BaseNativeGallery);
+LEXORA_DECLARE_TYPE(NativeGalleryPlaceholder);
 
 }  // namespace Quenor::Ostrel

@@ -4,6 +4,7 @@
 #include "framework/core/ListenerList.h"
 #include "framework/core/PeriodicUpdater.h"
 #include "framework/core/RemoteConfigManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -67,4 +68,12 @@ void ConnectionListener::Reset() {
     s.initialised = false;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of ConnectionListener.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(ConnectionListener::ConnectionParams, "Quenor.Ostrel.ConnectionListener+ConnectionParams") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(interval);
+}
 }  // namespace Quenor::Ostrel

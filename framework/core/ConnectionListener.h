@@ -2,7 +2,7 @@
 // (also while paused); listeners hear each change. Plain listeners are emptied at every scene unload.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
@@ -33,9 +33,6 @@ public:
     static void Reset();   // tests
 };
 
-LEXORA_TYPE(ConnectionListener::ConnectionParams, "Quenor.Ostrel.ConnectionListener+ConnectionParams") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(interval);
-}
+LEXORA_DECLARE_TYPE(ConnectionListener::ConnectionParams);
 
 }  // namespace Quenor::Ostrel

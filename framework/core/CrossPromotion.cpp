@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -83,4 +84,12 @@ void BaseCrossPromotionManager::SetActions(std::shared_ptr<CrossPromotionActions
     _actions = actions ? std::move(actions) : std::make_shared<CrossPromotionActions>();
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of CrossPromotion.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseCrossPromotionManager, "Quenor.Ostrel.Core.BaseCrossPromotionManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(CrossPromotionManagerPlaceholder, "Quenor.Ostrel.Core.CrossPromotionManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseCrossPromotionManager>();
+}
 }  // namespace Quenor::Ostrel

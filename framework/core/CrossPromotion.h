@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 
 namespace Quenor::Ostrel {
@@ -61,9 +61,7 @@ public:
     bool IsAppInstalled(const std::string&) override { return false; }
 };
 
-LEXORA_TYPE(BaseCrossPromotionManager, "Quenor.Ostrel.Core.BaseCrossPromotionManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(CrossPromotionManagerPlaceholder, "Quenor.Ostrel.Core.CrossPromotionManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseCrossPromotionManager>();
-}
+LEXORA_DECLARE_TYPE(BaseCrossPromotionManager);
+LEXORA_DECLARE_TYPE(CrossPromotionManagerPlaceholder);
 
 }  // namespace Quenor::Ostrel

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel {
@@ -58,37 +58,11 @@ public:
     DeviceClass GetDeviceClass() override { return DeviceClass::Unknown; }
 };
 
-LEXORA_TYPE(DeviceClass, "Quenor.Ostrel.DeviceClass") {
-    t.Module("Quenor.Ostrel")
-        .Value("Unknown", DeviceClass::Unknown)
-        .Value("Tier1", DeviceClass::Tier1)
-        .Value("Tier2", DeviceClass::Tier2)
-        .Value("Tier3", DeviceClass::Tier3);
-}
-LEXORA_TYPE(BaseDeviceClassifier::DeviceClassificationConfig::IOSConfig,
-            "Quenor.Ostrel.Core.BaseDeviceClassifier+DeviceClassificationConfig+IOSConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(iPhoneTier1Start);
-    LEXORA_FIELD(iPhoneTier2Start);
-    LEXORA_FIELD(iPadTier1Start);
-}
-LEXORA_TYPE(BaseDeviceClassifier::DeviceClassificationConfig::AndroidConfig,
-            "Quenor.Ostrel.Core.BaseDeviceClassifier+DeviceClassificationConfig+AndroidConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(memoryCoefficient);
-    LEXORA_FIELD(gpuCoefficient);
-    LEXORA_FIELD(apiLevelCoefficient);
-    LEXORA_FIELD(memoryUpperBound);
-    LEXORA_FIELD(tierThresholds);
-}
-LEXORA_TYPE(BaseDeviceClassifier::DeviceClassificationConfig, "Quenor.Ostrel.Core.BaseDeviceClassifier+DeviceClassificationConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(iosConfig);
-    LEXORA_FIELD(androidConfig);
-}
-LEXORA_TYPE(BaseDeviceClassifier, "Quenor.Ostrel.Core.BaseDeviceClassifier") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(DeviceClassifierPlaceholder, "Quenor.Ostrel.Core.DeviceClassifierPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseDeviceClassifier>();
-}
+LEXORA_DECLARE_TYPE(DeviceClass);
+LEXORA_DECLARE_TYPE(BaseDeviceClassifier::DeviceClassificationConfig::IOSConfig);
+LEXORA_DECLARE_TYPE(BaseDeviceClassifier::DeviceClassificationConfig::AndroidConfig);
+LEXORA_DECLARE_TYPE(BaseDeviceClassifier::DeviceClassificationConfig);
+LEXORA_DECLARE_TYPE(BaseDeviceClassifier);
+LEXORA_DECLARE_TYPE(DeviceClassifierPlaceholder);
 
 }  // namespace Quenor::Ostrel

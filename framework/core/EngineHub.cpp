@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "framework/core/ReflectionHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -80,4 +81,10 @@ void EngineHubPlaceholder::OnApplicationPause(bool paused) {
     RaisePause(paused);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of EngineHub.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseEngineHub, "Quenor.Ostrel.Core.BaseEngineHub") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(EngineHubPlaceholder, "Quenor.Ostrel.Core.EngineHubPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseEngineHub>(); }
 }  // namespace Quenor::Ostrel

@@ -48,7 +48,7 @@ private:
     bool firstPauseCompleted = false;
 };
 
-LEXORA_TYPE(BaseEngineHub, "Quenor.Ostrel.Core.BaseEngineHub") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(EngineHubPlaceholder, "Quenor.Ostrel.Core.EngineHubPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseEngineHub>(); }
+LEXORA_DECLARE_TYPE(BaseEngineHub);
+LEXORA_DECLARE_TYPE(EngineHubPlaceholder);
 
 }  // namespace Quenor::Ostrel

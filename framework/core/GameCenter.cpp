@@ -2,6 +2,7 @@
 
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/ReflectionHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -47,4 +48,12 @@ void GameCenterManager::Reset() { GameCenterInstance().reset(); }
 
 }  // namespace Tools
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of GameCenter.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseGameCenterManager, "Quenor.Ostrel.Core.BaseGameCenterManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(GameCenterManagerPlaceholder, "Quenor.Ostrel.Core.GameCenterManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseGameCenterManager>();
+}
 }  // namespace Quenor::Ostrel

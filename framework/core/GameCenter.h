@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 
@@ -41,9 +41,7 @@ private:
 
 }  // namespace Tools
 
-LEXORA_TYPE(BaseGameCenterManager, "Quenor.Ostrel.Core.BaseGameCenterManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(GameCenterManagerPlaceholder, "Quenor.Ostrel.Core.GameCenterManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseGameCenterManager>();
-}
+LEXORA_DECLARE_TYPE(BaseGameCenterManager);
+LEXORA_DECLARE_TYPE(GameCenterManagerPlaceholder);
 
 }  // namespace Quenor::Ostrel

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel::GameData {
 
@@ -24,24 +24,6 @@ std::string LanguageName(Language language);
 // A member name (letter case significant) or a member's number; none otherwise.
 std::optional<Language> ParseLanguage(std::string_view text);
 
-LEXORA_TYPE(Language, "Quenor.Ostrel.GameData.Language") {
-    t.Module("Quenor.Ostrel")
-        .Value("Afrikaans", Language::Afrikaans).Value("Arabic", Language::Arabic).Value("Bulgarian", Language::Bulgarian)
-        .Value("Chinese", Language::Chinese).Value("Czech", Language::Czech).Value("Danish", Language::Danish)
-        .Value("Dutch", Language::Dutch).Value("English", Language::English).Value("Finnish", Language::Finnish)
-        .Value("French", Language::French).Value("German", Language::German).Value("Greek", Language::Greek)
-        .Value("Hebrew", Language::Hebrew).Value("Hungarian", Language::Hungarian).Value("Icelandic", Language::Icelandic)
-        .Value("Indonesian", Language::Indonesian).Value("Italian", Language::Italian).Value("Japanese", Language::Japanese)
-        .Value("Korean", Language::Korean).Value("Latvian", Language::Latvian).Value("Lithuanian", Language::Lithuanian)
-        .Value("Norwegian", Language::Norwegian).Value("Polish", Language::Polish)
-        .Value("PortuguesePortugal", Language::PortuguesePortugal).Value("Romanian", Language::Romanian)
-        .Value("Russian", Language::Russian).Value("SerboCroatian", Language::SerboCroatian).Value("Slovak", Language::Slovak)
-        .Value("Slovenian", Language::Slovenian).Value("Spanish", Language::Spanish).Value("Swedish", Language::Swedish)
-        .Value("Thai", Language::Thai).Value("Turkish", Language::Turkish).Value("Ukrainian", Language::Ukrainian)
-        .Value("Albanian", Language::Albanian).Value("Azerbaijani", Language::Azerbaijani).Value("Kazakh", Language::Kazakh)
-        .Value("Malay", Language::Malay).Value("Portuguese", Language::Portuguese).Value("Persian", Language::Persian)
-        .Value("Uzbek", Language::Uzbek).Value("Vietnamese", Language::Vietnamese)
-        .Value("SpanishLatinAmerica", Language::SpanishLatinAmerica);
-}
+LEXORA_DECLARE_TYPE(Language);
 
 }  // namespace Quenor::Ostrel::GameData

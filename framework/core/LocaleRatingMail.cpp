@@ -3,6 +3,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/Tag.h"
 #include "framework/core/URLOpener.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -54,4 +55,20 @@ void BaseMailSender::SendMail(const std::string& email, const std::string& subje
     URLOpener::Open("mailto:" + EscapeURL(email) + "?subject=" + EscapeURL(subject) + "&body=" + EscapeBody(body));
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of LocaleRatingMail.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BasePreciseLocale, "Quenor.Ostrel.Core.BasePreciseLocale") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(PreciseLocalePlaceholder, "Quenor.Ostrel.Core.PreciseLocalePlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BasePreciseLocale>();
+}
+LEXORA_TYPE(BaseInAppRating, "Quenor.Ostrel.Core.BaseInAppRating") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(InAppRatingPlaceholder, "Quenor.Ostrel.Core.InAppRatingPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseInAppRating>();
+}
+LEXORA_TYPE(BaseMailSender, "Quenor.Ostrel.Core.BaseMailSender") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(MailSenderPlaceholder, "Quenor.Ostrel.Core.MailSenderPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseMailSender>();
+}
 }  // namespace Quenor::Ostrel

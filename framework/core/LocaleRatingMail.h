@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 
 namespace Quenor::Ostrel {
@@ -57,17 +57,11 @@ public:
 
 class MailSenderPlaceholder : public BaseMailSender {};
 
-LEXORA_TYPE(BasePreciseLocale, "Quenor.Ostrel.Core.BasePreciseLocale") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(PreciseLocalePlaceholder, "Quenor.Ostrel.Core.PreciseLocalePlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BasePreciseLocale>();
-}
-LEXORA_TYPE(BaseInAppRating, "Quenor.Ostrel.Core.BaseInAppRating") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(InAppRatingPlaceholder, "Quenor.Ostrel.Core.InAppRatingPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseInAppRating>();
-}
-LEXORA_TYPE(BaseMailSender, "Quenor.Ostrel.Core.BaseMailSender") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(MailSenderPlaceholder, "Quenor.Ostrel.Core.MailSenderPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseMailSender>();
-}
+LEXORA_DECLARE_TYPE(BasePreciseLocale);
+LEXORA_DECLARE_TYPE(PreciseLocalePlaceholder);
+LEXORA_DECLARE_TYPE(BaseInAppRating);
+LEXORA_DECLARE_TYPE(InAppRatingPlaceholder);
+LEXORA_DECLARE_TYPE(BaseMailSender);
+LEXORA_DECLARE_TYPE(MailSenderPlaceholder);
 
 }  // namespace Quenor::Ostrel

@@ -10,6 +10,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -205,4 +206,12 @@ void BaseLocalizedText::OnDestroy() {
     _following = false;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of Localization.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseLocalizedText, "Quenor.Ostrel.BaseLocalizedText") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+    LEXORA_FIELD(key);
+}
 }  // namespace Quenor::Ostrel

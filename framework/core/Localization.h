@@ -75,9 +75,6 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(BaseLocalizedText, "Quenor.Ostrel.BaseLocalizedText") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-    LEXORA_FIELD(key);
-}
+LEXORA_DECLARE_TYPE(BaseLocalizedText);
 
 }  // namespace Quenor::Ostrel

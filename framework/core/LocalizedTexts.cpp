@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/OstrelData.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -28,4 +29,18 @@ std::string InternalPubLocalizedText::Shown(std::string text) const {
     return ReplaceAll(std::move(text), "%@", data->PublisherName);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of LocalizedTexts.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(InternalLocalizedText, "Quenor.Ostrel.InternalLocalizedText") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+    LEXORA_FIELD(_key).Private();
+}
+LEXORA_TYPE(InternalPrivacyLocalizedText, "Quenor.Ostrel.InternalPrivacyLocalizedText") {
+    t.Module("Quenor.Ostrel").Base<InternalLocalizedText>();
+}
+LEXORA_TYPE(InternalPubLocalizedText, "Quenor.Ostrel.InternalPubLocalizedText") {
+    t.Module("Quenor.Ostrel").Base<InternalLocalizedText>();
+}
 }  // namespace Quenor::Ostrel

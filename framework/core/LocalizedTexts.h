@@ -48,15 +48,8 @@ protected:
     std::string Shown(std::string text) const override;
 };
 
-LEXORA_TYPE(InternalLocalizedText, "Quenor.Ostrel.InternalLocalizedText") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-    LEXORA_FIELD(_key).Private();
-}
-LEXORA_TYPE(InternalPrivacyLocalizedText, "Quenor.Ostrel.InternalPrivacyLocalizedText") {
-    t.Module("Quenor.Ostrel").Base<InternalLocalizedText>();
-}
-LEXORA_TYPE(InternalPubLocalizedText, "Quenor.Ostrel.InternalPubLocalizedText") {
-    t.Module("Quenor.Ostrel").Base<InternalLocalizedText>();
-}
+LEXORA_DECLARE_TYPE(InternalLocalizedText);
+LEXORA_DECLARE_TYPE(InternalPrivacyLocalizedText);
+LEXORA_DECLARE_TYPE(InternalPubLocalizedText);
 
 }  // namespace Quenor::Ostrel

@@ -10,6 +10,7 @@
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/SuperUser.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -90,4 +91,10 @@ BaseLog& Log::Create() {
 
 void Log::Reset() { _Instance.reset(); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of Log.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseLog, "Quenor.Ostrel.Core.BaseLog") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(LogPlaceholder, "Quenor.Ostrel.Core.LogPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseLog>(); }
 }  // namespace Quenor::Ostrel

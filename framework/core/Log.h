@@ -148,7 +148,7 @@ private:
     static inline std::shared_ptr<BaseLog> _Instance;
 };
 
-LEXORA_TYPE(BaseLog, "Quenor.Ostrel.Core.BaseLog") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(LogPlaceholder, "Quenor.Ostrel.Core.LogPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseLog>(); }
+LEXORA_DECLARE_TYPE(BaseLog);
+LEXORA_DECLARE_TYPE(LogPlaceholder);
 
 }  // namespace Quenor::Ostrel

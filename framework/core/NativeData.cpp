@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -90,4 +91,10 @@ void NativeData::InitMuteCheck() { Instance().InitMuteCheck(); }
 
 void NativeData::Reset() { Held().reset(); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of NativeData.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseNativeData, "Quenor.Ostrel.Core.BaseNativeData") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativeDataPlaceholder, "Quenor.Ostrel.Core.NativeDataPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
 }  // namespace Quenor::Ostrel

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/Store.h"
 
@@ -138,7 +138,7 @@ public:
     static void Reset();   // tests: the next read makes a new platform object
 };
 
-LEXORA_TYPE(BaseNativeData, "Quenor.Ostrel.Core.BaseNativeData") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NativeDataPlaceholder, "Quenor.Ostrel.Core.NativeDataPlaceholder") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
+LEXORA_DECLARE_TYPE(BaseNativeData);
+LEXORA_DECLARE_TYPE(NativeDataPlaceholder);
 
 }  // namespace Quenor::Ostrel

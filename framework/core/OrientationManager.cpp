@@ -12,6 +12,7 @@
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/UIElements.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -193,4 +194,9 @@ void OrientationManager::Reset() {
     s.loadedId = s.unloadedId = 0;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of OrientationManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(OrientationManager, "Quenor.Ostrel.Core.OrientationManager") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

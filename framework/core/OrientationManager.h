@@ -49,6 +49,6 @@ public:
     static void Reset();   // tests
 };
 
-LEXORA_TYPE(OrientationManager, "Quenor.Ostrel.Core.OrientationManager") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(OrientationManager);
 
 }  // namespace Quenor::Ostrel

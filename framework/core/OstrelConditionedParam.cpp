@@ -5,6 +5,7 @@
 
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RemoteConfigSeams.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -101,4 +102,18 @@ OstrelConditionedParam OstrelConditionedParam::Read(std::string_view text, int f
     return OstrelJson::Deserialize<OstrelConditionedParam>(node, flags);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of OstrelConditionedParam.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(VariantParam, "Quenor.Ostrel.RemoteConfig.VariantParam") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(value);
+    LEXORA_FIELD(conditions);
+}
+LEXORA_TYPE(OstrelConditionedParam, "Quenor.Ostrel.RemoteConfig.OstrelConditionedParam") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(defaultValue);
+    LEXORA_FIELD(variants);
+}
 }  // namespace Quenor::Ostrel

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/JsonObject.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
@@ -42,15 +42,7 @@ public:
     bool operator==(const OstrelConditionedParam&) const = default;
 };
 
-LEXORA_TYPE(VariantParam, "Quenor.Ostrel.RemoteConfig.VariantParam") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(value);
-    LEXORA_FIELD(conditions);
-}
-LEXORA_TYPE(OstrelConditionedParam, "Quenor.Ostrel.RemoteConfig.OstrelConditionedParam") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(defaultValue);
-    LEXORA_FIELD(variants);
-}
+LEXORA_DECLARE_TYPE(VariantParam);
+LEXORA_DECLARE_TYPE(OstrelConditionedParam);
 
 }  // namespace Quenor::Ostrel

@@ -8,6 +8,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/ResourceData.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -282,4 +283,15 @@ std::string PublisherWord() {
 std::string OstrelData::GetAppGroupId() { return "group.com." + PublisherWord() + ".ostrel"; }
 std::string OstrelData::GetCloudContainerId() { return "iCloud.com." + PublisherWord() + ".ostrel"; }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of OstrelData.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AppRelatedIds, "Quenor.Ostrel.AppRelatedIds") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(appName);
+    LEXORA_FIELD(iOSbundleId);
+    LEXORA_FIELD(androidBundleId);
+    LEXORA_FIELD(appStoreId);
+}
 }  // namespace Quenor::Ostrel

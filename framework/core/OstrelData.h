@@ -186,13 +186,7 @@ private:
     static const OstrelData& Require();
 };
 
-LEXORA_TYPE(AppRelatedIds, "Quenor.Ostrel.AppRelatedIds") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(appName);
-    LEXORA_FIELD(iOSbundleId);
-    LEXORA_FIELD(androidBundleId);
-    LEXORA_FIELD(appStoreId);
-}
+LEXORA_DECLARE_TYPE(AppRelatedIds);
 
 void LexoraDescribeType(Engine::TypeBuilder<OstrelData>& t);
 

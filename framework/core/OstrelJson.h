@@ -102,12 +102,8 @@ private:
     static bool IsNone(const void* value, const Engine::TypeInfo& type);
 };
 
-LEXORA_TYPE(OstrelJson::TypeData, "Quenor.Ostrel.OstrelJson+TypeData") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(Name).Mark(JsonAlias{"n"});
-    LEXORA_FIELD(AssemblyName).Mark(JsonAlias{"a"}).Mark(JsonIgnoreIfDefaultValue{});
-}
+LEXORA_DECLARE_TYPE(OstrelJson::TypeData);
 
-LEXORA_TYPE(JsonObject, "Quenor.Ostrel.JsonObject") { t.Module("Quenor.Ostrel"); }
+LEXORA_DECLARE_TYPE(JsonObject);
 
 }  // namespace Quenor::Ostrel

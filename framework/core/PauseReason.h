@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 
@@ -32,20 +32,6 @@ constexpr PauseReason operator&(PauseReason a, PauseReason b) {
 constexpr PauseReason operator~(PauseReason a) { return static_cast<PauseReason>(~static_cast<std::int32_t>(a)); }
 constexpr bool SharesFlag(PauseReason a, PauseReason b) { return (a & b) != PauseReason::None; }
 
-LEXORA_TYPE(PauseReason, "Quenor.Ostrel.PauseReason") {
-    t.Module("Quenor.Ostrel")
-        .Value("None", PauseReason::None)
-        .Value("Unknown", PauseReason::Unknown)
-        .Value("Interstitial", PauseReason::Interstitial)
-        .Value("RewardedVideo", PauseReason::RewardedVideo)
-        .Value("Purchase", PauseReason::Purchase)
-        .Value("NativeConsent", PauseReason::NativeConsent)
-        .Value("InAppRating", PauseReason::InAppRating)
-        .Value("NotificationConsent", PauseReason::NotificationConsent)
-        .Value("Share", PauseReason::Share)
-        .Value("SettingsOpened", PauseReason::SettingsOpened)
-        .Value("Internal", PauseReason::Internal)
-        .Value("All", PauseReason::All);
-}
+LEXORA_DECLARE_TYPE(PauseReason);
 
 }  // namespace Quenor::Ostrel

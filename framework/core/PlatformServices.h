@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/BaseBottomAreaBlocker.h"
 #include "framework/core/BaseNativePopup.h"
 #include "framework/core/BaseSharing.h"
@@ -28,12 +28,10 @@ namespace Quenor::Ostrel {
         virtual ~Base##Name() = default;                                                                   \
     };                                                                                                     \
     class Name##Placeholder : public Base##Name {};                                                        \
-    LEXORA_TYPE(Base##Name, "Quenor.Ostrel.Core.Base" #Name) { t.Module("Quenor.Ostrel"); }               \
-    LEXORA_TYPE(Name##Placeholder, "Quenor.Ostrel.Core." #Name "Placeholder") {                           \
-        t.Module("Quenor.Ostrel").Base<Base##Name>();                                                      \
-    }
+    LEXORA_DECLARE_TYPE(Base##Name);                                                                       \
+    LEXORA_DECLARE_TYPE(Name##Placeholder)
 
-OSTREL_PLATFORM_SERVICE(CountryTierTracker)
+OSTREL_PLATFORM_SERVICE(CountryTierTracker);
 
 #undef OSTREL_PLATFORM_SERVICE
 
@@ -101,17 +99,11 @@ public:
     }
 };
 
-LEXORA_TYPE(BaseAutoRotationDetector, "Quenor.Ostrel.Core.BaseAutoRotationDetector") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(AutoRotationDetectorPlaceholder, "Quenor.Ostrel.Core.AutoRotationDetectorPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseAutoRotationDetector>();
-}
-LEXORA_TYPE(BaseBatteryTelemetryProvider, "Quenor.Ostrel.Core.BaseBatteryTelemetryProvider") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(BatteryTelemetryProviderPlaceholder, "Quenor.Ostrel.Core.BatteryTelemetryProviderPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseBatteryTelemetryProvider>();
-}
-LEXORA_TYPE(BaseCpuUtilizationProvider, "Quenor.Ostrel.Core.BaseCpuUtilizationProvider") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(CpuUtilizationProviderPlaceholder, "Quenor.Ostrel.Core.CpuUtilizationProviderPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseCpuUtilizationProvider>();
-}
+LEXORA_DECLARE_TYPE(BaseAutoRotationDetector);
+LEXORA_DECLARE_TYPE(AutoRotationDetectorPlaceholder);
+LEXORA_DECLARE_TYPE(BaseBatteryTelemetryProvider);
+LEXORA_DECLARE_TYPE(BatteryTelemetryProviderPlaceholder);
+LEXORA_DECLARE_TYPE(BaseCpuUtilizationProvider);
+LEXORA_DECLARE_TYPE(CpuUtilizationProviderPlaceholder);
 
 }  // namespace Quenor::Ostrel

@@ -11,6 +11,7 @@
 #include "framework/core/NativeData.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/TextHelpers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -104,4 +105,17 @@ void BaseQuickActionManager::SaveQuickActions() const {
 
 void QuickActionManagerPlaceholder::Init() { Engine::Debug::Log("QuickActionManagerPlaceholder Init"); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of QuickAction.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(QuickAction, "Quenor.Ostrel.QuickAction") {
+    t.Mark(JsonSerializable{});
+    LEXORA_FIELD(Id); LEXORA_FIELD(title); LEXORA_FIELD(description); LEXORA_FIELD(intent);
+    LEXORA_FIELD(iconPath); LEXORA_FIELD(iconName); LEXORA_FIELD(iconIndex);
+}
+LEXORA_TYPE(BaseQuickActionManager, "Quenor.Ostrel.Core.BaseQuickActionManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(QuickActionManagerPlaceholder, "Quenor.Ostrel.Core.QuickActionManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseQuickActionManager>();
+}
 }  // namespace Quenor::Ostrel

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
@@ -80,14 +80,8 @@ public:
     void RemoveAllQuickActions() override {}
 };
 
-LEXORA_TYPE(QuickAction, "Quenor.Ostrel.QuickAction") {
-    t.Mark(JsonSerializable{});
-    LEXORA_FIELD(Id); LEXORA_FIELD(title); LEXORA_FIELD(description); LEXORA_FIELD(intent);
-    LEXORA_FIELD(iconPath); LEXORA_FIELD(iconName); LEXORA_FIELD(iconIndex);
-}
-LEXORA_TYPE(BaseQuickActionManager, "Quenor.Ostrel.Core.BaseQuickActionManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(QuickActionManagerPlaceholder, "Quenor.Ostrel.Core.QuickActionManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseQuickActionManager>();
-}
+LEXORA_DECLARE_TYPE(QuickAction);
+LEXORA_DECLARE_TYPE(BaseQuickActionManager);
+LEXORA_DECLARE_TYPE(QuickActionManagerPlaceholder);
 
 }  // namespace Quenor::Ostrel

@@ -6,6 +6,7 @@
 #include "framework/core/EngineHub.h"
 #include "framework/core/Log.h"
 #include "framework/core/PlatformServices.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -153,4 +154,12 @@ DevelopmentMonitoringThermalSnapshot BatteryTelemetryProviderPlaceholder::GetThe
     return s;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of ReflectionHelper.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseAssemblyLocator, "Quenor.Ostrel.Core.Internal.BaseAssemblyLocator") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(AssemblyLocatorPlaceholder, "Quenor.Ostrel.Core.Internal.AssemblyLocatorPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
+}
 }  // namespace Quenor::Ostrel

@@ -97,9 +97,7 @@ public:
     static void Reset();
 };
 
-LEXORA_TYPE(BaseAssemblyLocator, "Quenor.Ostrel.Core.Internal.BaseAssemblyLocator") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(AssemblyLocatorPlaceholder, "Quenor.Ostrel.Core.Internal.AssemblyLocatorPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
-}
+LEXORA_DECLARE_TYPE(BaseAssemblyLocator);
+LEXORA_DECLARE_TYPE(AssemblyLocatorPlaceholder);
 
 }  // namespace Quenor::Ostrel

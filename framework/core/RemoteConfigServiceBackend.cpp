@@ -13,6 +13,7 @@
 #include "framework/core/RemoteConfigSeams.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/Tag.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -111,4 +112,11 @@ void RemoteConfigServiceBackend::Refetch() {
     RoutineRunner::InvokeAfterSecondsRealtime([] { InvokePeriodicFetchCallbacks(); }, TIMEOUT_DURATION_SEC);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of RemoteConfigServiceBackend.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(RemoteConfigServiceBackend, "Quenor.Ostrel.RemoteConfig.RemoteConfigServiceBackend") {
+    t.Module("Quenor.Ostrel").Base<BaseRemoteConfigManager>();
+}
 }  // namespace Quenor::Ostrel

@@ -34,8 +34,6 @@ private:
     bool _listening = false;
 };
 
-LEXORA_TYPE(RemoteConfigServiceBackend, "Quenor.Ostrel.RemoteConfig.RemoteConfigServiceBackend") {
-    t.Module("Quenor.Ostrel").Base<BaseRemoteConfigManager>();
-}
+LEXORA_DECLARE_TYPE(RemoteConfigServiceBackend);
 
 }  // namespace Quenor::Ostrel

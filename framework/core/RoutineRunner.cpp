@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/net/Http.h"
 #include "framework/core/ConnectionListener.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -81,4 +82,9 @@ Engine::RoutineHandle RoutineRunner::SendWebRequest(std::string url, Listener<st
 
 void RoutineRunner::Stop(const Engine::RoutineHandle& handle) { Engine::Routines::Stop(handle); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of RoutineRunner.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(RoutineRunner, "Quenor.Ostrel.Core.RoutineRunner") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

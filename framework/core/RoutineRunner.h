@@ -46,6 +46,6 @@ public:
     static void Stop(const Engine::RoutineHandle& handle);
 };
 
-LEXORA_TYPE(RoutineRunner, "Quenor.Ostrel.Core.RoutineRunner") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(RoutineRunner);
 
 }  // namespace Quenor::Ostrel

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/Language.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
@@ -37,15 +37,7 @@ public:
     static void Reset();   // tests
 };
 
-LEXORA_TYPE(ScreenShotResolution, "Quenor.Ostrel.ScreenShotCapturer+Resolution") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(width);
-    LEXORA_FIELD(height);
-}
-LEXORA_TYPE(ScreenShotData, "Quenor.Ostrel.ScreenShotData") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(ReloadTime); LEXORA_FIELD(SecondsBeforeScreenShot); LEXORA_FIELD(MenuSceneName);
-    LEXORA_FIELD(GameSceneName); LEXORA_FIELD(Resolutions); LEXORA_FIELD(LanguageKeys); LEXORA_FIELD(LanguageValues);
-}
+LEXORA_DECLARE_TYPE(ScreenShotResolution);
+LEXORA_DECLARE_TYPE(ScreenShotData);
 
 }  // namespace Quenor::Ostrel

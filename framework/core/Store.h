@@ -1,7 +1,7 @@
 // The store a build is made for, or that installed the application.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 
@@ -18,18 +18,6 @@ enum class Store {
     RuStore = 6,
 };
 
-LEXORA_TYPE(Store, "Quenor.Ostrel.Store") {
-    t.Module("Quenor.Ostrel")
-        .Value("Unknown", Store::Unknown)
-        .Value("Arcade", Store::Arcade)
-        .Value("AppStore", Store::AppStore)
-        .Value("PlayStore", Store::PlayStore)
-        .Value("Amazon", Store::Amazon)
-        .Value("Huawei", Store::Huawei)
-        .Value("Samsung", Store::Samsung)
-        .Value("Xiaomi", Store::Xiaomi)
-        .Value("Oppo", Store::Oppo)
-        .Value("RuStore", Store::RuStore);
-}
+LEXORA_DECLARE_TYPE(Store);
 
 }  // namespace Quenor::Ostrel

@@ -7,6 +7,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -145,4 +146,11 @@ void QuickActionMono::Reset() {
     _OnQuickActionTriggered.Clear();
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of QuickActionManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(QuickActionManagerAndroid, "Quenor.Ostrel.Core.QuickActionManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseQuickActionManager>();
+}
 }  // namespace Quenor::Ostrel

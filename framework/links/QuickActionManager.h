@@ -68,8 +68,6 @@ private:
     static inline ListenerDelegate<const std::string&> _OnQuickActionTriggered;
 };
 
-LEXORA_TYPE(QuickActionManagerAndroid, "Quenor.Ostrel.Core.QuickActionManagerAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseQuickActionManager>();
-}
+LEXORA_DECLARE_TYPE(QuickActionManagerAndroid);
 
 }  // namespace Quenor::Ostrel

@@ -8,6 +8,7 @@
 #include "framework/platform/NativeDataAndroid.h"
 #include "framework/platform/NativePopupAndroid.h"
 #include "framework/platform/SharingAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -44,4 +45,14 @@ void GameCenterManagerAndroid::AuthenticateInternal(std::function<void()> onSucc
     if (onSuccess) onSuccess();
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of AssemblyLocatorAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(GameCenterManagerAndroid, "Quenor.Ostrel.Core.GameCenterManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseGameCenterManager>();
+}
+LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
+}
 }  // namespace Quenor::Ostrel

@@ -44,12 +44,8 @@ public:
     bool IsAuthenticated() override { return false; }
 };
 
-LEXORA_TYPE(GameCenterManagerAndroid, "Quenor.Ostrel.Core.GameCenterManagerAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseGameCenterManager>();
-}
+LEXORA_DECLARE_TYPE(GameCenterManagerAndroid);
 
-LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Core.Internal.AssemblyLocatorAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
-}
+LEXORA_DECLARE_TYPE(AssemblyLocatorAndroid);
 
 }  // namespace Quenor::Ostrel

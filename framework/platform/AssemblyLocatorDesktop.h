@@ -12,8 +12,6 @@ public:
     const char* NotificationManager() const override { return "Quenor.Ostrel.Tools.Internal.NotificationManagerDesktop"; }
 };
 
-LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Core.Internal.AssemblyLocatorDesktop") {
-    t.Module("Quenor.Ostrel").Base<BaseAssemblyLocator>();
-}
+LEXORA_DECLARE_TYPE(AssemblyLocatorDesktop);
 
 }  // namespace Quenor::Ostrel

@@ -2,6 +2,7 @@
 
 #include "engine/java/JavaRuntime.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -38,4 +39,11 @@ void BottomAreaBlockerAndroid::Hide() {
 bool BottomAreaBlockerAndroid::ViewExists() { return static_cast<bool>(CustomBottomView()); }
 void BottomAreaBlockerAndroid::Reset() { CustomBottomView().Reset(); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of BottomAreaBlockerAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BottomAreaBlockerAndroid, "Quenor.Ostrel.Core.BottomAreaBlockerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseBottomAreaBlocker>();
+}
 }  // namespace Quenor::Ostrel

@@ -18,8 +18,6 @@ public:
     static void Reset();   // tests: forget the view
 };
 
-LEXORA_TYPE(BottomAreaBlockerAndroid, "Quenor.Ostrel.Core.BottomAreaBlockerAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseBottomAreaBlocker>();
-}
+LEXORA_DECLARE_TYPE(BottomAreaBlockerAndroid);
 
 }  // namespace Quenor::Ostrel

@@ -6,6 +6,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/OstrelData.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -82,4 +83,11 @@ void CrossPromotionManagerAndroid::ShowPopup(const std::string& appBundleId) {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of CrossPromotionManagerAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(CrossPromotionManagerAndroid, "Quenor.Ostrel.Core.CrossPromotionManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseCrossPromotionManager>();
+}
 }  // namespace Quenor::Ostrel

@@ -24,8 +24,6 @@ private:
     static void OpenPlayStoreInBrowser(const std::string& appBundleId);
 };
 
-LEXORA_TYPE(CrossPromotionManagerAndroid, "Quenor.Ostrel.Core.CrossPromotionManagerAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseCrossPromotionManager>();
-}
+LEXORA_DECLARE_TYPE(CrossPromotionManagerAndroid);
 
 }  // namespace Quenor::Ostrel

@@ -6,6 +6,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/Tag.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -76,4 +77,11 @@ DeviceClass DeviceClassifierAndroid::GetDeviceClass() {
     return TierOf(score, ReadConfig().androidConfig.tierThresholds);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of DeviceClassifierAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(DeviceClassifierAndroid, "Quenor.Ostrel.Core.DeviceClassifierAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseDeviceClassifier>();
+}
 }  // namespace Quenor::Ostrel

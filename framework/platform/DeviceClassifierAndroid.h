@@ -33,8 +33,6 @@ private:
     Engine::Java::JavaObject _classifier;
 };
 
-LEXORA_TYPE(DeviceClassifierAndroid, "Quenor.Ostrel.Core.DeviceClassifierAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseDeviceClassifier>();
-}
+LEXORA_DECLARE_TYPE(DeviceClassifierAndroid);
 
 }  // namespace Quenor::Ostrel

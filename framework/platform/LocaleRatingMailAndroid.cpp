@@ -8,6 +8,7 @@
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/Tag.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -116,4 +117,11 @@ std::string InAppRatingAndroid::ErrorName(int code) {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of LocaleRatingMailAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PreciseLocaleAndroid, "Quenor.Ostrel.Core.PreciseLocaleAndroid") { t.Module("Quenor.Ostrel").Base<BasePreciseLocale>(); }
+LEXORA_TYPE(InAppRatingAndroid, "Quenor.Ostrel.Core.InAppRatingAndroid") { t.Module("Quenor.Ostrel").Base<BaseInAppRating>(); }
+LEXORA_TYPE(MailSenderAndroid, "Quenor.Ostrel.Core.MailSenderAndroid") { t.Module("Quenor.Ostrel").Base<BaseMailSender>(); }
 }  // namespace Quenor::Ostrel

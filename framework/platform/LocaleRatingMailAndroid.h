@@ -40,8 +40,8 @@ private:
 
 class MailSenderAndroid : public BaseMailSender {};
 
-LEXORA_TYPE(PreciseLocaleAndroid, "Quenor.Ostrel.Core.PreciseLocaleAndroid") { t.Module("Quenor.Ostrel").Base<BasePreciseLocale>(); }
-LEXORA_TYPE(InAppRatingAndroid, "Quenor.Ostrel.Core.InAppRatingAndroid") { t.Module("Quenor.Ostrel").Base<BaseInAppRating>(); }
-LEXORA_TYPE(MailSenderAndroid, "Quenor.Ostrel.Core.MailSenderAndroid") { t.Module("Quenor.Ostrel").Base<BaseMailSender>(); }
+LEXORA_DECLARE_TYPE(PreciseLocaleAndroid);
+LEXORA_DECLARE_TYPE(InAppRatingAndroid);
+LEXORA_DECLARE_TYPE(MailSenderAndroid);
 
 }  // namespace Quenor::Ostrel

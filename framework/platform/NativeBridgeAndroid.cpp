@@ -1,6 +1,7 @@
 #include "framework/platform/NativeBridgeAndroid.h"
 
 #include <memory>
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -60,4 +61,11 @@ bool AutoRotationDetectorAndroid::AutoRotationEnabled() const {
     return NativeBridgeAndroid::CallStaticMethod<int>("android.provider.Settings$System", "getInt", resolver, "accelerometer_rotation", 0) == 1;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of NativeBridgeAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(AutoRotationDetectorAndroid, "Quenor.Ostrel.Core.AutoRotationDetectorAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseAutoRotationDetector>();
+}
 }  // namespace Quenor::Ostrel

@@ -33,8 +33,6 @@ public:
     bool AutoRotationEnabled() const override;
 };
 
-LEXORA_TYPE(AutoRotationDetectorAndroid, "Quenor.Ostrel.Core.AutoRotationDetectorAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseAutoRotationDetector>();
-}
+LEXORA_DECLARE_TYPE(AutoRotationDetectorAndroid);
 
 }  // namespace Quenor::Ostrel

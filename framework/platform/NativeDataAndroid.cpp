@@ -12,6 +12,7 @@
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/Tag.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -281,4 +282,9 @@ std::optional<IntentExtras> NativeDataAndroid::GetIntentData() {
     return data;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of NativeDataAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(NativeDataAndroid, "Quenor.Ostrel.Core.NativeDataAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
 }  // namespace Quenor::Ostrel

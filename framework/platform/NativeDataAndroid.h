@@ -44,6 +44,6 @@ public:
     std::optional<IntentExtras> GetIntentData() override;
 };
 
-LEXORA_TYPE(NativeDataAndroid, "Quenor.Ostrel.Core.NativeDataAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativeData>(); }
+LEXORA_DECLARE_TYPE(NativeDataAndroid);
 
 }  // namespace Quenor::Ostrel

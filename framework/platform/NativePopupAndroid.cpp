@@ -11,6 +11,7 @@
 #include "framework/core/Log.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -257,4 +258,9 @@ void NativePopupAndroid::ReleaseFormHandles() {
     f.editText.Reset();
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of NativePopupAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(NativePopupAndroid, "Quenor.Ostrel.Core.NativePopupAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativePopup>(); }
 }  // namespace Quenor::Ostrel

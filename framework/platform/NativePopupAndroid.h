@@ -57,6 +57,6 @@ private:
                                                        const std::string& cancel);
 };
 
-LEXORA_TYPE(NativePopupAndroid, "Quenor.Ostrel.Core.NativePopupAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativePopup>(); }
+LEXORA_DECLARE_TYPE(NativePopupAndroid);
 
 }  // namespace Quenor::Ostrel

@@ -15,6 +15,7 @@
 #include "framework/core/UiBuilders.h"
 #include "framework/core/URLOpener.h"
 #include "framework/platform/NativePopupAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -315,4 +316,10 @@ void NativeDialogView::OnDestroy() {
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of NativePopupDesktop.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(NativePopupDesktop, "Quenor.Ostrel.Core.NativePopupDesktop") { t.Module("Quenor.Ostrel").Base<BaseNativePopup>(); }
+LEXORA_TYPE(NativeDialogView, "Quenor.Ostrel.Core.NativeDialogView") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

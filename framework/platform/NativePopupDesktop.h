@@ -81,7 +81,7 @@ struct NativeDialogView::Content {
     std::string formText;
 };
 
-LEXORA_TYPE(NativePopupDesktop, "Quenor.Ostrel.Core.NativePopupDesktop") { t.Module("Quenor.Ostrel").Base<BaseNativePopup>(); }
-LEXORA_TYPE(NativeDialogView, "Quenor.Ostrel.Core.NativeDialogView") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(NativePopupDesktop);
+LEXORA_DECLARE_TYPE(NativeDialogView);
 
 }  // namespace Quenor::Ostrel

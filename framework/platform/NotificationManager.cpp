@@ -20,6 +20,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/TextureDecompressor.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -359,3 +360,11 @@ void NotificationManager::Reset() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of NotificationManager.h.
+namespace Quenor::Ostrel::Tools::Internal {
+LEXORA_TYPE(BaseNotificationManager, "Quenor.Ostrel.Tools.Internal.BaseNotificationManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NotificationManagerPlaceholder, "Quenor.Ostrel.Tools.Internal.NotificationManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
+}
+}  // namespace Quenor::Ostrel::Tools::Internal

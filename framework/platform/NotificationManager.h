@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 
 namespace Engine {
@@ -102,10 +102,8 @@ public:
     void Cancel(int) override {}
 };
 
-LEXORA_TYPE(BaseNotificationManager, "Quenor.Ostrel.Tools.Internal.BaseNotificationManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NotificationManagerPlaceholder, "Quenor.Ostrel.Tools.Internal.NotificationManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
-}
+LEXORA_DECLARE_TYPE(BaseNotificationManager);
+LEXORA_DECLARE_TYPE(NotificationManagerPlaceholder);
 
 }  // namespace Tools::Internal
 

@@ -5,6 +5,7 @@
 #include "framework/platform/NotificationFireTimes.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/platform/NativeBridgeAndroid.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -149,3 +150,10 @@ std::optional<RespondedNotification> NotificationManagerAndroid::GetLastResponde
 
 }  // namespace Tools::Internal
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of NotificationManagerAndroid.h.
+namespace Quenor::Ostrel::Tools::Internal {
+LEXORA_TYPE(NotificationManagerAndroid, "Quenor.Ostrel.Tools.Internal.NotificationManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
+}
+}  // namespace Quenor::Ostrel::Tools::Internal

@@ -37,8 +37,6 @@ private:
                               const std::string& intent, const std::optional<std::string>& bigPicturePath) const;
 };
 
-LEXORA_TYPE(NotificationManagerAndroid, "Quenor.Ostrel.Tools.Internal.NotificationManagerAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
-}
+LEXORA_DECLARE_TYPE(NotificationManagerAndroid);
 
 }  // namespace Quenor::Ostrel::Tools::Internal

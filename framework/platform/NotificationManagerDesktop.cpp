@@ -7,6 +7,7 @@
 #include "framework/core/Log.h"
 #include "framework/platform/NotificationFireTimes.h"
 #include "framework/platform/FreedesktopNotificationBus.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Tools::Internal {
 
@@ -140,4 +141,11 @@ void NotificationManagerDesktop::Cancel(int uniqueId) {
 
 std::optional<RespondedNotification> NotificationManagerDesktop::GetLastRespondedNotification() { return _lastResponded; }
 
+}  // namespace Quenor::Ostrel::Tools::Internal
+
+// Type descriptions of NotificationManagerDesktop.h.
+namespace Quenor::Ostrel::Tools::Internal {
+LEXORA_TYPE(NotificationManagerDesktop, "Quenor.Ostrel.Tools.Internal.NotificationManagerDesktop") {
+    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
+}
 }  // namespace Quenor::Ostrel::Tools::Internal

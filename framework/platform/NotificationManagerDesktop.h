@@ -68,8 +68,6 @@ private:
     bool _ticking = false;
 };
 
-LEXORA_TYPE(NotificationManagerDesktop, "Quenor.Ostrel.Tools.Internal.NotificationManagerDesktop") {
-    t.Module("Quenor.Ostrel").Base<BaseNotificationManager>();
-}
+LEXORA_DECLARE_TYPE(NotificationManagerDesktop);
 
 }  // namespace Quenor::Ostrel::Tools::Internal

@@ -4,6 +4,7 @@
 #include "framework/core/DeveloperData.h"
 #include "framework/core/Log.h"
 #include "framework/core/NativeData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -119,3 +120,14 @@ void PushNotificationManager::Reset() {
 }
 
 }  // namespace Quenor::Ostrel
+
+// Type descriptions of PushNotificationManager.h.
+namespace Quenor::Ostrel::Tools::Internal {
+LEXORA_TYPE(BasePushNotificationManager, "Quenor.Ostrel.Tools.Internal.BasePushNotificationManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(FirebasePushNotificationManager, "Quenor.Ostrel.Tools.Internal.FirebasePushNotificationManager") {
+    t.Module("Ostrel.Data.Core").Base<BasePushNotificationManager>();
+}
+LEXORA_TYPE(PushNotificationManagerPlaceholder, "Quenor.Ostrel.Tools.Internal.PushNotificationManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BasePushNotificationManager>();
+}
+}  // namespace Quenor::Ostrel::Tools::Internal

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 
 namespace Quenor::Ostrel {
@@ -80,13 +80,9 @@ public:
     void Unsubscribe(const std::string&) override {}
 };
 
-LEXORA_TYPE(BasePushNotificationManager, "Quenor.Ostrel.Tools.Internal.BasePushNotificationManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(FirebasePushNotificationManager, "Quenor.Ostrel.Tools.Internal.FirebasePushNotificationManager") {
-    t.Module("Ostrel.Data.Core").Base<BasePushNotificationManager>();
-}
-LEXORA_TYPE(PushNotificationManagerPlaceholder, "Quenor.Ostrel.Tools.Internal.PushNotificationManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BasePushNotificationManager>();
-}
+LEXORA_DECLARE_TYPE(BasePushNotificationManager);
+LEXORA_DECLARE_TYPE(FirebasePushNotificationManager);
+LEXORA_DECLARE_TYPE(PushNotificationManagerPlaceholder);
 
 }  // namespace Tools::Internal
 

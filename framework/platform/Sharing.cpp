@@ -12,6 +12,7 @@
 #include "framework/core/EngineHub.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/ResourceData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 namespace {
@@ -133,4 +134,11 @@ void SocialMediaManagerDesktop::Share(const ImageBytes& image, const std::string
     DesktopShare::ShareImage(image, "", imageName);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of Sharing.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(SocialMediaManagerDesktop, "Quenor.Ostrel.Core.SocialMediaManagerDesktop") {
+    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
+}
 }  // namespace Quenor::Ostrel

@@ -70,8 +70,6 @@ public:
     void Share(const ImageBytes& image, const std::string& imageName) override;
 };
 
-LEXORA_TYPE(SocialMediaManagerDesktop, "Quenor.Ostrel.Core.SocialMediaManagerDesktop") {
-    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
-}
+LEXORA_DECLARE_TYPE(SocialMediaManagerDesktop);
 
 }  // namespace Quenor::Ostrel

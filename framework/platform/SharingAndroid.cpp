@@ -5,6 +5,7 @@
 #include "framework/core/Log.h"
 #include "framework/platform/NativeBridgeAndroid.h"
 #include "framework/platform/Sharing.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -75,4 +76,14 @@ std::optional<std::string> NativeGalleryAndroid::SaveImageToGallery(const ImageB
 
 void NativeGalleryAndroid::SetScreenResolution(int width, int height) { Engine::Application::SetScreenSize(width, height); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of SharingAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(SocialMediaManagerAndroid, "Quenor.Ostrel.Core.SocialMediaManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
+}
+LEXORA_TYPE(NativeGalleryAndroid, "Quenor.Ostrel.Core.NativeGalleryAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseNativeGallery>();
+}
 }  // namespace Quenor::Ostrel

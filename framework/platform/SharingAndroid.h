@@ -42,11 +42,7 @@ public:
     void SetScreenResolution(int width, int height) override;
 };
 
-LEXORA_TYPE(SocialMediaManagerAndroid, "Quenor.Ostrel.Core.SocialMediaManagerAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseSocialMediaManager>();
-}
-LEXORA_TYPE(NativeGalleryAndroid, "Quenor.Ostrel.Core.NativeGalleryAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseNativeGallery>();
-}
+LEXORA_DECLARE_TYPE(SocialMediaManagerAndroid);
+LEXORA_DECLARE_TYPE(NativeGalleryAndroid);
 
 }  // namespace Quenor::Ostrel

@@ -12,6 +12,7 @@
 #include "framework/core/UiBuilders.h"
 #include "framework/privacy/GdprManager.h"
 #include "framework/privacy/PrivacyManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 
@@ -175,4 +176,10 @@ void BasePrivacyCaller::Awake() {
     if (_revokeButton) _revokeButton->onClick = [] { GdprManager::RevokeConsent(); };
 }
 
+}  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of DefaultGdprPopup.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(DefaultGdprPopup, "Quenor.Ostrel.Privacy.DefaultGdprPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(BasePrivacyCaller, "Quenor.Ostrel.Privacy.BasePrivacyCaller") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel::Privacy

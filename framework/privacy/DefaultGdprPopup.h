@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/privacy/PopupSupport.h"
 
 namespace Engine {
@@ -62,7 +62,7 @@ public:
     void Awake() override;
 };
 
-LEXORA_TYPE(DefaultGdprPopup, "Quenor.Ostrel.Privacy.DefaultGdprPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(BasePrivacyCaller, "Quenor.Ostrel.Privacy.BasePrivacyCaller") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DefaultGdprPopup);
+LEXORA_DECLARE_TYPE(BasePrivacyCaller);
 
 }  // namespace Quenor::Ostrel::Privacy

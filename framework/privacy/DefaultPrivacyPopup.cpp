@@ -8,6 +8,7 @@
 #include "framework/privacy/PreATTPopups.h"
 #include "framework/privacy/PrivacyManager.h"
 #include "framework/privacy/PrivacyNoticeManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 
@@ -50,4 +51,9 @@ void PrivacyTemplates::Register() {
     RegisterPreATTTemplates();
 }
 
+}  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of DefaultPrivacyPopup.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(DefaultPrivacyPopup, "Quenor.Ostrel.Privacy.DefaultPrivacyPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel::Privacy

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/privacy/PopupSupport.h"
 
 namespace Quenor::Ostrel::Privacy {
@@ -19,7 +19,7 @@ public:
     void Start() override;
 };
 
-LEXORA_TYPE(DefaultPrivacyPopup, "Quenor.Ostrel.Privacy.DefaultPrivacyPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DefaultPrivacyPopup);
 
 namespace PrivacyTemplates {
 // Registers the framework's consent templates ("OstrelPrivacyPopup", "OstrelPrivacyPanel",

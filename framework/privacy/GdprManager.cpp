@@ -10,6 +10,7 @@
 #include "framework/core/RoutineRunner.h"
 #include "framework/privacy/DefaultPrivacyPopup.h"
 #include "framework/privacy/PopupSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 
@@ -138,4 +139,15 @@ const LocationData& GdprManager::Location() { return S().location; }
 
 void GdprManager::Reset() { S() = State{}; }
 
+}  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of GdprManager.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(BaseGdprManager, "Quenor.Ostrel.Privacy.BaseGdprManager") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(GdprManagerPlaceholder, "Quenor.Ostrel.Privacy.GdprManagerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseGdprManager>();
+}
+LEXORA_TYPE(GdprManagerAndroid, "Quenor.Ostrel.Privacy.GdprManagerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseGdprManager>();
+}
 }  // namespace Quenor::Ostrel::Privacy

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/platform/GeoLocation.h"
 #include "framework/privacy/ConsentTypes.h"
 
@@ -58,12 +58,8 @@ public:
     static void Reset();   // tests
 };
 
-LEXORA_TYPE(BaseGdprManager, "Quenor.Ostrel.Privacy.BaseGdprManager") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(GdprManagerPlaceholder, "Quenor.Ostrel.Privacy.GdprManagerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseGdprManager>();
-}
-LEXORA_TYPE(GdprManagerAndroid, "Quenor.Ostrel.Privacy.GdprManagerAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseGdprManager>();
-}
+LEXORA_DECLARE_TYPE(BaseGdprManager);
+LEXORA_DECLARE_TYPE(GdprManagerPlaceholder);
+LEXORA_DECLARE_TYPE(GdprManagerAndroid);
 
 }  // namespace Quenor::Ostrel::Privacy

@@ -13,6 +13,7 @@
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/privacy/NativeConsentManager.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Tools {
 
@@ -119,4 +120,19 @@ const NativeConsentBeggar::PopupSettings& NativeConsentBeggar::Config() { return
 void NativeConsentBeggar::Reset() { S() = State{}; }
 void NativeConsentBeggar::UseInstance(std::shared_ptr<BaseNativeConsentBeggar> instance) { S().instance = std::move(instance); }
 
+}  // namespace Quenor::Ostrel::Tools
+
+// Type descriptions of NativeConsentBeggar.h.
+namespace Quenor::Ostrel::Tools {
+LEXORA_TYPE(NativeConsentBeggar::PopupSettings, "Quenor.Ostrel.Tools.NativeConsentBeggar+PopupSettings") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(start_level); LEXORA_FIELD(start_inter_count); LEXORA_FIELD(interval); LEXORA_FIELD(stop_level);
+}
+LEXORA_TYPE(BaseNativeConsentBeggar, "Quenor.Ostrel.Tools.BaseNativeConsentBeggar") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativeConsentBeggarPlaceholder, "Quenor.Ostrel.Tools.NativeConsentBeggarPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseNativeConsentBeggar>();
+}
+LEXORA_TYPE(NativeConsentBeggarAndroid, "Quenor.Ostrel.Tools.NativeConsentBeggarAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseNativeConsentBeggar>();
+}
 }  // namespace Quenor::Ostrel::Tools

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel::Tools {
@@ -50,16 +50,9 @@ public:
     static void UseInstance(std::shared_ptr<BaseNativeConsentBeggar> instance);   // tests
 };
 
-LEXORA_TYPE(NativeConsentBeggar::PopupSettings, "Quenor.Ostrel.Tools.NativeConsentBeggar+PopupSettings") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(start_level); LEXORA_FIELD(start_inter_count); LEXORA_FIELD(interval); LEXORA_FIELD(stop_level);
-}
-LEXORA_TYPE(BaseNativeConsentBeggar, "Quenor.Ostrel.Tools.BaseNativeConsentBeggar") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NativeConsentBeggarPlaceholder, "Quenor.Ostrel.Tools.NativeConsentBeggarPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseNativeConsentBeggar>();
-}
-LEXORA_TYPE(NativeConsentBeggarAndroid, "Quenor.Ostrel.Tools.NativeConsentBeggarAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseNativeConsentBeggar>();
-}
+LEXORA_DECLARE_TYPE(NativeConsentBeggar::PopupSettings);
+LEXORA_DECLARE_TYPE(BaseNativeConsentBeggar);
+LEXORA_DECLARE_TYPE(NativeConsentBeggarPlaceholder);
+LEXORA_DECLARE_TYPE(NativeConsentBeggarAndroid);
 
 }  // namespace Quenor::Ostrel::Tools

@@ -21,6 +21,7 @@
 #include "framework/privacy/PopupSupport.h"
 #include "framework/privacy/PreATTPopups.h"
 #include "framework/privacy/PrivacyManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 
@@ -194,4 +195,13 @@ void NativeConsentManager::UseInstance(std::shared_ptr<BaseNativeConsent> instan
 
 }  // namespace Internal
 
+}  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of NativeConsentManager.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(BaseNativeConsent, "Quenor.Ostrel.Privacy.BaseNativeConsent") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(NativeConsentPlaceholder, "Quenor.Ostrel.Privacy.NativeConsentPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseNativeConsent>();
+}
+LEXORA_TYPE(NativeConsentAndroid, "Quenor.Ostrel.Privacy.NativeConsentAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativeConsent>(); }
 }  // namespace Quenor::Ostrel::Privacy

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/privacy/ConsentTypes.h"
 
@@ -69,10 +69,8 @@ public:
 
 }  // namespace Internal
 
-LEXORA_TYPE(BaseNativeConsent, "Quenor.Ostrel.Privacy.BaseNativeConsent") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(NativeConsentPlaceholder, "Quenor.Ostrel.Privacy.NativeConsentPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseNativeConsent>();
-}
-LEXORA_TYPE(NativeConsentAndroid, "Quenor.Ostrel.Privacy.NativeConsentAndroid") { t.Module("Quenor.Ostrel").Base<BaseNativeConsent>(); }
+LEXORA_DECLARE_TYPE(BaseNativeConsent);
+LEXORA_DECLARE_TYPE(NativeConsentPlaceholder);
+LEXORA_DECLARE_TYPE(NativeConsentAndroid);
 
 }  // namespace Quenor::Ostrel::Privacy

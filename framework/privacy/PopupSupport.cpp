@@ -14,6 +14,7 @@
 #include "framework/core/Localization.h"
 #include "framework/core/UIElements.h"
 #include "framework/core/UiBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 
@@ -128,4 +129,9 @@ PrivacyClick* Button(const char* name, GameObject* parent, Vector2 size, Vector2
 
 }  // namespace PopupLook
 
+}  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of PopupSupport.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(PrivacyClick, "Quenor.Ostrel.Privacy.PrivacyClick") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel::Privacy

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
@@ -36,7 +36,7 @@ public:
     // The button plays `sound`, then runs `action`.
     void Wire(const std::string& sound, std::function<void()> action);
 };
-LEXORA_TYPE(PrivacyClick, "Quenor.Ostrel.Privacy.PrivacyClick") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(PrivacyClick);
 
 // The privacy-policy prompt of the notice and the native pre-prompt: the title with its "#" marks
 // removed, the link label between the first two marks (empty without them), the button and the line

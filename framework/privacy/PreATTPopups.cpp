@@ -17,6 +17,7 @@
 #include "framework/core/OstrelData.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/platform/NativePopup.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Privacy {
 
@@ -137,4 +138,14 @@ void RegisterPreATTTemplates() {
     if (!Templates::Exists("OstrelPreATTNativePopup")) Templates::Register("OstrelPreATTNativePopup", &BuildNative);
 }
 
+}  // namespace Quenor::Ostrel::Privacy
+
+// Type descriptions of PreATTPopups.h.
+namespace Quenor::Ostrel::Privacy {
+LEXORA_TYPE(DefaultATTPopup, "Quenor.Ostrel.Privacy.DefaultATTPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(PreATTEmptyPopup, "Quenor.Ostrel.Privacy.PreATTEmptyPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(PreATTNativePopup, "Quenor.Ostrel.Privacy.PreATTNativePopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(PreATTContentSizeFitter, "Quenor.Ostrel.Privacy.PreATTContentSizeFitter") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
 }  // namespace Quenor::Ostrel::Privacy

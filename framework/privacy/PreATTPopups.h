@@ -7,7 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/privacy/PopupSupport.h"
 
 namespace Quenor::Ostrel::Privacy {
@@ -70,11 +70,9 @@ private:
 // templates of those names exist.
 void RegisterPreATTTemplates();
 
-LEXORA_TYPE(DefaultATTPopup, "Quenor.Ostrel.Privacy.DefaultATTPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(PreATTEmptyPopup, "Quenor.Ostrel.Privacy.PreATTEmptyPopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(PreATTNativePopup, "Quenor.Ostrel.Privacy.PreATTNativePopup") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(PreATTContentSizeFitter, "Quenor.Ostrel.Privacy.PreATTContentSizeFitter") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-}
+LEXORA_DECLARE_TYPE(DefaultATTPopup);
+LEXORA_DECLARE_TYPE(PreATTEmptyPopup);
+LEXORA_DECLARE_TYPE(PreATTNativePopup);
+LEXORA_DECLARE_TYPE(PreATTContentSizeFitter);
 
 }  // namespace Quenor::Ostrel::Privacy

@@ -20,6 +20,7 @@
 #include "framework/monetization/AdCallbacks.h"
 #include "framework/promotion/ArcadePromotionPopup.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -197,4 +198,27 @@ void ArcadePromotion::OnDestroy() {
     _closeListener = _playListener = 0;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of ArcadePromotionManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PromotionButton, "Quenor.Ostrel.PromotionButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(ArcadePromotion, "Quenor.Ostrel.ArcadePromotion") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(ArcadePromotionManager::ArcadePromotionConfig::TriggerConfig, "Quenor.Ostrel.ArcadePromotionManager.ArcadePromotionConfig.TriggerConfig") {
+    using Quenor::Ostrel::JsonAlias;
+    t.Module("Quenor.Ostrel").Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(enabled);
+    LEXORA_FIELD(frequency);
+    LEXORA_FIELD(minLevel).Mark(JsonAlias{"min_level"});
+    LEXORA_FIELD(maxShowCount).Mark(JsonAlias{"max_show_count"});
+}
+LEXORA_TYPE(ArcadePromotionManager::ArcadePromotionConfig, "Quenor.Ostrel.ArcadePromotionManager.ArcadePromotionConfig") {
+    using Quenor::Ostrel::JsonAlias;
+    t.Module("Quenor.Ostrel").Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(isActive).Mark(JsonAlias{"active"});
+    LEXORA_FIELD(bundleId).Mark(JsonAlias{"bundle_id"});
+    LEXORA_FIELD(affiliateLinks).Mark(JsonAlias{"affiliate_links"});
+    LEXORA_FIELD(coldStartConfig).Mark(JsonAlias{"cold_start_config"});
+    LEXORA_FIELD(afterAdConfig).Mark(JsonAlias{"after_ad_config"});
+}
 }  // namespace Quenor::Ostrel

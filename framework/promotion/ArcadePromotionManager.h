@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/OstrelJsonMarkers.h"
@@ -96,26 +96,11 @@ private:
     int _playListener = 0, _closeListener = 0;
 };
 
-LEXORA_TYPE(PromotionButton, "Quenor.Ostrel.PromotionButton") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(ArcadePromotion, "Quenor.Ostrel.ArcadePromotion") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(PromotionButton);
+LEXORA_DECLARE_TYPE(ArcadePromotion);
 
-LEXORA_TYPE(ArcadePromotionManager::ArcadePromotionConfig::TriggerConfig, "Quenor.Ostrel.ArcadePromotionManager.ArcadePromotionConfig.TriggerConfig") {
-    using Quenor::Ostrel::JsonAlias;
-    t.Module("Quenor.Ostrel").Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(enabled);
-    LEXORA_FIELD(frequency);
-    LEXORA_FIELD(minLevel).Mark(JsonAlias{"min_level"});
-    LEXORA_FIELD(maxShowCount).Mark(JsonAlias{"max_show_count"});
-}
+LEXORA_DECLARE_TYPE(ArcadePromotionManager::ArcadePromotionConfig::TriggerConfig);
 
-LEXORA_TYPE(ArcadePromotionManager::ArcadePromotionConfig, "Quenor.Ostrel.ArcadePromotionManager.ArcadePromotionConfig") {
-    using Quenor::Ostrel::JsonAlias;
-    t.Module("Quenor.Ostrel").Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(isActive).Mark(JsonAlias{"active"});
-    LEXORA_FIELD(bundleId).Mark(JsonAlias{"bundle_id"});
-    LEXORA_FIELD(affiliateLinks).Mark(JsonAlias{"affiliate_links"});
-    LEXORA_FIELD(coldStartConfig).Mark(JsonAlias{"cold_start_config"});
-    LEXORA_FIELD(afterAdConfig).Mark(JsonAlias{"after_ad_config"});
-}
+LEXORA_DECLARE_TYPE(ArcadePromotionManager::ArcadePromotionConfig);
 
 }  // namespace Quenor::Ostrel

@@ -10,6 +10,7 @@
 #include "framework/core/PeriodicUpdater.h"
 #include "framework/promotion/CrossPromotionManager.h"
 #include "framework/promotion/CrossPromotionPanel.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -105,4 +106,10 @@ void CrossPromotionUISetter::Refresh(float) {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of CrossPromotionUISetter.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(CrossPromotionField, "Quenor.Ostrel.CrossPromotionField") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(CrossPromotionUISetter, "Quenor.Ostrel.CrossPromotionUISetter") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/CrossPromotion.h"
 #include "framework/promotion/ArcadePromotionManager.h"
 
@@ -60,7 +60,7 @@ private:
     std::vector<std::weak_ptr<Engine::GameObject>> _rows;   // a row destroyed on its own is skipped
 };
 
-LEXORA_TYPE(CrossPromotionField, "Quenor.Ostrel.CrossPromotionField") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(CrossPromotionUISetter, "Quenor.Ostrel.CrossPromotionUISetter") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CrossPromotionField);
+LEXORA_DECLARE_TYPE(CrossPromotionUISetter);
 
 }  // namespace Quenor::Ostrel

@@ -18,6 +18,7 @@
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/SessionTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -307,5 +308,7 @@ void BasePurchaserController::AddPurchasedSubscription(const std::string& id) { 
 void BasePurchaserController::SetPurchasedSubscriptions(const std::vector<std::string>& ids) { WriteList(PurchaseKeys::SUBSCRIPTIONS, ids); }
 std::vector<std::string> BasePurchaserController::GetExpiredSubscriptions() { return ReadList(PurchaseKeys::EXPIRED_SUBSCRIPTIONS); }
 void BasePurchaserController::SetExpiredSubscriptions(const std::vector<std::string>& ids) { WriteList(PurchaseKeys::EXPIRED_SUBSCRIPTIONS, ids); }
+
+LEXORA_TYPE(BasePurchaserController, "Quenor.Ostrel.BasePurchaserController") { t.Module("Quenor.Ostrel"); }
 
 }  // namespace Quenor::Ostrel

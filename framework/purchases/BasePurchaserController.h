@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/purchases/PurchaseTypes.h"
 
 namespace Quenor::Ostrel {
@@ -105,5 +106,7 @@ public:
     bool IsProductPurchased(const std::string&) override { return false; }
     std::vector<std::string> GetPurchasedProducts() override { return {}; }
 };
+
+LEXORA_DECLARE_TYPE(BasePurchaserController);
 
 }  // namespace Quenor::Ostrel

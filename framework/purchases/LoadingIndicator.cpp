@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -23,4 +24,9 @@ void LoadingIndicator::Update() {
     GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, ShownAngle()));
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of LoadingIndicator.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(LoadingIndicator, "Quenor.Ostrel.LoadingIndicator") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

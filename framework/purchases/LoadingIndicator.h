@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Ostrel {
 
@@ -24,6 +24,6 @@ private:
     float _angle = 0;   // in (-360, 0]
 };
 
-LEXORA_TYPE(LoadingIndicator, "Quenor.Ostrel.LoadingIndicator") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(LoadingIndicator);
 
 }  // namespace Quenor::Ostrel

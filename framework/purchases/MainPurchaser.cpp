@@ -11,6 +11,7 @@
 #include "framework/core/UIElements.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/SessionTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -250,4 +251,14 @@ void MainPurchaser::CheckSubscriptions() {
     RevokeSubscriptions(held, newExpired);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of MainPurchaser.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseMainPurchaser, BaseAssemblyLocator::MAIN_PURCHASER_BASE) { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(MainPurchaserPlaceholder, "Quenor.Ostrel.MainPurchaserPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseMainPurchaser>();
+}
+LEXORA_TYPE(MainPurchaserAndroid, "Quenor.Ostrel.MainPurchaserAndroid") { t.Module("Quenor.Ostrel").Base<BaseMainPurchaser>(); }
+LEXORA_TYPE(MainPurchaser, "Quenor.Ostrel.MainPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
 }  // namespace Quenor::Ostrel

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/StoreSimulator.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/purchases/BasePurchaserController.h"
@@ -89,12 +89,9 @@ private:
     std::vector<Engine::Purchasing::ProductDefinition> Definitions(const std::vector<std::string>& ids) const;
 };
 
-LEXORA_TYPE(BaseMainPurchaser, BaseAssemblyLocator::MAIN_PURCHASER_BASE) { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(MainPurchaserPlaceholder, "Quenor.Ostrel.MainPurchaserPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseMainPurchaser>();
-}
-LEXORA_TYPE(MainPurchaserAndroid, "Quenor.Ostrel.MainPurchaserAndroid") { t.Module("Quenor.Ostrel").Base<BaseMainPurchaser>(); }
-LEXORA_TYPE(BasePurchaserController, "Quenor.Ostrel.BasePurchaserController") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(MainPurchaser, "Quenor.Ostrel.MainPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
+LEXORA_DECLARE_TYPE(BaseMainPurchaser);
+LEXORA_DECLARE_TYPE(MainPurchaserPlaceholder);
+LEXORA_DECLARE_TYPE(MainPurchaserAndroid);
+LEXORA_DECLARE_TYPE(MainPurchaser);
 
 }  // namespace Quenor::Ostrel

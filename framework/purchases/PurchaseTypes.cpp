@@ -1,6 +1,7 @@
 #include "framework/purchases/PurchaseTypes.h"
 
 #include "framework/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -67,4 +68,12 @@ QuenorProduct::QuenorProduct(std::string id, ProductType type, float price, Tran
     OnExpiration = std::move(onExpiration);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of PurchaseTypes.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PurchaseData, "Quenor.Ostrel.PurchaseData") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(ProductId); LEXORA_FIELD(TransactionId); LEXORA_FIELD(Price); LEXORA_FIELD(DateTime);
+}
 }  // namespace Quenor::Ostrel

@@ -7,7 +7,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel {
@@ -93,9 +93,6 @@ struct PurchaseKeys {
     static bool HoldsSubscription() { return !Engine::PlayerPrefs::GetString(SUBSCRIPTIONS).empty(); }
 };
 
-LEXORA_TYPE(PurchaseData, "Quenor.Ostrel.PurchaseData") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(ProductId); LEXORA_FIELD(TransactionId); LEXORA_FIELD(Price); LEXORA_FIELD(DateTime);
-}
+LEXORA_DECLARE_TYPE(PurchaseData);
 
 }  // namespace Quenor::Ostrel

@@ -15,6 +15,7 @@
 #include "framework/core/ResourceData.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/purchases/Purchaser.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -218,4 +219,11 @@ void SamsungPurchaser::RestorePurchases(std::function<void(RestorePurchasesResul
     if (callback) callback(RestorePurchasesResult::NothingToRestore);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of SamsungPurchaser.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseSamsungIapPlugin, "Quenor.Ostrel.BaseSamsungIapPlugin") { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(SamsungIapFake, "Quenor.Ostrel.SamsungIapFake") { t.Module("Quenor.Ostrel").Base<BaseSamsungIapPlugin>(); }
+LEXORA_TYPE(SamsungPurchaser, "Quenor.Ostrel.SamsungPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
 }  // namespace Quenor::Ostrel

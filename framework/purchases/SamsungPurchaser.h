@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/purchases/BasePurchaserController.h"
 
 namespace Quenor::Ostrel {
@@ -101,8 +101,8 @@ private:
     const SamsungProductDetails* Details(const std::string& productId) const;
 };
 
-LEXORA_TYPE(BaseSamsungIapPlugin, "Quenor.Ostrel.BaseSamsungIapPlugin") { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(SamsungIapFake, "Quenor.Ostrel.SamsungIapFake") { t.Module("Quenor.Ostrel").Base<BaseSamsungIapPlugin>(); }
-LEXORA_TYPE(SamsungPurchaser, "Quenor.Ostrel.SamsungPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
+LEXORA_DECLARE_TYPE(BaseSamsungIapPlugin);
+LEXORA_DECLARE_TYPE(SamsungIapFake);
+LEXORA_DECLARE_TYPE(SamsungPurchaser);
 
 }  // namespace Quenor::Ostrel

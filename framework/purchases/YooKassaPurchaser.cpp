@@ -22,6 +22,7 @@
 #include "framework/core/URLOpener.h"
 #include "framework/platform/NativePopup.h"
 #include "framework/user/UserIdentification.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -535,4 +536,13 @@ std::string YooKassaPurchaser::GetProductPriceString(const std::string& productI
     return (product ? Fixed2(product->Price * RUBLE_FACTOR) : std::string("-0.02")) + " " + Currency;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of YooKassaPurchaser.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PaymentServiceSettings, "Quenor.Ostrel.PaymentServiceSettings") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(BaseAddress);
+}
+LEXORA_TYPE(YooKassaPurchaser, "Quenor.Ostrel.YooKassaPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
 }  // namespace Quenor::Ostrel

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "framework/purchases/BasePurchaserController.h"
@@ -100,10 +100,7 @@ private:
     void RemoveFocusListener();
 };
 
-LEXORA_TYPE(PaymentServiceSettings, "Quenor.Ostrel.PaymentServiceSettings") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(BaseAddress);
-}
-LEXORA_TYPE(YooKassaPurchaser, "Quenor.Ostrel.YooKassaPurchaser") { t.Module("Quenor.Ostrel").Base<BasePurchaserController>(); }
+LEXORA_DECLARE_TYPE(PaymentServiceSettings);
+LEXORA_DECLARE_TYPE(YooKassaPurchaser);
 
 }  // namespace Quenor::Ostrel

@@ -36,8 +36,6 @@ private:
     std::string _authentication, _userLocale, _token, _email, _userName;
 };
 
-LEXORA_TYPE(FaqAuthenticationHandler, "Quenor.Ostrel.FaqAuthenticationHandler") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-}
+LEXORA_DECLARE_TYPE(FaqAuthenticationHandler);
 
 }  // namespace Quenor::Ostrel

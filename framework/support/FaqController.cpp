@@ -15,6 +15,7 @@
 #include "framework/support/HelpCenterService.h"
 #include "framework/support/HtmlTextHandler.h"
 #include "framework/support/LinkHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -184,4 +185,9 @@ void FaqController::TestConfiguration() {
     }));
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqController.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqController, "Quenor.Ostrel.FaqController") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

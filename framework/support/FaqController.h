@@ -88,6 +88,6 @@ private:
     InitialisationStatus _status = InitialisationStatus::NotInitialised;
 };
 
-LEXORA_TYPE(FaqController, "Quenor.Ostrel.FaqController") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(FaqController);
 
 }  // namespace Quenor::Ostrel

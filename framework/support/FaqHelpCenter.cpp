@@ -15,6 +15,7 @@
 #include "framework/support/FaqUIController.h"
 #include "framework/support/HelpCenterProvider.h"
 #include "framework/support/HtmlTextHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -315,4 +316,14 @@ void FaqHelpCenterArticle::OpenArticle() {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqHelpCenter.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqClick, "Quenor.Ostrel.FaqClick") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(FaqHelpCenter, "Quenor.Ostrel.FaqHelpCenter") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(FaqHelpCenterSectionButton, "Quenor.Ostrel.FaqHelpCenterSectionButton") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
+LEXORA_TYPE(FaqHelpCenterArticle, "Quenor.Ostrel.FaqHelpCenterArticle") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

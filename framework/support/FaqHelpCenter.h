@@ -137,11 +137,9 @@ private:
     FaqHelpCenter* _faqHelpCenter = nullptr;
 };
 
-LEXORA_TYPE(FaqClick, "Quenor.Ostrel.FaqClick") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(FaqHelpCenter, "Quenor.Ostrel.FaqHelpCenter") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(FaqHelpCenterSectionButton, "Quenor.Ostrel.FaqHelpCenterSectionButton") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-}
-LEXORA_TYPE(FaqHelpCenterArticle, "Quenor.Ostrel.FaqHelpCenterArticle") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(FaqClick);
+LEXORA_DECLARE_TYPE(FaqHelpCenter);
+LEXORA_DECLARE_TYPE(FaqHelpCenterSectionButton);
+LEXORA_DECLARE_TYPE(FaqHelpCenterArticle);
 
 }  // namespace Quenor::Ostrel

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLinks.h"
 #include "framework/support/LinkHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -119,4 +120,12 @@ std::vector<std::string> FaqHelpCenterArticleRenderer::BlockTexts() const {
     return texts;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqHelpCenterArticleRenderer.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqHelpCenterArticleText, "Quenor.Ostrel.FaqHelpCenterArticleText") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_TYPE(FaqHelpCenterArticleRenderer, "Quenor.Ostrel.FaqHelpCenterArticleRenderer") {
+    t.Module("Quenor.Ostrel").Base<Engine::Component>();
+}
 }  // namespace Quenor::Ostrel

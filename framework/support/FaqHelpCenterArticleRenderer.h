@@ -57,9 +57,7 @@ private:
     std::vector<Engine::GameObject*> _articleComponents;
 };
 
-LEXORA_TYPE(FaqHelpCenterArticleText, "Quenor.Ostrel.FaqHelpCenterArticleText") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
-LEXORA_TYPE(FaqHelpCenterArticleRenderer, "Quenor.Ostrel.FaqHelpCenterArticleRenderer") {
-    t.Module("Quenor.Ostrel").Base<Engine::Component>();
-}
+LEXORA_DECLARE_TYPE(FaqHelpCenterArticleText);
+LEXORA_DECLARE_TYPE(FaqHelpCenterArticleRenderer);
 
 }  // namespace Quenor::Ostrel

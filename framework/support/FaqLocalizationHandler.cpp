@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "framework/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -164,4 +165,9 @@ const std::string& FaqLocalizationHandler::Text(const std::string& key) const {
 
 std::string FaqLocalizationHandler::ShippedTable() { return Engine::Resources::LoadText("Faq/FaqTranslations.csv").value_or(""); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqLocalizationHandler.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqLocalizationHandler, "Quenor.Ostrel.FaqLocalizationHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

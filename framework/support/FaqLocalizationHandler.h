@@ -50,6 +50,6 @@ private:
     std::vector<std::string> _langList;
 };
 
-LEXORA_TYPE(FaqLocalizationHandler, "Quenor.Ostrel.FaqLocalizationHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(FaqLocalizationHandler);
 
 }  // namespace Quenor::Ostrel

@@ -10,6 +10,7 @@
 #include "framework/support/FaqErrorHandler.h"
 #include "framework/support/FaqHelpCenter.h"
 #include "framework/support/FaqLocalizationHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -140,4 +141,9 @@ void FaqUIController::HandleError() {
     if (_faqErrorHandler) _faqErrorHandler->HandleError();
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of FaqUIController.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(FaqUIController, "Quenor.Ostrel.FaqUIController") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

@@ -47,6 +47,6 @@ private:
     std::vector<FaqScreenRecord> _backStateGO;
 };
 
-LEXORA_TYPE(FaqUIController, "Quenor.Ostrel.FaqUIController") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(FaqUIController);
 
 }  // namespace Quenor::Ostrel

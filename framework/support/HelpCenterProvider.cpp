@@ -1,6 +1,7 @@
 #include "framework/support/HelpCenterProvider.h"
 
 #include "framework/support/HttpHelpCenterService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -58,4 +59,9 @@ void HelpCenterProvider::GetArticle(HelpCenterCallback<ArticleResult> callback, 
     StartRoutine(_provider->GetArticle(id, GetParamLocale(locale), std::move(callback)));
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of HelpCenterProvider.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(HelpCenterProvider, "Quenor.Ostrel.HelpCenterProvider") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

@@ -43,6 +43,6 @@ private:
     SupportSettings _supportSettings;
 };
 
-LEXORA_TYPE(HelpCenterProvider, "Quenor.Ostrel.HelpCenterProvider") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HelpCenterProvider);
 
 }  // namespace Quenor::Ostrel

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel {
@@ -83,45 +83,13 @@ template <class T> struct HelpCenterAnswer {
 
 template <class T> using HelpCenterCallback = std::function<void(const HelpCenterAnswer<T>&)>;
 
-LEXORA_TYPE(HelpCenterCategory, "Quenor.Ostrel.HelpCenterCategory") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(name);
-}
-LEXORA_TYPE(HelpCenterSection, "Quenor.Ostrel.HelpCenterSection") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(category_id);
-    LEXORA_FIELD(name);
-}
-LEXORA_TYPE(HelpCenterUser, "Quenor.Ostrel.HelpCenterUser") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(name);
-}
-LEXORA_TYPE(HelpCenterArticle, "Quenor.Ostrel.HelpCenterArticle") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(title);
-    LEXORA_FIELD(body);
-    LEXORA_FIELD(author_id);
-}
-LEXORA_TYPE(CategoriesResult, "Quenor.Ostrel.CategoriesResult") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(categories);
-}
-LEXORA_TYPE(SectionsResult, "Quenor.Ostrel.SectionsResult") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(sections);
-}
-LEXORA_TYPE(ArticlesResult, "Quenor.Ostrel.ArticlesResult") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(articles);
-    LEXORA_FIELD(users);
-}
-LEXORA_TYPE(ArticleResult, "Quenor.Ostrel.ArticleResult") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(article);
-}
+LEXORA_DECLARE_TYPE(HelpCenterCategory);
+LEXORA_DECLARE_TYPE(HelpCenterSection);
+LEXORA_DECLARE_TYPE(HelpCenterUser);
+LEXORA_DECLARE_TYPE(HelpCenterArticle);
+LEXORA_DECLARE_TYPE(CategoriesResult);
+LEXORA_DECLARE_TYPE(SectionsResult);
+LEXORA_DECLARE_TYPE(ArticlesResult);
+LEXORA_DECLARE_TYPE(ArticleResult);
 
 }  // namespace Quenor::Ostrel

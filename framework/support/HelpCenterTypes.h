@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel {
@@ -33,11 +33,6 @@ private:
     std::string _value;
 };
 
-LEXORA_TYPE(HelpCenterConfig, "Quenor.Ostrel.HelpCenterConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(faqEnabled);
-    LEXORA_FIELD(emailAddress);
-    LEXORA_FIELD(vipEmailAddress);
-}
+LEXORA_DECLARE_TYPE(HelpCenterConfig);
 
 }  // namespace Quenor::Ostrel

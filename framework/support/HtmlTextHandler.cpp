@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/support/LinkHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -293,4 +294,9 @@ std::string HtmlTextHandler::GetVideoURL(const std::string& raw) {
     return StartsWith(address, "http") ? address : "https://" + address;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of HtmlTextHandler.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(HtmlTextHandler, "Quenor.Ostrel.HtmlTextHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

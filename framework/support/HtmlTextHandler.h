@@ -70,6 +70,6 @@ private:
     int _line = 0;
 };
 
-LEXORA_TYPE(HtmlTextHandler, "Quenor.Ostrel.HtmlTextHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HtmlTextHandler);
 
 }  // namespace Quenor::Ostrel

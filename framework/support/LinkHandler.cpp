@@ -7,6 +7,7 @@
 
 #include "framework/core/Log.h"
 #include "framework/core/URLOpener.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -130,4 +131,9 @@ std::string LinkHandler::GetArticleLocale(const std::string& url) {
     return parts[4];
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of LinkHandler.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(LinkHandler, "Quenor.Ostrel.LinkHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

@@ -39,6 +39,6 @@ private:
     std::map<std::size_t, std::size_t> _keysOfLength;
 };
 
-LEXORA_TYPE(LinkHandler, "Quenor.Ostrel.LinkHandler") { t.Module("Quenor.Ostrel").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(LinkHandler);
 
 }  // namespace Quenor::Ostrel

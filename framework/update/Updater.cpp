@@ -22,6 +22,7 @@
 #include "framework/core/UiBuilders.h"
 #include "framework/core/URLOpener.h"
 #include "framework/user/UserData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -198,4 +199,9 @@ void ForceUpdatePanel::OpenStorePage() {
 
 void ForceUpdatePanel::Close() { Engine::Destroy(GameObject()); }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of Updater.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(ForceUpdatePanel, "Quenor.Ostrel.ForceUpdatePanel") { t.Base<Engine::Component>(); }
 }  // namespace Quenor::Ostrel

@@ -50,6 +50,6 @@ public:
     void Close();
 };
 
-LEXORA_TYPE(ForceUpdatePanel, "Quenor.Ostrel.ForceUpdatePanel") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ForceUpdatePanel);
 
 }  // namespace Quenor::Ostrel

@@ -15,6 +15,7 @@
 #include "framework/user/UserDataService.h"
 #include "framework/user/UserIdentification.h"
 #include "framework/user/UserReports.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -382,4 +383,21 @@ Engine::Routine BaseUserDataSynchronizer::SendQueued() {
     }
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of BaseUserDataSynchronizer.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(UserDataConfig, "Quenor.Ostrel.UserDataConfig") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(dbActive);
+    LEXORA_FIELD(serverSave);
+    LEXORA_FIELD(apiUrl);
+    LEXORA_FIELD(primaryCooldown);
+    LEXORA_FIELD(secondaryCooldown);
+    LEXORA_FIELD(daysBeforeInitialSync);
+}
+LEXORA_TYPE(BaseUserDataSynchronizer, BaseAssemblyLocator::USER_DATA_SYNCHRONIZER_BASE) { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(UserDataSynchronizerPlaceholder, "Quenor.Ostrel.UserDataSynchronizerPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseUserDataSynchronizer>();
+}
 }  // namespace Quenor::Ostrel

@@ -22,7 +22,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/JsonObject.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
@@ -297,18 +297,8 @@ public:
     void SetSpecificCloudData(const std::string&, const std::string&, Listener<>, Listener<>) override {}
 };
 
-LEXORA_TYPE(UserDataConfig, "Quenor.Ostrel.UserDataConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(dbActive);
-    LEXORA_FIELD(serverSave);
-    LEXORA_FIELD(apiUrl);
-    LEXORA_FIELD(primaryCooldown);
-    LEXORA_FIELD(secondaryCooldown);
-    LEXORA_FIELD(daysBeforeInitialSync);
-}
-LEXORA_TYPE(BaseUserDataSynchronizer, BaseAssemblyLocator::USER_DATA_SYNCHRONIZER_BASE) { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(UserDataSynchronizerPlaceholder, "Quenor.Ostrel.UserDataSynchronizerPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseUserDataSynchronizer>();
-}
+LEXORA_DECLARE_TYPE(UserDataConfig);
+LEXORA_DECLARE_TYPE(BaseUserDataSynchronizer);
+LEXORA_DECLARE_TYPE(UserDataSynchronizerPlaceholder);
 
 }  // namespace Quenor::Ostrel

@@ -17,6 +17,7 @@
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/user/UserData.h"
 #include "framework/user/UserDataSynchronizer.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -178,4 +179,14 @@ void ReengagementManager::Reset() {
     S().generation = generation;
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of ReengagementManager.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(ReengagementConfig, "Quenor.Ostrel.ReengagementConfig") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(enabled);
+    LEXORA_FIELD(min_inactive_days);
+    LEXORA_FIELD(no_ads_days);
+}
 }  // namespace Quenor::Ostrel

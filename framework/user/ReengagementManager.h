@@ -9,7 +9,7 @@
 // sighting from another device. Main thread only.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
@@ -43,11 +43,6 @@ public:
     static void Reset();   // tests: not started, nothing noted, no listeners
 };
 
-LEXORA_TYPE(ReengagementConfig, "Quenor.Ostrel.ReengagementConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(enabled);
-    LEXORA_FIELD(min_inactive_days);
-    LEXORA_FIELD(no_ads_days);
-}
+LEXORA_DECLARE_TYPE(ReengagementConfig);
 
 }  // namespace Quenor::Ostrel

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "framework/core/OstrelJson.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -97,4 +98,35 @@ std::shared_ptr<IDataCombinator> Create(const Engine::TypeInfo& type) {
 
 }  // namespace Combinators
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of TrackedKeys.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(DataType, "Quenor.Ostrel.DataType") {
+    t.Module("Quenor.Ostrel").Value("String", DataType::String).Value("Int", DataType::Int).Value("Float", DataType::Float);
+}
+LEXORA_TYPE(UpdatePriority, "Quenor.Ostrel.UpdatePriority") {
+    t.Module("Quenor.Ostrel").Value("Secondary", UpdatePriority::Secondary).Value("Primary", UpdatePriority::Primary);
+}
+LEXORA_TYPE(ComparisonType, "Quenor.Ostrel.ComparisonType") {
+    t.Module("Quenor.Ostrel")
+        .Value("Higher", ComparisonType::Higher)
+        .Value("Lower", ComparisonType::Lower)
+        .Value("Latest", ComparisonType::Latest)
+        .Value("First", ComparisonType::First)
+        .Value("Custom", ComparisonType::Custom);
+}
+LEXORA_TYPE(KeyConfig, "Quenor.Ostrel.KeyConfig") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(dataType);
+    LEXORA_FIELD(updatePriority);
+}
+LEXORA_TYPE(KeyComparisonInfo, "Quenor.Ostrel.KeyComparisonInfo") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(key);
+    LEXORA_FIELD(comparisonType);
+    LEXORA_FIELD(linkedKeys);
+    LEXORA_FIELD(combinatorTypeRef);
+}
+LEXORA_TYPE(IDataCombinator, "Quenor.Ostrel.IDataCombinator") { t.Module("Quenor.Ostrel"); }
 }  // namespace Quenor::Ostrel

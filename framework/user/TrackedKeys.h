@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "framework/user/OrderedMap.h"
 
@@ -85,32 +85,11 @@ bool IsConcrete(const Engine::TypeInfo& type);
 std::shared_ptr<IDataCombinator> Create(const Engine::TypeInfo& type);
 }  // namespace Combinators
 
-LEXORA_TYPE(DataType, "Quenor.Ostrel.DataType") {
-    t.Module("Quenor.Ostrel").Value("String", DataType::String).Value("Int", DataType::Int).Value("Float", DataType::Float);
-}
-LEXORA_TYPE(UpdatePriority, "Quenor.Ostrel.UpdatePriority") {
-    t.Module("Quenor.Ostrel").Value("Secondary", UpdatePriority::Secondary).Value("Primary", UpdatePriority::Primary);
-}
-LEXORA_TYPE(ComparisonType, "Quenor.Ostrel.ComparisonType") {
-    t.Module("Quenor.Ostrel")
-        .Value("Higher", ComparisonType::Higher)
-        .Value("Lower", ComparisonType::Lower)
-        .Value("Latest", ComparisonType::Latest)
-        .Value("First", ComparisonType::First)
-        .Value("Custom", ComparisonType::Custom);
-}
-LEXORA_TYPE(KeyConfig, "Quenor.Ostrel.KeyConfig") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(dataType);
-    LEXORA_FIELD(updatePriority);
-}
-LEXORA_TYPE(KeyComparisonInfo, "Quenor.Ostrel.KeyComparisonInfo") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(key);
-    LEXORA_FIELD(comparisonType);
-    LEXORA_FIELD(linkedKeys);
-    LEXORA_FIELD(combinatorTypeRef);
-}
-LEXORA_TYPE(IDataCombinator, "Quenor.Ostrel.IDataCombinator") { t.Module("Quenor.Ostrel"); }
+LEXORA_DECLARE_TYPE(DataType);
+LEXORA_DECLARE_TYPE(UpdatePriority);
+LEXORA_DECLARE_TYPE(ComparisonType);
+LEXORA_DECLARE_TYPE(KeyConfig);
+LEXORA_DECLARE_TYPE(KeyComparisonInfo);
+LEXORA_DECLARE_TYPE(IDataCombinator);
 
 }  // namespace Quenor::Ostrel

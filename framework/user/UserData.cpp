@@ -26,6 +26,7 @@
 #include "framework/platform/GeoLocation.h"
 #include "framework/platform/PreciseLocale.h"
 #include "framework/user/RecordText.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -549,4 +550,19 @@ void UserData::Reset() {
     s = State{};
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of UserData.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(PendingNoAdsGrant, "Quenor.Ostrel.PendingNoAdsGrant") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(days).Mark(JsonAlias{"d"});
+    LEXORA_FIELD(reason).Mark(JsonAlias{"r"});
+    LEXORA_FIELD(queuedAtUtc).Mark(JsonAlias{"t"});
+}
+LEXORA_TYPE(PendingProGrant, "Quenor.Ostrel.PendingProGrant") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(days).Mark(JsonAlias{"d"});
+    LEXORA_FIELD(queuedAtUtc).Mark(JsonAlias{"t"});
+}
 }  // namespace Quenor::Ostrel

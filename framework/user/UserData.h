@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
@@ -116,17 +116,8 @@ public:
     static void Reset();
 };
 
-LEXORA_TYPE(PendingNoAdsGrant, "Quenor.Ostrel.PendingNoAdsGrant") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(days).Mark(JsonAlias{"d"});
-    LEXORA_FIELD(reason).Mark(JsonAlias{"r"});
-    LEXORA_FIELD(queuedAtUtc).Mark(JsonAlias{"t"});
-}
+LEXORA_DECLARE_TYPE(PendingNoAdsGrant);
 
-LEXORA_TYPE(PendingProGrant, "Quenor.Ostrel.PendingProGrant") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(days).Mark(JsonAlias{"d"});
-    LEXORA_FIELD(queuedAtUtc).Mark(JsonAlias{"t"});
-}
+LEXORA_DECLARE_TYPE(PendingProGrant);
 
 }  // namespace Quenor::Ostrel

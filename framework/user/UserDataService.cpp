@@ -7,6 +7,7 @@
 #include "framework/core/SettingsAsset.h"
 #include "framework/user/PercentEncoding.h"
 #include "framework/user/UserIdentification.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -86,4 +87,13 @@ std::optional<std::string> UserDataService::ItemUrl(const std::string& apiUrl, c
     return base + "/" + EncodeSegment(applicationId) + "/items/" + EncodeSegment(*userId);
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of UserDataService.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(UserDataService, "Quenor.Ostrel.UserDataService") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(ApiUrl);
+    LEXORA_FIELD(AllowedHosts);
+}
 }  // namespace Quenor::Ostrel

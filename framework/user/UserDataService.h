@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Quenor::Ostrel {
@@ -34,10 +34,6 @@ public:
     static std::string EncodeSegment(const std::string& segment);
 };
 
-LEXORA_TYPE(UserDataService, "Quenor.Ostrel.UserDataService") {
-    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
-    LEXORA_FIELD(ApiUrl);
-    LEXORA_FIELD(AllowedHosts);
-}
+LEXORA_DECLARE_TYPE(UserDataService);
 
 }  // namespace Quenor::Ostrel

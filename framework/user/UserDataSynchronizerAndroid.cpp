@@ -7,6 +7,7 @@
 #include "framework/user/CloudSnapshot.h"
 #include "framework/user/NativeServicesAndroid.h"
 #include "framework/user/UserReports.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -153,4 +154,11 @@ void UserDataSynchronizerAndroid::SetSpecificCloudData(const std::string& key, c
     });
 }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of UserDataSynchronizerAndroid.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(UserDataSynchronizerAndroid, "Quenor.Ostrel.UserDataSynchronizerAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseUserDataSynchronizer>();
+}
 }  // namespace Quenor::Ostrel

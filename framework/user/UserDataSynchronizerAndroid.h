@@ -50,8 +50,6 @@ private:
     std::shared_ptr<Channels> _channels;
 };
 
-LEXORA_TYPE(UserDataSynchronizerAndroid, "Quenor.Ostrel.UserDataSynchronizerAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseUserDataSynchronizer>();
-}
+LEXORA_DECLARE_TYPE(UserDataSynchronizerAndroid);
 
 }  // namespace Quenor::Ostrel

@@ -13,6 +13,7 @@
 #include "framework/user/DesktopSavedGames.h"
 #include "framework/user/NativeServicesAndroid.h"
 #include "framework/user/UserReports.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
@@ -295,4 +296,15 @@ void UserIdentification::Authenticate(std::function<void(bool)> callback) { Inst
 
 void UserIdentification::Reset() { F() = FacadeState{}; }
 
+}  // namespace Quenor::Ostrel
+
+// Type descriptions of UserIdentification.h.
+namespace Quenor::Ostrel {
+LEXORA_TYPE(BaseUserIdentification, BaseAssemblyLocator::USER_IDENTIFICATION_BASE) { t.Module("Quenor.Ostrel"); }
+LEXORA_TYPE(UserIdentificationPlaceholder, "Quenor.Ostrel.UserIdentificationPlaceholder") {
+    t.Module("Quenor.Ostrel").Base<BaseUserIdentification>();
+}
+LEXORA_TYPE(UserIdentificationAndroid, "Quenor.Ostrel.UserIdentificationAndroid") {
+    t.Module("Quenor.Ostrel").Base<BaseUserIdentification>();
+}
 }  // namespace Quenor::Ostrel

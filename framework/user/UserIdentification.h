@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/user/CloudSaveResult.h"
@@ -143,12 +143,8 @@ public:
     static void Reset();   // tests: no instance, no listeners
 };
 
-LEXORA_TYPE(BaseUserIdentification, BaseAssemblyLocator::USER_IDENTIFICATION_BASE) { t.Module("Quenor.Ostrel"); }
-LEXORA_TYPE(UserIdentificationPlaceholder, "Quenor.Ostrel.UserIdentificationPlaceholder") {
-    t.Module("Quenor.Ostrel").Base<BaseUserIdentification>();
-}
-LEXORA_TYPE(UserIdentificationAndroid, "Quenor.Ostrel.UserIdentificationAndroid") {
-    t.Module("Quenor.Ostrel").Base<BaseUserIdentification>();
-}
+LEXORA_DECLARE_TYPE(BaseUserIdentification);
+LEXORA_DECLARE_TYPE(UserIdentificationPlaceholder);
+LEXORA_DECLARE_TYPE(UserIdentificationAndroid);
 
 }  // namespace Quenor::Ostrel

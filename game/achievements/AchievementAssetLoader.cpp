@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<AchievementAssetLoader> AchievementAssetLoader::Load() {
     if (auto loader = Quenor::Ostrel::LoadSettingsAsset<AchievementAssetLoader>(AssetPath)) return loader;
@@ -25,4 +26,14 @@ std::shared_ptr<Engine::Sprite> AchievementAssetLoader::GetIcon(std::string_view
 Engine::Vector2 AchievementAssetLoader::GetTextAnchor(std::string_view categoryId) const {
     auto it = _lookup.find(categoryId);
     return it == _lookup.end() ? Engine::Vector2(0.5f, 0.5f) : it->second.textAnchor;
+}
+
+// Type descriptions of AchievementAssetLoader.h.
+LEXORA_TYPE(AchievementCategoryIcon, "AchievementCategoryIcon") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(categoryId); LEXORA_FIELD(icon); LEXORA_FIELD(textAnchor);
+}
+LEXORA_TYPE(AchievementAssetLoader, "AchievementAssetLoader") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(_categoryIcons);
 }

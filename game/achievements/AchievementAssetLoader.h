@@ -10,7 +10,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Engine {
@@ -43,11 +43,5 @@ private:
     std::map<std::string, AchievementCategoryIcon, std::less<>> _lookup;
 };
 
-LEXORA_TYPE(AchievementCategoryIcon, "AchievementCategoryIcon") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(categoryId); LEXORA_FIELD(icon); LEXORA_FIELD(textAnchor);
-}
-LEXORA_TYPE(AchievementAssetLoader, "AchievementAssetLoader") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_categoryIcons);
-}
+LEXORA_DECLARE_TYPE(AchievementCategoryIcon);
+LEXORA_DECLARE_TYPE(AchievementAssetLoader);

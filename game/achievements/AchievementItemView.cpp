@@ -11,6 +11,7 @@
 #include "game/economy/SalesBadge.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 std::int64_t AchievementItemView::PerfCountersAchievementItemInitTicks = 0;
 int AchievementItemView::PerfCountersAchievementItemInitCount = 0;
@@ -101,3 +102,8 @@ void AchievementItemView::ResetForPool() {
     }
     _model.reset();
 }
+
+// Type descriptions of AchievementItemView.h.
+LEXORA_TYPE(AchievementItemView, "AchievementItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(AchievementItemViewPool, "AchievementItemViewPool") {}
+LEXORA_TYPE(LockedAchievementItemViewPool, "LockedAchievementItemViewPool") {}

@@ -13,7 +13,7 @@
 #include "architecture/Pool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/AchievementProgressService.h"
 
 namespace Engine {
@@ -94,6 +94,6 @@ public:
 class AchievementItemViewPool : public Quenor::Kelvar::ObjectPool<AchievementItemView> {};
 class LockedAchievementItemViewPool : public Quenor::Kelvar::ObjectPool<AchievementItemView> {};
 
-LEXORA_TYPE(AchievementItemView, "AchievementItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(AchievementItemViewPool, "AchievementItemViewPool") {}
-LEXORA_TYPE(LockedAchievementItemViewPool, "LockedAchievementItemViewPool") {}
+LEXORA_DECLARE_TYPE(AchievementItemView);
+LEXORA_DECLARE_TYPE(AchievementItemViewPool);
+LEXORA_DECLARE_TYPE(LockedAchievementItemViewPool);

@@ -8,6 +8,7 @@
 #include "framework/core/PersistentData.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/NumberHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -423,3 +424,15 @@ void AchievementProgressService::RequestRefresh() {
     Engine::Debug::Log("[ACH] RequestRefresh called");
     _onRefreshRequested();
 }
+
+// Type descriptions of AchievementProgressService.h.
+LEXORA_TYPE(AchievementPlatformCache::Entry, "AchievementPlatformCache+Entry") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(percent); LEXORA_FIELD(unlockDate);
+}
+LEXORA_TYPE(AchievementPlatformCache, "AchievementPlatformCache") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(entries);
+}
+LEXORA_TYPE(IAchievementProgressService, "IAchievementProgressService") { t.NoFactory(); }
+LEXORA_TYPE(AchievementProgressService, "AchievementProgressService") { t.Interface<IAchievementProgressService>(); }

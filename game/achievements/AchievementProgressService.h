@@ -14,7 +14,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 // Category ids and the localisation keys of their tiers.
@@ -169,13 +169,7 @@ private:
     Quenor::Kelvar::Delegate<> _onPlatformDataUpdated, _onRefreshRequested, _onUnseenStateChanged;
 };
 
-LEXORA_TYPE(AchievementPlatformCache::Entry, "AchievementPlatformCache+Entry") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id); LEXORA_FIELD(percent); LEXORA_FIELD(unlockDate);
-}
-LEXORA_TYPE(AchievementPlatformCache, "AchievementPlatformCache") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(entries);
-}
-LEXORA_TYPE(IAchievementProgressService, "IAchievementProgressService") { t.NoFactory(); }
-LEXORA_TYPE(AchievementProgressService, "AchievementProgressService") { t.Interface<IAchievementProgressService>(); }
+LEXORA_DECLARE_TYPE(AchievementPlatformCache::Entry);
+LEXORA_DECLARE_TYPE(AchievementPlatformCache);
+LEXORA_DECLARE_TYPE(IAchievementProgressService);
+LEXORA_DECLARE_TYPE(AchievementProgressService);

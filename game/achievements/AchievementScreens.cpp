@@ -25,6 +25,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -460,3 +461,37 @@ void AchievementInfoViewController::Closed() {
     _fadeAttached = false;
     CloseImmediately();
 }
+
+// Type descriptions of AchievementScreens.h.
+LEXORA_TYPE(AchievementShareSettings, "AchievementShareSettings") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(appStoreLink);
+    LEXORA_FIELD(googlePlayLink);
+}
+LEXORA_TYPE(IAchievementDetailPopupView, "IAchievementDetailPopupView") { t.NoFactory(); }
+LEXORA_TYPE(AchievementDetailPopupView, "AchievementDetailPopupView") { t.Base<BasePopup>().Interface<IAchievementDetailPopupView>(); }
+LEXORA_TYPE(AchievementDetailPopupViewController, "AchievementDetailPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IAchievementDetailPopupView>>();
+    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(AchievementDetailPopupViewFactory, "AchievementDetailPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IAchievementDetailPopupView>>();
+}
+LEXORA_TYPE(AllAchievementsCategoryGroupView, "AllAchievementsCategoryGroupView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IAllAchievementsPanelView, "IAllAchievementsPanelView") { t.NoFactory(); }
+LEXORA_TYPE(AllAchievementsPanelView, "AllAchievementsPanelView") { t.Base<BasePopup>().Interface<IAllAchievementsPanelView>(); }
+LEXORA_TYPE(AllAchievementsPanelViewController, "AllAchievementsPanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IAllAchievementsPanelView>>();
+    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_achievementItemViewPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(AllAchievementsPanelViewFactory, "AllAchievementsPanelViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IAllAchievementsPanelView>>();
+}
+LEXORA_TYPE(IAchievementInfoView, "IAchievementInfoView") { t.NoFactory(); }
+LEXORA_TYPE(AchievementInfoView, "AchievementInfoView") { t.Base<InfoView>().Interface<IAchievementInfoView>(); }
+LEXORA_TYPE(AchievementInfoViewController, "AchievementInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IAchievementInfoView>>();
+}
+LEXORA_TYPE(AchievementInfoViewFactory, "AchievementInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IAchievementInfoView>>(); }

@@ -14,7 +14,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/achievements/AchievementItemView.h"
@@ -297,35 +297,17 @@ public:
     using Quenor::Kelvar::ObjectFactory<AchievementInfoView>::Spawn;
 };
 
-LEXORA_TYPE(AchievementShareSettings, "AchievementShareSettings") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(appStoreLink);
-    LEXORA_FIELD(googlePlayLink);
-}
-LEXORA_TYPE(IAchievementDetailPopupView, "IAchievementDetailPopupView") { t.NoFactory(); }
-LEXORA_TYPE(AchievementDetailPopupView, "AchievementDetailPopupView") { t.Base<BasePopup>().Interface<IAchievementDetailPopupView>(); }
-LEXORA_TYPE(AchievementDetailPopupViewController, "AchievementDetailPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IAchievementDetailPopupView>>();
-    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(AchievementDetailPopupViewFactory, "AchievementDetailPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IAchievementDetailPopupView>>();
-}
-LEXORA_TYPE(AllAchievementsCategoryGroupView, "AllAchievementsCategoryGroupView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IAllAchievementsPanelView, "IAllAchievementsPanelView") { t.NoFactory(); }
-LEXORA_TYPE(AllAchievementsPanelView, "AllAchievementsPanelView") { t.Base<BasePopup>().Interface<IAllAchievementsPanelView>(); }
-LEXORA_TYPE(AllAchievementsPanelViewController, "AllAchievementsPanelViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IAllAchievementsPanelView>>();
-    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_achievementItemViewPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(AllAchievementsPanelViewFactory, "AllAchievementsPanelViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IAllAchievementsPanelView>>();
-}
-LEXORA_TYPE(IAchievementInfoView, "IAchievementInfoView") { t.NoFactory(); }
-LEXORA_TYPE(AchievementInfoView, "AchievementInfoView") { t.Base<InfoView>().Interface<IAchievementInfoView>(); }
-LEXORA_TYPE(AchievementInfoViewController, "AchievementInfoViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IAchievementInfoView>>();
-}
-LEXORA_TYPE(AchievementInfoViewFactory, "AchievementInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IAchievementInfoView>>(); }
+LEXORA_DECLARE_TYPE(AchievementShareSettings);
+LEXORA_DECLARE_TYPE(IAchievementDetailPopupView);
+LEXORA_DECLARE_TYPE(AchievementDetailPopupView);
+LEXORA_DECLARE_TYPE(AchievementDetailPopupViewController);
+LEXORA_DECLARE_TYPE(AchievementDetailPopupViewFactory);
+LEXORA_DECLARE_TYPE(AllAchievementsCategoryGroupView);
+LEXORA_DECLARE_TYPE(IAllAchievementsPanelView);
+LEXORA_DECLARE_TYPE(AllAchievementsPanelView);
+LEXORA_DECLARE_TYPE(AllAchievementsPanelViewController);
+LEXORA_DECLARE_TYPE(AllAchievementsPanelViewFactory);
+LEXORA_DECLARE_TYPE(IAchievementInfoView);
+LEXORA_DECLARE_TYPE(AchievementInfoView);
+LEXORA_DECLARE_TYPE(AchievementInfoViewController);
+LEXORA_DECLARE_TYPE(AchievementInfoViewFactory);

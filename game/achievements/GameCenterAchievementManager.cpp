@@ -1,6 +1,7 @@
 #include "game/achievements/GameCenterAchievementManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameCenterAchievementManager::Initialize() {
     if (_gameCenterManager)
@@ -70,4 +71,12 @@ void GameCenterAchievementManager::OnAchievementsLoaded(bool success, const std:
     }
     Engine::Debug::Log("[ACH] GC caching " + std::to_string(entries.size()) + " platform entries");
     _achievementProgressManager->CachePlatformAchievements(entries);
+}
+
+// Type descriptions of GameCenterAchievementManager.h.
+LEXORA_TYPE(GameCenterAchievementManager, "GameCenterAchievementManager") {
+    t.Interface<IGameCenterAchievementManager>();
+    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

@@ -9,7 +9,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/achievements/GameCenterInterfaces.h"
 #include "game/achievements/GameCenterService.h"
@@ -38,9 +38,4 @@ private:
     std::shared_ptr<IAchievementProgressService> _achievementProgressManager;
 };
 
-LEXORA_TYPE(GameCenterAchievementManager, "GameCenterAchievementManager") {
-    t.Interface<IGameCenterAchievementManager>();
-    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_achievementProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(GameCenterAchievementManager);

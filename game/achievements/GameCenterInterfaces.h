@@ -1,7 +1,7 @@
 // The Game Center managers as the rest of the game resolves them.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class IGameCenterAchievementManager {
 public:
@@ -20,5 +20,5 @@ public:
     virtual void SetSevenPlusWordsScore() = 0;
 };
 
-LEXORA_TYPE(IGameCenterAchievementManager, "IGameCenterAchievementManager") { t.NoFactory(); }
-LEXORA_TYPE(IGameCenterLeaderboardManager, "IGameCenterLeaderboardManager") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(IGameCenterAchievementManager);
+LEXORA_DECLARE_TYPE(IGameCenterLeaderboardManager);

@@ -5,6 +5,7 @@
 #include "framework/core/SuperUser.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameCenterLeaderboardManager::SetLevelScore() {
     if (Quenor::Ostrel::SuperUser::IsActive() || !_gameCenterManager) return;
@@ -19,4 +20,10 @@ void GameCenterLeaderboardManager::SetWeeklyLevelWinsScore(int weeklyLevelWins) 
 void GameCenterLeaderboardManager::SetSevenPlusWordsScore() {
     if (Quenor::Ostrel::SuperUser::IsActive() || !_gameCenterManager) return;
     _gameCenterManager->ReportScore(std::max<std::int64_t>(0, AchievementProgressService::SevenPlusWordCount()), SEVEN_PLUS_WORDS_LEADERBOARD_ID);
+}
+
+// Type descriptions of GameCenterLeaderboardManager.h.
+LEXORA_TYPE(GameCenterLeaderboardManager, "GameCenterLeaderboardManager") {
+    t.Interface<IGameCenterLeaderboardManager>();
+    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

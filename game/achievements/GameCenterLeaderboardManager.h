@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/GameCenterInterfaces.h"
 #include "game/achievements/GameCenterManager.h"
 
@@ -25,7 +25,4 @@ private:
     std::shared_ptr<GameCenterManager> _gameCenterManager;
 };
 
-LEXORA_TYPE(GameCenterLeaderboardManager, "GameCenterLeaderboardManager") {
-    t.Interface<IGameCenterLeaderboardManager>();
-    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(GameCenterLeaderboardManager);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/core/OstrelJson.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -102,3 +103,34 @@ void GameCenterManager::HandleAchievementsResponse(const std::string& json) {
         [](const AchievementsResponse& r) { if (AchievementsLoadCallback) AchievementsLoadCallback(r.success, r.achievements, r.error); },
         [](const std::string& error) { if (AchievementsLoadCallback) AchievementsLoadCallback(false, {}, error); });
 }
+
+// Type descriptions of GameCenterManager.h.
+LEXORA_TYPE(GameCenterManager::LeaderboardEntry, "GameCenterManager+LeaderboardEntry") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(playerName); LEXORA_FIELD(score); LEXORA_FIELD(rank);
+}
+LEXORA_TYPE(GameCenterManager::AchievementData, "GameCenterManager+AchievementData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(identifier); LEXORA_FIELD(percentComplete); LEXORA_FIELD(completed); LEXORA_FIELD(lastReportedDate);
+}
+LEXORA_TYPE(GameCenterManager::AuthResponse, "GameCenterManager+AuthResponse") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(success); LEXORA_FIELD(playerID); LEXORA_FIELD(displayName); LEXORA_FIELD(error);
+}
+LEXORA_TYPE(GameCenterManager::ScoreResponse, "GameCenterManager+ScoreResponse") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(success); LEXORA_FIELD(score); LEXORA_FIELD(leaderboardID); LEXORA_FIELD(error);
+}
+LEXORA_TYPE(GameCenterManager::AchievementResponse, "GameCenterManager+AchievementResponse") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(success); LEXORA_FIELD(achievementID); LEXORA_FIELD(percentComplete); LEXORA_FIELD(error);
+}
+LEXORA_TYPE(GameCenterManager::LeaderboardScoresResponse, "GameCenterManager+LeaderboardScoresResponse") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(success); LEXORA_FIELD(scores); LEXORA_FIELD(error);
+}
+LEXORA_TYPE(GameCenterManager::AchievementsResponse, "GameCenterManager+AchievementsResponse") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(success); LEXORA_FIELD(achievements); LEXORA_FIELD(error);
+}
+LEXORA_TYPE(GameCenterManager, "GameCenterManager") {}

@@ -10,7 +10,7 @@
 
 #include "architecture/Delegate.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/achievements/ReportedAchievementList.h"
 
@@ -105,32 +105,11 @@ private:
     ReportedAchievementList reportedAchievements{REPORTED_KEY};
 };
 
-LEXORA_TYPE(GameCenterManager::LeaderboardEntry, "GameCenterManager+LeaderboardEntry") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(playerName); LEXORA_FIELD(score); LEXORA_FIELD(rank);
-}
-LEXORA_TYPE(GameCenterManager::AchievementData, "GameCenterManager+AchievementData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(identifier); LEXORA_FIELD(percentComplete); LEXORA_FIELD(completed); LEXORA_FIELD(lastReportedDate);
-}
-LEXORA_TYPE(GameCenterManager::AuthResponse, "GameCenterManager+AuthResponse") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(success); LEXORA_FIELD(playerID); LEXORA_FIELD(displayName); LEXORA_FIELD(error);
-}
-LEXORA_TYPE(GameCenterManager::ScoreResponse, "GameCenterManager+ScoreResponse") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(success); LEXORA_FIELD(score); LEXORA_FIELD(leaderboardID); LEXORA_FIELD(error);
-}
-LEXORA_TYPE(GameCenterManager::AchievementResponse, "GameCenterManager+AchievementResponse") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(success); LEXORA_FIELD(achievementID); LEXORA_FIELD(percentComplete); LEXORA_FIELD(error);
-}
-LEXORA_TYPE(GameCenterManager::LeaderboardScoresResponse, "GameCenterManager+LeaderboardScoresResponse") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(success); LEXORA_FIELD(scores); LEXORA_FIELD(error);
-}
-LEXORA_TYPE(GameCenterManager::AchievementsResponse, "GameCenterManager+AchievementsResponse") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(success); LEXORA_FIELD(achievements); LEXORA_FIELD(error);
-}
-LEXORA_TYPE(GameCenterManager, "GameCenterManager") {}
+LEXORA_DECLARE_TYPE(GameCenterManager::LeaderboardEntry);
+LEXORA_DECLARE_TYPE(GameCenterManager::AchievementData);
+LEXORA_DECLARE_TYPE(GameCenterManager::AuthResponse);
+LEXORA_DECLARE_TYPE(GameCenterManager::ScoreResponse);
+LEXORA_DECLARE_TYPE(GameCenterManager::AchievementResponse);
+LEXORA_DECLARE_TYPE(GameCenterManager::LeaderboardScoresResponse);
+LEXORA_DECLARE_TYPE(GameCenterManager::AchievementsResponse);
+LEXORA_DECLARE_TYPE(GameCenterManager);

@@ -7,6 +7,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -138,4 +139,11 @@ Engine::DateTime GameCenterService::NextWeeklyReset(const Engine::DateTime& utcN
 void GameCenterService::SetNextWeeklyResetTime() {
     const Engine::DateTime next = NextWeeklyReset(Quenor::Ostrel::DateTimeAPI::UtcNow());
     PersistentDataService::SetString(WEEKLY_RESET_KEY, std::to_string(next.ToBinary()));
+}
+
+// Type descriptions of GameCenterService.h.
+LEXORA_TYPE(GameCenterService, "GameCenterService") {
+    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_leaderboardManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

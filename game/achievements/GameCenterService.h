@@ -10,7 +10,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/GameCenterInterfaces.h"
 #include "game/achievements/GameCenterManager.h"
 
@@ -63,8 +63,4 @@ private:
     std::shared_ptr<IGameCenterLeaderboardManager> _leaderboardManager;
 };
 
-LEXORA_TYPE(GameCenterService, "GameCenterService") {
-    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_achievementManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_leaderboardManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(GameCenterService);

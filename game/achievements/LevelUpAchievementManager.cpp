@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/achievements/LevelUpService.h"
+#include "engine/core/TypeRegistry.h"
 
 // ---- the build's ids ----
 
@@ -142,4 +143,12 @@ void LevelUpAchievementManager::OnAchievementsLoaded(bool success, const LevelUp
         entries.push_back(std::move(entry));
     }
     _achievementProgressManager->CachePlatformAchievements(entries);
+}
+
+// Type descriptions of LevelUpAchievementManager.h.
+LEXORA_TYPE(LevelUpAchievementManager, "LevelUpAchievementManager") {
+    t.Interface<ILevelUpAchievementManager>();
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

@@ -12,12 +12,11 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/achievements/LevelUpInterfaces.h"
 #include "game/achievements/LevelUpManager.h"
 #include "game/achievements/LevelUpService.h"
-
 
 // The build's Play Games ids ("data/achievements/PlayGamesIds.txt"): one "achievement <tier id> <id>"
 // line per tier and "leaderboard level|seven_plus_words <id>"; "#" starts a comment. Checked when read:
@@ -62,9 +61,4 @@ private:
     std::shared_ptr<IAchievementProgressService> _achievementProgressManager;
 };
 
-LEXORA_TYPE(LevelUpAchievementManager, "LevelUpAchievementManager") {
-    t.Interface<ILevelUpAchievementManager>();
-    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_achievementProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(LevelUpAchievementManager);

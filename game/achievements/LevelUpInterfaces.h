@@ -1,7 +1,7 @@
 // The Play Games managers as the rest of the game resolves them.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ILevelUpAchievementManager {
 public:
@@ -19,5 +19,5 @@ public:
     virtual void SetSevenPlusWordsScore() = 0;
 };
 
-LEXORA_TYPE(ILevelUpAchievementManager, "ILevelUpAchievementManager") { t.NoFactory(); }
-LEXORA_TYPE(ILevelUpLeaderboardManager, "ILevelUpLeaderboardManager") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(ILevelUpAchievementManager);
+LEXORA_DECLARE_TYPE(ILevelUpLeaderboardManager);

@@ -7,6 +7,7 @@
 #include "game/achievements/LevelUpAchievementManager.h"
 #include "game/achievements/LevelUpManager.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 std::string LevelUpLeaderboardManager::LEVEL_LEADERBOARD_ID() { return PlayGamesIds::Shipped().levelLeaderboard; }
 std::string LevelUpLeaderboardManager::SEVEN_PLUS_WORDS_LEADERBOARD_ID() { return PlayGamesIds::Shipped().sevenPlusWordsLeaderboard; }
@@ -20,4 +21,10 @@ void LevelUpLeaderboardManager::SetLevelScore() {
 void LevelUpLeaderboardManager::SetSevenPlusWordsScore() {
     if (Quenor::Ostrel::SuperUser::IsActive() || !_levelUpManager) return;
     _levelUpManager->ReportScore(std::max<std::int64_t>(0, AchievementProgressService::SevenPlusWordCount()), SEVEN_PLUS_WORDS_LEADERBOARD_ID());
+}
+
+// Type descriptions of LevelUpLeaderboardManager.h.
+LEXORA_TYPE(LevelUpLeaderboardManager, "LevelUpLeaderboardManager") {
+    t.Interface<ILevelUpLeaderboardManager>();
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

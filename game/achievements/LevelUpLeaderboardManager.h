@@ -6,10 +6,9 @@
 #include <string>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/LevelUpInterfaces.h"
 #include "game/achievements/LevelUpManager.h"
-
 
 class LevelUpLeaderboardManager : public ILevelUpLeaderboardManager {
     LEXORA_REFLECT(LevelUpLeaderboardManager)
@@ -28,7 +27,4 @@ private:
     std::shared_ptr<LevelUpManager> _levelUpManager;
 };
 
-LEXORA_TYPE(LevelUpLeaderboardManager, "LevelUpLeaderboardManager") {
-    t.Interface<ILevelUpLeaderboardManager>();
-    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(LevelUpLeaderboardManager);

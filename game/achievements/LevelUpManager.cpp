@@ -9,6 +9,7 @@
 #include "framework/analytics/Analytics.h"
 #include "game/achievements/GamesServiceCalls.h"
 #include "game/achievements/LevelUpLeaderboardManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -135,3 +136,6 @@ void LevelUpManager::HandleAchievementsLoaded(bool success, const AchievementLis
             if (a.IsCompleted) completed.push_back(a.Id);
     reportedAchievements.Replace(completed);
 }
+
+// Type descriptions of LevelUpManager.h.
+LEXORA_TYPE(LevelUpManager, "LevelUpManager") {}

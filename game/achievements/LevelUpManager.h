@@ -12,7 +12,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/ReportedAchievementList.h"
 
 class LevelUpManager : public Quenor::Kelvar::IInitializable {
@@ -62,4 +62,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-LEXORA_TYPE(LevelUpManager, "LevelUpManager") {}
+LEXORA_DECLARE_TYPE(LevelUpManager);

@@ -7,6 +7,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -126,3 +127,10 @@ void LevelUpService::UpdateLevelLeaderboard() {
 
 bool LevelUpService::IsCompleteAchievementsFirstTime() const { return PersistentDataService::GetInt(FIRST_TIME_KEY) == 1; }
 void LevelUpService::SetCompleteAchievementsFirstTime(bool value) { PersistentDataService::SetInt(FIRST_TIME_KEY, value ? 1 : 0); }
+
+// Type descriptions of LevelUpService.h.
+LEXORA_TYPE(LevelUpService, "LevelUpService") {
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_achievementManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_leaderboardManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

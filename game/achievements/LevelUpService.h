@@ -9,7 +9,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/LevelUpInterfaces.h"
 #include "game/achievements/LevelUpManager.h"
 
@@ -60,8 +60,4 @@ private:
     std::shared_ptr<ILevelUpLeaderboardManager> _leaderboardManager;
 };
 
-LEXORA_TYPE(LevelUpService, "LevelUpService") {
-    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_achievementManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_leaderboardManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(LevelUpService);

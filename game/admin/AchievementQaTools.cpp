@@ -13,6 +13,7 @@
 #include "framework/core/Initializer.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/NumberHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -389,3 +390,7 @@ void AchievementDebugOverlay::OnGui() {
     gui.EndArea();
     if (action) action();
 }
+
+// Type descriptions of AchievementQaTools.h.
+LEXORA_TYPE(AchievementComparisonTest, "AchievementComparisonTest") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(AchievementDebugOverlay, "AchievementDebugOverlay") { t.Base<Engine::Component>(); }

@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/admin/ImmediateGui.h"
 
@@ -91,5 +91,5 @@ private:
     AchievementProgressService::Listener _listener;
 };
 
-LEXORA_TYPE(AchievementComparisonTest, "AchievementComparisonTest") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(AchievementDebugOverlay, "AchievementDebugOverlay") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(AchievementComparisonTest);
+LEXORA_DECLARE_TYPE(AchievementDebugOverlay);

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 
@@ -249,3 +250,7 @@ Engine::GameObject* ImmediateGui::FindButton(const std::string& text) const {
         if (s.button && s.text == text) return s.object;
     return nullptr;
 }
+
+// Type descriptions of ImmediateGui.h.
+LEXORA_TYPE(ImmediateGui, "ImmediateGui") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ImmediateGuiClick, "ImmediateGuiClick") { t.Base<Engine::Component>(); }

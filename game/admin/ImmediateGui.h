@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
@@ -102,5 +102,5 @@ public:
     void OnPointerClick(Engine::PointerEventData& e) override;
 };
 
-LEXORA_TYPE(ImmediateGui, "ImmediateGui") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ImmediateGuiClick, "ImmediateGuiClick") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ImmediateGui);
+LEXORA_DECLARE_TYPE(ImmediateGuiClick);

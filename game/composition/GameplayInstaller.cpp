@@ -9,6 +9,7 @@
 #include "game/levelend/LevelWinViewController.h"
 #include "game/levelend/Objectives.h"
 #include "game/gameplay/LevelTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameplayInstaller::RegisterServices(Quenor::Kelvar::Context& c) {
     c.Register<RewardedHintPlacementService>().FromNew().To<IRewardedHintPlacementService>();   // made on first use
@@ -21,3 +22,6 @@ void GameplayInstaller::RegisterServices(Quenor::Kelvar::Context& c) {
     c.Register<DailyLevelWinViewController>().FromNew().ToSelf().NonLazy();
     c.Register<NotificationTapGameplayHandler>().FromNew().ToSelf().NonLazy();
 }
+
+// Type descriptions of GameplayInstaller.h.
+LEXORA_TYPE(GameplayInstaller, "GameplayInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

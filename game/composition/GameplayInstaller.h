@@ -2,7 +2,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class GameplayInstaller : public Quenor::Kelvar::Installer {
 public:
@@ -12,4 +12,4 @@ public:
     static void RegisterStreams(Quenor::Kelvar::Context&) {}
 };
 
-LEXORA_TYPE(GameplayInstaller, "GameplayInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(GameplayInstaller);

@@ -11,6 +11,7 @@
 #include "game/composition/flow/GameSceneManager.h"
 #include "game/core/services/IGameModeManager.h"
 #include "game/ui/text/FontController.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace GameplayScene {
 
@@ -50,3 +51,6 @@ void GameplaySceneStarter::Update() {
     }
     scenes->StartGameplayLevel();
 }
+
+// Type descriptions of GameplayScene.h.
+LEXORA_TYPE(GameplaySceneStarter, "GameplaySceneStarter") { t.Base<Engine::Component>(); }

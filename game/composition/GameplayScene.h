@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace GameplayScene {
 
@@ -19,4 +19,4 @@ public:
     void Update() override;
 };
 
-LEXORA_TYPE(GameplaySceneStarter, "GameplaySceneStarter") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(GameplaySceneStarter);

@@ -3,54 +3,21 @@
 #include "architecture/Context.h"
 #include "architecture/Factory.h"
 #include "engine/ui/Canvas.h"
-#include "game/achievements/AchievementProgressService.h"
-#include "game/achievements/GameCenterAchievementManager.h"
-#include "game/achievements/GameCenterLeaderboardManager.h"
-#include "game/achievements/GameCenterManager.h"
-#include "game/achievements/GameCenterService.h"
-#include "game/achievements/LevelUpAchievementManager.h"
-#include "game/achievements/LevelUpLeaderboardManager.h"
-#include "game/achievements/LevelUpManager.h"
-#include "game/achievements/LevelUpService.h"
 #include "game/admin/AdminUtility.h"
-#include "game/daily/CalendarController.h"
-#include "game/daily/DailyPuzzlePagerController.h"
-#include "game/daily/DailyPuzzleRewardController.h"
-#include "game/daily/DailyPuzzleService.h"
-#include "game/daily/DailyQuestService.h"
-#include "game/daily/StatueController.h"
 #include "game/economy/CurrencyIconInfos.h"
-#include "game/economy/PlayerInventory.h"
-#include "game/economy/PlayerTransferInventory.h"
-#include "game/economy/ShopService.h"
-#include "game/events/CuratorsSelectionService.h"
-#include "game/events/MissionCenterService.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
 #include "game/events/NicknameCatalog.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/events/ProgressiveMissionAnimatableItem.h"
 #include "game/events/ProgressiveMissionIconInfos.h"
-#include "game/events/ProgressiveMissionService.h"
-#include "game/gameplay/DictionaryService.h"
-#include "game/gameplay/GameDictionaryService.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/HexagonTilePool.h"
 #include "game/core/services/IBoardController.h"
-#include "game/gameplay/share/LevelDataSerializer.h"
 #include "game/gameplay/LevelLoopMapper.h"
-#include "game/gameplay/LevelService.h"
-#include "game/gameplay/PlayerSegmentationService.h"
 #include "game/levelend/DailyLevelWinView.h"
 #include "game/levelend/LevelWinView.h"
-#include "game/hud/NewTutorialFlowManager.h"
-#include "game/gameplay/rewarded/RewardedHintStrategies.h"
-#include "game/meta/FirstPaintingProgressManager.h"
 #include "game/meta/MetaAssetLoader.h"
-#include "game/museum/HeritageService.h"
-#include "game/gameplay/share/LevelShareService.h"
-#include "game/notifications/NotificationOrchestratorService.h"
-#include "game/notifications/NotificationTapRoutingService.h"
 #include "game/platform/ScreenshotObserverBridge.h"
 #include "game/core/signals/GameEventTable.h"
 #include "game/core/signals/GameStreams.h"
@@ -58,23 +25,15 @@
 #include "game/ui/scroll/QuenorScrollAdminTuner.h"
 #include "framework/platform/haptics/VibrationsPanel.h"
 #include "game/ui/widgets/RewardElement.h"
-#include "game/core/services/AnimationComponentHelper.h"
-#include "game/composition/flow/ApplicationConfigurationManager.h"
-#include "game/composition/flow/CloudUserDataSynchronizer.h"
 #include "game/composition/flow/GameSceneManager.h"
-#include "game/core/services/GameStateManager.h"
 #include "game/core/services/InteractionManager.h"
-#include "game/composition/flow/LevelProgressionManager.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/composition/LevelWinViewChoice.h"
-#include "game/composition/flow/RefactoredGameFlowController.h"
 #include "game/core/services/SoundManager.h"
 #include "game/ui/widgets/ButtonFeedback.h"
-#include "game/core/language/LanguageManager.h"
-#include "game/menu/LevelCompleteMainMenuAnimator.h"
-#include "game/menu/MainMenuFirstTapTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Context;
 using Quenor::Kelvar::IViewSource;
@@ -118,54 +77,10 @@ void BootstrapMonoInstaller::Install(Context& context) {
 // ---- Project ----
 
 void ProjectContextInstaller::RegisterServices(Context& c) {
-    c.Register<LevelService>().FromNew().ToSelf().NonLazy();
-    c.Register<OutlineWordRevealStrategy>().FromNew().ToSelf();
-    c.Register<RevealLettersRevealStrategy>().FromNew().ToSelf();
-    c.Register<RewardedHintStrategyProvider>().FromNew().To<IRewardedHintStrategyProvider>();
-    c.Register<PlayerInventory>().FromNew().ToSelf().NonLazy();
-    c.Register<PlayerTransferInventory>().FromNew().ToSelf().NonLazy();
-    c.Register<AnimationComponentHelper>().FromNew().ToSelf().NonLazy();
-    c.Register<LevelCompleteMainMenuAnimator>().FromNew().ToSelf().NonLazy();
-    c.Register<ProgressiveMissionService>().FromNew().ToSelf().NonLazy();
-    c.Register<ProgressiveMissionNotificationManager>().FromNew().ToSelf().NonLazy();
-    c.Register<GameCenterService>().FromNew().ToSelf().NonLazy();
-    c.Register<GameCenterManager>().FromNew().ToSelf().NonLazy();
-    c.Register<LevelUpService>().FromNew().ToSelf().NonLazy();
-    c.Register<LevelUpManager>().FromNew().ToSelf().NonLazy();
-    c.Register<PlayerSegmentationService>().FromNew().ToSelf().NonLazy();
-    c.Register<CuratorsSelectionService>().FromNew().ToSelf().NonLazy();
-    c.Register<LanguageManager>().FromNew().To<ILanguageManager>().NonLazy();
-    c.Register<AchievementProgressService>().FromNew().To<IAchievementProgressService>().NonLazy();
-    c.Register<GameCenterAchievementManager>().FromNew().To<IGameCenterAchievementManager>().NonLazy();
-    c.Register<GameCenterLeaderboardManager>().FromNew().To<IGameCenterLeaderboardManager>().NonLazy();
-    c.Register<LevelUpAchievementManager>().FromNew().To<ILevelUpAchievementManager>().NonLazy();
-    c.Register<LevelUpLeaderboardManager>().FromNew().To<ILevelUpLeaderboardManager>().NonLazy();
-    c.Register<GameStateManager>().FromNew().To<IGameStateManager>().NonLazy();
-    c.Register<LevelProgressionManager>().FromNew().To<ILevelProgressionManager>().NonLazy();
-    c.Register<ApplicationConfigurationManager>().FromNew().To<IApplicationConfigurationManager>().NonLazy();
-    c.Register<CloudUserDataSynchronizer>().FromNew().ToSelf().NonLazy();
-    c.Register<DailyPuzzleService>().FromNew().ToSelf().NonLazy();
-    c.Register<HeritageService>().FromNew().ToSelf().NonLazy();
-    c.Register<CalendarController>().FromNew().ToSelf().NonLazy();
-    c.Register<StatueController>().FromNew().ToSelf().NonLazy();
-    c.Register<DailyPuzzleRewardController>().FromNew().ToSelf().NonLazy();
-    c.Register<DailyPuzzlePagerController>().FromNew().ToSelf().NonLazy();
-    c.Register<DailyPuzzleNotificationManager>().FromNew().ToSelf().NonLazy();
-    c.Register<DailyQuestService>().FromNew().ToSelf().NonLazy();
-    c.Register<MissionCenterService>().FromNew().ToSelf().NonLazy();
-    c.Register<DailyQuestNotificationManager>().FromNew().ToSelf().NonLazy();
-    c.Register<NewTutorialFlowManager>().FromNew().ToSelf().NonLazy();
-    c.Register<FirstPaintingProgressManager>().FromNew().ToSelf().NonLazy();
-    c.Register<RefactoredGameFlowController>().FromNew().To<IGameFlowController>().NonLazy();
-    c.Register<TutorialComponentHelper>().FromNew().ToSelf().NonLazy();
-    c.Register<ShopService>().FromNew().ToSelf().NonLazy();
-    c.Register<GameDictionaryService>().FromNew().To<DictionaryService>().NonLazy();
-    c.Register<GameNotificationManager>().FromNew().ToSelf().NonLazy();
-    c.Register<NotificationOrchestratorService>().FromNew().ToSelf().NonLazy();
-    c.Register<NotificationTapRoutingService>().FromNew().To<INotificationTapRoutingService>().NonLazy();
-    c.Register<MainMenuFirstTapTracker>().FromNew().ToSelf().NonLazy();
-    c.Register<LevelDataSerializer>().FromNew().ToSelf().NonLazy();
-    c.Register<LevelShareService>().FromNew().To<ILevelShareService>().NonLazy();
+    // In the order they start; the parts compile apart.
+    RegisterPlayServices(c);
+    RegisterProgressServices(c);
+    RegisterShellServices(c);
 }
 
 void ProjectContextMonoInstaller::Install(Context& context) {
@@ -233,3 +148,11 @@ void AdminUtilityInstaller::Install(Context& c) {
     c.Register<QuenorScrollAdminTuner>().FromNew().ToSelf().NonLazy();
     c.Register<Quenor::Vibrations::VibrationsPanel>().FromNew().ToSelf().NonLazy();
 }
+
+// Type descriptions of Installers.h.
+LEXORA_TYPE(BootstrapInstaller, "BootstrapInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(BootstrapMonoInstaller, "BootstrapMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(ProjectContextInstaller, "ProjectContextInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(ProjectContextMonoInstaller, "ProjectContextMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(GameplayMonoInstaller, "GameplayMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(AdminUtilityInstaller, "AdminUtilityInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

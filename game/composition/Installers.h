@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class GameObject;
@@ -48,6 +48,11 @@ class ProjectContextInstaller : public Quenor::Kelvar::Installer {
 public:
     void Install(Quenor::Kelvar::Context& context) override { RegisterServices(context); }
     static void RegisterServices(Quenor::Kelvar::Context& context);
+
+private:
+    static void RegisterPlayServices(Quenor::Kelvar::Context& context);
+    static void RegisterProgressServices(Quenor::Kelvar::Context& context);
+    static void RegisterShellServices(Quenor::Kelvar::Context& context);
 };
 
 class ProjectContextMonoInstaller : public Quenor::Kelvar::MonoInstaller {
@@ -101,9 +106,9 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(BootstrapInstaller, "BootstrapInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(BootstrapMonoInstaller, "BootstrapMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(ProjectContextInstaller, "ProjectContextInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(ProjectContextMonoInstaller, "ProjectContextMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(GameplayMonoInstaller, "GameplayMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(AdminUtilityInstaller, "AdminUtilityInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(BootstrapInstaller);
+LEXORA_DECLARE_TYPE(BootstrapMonoInstaller);
+LEXORA_DECLARE_TYPE(ProjectContextInstaller);
+LEXORA_DECLARE_TYPE(ProjectContextMonoInstaller);
+LEXORA_DECLARE_TYPE(GameplayMonoInstaller);
+LEXORA_DECLARE_TYPE(AdminUtilityInstaller);

@@ -9,6 +9,7 @@
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::DateTime;
 using Quenor::Ostrel::Localization;
@@ -129,3 +130,6 @@ void CalendarController::OnDayClicked(DailyPuzzleCalendarBody& body, int day) {
     _focusedDate = DateTime(body.CalendarYear, body.CalendarMonth, day);
     if (_onFocusedDateChanged) _onFocusedDateChanged(_focusedDate);
 }
+
+// Type descriptions of CalendarController.h.
+LEXORA_TYPE(CalendarController, "CalendarController") {}

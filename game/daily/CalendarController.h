@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class DailyPuzzleCalendarBody;
 class DailyPuzzleService;
@@ -58,4 +58,4 @@ private:
     std::optional<int> _targetYear;
 };
 
-LEXORA_TYPE(CalendarController, "CalendarController") {}
+LEXORA_DECLARE_TYPE(CalendarController);

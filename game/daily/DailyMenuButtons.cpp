@@ -9,6 +9,7 @@
 #include "game/economy/CountDownText.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/menukit/DefaultFeatureButton.h"
+#include "engine/core/TypeRegistry.h"
 
 void DailyPuzzleIdleAnimator::StartIdleAnimation() {
     CleanupIdleAnimations();
@@ -117,3 +118,8 @@ void DailyQuestMenuButton::SetVisibilityLocked() {
 void DailyQuestMenuButton::PlayLockedClickAnimation() {
     if (defaultFeatureButton) defaultFeatureButton->PlayLockedClickAnimation();
 }
+
+// Type descriptions of DailyMenuButtons.h.
+LEXORA_TYPE(DailyPuzzleIdleAnimator, "DailyPuzzleIdleAnimator") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyPuzzleMenuButton, "DailyPuzzleMenuButton") { t.Base<MenuFeatureButton>(); }
+LEXORA_TYPE(DailyQuestMenuButton, "DailyQuestMenuButton") { t.Base<MenuFeatureButton>(); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/menukit/MenuFeatureButton.h"
 
@@ -88,6 +88,6 @@ private:
     bool _finished = false;
 };
 
-LEXORA_TYPE(DailyPuzzleIdleAnimator, "DailyPuzzleIdleAnimator") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(DailyPuzzleMenuButton, "DailyPuzzleMenuButton") { t.Base<MenuFeatureButton>(); }
-LEXORA_TYPE(DailyQuestMenuButton, "DailyQuestMenuButton") { t.Base<MenuFeatureButton>(); }
+LEXORA_DECLARE_TYPE(DailyPuzzleIdleAnimator);
+LEXORA_DECLARE_TYPE(DailyPuzzleMenuButton);
+LEXORA_DECLARE_TYPE(DailyQuestMenuButton);

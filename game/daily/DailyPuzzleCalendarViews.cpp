@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 void CalendarDayNumberView::SetDay(int day, CalendarDayType type) {
     DayNumber = day;
@@ -87,3 +88,9 @@ void MonthPage::SetMonthCompletedLayout(bool completed) {
         statueContainer->SetSizeDelta(_baseSize);
     }
 }
+
+// Type descriptions of DailyPuzzleCalendarViews.h.
+LEXORA_TYPE(CalendarDayNumberView, "CalendarDayNumberView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CalendarDayNameView, "CalendarDayNameView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyPuzzleCalendarBody, "DailyPuzzleCalendarBody") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(MonthPage, "MonthPage") { t.Base<Engine::Component>(); }

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -108,7 +108,7 @@ private:
     bool _completedLayout = false;
 };
 
-LEXORA_TYPE(CalendarDayNumberView, "CalendarDayNumberView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CalendarDayNameView, "CalendarDayNameView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(DailyPuzzleCalendarBody, "DailyPuzzleCalendarBody") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(MonthPage, "MonthPage") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CalendarDayNumberView);
+LEXORA_DECLARE_TYPE(CalendarDayNameView);
+LEXORA_DECLARE_TYPE(DailyPuzzleCalendarBody);
+LEXORA_DECLARE_TYPE(MonthPage);

@@ -16,6 +16,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -55,3 +56,10 @@ void DailyPuzzleInfoViewController::HandleTutorialSignal(DailyPuzzleInfoPopupSig
     if (!ShowInfo(SeenKey, signal.forceReplay)) return;
     if (!signal.titleKey.empty() && view->Title()) view->Title()->SetText(Localization::GetText(signal.titleKey));
 }
+
+// Type descriptions of DailyPuzzleInfo.h.
+LEXORA_TYPE(DailyPuzzleInfoView, "DailyPuzzleInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(DailyPuzzleInfoViewController, "DailyPuzzleInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+}
+LEXORA_TYPE(DailyPuzzleInfoViewFactory, "DailyPuzzleInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }

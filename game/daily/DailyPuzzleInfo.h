@@ -5,7 +5,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/ui/widgets/InfoView.h"
 #include "game/ui/widgets/SeenOnceInfoController.h"
 
@@ -38,8 +38,6 @@ public:
     using Quenor::Kelvar::ObjectFactory<DailyPuzzleInfoView>::Spawn;
 };
 
-LEXORA_TYPE(DailyPuzzleInfoView, "DailyPuzzleInfoView") { t.Base<InfoView>(); }
-LEXORA_TYPE(DailyPuzzleInfoViewController, "DailyPuzzleInfoViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
-}
-LEXORA_TYPE(DailyPuzzleInfoViewFactory, "DailyPuzzleInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
+LEXORA_DECLARE_TYPE(DailyPuzzleInfoView);
+LEXORA_DECLARE_TYPE(DailyPuzzleInfoViewController);
+LEXORA_DECLARE_TYPE(DailyPuzzleInfoViewFactory);

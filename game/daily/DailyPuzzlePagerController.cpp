@@ -16,6 +16,7 @@
 #include "game/museum/StatueView.h"
 #include "game/ui/scroll/QuenorScroll.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::DateTime;
 
@@ -168,3 +169,6 @@ void DailyPuzzlePagerController::Dispose() {
     _offsets.clear();
     _livePage = nullptr;
 }
+
+// Type descriptions of DailyPuzzlePagerController.h.
+LEXORA_TYPE(DailyPuzzlePagerController, "DailyPuzzlePagerController") {}

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class Camera;
@@ -63,4 +63,4 @@ private:
     int _settledListener = 0;
 };
 
-LEXORA_TYPE(DailyPuzzlePagerController, "DailyPuzzlePagerController") {}
+LEXORA_DECLARE_TYPE(DailyPuzzlePagerController);

@@ -40,6 +40,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/InfoBox.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;
@@ -467,4 +468,23 @@ void DailyPuzzlePanelViewController::Dismiss() {
     // The pages went with the view when it is gone already; their controllers only forget them then.
     if (wasOpen && Engine::IsAlive(_viewObject)) DisposeControllers(true);
     _alive.reset();
+}
+
+// Type descriptions of DailyPuzzlePanel.h.
+LEXORA_TYPE(DailyPuzzlePanelViewController, "DailyPuzzlePanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IDailyPuzzlePanelView>>();
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_calendarController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_statueController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_rewardController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_pagerController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxTinyPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(DailyPuzzlePanelViewFactory, "DailyPuzzlePanelViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IDailyPuzzlePanelView>>();
 }

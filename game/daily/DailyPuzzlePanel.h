@@ -13,7 +13,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
@@ -105,20 +105,5 @@ public:
     using Quenor::Kelvar::ObjectFactory<DailyPuzzlePanelView>::Spawn;
 };
 
-LEXORA_TYPE(DailyPuzzlePanelViewController, "DailyPuzzlePanelViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IDailyPuzzlePanelView>>();
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_calendarController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_statueController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_rewardController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_pagerController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_infoBoxTinyPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(DailyPuzzlePanelViewFactory, "DailyPuzzlePanelViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IDailyPuzzlePanelView>>();
-}
+LEXORA_DECLARE_TYPE(DailyPuzzlePanelViewController);
+LEXORA_DECLARE_TYPE(DailyPuzzlePanelViewFactory);

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class Camera;
@@ -102,5 +102,5 @@ private:
     Engine::DateTime _focusedDate;
 };
 
-LEXORA_TYPE(DailyPuzzlePlayButton, "DailyPuzzlePlayButton") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(DailyPuzzlePanelView, "DailyPuzzlePanelView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DailyPuzzlePlayButton);
+LEXORA_DECLARE_TYPE(DailyPuzzlePanelView);

@@ -19,6 +19,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/InfoBox.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::Localization;
 
@@ -208,3 +209,7 @@ BaseInfoBox* DailyPuzzleRewardController::OpenTooltipOf(DailyPuzzleRewardItemVie
     auto it = _createdInfoBoxes.find(item);
     return it == _createdInfoBoxes.end() ? nullptr : it->second;
 }
+
+// Type descriptions of DailyPuzzleRewardController.h.
+LEXORA_TYPE(DailyPuzzleRewardItemView, "DailyPuzzleRewardItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyPuzzleRewardController, "DailyPuzzleRewardController") {}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Engine {
@@ -87,5 +87,5 @@ private:
     std::map<DailyPuzzleRewardItemView*, BaseInfoBox*> _createdInfoBoxes;
 };
 
-LEXORA_TYPE(DailyPuzzleRewardItemView, "DailyPuzzleRewardItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(DailyPuzzleRewardController, "DailyPuzzleRewardController") {}
+LEXORA_DECLARE_TYPE(DailyPuzzleRewardItemView);
+LEXORA_DECLARE_TYPE(DailyPuzzleRewardController);

@@ -31,6 +31,7 @@
 #include "game/museum/HeritageService.h"
 #include "game/museum/StatueTemplates.h"
 #include "game/museum/StatueView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Quenor::Ostrel::JsonKind;
@@ -567,3 +568,25 @@ StatueRoomModel DailyPuzzleService::BuildStatueRoomModel(int focusMonth) const {
         }
     return model;
 }
+
+// Type descriptions of DailyPuzzleService.h.
+LEXORA_TYPE(MonthlyPuzzleProgressData, "MonthlyPuzzleProgressData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(year); LEXORA_FIELD(month); LEXORA_FIELD(completedDays); LEXORA_FIELD(claimedMilestoneRewards);
+    LEXORA_FIELD(rewardClaimed);
+}
+LEXORA_TYPE(DailyPuzzleData, "DailyPuzzleData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(combinationValue); LEXORA_FIELD(months); LEXORA_FIELD(unlockedStatueIds); LEXORA_FIELD(claimedMonthlyRewards);
+    LEXORA_FIELD(temporaryUnlockedDays);
+}
+LEXORA_TYPE(StatueData, "StatueData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(name); LEXORA_FIELD(sculptorName); LEXORA_FIELD(description); LEXORA_FIELD(date);
+    LEXORA_FIELD(location);
+}
+LEXORA_TYPE(StatueOrderData, "StatueOrderData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(order);
+}
+LEXORA_TYPE(DailyPuzzleService, "DailyPuzzleService") {}

@@ -15,7 +15,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class DailyPuzzleConfig;
@@ -166,23 +166,8 @@ private:
     std::map<std::string, StatueView*> _statuePrefabs;
 };
 
-LEXORA_TYPE(MonthlyPuzzleProgressData, "MonthlyPuzzleProgressData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(year); LEXORA_FIELD(month); LEXORA_FIELD(completedDays); LEXORA_FIELD(claimedMilestoneRewards);
-    LEXORA_FIELD(rewardClaimed);
-}
-LEXORA_TYPE(DailyPuzzleData, "DailyPuzzleData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(combinationValue); LEXORA_FIELD(months); LEXORA_FIELD(unlockedStatueIds); LEXORA_FIELD(claimedMonthlyRewards);
-    LEXORA_FIELD(temporaryUnlockedDays);
-}
-LEXORA_TYPE(StatueData, "StatueData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id); LEXORA_FIELD(name); LEXORA_FIELD(sculptorName); LEXORA_FIELD(description); LEXORA_FIELD(date);
-    LEXORA_FIELD(location);
-}
-LEXORA_TYPE(StatueOrderData, "StatueOrderData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id); LEXORA_FIELD(order);
-}
-LEXORA_TYPE(DailyPuzzleService, "DailyPuzzleService") {}
+LEXORA_DECLARE_TYPE(MonthlyPuzzleProgressData);
+LEXORA_DECLARE_TYPE(DailyPuzzleData);
+LEXORA_DECLARE_TYPE(StatueData);
+LEXORA_DECLARE_TYPE(StatueOrderData);
+LEXORA_DECLARE_TYPE(DailyPuzzleService);

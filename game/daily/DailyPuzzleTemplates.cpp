@@ -34,6 +34,7 @@
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;
@@ -371,3 +372,7 @@ Engine::Camera* DailyPuzzleTemplates::StatueStage(GameObject* parent, GameObject
     camera->SetEnabled(false);
     return camera;
 }
+
+// Type descriptions of DailyPuzzleTemplates.h.
+LEXORA_TYPE(DailyPuzzleInstaller, "DailyPuzzleInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(DailyPuzzleMonoInstaller, "DailyPuzzleMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

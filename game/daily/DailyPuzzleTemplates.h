@@ -6,7 +6,7 @@
 #include <string>
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class DailyPuzzleInfoView;
 class DailyPuzzlePanelView;
@@ -44,5 +44,5 @@ void ExtendContext(const std::string& name, ContextExtension extension);
 Engine::Camera* StatueStage(Engine::GameObject* parent, Engine::GameObject** stage);
 }  // namespace DailyPuzzleTemplates
 
-LEXORA_TYPE(DailyPuzzleInstaller, "DailyPuzzleInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(DailyPuzzleMonoInstaller, "DailyPuzzleMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(DailyPuzzleInstaller);
+LEXORA_DECLARE_TYPE(DailyPuzzleMonoInstaller);

@@ -37,6 +37,7 @@
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/RewardElement.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -497,3 +498,27 @@ void DailyQuestInfoViewController::Dismiss() {
 void DailyQuestInfoViewController::HandleInfoSignal(OpenDailyQuestInfoSignal& signal) {
     ShowInfo(SeenKey, signal.forceReplay);
 }
+
+// Type descriptions of DailyQuestPanel.h.
+LEXORA_TYPE(DailyQuestCompletedBadge, "DailyQuestCompletedBadge") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyQuestItemView, "DailyQuestItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(FinalRewardItemView, "FinalRewardItemView") { t.Base<DailyQuestItemView>(); }
+LEXORA_TYPE(DailyQuestTick, "DailyQuestTick") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyQuestTickPool, "DailyQuestTickPool") {}
+LEXORA_TYPE(DailyQuestPanelView, "DailyQuestPanelView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(DailyQuestPanelViewController, "DailyQuestPanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IDailyQuestPanelView>>();
+    LEXORA_FIELD(_dailyQuestService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_iconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyQuestTickPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_rewardElementPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(DailyQuestInfoView, "DailyQuestInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(DailyQuestInfoViewController, "DailyQuestInfoViewController") { t.Base<Quenor::Kelvar::ViewController<IInfoView>>(); }
+LEXORA_TYPE(DailyQuestPanelViewFactory, "DailyQuestPanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IDailyQuestPanelView>>(); }
+LEXORA_TYPE(DailyQuestInfoViewFactory, "DailyQuestInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }

@@ -15,7 +15,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/Tween.h"
 #include "game/achievements/GameCenterService.h"
@@ -277,25 +277,14 @@ public:
     using Quenor::Kelvar::ObjectFactory<DailyQuestInfoView>::Spawn;
 };
 
-LEXORA_TYPE(DailyQuestCompletedBadge, "DailyQuestCompletedBadge") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(DailyQuestItemView, "DailyQuestItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(FinalRewardItemView, "FinalRewardItemView") { t.Base<DailyQuestItemView>(); }
-LEXORA_TYPE(DailyQuestTick, "DailyQuestTick") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(DailyQuestTickPool, "DailyQuestTickPool") {}
-LEXORA_TYPE(DailyQuestPanelView, "DailyQuestPanelView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(DailyQuestPanelViewController, "DailyQuestPanelViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IDailyQuestPanelView>>();
-    LEXORA_FIELD(_dailyQuestService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_iconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyQuestTickPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_rewardElementPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(DailyQuestInfoView, "DailyQuestInfoView") { t.Base<InfoView>(); }
-LEXORA_TYPE(DailyQuestInfoViewController, "DailyQuestInfoViewController") { t.Base<Quenor::Kelvar::ViewController<IInfoView>>(); }
-LEXORA_TYPE(DailyQuestPanelViewFactory, "DailyQuestPanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IDailyQuestPanelView>>(); }
-LEXORA_TYPE(DailyQuestInfoViewFactory, "DailyQuestInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
+LEXORA_DECLARE_TYPE(DailyQuestCompletedBadge);
+LEXORA_DECLARE_TYPE(DailyQuestItemView);
+LEXORA_DECLARE_TYPE(FinalRewardItemView);
+LEXORA_DECLARE_TYPE(DailyQuestTick);
+LEXORA_DECLARE_TYPE(DailyQuestTickPool);
+LEXORA_DECLARE_TYPE(DailyQuestPanelView);
+LEXORA_DECLARE_TYPE(DailyQuestPanelViewController);
+LEXORA_DECLARE_TYPE(DailyQuestInfoView);
+LEXORA_DECLARE_TYPE(DailyQuestInfoViewController);
+LEXORA_DECLARE_TYPE(DailyQuestPanelViewFactory);
+LEXORA_DECLARE_TYPE(DailyQuestInfoViewFactory);

@@ -17,6 +17,7 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/museum/HeritageService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;
@@ -445,4 +446,29 @@ void DailyQuestService::TransitionToRound2() {
     }
     _currentQuestData->isFinalRewardClaimed = false;
     SaveQuestData();
+}
+
+// Type descriptions of DailyQuestService.h.
+LEXORA_TYPE(PendingRound2Entry, "PendingRound2Entry") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(questType); LEXORA_FIELD(amount);
+}
+LEXORA_TYPE(Quest, "Quest") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(type); LEXORA_FIELD(currentStep); LEXORA_FIELD(targetValues); LEXORA_FIELD(currentProgress);
+    LEXORA_FIELD(claimedSteps); LEXORA_FIELD(completedSteps); LEXORA_FIELD(wordLength); LEXORA_FIELD(isAllClaimed);
+    LEXORA_FIELD(isCompleted); LEXORA_FIELD(lastResetDate); LEXORA_FIELD(lastResetDateString); LEXORA_FIELD(rewardGiven);
+    LEXORA_FIELD(previousProgress); LEXORA_FIELD(previousStep); LEXORA_FIELD(hasUnshownProgress);
+    LEXORA_FIELD(unshownCompletedSteps); LEXORA_FIELD(unshownCompletedStepsString); LEXORA_FIELD(_lastShownProgress);
+    LEXORA_FIELD(_lastShownStep);
+}
+LEXORA_TYPE(DailyQuestData, "DailyQuestData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(quests); LEXORA_FIELD(isFinalRewardClaimed); LEXORA_FIELD(isBackUpFinalRewardActive);
+    LEXORA_FIELD(lastGeneratedDate); LEXORA_FIELD(seed); LEXORA_FIELD(currentRound); LEXORA_FIELD(pendingRound2Progress);
+}
+LEXORA_TYPE(DailyQuestService, "DailyQuestService") {
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -16,7 +16,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/core/signals/QuestType.h"
@@ -166,26 +166,7 @@ private:
     bool _sampleDay = false;
 };
 
-LEXORA_TYPE(PendingRound2Entry, "PendingRound2Entry") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(questType); LEXORA_FIELD(amount);
-}
-LEXORA_TYPE(Quest, "Quest") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(type); LEXORA_FIELD(currentStep); LEXORA_FIELD(targetValues); LEXORA_FIELD(currentProgress);
-    LEXORA_FIELD(claimedSteps); LEXORA_FIELD(completedSteps); LEXORA_FIELD(wordLength); LEXORA_FIELD(isAllClaimed);
-    LEXORA_FIELD(isCompleted); LEXORA_FIELD(lastResetDate); LEXORA_FIELD(lastResetDateString); LEXORA_FIELD(rewardGiven);
-    LEXORA_FIELD(previousProgress); LEXORA_FIELD(previousStep); LEXORA_FIELD(hasUnshownProgress);
-    LEXORA_FIELD(unshownCompletedSteps); LEXORA_FIELD(unshownCompletedStepsString); LEXORA_FIELD(_lastShownProgress);
-    LEXORA_FIELD(_lastShownStep);
-}
-LEXORA_TYPE(DailyQuestData, "DailyQuestData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(quests); LEXORA_FIELD(isFinalRewardClaimed); LEXORA_FIELD(isBackUpFinalRewardActive);
-    LEXORA_FIELD(lastGeneratedDate); LEXORA_FIELD(seed); LEXORA_FIELD(currentRound); LEXORA_FIELD(pendingRound2Progress);
-}
-LEXORA_TYPE(DailyQuestService, "DailyQuestService") {
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(PendingRound2Entry);
+LEXORA_DECLARE_TYPE(Quest);
+LEXORA_DECLARE_TYPE(DailyQuestData);
+LEXORA_DECLARE_TYPE(DailyQuestService);

@@ -25,6 +25,7 @@
 #include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/Palette.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;
@@ -280,3 +281,7 @@ void Register() {
 }
 
 }  // namespace DailyQuestTemplates
+
+// Type descriptions of DailyQuestTemplates.h.
+LEXORA_TYPE(DailyQuestInstaller, "DailyQuestInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(DailyQuestMonoInstaller, "DailyQuestMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

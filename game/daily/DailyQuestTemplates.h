@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class DailyQuestInfoView;
 class DailyQuestPanelView;
@@ -30,5 +30,5 @@ constexpr const char* Tick = "DailyQuest/DailyQuestTick";
 void Register();
 }  // namespace DailyQuestTemplates
 
-LEXORA_TYPE(DailyQuestInstaller, "DailyQuestInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(DailyQuestMonoInstaller, "DailyQuestMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(DailyQuestInstaller);
+LEXORA_DECLARE_TYPE(DailyQuestMonoInstaller);

@@ -21,6 +21,7 @@
 #include "game/ui/sdf/SceneCapturer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -182,3 +183,6 @@ void StatueController::Dispose() {
     if (StatueView* statue = ActiveStatueView()) Engine::DestroyImmediate(statue->GameObject());
     _activeStatueView.reset();
 }
+
+// Type descriptions of StatueController.h.
+LEXORA_TYPE(StatueController, "StatueController") {}

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Engine {
@@ -59,4 +59,4 @@ private:
     std::weak_ptr<MonthPage> _liveStatuePage;
 };
 
-LEXORA_TYPE(StatueController, "StatueController") {}
+LEXORA_DECLARE_TYPE(StatueController);

@@ -7,6 +7,7 @@
 #include "framework/core/Localization.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -93,3 +94,6 @@ void CountDownText::Step() {
 void CountDownText::Update() {
     if (_running && Engine::Time::RealtimeSinceStartup() >= _nextStepAt) Step();
 }
+
+// Type descriptions of CountDownText.h.
+LEXORA_TYPE(CountDownText, "CountDownText") { t.Base<Engine::Component>(); }

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/ui/animation/GameAnimator.h"
 
 class QuenorTMP;
@@ -58,4 +58,4 @@ private:
     int _durationTimeFormat = TIME_FORMAT_UNSET;
 };
 
-LEXORA_TYPE(CountDownText, "CountDownText") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CountDownText);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/economy/RewardHolder.h"
+#include "engine/core/TypeRegistry.h"
 
 std::vector<RewardHolder*> CurrencyClaimView::GetRewardHolders(int count) const {
     if (count == 1) return {rewardHolderSingle};
@@ -41,4 +42,11 @@ bool CurrencyClaimView::InitializeRewards(const std::vector<std::shared_ptr<Rewa
         }
     }
     return true;
+}
+
+// Type descriptions of CurrencyClaimView.h.
+LEXORA_TYPE(ICurrencyClaimView, "ICurrencyClaimView") { t.NoFactory(); }
+LEXORA_TYPE(CurrencyClaimView, "CurrencyClaimView") { t.Base<Engine::Component>().Interface<ICurrencyClaimView>(); }
+LEXORA_TYPE(CurrencyClaimViewFactory, "CurrencyClaimViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICurrencyClaimView>>();
 }

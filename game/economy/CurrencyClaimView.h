@@ -8,7 +8,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/RewardInfo.h"
 
@@ -74,8 +74,6 @@ public:
     using Quenor::Kelvar::ObjectFactory<CurrencyClaimView>::Spawn;
 };
 
-LEXORA_TYPE(ICurrencyClaimView, "ICurrencyClaimView") { t.NoFactory(); }
-LEXORA_TYPE(CurrencyClaimView, "CurrencyClaimView") { t.Base<Engine::Component>().Interface<ICurrencyClaimView>(); }
-LEXORA_TYPE(CurrencyClaimViewFactory, "CurrencyClaimViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<ICurrencyClaimView>>();
-}
+LEXORA_DECLARE_TYPE(ICurrencyClaimView);
+LEXORA_DECLARE_TYPE(CurrencyClaimView);
+LEXORA_DECLARE_TYPE(CurrencyClaimViewFactory);

@@ -12,6 +12,7 @@
 #include "game/economy/RewardHolder.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -210,3 +211,14 @@ void CurrencyClaimInstaller::Install(K::Context& context) {
 void CurrencyClaimMonoInstaller::Install(K::Context& context) {
     context.RegisterFactory<CurrencyClaimViewFactory>(_currencyClaimView).To<K::IViewSource<ICurrencyClaimView>>();
 }
+
+// Type descriptions of CurrencyClaimViewController.h.
+LEXORA_TYPE(CurrencyClaimViewController, "CurrencyClaimViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICurrencyClaimView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(CurrencyClaimInstaller, "CurrencyClaimInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(CurrencyClaimMonoInstaller, "CurrencyClaimMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -10,7 +10,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -90,12 +90,6 @@ void Register();
 RewardHolder* BuildRewardHolder(const char* name, Engine::GameObject* parent, Engine::Vector2 centre, float iconSize);
 }  // namespace CurrencyClaimTemplates
 
-LEXORA_TYPE(CurrencyClaimViewController, "CurrencyClaimViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ICurrencyClaimView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(CurrencyClaimInstaller, "CurrencyClaimInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(CurrencyClaimMonoInstaller, "CurrencyClaimMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(CurrencyClaimViewController);
+LEXORA_DECLARE_TYPE(CurrencyClaimInstaller);
+LEXORA_DECLARE_TYPE(CurrencyClaimMonoInstaller);

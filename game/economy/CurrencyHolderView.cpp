@@ -6,6 +6,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -56,3 +57,7 @@ void CurrencyHolderView::SetCurrencyAmount(int amount) {
     }
     if (resizer) resizer->Apply();
 }
+
+// Type descriptions of CurrencyHolderView.h.
+LEXORA_TYPE(CurrencyHolderResizer, "CurrencyHolderResizer") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CurrencyHolderView, "CurrencyHolderView") { t.Base<Engine::Component>(); }

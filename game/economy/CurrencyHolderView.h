@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
 namespace Engine {
@@ -65,5 +65,5 @@ private:
     int _layoutRebuilds = 0;
 };
 
-LEXORA_TYPE(CurrencyHolderResizer, "CurrencyHolderResizer") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CurrencyHolderView, "CurrencyHolderView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CurrencyHolderResizer);
+LEXORA_DECLARE_TYPE(CurrencyHolderView);

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/core/SettingsAsset.h"
 #include "game/economy/CurrencyInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<Engine::Sprite> CurrencyIcon::Icon() const { return icon.empty() ? nullptr : Engine::Sprites::Get(icon); }
 
@@ -58,3 +59,25 @@ std::shared_ptr<CurrencyIcon> CurrencyIconInfos::GetCurrencyIcon(const CurrencyI
 
 std::shared_ptr<CurrencyIcon> CurrencyIconInfos::GetCoinIcon(int amount) const { return coinIcon ? coinIcon->GetIcon(amount) : nullptr; }
 std::shared_ptr<CurrencyIcon> CurrencyIconInfos::GetRubyIcon(int amount) const { return rubyIcon ? rubyIcon->GetIcon(amount) : nullptr; }
+
+// Type descriptions of CurrencyIconInfos.h.
+LEXORA_TYPE(CurrencyIcon, "CurrencyIcon") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(icon);
+    LEXORA_FIELD(shineIcon);
+}
+LEXORA_TYPE(CurrencyThreshold, "CurrencyThreshold") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(icon);
+    LEXORA_FIELD(minThreshold);
+}
+LEXORA_TYPE(VariableAmountCurrency, "VariableAmountCurrency") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(_thresholds);
+}
+LEXORA_TYPE(CurrencyIconInfos, "CurrencyIconInfos") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(coinIcon);
+    LEXORA_FIELD(rubyIcon);
+    LEXORA_FIELD(hintIcon);
+}

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Engine {
@@ -61,23 +61,7 @@ public:
     std::shared_ptr<CurrencyIcon> GetHintIcon() const { return hintIcon; }
 };
 
-LEXORA_TYPE(CurrencyIcon, "CurrencyIcon") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(icon);
-    LEXORA_FIELD(shineIcon);
-}
-LEXORA_TYPE(CurrencyThreshold, "CurrencyThreshold") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(icon);
-    LEXORA_FIELD(minThreshold);
-}
-LEXORA_TYPE(VariableAmountCurrency, "VariableAmountCurrency") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_thresholds);
-}
-LEXORA_TYPE(CurrencyIconInfos, "CurrencyIconInfos") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(coinIcon);
-    LEXORA_FIELD(rubyIcon);
-    LEXORA_FIELD(hintIcon);
-}
+LEXORA_DECLARE_TYPE(CurrencyIcon);
+LEXORA_DECLARE_TYPE(CurrencyThreshold);
+LEXORA_DECLARE_TYPE(VariableAmountCurrency);
+LEXORA_DECLARE_TYPE(CurrencyIconInfos);

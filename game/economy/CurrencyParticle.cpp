@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 void CurrencyParticle::SetSprite(float t) {
     if (rotationSprites.empty()) return;
@@ -19,3 +20,6 @@ void CurrencyParticle::SetSpriteByIndex(int index) {
 }
 
 Engine::RectTransform* CurrencyParticle::RectTransform() const { return Engine::RectTransform::Of(GameObject()); }
+
+// Type descriptions of CurrencyParticle.h.
+LEXORA_TYPE(CurrencyParticle, "CurrencyParticle") { t.Base<Engine::Component>(); }

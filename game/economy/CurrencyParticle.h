@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class Image;
@@ -24,4 +24,4 @@ public:
     Engine::RectTransform* RectTransform() const;
 };
 
-LEXORA_TYPE(CurrencyParticle, "CurrencyParticle") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CurrencyParticle);

@@ -19,6 +19,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/core/language/Cultures.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -161,3 +162,22 @@ void PlayerInventory::PayMissingProgressiveMissionRewards() {
         PersistentDataService::SetInt(m.key, 0);
     }
 }
+
+// Type descriptions of PlayerInventory.h.
+LEXORA_TYPE(Coin, "Coin") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Ruby, "Ruby") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Hint, "Hint") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(Star, "Star") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(PaintingItem, "PaintingItem") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(TotalPaintPoint, "TotalPaintPoint") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(DailyQuestTaskItem, "DailyQuestTaskItem") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
+LEXORA_TYPE(PlayerProfile, "PlayerProfile") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(ID);
+    LEXORA_FIELD(Name);
+    LEXORA_FIELD(AvatarIndex);
+    LEXORA_FIELD(FirstOpenDate);
+    LEXORA_FIELD(isEditedUsername);
+    LEXORA_FIELD(isEditedAvatar);
+}
+LEXORA_TYPE(PlayerInventory, "PlayerInventory") {}

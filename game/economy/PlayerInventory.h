@@ -101,20 +101,12 @@ private:
     std::map<const Engine::TypeInfo*, int> _animationValues;
 };
 
-LEXORA_TYPE(Coin, "Coin") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
-LEXORA_TYPE(Ruby, "Ruby") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
-LEXORA_TYPE(Hint, "Hint") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
-LEXORA_TYPE(Star, "Star") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
-LEXORA_TYPE(PaintingItem, "PaintingItem") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
-LEXORA_TYPE(TotalPaintPoint, "TotalPaintPoint") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
-LEXORA_TYPE(DailyQuestTaskItem, "DailyQuestTaskItem") { t.Base<Quenor::Kelvar::ConsumableItem>(); }
-LEXORA_TYPE(PlayerProfile, "PlayerProfile") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(ID);
-    LEXORA_FIELD(Name);
-    LEXORA_FIELD(AvatarIndex);
-    LEXORA_FIELD(FirstOpenDate);
-    LEXORA_FIELD(isEditedUsername);
-    LEXORA_FIELD(isEditedAvatar);
-}
-LEXORA_TYPE(PlayerInventory, "PlayerInventory") {}
+LEXORA_DECLARE_TYPE(Coin);
+LEXORA_DECLARE_TYPE(Ruby);
+LEXORA_DECLARE_TYPE(Hint);
+LEXORA_DECLARE_TYPE(Star);
+LEXORA_DECLARE_TYPE(PaintingItem);
+LEXORA_DECLARE_TYPE(TotalPaintPoint);
+LEXORA_DECLARE_TYPE(DailyQuestTaskItem);
+LEXORA_DECLARE_TYPE(PlayerProfile);
+LEXORA_DECLARE_TYPE(PlayerInventory);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "architecture/Inventory.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class PlayerTransferInventory : public Quenor::Kelvar::TemporaryInventory {};
 
-LEXORA_TYPE(PlayerTransferInventory, "PlayerTransferInventory") {}
+LEXORA_DECLARE_TYPE(PlayerTransferInventory);

@@ -11,6 +11,7 @@
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Engine::Sequence;
@@ -85,3 +86,7 @@ Sequence RewardHolder::GetRewardAppearAnimation(std::function<void()> shineSound
 Engine::Tween RewardHolder::GetRewardLoopingAnimation() {
     return Engine::DOScale(*GameObject(), 1.05f, 1.5f).SetEase(Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo).SetLink(GameObject());
 }
+
+// Type descriptions of RewardHolder.h.
+LEXORA_TYPE(Shine, "Shine") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(RewardHolder, "RewardHolder") { t.Base<Engine::Component>(); }

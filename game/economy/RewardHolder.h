@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/RewardInfo.h"
 
@@ -57,5 +57,5 @@ private:
     std::shared_ptr<RewardCurrencyHolderInfo> _rewardCurrencyHolderInfo;
 };
 
-LEXORA_TYPE(Shine, "Shine") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(RewardHolder, "RewardHolder") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Shine);
+LEXORA_DECLARE_TYPE(RewardHolder);

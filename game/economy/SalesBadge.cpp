@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 void SalesBadge::SetActive(bool value) { (BadgeObj ? BadgeObj : GameObject())->SetActive(value); }
 
@@ -13,3 +14,6 @@ void SalesBadge::Write(const char* key) {
 void SalesBadge::SetSalesText() { Write("Sale"); }
 void SalesBadge::SetNewText() { Write("New"); }
 void SalesBadge::SetNewPaintingText() { Write("NewPainting"); }
+
+// Type descriptions of SalesBadge.h.
+LEXORA_TYPE(SalesBadge, "SalesBadge") { t.Base<Engine::Component>(); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -28,4 +28,4 @@ private:
     void Write(const char* key);
 };
 
-LEXORA_TYPE(SalesBadge, "SalesBadge") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SalesBadge);

@@ -10,6 +10,7 @@
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/economy/PlayerInventory.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::IAPAttemptResult;
 using Quenor::Ostrel::ProductType;
@@ -93,4 +94,9 @@ QuenorProduct::TransactionCallback ShopService::GrantOutsideAttempt(Rewards rewa
         }
         RecordGranted(transaction.TransactionId);
     };
+}
+
+// Type descriptions of ShopService.h.
+LEXORA_TYPE(ShopService, "ShopService") {
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

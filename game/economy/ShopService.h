@@ -12,7 +12,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/purchases/PurchaseTypes.h"
 #include "game/economy/PlayerInventory.h"
 
@@ -53,6 +53,4 @@ private:
     std::shared_ptr<PlayerInventory> _playerInventory;
 };
 
-LEXORA_TYPE(ShopService, "ShopService") {
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ShopService);

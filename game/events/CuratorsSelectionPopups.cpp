@@ -28,6 +28,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -241,4 +242,24 @@ void CuratorsSelectionTutorialViewController::Closed() {
     closed->popupId = CuratorsSelectionService::TutorialPopupId;
     ContextExtensions::SendEvent(this, closed);
     ContextExtensions::SendEvent(this, std::make_shared<OpenCuratorsSelectionScreenSignal>());
+}
+
+// Type descriptions of CuratorsSelectionPopups.h.
+LEXORA_TYPE(CuratorsSelectionPaintingInfoView, "CuratorsSelectionPaintingInfoView") { t.Base<BasePopup>(); }
+LEXORA_TYPE(CuratorsSelectionPaintingInfoViewController, "CuratorsSelectionPaintingInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICuratorsSelectionPaintingInfoView>>();
+    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(CuratorsSelectionPaintingInfoViewFactory, "CuratorsSelectionPaintingInfoViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICuratorsSelectionPaintingInfoView>>();
+}
+LEXORA_TYPE(CuratorsSelectionTutorialView, "CuratorsSelectionTutorialView") { t.Base<InfoView>(); }
+LEXORA_TYPE(CuratorsSelectionTutorialViewController, "CuratorsSelectionTutorialViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(CuratorsSelectionTutorialViewFactory, "CuratorsSelectionTutorialViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>();
 }

@@ -11,7 +11,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/events/CuratorsSelectionService.h"
@@ -137,21 +137,9 @@ public:
     using Quenor::Kelvar::ObjectFactory<CuratorsSelectionTutorialView>::Spawn;
 };
 
-LEXORA_TYPE(CuratorsSelectionPaintingInfoView, "CuratorsSelectionPaintingInfoView") { t.Base<BasePopup>(); }
-LEXORA_TYPE(CuratorsSelectionPaintingInfoViewController, "CuratorsSelectionPaintingInfoViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ICuratorsSelectionPaintingInfoView>>();
-    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(CuratorsSelectionPaintingInfoViewFactory, "CuratorsSelectionPaintingInfoViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<ICuratorsSelectionPaintingInfoView>>();
-}
-LEXORA_TYPE(CuratorsSelectionTutorialView, "CuratorsSelectionTutorialView") { t.Base<InfoView>(); }
-LEXORA_TYPE(CuratorsSelectionTutorialViewController, "CuratorsSelectionTutorialViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
-    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(CuratorsSelectionTutorialViewFactory, "CuratorsSelectionTutorialViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>();
-}
+LEXORA_DECLARE_TYPE(CuratorsSelectionPaintingInfoView);
+LEXORA_DECLARE_TYPE(CuratorsSelectionPaintingInfoViewController);
+LEXORA_DECLARE_TYPE(CuratorsSelectionPaintingInfoViewFactory);
+LEXORA_DECLARE_TYPE(CuratorsSelectionTutorialView);
+LEXORA_DECLARE_TYPE(CuratorsSelectionTutorialViewController);
+LEXORA_DECLARE_TYPE(CuratorsSelectionTutorialViewFactory);

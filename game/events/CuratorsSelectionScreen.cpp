@@ -35,6 +35,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;
@@ -580,4 +581,19 @@ void CuratorsSelectionScreenViewController::OnPreviewCloseClicked() {
     if (!v) return;
     v->CleanupCapturedImage();
     SetShareModeUI(false);
+}
+
+// Type descriptions of CuratorsSelectionScreen.h.
+LEXORA_TYPE(MilestoneSlotView, "MilestoneSlotView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CuratorsSelectionRoomPainting, "CuratorsSelectionRoomPainting") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(PaintingSlotView, "PaintingSlotView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CuratorSelectionScreenTooltip, "CuratorSelectionScreenTooltip") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CuratorsSelectionScreenView, "CuratorsSelectionScreenView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CuratorsSelectionScreenViewController, "CuratorsSelectionScreenViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICuratorsSelectionScreenView>>();
+    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(CuratorsSelectionScreenViewFactory, "CuratorsSelectionScreenViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICuratorsSelectionScreenView>>();
 }

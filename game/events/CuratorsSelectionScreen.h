@@ -17,7 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/events/CuratorsSelectionService.h"
@@ -275,16 +275,10 @@ public:
     using Quenor::Kelvar::ObjectFactory<CuratorsSelectionScreenView>::Spawn;
 };
 
-LEXORA_TYPE(MilestoneSlotView, "MilestoneSlotView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CuratorsSelectionRoomPainting, "CuratorsSelectionRoomPainting") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(PaintingSlotView, "PaintingSlotView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CuratorSelectionScreenTooltip, "CuratorSelectionScreenTooltip") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CuratorsSelectionScreenView, "CuratorsSelectionScreenView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CuratorsSelectionScreenViewController, "CuratorsSelectionScreenViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ICuratorsSelectionScreenView>>();
-    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(CuratorsSelectionScreenViewFactory, "CuratorsSelectionScreenViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<ICuratorsSelectionScreenView>>();
-}
+LEXORA_DECLARE_TYPE(MilestoneSlotView);
+LEXORA_DECLARE_TYPE(CuratorsSelectionRoomPainting);
+LEXORA_DECLARE_TYPE(PaintingSlotView);
+LEXORA_DECLARE_TYPE(CuratorSelectionScreenTooltip);
+LEXORA_DECLARE_TYPE(CuratorsSelectionScreenView);
+LEXORA_DECLARE_TYPE(CuratorsSelectionScreenViewController);
+LEXORA_DECLARE_TYPE(CuratorsSelectionScreenViewFactory);

@@ -21,6 +21,7 @@
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/PlayerMetaProgressService.h"
 #include "game/museum/HeritageService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;
@@ -468,3 +469,18 @@ std::shared_ptr<PatternInfo> CuratorsSelectionService::GetPaintingPattern(const 
     auto asset = CuratorsAssetOf(this, entry.movementIndex);
     return asset ? asset->Pattern() : nullptr;
 }
+
+// Type descriptions of CuratorsSelectionService.h.
+LEXORA_TYPE(CuratorsSelectionPaintingEntry, "CuratorsSelectionPaintingEntry") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(movementIndex); LEXORA_FIELD(roomIndex); LEXORA_FIELD(paintingIndex); LEXORA_FIELD(paintingId);
+}
+LEXORA_TYPE(CuratorsSelectionData, "CuratorsSelectionData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(currentSelectionStartDate); LEXORA_FIELD(target); LEXORA_FIELD(milestone1CoinReward);
+    LEXORA_FIELD(milestone2CoinReward); LEXORA_FIELD(completionRubyReward); LEXORA_FIELD(completionHintReward);
+    LEXORA_FIELD(completedPaintings); LEXORA_FIELD(unlockedMilestones); LEXORA_FIELD(claimedMilestones);
+    LEXORA_FIELD(hasTutorialShown); LEXORA_FIELD(totalSelectionsCompleted); LEXORA_FIELD(hasSeenThisWeek);
+    LEXORA_FIELD(completionDate); LEXORA_FIELD(lastSeenPaintingCount);
+}
+LEXORA_TYPE(CuratorsSelectionService, "CuratorsSelectionService") {}

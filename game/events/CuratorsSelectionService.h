@@ -11,7 +11,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class CuratorsSelectionConfig;
@@ -138,16 +138,6 @@ private:
     bool _sampleWeek = false;
 };
 
-LEXORA_TYPE(CuratorsSelectionPaintingEntry, "CuratorsSelectionPaintingEntry") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(movementIndex); LEXORA_FIELD(roomIndex); LEXORA_FIELD(paintingIndex); LEXORA_FIELD(paintingId);
-}
-LEXORA_TYPE(CuratorsSelectionData, "CuratorsSelectionData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(currentSelectionStartDate); LEXORA_FIELD(target); LEXORA_FIELD(milestone1CoinReward);
-    LEXORA_FIELD(milestone2CoinReward); LEXORA_FIELD(completionRubyReward); LEXORA_FIELD(completionHintReward);
-    LEXORA_FIELD(completedPaintings); LEXORA_FIELD(unlockedMilestones); LEXORA_FIELD(claimedMilestones);
-    LEXORA_FIELD(hasTutorialShown); LEXORA_FIELD(totalSelectionsCompleted); LEXORA_FIELD(hasSeenThisWeek);
-    LEXORA_FIELD(completionDate); LEXORA_FIELD(lastSeenPaintingCount);
-}
-LEXORA_TYPE(CuratorsSelectionService, "CuratorsSelectionService") {}
+LEXORA_DECLARE_TYPE(CuratorsSelectionPaintingEntry);
+LEXORA_DECLARE_TYPE(CuratorsSelectionData);
+LEXORA_DECLARE_TYPE(CuratorsSelectionService);

@@ -30,6 +30,7 @@
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/OverlayContext.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;
@@ -329,3 +330,7 @@ void Register() {
 }
 
 }  // namespace CuratorsSelectionTemplates
+
+// Type descriptions of CuratorsSelectionTemplates.h.
+LEXORA_TYPE(CuratorsSelectionInstaller, "CuratorsSelectionInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(CuratorsSelectionMonoInstaller, "CuratorsSelectionMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class CuratorsSelectionScreenView;
 class CuratorsSelectionPaintingInfoView;
@@ -30,5 +30,5 @@ constexpr const char* TutorialView = "CuratorsSelection/CuratorsSelectionTutoria
 void Register();
 }  // namespace CuratorsSelectionTemplates
 
-LEXORA_TYPE(CuratorsSelectionInstaller, "CuratorsSelectionInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(CuratorsSelectionMonoInstaller, "CuratorsSelectionMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(CuratorsSelectionInstaller);
+LEXORA_DECLARE_TYPE(CuratorsSelectionMonoInstaller);

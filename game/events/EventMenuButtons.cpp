@@ -14,6 +14,7 @@
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/menukit/DefaultFeatureButton.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 void Badge(NotifBadge* badge, bool active) {
@@ -111,3 +112,7 @@ void CuratorsSelectionMenuButton::OnDestroy() {
     StopIdle();
     MenuFeatureButton::OnDestroy();
 }
+
+// Type descriptions of EventMenuButtons.h.
+LEXORA_TYPE(MissionCenterMenuButton, "MissionCenterMenuButton") { t.Base<MenuFeatureButton>(); }
+LEXORA_TYPE(CuratorsSelectionMenuButton, "CuratorsSelectionMenuButton") { t.Base<MenuFeatureButton>(); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menukit/MenuFeatureButton.h"
 
 class AnimatableSprite;
@@ -71,5 +71,5 @@ private:
     std::unique_ptr<Engine::Sequence> _idleAnimation;
 };
 
-LEXORA_TYPE(MissionCenterMenuButton, "MissionCenterMenuButton") { t.Base<MenuFeatureButton>(); }
-LEXORA_TYPE(CuratorsSelectionMenuButton, "CuratorsSelectionMenuButton") { t.Base<MenuFeatureButton>(); }
+LEXORA_DECLARE_TYPE(MissionCenterMenuButton);
+LEXORA_DECLARE_TYPE(CuratorsSelectionMenuButton);

@@ -20,6 +20,7 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/RewardElement.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector3;
 
@@ -309,3 +310,6 @@ void ProgressiveMissionClaimAnimator::OnKilled() {
     for (int i = _currentClaimedStepIndex + 1; i < static_cast<int>(Steps.size()); ++i)
         if (Steps[i].OnKill) Steps[i].OnKill();
 }
+
+// Type descriptions of MenuProgressiveMissionButton.h.
+LEXORA_TYPE(MenuProgressiveMissionButton, "MenuProgressiveMissionButton") { t.Base<MenuFeatureButton>(); }

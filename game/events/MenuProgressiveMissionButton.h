@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/CurrencyInfo.h"
 #include "game/menukit/FeatureButtonUtility.h"
@@ -127,4 +127,4 @@ private:
     bool _mainCompleted = false;
 };
 
-LEXORA_TYPE(MenuProgressiveMissionButton, "MenuProgressiveMissionButton") { t.Base<MenuFeatureButton>(); }
+LEXORA_DECLARE_TYPE(MenuProgressiveMissionButton);

@@ -15,6 +15,7 @@
 #include "game/events/MissionCenterPanel.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -71,3 +72,10 @@ void MissionCenterMonoInstaller::Install(K::Context& context) {
         .To<K::IViewSource<IMissionCenterVisitorMuseumView>>();
     context.RegisterFactory<MissionCenterInfoViewFactory>(_missionCenterInfoView).To<K::IViewSource<IInfoView>>();
 }
+
+// Type descriptions of MissionCenterInfo.h.
+LEXORA_TYPE(MissionCenterInfoView, "MissionCenterInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(MissionCenterInfoViewController, "MissionCenterInfoViewController") { t.Base<Quenor::Kelvar::ViewController<IInfoView>>(); }
+LEXORA_TYPE(MissionCenterInfoViewFactory, "MissionCenterInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
+LEXORA_TYPE(MissionCenterInstaller, "MissionCenterInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MissionCenterMonoInstaller, "MissionCenterMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

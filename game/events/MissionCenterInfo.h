@@ -6,7 +6,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/ui/widgets/InfoView.h"
 #include "game/ui/widgets/SeenOnceInfoController.h"
 
@@ -57,8 +57,8 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(MissionCenterInfoView, "MissionCenterInfoView") { t.Base<InfoView>(); }
-LEXORA_TYPE(MissionCenterInfoViewController, "MissionCenterInfoViewController") { t.Base<Quenor::Kelvar::ViewController<IInfoView>>(); }
-LEXORA_TYPE(MissionCenterInfoViewFactory, "MissionCenterInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
-LEXORA_TYPE(MissionCenterInstaller, "MissionCenterInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(MissionCenterMonoInstaller, "MissionCenterMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(MissionCenterInfoView);
+LEXORA_DECLARE_TYPE(MissionCenterInfoViewController);
+LEXORA_DECLARE_TYPE(MissionCenterInfoViewFactory);
+LEXORA_DECLARE_TYPE(MissionCenterInstaller);
+LEXORA_DECLARE_TYPE(MissionCenterMonoInstaller);

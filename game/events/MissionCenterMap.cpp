@@ -15,6 +15,7 @@
 #include "game/ui/sdf/UISplineRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -296,3 +297,13 @@ bool MissionItemView::ShowsCompleted() const { return completedContentCanvasGrou
 bool MissionItemView::ShowsClaimable() const {
     return !ShowsCompleted() && claimContentCanvasGroup && claimContentCanvasGroup->GameObject()->ActiveSelf();
 }
+
+// Type descriptions of MissionCenterMap.h.
+LEXORA_TYPE(MissionCenterSlot, "MissionCenterSlot") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(MissionMapView, "MissionMapView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(MissionCenterMilestoneItemView, "MissionCenterMilestoneItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IMissionIcon, "IMissionIcon") { t.NoFactory(); }
+LEXORA_TYPE(ISpriteMissionIcon, "ISpriteMissionIcon") { t.NoFactory(); }
+LEXORA_TYPE(SingleLetterTileView, "SingleLetterTileView") { t.Base<Engine::Component>().Interface<IMissionIcon>(); }
+LEXORA_TYPE(SpriteMissionIcon, "SpriteMissionIcon") { t.Base<Engine::Component>().Interface<IMissionIcon>().Interface<ISpriteMissionIcon>(); }
+LEXORA_TYPE(MissionItemView, "MissionItemView") { t.Base<Engine::Component>(); }

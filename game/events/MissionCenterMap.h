@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/Tween.h"
 #include "game/events/MissionMapCatalog.h"
@@ -166,11 +166,11 @@ public:
     bool ShowsClaimable() const;
 };
 
-LEXORA_TYPE(MissionCenterSlot, "MissionCenterSlot") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(MissionMapView, "MissionMapView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(MissionCenterMilestoneItemView, "MissionCenterMilestoneItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IMissionIcon, "IMissionIcon") { t.NoFactory(); }
-LEXORA_TYPE(ISpriteMissionIcon, "ISpriteMissionIcon") { t.NoFactory(); }
-LEXORA_TYPE(SingleLetterTileView, "SingleLetterTileView") { t.Base<Engine::Component>().Interface<IMissionIcon>(); }
-LEXORA_TYPE(SpriteMissionIcon, "SpriteMissionIcon") { t.Base<Engine::Component>().Interface<IMissionIcon>().Interface<ISpriteMissionIcon>(); }
-LEXORA_TYPE(MissionItemView, "MissionItemView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(MissionCenterSlot);
+LEXORA_DECLARE_TYPE(MissionMapView);
+LEXORA_DECLARE_TYPE(MissionCenterMilestoneItemView);
+LEXORA_DECLARE_TYPE(IMissionIcon);
+LEXORA_DECLARE_TYPE(ISpriteMissionIcon);
+LEXORA_DECLARE_TYPE(SingleLetterTileView);
+LEXORA_DECLARE_TYPE(SpriteMissionIcon);
+LEXORA_DECLARE_TYPE(MissionItemView);

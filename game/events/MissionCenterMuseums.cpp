@@ -37,6 +37,7 @@
 #include "game/museum/StatueView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -551,4 +552,34 @@ IMissionCenterVisitorMuseumView* MissionCenterVisitorMuseumViewFactory::Spawn(En
 
 void MissionCenterVisitorMuseumViewFactory::Despawn(IMissionCenterVisitorMuseumView* view) {
     if (auto* v = dynamic_cast<MissionCenterVisitorMuseumView*>(view)) Engine::Destroy(v->GameObject());
+}
+
+// Type descriptions of MissionCenterMuseums.h.
+LEXORA_TYPE(MissionCenterMuseumAnimator, "MissionCenterMuseumAnimator") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IMissionCenterMuseumPreviewView, "IMissionCenterMuseumPreviewView") { t.NoFactory(); }
+LEXORA_TYPE(MissionCenterMuseumPreviewView, "MissionCenterMuseumPreviewView") {
+    t.Base<BasePopup>().Interface<IMissionCenterMuseumPreviewView>();
+}
+LEXORA_TYPE(MissionCenterMuseumPreviewViewController, "MissionCenterMuseumPreviewViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IMissionCenterMuseumPreviewView>>();
+    LEXORA_FIELD(_missionCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(IMissionCenterVisitorMuseumView, "IMissionCenterVisitorMuseumView") { t.NoFactory(); }
+LEXORA_TYPE(MissionCenterVisitorMuseumView, "MissionCenterVisitorMuseumView") {
+    t.Base<BasePopup>().Interface<IMissionCenterVisitorMuseumView>();
+}
+LEXORA_TYPE(MissionCenterVisitorMuseumViewController, "MissionCenterVisitorMuseumViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IMissionCenterVisitorMuseumView>>();
+    LEXORA_FIELD(_missionCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(MissionCenterMuseumPreviewViewFactory, "MissionCenterMuseumPreviewViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IMissionCenterMuseumPreviewView>>();
+}
+LEXORA_TYPE(MissionCenterVisitorMuseumViewFactory, "MissionCenterVisitorMuseumViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IMissionCenterVisitorMuseumView>>();
 }

@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
@@ -283,31 +283,12 @@ public:
     using Quenor::Kelvar::ObjectFactory<MissionCenterVisitorMuseumView>::Spawn;
 };
 
-LEXORA_TYPE(MissionCenterMuseumAnimator, "MissionCenterMuseumAnimator") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IMissionCenterMuseumPreviewView, "IMissionCenterMuseumPreviewView") { t.NoFactory(); }
-LEXORA_TYPE(MissionCenterMuseumPreviewView, "MissionCenterMuseumPreviewView") {
-    t.Base<BasePopup>().Interface<IMissionCenterMuseumPreviewView>();
-}
-LEXORA_TYPE(MissionCenterMuseumPreviewViewController, "MissionCenterMuseumPreviewViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IMissionCenterMuseumPreviewView>>();
-    LEXORA_FIELD(_missionCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(IMissionCenterVisitorMuseumView, "IMissionCenterVisitorMuseumView") { t.NoFactory(); }
-LEXORA_TYPE(MissionCenterVisitorMuseumView, "MissionCenterVisitorMuseumView") {
-    t.Base<BasePopup>().Interface<IMissionCenterVisitorMuseumView>();
-}
-LEXORA_TYPE(MissionCenterVisitorMuseumViewController, "MissionCenterVisitorMuseumViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IMissionCenterVisitorMuseumView>>();
-    LEXORA_FIELD(_missionCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(MissionCenterMuseumPreviewViewFactory, "MissionCenterMuseumPreviewViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IMissionCenterMuseumPreviewView>>();
-}
-LEXORA_TYPE(MissionCenterVisitorMuseumViewFactory, "MissionCenterVisitorMuseumViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IMissionCenterVisitorMuseumView>>();
-}
+LEXORA_DECLARE_TYPE(MissionCenterMuseumAnimator);
+LEXORA_DECLARE_TYPE(IMissionCenterMuseumPreviewView);
+LEXORA_DECLARE_TYPE(MissionCenterMuseumPreviewView);
+LEXORA_DECLARE_TYPE(MissionCenterMuseumPreviewViewController);
+LEXORA_DECLARE_TYPE(IMissionCenterVisitorMuseumView);
+LEXORA_DECLARE_TYPE(MissionCenterVisitorMuseumView);
+LEXORA_DECLARE_TYPE(MissionCenterVisitorMuseumViewController);
+LEXORA_DECLARE_TYPE(MissionCenterMuseumPreviewViewFactory);
+LEXORA_DECLARE_TYPE(MissionCenterVisitorMuseumViewFactory);

@@ -38,6 +38,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -824,4 +825,22 @@ IMissionCenterPanelView* MissionCenterPanelViewFactory::Spawn(Engine::RectTransf
 
 void MissionCenterPanelViewFactory::Despawn(IMissionCenterPanelView* view) {
     if (auto* v = dynamic_cast<MissionCenterPanelView*>(view)) Engine::Destroy(v->GameObject());
+}
+
+// Type descriptions of MissionCenterPanel.h.
+LEXORA_TYPE(IMissionCenterPanelView, "IMissionCenterPanelView") { t.NoFactory(); }
+LEXORA_TYPE(MissionCenterPanelView, "MissionCenterPanelView") { t.Base<Engine::Component>().Interface<IMissionCenterPanelView>(); }
+LEXORA_TYPE(MissionCenterPanelViewController, "MissionCenterPanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IMissionCenterPanelView>>();
+    LEXORA_FIELD(_missionCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_missionMuseumSetCatalog).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_missionMapCatalog).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_progressiveMissionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_progressiveMissionIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(MissionCenterPanelViewFactory, "MissionCenterPanelViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IMissionCenterPanelView>>();
 }

@@ -15,7 +15,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
@@ -250,19 +250,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<MissionCenterPanelView>::Spawn;
 };
 
-LEXORA_TYPE(IMissionCenterPanelView, "IMissionCenterPanelView") { t.NoFactory(); }
-LEXORA_TYPE(MissionCenterPanelView, "MissionCenterPanelView") { t.Base<Engine::Component>().Interface<IMissionCenterPanelView>(); }
-LEXORA_TYPE(MissionCenterPanelViewController, "MissionCenterPanelViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IMissionCenterPanelView>>();
-    LEXORA_FIELD(_missionCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_missionMuseumSetCatalog).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_missionMapCatalog).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_progressiveMissionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_progressiveMissionIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(MissionCenterPanelViewFactory, "MissionCenterPanelViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IMissionCenterPanelView>>();
-}
+LEXORA_DECLARE_TYPE(IMissionCenterPanelView);
+LEXORA_DECLARE_TYPE(MissionCenterPanelView);
+LEXORA_DECLARE_TYPE(MissionCenterPanelViewController);
+LEXORA_DECLARE_TYPE(MissionCenterPanelViewFactory);

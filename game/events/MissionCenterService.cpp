@@ -17,6 +17,7 @@
 #include "game/events/MissionMuseumSetCatalog.h"
 #include "game/events/NicknameCatalog.h"
 #include "game/ui/animation/AnimationUpdatableData.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;
@@ -463,3 +464,28 @@ void MissionCenterService::OnAdminFinishAllMissions(FinishAllMissionsFromAdminSi
     SaveData();
     SendRefresh();
 }
+
+// Type descriptions of MissionCenterService.h.
+LEXORA_TYPE(MissionDefinition, "MissionDefinition") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(type); LEXORA_FIELD(stageTargets); LEXORA_FIELD(stagePoints);
+}
+LEXORA_TYPE(MilestoneDefinition, "MilestoneDefinition") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(pointsRequired); LEXORA_FIELD(rewardType); LEXORA_FIELD(rewardAmount);
+}
+LEXORA_TYPE(MissionState, "MissionState") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(type); LEXORA_FIELD(cumulativeProgress); LEXORA_FIELD(completedStages); LEXORA_FIELD(claimedStageIndices);
+    LEXORA_FIELD(loggedEligibleStages); LEXORA_FIELD(_lastShownProgress); LEXORA_FIELD(_claimableAnimationShownStage);
+}
+LEXORA_TYPE(MissionCenterData, "MissionCenterData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(eventId); LEXORA_FIELD(periodStart); LEXORA_FIELD(missions); LEXORA_FIELD(missionSnapshot);
+    LEXORA_FIELD(milestoneSnapshot); LEXORA_FIELD(currentStage); LEXORA_FIELD(totalPoints); LEXORA_FIELD(claimedMilestones);
+    LEXORA_FIELD(shuffledSetOrder); LEXORA_FIELD(bagPosition); LEXORA_FIELD(activeSetIndex); LEXORA_FIELD(shuffledMapOrder);
+    LEXORA_FIELD(mapBagPosition); LEXORA_FIELD(layoutIndex); LEXORA_FIELD(activeMapIndex); LEXORA_FIELD(milestoneMuseumLevels);
+    LEXORA_FIELD(milestoneBustIds); LEXORA_FIELD(milestoneArtifactIds); LEXORA_FIELD(milestoneCountries);
+    LEXORA_FIELD(milestoneNicknames); LEXORA_FIELD(hasUnseenClaimable); LEXORA_FIELD(completionCounted);
+}
+LEXORA_TYPE(MissionCenterService, "MissionCenterService") {}

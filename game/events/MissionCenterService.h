@@ -12,7 +12,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/signals/MissionType.h"
 #include "game/events/MissionMapCatalog.h"
@@ -238,26 +238,8 @@ private:
     bool _sample = false;
 };
 
-LEXORA_TYPE(MissionDefinition, "MissionDefinition") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(type); LEXORA_FIELD(stageTargets); LEXORA_FIELD(stagePoints);
-}
-LEXORA_TYPE(MilestoneDefinition, "MilestoneDefinition") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(pointsRequired); LEXORA_FIELD(rewardType); LEXORA_FIELD(rewardAmount);
-}
-LEXORA_TYPE(MissionState, "MissionState") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(type); LEXORA_FIELD(cumulativeProgress); LEXORA_FIELD(completedStages); LEXORA_FIELD(claimedStageIndices);
-    LEXORA_FIELD(loggedEligibleStages); LEXORA_FIELD(_lastShownProgress); LEXORA_FIELD(_claimableAnimationShownStage);
-}
-LEXORA_TYPE(MissionCenterData, "MissionCenterData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(eventId); LEXORA_FIELD(periodStart); LEXORA_FIELD(missions); LEXORA_FIELD(missionSnapshot);
-    LEXORA_FIELD(milestoneSnapshot); LEXORA_FIELD(currentStage); LEXORA_FIELD(totalPoints); LEXORA_FIELD(claimedMilestones);
-    LEXORA_FIELD(shuffledSetOrder); LEXORA_FIELD(bagPosition); LEXORA_FIELD(activeSetIndex); LEXORA_FIELD(shuffledMapOrder);
-    LEXORA_FIELD(mapBagPosition); LEXORA_FIELD(layoutIndex); LEXORA_FIELD(activeMapIndex); LEXORA_FIELD(milestoneMuseumLevels);
-    LEXORA_FIELD(milestoneBustIds); LEXORA_FIELD(milestoneArtifactIds); LEXORA_FIELD(milestoneCountries);
-    LEXORA_FIELD(milestoneNicknames); LEXORA_FIELD(hasUnseenClaimable); LEXORA_FIELD(completionCounted);
-}
-LEXORA_TYPE(MissionCenterService, "MissionCenterService") {}
+LEXORA_DECLARE_TYPE(MissionDefinition);
+LEXORA_DECLARE_TYPE(MilestoneDefinition);
+LEXORA_DECLARE_TYPE(MissionState);
+LEXORA_DECLARE_TYPE(MissionCenterData);
+LEXORA_DECLARE_TYPE(MissionCenterService);

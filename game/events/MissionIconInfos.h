@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/signals/MissionType.h"
 
@@ -26,12 +26,5 @@ public:
     const MissionIconEntry* GetMissionIconTemplate(::MissionType type) const;
 };
 
-LEXORA_TYPE(MissionIconInfos::MissionIconEntry, "MissionIconInfos.MissionIconEntry") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(type);
-    LEXORA_FIELD(icon);
-}
-LEXORA_TYPE(MissionIconInfos, "MissionIconInfos") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_icons);
-}
+LEXORA_DECLARE_TYPE(MissionIconInfos::MissionIconEntry);
+LEXORA_DECLARE_TYPE(MissionIconInfos);

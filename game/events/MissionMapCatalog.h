@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Engine {
@@ -24,10 +24,7 @@ enum class MapCountry : int32_t {
 inline constexpr int MapCountryCount = 30;
 
 enum class MissionMapArea : int32_t { Asia = 0, Europe = 1, NorthAmerica = 2, SouthAmerica = 3 };
-LEXORA_TYPE(MissionMapArea, "MissionMapArea") {
-    t.Value("Asia", MissionMapArea::Asia).Value("Europe", MissionMapArea::Europe);
-    t.Value("NorthAmerica", MissionMapArea::NorthAmerica).Value("SouthAmerica", MissionMapArea::SouthAmerica);
-}
+LEXORA_DECLARE_TYPE(MissionMapArea);
 
 namespace MapCountryExtensions {
 // "MissionCenterCountries<n>"; the empty text for None.
@@ -68,22 +65,7 @@ public:
     const std::vector<MissionSlotLocation>* GetLayout(int mapIndex, int layoutIndex) const;
 };
 
-LEXORA_TYPE(MissionSlotLocation, "MissionSlotLocation") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(position);
-    LEXORA_FIELD(city);
-}
-LEXORA_TYPE(MissionSlotLayout, "MissionSlotLayout") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(slots);
-}
-LEXORA_TYPE(MissionMap, "MissionMap") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(map);
-    LEXORA_FIELD(layouts);
-    LEXORA_FIELD(area);
-}
-LEXORA_TYPE(MissionMapCatalog, "MissionMapCatalog") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_maps);
-}
+LEXORA_DECLARE_TYPE(MissionSlotLocation);
+LEXORA_DECLARE_TYPE(MissionSlotLayout);
+LEXORA_DECLARE_TYPE(MissionMap);
+LEXORA_DECLARE_TYPE(MissionMapCatalog);

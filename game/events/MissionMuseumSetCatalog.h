@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Engine {
@@ -32,11 +32,5 @@ public:
     std::string GetMuseumName(int setIndex, int milestoneIndex) const;
 };
 
-LEXORA_TYPE(MissionMuseumSetCatalog::MuseumSet, "MissionMuseumSetCatalog.MuseumSet") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(museums);
-}
-LEXORA_TYPE(MissionMuseumSetCatalog, "MissionMuseumSetCatalog") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_sets);
-}
+LEXORA_DECLARE_TYPE(MissionMuseumSetCatalog::MuseumSet);
+LEXORA_DECLARE_TYPE(MissionMuseumSetCatalog);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/events/MissionMapCatalog.h"
 
@@ -33,12 +33,5 @@ private:
     bool _built = false;
 };
 
-LEXORA_TYPE(NicknameProfile, "NicknameProfile") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(City);
-    LEXORA_FIELD(Nicknames);
-}
-LEXORA_TYPE(NicknameCatalog, "NicknameCatalog") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_profiles);
-}
+LEXORA_DECLARE_TYPE(NicknameProfile);
+LEXORA_DECLARE_TYPE(NicknameCatalog);

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 void ProgressiveMissionAnimatableItem::Initialize(int count, int type, Engine::Vector3 worldPosition) {
     if (type != 0 && type != 1) throw std::invalid_argument("ProgressiveMissionAnimatableItem: unknown event type " + std::to_string(type));
@@ -45,3 +46,7 @@ void ProgressiveMissionAnimatableItem::Build(Engine::GameObject& root) {
     item->_laurel = Engine::Sprites::Get("progressive_laurel");
     item->_diamond = Engine::Sprites::Get("progressive_diamond");
 }
+
+// Type descriptions of ProgressiveMissionAnimatableItem.h.
+LEXORA_TYPE(ProgressiveMissionAnimatableItem, "ProgressiveMissionAnimatableItem") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ProgressiveMissionAnimatableItemPool, "ProgressiveMissionAnimatableItemPool") {}

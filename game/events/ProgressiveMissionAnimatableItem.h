@@ -7,7 +7,7 @@
 #include "architecture/Pool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -37,5 +37,5 @@ public:
 };
 class ProgressiveMissionAnimatableItemPool : public Quenor::Kelvar::ObjectPool<ProgressiveMissionAnimatableItem> {};
 
-LEXORA_TYPE(ProgressiveMissionAnimatableItem, "ProgressiveMissionAnimatableItem") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ProgressiveMissionAnimatableItemPool, "ProgressiveMissionAnimatableItemPool") {}
+LEXORA_DECLARE_TYPE(ProgressiveMissionAnimatableItem);
+LEXORA_DECLARE_TYPE(ProgressiveMissionAnimatableItemPool);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<ProgressiveMissionCurrencyIcon> ProgressiveMissionVariableIcon::GetIcon(int amount) const {
     if (_thresholds.empty()) return nullptr;
@@ -35,4 +36,35 @@ std::shared_ptr<ProgressiveMissionCurrencyIcon> ProgressiveMissionIconInfos::Get
     if (type == "ruby") return rubyIcon.GetIcon(amount);
     if (type == "hint") return hintIcon;
     return nullptr;
+}
+
+// Type descriptions of ProgressiveMissionIconInfos.h.
+LEXORA_TYPE(ProgressiveMissionCurrencyIcon, "ProgressiveMissionCurrencyIcon") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(icon);
+    LEXORA_FIELD(shineIcon);
+    LEXORA_FIELD(countTextboxAnchor);
+    LEXORA_FIELD(countTextBoxHidable);
+}
+LEXORA_TYPE(ProgressiveMissionCurrencyThreshold, "ProgressiveMissionCurrencyThreshold") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(icon);
+    LEXORA_FIELD(minThreshold);
+}
+LEXORA_TYPE(ProgressiveMissionVariableIcon, "ProgressiveMissionVariableIcon") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(_thresholds);
+}
+LEXORA_TYPE(ProgressiveMissionSpriteNames, "ProgressiveMissionSpriteNames") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(mondayToThursday);
+    LEXORA_FIELD(fridayToSunday);
+}
+LEXORA_TYPE(ProgressiveMissionIconInfos, "ProgressiveMissionIconInfos") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(eventIcon);
+    LEXORA_FIELD(backgroundHeroImage);
+    LEXORA_FIELD(coinIcon);
+    LEXORA_FIELD(rubyIcon);
+    LEXORA_FIELD(hintIcon);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/core/Math.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/signals/MissionType.h"
@@ -70,32 +70,8 @@ public:
 
 using ProgressiveMissionSpriteNames = ProgressiveMissionIconInfos::ProgressiveMissionEventData<std::string>;
 
-LEXORA_TYPE(ProgressiveMissionCurrencyIcon, "ProgressiveMissionCurrencyIcon") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(icon);
-    LEXORA_FIELD(shineIcon);
-    LEXORA_FIELD(countTextboxAnchor);
-    LEXORA_FIELD(countTextBoxHidable);
-}
-LEXORA_TYPE(ProgressiveMissionCurrencyThreshold, "ProgressiveMissionCurrencyThreshold") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(icon);
-    LEXORA_FIELD(minThreshold);
-}
-LEXORA_TYPE(ProgressiveMissionVariableIcon, "ProgressiveMissionVariableIcon") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(_thresholds);
-}
-LEXORA_TYPE(ProgressiveMissionSpriteNames, "ProgressiveMissionSpriteNames") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(mondayToThursday);
-    LEXORA_FIELD(fridayToSunday);
-}
-LEXORA_TYPE(ProgressiveMissionIconInfos, "ProgressiveMissionIconInfos") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(eventIcon);
-    LEXORA_FIELD(backgroundHeroImage);
-    LEXORA_FIELD(coinIcon);
-    LEXORA_FIELD(rubyIcon);
-    LEXORA_FIELD(hintIcon);
-}
+LEXORA_DECLARE_TYPE(ProgressiveMissionCurrencyIcon);
+LEXORA_DECLARE_TYPE(ProgressiveMissionCurrencyThreshold);
+LEXORA_DECLARE_TYPE(ProgressiveMissionVariableIcon);
+LEXORA_DECLARE_TYPE(ProgressiveMissionSpriteNames);
+LEXORA_DECLARE_TYPE(ProgressiveMissionIconInfos);

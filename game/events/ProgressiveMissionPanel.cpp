@@ -35,6 +35,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -553,3 +554,33 @@ void ProgressiveMissionPanelInstaller::Install(K::Context& c) {
     c.Register<ProgressiveMissionPanelViewController>().FromNew().ToSelf().NonLazy();
     c.Register<ProgressiveMissionInfoViewController>().FromNew().ToSelf().NonLazy();
 }
+
+// Type descriptions of ProgressiveMissionPanel.h.
+LEXORA_TYPE(ProgressiveMissionOrder, "ProgressiveMissionOrder") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ProgressiveItemView, "ProgressiveItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(VirtualProgressiveList, "VirtualProgressiveList") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IProgressiveMissionPanelView, "IProgressiveMissionPanelView") { t.NoFactory(); }
+LEXORA_TYPE(ProgressiveMissionPanelView, "ProgressiveMissionPanelView") {
+    t.Base<Engine::Component>().Interface<IProgressiveMissionPanelView>();
+}
+LEXORA_TYPE(ProgressiveMissionPanelViewController, "ProgressiveMissionPanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IProgressiveMissionPanelView>>();
+    LEXORA_FIELD(_missionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_stateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_progressiveMissionIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxLargePool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(ProgressiveMissionPanelViewFactory, "ProgressiveMissionPanelViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IProgressiveMissionPanelView>>();
+}
+LEXORA_TYPE(ProgressiveMissionInfoView, "ProgressiveMissionInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(ProgressiveMissionInfoViewController, "ProgressiveMissionInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+    LEXORA_FIELD(_iconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(ProgressiveMissionInfoViewFactory, "ProgressiveMissionInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
+LEXORA_TYPE(ProgressiveMissionPanelInstaller, "ProgressiveMissionPanelInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(ProgressiveMissionPanelMonoInstaller, "ProgressiveMissionPanelMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

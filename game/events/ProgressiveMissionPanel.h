@@ -14,7 +14,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/signals/MissionType.h"
@@ -305,32 +305,15 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-
-LEXORA_TYPE(ProgressiveMissionOrder, "ProgressiveMissionOrder") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ProgressiveItemView, "ProgressiveItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(VirtualProgressiveList, "VirtualProgressiveList") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IProgressiveMissionPanelView, "IProgressiveMissionPanelView") { t.NoFactory(); }
-LEXORA_TYPE(ProgressiveMissionPanelView, "ProgressiveMissionPanelView") {
-    t.Base<Engine::Component>().Interface<IProgressiveMissionPanelView>();
-}
-LEXORA_TYPE(ProgressiveMissionPanelViewController, "ProgressiveMissionPanelViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IProgressiveMissionPanelView>>();
-    LEXORA_FIELD(_missionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_stateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_progressiveMissionIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_infoBoxLargePool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(ProgressiveMissionPanelViewFactory, "ProgressiveMissionPanelViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IProgressiveMissionPanelView>>();
-}
-LEXORA_TYPE(ProgressiveMissionInfoView, "ProgressiveMissionInfoView") { t.Base<InfoView>(); }
-LEXORA_TYPE(ProgressiveMissionInfoViewController, "ProgressiveMissionInfoViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
-    LEXORA_FIELD(_iconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(ProgressiveMissionInfoViewFactory, "ProgressiveMissionInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
-LEXORA_TYPE(ProgressiveMissionPanelInstaller, "ProgressiveMissionPanelInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(ProgressiveMissionPanelMonoInstaller, "ProgressiveMissionPanelMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(ProgressiveMissionOrder);
+LEXORA_DECLARE_TYPE(ProgressiveItemView);
+LEXORA_DECLARE_TYPE(VirtualProgressiveList);
+LEXORA_DECLARE_TYPE(IProgressiveMissionPanelView);
+LEXORA_DECLARE_TYPE(ProgressiveMissionPanelView);
+LEXORA_DECLARE_TYPE(ProgressiveMissionPanelViewController);
+LEXORA_DECLARE_TYPE(ProgressiveMissionPanelViewFactory);
+LEXORA_DECLARE_TYPE(ProgressiveMissionInfoView);
+LEXORA_DECLARE_TYPE(ProgressiveMissionInfoViewController);
+LEXORA_DECLARE_TYPE(ProgressiveMissionInfoViewFactory);
+LEXORA_DECLARE_TYPE(ProgressiveMissionPanelInstaller);
+LEXORA_DECLARE_TYPE(ProgressiveMissionPanelMonoInstaller);

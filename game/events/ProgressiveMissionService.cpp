@@ -22,6 +22,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/museum/HeritageService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::DateTime;
@@ -405,3 +406,42 @@ std::vector<TimedReward> ProgressiveMissionService::GetActiveTimedRewards() {
     PruneTimedRewards();
     return _data.activeTimedRewards;
 }
+
+// Type descriptions of ProgressiveMissionService.h.
+LEXORA_TYPE(MissionRewardData, "MissionRewardData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(type);
+    LEXORA_FIELD(amount);
+    LEXORA_FIELD(durationMinutes);
+}
+LEXORA_TYPE(MissionStepData, "MissionStepData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(targetByLanguage);
+    LEXORA_FIELD(reward);
+    LEXORA_FIELD(rubyOverrideReward);
+}
+LEXORA_TYPE(MissionEventData, "MissionEventData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(currentStep);
+    LEXORA_FIELD(currentProgress);
+    LEXORA_FIELD(lastDisplayedStepIndex);
+    LEXORA_FIELD(lastDisplayedProgress);
+    LEXORA_FIELD(gatheredProgressInLastLevel);
+    LEXORA_FIELD(eventStartDate);
+    LEXORA_FIELD(claimedSteps);
+    LEXORA_FIELD(completedSteps);
+    LEXORA_FIELD(steps);
+}
+LEXORA_TYPE(TimedReward, "TimedReward") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(type);
+    LEXORA_FIELD(expirationTime);
+    LEXORA_FIELD(isActive);
+}
+LEXORA_TYPE(ProgressiveMissionData, "ProgressiveMissionData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(mondayToThursdayEvent);
+    LEXORA_FIELD(fridayToSundayEvent);
+    LEXORA_FIELD(activeTimedRewards);
+}
+LEXORA_TYPE(ProgressiveMissionService, "ProgressiveMissionService") {}

@@ -12,7 +12,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/signals/MissionType.h"
 
@@ -126,40 +126,9 @@ private:
 
 MissionEventData BuildMissionEventData(const MissionConfig& config, const Engine::DateTime& startDate);
 
-LEXORA_TYPE(MissionRewardData, "MissionRewardData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(type);
-    LEXORA_FIELD(amount);
-    LEXORA_FIELD(durationMinutes);
-}
-LEXORA_TYPE(MissionStepData, "MissionStepData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(targetByLanguage);
-    LEXORA_FIELD(reward);
-    LEXORA_FIELD(rubyOverrideReward);
-}
-LEXORA_TYPE(MissionEventData, "MissionEventData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(currentStep);
-    LEXORA_FIELD(currentProgress);
-    LEXORA_FIELD(lastDisplayedStepIndex);
-    LEXORA_FIELD(lastDisplayedProgress);
-    LEXORA_FIELD(gatheredProgressInLastLevel);
-    LEXORA_FIELD(eventStartDate);
-    LEXORA_FIELD(claimedSteps);
-    LEXORA_FIELD(completedSteps);
-    LEXORA_FIELD(steps);
-}
-LEXORA_TYPE(TimedReward, "TimedReward") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(type);
-    LEXORA_FIELD(expirationTime);
-    LEXORA_FIELD(isActive);
-}
-LEXORA_TYPE(ProgressiveMissionData, "ProgressiveMissionData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(mondayToThursdayEvent);
-    LEXORA_FIELD(fridayToSundayEvent);
-    LEXORA_FIELD(activeTimedRewards);
-}
-LEXORA_TYPE(ProgressiveMissionService, "ProgressiveMissionService") {}
+LEXORA_DECLARE_TYPE(MissionRewardData);
+LEXORA_DECLARE_TYPE(MissionStepData);
+LEXORA_DECLARE_TYPE(MissionEventData);
+LEXORA_DECLARE_TYPE(TimedReward);
+LEXORA_DECLARE_TYPE(ProgressiveMissionData);
+LEXORA_DECLARE_TYPE(ProgressiveMissionService);

@@ -32,6 +32,7 @@
 #include "framework/analytics/EventParam.h"
 #include "framework/monetization/AdComponents.h"
 #include "framework/platform/haptics/VibrationManager.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -351,3 +352,6 @@ void BaseBoardController::CleanupBoardForReload() {
     _levelModel.reset();
     _interactable = false;
 }
+
+// Type descriptions of BaseBoardController.h.
+LEXORA_TYPE(BaseBoardController, "BaseBoardController") { t.NoFactory().Interface<IBoardController>().Interface<IRewardedHintBoardContext>(); }

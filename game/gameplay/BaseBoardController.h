@@ -13,7 +13,7 @@
 
 #include "architecture/ContextExtensions.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/BoardData.h"
 #include "game/gameplay/BoardViewLinks.h"
@@ -215,4 +215,4 @@ protected:
     std::vector<int> _selectionListeners;
 };
 
-LEXORA_TYPE(BaseBoardController, "BaseBoardController") { t.NoFactory().Interface<IBoardController>().Interface<IRewardedHintBoardContext>(); }
+LEXORA_DECLARE_TYPE(BaseBoardController);

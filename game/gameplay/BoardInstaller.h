@@ -2,11 +2,11 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class BoardInstaller : public Quenor::Kelvar::Installer {
 public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(BoardInstaller, "BoardInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(BoardInstaller);

@@ -15,6 +15,7 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -198,4 +199,9 @@ void DailyPuzzleGameBoardController::OnLevelEnd(LevelEndStream& stream) {
         finished->levelId = _persistentLevelModel->levelId;
     }
     HandLevelEnd(stream, finished);
+}
+
+// Type descriptions of DailyPuzzleGameBoardController.h.
+LEXORA_TYPE(DailyPuzzleGameBoardController, "DailyPuzzleGameBoardController") {
+    t.Base<BaseBoardController>().Interface<IBoardController>();
 }

@@ -53,6 +53,4 @@ protected:
     std::unique_ptr<DailyWordSelectPreviewAnimator> _dailyWordSelectPreviewAnimator;
 };
 
-LEXORA_TYPE(DailyPuzzleGameBoardController, "DailyPuzzleGameBoardController") {
-    t.Base<BaseBoardController>().Interface<IBoardController>();
-}
+LEXORA_DECLARE_TYPE(DailyPuzzleGameBoardController);

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -31,3 +32,6 @@ void GameDictionaryService::Dismiss() {
     }
     DictionaryService::Dismiss();
 }
+
+// Type descriptions of GameDictionaryService.h.
+LEXORA_TYPE(GameDictionaryService, "GameDictionaryService") {}

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/DictionaryService.h"
 
 class GameDictionaryService : public DictionaryService, public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
@@ -17,4 +17,4 @@ private:
     bool _followingSignal = false;
 };
 
-LEXORA_TYPE(GameDictionaryService, "GameDictionaryService") {}
+LEXORA_DECLARE_TYPE(GameDictionaryService);

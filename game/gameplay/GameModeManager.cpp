@@ -1,4 +1,5 @@
 #include "game/gameplay/GameModeManager.h"
+#include "engine/core/TypeRegistry.h"
 
 void GameModeManager::Initialize() {
     _normalLevelLoadingStrategy = std::make_unique<NormalLevelLoadingStrategy>();
@@ -14,3 +15,6 @@ std::shared_ptr<IGameModeStrategy> GameModeManager::GetGameModeStrategy() const 
     if (_currentGameMode == GameMode::DailyPuzzle) return std::make_shared<DailyPuzzleModeStrategy>();
     return std::make_shared<NormalModeStrategy>();
 }
+
+// Type descriptions of GameModeManager.h.
+LEXORA_TYPE(GameModeManager, "GameModeManager") { t.Interface<IGameModeManager>(); }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/GameModeStrategy.h"
 #include "game/gameplay/LevelLoadingStrategy.h"
 #include "game/core/level/LevelModel.h"
@@ -24,4 +24,4 @@ private:
     GameMode _currentGameMode = GameMode::Normal;
 };
 
-LEXORA_TYPE(GameModeManager, "GameModeManager") { t.Interface<IGameModeManager>(); }
+LEXORA_DECLARE_TYPE(GameModeManager);

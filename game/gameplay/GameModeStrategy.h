@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class DictionaryService;
 
@@ -48,6 +48,6 @@ public:
                       const DictionaryService* dictionaryService) const override;
 };
 
-LEXORA_TYPE(IGameModeStrategy, "IGameModeStrategy") { t.NoFactory(); }
-LEXORA_TYPE(NormalModeStrategy, "NormalModeStrategy") { t.Interface<IGameModeStrategy>(); }
-LEXORA_TYPE(DailyPuzzleModeStrategy, "DailyPuzzleModeStrategy") { t.Interface<IGameModeStrategy>(); }
+LEXORA_DECLARE_TYPE(IGameModeStrategy);
+LEXORA_DECLARE_TYPE(NormalModeStrategy);
+LEXORA_DECLARE_TYPE(DailyPuzzleModeStrategy);

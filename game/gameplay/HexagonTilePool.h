@@ -3,11 +3,11 @@
 #pragma once
 
 #include "architecture/Pool.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/HexagonTileView.h"
 #include "game/gameplay/board/BoardTileView.h"
 
 class HexagonTilePool : public Quenor::Kelvar::ObjectPool<BoardTileView> {};
 
-LEXORA_TYPE(HexagonTileView, "HexagonTileView") { t.NoFactory(); }
-LEXORA_TYPE(HexagonTilePool, "HexagonTilePool") {}
+LEXORA_DECLARE_TYPE(HexagonTileView);
+LEXORA_DECLARE_TYPE(HexagonTilePool);

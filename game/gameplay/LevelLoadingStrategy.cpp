@@ -14,6 +14,7 @@
 #include "game/gameplay/Utf.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -211,3 +212,8 @@ bool DailyPuzzleLevelLoadingStrategy::CheckSavedProgress(LevelModel& saved, cons
     saved.hintBoughtAmount = std::max(0, saved.hintBoughtAmount);
     return true;
 }
+
+// Type descriptions of LevelLoadingStrategy.h.
+LEXORA_TYPE(ILevelLoadingStrategy, "ILevelLoadingStrategy") { t.NoFactory(); }
+LEXORA_TYPE(NormalLevelLoadingStrategy, "NormalLevelLoadingStrategy") { t.Interface<ILevelLoadingStrategy>(); }
+LEXORA_TYPE(DailyPuzzleLevelLoadingStrategy, "DailyPuzzleLevelLoadingStrategy") { t.Interface<ILevelLoadingStrategy>(); }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 
 class ILevelLoadingStrategy {
@@ -78,6 +78,6 @@ public:
     bool CheckSavedProgress(LevelModel& savedModel, const LevelModel& currentModel, const WordCheck& isWord) const override;
 };
 
-LEXORA_TYPE(ILevelLoadingStrategy, "ILevelLoadingStrategy") { t.NoFactory(); }
-LEXORA_TYPE(NormalLevelLoadingStrategy, "NormalLevelLoadingStrategy") { t.Interface<ILevelLoadingStrategy>(); }
-LEXORA_TYPE(DailyPuzzleLevelLoadingStrategy, "DailyPuzzleLevelLoadingStrategy") { t.Interface<ILevelLoadingStrategy>(); }
+LEXORA_DECLARE_TYPE(ILevelLoadingStrategy);
+LEXORA_DECLARE_TYPE(NormalLevelLoadingStrategy);
+LEXORA_DECLARE_TYPE(DailyPuzzleLevelLoadingStrategy);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 // The remote numbers, range-checked: a loop replays level files within 1 … 9000, and its end is
@@ -31,3 +32,7 @@ int LevelLoopMapper::GetPlayableLevelNumber(int currentLevel) const {
     int first = RCService::GetFirstLoopLevel();
     return first + (currentLevel - last - 1) % (last - first + 1);
 }
+
+// Type descriptions of LevelLoopMapper.h.
+LEXORA_TYPE(ILevelLoopMapper, "ILevelLoopMapper") { t.NoFactory(); }
+LEXORA_TYPE(LevelLoopMapper, "LevelLoopMapper") { t.Interface<ILevelLoopMapper>(); }

@@ -2,7 +2,7 @@
 // replays a range of earlier files, and beyond that the levels are finished.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ILevelLoopMapper {
 public:
@@ -19,5 +19,5 @@ public:
     bool IsLoopActive(int currentLevel) const override;
 };
 
-LEXORA_TYPE(ILevelLoopMapper, "ILevelLoopMapper") { t.NoFactory(); }
-LEXORA_TYPE(LevelLoopMapper, "LevelLoopMapper") { t.Interface<ILevelLoopMapper>(); }
+LEXORA_DECLARE_TYPE(ILevelLoopMapper);
+LEXORA_DECLARE_TYPE(LevelLoopMapper);

@@ -19,6 +19,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -229,3 +230,6 @@ Difficulty LevelService::GetNextLevelDifficulty(int levelNumber) {
     data.Deserialize(*file);
     return NormalLevelLoadingStrategy::GetLevelDifficulty(data.levelDifficulty, levelNumber);
 }
+
+// Type descriptions of LevelService.h.
+LEXORA_TYPE(LevelService, "LevelService") {}

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 #include "game/gameplay/ICurrentLevelSource.h"
 
@@ -80,4 +80,4 @@ private:
     bool _inContext = false;
 };
 
-LEXORA_TYPE(LevelService, "LevelService") {}
+LEXORA_DECLARE_TYPE(LevelService);

@@ -17,6 +17,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/core/language/Language.h"
 #include "game/core/language/Cultures.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::EventParam;
@@ -194,3 +195,6 @@ void LevelTracker::LogLevelEndForQuitting() {
 void LevelTracker::OnApplicationQuit() {
     if (!_levelCompleted) LogLevelEndForQuitting();
 }
+
+// Type descriptions of LevelTracker.h.
+LEXORA_TYPE(LevelTracker, "LevelTracker") {}

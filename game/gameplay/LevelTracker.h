@@ -10,7 +10,7 @@
 
 #include "architecture/Delegate.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/analytics/EventParam.h"
 #include "game/core/level/LevelModel.h"
 
@@ -95,4 +95,4 @@ private:
     bool _listening = false;
 };
 
-LEXORA_TYPE(LevelTracker, "LevelTracker") {}
+LEXORA_DECLARE_TYPE(LevelTracker);

@@ -23,6 +23,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/GameStateManager.h"
 #include "game/hud/NewTutorialFlowManager.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -308,3 +309,6 @@ void NormalGameBoardController::CleanupBoardForReload() {
     _previousScore = _score = _maxScore = 0;
     BaseBoardController::CleanupBoardForReload();
 }
+
+// Type descriptions of NormalGameBoardController.h.
+LEXORA_TYPE(NormalGameBoardController, "NormalGameBoardController") { t.Base<BaseBoardController>().Interface<IBoardController>(); }

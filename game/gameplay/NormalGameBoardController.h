@@ -73,4 +73,4 @@ protected:
     std::unique_ptr<WordSelectPreviewAnimator> _wordSelectPreviewAnimator;
 };
 
-LEXORA_TYPE(NormalGameBoardController, "NormalGameBoardController") { t.Base<BaseBoardController>().Interface<IBoardController>(); }
+LEXORA_DECLARE_TYPE(NormalGameBoardController);

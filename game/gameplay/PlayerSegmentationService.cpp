@@ -20,6 +20,7 @@
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -481,3 +482,25 @@ void PlayerSegmentationService::EvaluateSegment(int level, float duration) {
     data.lastEvaluatedLanguage = language;
     UpdateDifficultyMultiplier();
 }
+
+// Type descriptions of PlayerSegmentationService.h.
+LEXORA_TYPE(PlayerSegment, "PlayerSegment") {
+    t.Value("Undecided", PlayerSegment::Undecided).Value("Expert", PlayerSegment::Expert).Value("AvgWealthy", PlayerSegment::AvgWealthy)
+        .Value("Avg", PlayerSegment::Avg).Value("AvgPoor", PlayerSegment::AvgPoor).Value("Struggler", PlayerSegment::Struggler);
+}
+LEXORA_TYPE(PerformanceTier, "PerformanceTier") {
+    t.Value("Expert", PerformanceTier::Expert).Value("Average", PerformanceTier::Average).Value("Struggler", PerformanceTier::Struggler);
+}
+LEXORA_TYPE(SegmentationVariant, "SegmentationVariant") {
+    t.Value("None", SegmentationVariant::None).Value("Simple", SegmentationVariant::Simple).Value("Complex", SegmentationVariant::Complex);
+}
+LEXORA_TYPE(PlayerSegmentData, "PlayerSegmentData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(assignedVariant);
+    LEXORA_FIELD(currentSegment);
+    LEXORA_FIELD(lastEvaluationLevel);
+    LEXORA_FIELD(lastEvaluationDate);
+    LEXORA_FIELD(lastEvaluatedLanguage);
+    LEXORA_FIELD(partialDurations);
+}
+LEXORA_TYPE(PlayerSegmentationService, "PlayerSegmentationService") {}

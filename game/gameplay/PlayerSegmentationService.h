@@ -12,7 +12,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/Application.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/data/DDAConfig.h"
 #include "game/gameplay/ICurrentLevelSource.h"
@@ -153,23 +153,8 @@ private:
     std::optional<Engine::Application::ListenerId> _pauseListener;
 };
 
-LEXORA_TYPE(PlayerSegment, "PlayerSegment") {
-    t.Value("Undecided", PlayerSegment::Undecided).Value("Expert", PlayerSegment::Expert).Value("AvgWealthy", PlayerSegment::AvgWealthy)
-        .Value("Avg", PlayerSegment::Avg).Value("AvgPoor", PlayerSegment::AvgPoor).Value("Struggler", PlayerSegment::Struggler);
-}
-LEXORA_TYPE(PerformanceTier, "PerformanceTier") {
-    t.Value("Expert", PerformanceTier::Expert).Value("Average", PerformanceTier::Average).Value("Struggler", PerformanceTier::Struggler);
-}
-LEXORA_TYPE(SegmentationVariant, "SegmentationVariant") {
-    t.Value("None", SegmentationVariant::None).Value("Simple", SegmentationVariant::Simple).Value("Complex", SegmentationVariant::Complex);
-}
-LEXORA_TYPE(PlayerSegmentData, "PlayerSegmentData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(assignedVariant);
-    LEXORA_FIELD(currentSegment);
-    LEXORA_FIELD(lastEvaluationLevel);
-    LEXORA_FIELD(lastEvaluationDate);
-    LEXORA_FIELD(lastEvaluatedLanguage);
-    LEXORA_FIELD(partialDurations);
-}
-LEXORA_TYPE(PlayerSegmentationService, "PlayerSegmentationService") {}
+LEXORA_DECLARE_TYPE(PlayerSegment);
+LEXORA_DECLARE_TYPE(PerformanceTier);
+LEXORA_DECLARE_TYPE(SegmentationVariant);
+LEXORA_DECLARE_TYPE(PlayerSegmentData);
+LEXORA_DECLARE_TYPE(PlayerSegmentationService);

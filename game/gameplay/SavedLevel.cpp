@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/PersistentData.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::OstrelJson;
 using Quenor::Ostrel::PersistentData;
@@ -94,4 +95,37 @@ std::shared_ptr<LevelModel> SavedLevel::Read(GameMode mode) {
 void SavedLevel::Write(GameMode mode, const LevelModel& model) {
     auto keys = SavedLevelKeys::For(mode);
     PersistentData::Set<std::string>(keys.modelKey, ToJson(model), keys.domain);
+}
+
+// Type descriptions of SavedLevel.h.
+LEXORA_TYPE(HexagonTileModelRecord, "HexagonTileModelRecord") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(letter);
+    LEXORA_FIELD(x);
+    LEXORA_FIELD(y);
+    LEXORA_FIELD(isHinted);
+    LEXORA_FIELD(multiplier);
+}
+LEXORA_TYPE(LevelModelRecord, "LevelModelRecord") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(width);
+    LEXORA_FIELD(height);
+    LEXORA_FIELD(tilesModels);
+    LEXORA_FIELD(difficulty);
+    LEXORA_FIELD(requiredPoints);
+    LEXORA_FIELD(placedWords);
+    LEXORA_FIELD(tag);
+    LEXORA_FIELD(p);
+    LEXORA_FIELD(category);
+    LEXORA_FIELD(levelId);
+    LEXORA_FIELD(savedAtCurrentLevel);
+    LEXORA_FIELD(totalWords);
+    LEXORA_FIELD(foundWords);
+    LEXORA_FIELD(currentPoints);
+    LEXORA_FIELD(hintUsageCount);
+    LEXORA_FIELD(lastHintedWord);
+    LEXORA_FIELD(hintBoughtAmount);
+    LEXORA_FIELD(rewardedHintWasUsed);
+    LEXORA_FIELD(rewardedHintWord);
+    LEXORA_FIELD(rewardedHintVariant);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/core/level/LevelModel.h"
 
@@ -57,35 +57,6 @@ public:
     static void Write(GameMode mode, const LevelModel& model);
 };
 
-LEXORA_TYPE(HexagonTileModelRecord, "HexagonTileModelRecord") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(letter);
-    LEXORA_FIELD(x);
-    LEXORA_FIELD(y);
-    LEXORA_FIELD(isHinted);
-    LEXORA_FIELD(multiplier);
-}
+LEXORA_DECLARE_TYPE(HexagonTileModelRecord);
 
-LEXORA_TYPE(LevelModelRecord, "LevelModelRecord") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(width);
-    LEXORA_FIELD(height);
-    LEXORA_FIELD(tilesModels);
-    LEXORA_FIELD(difficulty);
-    LEXORA_FIELD(requiredPoints);
-    LEXORA_FIELD(placedWords);
-    LEXORA_FIELD(tag);
-    LEXORA_FIELD(p);
-    LEXORA_FIELD(category);
-    LEXORA_FIELD(levelId);
-    LEXORA_FIELD(savedAtCurrentLevel);
-    LEXORA_FIELD(totalWords);
-    LEXORA_FIELD(foundWords);
-    LEXORA_FIELD(currentPoints);
-    LEXORA_FIELD(hintUsageCount);
-    LEXORA_FIELD(lastHintedWord);
-    LEXORA_FIELD(hintBoughtAmount);
-    LEXORA_FIELD(rewardedHintWasUsed);
-    LEXORA_FIELD(rewardedHintWord);
-    LEXORA_FIELD(rewardedHintVariant);
-}
+LEXORA_DECLARE_TYPE(LevelModelRecord);

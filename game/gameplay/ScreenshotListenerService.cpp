@@ -12,6 +12,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/LevelService.h"
 #include "game/platform/ScreenshotObserverBridge.h"
+#include "engine/core/TypeRegistry.h"
 
 void ScreenshotListenerService::Initialize() {
     if (_bridgeFactory) _bridge = _bridgeFactory->Spawn(nullptr);
@@ -54,4 +55,12 @@ void ScreenshotListenerService::Dismiss() {
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[ScreenshotListenerService] ") + e.what());
     }
+}
+
+// Type descriptions of ScreenshotListenerService.h.
+LEXORA_TYPE(ScreenshotListenerService, "ScreenshotListenerService") {
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_bridgeFactory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

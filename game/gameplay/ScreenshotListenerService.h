@@ -9,7 +9,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/IGameModeManager.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/gameplay/LevelService.h"
@@ -36,9 +36,4 @@ private:
     std::string _lastFilename;
 };
 
-LEXORA_TYPE(ScreenshotListenerService, "ScreenshotListenerService") {
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_bridgeFactory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ScreenshotListenerService);

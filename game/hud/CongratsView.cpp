@@ -10,6 +10,7 @@
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::Localization;
 using Quenor::Vibrations::VibrationPreset;
@@ -148,3 +149,7 @@ void CongratsView::Hide() {
         if (praise->canvasGroup) praise->canvasGroup->SetAlpha(1);
     }
 }
+
+// Type descriptions of CongratsView.h.
+LEXORA_TYPE(CongratsText, "CongratsText") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CongratsView, "CongratsView") { t.Base<Engine::Component>(); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "framework/platform/haptics/VibrationManager.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
@@ -61,5 +61,5 @@ private:
     std::vector<std::string> _fiveLetterWords, _sixLetterWords, _sevenLetterWords, _eightLetterWords, _nineLetterWords;
 };
 
-LEXORA_TYPE(CongratsText, "CongratsText") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CongratsView, "CongratsView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CongratsText);
+LEXORA_DECLARE_TYPE(CongratsView);

@@ -8,6 +8,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 constexpr float TiltDuration = 1.1f;
@@ -54,3 +55,6 @@ void GameplayBoosterButton::Update() {
     const float angle = 25.0f * (1 - t) * std::sin(t * 11 * 3.14159265f);
     if (iconImage) iconImage->GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, -angle));
 }
+
+// Type descriptions of GameplayBoosterButton.h.
+LEXORA_TYPE(GameplayBoosterButton, "GameplayBoosterButton") { t.Base<Engine::Component>(); }

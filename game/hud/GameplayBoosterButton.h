@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -37,4 +37,4 @@ private:
     int _tiltCount = 0;
 };
 
-LEXORA_TYPE(GameplayBoosterButton, "GameplayBoosterButton") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(GameplayBoosterButton);

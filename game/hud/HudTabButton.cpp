@@ -8,6 +8,7 @@
 #include "game/core/services/InteractionManager.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 void HudTabPanelContent::SetActive(bool value) { GameObject()->SetActive(value); }
 
@@ -23,3 +24,7 @@ void HudTabButton::SetSelected(bool isSelected) {
     if (icon) icon->SetColor(ink);
     if (label) label->SetColor(ink);
 }
+
+// Type descriptions of HudTabButton.h.
+LEXORA_TYPE(HudTabPanelContent, "HudTabPanelContent") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(HudTabButton, "HudTabButton") { t.Base<Engine::Component>(); }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -39,5 +39,5 @@ public:
     void SetSelected(bool isSelected);
 };
 
-LEXORA_TYPE(HudTabPanelContent, "HudTabPanelContent") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(HudTabButton, "HudTabButton") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HudTabPanelContent);
+LEXORA_DECLARE_TYPE(HudTabButton);

@@ -12,6 +12,7 @@
 #include "game/hud/HudTabButton.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFComposite.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -244,3 +245,6 @@ void HudTabPanelCarrier::Update() {
     ApplyConnectorShape();
     for (auto& f : finished) f();
 }
+
+// Type descriptions of HudTabPanelCarrier.h.
+LEXORA_TYPE(HudTabPanelCarrier, "HudTabPanelCarrier") { t.Base<Engine::Component>(); }

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -89,4 +89,4 @@ private:
     Switch _lastSwitch = Switch::None;
 };
 
-LEXORA_TYPE(HudTabPanelCarrier, "HudTabPanelCarrier") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HudTabPanelCarrier);

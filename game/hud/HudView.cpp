@@ -18,6 +18,7 @@
 #include "game/hud/HudTemplate.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::Localization;
 
@@ -264,3 +265,14 @@ void UIButtonView::Update() {
         if (_gameplayHintButton) _gameplayHintButton->PlayTiltAnimation();
     }
 }
+
+// Type descriptions of HudView.h.
+LEXORA_TYPE(LevelContent, "LevelContent") { t.Base<HudTabPanelContent>(); }
+LEXORA_TYPE(CurrencyContent, "CurrencyContent") { t.Base<HudTabPanelContent>(); }
+LEXORA_TYPE(FoundWordsContent, "FoundWordsContent") { t.Base<HudTabPanelContent>(); }
+LEXORA_TYPE(GameplaySettingsContent, "GameplaySettingsContent") { t.Base<HudTabPanelContent>(); }
+LEXORA_TYPE(IHUDView, "IHUDView") { t.NoFactory(); }
+LEXORA_TYPE(HUDView, "HUDView") { t.Base<Engine::Component>().Interface<IHUDView>(); }
+LEXORA_TYPE(HintBadge, "HintBadge") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IUIButtonView, "IUIButtonView") { t.NoFactory(); }
+LEXORA_TYPE(UIButtonView, "UIButtonView") { t.Base<Engine::Component>().Interface<IUIButtonView>(); }

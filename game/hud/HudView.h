@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/economy/InternetConnectionChecker.h"
 #include "game/hud/GameplayBoosterButton.h"
 #include "game/hud/HintRules.h"
@@ -252,12 +252,12 @@ private:
     float _tiltElapsed = 0;
 };
 
-LEXORA_TYPE(LevelContent, "LevelContent") { t.Base<HudTabPanelContent>(); }
-LEXORA_TYPE(CurrencyContent, "CurrencyContent") { t.Base<HudTabPanelContent>(); }
-LEXORA_TYPE(FoundWordsContent, "FoundWordsContent") { t.Base<HudTabPanelContent>(); }
-LEXORA_TYPE(GameplaySettingsContent, "GameplaySettingsContent") { t.Base<HudTabPanelContent>(); }
-LEXORA_TYPE(IHUDView, "IHUDView") { t.NoFactory(); }
-LEXORA_TYPE(HUDView, "HUDView") { t.Base<Engine::Component>().Interface<IHUDView>(); }
-LEXORA_TYPE(HintBadge, "HintBadge") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IUIButtonView, "IUIButtonView") { t.NoFactory(); }
-LEXORA_TYPE(UIButtonView, "UIButtonView") { t.Base<Engine::Component>().Interface<IUIButtonView>(); }
+LEXORA_DECLARE_TYPE(LevelContent);
+LEXORA_DECLARE_TYPE(CurrencyContent);
+LEXORA_DECLARE_TYPE(FoundWordsContent);
+LEXORA_DECLARE_TYPE(GameplaySettingsContent);
+LEXORA_DECLARE_TYPE(IHUDView);
+LEXORA_DECLARE_TYPE(HUDView);
+LEXORA_DECLARE_TYPE(HintBadge);
+LEXORA_DECLARE_TYPE(IUIButtonView);
+LEXORA_DECLARE_TYPE(UIButtonView);

@@ -31,6 +31,7 @@
 #include "game/economy/CurrencyHolderView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -245,3 +246,19 @@ void HUDInstaller::Install(K::Context& context) {
 void HUDMonoInstaller::Install(K::Context& context) {
     context.RegisterFactory<HUDViewFactory>(_hudViewWithoutLegend).To<K::IViewSource<IHUDView>>();
 }
+
+// Type descriptions of HudViewController.h.
+LEXORA_TYPE(HUDViewController, "HUDViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IHUDView>>();
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_rewardedHintPlacementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(HUDViewFactory, "HUDViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IHUDView>>(); }
+LEXORA_TYPE(HUDInstaller, "HUDInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(HUDMonoInstaller, "HUDMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

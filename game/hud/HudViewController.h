@@ -10,7 +10,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/IBoardController.h"
@@ -96,17 +96,7 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(HUDViewController, "HUDViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IHUDView>>();
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_rewardedHintPlacementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(HUDViewFactory, "HUDViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IHUDView>>(); }
-LEXORA_TYPE(HUDInstaller, "HUDInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(HUDMonoInstaller, "HUDMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(HUDViewController);
+LEXORA_DECLARE_TYPE(HUDViewFactory);
+LEXORA_DECLARE_TYPE(HUDInstaller);
+LEXORA_DECLARE_TYPE(HUDMonoInstaller);

@@ -2,6 +2,7 @@
 
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 NewTutorialFlowConfig Config() {
@@ -35,3 +36,6 @@ void NewTutorialFlowManager::SaveDecision(bool useNewFlow) {
     PersistentDataService::SetBool(FLOW_DECIDED_KEY, true);
     PersistentDataService::SetBool(USE_NEW_FLOW_KEY, useNewFlow);
 }
+
+// Type descriptions of NewTutorialFlowManager.h.
+LEXORA_TYPE(NewTutorialFlowManager, "NewTutorialFlowManager") {}

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class NewTutorialFlowManager : public Quenor::Kelvar::IInitializable {
 public:
@@ -27,4 +27,4 @@ private:
     bool _useNewFlow = false;
 };
 
-LEXORA_TYPE(NewTutorialFlowManager, "NewTutorialFlowManager") {}
+LEXORA_DECLARE_TYPE(NewTutorialFlowManager);

@@ -8,6 +8,7 @@
 #include "game/hud/HudLooks.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Engine::TweenShortcuts;
 
@@ -134,3 +135,9 @@ void RewardedHintButtonView::Click() {
 }
 
 void RewardedHintButtonView::OnDestroy() { _appearSequence.Kill(); }
+
+// Type descriptions of RewardedHintButtonView.h.
+LEXORA_TYPE(IRewardedHintButtonView, "IRewardedHintButtonView") { t.NoFactory(); }
+LEXORA_TYPE(RewardedHintButtonView, "RewardedHintButtonView") { t.Base<Engine::Component>().Interface<IRewardedHintButtonView>(); }
+LEXORA_TYPE(IRewardedHintPlacementService, "IRewardedHintPlacementService") { t.NoFactory(); }
+LEXORA_TYPE(RewardedHintPlacementService, "RewardedHintPlacementService") { t.Interface<IRewardedHintPlacementService>(); }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/core/data/RewardedHintTypes.h"
 
@@ -96,7 +96,7 @@ private:
     std::map<RewardedHintPlacement, IRewardedHintButtonView*> _views;
 };
 
-LEXORA_TYPE(IRewardedHintButtonView, "IRewardedHintButtonView") { t.NoFactory(); }
-LEXORA_TYPE(RewardedHintButtonView, "RewardedHintButtonView") { t.Base<Engine::Component>().Interface<IRewardedHintButtonView>(); }
-LEXORA_TYPE(IRewardedHintPlacementService, "IRewardedHintPlacementService") { t.NoFactory(); }
-LEXORA_TYPE(RewardedHintPlacementService, "RewardedHintPlacementService") { t.Interface<IRewardedHintPlacementService>(); }
+LEXORA_DECLARE_TYPE(IRewardedHintButtonView);
+LEXORA_DECLARE_TYPE(RewardedHintButtonView);
+LEXORA_DECLARE_TYPE(IRewardedHintPlacementService);
+LEXORA_DECLARE_TYPE(RewardedHintPlacementService);

@@ -30,6 +30,7 @@
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -297,3 +298,20 @@ void UIButtonInstaller::Install(K::Context& context) {
 void UIButtonMonoInstaller::Install(K::Context& context) {
     context.RegisterFactory<UIButtonViewFactory>(_uiButtonView).To<K::IViewSource<IUIButtonView>>();
 }
+
+// Type descriptions of UIButtonViewController.h.
+LEXORA_TYPE(IUIButtonViewController, "IUIButtonViewController") { t.NoFactory(); }
+LEXORA_TYPE(UIButtonViewController, "UIButtonViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IUIButtonView>>().Interface<IUIButtonViewController>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_tutorialComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_newTutorialFlowManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_rewardedHintPlacementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(UIButtonViewFactory, "UIButtonViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IUIButtonView>>(); }
+LEXORA_TYPE(UIButtonInstaller, "UIButtonInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(UIButtonMonoInstaller, "UIButtonMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

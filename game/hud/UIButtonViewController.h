@@ -9,7 +9,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/monetization/AdTypes.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -110,18 +110,8 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(IUIButtonViewController, "IUIButtonViewController") { t.NoFactory(); }
-LEXORA_TYPE(UIButtonViewController, "UIButtonViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IUIButtonView>>().Interface<IUIButtonViewController>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_tutorialComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_newTutorialFlowManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_rewardedHintPlacementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(UIButtonViewFactory, "UIButtonViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IUIButtonView>>(); }
-LEXORA_TYPE(UIButtonInstaller, "UIButtonInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(UIButtonMonoInstaller, "UIButtonMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(IUIButtonViewController);
+LEXORA_DECLARE_TYPE(UIButtonViewController);
+LEXORA_DECLARE_TYPE(UIButtonViewFactory);
+LEXORA_DECLARE_TYPE(UIButtonInstaller);
+LEXORA_DECLARE_TYPE(UIButtonMonoInstaller);

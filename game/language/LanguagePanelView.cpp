@@ -16,6 +16,7 @@
 #include "game/ui/widgets/ButtonAnimationBehaviors.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 #include "game/ui/widgets/ToggleGroup.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Color;
 using Engine::Vector2;
@@ -176,3 +177,6 @@ void LanguagePanelView::FitToContent() {
     // A list that grew or shrank shows its first rows.
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1);
 }
+
+// Type descriptions of LanguagePanelView.h.
+LEXORA_TYPE(LanguagePanelView, "LanguagePanelView") { t.Base<Engine::Component>(); }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class BaseButtonView;
 class QuenorTMP;
@@ -63,4 +63,4 @@ private:
     Engine::RectTransform* _screen = nullptr;
 };
 
-LEXORA_TYPE(LanguagePanelView, "LanguagePanelView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(LanguagePanelView);

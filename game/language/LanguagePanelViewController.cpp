@@ -28,6 +28,7 @@
 #include "game/core/language/LanguageManager.h"
 #include "game/core/language/Cultures.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -314,3 +315,7 @@ void Build() {
 }
 
 }  // namespace LanguageSelectionScene
+
+// Type descriptions of LanguagePanelViewController.h.
+LEXORA_TYPE(LanguagePanelViewController, "LanguagePanelViewController") {}
+LEXORA_TYPE(LanguageInstaller, "LanguageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -9,7 +9,7 @@
 
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/language/LanguagePanelView.h"
 
@@ -79,5 +79,5 @@ inline constexpr const char* ContextTemplate = "LanguageSelection/SceneContext";
 void Build();
 }  // namespace LanguageSelectionScene
 
-LEXORA_TYPE(LanguagePanelViewController, "LanguagePanelViewController") {}
-LEXORA_TYPE(LanguageInstaller, "LanguageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(LanguagePanelViewController);
+LEXORA_DECLARE_TYPE(LanguageInstaller);

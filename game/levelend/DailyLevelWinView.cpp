@@ -31,6 +31,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Engine::Sequence;
@@ -367,4 +368,18 @@ void DailyLevelWinViewController::PlayLikeDislikeAnimation() {
     }
     _feedbackSequence.InsertCallback(0.8f, [] {});
     if (like) _feedbackSequence.SetLink(like->GameObject());
+}
+
+// Type descriptions of DailyLevelWinView.h.
+LEXORA_TYPE(IDailyLevelWinView, "IDailyLevelWinView") { t.NoFactory(); }
+LEXORA_TYPE(DailyLevelWinView, "DailyLevelWinView") { t.Base<Engine::Component>().Interface<IDailyLevelWinView>(); }
+LEXORA_TYPE(DailyLevelWinViewFactory, "DailyLevelWinViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IDailyLevelWinView>>(); }
+LEXORA_TYPE(DailyLevelWinViewController, "DailyLevelWinViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IDailyLevelWinView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelShareService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

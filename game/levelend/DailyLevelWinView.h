@@ -13,7 +13,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/achievements/GameCenterService.h"
@@ -195,15 +195,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<DailyLevelWinView>::Spawn;
 };
 
-LEXORA_TYPE(IDailyLevelWinView, "IDailyLevelWinView") { t.NoFactory(); }
-LEXORA_TYPE(DailyLevelWinView, "DailyLevelWinView") { t.Base<Engine::Component>().Interface<IDailyLevelWinView>(); }
-LEXORA_TYPE(DailyLevelWinViewFactory, "DailyLevelWinViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IDailyLevelWinView>>(); }
-LEXORA_TYPE(DailyLevelWinViewController, "DailyLevelWinViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IDailyLevelWinView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelShareService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(IDailyLevelWinView);
+LEXORA_DECLARE_TYPE(DailyLevelWinView);
+LEXORA_DECLARE_TYPE(DailyLevelWinViewFactory);
+LEXORA_DECLARE_TYPE(DailyLevelWinViewController);

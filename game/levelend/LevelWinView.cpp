@@ -10,6 +10,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Engine::Sequence;
@@ -199,3 +200,11 @@ void LevelCompleteUnfoundWordsAnimator::SetupMainAnimation(GameAnimation& mainAn
             if (b && !b->GameObject()->IsDestroyed()) b->SetInteractable(true);
     });
 }
+
+// Type descriptions of LevelWinView.h.
+LEXORA_TYPE(ILevelWinView, "ILevelWinView") { t.NoFactory(); }
+LEXORA_TYPE(LevelEndUnfoundWords, "LevelEndUnfoundWords") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(LevelWinView, "LevelWinView") { t.Base<Engine::Component>().Interface<ILevelWinView>().NoFactory(); }
+LEXORA_TYPE(NormalLevelWinView, "NormalLevelWinView") { t.Base<LevelWinView>().Interface<ILevelWinView>(); }
+LEXORA_TYPE(LevelWinUnfoundWords, "LevelWinUnfoundWords") { t.Base<LevelWinView>().Interface<ILevelWinView>(); }
+LEXORA_TYPE(LevelWinViewFactory, "LevelWinViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ILevelWinView>>(); }

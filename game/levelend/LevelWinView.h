@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/animation/GameAnimator.h"
@@ -153,9 +153,9 @@ public:
     using Quenor::Kelvar::ObjectFactory<LevelWinView>::Spawn;
 };
 
-LEXORA_TYPE(ILevelWinView, "ILevelWinView") { t.NoFactory(); }
-LEXORA_TYPE(LevelEndUnfoundWords, "LevelEndUnfoundWords") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(LevelWinView, "LevelWinView") { t.Base<Engine::Component>().Interface<ILevelWinView>().NoFactory(); }
-LEXORA_TYPE(NormalLevelWinView, "NormalLevelWinView") { t.Base<LevelWinView>().Interface<ILevelWinView>(); }
-LEXORA_TYPE(LevelWinUnfoundWords, "LevelWinUnfoundWords") { t.Base<LevelWinView>().Interface<ILevelWinView>(); }
-LEXORA_TYPE(LevelWinViewFactory, "LevelWinViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ILevelWinView>>(); }
+LEXORA_DECLARE_TYPE(ILevelWinView);
+LEXORA_DECLARE_TYPE(LevelEndUnfoundWords);
+LEXORA_DECLARE_TYPE(LevelWinView);
+LEXORA_DECLARE_TYPE(NormalLevelWinView);
+LEXORA_DECLARE_TYPE(LevelWinUnfoundWords);
+LEXORA_DECLARE_TYPE(LevelWinViewFactory);

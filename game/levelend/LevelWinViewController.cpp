@@ -32,6 +32,7 @@
 #include "game/core/services/SoundManager.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 // The scene's live board, HUD and bottom buttons that the level-complete animations move.
@@ -328,4 +329,17 @@ void LevelWinViewController::OnReloadLevelInScene(ReloadLevelInSceneSignal&) {
         ContextExtensions::SendEvent(this, std::make_shared<ShowTutorialSignal>(false));
     };
     _levelPassAnimator->Animate();
+}
+
+// Type descriptions of LevelWinViewController.h.
+LEXORA_TYPE(LevelWinViewController, "LevelWinViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ILevelWinView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_boardController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelShareService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -10,7 +10,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/GameCenterService.h"
 #include "game/achievements/LevelUpService.h"
 #include "game/daily/DailyPuzzleService.h"
@@ -93,14 +93,4 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(LevelWinViewController, "LevelWinViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ILevelWinView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_boardController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelShareService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(LevelWinViewController);

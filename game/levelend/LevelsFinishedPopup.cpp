@@ -10,6 +10,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::Localization;
@@ -81,4 +82,15 @@ void LevelsFinishedPopupViewController::OnGotItButtonClicked() {
     if (!view || !isOpen() || _closing) return;
     _closing = true;
     view->CloseAnimation([this] { Close(); });
+}
+
+// Type descriptions of LevelsFinishedPopup.h.
+LEXORA_TYPE(ILevelsFinishedPopupView, "ILevelsFinishedPopupView") { t.NoFactory(); }
+LEXORA_TYPE(LevelsFinishedPopupView, "LevelsFinishedPopupView") { t.Base<Engine::Component>().Interface<ILevelsFinishedPopupView>(); }
+LEXORA_TYPE(LevelsFinishedPopupViewFactory, "LevelsFinishedPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ILevelsFinishedPopupView>>();
+}
+LEXORA_TYPE(LevelsFinishedPopupViewController, "LevelsFinishedPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ILevelsFinishedPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

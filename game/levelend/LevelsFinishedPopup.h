@@ -11,7 +11,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/SoundManager.h"
 
@@ -83,12 +83,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<LevelsFinishedPopupView>::Spawn;
 };
 
-LEXORA_TYPE(ILevelsFinishedPopupView, "ILevelsFinishedPopupView") { t.NoFactory(); }
-LEXORA_TYPE(LevelsFinishedPopupView, "LevelsFinishedPopupView") { t.Base<Engine::Component>().Interface<ILevelsFinishedPopupView>(); }
-LEXORA_TYPE(LevelsFinishedPopupViewFactory, "LevelsFinishedPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<ILevelsFinishedPopupView>>();
-}
-LEXORA_TYPE(LevelsFinishedPopupViewController, "LevelsFinishedPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ILevelsFinishedPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ILevelsFinishedPopupView);
+LEXORA_DECLARE_TYPE(LevelsFinishedPopupView);
+LEXORA_DECLARE_TYPE(LevelsFinishedPopupViewFactory);
+LEXORA_DECLARE_TYPE(LevelsFinishedPopupViewController);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 enum class ObjectiveType { Timed = 0, WordBased = 1, ScoreBased = 2, Phased = 3 };
 
@@ -68,5 +68,5 @@ private:
     bool _isObjectiveFinished = false;
 };
 
-LEXORA_TYPE(IObjectiveController, "IObjectiveController") { t.NoFactory(); }
-LEXORA_TYPE(ObjectiveController, "ObjectiveController") { t.Interface<IObjectiveController>(); }
+LEXORA_DECLARE_TYPE(IObjectiveController);
+LEXORA_DECLARE_TYPE(ObjectiveController);

@@ -17,6 +17,7 @@
 #include "game/meta/zoom/CollectibleZoom.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -68,3 +69,6 @@ void ZoomSceneDriver::Update() {
         _step = 2;
     }
 }
+
+// Type descriptions of CollectibleZoomScenes.h.
+LEXORA_TYPE(ZoomSceneDriver, "ZoomSceneDriver") { t.Base<Engine::Component>(); }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace PaintingZoomScene {
 inline constexpr const char* Name = "PaintingZoom";
@@ -27,4 +27,4 @@ private:
     double _openedAt = 0;
 };
 
-LEXORA_TYPE(ZoomSceneDriver, "ZoomSceneDriver") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ZoomSceneDriver);

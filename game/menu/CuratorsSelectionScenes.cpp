@@ -14,6 +14,7 @@
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/MetaCollection.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -79,3 +80,6 @@ void CuratorsSelectionSceneOpener::Open(K::Context& project) {
     project.SendEvent(std::make_shared<OpenCuratorsSelectionScreenSignal>(), nullptr);
     if (withPaintingInfo) project.SendEvent(std::make_shared<OpenCuratorsSelectionPaintingInfoSignal>(0), nullptr);
 }
+
+// Type descriptions of CuratorsSelectionScenes.h.
+LEXORA_TYPE(CuratorsSelectionSceneOpener, "CuratorsSelectionSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 class CuratorsSelectionPaintingEntry;
@@ -38,4 +38,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(CuratorsSelectionSceneOpener, "CuratorsSelectionSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(CuratorsSelectionSceneOpener);

@@ -10,6 +10,7 @@
 #include "game/economy/CurrencyInfo.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -35,3 +36,6 @@ void CurrencyClaimSceneOpener::Open(K::Context& project) {
     claim->Title = Quenor::Ostrel::Localization::GetText("CongratsTitleCase");
     project.SendEvent(claim, nullptr);
 }
+
+// Type descriptions of CurrencyClaimScene.h.
+LEXORA_TYPE(CurrencyClaimSceneOpener, "CurrencyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }

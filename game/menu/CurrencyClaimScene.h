@@ -2,7 +2,7 @@
 // (the amounts are added held back, then claimed). A look at the popup from the command line.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace CurrencyClaimScene {
@@ -19,4 +19,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(CurrencyClaimSceneOpener, "CurrencyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(CurrencyClaimSceneOpener);

@@ -8,6 +8,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -39,3 +40,7 @@ bool DailyPuzzleInfoSceneOpener::Ready(K::Context& project) { return HomePageUp(
 void DailyPuzzleInfoSceneOpener::Open(K::Context& project) {
     project.SendEvent(std::make_shared<DailyPuzzleInfoPopupSignal>(true, ""), nullptr);
 }
+
+// Type descriptions of DailyPuzzleScenes.h.
+LEXORA_TYPE(DailyPuzzleSceneOpener, "DailyPuzzleSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(DailyPuzzleInfoSceneOpener, "DailyPuzzleInfoSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -3,7 +3,7 @@
 // button opens it. Looks at the screens from the command line.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace DailyPuzzleScene {
@@ -28,5 +28,5 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(DailyPuzzleSceneOpener, "DailyPuzzleSceneOpener") { t.Base<MenuSceneOpener>(); }
-LEXORA_TYPE(DailyPuzzleInfoSceneOpener, "DailyPuzzleInfoSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(DailyPuzzleSceneOpener);
+LEXORA_DECLARE_TYPE(DailyPuzzleInfoSceneOpener);

@@ -10,6 +10,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/daily/DailyQuestService.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -60,3 +61,6 @@ void DailyQuestSceneOpener::Open(K::Context& project) {
     if (auto service = project.Resolve<DailyQuestService>(nullptr, K::ServiceType::DEFAULT_ID, false)) service->UseSampleDay(DailyQuestScene::SampleDay());
     project.SendEvent(std::make_shared<OpenDailyQuestPanelSignal>(), nullptr);
 }
+
+// Type descriptions of DailyQuestScenes.h.
+LEXORA_TYPE(DailyQuestSceneOpener, "DailyQuestSceneOpener") { t.Base<MenuSceneOpener>(); }

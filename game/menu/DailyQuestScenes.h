@@ -4,7 +4,7 @@
 // player's record and inventory stay as they are.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 class DailyQuestData;
@@ -31,4 +31,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(DailyQuestSceneOpener, "DailyQuestSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(DailyQuestSceneOpener);

@@ -12,6 +12,7 @@
 #include "game/menu/MenuNeighbours.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::ContextExtensions;
@@ -236,3 +237,26 @@ void CuratorsSelectionController::Dismiss() {
     DropInfoBox();
     ContextExtensions::UnfollowEvent<ChangeCuratorsSelectionHolderStateSignal>(this, KELVAR_BIND(this, OnStateChanged));
 }
+
+// Type descriptions of FeatureButtonControllers.h.
+#define LEXORA_FEATURE_CONTROLLER_FIELDS                                            \
+    LEXORA_FIELD(_infoBoxPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{}); \
+    LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{})
+LEXORA_TYPE(DailyPuzzleController, "DailyPuzzleController") {
+    LEXORA_FEATURE_CONTROLLER_FIELDS;
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(DailyQuestController, "DailyQuestController") {
+    LEXORA_FEATURE_CONTROLLER_FIELDS;
+    LEXORA_FIELD(_dailyQuestService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(MissionCenterController, "MissionCenterController") {
+    LEXORA_FEATURE_CONTROLLER_FIELDS;
+    LEXORA_FIELD(_missionCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(CuratorsSelectionController, "CuratorsSelectionController") {
+    LEXORA_FEATURE_CONTROLLER_FIELDS;
+    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+#undef LEXORA_FEATURE_CONTROLLER_FIELDS

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Canvas.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/daily/DailyPuzzleService.h"
@@ -254,25 +254,7 @@ private:
     std::shared_ptr<CuratorsSelectionService> _curatorsSelectionService;
 };
 
-#define LEXORA_FEATURE_CONTROLLER_FIELDS                                            \
-    LEXORA_FIELD(_infoBoxPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{}); \
-    LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{})
-
-LEXORA_TYPE(DailyPuzzleController, "DailyPuzzleController") {
-    LEXORA_FEATURE_CONTROLLER_FIELDS;
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(DailyQuestController, "DailyQuestController") {
-    LEXORA_FEATURE_CONTROLLER_FIELDS;
-    LEXORA_FIELD(_dailyQuestService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(MissionCenterController, "MissionCenterController") {
-    LEXORA_FEATURE_CONTROLLER_FIELDS;
-    LEXORA_FIELD(_missionCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(CuratorsSelectionController, "CuratorsSelectionController") {
-    LEXORA_FEATURE_CONTROLLER_FIELDS;
-    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-#undef LEXORA_FEATURE_CONTROLLER_FIELDS
+LEXORA_DECLARE_TYPE(DailyPuzzleController);
+LEXORA_DECLARE_TYPE(DailyQuestController);
+LEXORA_DECLARE_TYPE(MissionCenterController);
+LEXORA_DECLARE_TYPE(CuratorsSelectionController);

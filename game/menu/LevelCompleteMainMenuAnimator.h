@@ -12,7 +12,7 @@
 
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/PlayerTransferInventory.h"
@@ -93,11 +93,7 @@ private:
     std::shared_ptr<PlayerInventory> _playerInventory;
 };
 
-LEXORA_TYPE(LevelCompleteMainMenuAnimator, "LevelCompleteMainMenuAnimator") {}
-LEXORA_TYPE(IMenuRewardView, "IMenuRewardView") { t.NoFactory(); }
-LEXORA_TYPE(MenuRewardView, "MenuRewardView") { t.Base<Engine::Component>().Interface<IMenuRewardView>(); }
-LEXORA_TYPE(MenuRewardViewController, "MenuRewardViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IMenuRewardView>>();
-    LEXORA_FIELD(_playerTransferInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(LevelCompleteMainMenuAnimator);
+LEXORA_DECLARE_TYPE(IMenuRewardView);
+LEXORA_DECLARE_TYPE(MenuRewardView);
+LEXORA_DECLARE_TYPE(MenuRewardViewController);

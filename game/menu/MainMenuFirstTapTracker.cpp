@@ -8,6 +8,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/menu/MenuAnalytics.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::ContextExtensions;
@@ -56,4 +57,9 @@ void MainMenuFirstTapTracker::RecordFirstTap(const std::string& button, bool had
     MenuAnalytics::LogEvent("main_menu_first_tap", {{"button", button},
                                                     {"had_badge", static_cast<std::int32_t>(hadBadge ? 1 : 0)},
                                                     {"time_since_menu_open_ms", static_cast<std::int32_t>(ms)}});
+}
+
+// Type descriptions of MainMenuFirstTapTracker.h.
+LEXORA_TYPE(MainMenuFirstTapTracker, "MainMenuFirstTapTracker") {
+    LEXORA_FIELD(_routing).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

@@ -7,7 +7,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/notifications/NotificationTapRoutingService.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/ui/text/EngagedTimer.h"
@@ -40,6 +40,4 @@ private:
     bool consumed = false;
 };
 
-LEXORA_TYPE(MainMenuFirstTapTracker, "MainMenuFirstTapTracker") {
-    LEXORA_FIELD(_routing).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(MainMenuFirstTapTracker);

@@ -25,6 +25,7 @@
 #include "game/menu/popups/MenuPopupControllers.h"
 #include "game/menu/popups/MenuPopupTemplates.h"
 #include "game/ui/text/FontController.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::GameObject;
@@ -152,3 +153,13 @@ void MainMenuScene::Build() {
     holder->AddComponent<MenuStartFallback>();
     holder->SetActive(true);
 }
+
+// Type descriptions of MainMenuInstallers.h.
+LEXORA_TYPE(MainMenuInstaller, "MainMenuInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MainMenuMonoInstaller, "MainMenuMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(MenuUIButtonInstaller, "MenuUIButtonInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MenuUIButtonMonoInstaller, "MenuUIButtonMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(NavigationBarInstaller, "NavigationBarInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(NavigationBarMonoInstaller, "NavigationBarMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(MainMenuBackgroundInstaller, "MainMenuBackgroundInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MainMenuBackgroundMonoInstaller, "MainMenuBackgroundMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class GameObject;
@@ -110,11 +110,11 @@ inline constexpr const char* Name = "MainMenu";
 void Build();
 }  // namespace MainMenuScene
 
-LEXORA_TYPE(MainMenuInstaller, "MainMenuInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(MainMenuMonoInstaller, "MainMenuMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(MenuUIButtonInstaller, "MenuUIButtonInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(MenuUIButtonMonoInstaller, "MenuUIButtonMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(NavigationBarInstaller, "NavigationBarInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(NavigationBarMonoInstaller, "NavigationBarMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(MainMenuBackgroundInstaller, "MainMenuBackgroundInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(MainMenuBackgroundMonoInstaller, "MainMenuBackgroundMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(MainMenuInstaller);
+LEXORA_DECLARE_TYPE(MainMenuMonoInstaller);
+LEXORA_DECLARE_TYPE(MenuUIButtonInstaller);
+LEXORA_DECLARE_TYPE(MenuUIButtonMonoInstaller);
+LEXORA_DECLARE_TYPE(NavigationBarInstaller);
+LEXORA_DECLARE_TYPE(NavigationBarMonoInstaller);
+LEXORA_DECLARE_TYPE(MainMenuBackgroundInstaller);
+LEXORA_DECLARE_TYPE(MainMenuBackgroundMonoInstaller);

@@ -9,6 +9,7 @@
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/ButtonFeedback.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 
@@ -128,3 +129,12 @@ DifficultyBadgeBase* PlayButtonView::SetBadgeForDifficulty(Difficulty difficulty
     _difficultyBadge->SetText(Quenor::Ostrel::Localization::GetText(difficulty == Difficulty::Hard ? "Hard" : "VeryHard"));
     return _difficultyBadge;
 }
+
+// Type descriptions of MenuButtonWidgets.h.
+LEXORA_TYPE(TextButtonView, "TextButtonView") { t.Base<BaseButtonView>(); }
+LEXORA_TYPE(IconButtonView, "IconButtonView") { t.Base<BaseButtonView>(); }
+LEXORA_TYPE(NavigationBarButtonView, "NavigationBarButtonView") { t.Base<BaseButtonView>(); }
+LEXORA_TYPE(DifficultyBadgeBase, "DifficultyBadgeBase") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_TYPE(DifficultyBadgeFloating, "DifficultyBadgeFloating") { t.Base<DifficultyBadgeBase>(); }
+LEXORA_TYPE(DifficultyBadgeSurrounding, "DifficultyBadgeSurrounding") { t.Base<DifficultyBadgeBase>(); }
+LEXORA_TYPE(PlayButtonView, "PlayButtonView") { t.Base<Engine::Component>(); }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/core/level/LevelModel.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -103,10 +103,10 @@ private:
     Difficulty _difficulty = Difficulty::Normal;
 };
 
-LEXORA_TYPE(TextButtonView, "TextButtonView") { t.Base<BaseButtonView>(); }
-LEXORA_TYPE(IconButtonView, "IconButtonView") { t.Base<BaseButtonView>(); }
-LEXORA_TYPE(NavigationBarButtonView, "NavigationBarButtonView") { t.Base<BaseButtonView>(); }
-LEXORA_TYPE(DifficultyBadgeBase, "DifficultyBadgeBase") { t.Base<Engine::Component>().NoFactory(); }
-LEXORA_TYPE(DifficultyBadgeFloating, "DifficultyBadgeFloating") { t.Base<DifficultyBadgeBase>(); }
-LEXORA_TYPE(DifficultyBadgeSurrounding, "DifficultyBadgeSurrounding") { t.Base<DifficultyBadgeBase>(); }
-LEXORA_TYPE(PlayButtonView, "PlayButtonView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(TextButtonView);
+LEXORA_DECLARE_TYPE(IconButtonView);
+LEXORA_DECLARE_TYPE(NavigationBarButtonView);
+LEXORA_DECLARE_TYPE(DifficultyBadgeBase);
+LEXORA_DECLARE_TYPE(DifficultyBadgeFloating);
+LEXORA_DECLARE_TYPE(DifficultyBadgeSurrounding);
+LEXORA_DECLARE_TYPE(PlayButtonView);

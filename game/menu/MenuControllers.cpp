@@ -33,6 +33,7 @@
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/menu/MenuButtonWidgets.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::ContextExtensions;
@@ -515,3 +516,39 @@ void NavigationBarViewController::Dismiss() {
     ContextExtensions::UnfollowEvent<ChangeRubyHolderButtonStateSignal>(this, KELVAR_BIND(this, OnRubyBadgeStateChanged));
 }
 
+
+// Type descriptions of MenuControllers.h.
+LEXORA_TYPE(MainMenuBackgroundViewController, "MainMenuBackgroundViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IMainMenuBackgroundView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IMenuUIButtonView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelCompleteMainMenuAnimator).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_museumTourController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_curatorsSelectionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_dailyPuzzleController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_progressiveMissionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_missionCenterController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(NavigationBarViewController, "NavigationBarViewController") {
+    t.Base<Quenor::Kelvar::ViewController<INavigationBarView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}

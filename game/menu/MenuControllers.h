@@ -11,7 +11,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/achievements/GameCenterService.h"
@@ -190,37 +190,6 @@ private:
     NavigationBarButtonView* _activeButton = nullptr;
 };
 
-LEXORA_TYPE(MainMenuBackgroundViewController, "MainMenuBackgroundViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IMainMenuBackgroundView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(MenuUIButtonViewController, "MenuUIButtonViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IMenuUIButtonView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_levelCompleteMainMenuAnimator).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_museumTourController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_curatorsSelectionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_dailyPuzzleController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_progressiveMissionController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_missionCenterController).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(NavigationBarViewController, "NavigationBarViewController") {
-    t.Base<Quenor::Kelvar::ViewController<INavigationBarView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(MainMenuBackgroundViewController);
+LEXORA_DECLARE_TYPE(MenuUIButtonViewController);
+LEXORA_DECLARE_TYPE(NavigationBarViewController);

@@ -10,7 +10,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/LevelLoopMapper.h"
 #include "game/gameplay/LevelService.h"
 #include "game/meta/MenuPaintingView.h"
@@ -81,18 +81,7 @@ inline constexpr const char* View = "MainMenu/MenuPaintingView";
 void Register();
 }  // namespace MenuPaintingTemplates
 
-LEXORA_TYPE(MenuPaintingViewController, "MenuPaintingViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IMenuPaintingView>>();
-    LEXORA_FIELD(_levelCompleteMainMenuAnimator).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_gameStateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_levelLoopMapper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_levelService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_progressiveMissionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(MenuPaintingViewFactory, "MenuPaintingViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuPaintingView>>(); }
-LEXORA_TYPE(MenuPaintingInstaller, "MenuPaintingInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(MenuPaintingMonoInstaller, "MenuPaintingMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(MenuPaintingViewController);
+LEXORA_DECLARE_TYPE(MenuPaintingViewFactory);
+LEXORA_DECLARE_TYPE(MenuPaintingInstaller);
+LEXORA_DECLARE_TYPE(MenuPaintingMonoInstaller);

@@ -3,6 +3,7 @@
 #include "architecture/Context.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 void MenuSceneOpener::Update() {
     if (_sent) return;
@@ -14,3 +15,6 @@ void MenuSceneOpener::Update() {
     _sent = true;
     Open(*project);
 }
+
+// Type descriptions of MenuSceneOpener.h.
+LEXORA_TYPE(MenuSceneOpener, "MenuSceneOpener") { t.Base<Engine::Component>(); t.NoFactory(); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Kelvar {
 class Context;
@@ -25,4 +25,4 @@ private:
     bool _sent = false;
 };
 
-LEXORA_TYPE(MenuSceneOpener, "MenuSceneOpener") { t.Base<Engine::Component>(); t.NoFactory(); }
+LEXORA_DECLARE_TYPE(MenuSceneOpener);

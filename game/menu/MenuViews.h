@@ -10,7 +10,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menukit/ComingSoonPage.h"
@@ -173,16 +173,14 @@ class NavigationBarViewFactory : public MenuViewFactory<NavigationBarView, INavi
 class MainMenuBackgroundViewFactory : public MenuViewFactory<MainMenuBackgroundView, IMainMenuBackgroundView> {};
 class ComingSoonPageViewFactory : public MenuViewFactory<ComingSoonPageView, ComingSoonPageView> {};
 
-LEXORA_TYPE(TexturedBackground, "TexturedBackground") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IMainMenuBackgroundView, "IMainMenuBackgroundView") { t.NoFactory(); }
-LEXORA_TYPE(MainMenuBackgroundView, "MainMenuBackgroundView") { t.Base<Engine::Component>().Interface<IMainMenuBackgroundView>(); }
-LEXORA_TYPE(IMenuUIButtonView, "IMenuUIButtonView") { t.NoFactory(); }
-LEXORA_TYPE(MenuUIButtonView, "MenuUIButtonView") { t.Base<Engine::Component>().Interface<IMenuUIButtonView>(); }
-LEXORA_TYPE(INavigationBarView, "INavigationBarView") { t.NoFactory(); }
-LEXORA_TYPE(NavigationBarView, "NavigationBarView") { t.Base<Engine::Component>().Interface<INavigationBarView>(); }
-LEXORA_TYPE(MenuUIButtonViewFactory, "MenuUIButtonViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuUIButtonView>>(); }
-LEXORA_TYPE(NavigationBarViewFactory, "NavigationBarViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<INavigationBarView>>(); }
-LEXORA_TYPE(MainMenuBackgroundViewFactory, "MainMenuBackgroundViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IMainMenuBackgroundView>>();
-}
-LEXORA_TYPE(ComingSoonPageViewFactory, "ComingSoonPageViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ComingSoonPageView>>(); }
+LEXORA_DECLARE_TYPE(TexturedBackground);
+LEXORA_DECLARE_TYPE(IMainMenuBackgroundView);
+LEXORA_DECLARE_TYPE(MainMenuBackgroundView);
+LEXORA_DECLARE_TYPE(IMenuUIButtonView);
+LEXORA_DECLARE_TYPE(MenuUIButtonView);
+LEXORA_DECLARE_TYPE(INavigationBarView);
+LEXORA_DECLARE_TYPE(NavigationBarView);
+LEXORA_DECLARE_TYPE(MenuUIButtonViewFactory);
+LEXORA_DECLARE_TYPE(NavigationBarViewFactory);
+LEXORA_DECLARE_TYPE(MainMenuBackgroundViewFactory);
+LEXORA_DECLARE_TYPE(ComingSoonPageViewFactory);

@@ -11,6 +11,7 @@
 #include "game/meta/MetaProgressManager.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/meta/PaintingCongratsPopup.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -98,3 +99,6 @@ void MetaPopupSceneOpener::OnCongratsTap() {
         if (congrats->isOpen()) congrats->Close();
     });
 }
+
+// Type descriptions of MetaPopupScenes.h.
+LEXORA_TYPE(MetaPopupSceneOpener, "MetaPopupSceneOpener") { t.Base<MenuSceneOpener>(); }

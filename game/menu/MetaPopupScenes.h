@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 class PaintingCongratsPopupViewController;
@@ -61,4 +61,4 @@ private:
     std::shared_ptr<PaintingCongratsPopupViewController> _congrats;
 };
 
-LEXORA_TYPE(MetaPopupSceneOpener, "MetaPopupSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(MetaPopupSceneOpener);

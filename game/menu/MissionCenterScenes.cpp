@@ -12,6 +12,7 @@
 #include "game/events/MissionCenterPanel.h"
 #include "game/events/MissionCenterService.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -112,3 +113,6 @@ void MissionCenterSceneOpener::Open(K::Context& project) {
         case Over::Info: project.SendEvent(std::make_shared<MissionCenterInfoPopupSignal>(true), nullptr); break;
     }
 }
+
+// Type descriptions of MissionCenterScenes.h.
+LEXORA_TYPE(MissionCenterSceneOpener, "MissionCenterSceneOpener") { t.Base<MenuSceneOpener>(); }

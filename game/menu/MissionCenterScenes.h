@@ -6,7 +6,7 @@
 // The sample window lives in memory only.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 class MissionCenterData;
@@ -35,4 +35,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(MissionCenterSceneOpener, "MissionCenterSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(MissionCenterSceneOpener);

@@ -7,6 +7,7 @@
 #include "game/core/data/RCService.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -110,4 +111,12 @@ void NotificationTapMenuHandler::TryRoutePending(const std::shared_ptr<MenuPopup
         }
     }
     LogNotificationTap(*intent, playable ? "DailyPuzzleLevel" : "DailyPuzzlePopup_Fallback", coldStart);
+}
+
+// Type descriptions of NotificationTapMenuHandler.h.
+LEXORA_TYPE(NotificationTapMenuHandler, "NotificationTapMenuHandler") {
+    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_queueCoordinator).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

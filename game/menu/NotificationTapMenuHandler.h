@@ -8,7 +8,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/daily/DailyPuzzlePanel.h"
@@ -41,9 +41,4 @@ private:
     std::shared_ptr<MonoActionService> _monoActionService;
 };
 
-LEXORA_TYPE(NotificationTapMenuHandler, "NotificationTapMenuHandler") {
-    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_queueCoordinator).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(NotificationTapMenuHandler);

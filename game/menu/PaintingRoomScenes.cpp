@@ -18,6 +18,7 @@
 #include "game/meta/NewPaintingHelper.h"
 #include "game/meta/PlayerMetaProgressService.h"
 #include "game/meta/MenuPaintingView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -114,3 +115,6 @@ void PaintingRoomSceneOpener::Open(K::Context& project) {
     // What a tap on the row does.
     if (_row->_model.onClick) _row->_model.onClick();
 }
+
+// Type descriptions of PaintingRoomScenes.h.
+LEXORA_TYPE(PaintingRoomSceneOpener, "PaintingRoomSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 class MovementItemView;
@@ -39,4 +39,4 @@ private:
     std::shared_ptr<MovementItemViewController> _controller;
 };
 
-LEXORA_TYPE(PaintingRoomSceneOpener, "PaintingRoomSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(PaintingRoomSceneOpener);

@@ -15,6 +15,7 @@
 #include "game/profile/ProfilePanel.h"
 #include "game/profile/ProfilePopups.h"
 #include "game/profile/ProfileTemplates.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -95,3 +96,7 @@ void ProfileSceneOpener::Open(K::Context&) {
     // The name kept as it is: the save goes on to the avatars.
     if (auto panel = InMenuChild<ProfilePanelViewController>()) panel->SaveName();
 }
+
+// Type descriptions of ProfileScenes.h.
+LEXORA_TYPE(ProfileSceneOpener, "ProfileSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(ProfilePopupSceneOpener, "ProfilePopupSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -4,7 +4,7 @@
 // "AvatarEditPopup": the profile's stand-alone popups over the menu, which nothing else opens.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace ProfileScene {
@@ -46,5 +46,5 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(ProfileSceneOpener, "ProfileSceneOpener") { t.Base<MenuSceneOpener>(); }
-LEXORA_TYPE(ProfilePopupSceneOpener, "ProfilePopupSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(ProfileSceneOpener);
+LEXORA_DECLARE_TYPE(ProfilePopupSceneOpener);

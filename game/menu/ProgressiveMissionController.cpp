@@ -25,6 +25,7 @@
 #include "game/events/ProgressiveMissionService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RewardElement.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::Localization;
@@ -282,4 +283,18 @@ void ProgressiveMissionController::OnExitedMainMenu(ExitedMainMenuSignal&) {
 
 void ProgressiveMissionController::OnRefresh(RefreshProgressiveMissionViewSignal&) {
     if (GetVisibility() == FeatureButtonVisibility::Playable && !GetMenuButtonPlayableShouldBeActive()) DestroyButtonIfExists();
+}
+
+// Type descriptions of ProgressiveMissionController.h.
+LEXORA_TYPE(ProgressiveMissionController, "ProgressiveMissionController") {
+    LEXORA_FIELD(_infoBoxPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_mainMenuFirstTapTracker).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_missionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_stateManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_rewardElementPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_progressiveMissionIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -10,6 +10,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/events/ProgressiveMissionService.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -67,3 +68,6 @@ void ProgressiveMissionSceneOpener::Open(K::Context& project) {
     project.SendEvent(std::make_shared<ProgressiveMissionOpenSignal>(false), nullptr);
     if (info) project.SendEvent(std::make_shared<OpenProgressiveMissionInfoSignal>(ActiveEvent::MondayToThursday, false), nullptr);
 }
+
+// Type descriptions of ProgressiveMissionScenes.h.
+LEXORA_TYPE(ProgressiveMissionSceneOpener, "ProgressiveMissionSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -4,7 +4,7 @@
 // Looks at the screens from the command line; the sample lives in memory only.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 class MissionEventData;
@@ -30,4 +30,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(ProgressiveMissionSceneOpener, "ProgressiveMissionSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(ProgressiveMissionSceneOpener);

@@ -13,6 +13,7 @@
 #include "game/settings/RedeemCodePopupView.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -66,3 +67,6 @@ void SettingsSceneOpener::Open(K::Context& project) {
         if (RedeemCodePopupView* redeem = view->redeemCodePopupView(); redeem && redeem->_inputField) redeem->_inputField->SetText("spring26");
     }
 }
+
+// Type descriptions of SettingsScenes.h.
+LEXORA_TYPE(SettingsSceneOpener, "SettingsSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -3,7 +3,7 @@
 // "RedeemCode": the redeem-code popup with a code typed.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace SettingsScene {
@@ -31,4 +31,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(SettingsSceneOpener, "SettingsSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(SettingsSceneOpener);

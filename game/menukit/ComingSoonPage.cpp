@@ -6,6 +6,7 @@
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Ostrel::Localization;
@@ -59,3 +60,7 @@ void ComingSoonPageController::RunClosedAction() {
 void ComingSoonPageController::Dismiss() {
     _onClosed = nullptr;
 }
+
+// Type descriptions of ComingSoonPage.h.
+LEXORA_TYPE(ComingSoonPageView, "ComingSoonPageView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ComingSoonPageController, "ComingSoonPageController") { t.Base<Quenor::Kelvar::ViewController<ComingSoonPageView>>(); }

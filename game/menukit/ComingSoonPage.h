@@ -9,7 +9,7 @@
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class BaseButtonView;
 class QuenorTMP;
@@ -50,5 +50,5 @@ private:
     std::function<void(ComingSoonPageController&)> _onClosed;
 };
 
-LEXORA_TYPE(ComingSoonPageView, "ComingSoonPageView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ComingSoonPageController, "ComingSoonPageController") { t.Base<Quenor::Kelvar::ViewController<ComingSoonPageView>>(); }
+LEXORA_DECLARE_TYPE(ComingSoonPageView);
+LEXORA_DECLARE_TYPE(ComingSoonPageController);

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/economy/CountDownText.h"
 #include "game/ui/animation/AnimatableMono.h"
+#include "engine/core/TypeRegistry.h"
 
 void DefaultFeatureButton::SetLooks(bool playable) {
     if (lockedHolder) lockedHolder->SetActive(!playable);
@@ -37,3 +38,6 @@ void DefaultFeatureButton::PlayLockedClickAnimation() {
     }
     _lockedClickAnimation.Play();
 }
+
+// Type descriptions of DefaultFeatureButton.h.
+LEXORA_TYPE(DefaultFeatureButton, "DefaultFeatureButton") { t.Base<Engine::Component>(); }

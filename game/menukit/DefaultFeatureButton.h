@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/menukit/FeatureButtonUtility.h"
 
@@ -37,4 +37,4 @@ private:
     Engine::Tween _lockedClickAnimation;
 };
 
-LEXORA_TYPE(DefaultFeatureButton, "DefaultFeatureButton") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DefaultFeatureButton);

@@ -4,6 +4,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/animation/AnimationUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 Engine::Sequence MenuFeatureButton::GetMenuOpenAnimation() {
     Engine::Sequence s = Engine::Tweens::Sequence();
@@ -15,3 +16,6 @@ Engine::Sequence MenuFeatureButton::GetMenuOpenAnimation() {
     if (auto* group = button->SelfCanvasGroup()) s.Join(AnimationUtilities::DOFadeIn(*group, 0.2f, FadeInType::ForceToOneFromZero));
     return s;
 }
+
+// Type descriptions of MenuFeatureButton.h.
+LEXORA_TYPE(MenuFeatureButton, "MenuFeatureButton") { t.Base<Engine::Component>().NoFactory(); }

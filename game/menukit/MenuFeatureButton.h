@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
@@ -28,4 +28,4 @@ public:
     }
 };
 
-LEXORA_TYPE(MenuFeatureButton, "MenuFeatureButton") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_DECLARE_TYPE(MenuFeatureButton);

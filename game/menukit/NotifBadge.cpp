@@ -9,6 +9,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 const StrokeAnimationParameters _PingAnimationParameters(1, 2, 4, 0.3f, 0.4f, 0.2f, 0);
@@ -100,3 +101,6 @@ void NotifBadge::OnDestroy() {
     _pingAnimation.Kill();
     _pingLoop.Kill();
 }
+
+// Type descriptions of NotifBadge.h.
+LEXORA_TYPE(NotifBadge, "NotifBadge") { t.Base<Engine::Component>(); }

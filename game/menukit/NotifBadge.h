@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 
 class SDFRenderer;
@@ -36,4 +36,4 @@ private:
     int _pingCount = 0;
 };
 
-LEXORA_TYPE(NotifBadge, "NotifBadge") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(NotifBadge);

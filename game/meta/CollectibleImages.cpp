@@ -9,6 +9,7 @@
 #include "game/meta/MetaMovementAsset.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/museum/StatueView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Quaternion;
 using Engine::Vector2;
@@ -115,3 +116,7 @@ void StatueImage::Cleanup() {
 void StatueImage::OnDestroy() {
     if (_texture) _texture->Release();
 }
+
+// Type descriptions of CollectibleImages.h.
+LEXORA_TYPE(PaintingImage, "PaintingImage") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(StatueImage, "StatueImage") { t.Base<Engine::Component>(); }

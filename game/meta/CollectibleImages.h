@@ -79,5 +79,5 @@ private:
     std::shared_ptr<Engine::RenderTexture> _texture;
 };
 
-LEXORA_TYPE(PaintingImage, "PaintingImage") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(StatueImage, "StatueImage") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(PaintingImage);
+LEXORA_DECLARE_TYPE(StatueImage);

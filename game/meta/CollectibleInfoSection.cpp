@@ -5,6 +5,7 @@
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
+#include "engine/core/TypeRegistry.h"
 
 void CollectibleInfoSection::SetData(const CollectibleInfoSectionData& data) {
     SetName(data.Name);
@@ -87,3 +88,6 @@ void CollectibleInfoSection::ResetForAppear(bool hide, bool includeLocation) {
     if (_artistGroup) _artistGroup->SetActive(false);
     if (_locationGroup && includeLocation) _locationGroup->SetActive(false);
 }
+
+// Type descriptions of CollectibleInfoSection.h.
+LEXORA_TYPE(CollectibleInfoSection, "CollectibleInfoSection") { t.Base<Engine::Component>(); }

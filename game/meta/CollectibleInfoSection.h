@@ -69,4 +69,4 @@ private:
     std::string _bodyTruncated;
 };
 
-LEXORA_TYPE(CollectibleInfoSection, "CollectibleInfoSection") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CollectibleInfoSection);

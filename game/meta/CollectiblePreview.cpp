@@ -9,6 +9,7 @@
 #include "game/meta/CollectibleInfoSection.h"
 #include "game/museum/ScrollRectEventRelay.h"
 #include "game/museum/ViewportDragHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Mathf::Clamp01;
 
@@ -182,3 +183,8 @@ void CollectibleMenuHolderView::SetVisibility(float scrollPercentage) {
 void CollectibleMenuHolderView::SetExpansionProgress(float progress) {
     if (_infoSection) _infoSection->SetExpansionProgress(progress < 0.1f ? 0.0f : 1.0f);
 }
+
+// Type descriptions of CollectiblePreview.h.
+LEXORA_TYPE(CollectiblePreview, "CollectiblePreview") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BodyContentHorizontalForwarder, "BodyContentHorizontalForwarder") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CollectibleMenuHolderView, "CollectibleMenuHolderView") { t.Base<Engine::Component>(); }

@@ -130,6 +130,6 @@ private:
     mutable BodyContentHorizontalForwarder* _forwarder = nullptr;
 };
 
-LEXORA_TYPE(CollectiblePreview, "CollectiblePreview") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BodyContentHorizontalForwarder, "BodyContentHorizontalForwarder") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CollectibleMenuHolderView, "CollectibleMenuHolderView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(CollectiblePreview);
+LEXORA_DECLARE_TYPE(BodyContentHorizontalForwarder);
+LEXORA_DECLARE_TYPE(CollectibleMenuHolderView);

@@ -20,6 +20,7 @@
 #include "game/economy/RewardHolder.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Quenor::Kelvar::ContextExtensions;
@@ -145,4 +146,17 @@ void CollectionCompleteViewController::OnTapToContinueClicked() {
         if (_animator) _animator->KillAnimations();
         Close();
     });
+}
+
+// Type descriptions of CollectionCompletePopup.h.
+LEXORA_TYPE(ICollectionCompleteView, "ICollectionCompleteView") { t.NoFactory(); }
+LEXORA_TYPE(CollectionCompleteView, "CollectionCompleteView") { t.Base<BasePopup>().Interface<ICollectionCompleteView>(); }
+LEXORA_TYPE(CollectionCompleteViewFactory, "CollectionCompleteViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICollectionCompleteView>>();
+}
+LEXORA_TYPE(CollectionCompleteViewController, "CollectionCompleteViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICollectionCompleteView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

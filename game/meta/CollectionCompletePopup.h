@@ -11,7 +11,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/SoundManager.h"
@@ -114,14 +114,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<CollectionCompleteView>::Spawn;
 };
 
-LEXORA_TYPE(ICollectionCompleteView, "ICollectionCompleteView") { t.NoFactory(); }
-LEXORA_TYPE(CollectionCompleteView, "CollectionCompleteView") { t.Base<BasePopup>().Interface<ICollectionCompleteView>(); }
-LEXORA_TYPE(CollectionCompleteViewFactory, "CollectionCompleteViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<ICollectionCompleteView>>();
-}
-LEXORA_TYPE(CollectionCompleteViewController, "CollectionCompleteViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ICollectionCompleteView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ICollectionCompleteView);
+LEXORA_DECLARE_TYPE(CollectionCompleteView);
+LEXORA_DECLARE_TYPE(CollectionCompleteViewFactory);
+LEXORA_DECLARE_TYPE(CollectionCompleteViewController);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class GameObject;
@@ -36,5 +36,5 @@ void Register();
 void AddInstallers(Engine::GameObject& root);
 }  // namespace CollectionTemplates
 
-LEXORA_TYPE(CollectionInstaller, "CollectionInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(CollectionMonoInstaller, "CollectionMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(CollectionInstaller);
+LEXORA_DECLARE_TYPE(CollectionMonoInstaller);

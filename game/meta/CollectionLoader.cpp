@@ -9,6 +9,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Language.h"
 #include "game/meta/CollectionRules.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -166,4 +167,11 @@ bool CollectionLoader::Convert(const CollectionTexts& texts, FirstPaintingProgre
         out.Add(std::to_string(movementId), std::move(movement));
     }
     return true;
+}
+
+// Type descriptions of CollectionLoader.h.
+LEXORA_TYPE(ICollectionLoader, "ICollectionLoader") { t.NoFactory(); }
+LEXORA_TYPE(CollectionLoader, "CollectionLoader") {
+    t.Interface<ICollectionLoader>();
+    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

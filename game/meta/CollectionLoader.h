@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/meta/MetaCollection.h"
 
@@ -52,8 +52,5 @@ private:
     std::shared_ptr<MovementDictionary> _movementDict;
 };
 
-LEXORA_TYPE(ICollectionLoader, "ICollectionLoader") { t.NoFactory(); }
-LEXORA_TYPE(CollectionLoader, "CollectionLoader") {
-    t.Interface<ICollectionLoader>();
-    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ICollectionLoader);
+LEXORA_DECLARE_TYPE(CollectionLoader);

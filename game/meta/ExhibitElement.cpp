@@ -15,6 +15,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
 #include "game/museum/ViewportDragHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 Engine::RectTransform* ExhibitElement::PaintingRect() const { return _painting ? _painting->RectTransform() : nullptr; }
 
@@ -99,3 +100,6 @@ void ExhibitElement::SetIsNewPainting(int paintingId, int movementId, int roomId
     }
     RectTransformUtilities::RefreshLayoutGroupsImmediateAndRecursive(Engine::RectTransform::Ensure(_newBadge->GameObject()));
 }
+
+// Type descriptions of ExhibitElement.h.
+LEXORA_TYPE(ExhibitElement, "ExhibitElement") { t.Base<Engine::Component>().Interface<IRoomElement>(); }

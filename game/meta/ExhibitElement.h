@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/meta/CollectiblePreview.h"
 #include "game/museum/IRoomElement.h"
 
@@ -62,4 +62,4 @@ private:
     bool _moreInfoShowing = false;
 };
 
-LEXORA_TYPE(ExhibitElement, "ExhibitElement") { t.Base<Engine::Component>().Interface<IRoomElement>(); }
+LEXORA_DECLARE_TYPE(ExhibitElement);

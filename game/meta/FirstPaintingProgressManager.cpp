@@ -6,6 +6,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 constexpr const char* kDecided = "FirstPaintingOverrideDecided";
@@ -75,3 +76,10 @@ std::optional<std::vector<int>> FirstPaintingProgressManager::GetRateUsPushLevel
         return _storedRateUsPushLevels;
     return livePushLevels;
 }
+
+// Type descriptions of FirstPaintingProgressManager.h.
+LEXORA_TYPE(FirstPaintingProgressManager::RateUsPushLevelsSnapshot, "FirstPaintingProgressManager+RateUsPushLevelsSnapshot") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(pushLevels);
+}
+LEXORA_TYPE(FirstPaintingProgressManager, "FirstPaintingProgressManager") {}

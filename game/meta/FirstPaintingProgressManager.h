@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class FirstPaintingProgressManager : public Quenor::Kelvar::IInitializable {
@@ -37,8 +37,5 @@ private:
     std::optional<std::vector<int>> _storedRateUsPushLevels;
 };
 
-LEXORA_TYPE(FirstPaintingProgressManager::RateUsPushLevelsSnapshot, "FirstPaintingProgressManager+RateUsPushLevelsSnapshot") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(pushLevels);
-}
-LEXORA_TYPE(FirstPaintingProgressManager, "FirstPaintingProgressManager") {}
+LEXORA_DECLARE_TYPE(FirstPaintingProgressManager::RateUsPushLevelsSnapshot);
+LEXORA_DECLARE_TYPE(FirstPaintingProgressManager);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Engine {
@@ -48,5 +48,5 @@ public:
     Engine::GameObject* ViewObject() override { return GameObject(); }
 };
 
-LEXORA_TYPE(IMenuPaintingView, "IMenuPaintingView") { t.NoFactory(); }
-LEXORA_TYPE(MenuPaintingView, "MenuPaintingView") { t.Base<Engine::Component>().Interface<IMenuPaintingView>(); }
+LEXORA_DECLARE_TYPE(IMenuPaintingView);
+LEXORA_DECLARE_TYPE(MenuPaintingView);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<MetaAssetLoader> MetaAssetLoader::Load() {
     if (auto loader = Quenor::Ostrel::LoadSettingsAsset<MetaAssetLoader>(AssetPath)) return loader;
@@ -23,4 +24,10 @@ void MetaAssetLoader::Initialize() {
 std::shared_ptr<MetaMovementAsset> MetaAssetLoader::GetMovementAsset(const std::string& movementName) const {
     auto it = _movementAssets.find(movementName);
     return it == _movementAssets.end() ? nullptr : it->second;
+}
+
+// Type descriptions of MetaAssetLoader.h.
+LEXORA_TYPE(MetaAssetLoader, "MetaAssetLoader") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(metaMovementAssets);
 }

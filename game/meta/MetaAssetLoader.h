@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/meta/MetaMovementAsset.h"
 
@@ -31,7 +31,4 @@ private:
     std::map<std::string, std::shared_ptr<MetaMovementAsset>, std::less<>> _movementAssets;
 };
 
-LEXORA_TYPE(MetaAssetLoader, "MetaAssetLoader") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(metaMovementAssets);
-}
+LEXORA_DECLARE_TYPE(MetaAssetLoader);

@@ -1,4 +1,5 @@
 #include "game/meta/MetaCollection.h"
+#include "engine/core/TypeRegistry.h"
 
 MetaPainting::MetaPainting(const PaintingData& data, int roomId, std::string movementKey, std::string movementName)
     : _id(data.id), _name(data.paintingName), _artist(data.paintingArtist), _description(data.paintingDescription),
@@ -47,4 +48,43 @@ void MovementDictionary::Add(std::string id, std::shared_ptr<MetaMovement> movem
             return;
         }
     _entries.emplace_back(std::move(id), std::move(movement));
+}
+
+// Type descriptions of MetaCollection.h.
+LEXORA_TYPE(MovementInfo, "MovementInfo") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(movementId);
+    LEXORA_FIELD(movementName);
+}
+LEXORA_TYPE(PaintingJsonData, "PaintingJsonData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(movementId);
+    LEXORA_FIELD(movementName);
+    LEXORA_FIELD(roomId);
+    LEXORA_FIELD(paintingId);
+    LEXORA_FIELD(paintingName);
+    LEXORA_FIELD(artistName);
+    LEXORA_FIELD(date);
+    LEXORA_FIELD(description);
+    LEXORA_FIELD(location);
+}
+LEXORA_TYPE(PaintingProgressInfo, "PaintingProgressInfo") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(requiredProgress);
+}
+LEXORA_TYPE(RoomProgressInfo, "RoomProgressInfo") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(paintings);
+}
+LEXORA_TYPE(MovementProgressInfo, "MovementProgressInfo") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(rooms);
+}
+LEXORA_TYPE(CollectionProgressData, "CollectionProgressData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(movements);
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Engine {
@@ -173,40 +173,9 @@ private:
     std::vector<Entry> _entries;
 };
 
-LEXORA_TYPE(MovementInfo, "MovementInfo") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(movementId);
-    LEXORA_FIELD(movementName);
-}
-LEXORA_TYPE(PaintingJsonData, "PaintingJsonData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(movementId);
-    LEXORA_FIELD(movementName);
-    LEXORA_FIELD(roomId);
-    LEXORA_FIELD(paintingId);
-    LEXORA_FIELD(paintingName);
-    LEXORA_FIELD(artistName);
-    LEXORA_FIELD(date);
-    LEXORA_FIELD(description);
-    LEXORA_FIELD(location);
-}
-LEXORA_TYPE(PaintingProgressInfo, "PaintingProgressInfo") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(requiredProgress);
-}
-LEXORA_TYPE(RoomProgressInfo, "RoomProgressInfo") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(paintings);
-}
-LEXORA_TYPE(MovementProgressInfo, "MovementProgressInfo") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(rooms);
-}
-LEXORA_TYPE(CollectionProgressData, "CollectionProgressData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(movements);
-}
+LEXORA_DECLARE_TYPE(MovementInfo);
+LEXORA_DECLARE_TYPE(PaintingJsonData);
+LEXORA_DECLARE_TYPE(PaintingProgressInfo);
+LEXORA_DECLARE_TYPE(RoomProgressInfo);
+LEXORA_DECLARE_TYPE(MovementProgressInfo);
+LEXORA_DECLARE_TYPE(CollectionProgressData);

@@ -6,6 +6,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/meta/MetaRandom.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -72,4 +73,12 @@ void MetaMainController::ChooseAtRandomAndLoadMenu() {
                            std::to_string(option.MovementProgress->currentRoomId) + ", Painting " + std::to_string(option.Painting->ID()));
     }
     if (_sceneManager) _sceneManager->LoadMenu(false);
+}
+
+// Type descriptions of MetaMainController.h.
+LEXORA_TYPE(MetaMainController, "MetaMainController") {
+    LEXORA_FIELD(_sceneManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerMetaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

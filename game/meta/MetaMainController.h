@@ -7,7 +7,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/ISceneManager.h"
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaProgressManager.h"
@@ -42,9 +42,4 @@ private:
     std::shared_ptr<MovementDictionary> _movementDict;
 };
 
-LEXORA_TYPE(MetaMainController, "MetaMainController") {
-    LEXORA_FIELD(_sceneManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerMetaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(MetaMainController);

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/core/SettingsAsset.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 std::shared_ptr<Engine::Sprite> SpriteNamed(const std::string& name) {
@@ -47,3 +48,18 @@ std::shared_ptr<Engine::Sprite> MetaMovementAsset::GetPainting(int roomIndex, in
 }
 
 void RoomPopupModel::ExhibitInfo::SetSprite(const MetaMovementAsset& asset) { sprite = asset.GetPainting(roomIndex, spriteIndex); }
+
+// Type descriptions of MetaMovementAsset.h.
+LEXORA_TYPE(PatternInfo, "PatternInfo") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(sprite);
+    LEXORA_FIELD(color);
+    LEXORA_FIELD(tiling);
+}
+LEXORA_TYPE(MetaMovementAsset, "MetaMovementAsset") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(roomIcon);
+    LEXORA_FIELD(roomPattern);
+    LEXORA_FIELD(pattern);
+    LEXORA_FIELD(paintings);
+}

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Engine {
@@ -52,16 +52,5 @@ public:
     std::vector<std::string> paintings;
 };
 
-LEXORA_TYPE(PatternInfo, "PatternInfo") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(sprite);
-    LEXORA_FIELD(color);
-    LEXORA_FIELD(tiling);
-}
-LEXORA_TYPE(MetaMovementAsset, "MetaMovementAsset") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(roomIcon);
-    LEXORA_FIELD(roomPattern);
-    LEXORA_FIELD(pattern);
-    LEXORA_FIELD(paintings);
-}
+LEXORA_DECLARE_TYPE(PatternInfo);
+LEXORA_DECLARE_TYPE(MetaMovementAsset);

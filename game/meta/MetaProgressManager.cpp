@@ -12,6 +12,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/meta/MetaRandom.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -238,4 +239,15 @@ int MetaProgressManager::GetTotalCompletedGalleryCount() {
             for (const auto& room : movement->Rooms())
                 if (std::all_of(room->Paintings().begin(), room->Paintings().end(), [](const auto& p) { return p->IsCollected(); })) ++count;
     return count;
+}
+
+// Type descriptions of MetaProgressManager.h.
+LEXORA_TYPE(IMetaProgressManager, "IMetaProgressManager") { t.NoFactory(); }
+LEXORA_TYPE(MetaProgressManager, "MetaProgressManager") {
+    t.Interface<IMetaProgressManager>();
+    LEXORA_FIELD(_playerMetaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -8,7 +8,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/meta/CollectionLoader.h"
@@ -75,12 +75,5 @@ private:
     std::shared_ptr<MetaAssetLoader> _metaAssetLoader;
 };
 
-LEXORA_TYPE(IMetaProgressManager, "IMetaProgressManager") { t.NoFactory(); }
-LEXORA_TYPE(MetaProgressManager, "MetaProgressManager") {
-    t.Interface<IMetaProgressManager>();
-    LEXORA_FIELD(_playerMetaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(IMetaProgressManager);
+LEXORA_DECLARE_TYPE(MetaProgressManager);

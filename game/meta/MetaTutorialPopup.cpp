@@ -16,6 +16,7 @@
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Engine::Vector3;
@@ -199,3 +200,17 @@ void MetaTutorialPopupInstaller::Install(Quenor::Kelvar::Context& c) {
 void MetaTutorialPopupMonoInstaller::Install(Quenor::Kelvar::Context& c) {
     c.RegisterFactory<MetaTutorialPopupViewFactory>(_metaTutorialPopupView).To<Quenor::Kelvar::IViewSource<IMetaTutorialPopupView>>();
 }
+
+// Type descriptions of MetaTutorialPopup.h.
+LEXORA_TYPE(IMetaTutorialPopupView, "IMetaTutorialPopupView") { t.NoFactory(); }
+LEXORA_TYPE(MetaTutorialPopupView, "MetaTutorialPopupView") { t.Base<BasePopup>().Interface<IMetaTutorialPopupView>(); }
+LEXORA_TYPE(MetaTutorialPopupViewFactory, "MetaTutorialPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IMetaTutorialPopupView>>();
+}
+LEXORA_TYPE(MetaTutorialPopupViewController, "MetaTutorialPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IMetaTutorialPopupView>>();
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(MetaTutorialPopupInstaller, "MetaTutorialPopupInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(MetaTutorialPopupMonoInstaller, "MetaTutorialPopupMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -14,7 +14,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/InteractionManager.h"
@@ -127,15 +127,9 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(IMetaTutorialPopupView, "IMetaTutorialPopupView") { t.NoFactory(); }
-LEXORA_TYPE(MetaTutorialPopupView, "MetaTutorialPopupView") { t.Base<BasePopup>().Interface<IMetaTutorialPopupView>(); }
-LEXORA_TYPE(MetaTutorialPopupViewFactory, "MetaTutorialPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IMetaTutorialPopupView>>();
-}
-LEXORA_TYPE(MetaTutorialPopupViewController, "MetaTutorialPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IMetaTutorialPopupView>>();
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(MetaTutorialPopupInstaller, "MetaTutorialPopupInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(MetaTutorialPopupMonoInstaller, "MetaTutorialPopupMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(IMetaTutorialPopupView);
+LEXORA_DECLARE_TYPE(MetaTutorialPopupView);
+LEXORA_DECLARE_TYPE(MetaTutorialPopupViewFactory);
+LEXORA_DECLARE_TYPE(MetaTutorialPopupViewController);
+LEXORA_DECLARE_TYPE(MetaTutorialPopupInstaller);
+LEXORA_DECLARE_TYPE(MetaTutorialPopupMonoInstaller);

@@ -14,6 +14,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 void MovementItemView::Initialize(MovementItemViewModel viewModel) {
     _model = std::move(viewModel);
@@ -92,3 +93,7 @@ void MovementItemViewController::Initialize(const MetaMovement& movement, const 
     };
     if (_view) _view->Initialize(std::move(viewModel));
 }
+
+// Type descriptions of MovementItemView.h.
+LEXORA_TYPE(MovementItemView, "MovementItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(MovementItemViewPool, "MovementItemViewPool") {}

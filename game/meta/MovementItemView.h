@@ -9,7 +9,7 @@
 
 #include "architecture/Pool.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class Image;
@@ -82,5 +82,5 @@ private:
 
 class MovementItemViewPool : public Quenor::Kelvar::ObjectPool<MovementItemView> {};
 
-LEXORA_TYPE(MovementItemView, "MovementItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(MovementItemViewPool, "MovementItemViewPool") {}
+LEXORA_DECLARE_TYPE(MovementItemView);
+LEXORA_DECLARE_TYPE(MovementItemViewPool);

@@ -28,6 +28,7 @@
 #include "game/ui/text/TMPTextFader.h"
 #include "game/platform/UICaptureAndShare.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -439,3 +440,18 @@ void PaintingClaimInstaller::Install(K::Context& c) {
 void PaintingClaimMonoInstaller::RegisterFactories(K::Context& c) {
     c.RegisterFactory<PaintingClaimPopupViewFactory>(_paintingClaimPopupView).To<K::IViewSource<IPaintingClaimPopupView>>();
 }
+
+// Type descriptions of PaintingClaimPopup.h.
+LEXORA_TYPE(IPaintingClaimPopupView, "IPaintingClaimPopupView") { t.NoFactory(); }
+LEXORA_TYPE(PaintingClaimPopupView, "PaintingClaimPopupView") { t.Base<BasePopup>().Interface<IPaintingClaimPopupView>(); }
+LEXORA_TYPE(PaintingClaimPopupViewFactory, "PaintingClaimPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IPaintingClaimPopupView>>();
+}
+LEXORA_TYPE(PaintingClaimPopupViewController, "PaintingClaimPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IPaintingClaimPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_metaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(PaintingClaimInstaller, "PaintingClaimInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(PaintingClaimMonoInstaller, "PaintingClaimMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -10,7 +10,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Installer.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/SoundManager.h"
@@ -162,16 +162,9 @@ public:
     PaintingClaimPopupView* _paintingClaimPopupView = nullptr;
 };
 
-LEXORA_TYPE(IPaintingClaimPopupView, "IPaintingClaimPopupView") { t.NoFactory(); }
-LEXORA_TYPE(PaintingClaimPopupView, "PaintingClaimPopupView") { t.Base<BasePopup>().Interface<IPaintingClaimPopupView>(); }
-LEXORA_TYPE(PaintingClaimPopupViewFactory, "PaintingClaimPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IPaintingClaimPopupView>>();
-}
-LEXORA_TYPE(PaintingClaimPopupViewController, "PaintingClaimPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IPaintingClaimPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_metaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(PaintingClaimInstaller, "PaintingClaimInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(PaintingClaimMonoInstaller, "PaintingClaimMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(IPaintingClaimPopupView);
+LEXORA_DECLARE_TYPE(PaintingClaimPopupView);
+LEXORA_DECLARE_TYPE(PaintingClaimPopupViewFactory);
+LEXORA_DECLARE_TYPE(PaintingClaimPopupViewController);
+LEXORA_DECLARE_TYPE(PaintingClaimInstaller);
+LEXORA_DECLARE_TYPE(PaintingClaimMonoInstaller);

@@ -10,6 +10,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Quenor::Ostrel::Localization;
@@ -123,3 +124,18 @@ void PaintingCongratsMonoInstaller::RegisterFactories(Quenor::Kelvar::Context& c
     c.RegisterFactory<PaintingCongratsPopupViewFactory>(_paintingCongratsPopupView)
         .To<Quenor::Kelvar::IViewSource<IPaintingCongratsPopupView>>();
 }
+
+// Type descriptions of PaintingCongratsPopup.h.
+LEXORA_GAME_EVENT(OpenPaintingCongratsPopupSignal)
+LEXORA_TYPE(IPaintingCongratsPopupView, "IPaintingCongratsPopupView") { t.NoFactory(); }
+LEXORA_TYPE(PaintingCongratsPopupView, "PaintingCongratsPopupView") { t.Base<BasePopup>().Interface<IPaintingCongratsPopupView>(); }
+LEXORA_TYPE(PaintingCongratsPopupViewFactory, "PaintingCongratsPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IPaintingCongratsPopupView>>();
+}
+LEXORA_TYPE(PaintingCongratsPopupViewController, "PaintingCongratsPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IPaintingCongratsPopupView>>();
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(PaintingCongratsInstaller, "PaintingCongratsInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(PaintingCongratsMonoInstaller, "PaintingCongratsMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

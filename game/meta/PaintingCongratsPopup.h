@@ -12,7 +12,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/signals/GameSignals.h"
@@ -127,16 +127,10 @@ public:
     void RegisterFactories(Quenor::Kelvar::Context& context);
 };
 
-LEXORA_GAME_EVENT(OpenPaintingCongratsPopupSignal)
-LEXORA_TYPE(IPaintingCongratsPopupView, "IPaintingCongratsPopupView") { t.NoFactory(); }
-LEXORA_TYPE(PaintingCongratsPopupView, "PaintingCongratsPopupView") { t.Base<BasePopup>().Interface<IPaintingCongratsPopupView>(); }
-LEXORA_TYPE(PaintingCongratsPopupViewFactory, "PaintingCongratsPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IPaintingCongratsPopupView>>();
-}
-LEXORA_TYPE(PaintingCongratsPopupViewController, "PaintingCongratsPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IPaintingCongratsPopupView>>();
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(PaintingCongratsInstaller, "PaintingCongratsInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(PaintingCongratsMonoInstaller, "PaintingCongratsMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(OpenPaintingCongratsPopupSignal);
+LEXORA_DECLARE_TYPE(IPaintingCongratsPopupView);
+LEXORA_DECLARE_TYPE(PaintingCongratsPopupView);
+LEXORA_DECLARE_TYPE(PaintingCongratsPopupViewFactory);
+LEXORA_DECLARE_TYPE(PaintingCongratsPopupViewController);
+LEXORA_DECLARE_TYPE(PaintingCongratsInstaller);
+LEXORA_DECLARE_TYPE(PaintingCongratsMonoInstaller);

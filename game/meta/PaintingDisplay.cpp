@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 const Engine::Color PaintingOrientationHandler::LockedTint(0.6392157f, 0.5215687f, 0.4235294f, 1.0f);
 
@@ -64,3 +65,9 @@ void RequiredStarInfo::Initialize(bool isPortrait, const std::string& amountText
         _unlockText->SetText(unlock + " <sprite index=0> " + amountText);
     }
 }
+
+// Type descriptions of PaintingDisplay.h.
+LEXORA_TYPE(PaintingShine, "PaintingShine") { t.Base<ShineSweep>(); }
+LEXORA_TYPE(PaintingOrientationHandler, "PaintingOrientationHandler") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(PaintingInfo, "PaintingInfo") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(RequiredStarInfo, "RequiredStarInfo") { t.Base<Engine::Component>(); }

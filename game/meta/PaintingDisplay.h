@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/ShineSweep.h"
@@ -87,7 +87,7 @@ public:
     void Initialize(bool isPortrait, const std::string& amountText);
 };
 
-LEXORA_TYPE(PaintingShine, "PaintingShine") { t.Base<ShineSweep>(); }
-LEXORA_TYPE(PaintingOrientationHandler, "PaintingOrientationHandler") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(PaintingInfo, "PaintingInfo") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(RequiredStarInfo, "RequiredStarInfo") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(PaintingShine);
+LEXORA_DECLARE_TYPE(PaintingOrientationHandler);
+LEXORA_DECLARE_TYPE(PaintingInfo);
+LEXORA_DECLARE_TYPE(RequiredStarInfo);

@@ -14,6 +14,7 @@
 #include "game/ui/text/EngagedTimer.h"
 #include "game/platform/UICaptureAndShare.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -92,4 +93,16 @@ void PaintingInfoPopupViewController::OnCloseClicked() {
 
 void PaintingInfoPopupViewController::OnAppearComplete() {
     if (PaintingImage* image = Painting()) image->StartLoopingShine();
+}
+
+// Type descriptions of PaintingInfoPopup.h.
+LEXORA_TYPE(IPaintingInfoPopupView, "IPaintingInfoPopupView") { t.NoFactory(); }
+LEXORA_TYPE(PaintingInfoPopupView, "PaintingInfoPopupView") { t.Base<BasePopup>().Interface<IPaintingInfoPopupView>(); }
+LEXORA_TYPE(PaintingInfoPopupViewFactory, "PaintingInfoPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IPaintingInfoPopupView>>();
+}
+LEXORA_TYPE(PaintingInfoPopupViewController, "PaintingInfoPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IPaintingInfoPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -7,7 +7,7 @@
 
 #include "architecture/Factory.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/SoundManager.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -86,13 +86,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<PaintingInfoPopupView>::Spawn;
 };
 
-LEXORA_TYPE(IPaintingInfoPopupView, "IPaintingInfoPopupView") { t.NoFactory(); }
-LEXORA_TYPE(PaintingInfoPopupView, "PaintingInfoPopupView") { t.Base<BasePopup>().Interface<IPaintingInfoPopupView>(); }
-LEXORA_TYPE(PaintingInfoPopupViewFactory, "PaintingInfoPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IPaintingInfoPopupView>>();
-}
-LEXORA_TYPE(PaintingInfoPopupViewController, "PaintingInfoPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IPaintingInfoPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(IPaintingInfoPopupView);
+LEXORA_DECLARE_TYPE(PaintingInfoPopupView);
+LEXORA_DECLARE_TYPE(PaintingInfoPopupViewFactory);
+LEXORA_DECLARE_TYPE(PaintingInfoPopupViewController);

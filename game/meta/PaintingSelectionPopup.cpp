@@ -33,6 +33,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/ButtonFeedback.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -509,3 +510,21 @@ void PaintingSelectionInstaller::Install(K::Context& c) {
 void PaintingSelectionMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<PaintingSelectionPopupViewFactory>(_paintingSelectionPopupView).To<K::IViewSource<IPaintingSelectionPopupView>>();
 }
+
+// Type descriptions of PaintingSelectionPopup.h.
+LEXORA_TYPE(PaintingOptionView, "PaintingOptionView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IPaintingSelectionPopupView, "IPaintingSelectionPopupView") { t.NoFactory(); }
+LEXORA_TYPE(PaintingSelectionPopupView, "PaintingSelectionPopupView") {
+    t.Base<Engine::Component>().Interface<IPaintingSelectionPopupView>();
+}
+LEXORA_TYPE(PaintingSelectionPopupViewFactory, "PaintingSelectionPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IPaintingSelectionPopupView>>();
+}
+LEXORA_TYPE(PaintingSelectionPopupViewController, "PaintingSelectionPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IPaintingSelectionPopupView>>();
+    LEXORA_FIELD(_metaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(PaintingSelectionInstaller, "PaintingSelectionInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(PaintingSelectionMonoInstaller, "PaintingSelectionMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

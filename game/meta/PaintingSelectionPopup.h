@@ -15,7 +15,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -220,19 +220,10 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(PaintingOptionView, "PaintingOptionView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IPaintingSelectionPopupView, "IPaintingSelectionPopupView") { t.NoFactory(); }
-LEXORA_TYPE(PaintingSelectionPopupView, "PaintingSelectionPopupView") {
-    t.Base<Engine::Component>().Interface<IPaintingSelectionPopupView>();
-}
-LEXORA_TYPE(PaintingSelectionPopupViewFactory, "PaintingSelectionPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IPaintingSelectionPopupView>>();
-}
-LEXORA_TYPE(PaintingSelectionPopupViewController, "PaintingSelectionPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IPaintingSelectionPopupView>>();
-    LEXORA_FIELD(_metaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(PaintingSelectionInstaller, "PaintingSelectionInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(PaintingSelectionMonoInstaller, "PaintingSelectionMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(PaintingOptionView);
+LEXORA_DECLARE_TYPE(IPaintingSelectionPopupView);
+LEXORA_DECLARE_TYPE(PaintingSelectionPopupView);
+LEXORA_DECLARE_TYPE(PaintingSelectionPopupViewFactory);
+LEXORA_DECLARE_TYPE(PaintingSelectionPopupViewController);
+LEXORA_DECLARE_TYPE(PaintingSelectionInstaller);
+LEXORA_DECLARE_TYPE(PaintingSelectionMonoInstaller);

@@ -11,6 +11,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/meta/MetaRandom.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::PersistentData;
 
@@ -279,4 +280,33 @@ void PlayerMetaProgressService::UnlockHalfPaintingsRandomly() {
         SaveMetaMovementProgress(*record, movementId);
     }
     ApplyProgressToAllMovements(dict);
+}
+
+// Type descriptions of PlayerMetaProgressService.h.
+LEXORA_TYPE(MetaPaintingProgress, "MetaPaintingProgress") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(currentProgress);
+    LEXORA_FIELD(isCollected);
+}
+LEXORA_TYPE(MetaRoomProgress, "MetaRoomProgress") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(collectedPaintingCount);
+    LEXORA_FIELD(paintings);
+    LEXORA_FIELD(currentPaintingId);
+    LEXORA_FIELD(isCompleted);
+}
+LEXORA_TYPE(MetaMovementProgress, "MetaMovementProgress") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(collectedPaintingCount);
+    LEXORA_FIELD(rooms);
+    LEXORA_FIELD(currentRoomId);
+    LEXORA_FIELD(isCompleted);
+}
+LEXORA_TYPE(IPlayerMetaProgressService, "IPlayerMetaProgressService") { t.NoFactory(); }
+LEXORA_TYPE(PlayerMetaProgressService, "PlayerMetaProgressService") {
+    t.Interface<IPlayerMetaProgressService>();
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
 }

@@ -10,7 +10,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaCollection.h"
@@ -112,30 +112,8 @@ private:
     std::shared_ptr<ICollectionLoader> _collectionLoader;
 };
 
-LEXORA_TYPE(MetaPaintingProgress, "MetaPaintingProgress") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(currentProgress);
-    LEXORA_FIELD(isCollected);
-}
-LEXORA_TYPE(MetaRoomProgress, "MetaRoomProgress") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(collectedPaintingCount);
-    LEXORA_FIELD(paintings);
-    LEXORA_FIELD(currentPaintingId);
-    LEXORA_FIELD(isCompleted);
-}
-LEXORA_TYPE(MetaMovementProgress, "MetaMovementProgress") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(collectedPaintingCount);
-    LEXORA_FIELD(rooms);
-    LEXORA_FIELD(currentRoomId);
-    LEXORA_FIELD(isCompleted);
-}
-LEXORA_TYPE(IPlayerMetaProgressService, "IPlayerMetaProgressService") { t.NoFactory(); }
-LEXORA_TYPE(PlayerMetaProgressService, "PlayerMetaProgressService") {
-    t.Interface<IPlayerMetaProgressService>();
-    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(MetaPaintingProgress);
+LEXORA_DECLARE_TYPE(MetaRoomProgress);
+LEXORA_DECLARE_TYPE(MetaMovementProgress);
+LEXORA_DECLARE_TYPE(IPlayerMetaProgressService);
+LEXORA_DECLARE_TYPE(PlayerMetaProgressService);

@@ -7,6 +7,7 @@
 #include "game/meta/MetaMainController.h"
 #include "game/meta/MetaProgressManager.h"
 #include "game/meta/PlayerMetaProgressService.h"
+#include "engine/core/TypeRegistry.h"
 
 void ProjectMetaInstaller::Install(Quenor::Kelvar::Context& c) {
     auto meta = RCService::GetMetaConfig();
@@ -16,3 +17,6 @@ void ProjectMetaInstaller::Install(Quenor::Kelvar::Context& c) {
     c.Register<PlayerMetaProgressService>().FromNew().To<IPlayerMetaProgressService>().NonLazy();
     c.Register<MetaMainController>().FromNew().ToSelf().NonLazy();
 }
+
+// Type descriptions of ProjectMetaInstaller.h.
+LEXORA_TYPE(ProjectMetaInstaller, "ProjectMetaInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ProjectMetaInstaller : public Quenor::Kelvar::Installer {
 public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(ProjectMetaInstaller, "ProjectMetaInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(ProjectMetaInstaller);

@@ -34,6 +34,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -417,3 +418,12 @@ void RoomPopupViewController::OpenPaintingZoom(ExhibitElement* element, int inde
                                                        "museum_room", onClosed);
     K::ContextExtensions::SendEvent(this, CollectibleZoomPopupOpener::CreateOpenSignal(*element->PaintingRect(), request));
 }
+
+// Type descriptions of RoomPopup.h.
+LEXORA_TYPE(IRoomPopupView, "IRoomPopupView") { t.NoFactory(); }
+LEXORA_TYPE(RoomPopupView, "RoomPopupView") { t.Base<Engine::Component>().Interface<IRoomPopupView>(); }
+LEXORA_TYPE(RoomPopupViewController, "RoomPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IRoomPopupView>>();
+    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(RoomPopupViewFactory, "RoomPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IRoomPopupView>>(); }

@@ -15,7 +15,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/ui/widgets/PlainViewController.h"
@@ -176,10 +176,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<RoomPopupView>::Spawn;
 };
 
-LEXORA_TYPE(IRoomPopupView, "IRoomPopupView") { t.NoFactory(); }
-LEXORA_TYPE(RoomPopupView, "RoomPopupView") { t.Base<Engine::Component>().Interface<IRoomPopupView>(); }
-LEXORA_TYPE(RoomPopupViewController, "RoomPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IRoomPopupView>>();
-    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(RoomPopupViewFactory, "RoomPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IRoomPopupView>>(); }
+LEXORA_DECLARE_TYPE(IRoomPopupView);
+LEXORA_DECLARE_TYPE(RoomPopupView);
+LEXORA_DECLARE_TYPE(RoomPopupViewController);
+LEXORA_DECLARE_TYPE(RoomPopupViewFactory);

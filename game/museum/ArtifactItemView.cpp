@@ -7,6 +7,7 @@
 #include "game/museum/HeritageService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 // A button's face takes taps only once something listens to it (in the shop the item's own button does).
@@ -67,3 +68,6 @@ void Register(const std::string& artifactId) {
 }
 
 }  // namespace ArtifactTemplates
+
+// Type descriptions of ArtifactItemView.h.
+LEXORA_TYPE(ArtifactItemView, "ArtifactItemView") { t.Base<Engine::Component>().Interface<IRoomElement>(); }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/museum/IRoomElement.h"
 
 namespace Engine {
@@ -63,4 +63,4 @@ namespace ArtifactTemplates {
 void Register(const std::string& artifactId);
 }  // namespace ArtifactTemplates
 
-LEXORA_TYPE(ArtifactItemView, "ArtifactItemView") { t.Base<Engine::Component>().Interface<IRoomElement>(); }
+LEXORA_DECLARE_TYPE(ArtifactItemView);

@@ -9,6 +9,7 @@
 #include "game/economy/SalesBadge.h"
 #include "game/museum/HeritageRoomModel.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -99,3 +100,6 @@ void HeritageCollectionItemViewController::Initialize(const HeritageMetaData& he
 void HeritageCollectionItemViewController::InvokeClick() {
     if (_view) _view->Click();
 }
+
+// Type descriptions of HeritageCollectionItemView.h.
+LEXORA_TYPE(HeritageCollectionItemView, "HeritageCollectionItemView") { t.Base<BaseButtonView>(); }

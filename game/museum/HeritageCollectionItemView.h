@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/museum/HeritageService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
@@ -84,4 +84,4 @@ private:
     std::shared_ptr<HeritageService> _heritageService;
 };
 
-LEXORA_TYPE(HeritageCollectionItemView, "HeritageCollectionItemView") { t.Base<BaseButtonView>(); }
+LEXORA_DECLARE_TYPE(HeritageCollectionItemView);

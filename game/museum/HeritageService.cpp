@@ -19,6 +19,7 @@
 #include "game/core/language/Language.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/museum/ArtifactItemView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Quenor::Ostrel::JsonKind;
@@ -337,3 +338,20 @@ void HeritageService::UpdateCombinationValue() {
 void HeritageService::SaveData() {
     if (_data) PersistentDataService::SetSerializableObject(DATA_KEY, *_data, DATA_DOMAIN);
 }
+
+// Type descriptions of HeritageService.h.
+LEXORA_TYPE(HeritageMetaData, "HeritageMetaData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(heritageName);
+}
+LEXORA_TYPE(ArtifactMetaData, "ArtifactMetaData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id); LEXORA_FIELD(heritageId); LEXORA_FIELD(artifactName); LEXORA_FIELD(description); LEXORA_FIELD(date);
+    LEXORA_FIELD(location);
+}
+LEXORA_TYPE(ArtifactData, "ArtifactData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(combinationValue); LEXORA_FIELD(unlockedArtifactIds); LEXORA_FIELD(unlockedHeritageIds);
+    LEXORA_FIELD(lastUnlockedArtifactId);
+}
+LEXORA_TYPE(HeritageService, "HeritageService") {}

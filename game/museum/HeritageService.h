@@ -12,7 +12,7 @@
 
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Engine {
@@ -123,18 +123,7 @@ private:
     std::map<std::string, Engine::GameObject*> _templates;
 };
 
-LEXORA_TYPE(HeritageMetaData, "HeritageMetaData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id); LEXORA_FIELD(heritageName);
-}
-LEXORA_TYPE(ArtifactMetaData, "ArtifactMetaData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id); LEXORA_FIELD(heritageId); LEXORA_FIELD(artifactName); LEXORA_FIELD(description); LEXORA_FIELD(date);
-    LEXORA_FIELD(location);
-}
-LEXORA_TYPE(ArtifactData, "ArtifactData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(combinationValue); LEXORA_FIELD(unlockedArtifactIds); LEXORA_FIELD(unlockedHeritageIds);
-    LEXORA_FIELD(lastUnlockedArtifactId);
-}
-LEXORA_TYPE(HeritageService, "HeritageService") {}
+LEXORA_DECLARE_TYPE(HeritageMetaData);
+LEXORA_DECLARE_TYPE(ArtifactMetaData);
+LEXORA_DECLARE_TYPE(ArtifactData);
+LEXORA_DECLARE_TYPE(HeritageService);

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class RectTransform;
@@ -35,5 +35,5 @@ public:
     virtual void SetPaintingVisible(bool visible) = 0;
 };
 
-LEXORA_TYPE(IRoomElement, "IRoomElement") { t.NoFactory(); }
-LEXORA_TYPE(IRoomElementPreview, "IRoomElementPreview") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(IRoomElement);
+LEXORA_DECLARE_TYPE(IRoomElementPreview);

@@ -1,7 +1,7 @@
 // The museum page's last selected tab, kept while the menu scene lives.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class MuseumTabStateService {
 public:
@@ -9,4 +9,4 @@ public:
     int LastSelectedTabId = -1;
 };
 
-LEXORA_TYPE(MuseumTabStateService, "MuseumTabStateService") {}
+LEXORA_DECLARE_TYPE(MuseumTabStateService);

@@ -8,6 +8,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -148,3 +149,8 @@ void RadialFill::SetFillAmount(float v) {
     fillAmount = Engine::Mathf::Clamp01(v);
     if (Engine::Image* image = Image()) image->SetFillAmount(GetWeightedValue(fillAmount));
 }
+
+// Type descriptions of MuseumWidgets.h.
+LEXORA_TYPE(NavigationDot, "NavigationDot") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(NavigationDotsHolder, "NavigationDotsHolder") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(RadialFill, "RadialFill") { t.Module("Game").Base<Engine::Component>(); }

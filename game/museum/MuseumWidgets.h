@@ -95,6 +95,6 @@ private:
     Engine::Image* _image = nullptr;
 };
 
-LEXORA_TYPE(NavigationDot, "NavigationDot") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(NavigationDotsHolder, "NavigationDotsHolder") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(RadialFill, "RadialFill") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(NavigationDot);
+LEXORA_DECLARE_TYPE(NavigationDotsHolder);
+LEXORA_DECLARE_TYPE(RadialFill);

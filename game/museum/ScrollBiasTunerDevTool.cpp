@@ -18,6 +18,7 @@
 #include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace TemplateBuilders;
 
@@ -130,3 +131,6 @@ void ScrollBiasTunerDevTool::OnDestroy() {
     if (_canvas) Engine::Destroy(_canvas);
     _canvas = nullptr;
 }
+
+// Type descriptions of ScrollBiasTunerDevTool.h.
+LEXORA_TYPE(ScrollBiasTunerDevTool, "ScrollBiasTunerDevTool") { t.Module("Game").Base<Engine::Component>(); }

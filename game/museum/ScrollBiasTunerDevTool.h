@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class GameObject;
@@ -49,4 +49,4 @@ private:
     bool _editing = false;
 };
 
-LEXORA_TYPE(ScrollBiasTunerDevTool, "ScrollBiasTunerDevTool") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ScrollBiasTunerDevTool);

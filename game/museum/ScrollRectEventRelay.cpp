@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Controls.h"
+#include "engine/core/TypeRegistry.h"
 
 void ScrollRectEventRelay::Event::Raise(Engine::PointerEventData& e) {
     auto copy = handlers;
@@ -31,3 +32,6 @@ void ScrollRectEventRelay::OnPointerClick(Engine::PointerEventData& e) {
     const float threshold = system ? static_cast<float>(system->PixelDragThreshold()) : 10.0f;
     if (Engine::Vector2::Distance(e.position, e.pressPosition) <= threshold) _click.Raise(e);
 }
+
+// Type descriptions of ScrollRectEventRelay.h.
+LEXORA_TYPE(ScrollRectEventRelay, "ScrollRectEventRelay") { t.Module("Game").Base<Engine::Component>(); }

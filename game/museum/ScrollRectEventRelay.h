@@ -43,4 +43,4 @@ private:
     Event _beginDrag, _endDrag, _click;
 };
 
-LEXORA_TYPE(ScrollRectEventRelay, "ScrollRectEventRelay") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ScrollRectEventRelay);

@@ -9,6 +9,7 @@
 #include "framework/core/Localization.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector3;
 
@@ -130,3 +131,7 @@ void LetterTilesView::SetLetters() {
     for (std::size_t i = 0; i < tileLetters.size() && i < pieces.size(); ++i)
         if (tileLetters[i]) tileLetters[i]->SetText(pieces[i]);
 }
+
+// Type descriptions of SeparatorTitle.h.
+LEXORA_TYPE(SeparatorTitle, "SeparatorTitle") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(LetterTilesView, "LetterTilesView") { t.Module("Game").Base<Engine::Component>(); }

@@ -58,5 +58,5 @@ public:
     void SetLetters();
 };
 
-LEXORA_TYPE(SeparatorTitle, "SeparatorTitle") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(LetterTilesView, "LetterTilesView") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SeparatorTitle);
+LEXORA_DECLARE_TYPE(LetterTilesView);

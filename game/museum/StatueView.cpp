@@ -14,6 +14,7 @@
 #include "engine/ui/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/sdf/SceneCapturer.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Quaternion;
 using Engine::Rect;
@@ -285,3 +286,7 @@ void StatuePreviewTexture::CleanUp(std::shared_ptr<Engine::RenderTexture>& own, 
     }
     Release(own);
 }
+
+// Type descriptions of StatueView.h.
+LEXORA_TYPE(StatueView, "StatueView") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(StatuePreviewInput, "StatuePreviewInput") { t.Module("Game").Base<Engine::Component>(); }

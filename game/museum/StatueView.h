@@ -169,5 +169,5 @@ struct StatuePreviewTexture {
     static Engine::Vector2Int Size(float width, float height, int maxDimension);
 };
 
-LEXORA_TYPE(StatueView, "StatueView") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(StatuePreviewInput, "StatuePreviewInput") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(StatueView);
+LEXORA_DECLARE_TYPE(StatuePreviewInput);

@@ -7,6 +7,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 float ViewportDragHandler::CappedExpandedHeight() const {
     return std::max(_viewportCollapsedHeight, _viewportExpandedHeight - _previewCollapsedHeight);
@@ -151,3 +152,6 @@ void ViewportDragHandler::OnEndDrag(Engine::PointerEventData& e) {
     _isDragging = false;
     _dragDistance = 0;
 }
+
+// Type descriptions of ViewportDragHandler.h.
+LEXORA_TYPE(ViewportDragHandler, "ViewportDragHandler") { t.Module("Game").Base<Engine::Component>(); }

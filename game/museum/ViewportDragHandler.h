@@ -81,4 +81,4 @@ private:
     Engine::ScrollRect* _parentScrollRect = nullptr;
 };
 
-LEXORA_TYPE(ViewportDragHandler, "ViewportDragHandler") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ViewportDragHandler);

@@ -9,6 +9,7 @@
 #include "framework/platform/NotificationManager.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/notifications/NotificationOrchestratorService.h"
+#include "engine/core/TypeRegistry.h"
 
 void BaseNotificationManager::Initialize() {
     if (_monoActionService) _monoActionService->AddApplicationPauseListener(KELVAR_BIND(this, OnApplicationPause));
@@ -102,4 +103,9 @@ std::string BaseNotificationManager::GetEmojiByUnicode(const std::string& text) 
 
 std::string BaseNotificationManager::LocalizedText(const std::string& key) {
     return GetEmojiByUnicode(Quenor::Ostrel::Localization::GetText(key));
+}
+
+// Type descriptions of BaseNotificationManager.h.
+LEXORA_TYPE(BaseNotificationManager, "BaseNotificationManager") {
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -11,7 +11,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/MonoActionService.h"
 
 class NotificationOrchestratorService;
@@ -63,6 +63,4 @@ protected:
     NotificationOrchestratorService* _orchestrator = nullptr;
 };
 
-LEXORA_TYPE(BaseNotificationManager, "BaseNotificationManager") {
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(BaseNotificationManager);

@@ -29,7 +29,4 @@ private:
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
 };
 
-LEXORA_TYPE(DailyPuzzleNotificationManager, "DailyPuzzleNotificationManager") {
-    t.Base<BaseNotificationManager>();
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(DailyPuzzleNotificationManager);

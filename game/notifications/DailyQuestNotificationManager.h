@@ -21,7 +21,4 @@ private:
     std::shared_ptr<DailyQuestService> _dailyQuestService;
 };
 
-LEXORA_TYPE(DailyQuestNotificationManager, "DailyQuestNotificationManager") {
-    t.Base<BaseNotificationManager>();
-    LEXORA_FIELD(_dailyQuestService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(DailyQuestNotificationManager);

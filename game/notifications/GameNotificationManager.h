@@ -20,4 +20,4 @@ public:
     static Engine::DateTime OutOfTheNight(const Engine::DateTime& time);
 };
 
-LEXORA_TYPE(GameNotificationManager, "GameNotificationManager") { t.Base<BaseNotificationManager>(); }
+LEXORA_DECLARE_TYPE(GameNotificationManager);

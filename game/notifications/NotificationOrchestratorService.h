@@ -8,7 +8,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/notifications/DailyPuzzleNotificationManager.h"
 #include "game/notifications/DailyQuestNotificationManager.h"
@@ -40,10 +40,4 @@ private:
     std::map<Engine::DateTime, int> _scheduledNotificationsByHour;
 };
 
-LEXORA_TYPE(NotificationOrchestratorService, "NotificationOrchestratorService") {
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyQuestNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_progressiveMissionNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameNotificationManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(NotificationOrchestratorService);

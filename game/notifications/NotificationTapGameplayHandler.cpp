@@ -5,6 +5,7 @@
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/RCService.h"
 #include "game/core/signals/GameSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -80,4 +81,12 @@ void NotificationTapGameplayHandler::Route() {
         Engine::Debug::LogError(e.what());
     }
     LogNotificationTap(*intent, "DailyPuzzleLevel", coldStart);
+}
+
+// Type descriptions of NotificationTapGameplayHandler.h.
+LEXORA_TYPE(NotificationTapGameplayHandler, "NotificationTapGameplayHandler") {
+    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

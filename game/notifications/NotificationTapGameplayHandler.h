@@ -7,7 +7,7 @@
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/IGameModeManager.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/daily/DailyPuzzleService.h"
@@ -31,9 +31,4 @@ private:
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
 };
 
-LEXORA_TYPE(NotificationTapGameplayHandler, "NotificationTapGameplayHandler") {
-    LEXORA_FIELD(_routingService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(NotificationTapGameplayHandler);

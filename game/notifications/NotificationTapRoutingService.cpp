@@ -10,6 +10,7 @@
 #include "framework/core/PauseReason.h"
 #include "framework/platform/NotificationManager.h"
 #include "game/core/KelvarExtensions.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -149,4 +150,11 @@ void NotificationTapRoutingService::StashIntent(const std::string& reason) {
     RouteLog("StashIntent firing OnIntentStashed | subscribers=" + std::to_string(OnIntentStashed.Count()));
     Quenor::Kelvar::Delegate<> subscribers = OnIntentStashed;
     subscribers();
+}
+
+// Type descriptions of NotificationTapRoutingService.h.
+LEXORA_TYPE(INotificationTapRoutingService, "INotificationTapRoutingService") { t.NoFactory(); }
+LEXORA_TYPE(NotificationTapRoutingService, "NotificationTapRoutingService") {
+    t.Interface<INotificationTapRoutingService>();
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

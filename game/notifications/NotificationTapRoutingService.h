@@ -11,7 +11,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/MonoActionService.h"
 
 class INotificationTapRoutingService {
@@ -63,8 +63,5 @@ private:
 // Sends "notification_tap" with its four parameters.
 void LogNotificationTap(const std::string& intent, const char* routedTo, bool coldStart);
 
-LEXORA_TYPE(INotificationTapRoutingService, "INotificationTapRoutingService") { t.NoFactory(); }
-LEXORA_TYPE(NotificationTapRoutingService, "NotificationTapRoutingService") {
-    t.Interface<INotificationTapRoutingService>();
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(INotificationTapRoutingService);
+LEXORA_DECLARE_TYPE(NotificationTapRoutingService);

@@ -18,4 +18,4 @@ public:
     static Engine::DateTime GetNextFridayAt10AM();
 };
 
-LEXORA_TYPE(ProgressiveMissionNotificationManager, "ProgressiveMissionNotificationManager") { t.Base<BaseNotificationManager>(); }
+LEXORA_DECLARE_TYPE(ProgressiveMissionNotificationManager);

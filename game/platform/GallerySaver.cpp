@@ -9,6 +9,7 @@
 #include "engine/render/RenderTypes.h"
 #include "framework/core/EngineMessages.h"
 #include "framework/core/TextureDecompressor.h"
+#include "engine/core/TypeRegistry.h"
 
 void GallerySaverMessages::Start() {
     callbackObjectName = GameObject()->Name();
@@ -102,3 +103,8 @@ void GallerySaverAndroid::OnMessage(const std::string& method, const std::string
     else if (method == onErrorMethod)
         OnSaveError(text);
 }
+
+// Type descriptions of GallerySaver.h.
+LEXORA_TYPE(GallerySaverMessages, "GallerySaverMessages") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_TYPE(GallerySaver, "GallerySaver") { t.Base<GallerySaverMessages>(); }
+LEXORA_TYPE(GallerySaverAndroid, "GallerySaverAndroid") { t.Base<GallerySaverMessages>(); }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class Texture;
@@ -67,6 +67,6 @@ private:
     std::function<void(const std::string&)> _errorCallback;
 };
 
-LEXORA_TYPE(GallerySaverMessages, "GallerySaverMessages") { t.Base<Engine::Component>().NoFactory(); }
-LEXORA_TYPE(GallerySaver, "GallerySaver") { t.Base<GallerySaverMessages>(); }
-LEXORA_TYPE(GallerySaverAndroid, "GallerySaverAndroid") { t.Base<GallerySaverMessages>(); }
+LEXORA_DECLARE_TYPE(GallerySaverMessages);
+LEXORA_DECLARE_TYPE(GallerySaver);
+LEXORA_DECLARE_TYPE(GallerySaverAndroid);

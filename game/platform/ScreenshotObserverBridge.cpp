@@ -8,6 +8,7 @@
 #include "engine/render/Input.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/EngineMessages.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -73,3 +74,7 @@ void ScreenshotNativeBridge::Unregister() {
 }
 
 bool ScreenshotNativeBridge::DesktopObserving() { return Observing(); }
+
+// Type descriptions of ScreenshotObserverBridge.h.
+LEXORA_TYPE(ScreenshotObserverBridge, "ScreenshotObserverBridge") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ScreenshotObserverBridgeFactory, "ScreenshotObserverBridgeFactory") {}

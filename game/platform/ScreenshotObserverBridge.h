@@ -11,7 +11,7 @@
 #include "architecture/Delegate.h"
 #include "architecture/Factory.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ScreenshotObserverBridge : public Engine::Component {
 public:
@@ -45,5 +45,5 @@ public:
     static bool DesktopObserving();
 };
 
-LEXORA_TYPE(ScreenshotObserverBridge, "ScreenshotObserverBridge") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ScreenshotObserverBridgeFactory, "ScreenshotObserverBridgeFactory") {}
+LEXORA_DECLARE_TYPE(ScreenshotObserverBridge);
+LEXORA_DECLARE_TYPE(ScreenshotObserverBridgeFactory);

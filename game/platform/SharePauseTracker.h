@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class SharePauseTracker : public Engine::Component {
 public:
@@ -15,4 +15,4 @@ private:
     std::string _artID;
 };
 
-LEXORA_TYPE(SharePauseTracker, "SharePauseTracker") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SharePauseTracker);

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/platform/NativeShareWithText.h"
 #include "game/platform/SharePauseTracker.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -180,4 +181,12 @@ void SaveOrShareImage(UICaptureAndShare* capture, SharePauseTracker* tracker, En
     if (artId.empty()) return;
     if (capture) capture->StartRoutine(capture->CaptureAndShareRoutine(camera, shareText, imageName));
     if (tracker) tracker->MarkShareStarted(artId);
+}
+
+// Type descriptions of UICaptureAndShare.h.
+LEXORA_TYPE(UICaptureAndShare, "UICaptureAndShare") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(targetRect);
+    LEXORA_FIELD(includeSafeAreaPadding);
+    LEXORA_FIELD(supersample);
 }

@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/BaseSharing.h"
 
 namespace Engine {
@@ -83,9 +83,4 @@ class SharePauseTracker;
 void SaveOrShareImage(UICaptureAndShare* capture, SharePauseTracker* tracker, Engine::Camera* camera, const std::string& artId,
                       const std::string& shareText, const std::string& imageName);
 
-LEXORA_TYPE(UICaptureAndShare, "UICaptureAndShare") {
-    t.Base<Engine::Component>();
-    LEXORA_FIELD(targetRect);
-    LEXORA_FIELD(includeSafeAreaPadding);
-    LEXORA_FIELD(supersample);
-}
+LEXORA_DECLARE_TYPE(UICaptureAndShare);

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 std::shared_ptr<AvatarList> AvatarList::Load() {
     if (auto list = Quenor::Ostrel::LoadSettingsAsset<AvatarList>(AssetPath)) return list;
@@ -57,4 +58,15 @@ std::string PlayerNames::Clean(std::string_view typed) {
         i += length;
     }
     return out;
+}
+
+// Type descriptions of AvatarData.h.
+LEXORA_TYPE(AvatarData, "AvatarData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(Index);
+    LEXORA_FIELD(Sprite);
+}
+LEXORA_TYPE(AvatarList, "AvatarList") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(avatars);
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 namespace Engine {
@@ -42,12 +42,5 @@ public:
     static std::string Clean(std::string_view typed);
 };
 
-LEXORA_TYPE(AvatarData, "AvatarData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(Index);
-    LEXORA_FIELD(Sprite);
-}
-LEXORA_TYPE(AvatarList, "AvatarList") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(avatars);
-}
+LEXORA_DECLARE_TYPE(AvatarData);
+LEXORA_DECLARE_TYPE(AvatarList);

@@ -29,6 +29,7 @@
 #include "game/profile/ProfileToggleItemView.h"
 #include "game/ui/text/DateFormatProvider.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -515,3 +516,27 @@ void ProfileMonoInstaller::Install(K::Context& context) {
     if (ProfileInstaller::Active() && _profilePanelView)
         context.RegisterFactory<ProfilePanelViewFactory>(_profilePanelView).To<K::IViewSource<IProfilePanelView>>();
 }
+
+// Type descriptions of ProfilePanel.h.
+LEXORA_TYPE(ProfileStatsItem, "ProfileStatsItem") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ProfileAccountItemView, "ProfileAccountItemView") { t.Base<BaseButtonView>(); }
+LEXORA_TYPE(ProfileSectionView, "ProfileSectionView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ProfileInfoSectionView, "ProfileInfoSectionView") { t.Base<ProfileSectionView>(); }
+LEXORA_TYPE(ProfileEditSectionView, "ProfileEditSectionView") { t.Base<ProfileSectionView>(); }
+LEXORA_TYPE(AvatarItemView, "AvatarItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ProfileAvatarSelectionSectionView, "ProfileAvatarSelectionSectionView") { t.Base<ProfileSectionView>(); }
+LEXORA_TYPE(ProfileHeaderSpacer, "ProfileHeaderSpacer") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IProfilePanelView, "IProfilePanelView") { t.NoFactory(); }
+LEXORA_TYPE(ProfilePanelView, "ProfilePanelView") { t.Base<Engine::Component>().Interface<IProfilePanelView>(); }
+LEXORA_TYPE(ProfilePanelViewController, "ProfilePanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IProfilePanelView>>();
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(ProfilePanelViewFactory, "ProfilePanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IProfilePanelView>>(); }
+LEXORA_TYPE(ProfileInstaller, "ProfileInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(ProfileMonoInstaller, "ProfileMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

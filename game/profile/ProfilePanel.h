@@ -15,7 +15,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/achievements/LevelUpManager.h"
@@ -325,25 +325,17 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(ProfileStatsItem, "ProfileStatsItem") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ProfileAccountItemView, "ProfileAccountItemView") { t.Base<BaseButtonView>(); }
-LEXORA_TYPE(ProfileSectionView, "ProfileSectionView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ProfileInfoSectionView, "ProfileInfoSectionView") { t.Base<ProfileSectionView>(); }
-LEXORA_TYPE(ProfileEditSectionView, "ProfileEditSectionView") { t.Base<ProfileSectionView>(); }
-LEXORA_TYPE(AvatarItemView, "AvatarItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ProfileAvatarSelectionSectionView, "ProfileAvatarSelectionSectionView") { t.Base<ProfileSectionView>(); }
-LEXORA_TYPE(ProfileHeaderSpacer, "ProfileHeaderSpacer") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IProfilePanelView, "IProfilePanelView") { t.NoFactory(); }
-LEXORA_TYPE(ProfilePanelView, "ProfilePanelView") { t.Base<Engine::Component>().Interface<IProfilePanelView>(); }
-LEXORA_TYPE(ProfilePanelViewController, "ProfilePanelViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IProfilePanelView>>();
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelUpManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(ProfilePanelViewFactory, "ProfilePanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IProfilePanelView>>(); }
-LEXORA_TYPE(ProfileInstaller, "ProfileInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(ProfileMonoInstaller, "ProfileMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(ProfileStatsItem);
+LEXORA_DECLARE_TYPE(ProfileAccountItemView);
+LEXORA_DECLARE_TYPE(ProfileSectionView);
+LEXORA_DECLARE_TYPE(ProfileInfoSectionView);
+LEXORA_DECLARE_TYPE(ProfileEditSectionView);
+LEXORA_DECLARE_TYPE(AvatarItemView);
+LEXORA_DECLARE_TYPE(ProfileAvatarSelectionSectionView);
+LEXORA_DECLARE_TYPE(ProfileHeaderSpacer);
+LEXORA_DECLARE_TYPE(IProfilePanelView);
+LEXORA_DECLARE_TYPE(ProfilePanelView);
+LEXORA_DECLARE_TYPE(ProfilePanelViewController);
+LEXORA_DECLARE_TYPE(ProfilePanelViewFactory);
+LEXORA_DECLARE_TYPE(ProfileInstaller);
+LEXORA_DECLARE_TYPE(ProfileMonoInstaller);

@@ -19,6 +19,7 @@
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -177,3 +178,8 @@ void AvatarEditPopup::Initialize(const AvatarList& avatars) {
     }
     Bind(_closeButton, [this] { Hide(); });
 }
+
+// Type descriptions of ProfilePopups.h.
+LEXORA_TYPE(ProfileEditPopup, "ProfileEditPopup") { t.Base<BasePopup>().NoFactory(); }
+LEXORA_TYPE(NameEditPopup, "NameEditPopup") { t.Base<ProfileEditPopup>(); }
+LEXORA_TYPE(AvatarEditPopup, "AvatarEditPopup") { t.Base<ProfileEditPopup>(); }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/Fade.h"
 
@@ -85,6 +85,6 @@ protected:
     void CloseBackdrop(Engine::Sequence& sequence) override;
 };
 
-LEXORA_TYPE(ProfileEditPopup, "ProfileEditPopup") { t.Base<BasePopup>().NoFactory(); }
-LEXORA_TYPE(NameEditPopup, "NameEditPopup") { t.Base<ProfileEditPopup>(); }
-LEXORA_TYPE(AvatarEditPopup, "AvatarEditPopup") { t.Base<ProfileEditPopup>(); }
+LEXORA_DECLARE_TYPE(ProfileEditPopup);
+LEXORA_DECLARE_TYPE(NameEditPopup);
+LEXORA_DECLARE_TYPE(AvatarEditPopup);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/widgets/SwitchHolderDragHandler.h"
 #include "game/ui/widgets/ToggleGroup.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 
@@ -108,3 +109,6 @@ void ProfileToggleItemView::OnDestroy() {
     _hideSeq.Kill();
     BaseButtonView::OnDestroy();
 }
+
+// Type descriptions of ProfileToggleItemView.h.
+LEXORA_TYPE(ProfileToggleItemView, "ProfileToggleItemView") { t.Base<BaseButtonView>(); }

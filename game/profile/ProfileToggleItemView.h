@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
@@ -58,4 +58,4 @@ private:
     std::shared_ptr<std::function<void()>> _pendingChangeInvoke;
 };
 
-LEXORA_TYPE(ProfileToggleItemView, "ProfileToggleItemView") { t.Base<BaseButtonView>(); }
+LEXORA_DECLARE_TYPE(ProfileToggleItemView);

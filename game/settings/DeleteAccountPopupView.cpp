@@ -20,6 +20,7 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::Localization;
 
@@ -195,3 +196,6 @@ void DeleteAccountPopupView::OnDisable() {
     StopListening();
     ReturnCreatedInfoBox();
 }
+
+// Type descriptions of DeleteAccountPopupView.h.
+LEXORA_TYPE(DeleteAccountPopupView, "DeleteAccountPopupView") { t.Base<Engine::Component>(); }

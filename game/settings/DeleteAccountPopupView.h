@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/settings/SingleInfoBox.h"
 
 namespace Engine {
@@ -86,4 +86,4 @@ private:
     bool _waiting = false;
 };
 
-LEXORA_TYPE(DeleteAccountPopupView, "DeleteAccountPopupView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(DeleteAccountPopupView);

@@ -10,6 +10,7 @@
 #include "game/core/services/FlowNeighbours.h"
 #include "game/meta/MetaCollection.h"
 #include "game/meta/MetaRandom.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 constexpr const char* TAG = "[RedeemCodeHandler] ";
@@ -112,4 +113,14 @@ void RedeemCodeHandler::ApplyRedeemRewards(const std::optional<RedeemCodeReward>
                                     EventParam("bust_count", static_cast<int>(reward->BustIds.size())),
                                     EventParam("ruby_amount", reward->Ruby),
                                     EventParam("artifact_count", static_cast<int>(reward->Artifacts.size()))});
+}
+
+// Type descriptions of RedeemCodeHandler.h.
+LEXORA_TYPE(RedeemCodeHandler, "RedeemCodeHandler") {
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerMetaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

@@ -7,7 +7,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/meta/CollectionLoader.h"
@@ -35,11 +35,4 @@ private:
     std::shared_ptr<HeritageService> _heritageService;
 };
 
-LEXORA_TYPE(RedeemCodeHandler, "RedeemCodeHandler") {
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerMetaProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_metaProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(RedeemCodeHandler);

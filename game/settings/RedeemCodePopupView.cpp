@@ -20,6 +20,7 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::Localization;
 
@@ -216,3 +217,6 @@ void RedeemCodePopupView::OnDisable() {
 }
 
 void RedeemCodePopupView::OnDestroy() { _swap.Kill(); }
+
+// Type descriptions of RedeemCodePopupView.h.
+LEXORA_TYPE(RedeemCodePopupView, "RedeemCodePopupView") { t.Base<Engine::Component>(); }

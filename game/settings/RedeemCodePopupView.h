@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/settings/RedeemCodeRequest.h"
 #include "game/settings/SingleInfoBox.h"
@@ -94,4 +94,4 @@ private:
     bool _redeemed = false;
 };
 
-LEXORA_TYPE(RedeemCodePopupView, "RedeemCodePopupView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(RedeemCodePopupView);

@@ -6,6 +6,7 @@
 
 #include "framework/core/LocaleRatingMail.h"
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 RedeemServiceSettings RedeemServiceSettings::Load() {
     RedeemServiceSettings settings;
@@ -41,3 +42,6 @@ std::string RedeemCodeRequest::AcceptedReply(const std::string& body) {
         if (!ReplyCharacter(c)) return "error";
     return text;
 }
+
+// Type descriptions of RedeemCodeRequest.h.
+LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") { LEXORA_FIELD(baseUrl); }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/net/Http.h"
 
 struct RedeemServiceSettings {
@@ -40,4 +40,4 @@ public:
     static std::string AcceptedReply(const std::string& body);
 };
 
-LEXORA_TYPE(RedeemServiceSettings, "RedeemServiceSettings") { LEXORA_FIELD(baseUrl); }
+LEXORA_DECLARE_TYPE(RedeemServiceSettings);

@@ -4,6 +4,7 @@
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/GameSignals.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -39,3 +40,6 @@ void SettingsController::OnToggleButtonClicked(ToggleButtonClickedSignal& signal
 }
 
 void SettingsController::SavePlayerPreference(const char* key, bool value) { PersistentDataService::SetBool(key, value); }
+
+// Type descriptions of SettingsController.h.
+LEXORA_TYPE(SettingsController, "SettingsController") {}

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ToggleButtonClickedSignal;
 
@@ -25,4 +25,4 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(SettingsController, "SettingsController") {}
+LEXORA_DECLARE_TYPE(SettingsController);

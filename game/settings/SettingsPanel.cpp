@@ -32,6 +32,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/ToggleGroup.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -193,3 +194,18 @@ void SettingsPanelViewController::OnSuccessOkClicked() {
         if (_sceneManager) _sceneManager->LoadMenuFromAdminPanel();
     });
 }
+
+// Type descriptions of SettingsPanel.h.
+LEXORA_TYPE(ISettingsPanelView, "ISettingsPanelView") { t.NoFactory(); }
+LEXORA_TYPE(SettingsPanelView, "SettingsPanelView") { t.Base<Engine::Component>().Interface<ISettingsPanelView>(); }
+LEXORA_TYPE(SettingsPanelViewController, "SettingsPanelViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ISettingsPanelView>>();
+    LEXORA_FIELD(_settingsController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_redeemCodeHandler).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_sceneManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(SettingsPanelViewFactory, "SettingsPanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ISettingsPanelView>>(); }
+LEXORA_TYPE(SettingsMonoInstaller, "SettingsMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

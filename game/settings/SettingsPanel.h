@@ -14,7 +14,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "framework/support/HelpCenterTypes.h"
 #include "game/achievements/GameCenterManager.h"
@@ -160,19 +160,11 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(ISettingsPanelView, "ISettingsPanelView") { t.NoFactory(); }
-LEXORA_TYPE(SettingsPanelView, "SettingsPanelView") { t.Base<Engine::Component>().Interface<ISettingsPanelView>(); }
-LEXORA_TYPE(SettingsPanelViewController, "SettingsPanelViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ISettingsPanelView>>();
-    LEXORA_FIELD(_settingsController).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_redeemCodeHandler).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_sceneManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(SettingsPanelViewFactory, "SettingsPanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ISettingsPanelView>>(); }
-LEXORA_TYPE(SettingsMonoInstaller, "SettingsMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(ISettingsPanelView);
+LEXORA_DECLARE_TYPE(SettingsPanelView);
+LEXORA_DECLARE_TYPE(SettingsPanelViewController);
+LEXORA_DECLARE_TYPE(SettingsPanelViewFactory);
+LEXORA_DECLARE_TYPE(SettingsMonoInstaller);
 
 namespace SettingsTemplates {
 constexpr const char* Context = "Shell/SettingsContext";

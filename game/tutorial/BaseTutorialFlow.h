@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 // Called by a step when its work is done.
 using OnTutorialStepCompleted = std::function<void()>;

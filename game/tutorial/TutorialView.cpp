@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -88,3 +89,8 @@ void Build(GameObject& root) {
 void Register() { Engine::Templates::Register(Name, [](GameObject& root) { Build(root); }); }
 
 }  // namespace TutorialViewTemplate
+
+// Type descriptions of TutorialView.h.
+LEXORA_TYPE(ITutorialView, "ITutorialView") { t.NoFactory(); }
+LEXORA_TYPE(TutorialView, "TutorialView") { t.Base<Engine::Component>().Interface<ITutorialView>(); }
+LEXORA_TYPE(TutorialViewFactory, "TutorialViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ITutorialView>>(); }

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/widgets/InfoBox.h"
 
@@ -65,6 +65,6 @@ void Build(Engine::GameObject& root);
 void Register();
 }  // namespace TutorialViewTemplate
 
-LEXORA_TYPE(ITutorialView, "ITutorialView") { t.NoFactory(); }
-LEXORA_TYPE(TutorialView, "TutorialView") { t.Base<Engine::Component>().Interface<ITutorialView>(); }
-LEXORA_TYPE(TutorialViewFactory, "TutorialViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ITutorialView>>(); }
+LEXORA_DECLARE_TYPE(ITutorialView);
+LEXORA_DECLARE_TYPE(TutorialView);
+LEXORA_DECLARE_TYPE(TutorialViewFactory);

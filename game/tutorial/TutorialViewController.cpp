@@ -29,6 +29,7 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -348,3 +349,13 @@ void Register() {
 }
 
 }  // namespace TutorialContextTemplate
+
+// Type descriptions of TutorialViewController.h.
+LEXORA_TYPE(TutorialViewController, "TutorialViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ITutorialView>>();
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_tutorialComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(TutorialInstaller, "TutorialInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(TutorialMonoInstaller, "TutorialMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -10,7 +10,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -112,11 +112,6 @@ inline constexpr const char* Name = "Shell/TutorialContext";
 void Register();
 }  // namespace TutorialContextTemplate
 
-LEXORA_TYPE(TutorialViewController, "TutorialViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ITutorialView>>();
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_tutorialComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(TutorialInstaller, "TutorialInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(TutorialMonoInstaller, "TutorialMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(TutorialViewController);
+LEXORA_DECLARE_TYPE(TutorialInstaller);
+LEXORA_DECLARE_TYPE(TutorialMonoInstaller);

@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/tests/UITestSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace PanelTesting {
 

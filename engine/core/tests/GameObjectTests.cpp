@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/tests/ObjectTestSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Engine::ObjectTesting {
 namespace {

@@ -19,6 +19,8 @@
 #include "framework/analytics/FacebookSDK.h"
 #include "framework/analytics/FirebaseAnalyticsManager.h"
 #include "framework/analytics/RecordingServices.h"
+#include "framework/analytics/RevenueTracker.h"
+#include "framework/analytics/UserClassification.h"
 #include "framework/core/AnalyticsReport.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
@@ -149,6 +151,9 @@ inline void ResetAnalytics() {
     AnalyticsServices::Reset();
     AnalyticsServiceSettings::Reset();
     AnalyticsRecorder::Reset();
+    // The player's class and revenue totals, which the next test's player must not inherit.
+    UserClassification::Reset();
+    RevenueTracker::Reset();
     UserData::Reset();
     UserIdentification::Reset();
     NativeServicesAndroid::Reset();

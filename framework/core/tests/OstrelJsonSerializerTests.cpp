@@ -16,6 +16,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "framework/core/OstrelJson.h"
+#include "engine/core/TypeRegistry.h"
 
 using namespace Quenor::Ostrel;
 

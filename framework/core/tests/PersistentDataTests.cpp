@@ -23,6 +23,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/core/PersistentDataDomain.h"
 #include "framework/core/tests/KernelTestSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace PersistentDataRecords {
 

@@ -57,6 +57,9 @@ protected:
 // The back-end lives in a static until the process ends, and takes its pause listener off the engine
 // hub then: the hub's lists must still be there (the sanitized build reports a use after free otherwise).
 TEST_F(RemoteConfigService, AProcessThatFetchedFromAServiceUrlEndsCleanly) {
+    // The child runs this test alone in a fresh process: a fork would inherit the threads and stores that
+    // the program's earlier tests left, and the leak scan at its exit would count what they hold.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             Serve(200, R"({"feature":"on"})");

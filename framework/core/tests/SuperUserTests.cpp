@@ -269,7 +269,8 @@ TEST_F(GestureEntryTest, NoKeyTheBlockingKeyAndAKeyWithAZeroListenToNothing) {
         if (line.text.find("cannot be drawn") != std::string::npos) {
             ++warnings;
             EXPECT_NE(line.text.find("ADMIN"), std::string::npos) << line.text;
-            EXPECT_EQ(line.text.find("40"), std::string::npos) << "names no code: " << line.text;
+            // The message, not the time line after it (which holds a "40" now and then).
+            EXPECT_EQ(line.text.substr(0, line.text.find('\n')).find("40"), std::string::npos) << "names no code: " << line.text;
         }
     EXPECT_EQ(warnings, 1);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Vibrations {
 namespace {
@@ -208,4 +209,15 @@ const std::map<std::string, VibrationParameters, std::less<>>& VibrationManager:
 }
 void VibrationManager::Init() { Backend().Initialize(); }
 
+}  // namespace Quenor::Vibrations
+
+// Type descriptions of VibrationManager.h.
+namespace Quenor::Vibrations {
+LEXORA_TYPE(Quenor::Vibrations::VibrationPreset, "Quenor.Vibrations.VibrationPreset") {
+    using P = Quenor::Vibrations::VibrationPreset;
+    t.Value("Selection", P::Selection).Value("Success", P::Success).Value("Warning", P::Warning).Value("Failure", P::Failure);
+    t.Value("LightImpact", P::LightImpact).Value("MediumImpact", P::MediumImpact).Value("HeavyImpact", P::HeavyImpact);
+    t.Value("Rigid", P::Rigid).Value("Soft", P::Soft).Value("LightSelection", P::LightSelection).Value("Softer", P::Softer);
+}
+LEXORA_TYPE(Quenor::Vibrations::VibrationRoutineHost, "Quenor.Vibrations.VibrationRoutineHost") { t.Base<Engine::Component>(); }
 }  // namespace Quenor::Vibrations

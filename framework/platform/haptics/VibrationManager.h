@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/platform/haptics/Haptics.h"
 
 namespace Quenor::Vibrations {
@@ -139,12 +139,7 @@ public:
     static void SetBackend(std::shared_ptr<BaseVibrationManager> backend);
 };
 
-LEXORA_TYPE(Quenor::Vibrations::VibrationPreset, "Quenor.Vibrations.VibrationPreset") {
-    using P = Quenor::Vibrations::VibrationPreset;
-    t.Value("Selection", P::Selection).Value("Success", P::Success).Value("Warning", P::Warning).Value("Failure", P::Failure);
-    t.Value("LightImpact", P::LightImpact).Value("MediumImpact", P::MediumImpact).Value("HeavyImpact", P::HeavyImpact);
-    t.Value("Rigid", P::Rigid).Value("Soft", P::Soft).Value("LightSelection", P::LightSelection).Value("Softer", P::Softer);
-}
-LEXORA_TYPE(Quenor::Vibrations::VibrationRoutineHost, "Quenor.Vibrations.VibrationRoutineHost") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Quenor::Vibrations::VibrationPreset);
+LEXORA_DECLARE_TYPE(Quenor::Vibrations::VibrationRoutineHost);
 
 }  // namespace Quenor::Vibrations

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "architecture/Admin.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/platform/haptics/VibrationManager.h"
 
 namespace Quenor::Vibrations {
@@ -51,37 +51,6 @@ private:
     HapticCapabilities _capabilities;
 };
 
-LEXORA_TYPE(Quenor::Vibrations::VibrationsPanel, "Quenor.Vibrations.VibrationsPanel") {
-    using Quenor::Kelvar::AdminMethodAttribute;
-    using Quenor::Kelvar::AdminValueAttribute;
-    using T = Quenor::Vibrations::VibrationsPanel;
-    t.Method("Amplitude", &T::Amplitude).Mark(AdminValueAttribute("Custom Vibration/Amplitude"));
-    t.Method("SetAmplitude", &T::SetAmplitude);
-    t.Method("Frequency", &T::Frequency).Mark(AdminValueAttribute("Custom Vibration/Frequency"));
-    t.Method("SetFrequency", &T::SetFrequency);
-    t.Method("Duration", &T::Duration).Mark(AdminValueAttribute("Custom Vibration/Duration"));
-    t.Method("SetDuration", &T::SetDuration);
-    t.Method("TargetEnum", &T::TargetEnum).Mark(AdminValueAttribute("Custom Vibration/Target Enum"));
-    t.Method("SetTargetEnum", &T::SetTargetEnum);
-    t.Method("AndroidAmplitudeMultiplier", &T::AndroidAmplitudeMultiplier)
-        .Mark(AdminValueAttribute("Custom Vibration/Android Amplitude Multiplier"));
-    t.Method("SetAndroidAmplitudeMultiplier", &T::SetAndroidAmplitudeMultiplier);
-    t.Method("VibrateCustom", &T::VibrateCustom).Mark(AdminMethodAttribute("Custom Vibration/Vibrate"));
-    t.Method("SetCustomVibration", &T::SetCustomVibration).Mark(AdminMethodAttribute("Custom Vibration/Set Vibration"));
-    t.Method("VibrationPattern", &T::VibrationPattern)
-        .Mark(AdminValueAttribute::Enum<Quenor::Vibrations::VibrationPreset>("Preset Vibration/Vibration Pattern"));
-    t.Method("SetVibrationPattern", &T::SetVibrationPattern);
-    t.Method("TargetVibration", &T::TargetVibration).Mark(AdminValueAttribute("Preset Vibration/Target Vibration"));
-    t.Method("SetTargetVibration", &T::SetTargetVibration);
-    t.Method("VibratePreset", &T::VibratePreset).Mark(AdminMethodAttribute("Preset Vibration/Vibrate"));
-    t.Method("SetPresetVibration", &T::SetPresetVibration).Mark(AdminMethodAttribute("Preset Vibration/Set Vibration"));
-    t.Method("IsVersionSupported", &T::IsVersionSupported).Mark(AdminValueAttribute("Vibration Capabilities/Is Version Supported"));
-    t.Method("IsAdvancedHapticsSupported", &T::IsAdvancedHapticsSupported)
-        .Mark(AdminValueAttribute("Vibration Capabilities/Is Advanced Haptics Supported"));
-    t.Method("HasAmplitudeModulation", &T::HasAmplitudeModulation)
-        .Mark(AdminValueAttribute("Vibration Capabilities/Has Amplitude Modulation"));
-    t.Method("HasFrequencyModulation", &T::HasFrequencyModulation)
-        .Mark(AdminValueAttribute("Vibration Capabilities/Has Frequency Modulation"));
-}
+LEXORA_DECLARE_TYPE(Quenor::Vibrations::VibrationsPanel);
 
 }  // namespace Quenor::Vibrations

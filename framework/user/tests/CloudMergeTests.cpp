@@ -8,6 +8,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/user/BaseUserDataSynchronizer.h"
 #include "framework/user/tests/UserTestSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace CloudMergeTest {
 using Quenor::Ostrel::IDataCombinator;

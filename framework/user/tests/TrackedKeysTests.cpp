@@ -9,6 +9,7 @@
 #include "framework/user/BaseUserDataSynchronizer.h"
 #include "framework/user/TypeOperators.h"
 #include "framework/user/tests/UserTestSupport.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace TrackedKeysTest {
 class KeepLocal : public Quenor::Ostrel::IDataCombinator {

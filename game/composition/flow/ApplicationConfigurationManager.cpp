@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Input.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/TypeRegistry.h"
 
 void ApplicationConfigurationManager::ConfigureApplication() {
     SetFrameRate(60);
@@ -13,3 +14,7 @@ void ApplicationConfigurationManager::ConfigureApplication() {
 void ApplicationConfigurationManager::SetFrameRate(int frameRate) { Engine::Application::SetTargetFrameRate(frameRate); }
 
 void ApplicationConfigurationManager::ConfigureTweening() { Engine::TweenManager::SetCapacity(200, 125); }
+
+// Type descriptions of ApplicationConfigurationManager.h.
+LEXORA_TYPE(IApplicationConfigurationManager, "IApplicationConfigurationManager") { t.NoFactory(); }
+LEXORA_TYPE(ApplicationConfigurationManager, "ApplicationConfigurationManager") { t.Interface<IApplicationConfigurationManager>(); }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class IApplicationConfigurationManager {
 public:
@@ -23,5 +23,5 @@ public:
     void ConfigureTweening() override;
 };
 
-LEXORA_TYPE(IApplicationConfigurationManager, "IApplicationConfigurationManager") { t.NoFactory(); }
-LEXORA_TYPE(ApplicationConfigurationManager, "ApplicationConfigurationManager") { t.Interface<IApplicationConfigurationManager>(); }
+LEXORA_DECLARE_TYPE(IApplicationConfigurationManager);
+LEXORA_DECLARE_TYPE(ApplicationConfigurationManager);

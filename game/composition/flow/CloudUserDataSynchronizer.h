@@ -2,7 +2,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class LevelEndStream;
 
@@ -13,4 +13,4 @@ public:
     void Sync(LevelEndStream& stream);
 };
 
-LEXORA_TYPE(CloudUserDataSynchronizer, "CloudUserDataSynchronizer") {}
+LEXORA_DECLARE_TYPE(CloudUserDataSynchronizer);

@@ -11,6 +11,7 @@
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
 #include "game/core/services/SoundManager.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -152,3 +153,6 @@ void GameSceneManager::ProcessMenuPopupQueue(MenuStartStream& stream) {
     }
     stream.End();
 }
+
+// Type descriptions of GameSceneManager.h.
+LEXORA_TYPE(GameSceneManager, "GameSceneManager") { t.Interface<ISceneManager>(); }

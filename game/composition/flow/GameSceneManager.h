@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 #include "game/core/services/ISceneManager.h"
 
@@ -50,4 +50,4 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(GameSceneManager, "GameSceneManager") { t.Interface<ISceneManager>(); }
+LEXORA_DECLARE_TYPE(GameSceneManager);

@@ -7,6 +7,7 @@
 #include "game/core/data/Constants.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/FlowNeighbours.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -32,3 +33,7 @@ void LevelProgressionManager::SetLevel(int level) {
 }
 
 int LevelProgressionManager::GetCurrentLevel() const { return PersistentDataService::GetInt("CurrentLevel"); }
+
+// Type descriptions of LevelProgressionManager.h.
+LEXORA_TYPE(ILevelProgressionManager, "ILevelProgressionManager") { t.NoFactory(); }
+LEXORA_TYPE(LevelProgressionManager, "LevelProgressionManager") { t.Interface<ILevelProgressionManager>(); }

@@ -1,7 +1,7 @@
 // The player's progress counter, the stored "CurrentLevel".
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ILevelProgressionManager {
 public:
@@ -18,5 +18,5 @@ public:
     int GetCurrentLevel() const override;
 };
 
-LEXORA_TYPE(ILevelProgressionManager, "ILevelProgressionManager") { t.NoFactory(); }
-LEXORA_TYPE(LevelProgressionManager, "LevelProgressionManager") { t.Interface<ILevelProgressionManager>(); }
+LEXORA_DECLARE_TYPE(ILevelProgressionManager);
+LEXORA_DECLARE_TYPE(LevelProgressionManager);

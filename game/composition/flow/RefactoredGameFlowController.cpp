@@ -12,6 +12,7 @@
 #include "game/core/services/GameStateManager.h"
 #include "game/composition/flow/LevelProgressionManager.h"
 #include "game/core/language/LanguageManager.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 
@@ -84,3 +85,7 @@ void RefactoredGameFlowController::GameWon() {
     state->HandleGameWonNormal(mode);
     if (newFlow) ContextExtensions::SendEvent(this, std::make_shared<ReloadLevelInSceneSignal>());
 }
+
+// Type descriptions of RefactoredGameFlowController.h.
+LEXORA_TYPE(IGameFlowController, "IGameFlowController") { t.NoFactory(); }
+LEXORA_TYPE(RefactoredGameFlowController, "RefactoredGameFlowController") { t.Interface<IGameFlowController>(); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class WordSubmitStream;
 class DailyPuzzlePlayButtonClickedSignal;
@@ -36,5 +36,5 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(IGameFlowController, "IGameFlowController") { t.NoFactory(); }
-LEXORA_TYPE(RefactoredGameFlowController, "RefactoredGameFlowController") { t.Interface<IGameFlowController>(); }
+LEXORA_DECLARE_TYPE(IGameFlowController);
+LEXORA_DECLARE_TYPE(RefactoredGameFlowController);

@@ -13,6 +13,7 @@
 #include "framework/platform/NotificationManager.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -153,3 +154,6 @@ void LoaderBackgroundView::AnimateProgressBar(float max, const std::function<voi
         });
     }
 }
+
+// Type descriptions of LoaderBackgroundView.h.
+LEXORA_TYPE(LoaderBackgroundView, "LoaderBackgroundView") { t.Base<Engine::Component>(); }

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class QuenorTMP;
 namespace Engine {
@@ -56,4 +56,4 @@ private:
     float _processPercentage = 0;
 };
 
-LEXORA_TYPE(LoaderBackgroundView, "LoaderBackgroundView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(LoaderBackgroundView);

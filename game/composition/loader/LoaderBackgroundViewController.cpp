@@ -21,6 +21,7 @@
 #include "game/composition/loader/LoaderBackgroundView.h"
 #include "game/composition/loader/LoaderInstaller.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -127,3 +128,6 @@ void Build() {
 }
 
 }  // namespace LoaderScene
+
+// Type descriptions of LoaderBackgroundViewController.h.
+LEXORA_TYPE(LoaderBackgroundViewController, "LoaderBackgroundViewController") {}

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class LoaderBackgroundView;
 class ISceneManager;
@@ -55,4 +55,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-LEXORA_TYPE(LoaderBackgroundViewController, "LoaderBackgroundViewController") {}
+LEXORA_DECLARE_TYPE(LoaderBackgroundViewController);

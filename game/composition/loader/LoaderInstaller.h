@@ -3,7 +3,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class LoaderInstaller : public Quenor::Kelvar::Installer {
 public:
@@ -17,4 +17,4 @@ inline constexpr const char* ContextTemplate = "Loader/SceneContext";
 void Build();
 }  // namespace LoaderScene
 
-LEXORA_TYPE(LoaderInstaller, "LoaderInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(LoaderInstaller);

@@ -15,6 +15,7 @@
 #include "architecture/EventBus.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Input.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GamesService.h"
@@ -65,6 +66,8 @@ protected:
         std::filesystem::remove_all(Engine::GamesServices::DesktopGamesService::Folder(), error);
         Engine::Audio::Reset();
         Engine::TweenManager::Reset();
+        // No finger or key held over from the test before (a pinch ends with both fingers down).
+        Engine::Input::Reset();
         // Notifications on a scripted desktop bus, never the session's.
         Notifications() = Quenor::Ostrel::Testing::UseFakeNotifications();
         // Sounds by name without the built files: silent clips that the recording backend names.

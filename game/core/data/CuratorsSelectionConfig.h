@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class CuratorsSelectionConfig {
@@ -19,14 +19,4 @@ public:
     std::string resetDay = "monday";
 };
 
-LEXORA_TYPE(CuratorsSelectionConfig, "CuratorsSelectionConfig") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(isActive);
-    LEXORA_FIELD(target);
-    LEXORA_FIELD(milestone1CoinReward);
-    LEXORA_FIELD(milestone2CoinReward);
-    LEXORA_FIELD(completionRubyReward);
-    LEXORA_FIELD(completionHintReward);
-    LEXORA_FIELD(minPlayerLevel);
-    LEXORA_FIELD(resetDay);
-}
+LEXORA_DECLARE_TYPE(CuratorsSelectionConfig);

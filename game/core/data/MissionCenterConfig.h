@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class MissionCenterTargets {
@@ -25,18 +25,5 @@ public:
     std::vector<int> stageRewards;
 };
 
-LEXORA_TYPE(MissionCenterTargets, "MissionCenterTargets") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(word);
-    LEXORA_FIELD(level);
-    LEXORA_FIELD(hardLevel);
-    LEXORA_FIELD(progressiveMissionItem);
-    LEXORA_FIELD(hint);
-}
-LEXORA_TYPE(MissionCenterConfig, "MissionCenterConfig") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(isActive);
-    LEXORA_FIELD(minLevel);
-    LEXORA_FIELD(targets);
-    LEXORA_FIELD(stageRewards);
-}
+LEXORA_DECLARE_TYPE(MissionCenterTargets);
+LEXORA_DECLARE_TYPE(MissionCenterConfig);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class MissionRewardConfig {
@@ -41,27 +41,7 @@ public:
     std::shared_ptr<MissionConfig> fridayToSundayMission;
 };
 
-LEXORA_TYPE(MissionRewardConfig, "MissionRewardConfig") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(type);
-    LEXORA_FIELD(amount);
-    LEXORA_FIELD(durationMinutes);
-}
-LEXORA_TYPE(MissionStepConfig, "MissionStepConfig") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(reward);
-    LEXORA_FIELD(rubyOverrideReward);
-}
-LEXORA_TYPE(MissionConfig, "MissionConfig") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(isActive);
-    LEXORA_FIELD(targetAmountsByLanguage);
-    LEXORA_FIELD(steps);
-}
-LEXORA_TYPE(ProgressiveMissionConfig, "ProgressiveMissionConfig") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(isActive);
-    LEXORA_FIELD(minLevel);
-    LEXORA_FIELD(mondayToThursdayMission);
-    LEXORA_FIELD(fridayToSundayMission);
-}
+LEXORA_DECLARE_TYPE(MissionRewardConfig);
+LEXORA_DECLARE_TYPE(MissionStepConfig);
+LEXORA_DECLARE_TYPE(MissionConfig);
+LEXORA_DECLARE_TYPE(ProgressiveMissionConfig);

@@ -4,6 +4,7 @@
 #include "game/core/data/RemoteConfigRecords.h"
 
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 RewardedHintPlacement RewardedHintConfigExtensions::GetPlacement(const RewardedHintConfig& config) {
     return config.placement >= 0 && config.placement <= 3 ? static_cast<RewardedHintPlacement>(config.placement) : RewardedHintPlacement::Hud;
@@ -30,3 +31,19 @@ RewardedHintPendingCountdown RewardedHintPendingCountdown::Load() {
 }
 
 void RewardedHintPendingCountdown::Save() const { PersistentDataService::SetSerializableObject(Key, *this, Domain); }
+
+// Type descriptions of RewardedHintTypes.h.
+LEXORA_TYPE(RewardedHintPlacement, "RewardedHintPlacement") {
+    t.Value("Hud", RewardedHintPlacement::Hud)
+        .Value("UIButton", RewardedHintPlacement::UIButton)
+        .Value("Centered", RewardedHintPlacement::Centered)
+        .Value("OverridenRewardedButton", RewardedHintPlacement::OverridenRewardedButton);
+}
+LEXORA_TYPE(RewardedHintPendingCountdown, "RewardedHintPendingCountdown") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(level);
+    LEXORA_FIELD(started);
+    LEXORA_FIELD(elapsedSecondsSoFar);
+    LEXORA_FIELD(completed);
+    LEXORA_FIELD(used);
+}

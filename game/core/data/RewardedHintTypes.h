@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJson.h"
 #include "game/core/level/LevelModel.h"
 class RewardedHintConfig;
@@ -38,17 +38,5 @@ public:
     bool operator==(const RewardedHintPendingCountdown&) const = default;
 };
 
-LEXORA_TYPE(RewardedHintPlacement, "RewardedHintPlacement") {
-    t.Value("Hud", RewardedHintPlacement::Hud)
-        .Value("UIButton", RewardedHintPlacement::UIButton)
-        .Value("Centered", RewardedHintPlacement::Centered)
-        .Value("OverridenRewardedButton", RewardedHintPlacement::OverridenRewardedButton);
-}
-LEXORA_TYPE(RewardedHintPendingCountdown, "RewardedHintPendingCountdown") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(level);
-    LEXORA_FIELD(started);
-    LEXORA_FIELD(elapsedSecondsSoFar);
-    LEXORA_FIELD(completed);
-    LEXORA_FIELD(used);
-}
+LEXORA_DECLARE_TYPE(RewardedHintPlacement);
+LEXORA_DECLARE_TYPE(RewardedHintPendingCountdown);

@@ -11,6 +11,7 @@
 #include "framework/platform/GeoLocation.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Cultures.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::SystemLanguage;
 using UiLanguage = Quenor::Ostrel::GameData::Language;
@@ -254,4 +255,17 @@ std::string GameCultureHelper::FormatDate(const Engine::DateTime& date, std::str
 std::string GameCultureHelper::FormatDateLocalized(const Engine::DateTime& date) {
     std::string language = PersistentDataService::GetString("Language");
     return Cultures::FormatDate(date, GetDateFormat(language), GetCultureByGivenLanguage(language));
+}
+
+// Type descriptions of Language.h.
+LEXORA_TYPE(Language, "Language") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(name);
+    LEXORA_FIELD(localName);
+}
+LEXORA_TYPE(CountryData, "CountryData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(speakingLangIds);
 }

@@ -9,7 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/Language.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
@@ -96,14 +96,5 @@ public:
     static std::string FormatDateLocalized(const Engine::DateTime& date);
 };
 
-LEXORA_TYPE(Language, "Language") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(name);
-    LEXORA_FIELD(localName);
-}
-LEXORA_TYPE(CountryData, "CountryData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(id);
-    LEXORA_FIELD(speakingLangIds);
-}
+LEXORA_DECLARE_TYPE(Language);
+LEXORA_DECLARE_TYPE(CountryData);

@@ -8,6 +8,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Language.h"
 #include "game/core/language/Cultures.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::SystemLanguage;
 using UiLanguage = Quenor::Ostrel::GameData::Language;
@@ -77,3 +78,7 @@ bool ApplyLanguageConfig(std::string_view languageId, const std::function<void()
     // The collection's texts are rebuilt by the meta layer once it follows the dictionary reload.
     return true;
 }
+
+// Type descriptions of LanguageManager.h.
+LEXORA_TYPE(ILanguageManager, "ILanguageManager") { t.NoFactory(); }
+LEXORA_TYPE(LanguageManager, "LanguageManager") { t.Interface<ILanguageManager>(); }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ILanguageManager {
 public:
@@ -33,5 +33,5 @@ public:
 // An id that is not one of the twenty is refused (logged) and changes nothing.
 bool ApplyLanguageConfig(std::string_view languageId, const std::function<void()>& sendLoadDictionary);
 
-LEXORA_TYPE(ILanguageManager, "ILanguageManager") { t.NoFactory(); }
-LEXORA_TYPE(LanguageManager, "LanguageManager") { t.Interface<ILanguageManager>(); }
+LEXORA_DECLARE_TYPE(ILanguageManager);
+LEXORA_DECLARE_TYPE(LanguageManager);

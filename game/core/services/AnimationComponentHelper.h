@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class IHUDView;
 class IUIButtonView;
@@ -44,5 +44,5 @@ public:
     IUIButtonView* uiButtonView = nullptr;
 };
 
-LEXORA_TYPE(AnimationComponentHelper, "AnimationComponentHelper") {}
-LEXORA_TYPE(TutorialComponentHelper, "TutorialComponentHelper") {}
+LEXORA_DECLARE_TYPE(AnimationComponentHelper);
+LEXORA_DECLARE_TYPE(TutorialComponentHelper);

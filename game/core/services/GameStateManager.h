@@ -2,7 +2,7 @@
 #pragma once
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 
 class IGameStateManager {
@@ -28,5 +28,5 @@ private:
     bool _isLevelWon = false;
 };
 
-LEXORA_TYPE(IGameStateManager, "IGameStateManager") { t.NoFactory(); }
-LEXORA_TYPE(GameStateManager, "GameStateManager") { t.Interface<IGameStateManager>(); }
+LEXORA_DECLARE_TYPE(IGameStateManager);
+LEXORA_DECLARE_TYPE(GameStateManager);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class HexagonTileController;
 
@@ -24,4 +24,4 @@ public:
     virtual void SetBoardInteractable(bool value) = 0;
 };
 
-LEXORA_TYPE(IBoardController, "IBoardController") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(IBoardController);

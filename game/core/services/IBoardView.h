@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -40,4 +40,4 @@ public:
     virtual Engine::RectTransform* HintPreviewArea() const = 0;
 };
 
-LEXORA_TYPE(IBoardView, "IBoardView") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(IBoardView);

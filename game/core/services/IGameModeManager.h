@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 
 class ILevelLoadingStrategy;
@@ -19,4 +19,4 @@ public:
     virtual std::shared_ptr<IGameModeStrategy> GetGameModeStrategy() const = 0;
 };
 
-LEXORA_TYPE(IGameModeManager, "IGameModeManager") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(IGameModeManager);

@@ -1,7 +1,7 @@
 // The scene switches a feature may ask for; the composition's GameSceneManager carries them out.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ISceneManager {
 public:
@@ -13,4 +13,4 @@ public:
     virtual void LoadDailyPuzzle() = 0;
 };
 
-LEXORA_TYPE(ISceneManager, "ISceneManager") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(ISceneManager);

@@ -1,6 +1,7 @@
 #include "game/core/services/InteractionManager.h"
 
 #include <algorithm>
+#include "engine/core/TypeRegistry.h"
 
 void InteractionManager::RegisterClickable(IClickable* clickable) {
     if (!clickable) return;
@@ -45,3 +46,14 @@ void InteractionManager::ResetInteractionManager() {
     _clickables.clear();
     _blockedCategories.clear();
 }
+
+// Type descriptions of InteractionManager.h.
+LEXORA_TYPE(ClickCategory, "ClickCategory") {
+    t.Value("None", ClickCategory::None).Value("GameplayItem", ClickCategory::GameplayItem).Value("HUD", ClickCategory::HUD)
+        .Value("NavigationBar", ClickCategory::NavigationBar).Value("Menu", ClickCategory::Menu)
+        .Value("CollectionPage", ClickCategory::CollectionPage).Value("ProgressiveEvent", ClickCategory::ProgressiveEvent)
+        .Value("Board", ClickCategory::Board).Value("Popup", ClickCategory::Popup).Value("PowerUp", ClickCategory::PowerUp)
+        .Value("UI", ClickCategory::UI);
+}
+LEXORA_TYPE(IClickable, "IClickable") { t.NoFactory(); }
+LEXORA_TYPE(InteractionManager, "InteractionManager") {}

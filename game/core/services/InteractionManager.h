@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 enum class ClickCategory : int32_t {
     None = 0, GameplayItem = 1, HUD = 2, NavigationBar = 3, Menu = 4, CollectionPage = 5,
@@ -53,12 +53,6 @@ private:
     bool _isAllBlocked = false;
 };
 
-LEXORA_TYPE(ClickCategory, "ClickCategory") {
-    t.Value("None", ClickCategory::None).Value("GameplayItem", ClickCategory::GameplayItem).Value("HUD", ClickCategory::HUD)
-        .Value("NavigationBar", ClickCategory::NavigationBar).Value("Menu", ClickCategory::Menu)
-        .Value("CollectionPage", ClickCategory::CollectionPage).Value("ProgressiveEvent", ClickCategory::ProgressiveEvent)
-        .Value("Board", ClickCategory::Board).Value("Popup", ClickCategory::Popup).Value("PowerUp", ClickCategory::PowerUp)
-        .Value("UI", ClickCategory::UI);
-}
-LEXORA_TYPE(IClickable, "IClickable") { t.NoFactory(); }
-LEXORA_TYPE(InteractionManager, "InteractionManager") {}
+LEXORA_DECLARE_TYPE(ClickCategory);
+LEXORA_DECLARE_TYPE(IClickable);
+LEXORA_DECLARE_TYPE(InteractionManager);

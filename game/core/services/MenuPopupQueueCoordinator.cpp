@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Debug;
 using Quenor::Kelvar::ContextExtensions;
@@ -142,3 +143,7 @@ void MenuPopupQueueCoordinator::CompleteQueueSession() {
         }
     }
 }
+
+// Type descriptions of MenuPopupQueueCoordinator.h.
+LEXORA_TYPE(MenuPopupCommand, "MenuPopupCommand") { t.NoFactory(); }
+LEXORA_TYPE(MenuPopupQueueCoordinator, "MenuPopupQueueCoordinator") {}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class MenuStartStream;
 class MenuPopupClosedSignal;
@@ -53,5 +53,5 @@ private:
     bool _following = false;
 };
 
-LEXORA_TYPE(MenuPopupCommand, "MenuPopupCommand") { t.NoFactory(); }
-LEXORA_TYPE(MenuPopupQueueCoordinator, "MenuPopupQueueCoordinator") {}
+LEXORA_DECLARE_TYPE(MenuPopupCommand);
+LEXORA_DECLARE_TYPE(MenuPopupQueueCoordinator);

@@ -2,6 +2,7 @@
 
 #include "architecture/SafeListenerExtensions.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 MonoActionService*& CurrentInstance() {
@@ -58,3 +59,6 @@ void MonoActionService::OnActiveSceneChanged() {
     _localRoutines.clear();
     for (const auto& handle : routines) Engine::Routines::Stop(handle);
 }
+
+// Type descriptions of MonoActionService.h.
+LEXORA_TYPE(MonoActionService, "MonoActionService") { t.Base<Engine::Component>(); }

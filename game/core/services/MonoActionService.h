@@ -9,7 +9,7 @@
 #include "architecture/Lifecycle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class MonoActionService : public Engine::Component, public Quenor::Kelvar::IInitializable, public Quenor::Kelvar::IDismissible {
 public:
@@ -53,4 +53,4 @@ private:
     int _sceneListener = -1;
 };
 
-LEXORA_TYPE(MonoActionService, "MonoActionService") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(MonoActionService);

@@ -194,4 +194,14 @@ void SoundManager::PlayProgressBar() { PlayOneShotWithCooldown(Clip("_progressBa
 #define SM_EFFECT(Method, Field) \
     void SoundManager::Method() { PlaySfx(Clip(#Field)); }
 #include "game/core/services/SoundManagerEffects.h"
+#include "engine/core/TypeRegistry.h"
 #undef SM_EFFECT
+
+// Type descriptions of SoundManager.h.
+LEXORA_TYPE(SoundManagerClips, "SoundManagerClips") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(music);
+    LEXORA_FIELD(effects);
+    LEXORA_FIELD(swipeStepsSet);
+}
+LEXORA_TYPE(SoundManager, "SoundManager") { t.Base<Engine::Component>(); }

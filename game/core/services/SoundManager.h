@@ -12,7 +12,7 @@
 #include "architecture/Lifecycle.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
@@ -85,10 +85,5 @@ private:
 std::shared_ptr<Engine::AudioClip> LoadSoundClip(const std::string& name);
 void SetSoundClipSource(std::function<std::shared_ptr<Engine::AudioClip>(const std::string&)> source);
 
-LEXORA_TYPE(SoundManagerClips, "SoundManagerClips") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(music);
-    LEXORA_FIELD(effects);
-    LEXORA_FIELD(swipeStepsSet);
-}
-LEXORA_TYPE(SoundManager, "SoundManager") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SoundManagerClips);
+LEXORA_DECLARE_TYPE(SoundManager);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 struct GameEventEntry {
     int number;

@@ -11,7 +11,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/level/LevelModel.h"
 
-// Describes an event type under its own name with the library's event base.
+// In a .cpp: describes an event type under its own name with the library's event base (its header
+// declares it with LEXORA_DECLARE_TYPE).
 #define LEXORA_GAME_EVENT(Type) \
     LEXORA_TYPE(Type, #Type) { t.template Base<::Quenor::Kelvar::Event>(); }
 
@@ -119,31 +120,24 @@ public:
 };
 class ReloadLevelInSceneSignal : public Quenor::Kelvar::Event {};
 
-LEXORA_TYPE(ToggleType, "ToggleType") {
-    t.Value("Music", ToggleType::Music).Value("Sfx", ToggleType::Sfx).Value("Vibration", ToggleType::Vibration);
-}
-LEXORA_TYPE(EntryType, "EntryType") {
-    t.Value("ValidWord", EntryType::ValidWord)
-        .Value("InvalidWord", EntryType::InvalidWord)
-        .Value("SubmittedWord", EntryType::SubmittedWord)
-        .Value("HintUsed", EntryType::HintUsed);
-}
-LEXORA_GAME_EVENT(ChangeLevelSignal)
-LEXORA_GAME_EVENT(LevelStartedSignal)
-LEXORA_GAME_EVENT(LevelCompletedSignal)
-LEXORA_GAME_EVENT(PlayButtonClickSignal)
-LEXORA_GAME_EVENT(LoadMenuSignal)
-LEXORA_GAME_EVENT(ExitedMainMenuSignal)
-LEXORA_GAME_EVENT(SettingsButtonClicked)
-LEXORA_GAME_EVENT(ToggleButtonClickedSignal)
-LEXORA_GAME_EVENT(SettingsChangedSignal)
-LEXORA_GAME_EVENT(LogEntrySignal)
-LEXORA_GAME_EVENT(LanguagePanelSignal)
-LEXORA_GAME_EVENT(LoadDictionarySignal)
-LEXORA_GAME_EVENT(CloseSettingsPanelSignal)
-LEXORA_GAME_EVENT(WinLevelFromAdminSignal)
-LEXORA_GAME_EVENT(CloseLoaderSignal)
-LEXORA_GAME_EVENT(MenuPopupClosedSignal)
-LEXORA_GAME_EVENT(DailyPuzzlePlayButtonClickedSignal)
-LEXORA_GAME_EVENT(DailyPuzzleButtonClickedSignal)
-LEXORA_GAME_EVENT(ReloadLevelInSceneSignal)
+LEXORA_DECLARE_TYPE(ToggleType);
+LEXORA_DECLARE_TYPE(EntryType);
+LEXORA_DECLARE_TYPE(ChangeLevelSignal);
+LEXORA_DECLARE_TYPE(LevelStartedSignal);
+LEXORA_DECLARE_TYPE(LevelCompletedSignal);
+LEXORA_DECLARE_TYPE(PlayButtonClickSignal);
+LEXORA_DECLARE_TYPE(LoadMenuSignal);
+LEXORA_DECLARE_TYPE(ExitedMainMenuSignal);
+LEXORA_DECLARE_TYPE(SettingsButtonClicked);
+LEXORA_DECLARE_TYPE(ToggleButtonClickedSignal);
+LEXORA_DECLARE_TYPE(SettingsChangedSignal);
+LEXORA_DECLARE_TYPE(LogEntrySignal);
+LEXORA_DECLARE_TYPE(LanguagePanelSignal);
+LEXORA_DECLARE_TYPE(LoadDictionarySignal);
+LEXORA_DECLARE_TYPE(CloseSettingsPanelSignal);
+LEXORA_DECLARE_TYPE(WinLevelFromAdminSignal);
+LEXORA_DECLARE_TYPE(CloseLoaderSignal);
+LEXORA_DECLARE_TYPE(MenuPopupClosedSignal);
+LEXORA_DECLARE_TYPE(DailyPuzzlePlayButtonClickedSignal);
+LEXORA_DECLARE_TYPE(DailyPuzzleButtonClickedSignal);
+LEXORA_DECLARE_TYPE(ReloadLevelInSceneSignal);

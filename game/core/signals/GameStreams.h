@@ -7,7 +7,7 @@
 #include <string>
 
 #include "architecture/Stream.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 
 class MenuPopupQueueCoordinator;
@@ -65,10 +65,8 @@ public:
     bool useQueueSystem = false;
 };
 
-LEXORA_TYPE(WordSubmitType, "WordSubmitType") {
-    t.Value("Correct", WordSubmitType::Correct).Value("AlreadyFound", WordSubmitType::AlreadyFound).Value("Invalid", WordSubmitType::Invalid);
-}
-LEXORA_TYPE(LevelStartStream, "LevelStartStream") { t.template Base<Quenor::Kelvar::Stream>(); }
-LEXORA_TYPE(WordSubmitStream, "WordSubmitStream") { t.template Base<Quenor::Kelvar::Stream>(); }
-LEXORA_TYPE(LevelEndStream, "LevelEndStream") { t.template Base<Quenor::Kelvar::Stream>(); }
-LEXORA_TYPE(MenuStartStream, "MenuStartStream") { t.template Base<Quenor::Kelvar::Stream>(); }
+LEXORA_DECLARE_TYPE(WordSubmitType);
+LEXORA_DECLARE_TYPE(LevelStartStream);
+LEXORA_DECLARE_TYPE(WordSubmitStream);
+LEXORA_DECLARE_TYPE(LevelEndStream);
+LEXORA_DECLARE_TYPE(MenuStartStream);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 enum class MissionType : int32_t { FindWords = 0, CompleteLevels = 1, PassVeryHardLevels = 2, ProgressiveMissionCurrency = 3, UseHints = 4 };
 enum class ActiveEvent : int32_t { None = 0, MondayToThursday = 1, FridayToSunday = 2 };
@@ -12,8 +12,4 @@ namespace MissionTypeExtensions {
 inline MissionType ToMissionType(int value) { return static_cast<MissionType>(value); }
 }  // namespace MissionTypeExtensions
 
-LEXORA_TYPE(MissionType, "MissionType") {
-    t.Value("FindWords", MissionType::FindWords).Value("CompleteLevels", MissionType::CompleteLevels);
-    t.Value("PassVeryHardLevels", MissionType::PassVeryHardLevels).Value("ProgressiveMissionCurrency", MissionType::ProgressiveMissionCurrency);
-    t.Value("UseHints", MissionType::UseHints);
-}
+LEXORA_DECLARE_TYPE(MissionType);

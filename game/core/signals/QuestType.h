@@ -3,10 +3,8 @@
 
 #include <cstdint>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 enum class QuestType : int32_t { LevelAdvance = 0, FindWords = 1, FindWordsByLength = 2 };
 
-LEXORA_TYPE(QuestType, "QuestType") {
-    t.Value("LevelAdvance", QuestType::LevelAdvance).Value("FindWords", QuestType::FindWords).Value("FindWordsByLength", QuestType::FindWordsByLength);
-}
+LEXORA_DECLARE_TYPE(QuestType);

@@ -35,6 +35,7 @@
 #include "game/ui/text/NumberHelper.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Ostrel::IAPAttemptResult;
@@ -663,3 +664,10 @@ std::vector<Engine::RectTransform*> BundleContent::Contents() const {
         if (item) rects.push_back(item->rectTransform);
     return rects;
 }
+
+// Type descriptions of ShopSections.h.
+LEXORA_TYPE(ShopItemView, "ShopItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(CoinPackContent, "CoinPackContent") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(RubyPackContent, "RubyPackContent") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BundleItemView, "BundleItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BundleContent, "BundleContent") { t.Base<Engine::Component>(); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/CurrencyInfo.h"
 #include "game/economy/InternetConnectionChecker.h"
@@ -206,8 +206,8 @@ std::function<int()>& TodayHook();
 void ResetToday();
 }  // namespace ShopDates
 
-LEXORA_TYPE(ShopItemView, "ShopItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CoinPackContent, "CoinPackContent") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(RubyPackContent, "RubyPackContent") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BundleItemView, "BundleItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BundleContent, "BundleContent") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ShopItemView);
+LEXORA_DECLARE_TYPE(CoinPackContent);
+LEXORA_DECLARE_TYPE(RubyPackContent);
+LEXORA_DECLARE_TYPE(BundleItemView);
+LEXORA_DECLARE_TYPE(BundleContent);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/sdf/ShaderUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 using Engine::Vector4;
@@ -169,3 +170,8 @@ void BoardConnectedRenderer::CreateHex(Engine::Mesh& mesh, int i) {
     }
     AddTriangles(mesh, i);
 }
+
+// Type descriptions of BoardRenderers.h.
+LEXORA_TYPE(BaseBoardRenderer, "BaseBoardRenderer") { t.Base<Engine::MaskableGraphic>().NoFactory(); }
+LEXORA_TYPE(NormalBoardRenderer, "NormalBoardRenderer") { t.Base<BaseBoardRenderer>(); }
+LEXORA_TYPE(BoardConnectedRenderer, "BoardConnectedRenderer") { t.Base<BaseBoardRenderer>(); }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Graphic.h"
 #include "game/gameplay/board/BoardRenderingData.h"
 
@@ -65,6 +65,6 @@ protected:
     void CreateHex(Engine::Mesh& mesh, int hexIndex) override;
 };
 
-LEXORA_TYPE(BaseBoardRenderer, "BaseBoardRenderer") { t.Base<Engine::MaskableGraphic>().NoFactory(); }
-LEXORA_TYPE(NormalBoardRenderer, "NormalBoardRenderer") { t.Base<BaseBoardRenderer>(); }
-LEXORA_TYPE(BoardConnectedRenderer, "BoardConnectedRenderer") { t.Base<BaseBoardRenderer>(); }
+LEXORA_DECLARE_TYPE(BaseBoardRenderer);
+LEXORA_DECLARE_TYPE(NormalBoardRenderer);
+LEXORA_DECLARE_TYPE(BoardConnectedRenderer);

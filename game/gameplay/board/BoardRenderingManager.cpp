@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/gameplay/HexagonTileController.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 using Engine::Vector4;
@@ -196,3 +197,7 @@ Vector2 BoardRenderingManager::LocalSpaceToCanvasSpace(Vector2 point) const {
 }
 float BoardRenderingManager::LocalSpaceToCanvasSpace(float d) const { return d * GameObject()->LocalScale().x; }
 float BoardRenderingManager::CanvasSpaceToLocalSpace(float d) const { return d / GameObject()->LocalScale().x; }
+
+// Type descriptions of BoardRenderingManager.h.
+LEXORA_TYPE(BoardTilesHolder, "BoardTilesHolder") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardRenderingManager, "BoardRenderingManager") { t.Base<Engine::Component>(); }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/board/BoardRenderers.h"
 #include "game/gameplay/board/BoardStyles.h"
@@ -90,5 +90,5 @@ private:
     Engine::Rect _boardRect;
 };
 
-LEXORA_TYPE(BoardTilesHolder, "BoardTilesHolder") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BoardRenderingManager, "BoardRenderingManager") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(BoardTilesHolder);
+LEXORA_DECLARE_TYPE(BoardRenderingManager);

@@ -4,6 +4,7 @@
 #include "engine/core/Utf16.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/language/Cultures.h"
+#include "engine/core/TypeRegistry.h"
 
 void HexagonMultiBadge::SetStyle(const HexStateStyle::MultiBadgeStyle& style) {
     if (background) background->SetEnabled(style.BackgroundEnabled);
@@ -90,3 +91,7 @@ BoardTileView* BoardTileView::Build(Engine::GameObject& root, float tileRadius) 
     view->_stateStyle = BoardLook::TileStyles();
     return view;
 }
+
+// Type descriptions of BoardTileView.h.
+LEXORA_TYPE(HexagonMultiBadge, "HexagonMultiBadge") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardTileView, "BoardTileView") { t.Base<Engine::Component>(); }

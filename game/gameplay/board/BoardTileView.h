@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -47,5 +47,5 @@ public:
     static BoardTileView* Build(Engine::GameObject& go, float tileRadius);
 };
 
-LEXORA_TYPE(HexagonMultiBadge, "HexagonMultiBadge") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BoardTileView, "BoardTileView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HexagonMultiBadge);
+LEXORA_DECLARE_TYPE(BoardTileView);

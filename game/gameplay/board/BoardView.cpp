@@ -5,6 +5,7 @@
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 
@@ -110,3 +111,8 @@ void BoardView::CheckTouchUpdates() {
         if (OnPointerDrag) OnPointerDrag(local);
     }
 }
+
+// Type descriptions of BoardView.h.
+LEXORA_TYPE(PreviewPoint, "PreviewPoint") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardPreview, "BoardPreview") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BoardView, "BoardView") { t.Base<Engine::Component>().Interface<IBoardView>(); }

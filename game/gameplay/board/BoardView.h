@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -132,6 +132,6 @@ private:
     ClickCategory _category = ClickCategory::Board;
 };
 
-LEXORA_TYPE(PreviewPoint, "PreviewPoint") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BoardPreview, "BoardPreview") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BoardView, "BoardView") { t.Base<Engine::Component>().Interface<IBoardView>(); }
+LEXORA_DECLARE_TYPE(PreviewPoint);
+LEXORA_DECLARE_TYPE(BoardPreview);
+LEXORA_DECLARE_TYPE(BoardView);

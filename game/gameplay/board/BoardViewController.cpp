@@ -14,6 +14,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/InteractionManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -85,3 +86,13 @@ void BoardMonoInstaller::RegisterBoard(K::Context& c) {
 void BoardMonoInstaller::RegisterFactories(K::Context& c) {
     c.RegisterFactory<BoardViewFactory>(IsDailyPuzzle() ? _dailyPuzzleBoardView : boardView).To<K::IViewSource<IBoardView>>();
 }
+
+// Type descriptions of BoardViewController.h.
+LEXORA_TYPE(IBoardViewController, "IBoardViewController") { t.NoFactory(); }
+LEXORA_TYPE(BoardViewController, "BoardViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IBoardView>>().Interface<IBoardViewController>();
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(BoardViewFactory, "BoardViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IBoardView>>(); }
+LEXORA_TYPE(BoardMonoInstaller, "BoardMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -9,7 +9,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/core/services/IBoardView.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -75,11 +75,7 @@ public:
     BoardView* _dailyPuzzleBoardView = nullptr;
 };
 
-LEXORA_TYPE(IBoardViewController, "IBoardViewController") { t.NoFactory(); }
-LEXORA_TYPE(BoardViewController, "BoardViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IBoardView>>().Interface<IBoardViewController>();
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(BoardViewFactory, "BoardViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IBoardView>>(); }
-LEXORA_TYPE(BoardMonoInstaller, "BoardMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(IBoardViewController);
+LEXORA_DECLARE_TYPE(BoardViewController);
+LEXORA_DECLARE_TYPE(BoardViewFactory);
+LEXORA_DECLARE_TYPE(BoardMonoInstaller);

@@ -9,6 +9,7 @@
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -64,3 +65,18 @@ void GameplayBackgroundInstaller::Install(K::Context& c) {
 void GameplayBackgroundMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<GameplayBackgroundViewFactory>(_gameplayBackgroundView).To<K::IViewSource<IGameplayBackgroundView>>();
 }
+
+// Type descriptions of GameplayBackground.h.
+LEXORA_TYPE(IGameplayBackgroundView, "IGameplayBackgroundView") { t.NoFactory(); }
+LEXORA_TYPE(GameplayBackgroundView, "GameplayBackgroundView") { t.Base<Engine::Component>().Interface<IGameplayBackgroundView>(); }
+LEXORA_TYPE(IGameplayBackgroundViewController, "IGameplayBackgroundViewController") { t.NoFactory(); }
+LEXORA_TYPE(GameplayBackgroundViewController, "GameplayBackgroundViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IGameplayBackgroundView>>().Interface<IGameplayBackgroundViewController>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(GameplayBackgroundViewFactory, "GameplayBackgroundViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IGameplayBackgroundView>>();
+}
+LEXORA_TYPE(GameplayBackgroundInstaller, "GameplayBackgroundInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(GameplayBackgroundMonoInstaller, "GameplayBackgroundMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -9,11 +9,10 @@
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
-
 
 class IGameplayBackgroundView {
 public:
@@ -71,16 +70,10 @@ public:
     GameplayBackgroundView* _gameplayBackgroundView = nullptr;
 };
 
-LEXORA_TYPE(IGameplayBackgroundView, "IGameplayBackgroundView") { t.NoFactory(); }
-LEXORA_TYPE(GameplayBackgroundView, "GameplayBackgroundView") { t.Base<Engine::Component>().Interface<IGameplayBackgroundView>(); }
-LEXORA_TYPE(IGameplayBackgroundViewController, "IGameplayBackgroundViewController") { t.NoFactory(); }
-LEXORA_TYPE(GameplayBackgroundViewController, "GameplayBackgroundViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IGameplayBackgroundView>>().Interface<IGameplayBackgroundViewController>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(GameplayBackgroundViewFactory, "GameplayBackgroundViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IGameplayBackgroundView>>();
-}
-LEXORA_TYPE(GameplayBackgroundInstaller, "GameplayBackgroundInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(GameplayBackgroundMonoInstaller, "GameplayBackgroundMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(IGameplayBackgroundView);
+LEXORA_DECLARE_TYPE(GameplayBackgroundView);
+LEXORA_DECLARE_TYPE(IGameplayBackgroundViewController);
+LEXORA_DECLARE_TYPE(GameplayBackgroundViewController);
+LEXORA_DECLARE_TYPE(GameplayBackgroundViewFactory);
+LEXORA_DECLARE_TYPE(GameplayBackgroundInstaller);
+LEXORA_DECLARE_TYPE(GameplayBackgroundMonoInstaller);

@@ -18,6 +18,7 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Context;
 
@@ -321,3 +322,6 @@ void GameplayBoardDriver::LateUpdate() {
     auto* area = boardView->RectTransform()->ParentRect();
     if (area && (area->GetRect().Size() - _fittedRoom).Magnitude() > 0.5f) FitToScreen();
 }
+
+// Type descriptions of GameplayBoardDriver.h.
+LEXORA_TYPE(GameplayBoardDriver, "GameplayBoardDriver") { t.Base<Engine::Component>(); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/BaseBoardController.h"
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/SubmitState.h"
@@ -94,4 +94,4 @@ private:
     bool _tilesAppeared = false;
 };
 
-LEXORA_TYPE(GameplayBoardDriver, "GameplayBoardDriver") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(GameplayBoardDriver);

@@ -6,6 +6,7 @@
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/ShaderUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 void PreviewPointTrail::Clear() {
     for (Engine::UIParticleSystem* ps : GameObject()->GetComponentsInChildren<Engine::UIParticleSystem>(true)) ps->StopEmittingAndClear();
@@ -35,3 +36,7 @@ PreviewPointTrail* PreviewPointTrail::Build(Engine::GameObject& root) {
     root.SetActive(false);
     return trail;
 }
+
+// Type descriptions of PreviewPointTrail.h.
+LEXORA_TYPE(PreviewPointTrail, "PreviewPointTrail") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(PreviewPointTrailPool, "PreviewPointTrailPool") {}

@@ -4,7 +4,7 @@
 
 #include "architecture/Pool.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class RectTransform;
@@ -35,5 +35,5 @@ public:
 
 class PreviewPointTrailPool : public Quenor::Kelvar::ObjectPool<PreviewPointTrail> {};
 
-LEXORA_TYPE(PreviewPointTrail, "PreviewPointTrail") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(PreviewPointTrailPool, "PreviewPointTrailPool") {}
+LEXORA_DECLARE_TYPE(PreviewPointTrail);
+LEXORA_DECLARE_TYPE(PreviewPointTrailPool);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/sdf/ShaderUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -132,3 +133,6 @@ void PreviewRenderer::UpdatePreviewPointStrokeMaterialSettings() {
     m->SetVector("_PointStrokeBlendParams", Vector4(s.TextBoxRadiusOffset, std::max(s.TextBoxBlendSmoothness, 0.001f), s.StrokeRadiusOffset,
                                                     std::max(s.StrokeBlendSmoothness, 0.001f)));
 }
+
+// Type descriptions of PreviewRenderer.h.
+LEXORA_TYPE(PreviewRenderer, "PreviewRenderer") { t.Base<Engine::MaskableGraphic>(); }

@@ -2,7 +2,7 @@
 // offsets to both shapes' centres and their half sizes, for the bubble shader to draw and join them.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -58,4 +58,4 @@ private:
     mutable Engine::Vector2 _lastBadgeSize, _lastBoxSize;
 };
 
-LEXORA_TYPE(PreviewRenderer, "PreviewRenderer") { t.Base<Engine::MaskableGraphic>(); }
+LEXORA_DECLARE_TYPE(PreviewRenderer);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 
@@ -79,3 +80,7 @@ void TouchTrail::Update() {
     if (!rect || !Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, Engine::Input::MousePosition(), local)) return;
     trailRenderer->AddPoint(local);
 }
+
+// Type descriptions of TouchTrail.h.
+LEXORA_TYPE(TrailRibbon, "TrailRibbon") { t.Base<Engine::MaskableGraphic>(); }
+LEXORA_TYPE(TouchTrail, "TouchTrail") { t.Base<Engine::Component>(); }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/Graphic.h"
 
 // The trail effect: points with their age, drawn as one ribbon mesh.
@@ -42,5 +42,5 @@ public:
     void Update() override;
 };
 
-LEXORA_TYPE(TrailRibbon, "TrailRibbon") { t.Base<Engine::MaskableGraphic>(); }
-LEXORA_TYPE(TouchTrail, "TouchTrail") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(TrailRibbon);
+LEXORA_DECLARE_TYPE(TouchTrail);

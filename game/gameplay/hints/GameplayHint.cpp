@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/AnimatedLayoutElement.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Engine::Vector3;
@@ -234,3 +235,6 @@ void GameplayHint::AnimateWordGuessed(const std::string& guessedWord) {
     AppendClose(s);
     s.Insert(0, layout);
 }
+
+// Type descriptions of GameplayHint.h.
+LEXORA_TYPE(GameplayHint, "GameplayHint") { t.Base<Engine::Component>(); }

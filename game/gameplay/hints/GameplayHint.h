@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -63,4 +63,4 @@ private:
     Engine::Sequence _animation;
 };
 
-LEXORA_TYPE(GameplayHint, "GameplayHint") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(GameplayHint);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class HexagonTileController;
 class LevelModel;
@@ -23,4 +23,4 @@ public:
     virtual void RevealLettersInHintArea(const std::string& word, const std::vector<int>& firstIndices, int totalCount) = 0;
 };
 
-LEXORA_TYPE(IRewardedHintBoardContext, "IRewardedHintBoardContext") { t.NoFactory(); }
+LEXORA_DECLARE_TYPE(IRewardedHintBoardContext);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/animation/GameAnimator.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/ui/animation/GameAnimator.h"
 
 class AnimationComponentHelper;

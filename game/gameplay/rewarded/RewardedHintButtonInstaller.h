@@ -4,7 +4,7 @@
 
 #include "architecture/Context.h"
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/rewarded/RewardedHintButtonViewController.h"
 
 class RewardedHintButtonInstaller : public Quenor::Kelvar::Installer {
@@ -14,4 +14,4 @@ public:
     }
 };
 
-LEXORA_TYPE(RewardedHintButtonInstaller, "RewardedHintButtonInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_DECLARE_TYPE(RewardedHintButtonInstaller);

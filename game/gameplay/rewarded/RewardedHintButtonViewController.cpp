@@ -17,6 +17,7 @@
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RemoteConfigRecords.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::RewardedAttemptResult;
@@ -332,4 +333,14 @@ void RewardedHintButtonViewController::ShowTooltip() {
     const char* key = _consumedThisLevel ? "LastWordHintUsed" : !_scoreConditionMet ? "LastWordHintLocked" : "InternetConnectionRequired";
     _lastTooltip = Quenor::Ostrel::Localization::GetText(key);
     Engine::Debug::Log("[RewardedHintButtonViewController] " + _lastTooltip);
+}
+
+// Type descriptions of RewardedHintButtonViewController.h.
+LEXORA_TYPE(IRewardedHintButtonViewController, "IRewardedHintButtonViewController") { t.NoFactory(); }
+LEXORA_TYPE(RewardedHintButtonViewController, "RewardedHintButtonViewController") {
+    t.Interface<IRewardedHintButtonViewController>();
+    LEXORA_FIELD(_placementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_newTutorialFlowManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

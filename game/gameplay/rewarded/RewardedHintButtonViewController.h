@@ -9,7 +9,7 @@
 
 #include "architecture/Injection.h"
 #include "architecture/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/monetization/AdTypes.h"
@@ -120,11 +120,5 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-LEXORA_TYPE(IRewardedHintButtonViewController, "IRewardedHintButtonViewController") { t.NoFactory(); }
-LEXORA_TYPE(RewardedHintButtonViewController, "RewardedHintButtonViewController") {
-    t.Interface<IRewardedHintButtonViewController>();
-    LEXORA_FIELD(_placementService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_newTutorialFlowManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(IRewardedHintButtonViewController);
+LEXORA_DECLARE_TYPE(RewardedHintButtonViewController);

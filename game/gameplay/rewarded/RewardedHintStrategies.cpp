@@ -9,6 +9,7 @@
 #include "game/core/data/RewardedHintTypes.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -111,4 +112,15 @@ IRewardedHintRevealStrategy* RewardedHintStrategyProvider::Get(RewardedHintVaria
 IRewardedHintRevealStrategy* RewardedHintStrategyProvider::GetActive() {
     const auto config = RewardedHintConfigExtensions::Read();
     return Get(config ? RewardedHintConfigExtensions::GetVariant(*config) : RewardedHintVariant::OutlineWord);
+}
+
+// Type descriptions of RewardedHintStrategies.h.
+LEXORA_TYPE(IRewardedHintRevealStrategy, "IRewardedHintRevealStrategy") { t.NoFactory(); }
+LEXORA_TYPE(OutlineWordRevealStrategy, "OutlineWordRevealStrategy") { t.Interface<IRewardedHintRevealStrategy>(); }
+LEXORA_TYPE(RevealLettersRevealStrategy, "RevealLettersRevealStrategy") { t.Interface<IRewardedHintRevealStrategy>(); }
+LEXORA_TYPE(IRewardedHintStrategyProvider, "IRewardedHintStrategyProvider") { t.NoFactory(); }
+LEXORA_TYPE(RewardedHintStrategyProvider, "RewardedHintStrategyProvider") {
+    t.Interface<IRewardedHintStrategyProvider>();
+    LEXORA_FIELD(_outlineStrategy).Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_revealLettersStrategy).Mark(Quenor::Kelvar::ResolveAttribute{});
 }

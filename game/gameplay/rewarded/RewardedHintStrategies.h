@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/level/LevelModel.h"
 
 class HexagonTileController;
@@ -65,12 +65,8 @@ private:
     RevealLettersRevealStrategy _ownLetters;
 };
 
-LEXORA_TYPE(IRewardedHintRevealStrategy, "IRewardedHintRevealStrategy") { t.NoFactory(); }
-LEXORA_TYPE(OutlineWordRevealStrategy, "OutlineWordRevealStrategy") { t.Interface<IRewardedHintRevealStrategy>(); }
-LEXORA_TYPE(RevealLettersRevealStrategy, "RevealLettersRevealStrategy") { t.Interface<IRewardedHintRevealStrategy>(); }
-LEXORA_TYPE(IRewardedHintStrategyProvider, "IRewardedHintStrategyProvider") { t.NoFactory(); }
-LEXORA_TYPE(RewardedHintStrategyProvider, "RewardedHintStrategyProvider") {
-    t.Interface<IRewardedHintStrategyProvider>();
-    LEXORA_FIELD(_outlineStrategy).Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_revealLettersStrategy).Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(IRewardedHintRevealStrategy);
+LEXORA_DECLARE_TYPE(OutlineWordRevealStrategy);
+LEXORA_DECLARE_TYPE(RevealLettersRevealStrategy);
+LEXORA_DECLARE_TYPE(IRewardedHintStrategyProvider);
+LEXORA_DECLARE_TYPE(RewardedHintStrategyProvider);

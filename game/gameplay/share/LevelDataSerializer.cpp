@@ -8,6 +8,7 @@
 #include "game/gameplay/LevelDataBinaryUtilities.h"
 #include "game/gameplay/NormalLevelDataBinary.h"
 #include "game/gameplay/Utf.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -98,3 +99,6 @@ std::string LevelDataSerializer::ToJson(const SharePayload& p) {
     out += "]}";
     return out;
 }
+
+// Type descriptions of LevelDataSerializer.h.
+LEXORA_TYPE(LevelDataSerializer, "LevelDataSerializer") {}

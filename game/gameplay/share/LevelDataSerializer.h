@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class NormalLevelDataBinary;
 class DailyLevelDataBinary;
@@ -53,4 +53,4 @@ public:
     static std::string JsonString(const std::string& text);
 };
 
-LEXORA_TYPE(LevelDataSerializer, "LevelDataSerializer") {}
+LEXORA_DECLARE_TYPE(LevelDataSerializer);

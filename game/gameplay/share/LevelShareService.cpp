@@ -30,6 +30,7 @@
 #include "game/gameplay/share/ShareUrlBuilder.h"
 #include "game/gameplay/Utf.h"
 #include "game/platform/NativeShareWithText.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::EventParams;
 using ShareLanguage = Quenor::Ostrel::GameData::Language;
@@ -216,4 +217,14 @@ std::string LevelShareService::BuildShareCaption(const std::string& senderName, 
     const bool turkish = language == ShareLanguage::Turkish;
     if (isDaily) return senderName + (turkish ? " bugünün Daily Puzzle'ını çözdü, sen de dene" : " solved today's Daily Puzzle. Can you?");
     return senderName + (turkish ? " sana bir bulmaca yolladı. Çözebilir misin?" : " sent you a puzzle. Can you solve it?");
+}
+
+// Type descriptions of LevelShareService.h.
+LEXORA_TYPE(ILevelShareService, "ILevelShareService") { t.NoFactory(); }
+LEXORA_TYPE(LevelShareService, "LevelShareService") {
+    t.Interface<ILevelShareService>();
+    LEXORA_FIELD(_serializer).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

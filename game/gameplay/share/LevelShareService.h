@@ -10,7 +10,7 @@
 #include <string>
 
 #include "architecture/Injection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/Language.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/core/services/IGameModeManager.h"
@@ -57,11 +57,5 @@ private:
     std::shared_ptr<int> _alive;   // owns the shortener's routines
 };
 
-LEXORA_TYPE(ILevelShareService, "ILevelShareService") { t.NoFactory(); }
-LEXORA_TYPE(LevelShareService, "LevelShareService") {
-    t.Interface<ILevelShareService>();
-    LEXORA_FIELD(_serializer).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameModeManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ILevelShareService);
+LEXORA_DECLARE_TYPE(LevelShareService);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/gameplay/board/BoardViewController.h"
 
 // The board context's controller without its view: these tests drive the controller alone.
@@ -10,4 +10,4 @@ class BoardControllerOnly : public Quenor::Kelvar::MonoInstaller {
 public:
     void Install(Quenor::Kelvar::Context& context) override { BoardMonoInstaller::RegisterBoardController(context); }
 };
-LEXORA_TYPE(BoardControllerOnly, "BoardControllerOnly") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(BoardControllerOnly);   // described in PlayLoopTests.cpp

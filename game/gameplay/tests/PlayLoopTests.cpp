@@ -48,6 +48,7 @@
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
+#include "engine/core/TypeRegistry.h"
 
 // Test installer: the gameplay scene's level tracker alone.
 class TrackerOnly : public Quenor::Kelvar::MonoInstaller {
@@ -905,3 +906,5 @@ TEST_F(PlayLoopTest, LevelLoopNumbersFromOutsideAreRangeChecked) {
 }
 
 }  // namespace
+
+LEXORA_TYPE(BoardControllerOnly, "BoardControllerOnly") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

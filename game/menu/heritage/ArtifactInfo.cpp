@@ -6,6 +6,7 @@
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -71,3 +72,6 @@ void ArtifactInfo::UpdateTextWithMore(float progress) {
     descriptionText->SetText(truncated ? _truncated : _full);
     if (truncated && descriptionFader) descriptionFader->SetValue(1);
 }
+
+// Type descriptions of ArtifactInfo.h.
+LEXORA_TYPE(ArtifactInfo, "ArtifactInfo") { t.Base<Engine::Component>(); }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class GameObject;
@@ -48,4 +48,4 @@ private:
     bool _showingTruncated = true;
 };
 
-LEXORA_TYPE(ArtifactInfo, "ArtifactInfo") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ArtifactInfo);

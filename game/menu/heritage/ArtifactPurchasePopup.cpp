@@ -25,6 +25,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -261,4 +262,21 @@ void ArtifactAreYouSurePopupViewController::OnConfirm() {
     if (auto* component = dynamic_cast<Engine::Component*>(view)) animator->SetLinkTarget(component->GameObject());
     _claimAnimator = animator;
     animator->Animate();
+}
+
+// Type descriptions of ArtifactPurchasePopup.h.
+LEXORA_TYPE(IArtifactAreYouSurePopupView, "IArtifactAreYouSurePopupView") { t.NoFactory(); }
+LEXORA_TYPE(ArtifactAreYouSurePopupView, "ArtifactAreYouSurePopupView") {
+    t.Base<Engine::Component>().Interface<IArtifactAreYouSurePopupView>();
+}
+LEXORA_TYPE(ArtifactAreYouSurePopupViewController, "ArtifactAreYouSurePopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IArtifactAreYouSurePopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(ArtifactAreYouSurePopupViewFactory, "ArtifactAreYouSurePopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IArtifactAreYouSurePopupView>>();
 }

@@ -15,7 +15,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/services/SoundManager.h"
@@ -150,18 +150,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<ArtifactAreYouSurePopupView>::Spawn;
 };
 
-LEXORA_TYPE(IArtifactAreYouSurePopupView, "IArtifactAreYouSurePopupView") { t.NoFactory(); }
-LEXORA_TYPE(ArtifactAreYouSurePopupView, "ArtifactAreYouSurePopupView") {
-    t.Base<Engine::Component>().Interface<IArtifactAreYouSurePopupView>();
-}
-LEXORA_TYPE(ArtifactAreYouSurePopupViewController, "ArtifactAreYouSurePopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IArtifactAreYouSurePopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_interactionManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(ArtifactAreYouSurePopupViewFactory, "ArtifactAreYouSurePopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IArtifactAreYouSurePopupView>>();
-}
+LEXORA_DECLARE_TYPE(IArtifactAreYouSurePopupView);
+LEXORA_DECLARE_TYPE(ArtifactAreYouSurePopupView);
+LEXORA_DECLARE_TYPE(ArtifactAreYouSurePopupViewController);
+LEXORA_DECLARE_TYPE(ArtifactAreYouSurePopupViewFactory);

@@ -23,6 +23,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -149,3 +150,12 @@ void HeritageInfoViewController::Closed() {
     closed->popupId = PopupId;
     ContextExtensions::SendEvent(this, closed);
 }
+
+// Type descriptions of HeritageInfoPages.h.
+LEXORA_TYPE(HeritageInfoView, "HeritageInfoView") { t.Base<InfoView>(); }
+LEXORA_TYPE(HeritageInfoViewController, "HeritageInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(HeritageInfoViewFactory, "HeritageInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }

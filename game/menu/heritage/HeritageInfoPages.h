@@ -11,7 +11,7 @@
 #include "architecture/Installer.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/museum/HeritageService.h"
 #include "game/ui/widgets/InfoView.h"
@@ -70,10 +70,6 @@ public:
     using Quenor::Kelvar::ObjectFactory<HeritageInfoView>::Spawn;
 };
 
-LEXORA_TYPE(HeritageInfoView, "HeritageInfoView") { t.Base<InfoView>(); }
-LEXORA_TYPE(HeritageInfoViewController, "HeritageInfoViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(HeritageInfoViewFactory, "HeritageInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
+LEXORA_DECLARE_TYPE(HeritageInfoView);
+LEXORA_DECLARE_TYPE(HeritageInfoViewController);
+LEXORA_DECLARE_TYPE(HeritageInfoViewFactory);

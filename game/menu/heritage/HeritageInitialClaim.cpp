@@ -20,6 +20,7 @@
 #include "game/economy/RewardHolder.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -175,4 +176,20 @@ void HeritageInitialCurrencyClaimViewController::PlayRubyGain() {
     s.InsertCallback(0, [sounds] { sounds->PlayHeritageRubyClaimCountOnce(); });
     for (int i = 0; i < CountingSounds; ++i) s.InsertCallback(CountingInterval * i, [sounds] { sounds->PlayHeritageRubyClaimCounting(); });
     _gainSounds = s;
+}
+
+// Type descriptions of HeritageInitialClaim.h.
+LEXORA_TYPE(IHeritageInitialCurrencyClaimView, "IHeritageInitialCurrencyClaimView") { t.NoFactory(); }
+LEXORA_TYPE(HeritageInitialCurrencyClaimView, "HeritageInitialCurrencyClaimView") {
+    t.Base<Engine::Component>().Interface<IHeritageInitialCurrencyClaimView>();
+}
+LEXORA_TYPE(HeritageInitialCurrencyClaimViewController, "HeritageInitialCurrencyClaimViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IHeritageInitialCurrencyClaimView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(HeritageInitialCurrencyClaimViewFactory, "HeritageInitialCurrencyClaimViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IHeritageInitialCurrencyClaimView>>();
 }

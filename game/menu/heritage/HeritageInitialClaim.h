@@ -13,7 +13,7 @@
 #include "architecture/view/ViewController.h"
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/services/SoundManager.h"
 #include "game/economy/CurrencyIconInfos.h"
@@ -121,17 +121,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<HeritageInitialCurrencyClaimView>::Spawn;
 };
 
-LEXORA_TYPE(IHeritageInitialCurrencyClaimView, "IHeritageInitialCurrencyClaimView") { t.NoFactory(); }
-LEXORA_TYPE(HeritageInitialCurrencyClaimView, "HeritageInitialCurrencyClaimView") {
-    t.Base<Engine::Component>().Interface<IHeritageInitialCurrencyClaimView>();
-}
-LEXORA_TYPE(HeritageInitialCurrencyClaimViewController, "HeritageInitialCurrencyClaimViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IHeritageInitialCurrencyClaimView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(HeritageInitialCurrencyClaimViewFactory, "HeritageInitialCurrencyClaimViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IHeritageInitialCurrencyClaimView>>();
-}
+LEXORA_DECLARE_TYPE(IHeritageInitialCurrencyClaimView);
+LEXORA_DECLARE_TYPE(HeritageInitialCurrencyClaimView);
+LEXORA_DECLARE_TYPE(HeritageInitialCurrencyClaimViewController);
+LEXORA_DECLARE_TYPE(HeritageInitialCurrencyClaimViewFactory);

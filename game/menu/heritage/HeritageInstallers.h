@@ -4,7 +4,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class ArtifactAreYouSurePopupView;
 class HeritageInfoView;
@@ -36,5 +36,5 @@ constexpr const char* EmptyRoom = "Heritage/EmptyRoomBackground";
 void Register();
 }  // namespace HeritageTemplates
 
-LEXORA_TYPE(HeritageInstaller, "HeritageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(HeritageMonoInstaller, "HeritageMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(HeritageInstaller);
+LEXORA_DECLARE_TYPE(HeritageMonoInstaller);

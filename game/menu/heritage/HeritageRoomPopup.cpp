@@ -32,6 +32,7 @@
 #include "game/ui/text/TMPTextFader.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -593,4 +594,16 @@ void HeritageRoomPopUpViewController::OnBack() {
         _soundManager->PlayMainMenuMusic();
     }
     CloseImmediately();
+}
+
+// Type descriptions of HeritageRoomPopup.h.
+LEXORA_TYPE(IHeritageRoomPopUpView, "IHeritageRoomPopUpView") { t.NoFactory(); }
+LEXORA_TYPE(HeritageRoomPopUpView, "HeritageRoomPopUpView") { t.Base<Engine::Component>().Interface<IHeritageRoomPopUpView>(); }
+LEXORA_TYPE(HeritageRoomPopUpViewController, "HeritageRoomPopUpViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IHeritageRoomPopUpView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(HeritageRoomPopUpViewFactory, "HeritageRoomPopUpViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IHeritageRoomPopUpView>>();
 }

@@ -14,7 +14,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/core/services/SoundManager.h"
 #include "game/museum/HeritageService.h"
@@ -222,13 +222,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<HeritageRoomPopUpView>::Spawn;
 };
 
-LEXORA_TYPE(IHeritageRoomPopUpView, "IHeritageRoomPopUpView") { t.NoFactory(); }
-LEXORA_TYPE(HeritageRoomPopUpView, "HeritageRoomPopUpView") { t.Base<Engine::Component>().Interface<IHeritageRoomPopUpView>(); }
-LEXORA_TYPE(HeritageRoomPopUpViewController, "HeritageRoomPopUpViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IHeritageRoomPopUpView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(HeritageRoomPopUpViewFactory, "HeritageRoomPopUpViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IHeritageRoomPopUpView>>();
-}
+LEXORA_DECLARE_TYPE(IHeritageRoomPopUpView);
+LEXORA_DECLARE_TYPE(HeritageRoomPopUpView);
+LEXORA_DECLARE_TYPE(HeritageRoomPopUpViewController);
+LEXORA_DECLARE_TYPE(HeritageRoomPopUpViewFactory);

@@ -14,6 +14,7 @@
 #include "game/museum/HeritageService.h"
 #include "game/menu/shop/ShopViewController.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -95,3 +96,9 @@ void HeritageRoomSceneOpener::Open(K::Context& project) {
                 heritage->UnlockArtifactById(artifact->id, shown.id);
     project.SendEvent(std::make_shared<OpenHeritageRoomSignal>(HeritageRoomModel::Of(*heritage, shown)), nullptr);
 }
+
+// Type descriptions of HeritageScenes.h.
+LEXORA_TYPE(ArtifactPurchaseSceneOpener, "ArtifactPurchaseSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(InitialRubyClaimSceneOpener, "InitialRubyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(HeritageInfoSceneOpener, "HeritageInfoSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_TYPE(HeritageRoomSceneOpener, "HeritageRoomSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace ArtifactPurchaseScene {
@@ -62,7 +62,7 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(ArtifactPurchaseSceneOpener, "ArtifactPurchaseSceneOpener") { t.Base<MenuSceneOpener>(); }
-LEXORA_TYPE(InitialRubyClaimSceneOpener, "InitialRubyClaimSceneOpener") { t.Base<MenuSceneOpener>(); }
-LEXORA_TYPE(HeritageInfoSceneOpener, "HeritageInfoSceneOpener") { t.Base<MenuSceneOpener>(); }
-LEXORA_TYPE(HeritageRoomSceneOpener, "HeritageRoomSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(ArtifactPurchaseSceneOpener);
+LEXORA_DECLARE_TYPE(InitialRubyClaimSceneOpener);
+LEXORA_DECLARE_TYPE(HeritageInfoSceneOpener);
+LEXORA_DECLARE_TYPE(HeritageRoomSceneOpener);

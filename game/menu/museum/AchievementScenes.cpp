@@ -13,6 +13,7 @@
 #include "game/menu/museum/CollectionPage.h"
 #include "game/menu/museum/MuseumAchievementList.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -97,3 +98,6 @@ void AchievementSceneOpener::Update() {
             break;
     }
 }
+
+// Type descriptions of AchievementScenes.h.
+LEXORA_TYPE(AchievementSceneOpener, "AchievementSceneOpener") { t.Base<MuseumSceneOpener>(); }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/achievements/AchievementProgressService.h"
 #include "game/menu/museum/MuseumScenes.h"
 
@@ -42,4 +42,4 @@ private:
     double _stepAt = 0;
 };
 
-LEXORA_TYPE(AchievementSceneOpener, "AchievementSceneOpener") { t.Base<MuseumSceneOpener>(); }
+LEXORA_DECLARE_TYPE(AchievementSceneOpener);

@@ -19,7 +19,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/achievements/AchievementAssetLoader.h"
@@ -318,27 +318,13 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(CollectionTabPanel, "CollectionTabPanel") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(AchievementsCollectionTabPanel, "AchievementsCollectionTabPanel") { t.Base<CollectionTabPanel>(); }
-LEXORA_TYPE(CollectionTabButton, "CollectionTabButton") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(VirtualMovementList, "VirtualMovementList") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(VirtualHeritageList, "VirtualHeritageList") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CollectionPageView, "CollectionPageView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(CollectionPageViewController, "CollectionPageViewController") {
-    t.Base<Quenor::Kelvar::ViewController<CollectionPageView>>();
-    LEXORA_FIELD(_collectionLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_museumTabStateService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_achievementAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_lockedAchievementItemViewPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_gameCenterService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_levelUpService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(CollectionPageViewFactory, "CollectionPageViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<CollectionPageView>>(); }
-LEXORA_TYPE(CollectionPageInstaller, "CollectionPageInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(CollectionPageMonoInstaller, "CollectionPageMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(CollectionTabPanel);
+LEXORA_DECLARE_TYPE(AchievementsCollectionTabPanel);
+LEXORA_DECLARE_TYPE(CollectionTabButton);
+LEXORA_DECLARE_TYPE(VirtualMovementList);
+LEXORA_DECLARE_TYPE(VirtualHeritageList);
+LEXORA_DECLARE_TYPE(CollectionPageView);
+LEXORA_DECLARE_TYPE(CollectionPageViewController);
+LEXORA_DECLARE_TYPE(CollectionPageViewFactory);
+LEXORA_DECLARE_TYPE(CollectionPageInstaller);
+LEXORA_DECLARE_TYPE(CollectionPageMonoInstaller);

@@ -19,6 +19,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -106,3 +107,12 @@ void CollectionPageInfoViewController::Closed() {
     if (_isTutorial) ContextExtensions::SendEvent(this, std::make_shared<MuseumSignal>(true, true));
     _isTutorial = false;
 }
+
+// Type descriptions of CollectionPageInfo.h.
+LEXORA_TYPE(ICollectionPageInfoView, "ICollectionPageInfoView") { t.NoFactory(); }
+LEXORA_TYPE(CollectionPageInfoView, "CollectionPageInfoView") { t.Base<InfoView>().Interface<ICollectionPageInfoView>(); }
+LEXORA_TYPE(CollectionPageInfoViewController, "CollectionPageInfoViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
+    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(CollectionPageInfoViewFactory, "CollectionPageInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }

@@ -9,7 +9,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Lifecycle.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/ui/widgets/InfoView.h"
 #include "game/ui/widgets/PlainViewController.h"
@@ -72,10 +72,7 @@ public:
     using Quenor::Kelvar::ObjectFactory<CollectionPageInfoView>::Spawn;
 };
 
-LEXORA_TYPE(ICollectionPageInfoView, "ICollectionPageInfoView") { t.NoFactory(); }
-LEXORA_TYPE(CollectionPageInfoView, "CollectionPageInfoView") { t.Base<InfoView>().Interface<ICollectionPageInfoView>(); }
-LEXORA_TYPE(CollectionPageInfoViewController, "CollectionPageInfoViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IInfoView>>();
-    LEXORA_FIELD(_metaAssetLoader).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(CollectionPageInfoViewFactory, "CollectionPageInfoViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IInfoView>>(); }
+LEXORA_DECLARE_TYPE(ICollectionPageInfoView);
+LEXORA_DECLARE_TYPE(CollectionPageInfoView);
+LEXORA_DECLARE_TYPE(CollectionPageInfoViewController);
+LEXORA_DECLARE_TYPE(CollectionPageInfoViewFactory);

@@ -15,6 +15,7 @@
 #include "game/achievements/AchievementItemView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Ostrel::Localization;
 
@@ -236,3 +237,6 @@ void VirtualAchievementList::OnDestroy() {
     // The tiles die with the page: the list is only forgotten, nothing is handed back.
     _lockedVirtualList.reset();
 }
+
+// Type descriptions of MuseumAchievementList.h.
+LEXORA_TYPE(VirtualAchievementList, "VirtualAchievementList") { t.Base<Engine::Component>(); }

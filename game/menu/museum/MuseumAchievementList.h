@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/ui/scroll/VirtualScrollList.h"
 
 namespace Engine {
@@ -80,4 +80,4 @@ private:
     int _columns = 2;
 };
 
-LEXORA_TYPE(VirtualAchievementList, "VirtualAchievementList") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(VirtualAchievementList);

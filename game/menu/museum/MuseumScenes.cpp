@@ -13,6 +13,7 @@
 #include "game/meta/MetaCollection.h"
 #include "game/meta/PlayerMetaProgressService.h"
 #include "game/museum/MuseumTabStateService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -78,3 +79,6 @@ void MuseumSceneOpener::Open(K::Context& project) {
     // As the navigation bar's museum button opens it.
     project.SendEvent(std::make_shared<NavigateToMuseumSignal>(false), nullptr);
 }
+
+// Type descriptions of MuseumScenes.h.
+LEXORA_TYPE(MuseumSceneOpener, "MuseumSceneOpener") { t.Base<MenuSceneOpener>(); }

@@ -5,7 +5,7 @@
 // from the navigation bar (the first visit is made pending for it); a tap goes on into the museum.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace MuseumScene {
@@ -33,4 +33,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(MuseumSceneOpener, "MuseumSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(MuseumSceneOpener);

@@ -24,6 +24,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 constexpr int StatueCellFallbackPixels = 256;
@@ -245,3 +246,7 @@ void VirtualStatueList::OnDestroy() {
     for (StatueCollectionView* cell : _statueCollectionViews)
         if (cell) cell->ReleasePicture();
 }
+
+// Type descriptions of MuseumStatueList.h.
+LEXORA_TYPE(StatueCollectionView, "StatueCollectionView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(VirtualStatueList, "VirtualStatueList") { t.Base<Engine::Component>(); }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Engine {
 class Camera;
@@ -121,5 +121,5 @@ private:
     std::vector<std::pair<BaseInfoBox*, std::weak_ptr<Engine::Component>>> _closingBoxes;
 };
 
-LEXORA_TYPE(StatueCollectionView, "StatueCollectionView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(VirtualStatueList, "VirtualStatueList") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(StatueCollectionView);
+LEXORA_DECLARE_TYPE(VirtualStatueList);

@@ -37,6 +37,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -459,3 +460,25 @@ void StatuePopupMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<StatueInfoPopupViewFactory>(_statueInfoPopupView).To<K::IViewSource<IStatueInfoPopupView>>();
     c.RegisterFactory<StatueClaimPopupViewFactory>(_statueClaimPopupView).To<K::IViewSource<IStatueClaimPopupView>>();
 }
+
+// Type descriptions of StatuePopups.h.
+LEXORA_TYPE(IStatueInfoPopupView, "IStatueInfoPopupView") { t.NoFactory(); }
+LEXORA_TYPE(IStatueClaimPopupView, "IStatueClaimPopupView") { t.NoFactory(); }
+LEXORA_TYPE(StatueInfoPopupView, "StatueInfoPopupView") { t.Base<BasePopup>().Interface<IStatueInfoPopupView>(); }
+LEXORA_TYPE(StatueClaimPopupView, "StatueClaimPopupView") { t.Base<BasePopup>().Interface<IStatueClaimPopupView>(); }
+LEXORA_TYPE(StatueInfoPopupViewFactory, "StatueInfoPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IStatueInfoPopupView>>(); }
+LEXORA_TYPE(StatueClaimPopupViewFactory, "StatueClaimPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IStatueClaimPopupView>>();
+}
+LEXORA_TYPE(StatueInfoPopupViewController, "StatueInfoPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IStatueInfoPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(StatueClaimPopupViewController, "StatueClaimPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IStatueClaimPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(StatuePopupInstaller, "StatuePopupInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(StatuePopupMonoInstaller, "StatuePopupMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

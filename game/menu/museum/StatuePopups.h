@@ -11,7 +11,7 @@
 #include "architecture/Factory.h"
 #include "architecture/Installer.h"
 #include "architecture/view/Viewer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/signals/FeatureSignals.h"
@@ -243,23 +243,13 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(IStatueInfoPopupView, "IStatueInfoPopupView") { t.NoFactory(); }
-LEXORA_TYPE(IStatueClaimPopupView, "IStatueClaimPopupView") { t.NoFactory(); }
-LEXORA_TYPE(StatueInfoPopupView, "StatueInfoPopupView") { t.Base<BasePopup>().Interface<IStatueInfoPopupView>(); }
-LEXORA_TYPE(StatueClaimPopupView, "StatueClaimPopupView") { t.Base<BasePopup>().Interface<IStatueClaimPopupView>(); }
-LEXORA_TYPE(StatueInfoPopupViewFactory, "StatueInfoPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IStatueInfoPopupView>>(); }
-LEXORA_TYPE(StatueClaimPopupViewFactory, "StatueClaimPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IStatueClaimPopupView>>();
-}
-LEXORA_TYPE(StatueInfoPopupViewController, "StatueInfoPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IStatueInfoPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(StatueClaimPopupViewController, "StatueClaimPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IStatueClaimPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(StatuePopupInstaller, "StatuePopupInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(StatuePopupMonoInstaller, "StatuePopupMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(IStatueInfoPopupView);
+LEXORA_DECLARE_TYPE(IStatueClaimPopupView);
+LEXORA_DECLARE_TYPE(StatueInfoPopupView);
+LEXORA_DECLARE_TYPE(StatueClaimPopupView);
+LEXORA_DECLARE_TYPE(StatueInfoPopupViewFactory);
+LEXORA_DECLARE_TYPE(StatueClaimPopupViewFactory);
+LEXORA_DECLARE_TYPE(StatueInfoPopupViewController);
+LEXORA_DECLARE_TYPE(StatueClaimPopupViewController);
+LEXORA_DECLARE_TYPE(StatuePopupInstaller);
+LEXORA_DECLARE_TYPE(StatuePopupMonoInstaller);

@@ -35,6 +35,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Ease;
@@ -589,3 +590,18 @@ void StatueRoomInstaller::Install(K::Context& c) { c.Register<StatueRoomPopupVie
 void StatueRoomMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<StatueRoomPopupViewFactory>(_statueRoomPopupView).To<K::IViewSource<IStatueRoomPopupView>>();
 }
+
+// Type descriptions of StatueRoomPopup.h.
+LEXORA_TYPE(StatueExhibitElement, "StatueExhibitElement") { t.Base<Engine::Component>().Interface<IRoomElement>(); }
+LEXORA_TYPE(IStatueRoomPopupView, "IStatueRoomPopupView") { t.NoFactory(); }
+LEXORA_TYPE(StatueRoomPopupView, "StatueRoomPopupView") { t.Base<BasePopup>().Interface<IStatueRoomPopupView>(); }
+LEXORA_TYPE(StatueRoomPopupViewFactory, "StatueRoomPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IStatueRoomPopupView>>();
+}
+LEXORA_TYPE(StatueRoomPopupViewController, "StatueRoomPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IStatueRoomPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(StatueRoomInstaller, "StatueRoomInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(StatueRoomMonoInstaller, "StatueRoomMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -14,7 +14,7 @@
 #include "architecture/view/Viewer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/daily/DailyPuzzleService.h"
@@ -253,16 +253,10 @@ public:
     void Install(Quenor::Kelvar::Context& context) override;
 };
 
-LEXORA_TYPE(StatueExhibitElement, "StatueExhibitElement") { t.Base<Engine::Component>().Interface<IRoomElement>(); }
-LEXORA_TYPE(IStatueRoomPopupView, "IStatueRoomPopupView") { t.NoFactory(); }
-LEXORA_TYPE(StatueRoomPopupView, "StatueRoomPopupView") { t.Base<BasePopup>().Interface<IStatueRoomPopupView>(); }
-LEXORA_TYPE(StatueRoomPopupViewFactory, "StatueRoomPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IStatueRoomPopupView>>();
-}
-LEXORA_TYPE(StatueRoomPopupViewController, "StatueRoomPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IStatueRoomPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(StatueRoomInstaller, "StatueRoomInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(StatueRoomMonoInstaller, "StatueRoomMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(StatueExhibitElement);
+LEXORA_DECLARE_TYPE(IStatueRoomPopupView);
+LEXORA_DECLARE_TYPE(StatueRoomPopupView);
+LEXORA_DECLARE_TYPE(StatueRoomPopupViewFactory);
+LEXORA_DECLARE_TYPE(StatueRoomPopupViewController);
+LEXORA_DECLARE_TYPE(StatueRoomInstaller);
+LEXORA_DECLARE_TYPE(StatueRoomMonoInstaller);

@@ -10,6 +10,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/menu/MainMenuInstallers.h"
 #include "game/menu/MetaPopupScenes.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -44,3 +45,6 @@ void StatueSceneOpener::Open(K::Context& project) {
     // As February's cell of the busts tab opens it.
     project.SendEvent(std::make_shared<OpenStatueRoomSignal>(std::make_shared<StatueRoomModel>(daily->BuildStatueRoomModel(2))), nullptr);
 }
+
+// Type descriptions of StatueScenes.h.
+LEXORA_TYPE(StatueSceneOpener, "StatueSceneOpener") { t.Base<MenuSceneOpener>(); }

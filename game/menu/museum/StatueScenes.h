@@ -3,7 +3,7 @@
 // statue just won: the daily puzzle panel opens and presents it in the claim popup.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace StatueRoomScene {
@@ -25,4 +25,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(StatueSceneOpener, "StatueSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(StatueSceneOpener);

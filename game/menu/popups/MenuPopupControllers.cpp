@@ -29,6 +29,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/menu/MenuButtonWidgets.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::Callback;
@@ -585,3 +586,31 @@ void ForceUpdatePopupViewController::OpenForceUpdatePopup() {
 }
 
 void ForceUpdatePopupViewController::HandleUpdateButtonClick() { Quenor::Ostrel::URLOpener::Open(urlText); }
+
+// Type descriptions of MenuPopupControllers.h.
+LEXORA_TYPE(NotificationRewardPopupViewController, "NotificationRewardPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<INotificationRewardPopupView>>();
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(WelcomeGiftPopupViewController, "WelcomeGiftPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IWelcomeGiftPopupView>>();
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(RateUsPopupViewController, "RateUsPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IRateUsPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(RemoveAdsPopupViewController, "RemoveAdsPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IRemoveAdsPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(PurchaseSuccessfulViewController, "PurchaseSuccessfulViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IPurchaseSuccessfulPopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}
+LEXORA_TYPE(ForceUpdatePopupViewController, "ForceUpdatePopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<IForceUpdatePopupView>>();
+    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+}

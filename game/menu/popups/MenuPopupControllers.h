@@ -15,7 +15,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "game/ui/widgets/PlainViewController.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/purchases/PurchaseTypes.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/meta/FirstPaintingProgressManager.h"
@@ -224,29 +224,9 @@ private:
     bool _registered = false;
 };
 
-LEXORA_TYPE(NotificationRewardPopupViewController, "NotificationRewardPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<INotificationRewardPopupView>>();
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(WelcomeGiftPopupViewController, "WelcomeGiftPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IWelcomeGiftPopupView>>();
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(RateUsPopupViewController, "RateUsPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IRateUsPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_firstPaintingProgressManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(RemoveAdsPopupViewController, "RemoveAdsPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IRemoveAdsPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(PurchaseSuccessfulViewController, "PurchaseSuccessfulViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IPurchaseSuccessfulPopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
-LEXORA_TYPE(ForceUpdatePopupViewController, "ForceUpdatePopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<IForceUpdatePopupView>>();
-    LEXORA_FIELD(_soundManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-}
+LEXORA_DECLARE_TYPE(NotificationRewardPopupViewController);
+LEXORA_DECLARE_TYPE(WelcomeGiftPopupViewController);
+LEXORA_DECLARE_TYPE(RateUsPopupViewController);
+LEXORA_DECLARE_TYPE(RemoveAdsPopupViewController);
+LEXORA_DECLARE_TYPE(PurchaseSuccessfulViewController);
+LEXORA_DECLARE_TYPE(ForceUpdatePopupViewController);

@@ -23,6 +23,7 @@
 #include "game/ui/widgets/FirstLineMarker.h"
 #include "game/menu/MenuButtonWidgets.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Color;
@@ -288,3 +289,9 @@ void PurchaseSuccessfulPopupInstaller::Install(K::Context& c) {
 void PurchaseSuccessfulPopupMonoInstaller::Install(K::Context& c) {
     c.RegisterFactory<PurchaseSuccessfulPopupViewFactory>(purchaseSuccessfulPopup).To<K::IViewSource<IPurchaseSuccessfulPopupView>>();
 }
+
+// Type descriptions of MenuPopupTemplates.h.
+LEXORA_TYPE(ForceUpdateInstaller, "ForceUpdateInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(ForceUpdateMonoInstaller, "ForceUpdateMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_TYPE(PurchaseSuccessfulPopupInstaller, "PurchaseSuccessfulPopupInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(PurchaseSuccessfulPopupMonoInstaller, "PurchaseSuccessfulPopupMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "architecture/Installer.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 namespace Quenor::Kelvar {
 class Context;
@@ -53,7 +53,7 @@ public:
     PurchaseSuccessfulPopupView* purchaseSuccessfulPopup = nullptr;
 };
 
-LEXORA_TYPE(ForceUpdateInstaller, "ForceUpdateInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(ForceUpdateMonoInstaller, "ForceUpdateMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
-LEXORA_TYPE(PurchaseSuccessfulPopupInstaller, "PurchaseSuccessfulPopupInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(PurchaseSuccessfulPopupMonoInstaller, "PurchaseSuccessfulPopupMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(ForceUpdateInstaller);
+LEXORA_DECLARE_TYPE(ForceUpdateMonoInstaller);
+LEXORA_DECLARE_TYPE(PurchaseSuccessfulPopupInstaller);
+LEXORA_DECLARE_TYPE(PurchaseSuccessfulPopupMonoInstaller);

@@ -14,6 +14,7 @@
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 
@@ -155,3 +156,33 @@ void RateUsPopupView::OnDestroy() {
     _sequence.Kill();
     _starsSequence.Kill();
 }
+
+// Type descriptions of MenuPopupViews.h.
+LEXORA_TYPE(INotificationRewardPopupView, "INotificationRewardPopupView") { t.NoFactory(); }
+LEXORA_TYPE(NotificationRewardPopupView, "NotificationRewardPopupView") {
+    t.Base<Engine::Component>().Interface<INotificationRewardPopupView>();
+}
+LEXORA_TYPE(IWelcomeGiftPopupView, "IWelcomeGiftPopupView") { t.NoFactory(); }
+LEXORA_TYPE(WelcomeGiftPopupView, "WelcomeGiftPopupView") { t.Base<Engine::Component>().Interface<IWelcomeGiftPopupView>(); }
+LEXORA_TYPE(RateUsStar, "RateUsStar") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(IRateUsPopupView, "IRateUsPopupView") { t.NoFactory(); }
+LEXORA_TYPE(RateUsPopupView, "RateUsPopupView") { t.Base<BasePopup>().Interface<IRateUsPopupView>(); }
+LEXORA_TYPE(IRemoveAdsPopupView, "IRemoveAdsPopupView") { t.NoFactory(); }
+LEXORA_TYPE(RemoveAdsPopupView, "RemoveAdsPopupView") { t.Base<Engine::Component>().Interface<IRemoveAdsPopupView>(); }
+LEXORA_TYPE(IPurchaseSuccessfulPopupView, "IPurchaseSuccessfulPopupView") { t.NoFactory(); }
+LEXORA_TYPE(PurchaseSuccessfulPopupView, "PurchaseSuccessfulPopupView") {
+    t.Base<Engine::Component>().Interface<IPurchaseSuccessfulPopupView>();
+}
+LEXORA_TYPE(IForceUpdatePopupView, "IForceUpdatePopupView") { t.NoFactory(); }
+LEXORA_TYPE(ForceUpdatePopupView, "ForceUpdatePopupView") { t.Base<Engine::Component>().Interface<IForceUpdatePopupView>(); }
+LEXORA_TYPE(NotificationRewardPopupViewFactory, "NotificationRewardPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<INotificationRewardPopupView>>();
+}
+LEXORA_TYPE(WelcomeGiftPopupViewFactory, "WelcomeGiftPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IWelcomeGiftPopupView>>(); }
+LEXORA_TYPE(RateUsPopupViewFactory, "RateUsPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IRateUsPopupView>>(); }
+LEXORA_TYPE(RemoveAdsPopupViewFactory, "RemoveAdsPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IRemoveAdsPopupView>>(); }
+LEXORA_TYPE(PurchaseSuccessfulPopupViewFactory, "PurchaseSuccessfulPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<IPurchaseSuccessfulPopupView>>();
+}
+LEXORA_TYPE(MenuRewardViewFactory, "MenuRewardViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuRewardView>>(); }
+LEXORA_TYPE(ForceUpdatePopupViewFactory, "ForceUpdatePopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IForceUpdatePopupView>>(); }

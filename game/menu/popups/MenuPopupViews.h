@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/MenuViews.h"
@@ -242,31 +242,23 @@ class PurchaseSuccessfulPopupViewFactory : public MenuViewFactory<PurchaseSucces
 class ForceUpdatePopupViewFactory : public MenuViewFactory<ForceUpdatePopupView, IForceUpdatePopupView> {};
 class MenuRewardViewFactory : public MenuViewFactory<MenuRewardView, IMenuRewardView> {};
 
-LEXORA_TYPE(INotificationRewardPopupView, "INotificationRewardPopupView") { t.NoFactory(); }
-LEXORA_TYPE(NotificationRewardPopupView, "NotificationRewardPopupView") {
-    t.Base<Engine::Component>().Interface<INotificationRewardPopupView>();
-}
-LEXORA_TYPE(IWelcomeGiftPopupView, "IWelcomeGiftPopupView") { t.NoFactory(); }
-LEXORA_TYPE(WelcomeGiftPopupView, "WelcomeGiftPopupView") { t.Base<Engine::Component>().Interface<IWelcomeGiftPopupView>(); }
-LEXORA_TYPE(RateUsStar, "RateUsStar") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(IRateUsPopupView, "IRateUsPopupView") { t.NoFactory(); }
-LEXORA_TYPE(RateUsPopupView, "RateUsPopupView") { t.Base<BasePopup>().Interface<IRateUsPopupView>(); }
-LEXORA_TYPE(IRemoveAdsPopupView, "IRemoveAdsPopupView") { t.NoFactory(); }
-LEXORA_TYPE(RemoveAdsPopupView, "RemoveAdsPopupView") { t.Base<Engine::Component>().Interface<IRemoveAdsPopupView>(); }
-LEXORA_TYPE(IPurchaseSuccessfulPopupView, "IPurchaseSuccessfulPopupView") { t.NoFactory(); }
-LEXORA_TYPE(PurchaseSuccessfulPopupView, "PurchaseSuccessfulPopupView") {
-    t.Base<Engine::Component>().Interface<IPurchaseSuccessfulPopupView>();
-}
-LEXORA_TYPE(IForceUpdatePopupView, "IForceUpdatePopupView") { t.NoFactory(); }
-LEXORA_TYPE(ForceUpdatePopupView, "ForceUpdatePopupView") { t.Base<Engine::Component>().Interface<IForceUpdatePopupView>(); }
-LEXORA_TYPE(NotificationRewardPopupViewFactory, "NotificationRewardPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<INotificationRewardPopupView>>();
-}
-LEXORA_TYPE(WelcomeGiftPopupViewFactory, "WelcomeGiftPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IWelcomeGiftPopupView>>(); }
-LEXORA_TYPE(RateUsPopupViewFactory, "RateUsPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IRateUsPopupView>>(); }
-LEXORA_TYPE(RemoveAdsPopupViewFactory, "RemoveAdsPopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IRemoveAdsPopupView>>(); }
-LEXORA_TYPE(PurchaseSuccessfulPopupViewFactory, "PurchaseSuccessfulPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<IPurchaseSuccessfulPopupView>>();
-}
-LEXORA_TYPE(MenuRewardViewFactory, "MenuRewardViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IMenuRewardView>>(); }
-LEXORA_TYPE(ForceUpdatePopupViewFactory, "ForceUpdatePopupViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IForceUpdatePopupView>>(); }
+LEXORA_DECLARE_TYPE(INotificationRewardPopupView);
+LEXORA_DECLARE_TYPE(NotificationRewardPopupView);
+LEXORA_DECLARE_TYPE(IWelcomeGiftPopupView);
+LEXORA_DECLARE_TYPE(WelcomeGiftPopupView);
+LEXORA_DECLARE_TYPE(RateUsStar);
+LEXORA_DECLARE_TYPE(IRateUsPopupView);
+LEXORA_DECLARE_TYPE(RateUsPopupView);
+LEXORA_DECLARE_TYPE(IRemoveAdsPopupView);
+LEXORA_DECLARE_TYPE(RemoveAdsPopupView);
+LEXORA_DECLARE_TYPE(IPurchaseSuccessfulPopupView);
+LEXORA_DECLARE_TYPE(PurchaseSuccessfulPopupView);
+LEXORA_DECLARE_TYPE(IForceUpdatePopupView);
+LEXORA_DECLARE_TYPE(ForceUpdatePopupView);
+LEXORA_DECLARE_TYPE(NotificationRewardPopupViewFactory);
+LEXORA_DECLARE_TYPE(WelcomeGiftPopupViewFactory);
+LEXORA_DECLARE_TYPE(RateUsPopupViewFactory);
+LEXORA_DECLARE_TYPE(RemoveAdsPopupViewFactory);
+LEXORA_DECLARE_TYPE(PurchaseSuccessfulPopupViewFactory);
+LEXORA_DECLARE_TYPE(MenuRewardViewFactory);
+LEXORA_DECLARE_TYPE(ForceUpdatePopupViewFactory);

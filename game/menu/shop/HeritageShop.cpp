@@ -19,6 +19,7 @@
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Ostrel::Localization;
@@ -279,3 +280,7 @@ void BuildItem(GameObject& root) {
 void Register() { Engine::Templates::Register(HeritageShopItemView::Template, BuildItem); }
 
 }  // namespace HeritageShopTemplates
+
+// Type descriptions of HeritageShop.h.
+LEXORA_TYPE(HeritageShopItemView, "HeritageShopItemView") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(HeritagePackContent, "HeritagePackContent") { t.Base<Engine::Component>(); }

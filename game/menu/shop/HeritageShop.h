@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/shop/ShopSections.h"
 #include "game/museum/HeritageService.h"
@@ -112,5 +112,5 @@ void BuildItem(Engine::GameObject& root);
 void Register();
 }  // namespace HeritageShopTemplates
 
-LEXORA_TYPE(HeritageShopItemView, "HeritageShopItemView") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(HeritagePackContent, "HeritagePackContent") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(HeritageShopItemView);
+LEXORA_DECLARE_TYPE(HeritagePackContent);

@@ -7,6 +7,7 @@
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 
@@ -24,3 +25,6 @@ void ShopSceneOpener::Open(K::Context& project) {
     // What the bar's shop button sends.
     project.SendEvent(std::make_shared<NavigateToShopSignal>("", false), nullptr);
 }
+
+// Type descriptions of ShopScene.h.
+LEXORA_TYPE(ShopSceneOpener, "ShopSceneOpener") { t.Base<MenuSceneOpener>(); }

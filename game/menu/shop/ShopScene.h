@@ -2,7 +2,7 @@
 // page from the command line.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "game/menu/MenuSceneOpener.h"
 
 namespace ShopScene {
@@ -17,4 +17,4 @@ protected:
     void Open(Quenor::Kelvar::Context& project) override;
 };
 
-LEXORA_TYPE(ShopSceneOpener, "ShopSceneOpener") { t.Base<MenuSceneOpener>(); }
+LEXORA_DECLARE_TYPE(ShopSceneOpener);

@@ -19,6 +19,7 @@
 #include "game/menu/shop/HeritageShop.h"
 #include "game/economy/shop/ShopSections.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
@@ -216,3 +217,19 @@ void ShopInstaller::Install(K::Context& context) { context.Register<ShopViewCont
 void ShopMonoInstaller::Install(K::Context& context) {
     context.RegisterFactory<ShopViewFactory>(_shopView).To<K::IViewSource<ShopView>>();
 }
+
+// Type descriptions of ShopViewController.h.
+LEXORA_TYPE(IShopView, "IShopView") { t.NoFactory(); }
+LEXORA_TYPE(ShopView, "ShopView") { t.Base<Engine::Component>().Interface<IShopView>(); }
+LEXORA_TYPE(ShopViewController, "ShopViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ShopView>>();
+    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
+    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxLargePool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+}
+LEXORA_TYPE(ShopViewFactory, "ShopViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ShopView>>(); }
+LEXORA_TYPE(ShopInstaller, "ShopInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
+LEXORA_TYPE(ShopMonoInstaller, "ShopMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }

@@ -13,7 +13,7 @@
 #include "architecture/Lifecycle.h"
 #include "architecture/view/ViewController.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/economy/CurrencyIconInfos.h"
@@ -121,17 +121,9 @@ constexpr const char* View = "Economy/ShopView";
 void Register();
 }  // namespace ShopTemplates
 
-LEXORA_TYPE(IShopView, "IShopView") { t.NoFactory(); }
-LEXORA_TYPE(ShopView, "ShopView") { t.Base<Engine::Component>().Interface<IShopView>(); }
-LEXORA_TYPE(ShopViewController, "ShopViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ShopView>>();
-    LEXORA_FIELD(_playerInventory).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_animationComponentHelper).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_currencyIconInfos).Private().Mark(Quenor::Kelvar::ResolveAttribute{});
-    LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_infoBoxLargePool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
-LEXORA_TYPE(ShopViewFactory, "ShopViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<ShopView>>(); }
-LEXORA_TYPE(ShopInstaller, "ShopInstaller") { t.Base<Quenor::Kelvar::Installer>(); }
-LEXORA_TYPE(ShopMonoInstaller, "ShopMonoInstaller") { t.Base<Quenor::Kelvar::MonoInstaller>(); }
+LEXORA_DECLARE_TYPE(IShopView);
+LEXORA_DECLARE_TYPE(ShopView);
+LEXORA_DECLARE_TYPE(ShopViewController);
+LEXORA_DECLARE_TYPE(ShopViewFactory);
+LEXORA_DECLARE_TYPE(ShopInstaller);
+LEXORA_DECLARE_TYPE(ShopMonoInstaller);

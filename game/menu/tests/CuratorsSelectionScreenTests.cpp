@@ -37,6 +37,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
+#include "game/core/services/ISceneManager.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "game/museum/SeparatorTitle.h"
 
 namespace {
 

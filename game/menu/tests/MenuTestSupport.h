@@ -20,6 +20,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FontFaces.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"

@@ -39,6 +39,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/ToggleGroup.h"
+#include "game/menu/MenuButtonWidgets.h"
 
 namespace {
 

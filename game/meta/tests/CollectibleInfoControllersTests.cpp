@@ -18,6 +18,7 @@
 #include "game/meta/CollectibleInfoControllers.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace CollectibleControllerTesting {
 

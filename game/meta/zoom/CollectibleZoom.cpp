@@ -17,6 +17,7 @@
 #include "game/meta/PaintingDisplay.h"
 #include "game/museum/StatueView.h"
 #include "game/ui/scroll/PinchZoomBehavior.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Quaternion;
 using Engine::Vector2;
@@ -288,3 +289,10 @@ void StatueZoomSurface::Cleanup() {
 }
 
 void StatueZoomSurface::OnDestroy() { _rotationTween.Kill(); }
+
+// Type descriptions of CollectibleZoom.h.
+LEXORA_TYPE(RectScaleZoomController, "RectScaleZoomController") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(SwipeToDismissOverlay, "SwipeToDismissOverlay") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(PaintingZoomSurface, "PaintingZoomSurface") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(HeritageZoomSurface, "HeritageZoomSurface") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(StatueZoomSurface, "StatueZoomSurface") { t.Module("Game").Base<Engine::Component>(); }

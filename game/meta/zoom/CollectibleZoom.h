@@ -233,8 +233,8 @@ private:
     Engine::Tween _rotationTween;
 };
 
-LEXORA_TYPE(RectScaleZoomController, "RectScaleZoomController") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(SwipeToDismissOverlay, "SwipeToDismissOverlay") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(PaintingZoomSurface, "PaintingZoomSurface") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(HeritageZoomSurface, "HeritageZoomSurface") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(StatueZoomSurface, "StatueZoomSurface") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(RectScaleZoomController);
+LEXORA_DECLARE_TYPE(SwipeToDismissOverlay);
+LEXORA_DECLARE_TYPE(PaintingZoomSurface);
+LEXORA_DECLARE_TYPE(HeritageZoomSurface);
+LEXORA_DECLARE_TYPE(StatueZoomSurface);

@@ -19,6 +19,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/SwitchHolderDragHandler.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
 using Engine::Vector2;
@@ -465,4 +466,18 @@ void CollectibleZoomPopupViewController::Dismiss() {
         _active->Cleanup();
     }
     _active = nullptr;
+}
+
+// Type descriptions of CollectibleZoomPopup.h.
+LEXORA_TYPE(ZoomTutorialAnimator, "ZoomTutorialAnimator") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(CollectibleZoomAnimator, "CollectibleZoomAnimator") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(ICollectibleZoomPopupView, "ICollectibleZoomPopupView") { t.NoFactory(); }
+LEXORA_TYPE(CollectibleZoomPopupView, "CollectibleZoomPopupView") { t.Base<BasePopup>().Interface<ICollectibleZoomPopupView>(); }
+LEXORA_TYPE(CollectibleZoomPopupViewFactory, "CollectibleZoomPopupViewFactory") {
+    t.Interface<Quenor::Kelvar::IViewSource<ICollectibleZoomPopupView>>();
+}
+LEXORA_TYPE(CollectibleZoomPopupViewController, "CollectibleZoomPopupViewController") {
+    t.Base<Quenor::Kelvar::ViewController<ICollectibleZoomPopupView>>();
+    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

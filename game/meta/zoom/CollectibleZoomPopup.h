@@ -217,15 +217,9 @@ inline constexpr const char* View = "MainMenu/CollectibleZoomPopupView";
 void Register();
 }  // namespace CollectibleZoomTemplates
 
-LEXORA_TYPE(ZoomTutorialAnimator, "ZoomTutorialAnimator") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(CollectibleZoomAnimator, "CollectibleZoomAnimator") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(ICollectibleZoomPopupView, "ICollectibleZoomPopupView") { t.NoFactory(); }
-LEXORA_TYPE(CollectibleZoomPopupView, "CollectibleZoomPopupView") { t.Base<BasePopup>().Interface<ICollectibleZoomPopupView>(); }
-LEXORA_TYPE(CollectibleZoomPopupViewFactory, "CollectibleZoomPopupViewFactory") {
-    t.Interface<Quenor::Kelvar::IViewSource<ICollectibleZoomPopupView>>();
-}
-LEXORA_TYPE(CollectibleZoomPopupViewController, "CollectibleZoomPopupViewController") {
-    t.Base<Quenor::Kelvar::ViewController<ICollectibleZoomPopupView>>();
-    LEXORA_FIELD(_monoActionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-    LEXORA_FIELD(_dailyPuzzleService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
-}
+LEXORA_DECLARE_TYPE(ZoomTutorialAnimator);
+LEXORA_DECLARE_TYPE(CollectibleZoomAnimator);
+LEXORA_DECLARE_TYPE(ICollectibleZoomPopupView);
+LEXORA_DECLARE_TYPE(CollectibleZoomPopupView);
+LEXORA_DECLARE_TYPE(CollectibleZoomPopupViewFactory);
+LEXORA_DECLARE_TYPE(CollectibleZoomPopupViewController);

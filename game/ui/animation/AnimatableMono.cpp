@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/animation/AnimationExtensions.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 
@@ -134,3 +135,12 @@ Engine::TweenBase AnimatableSprite::GetAnimator(const std::shared_ptr<Engine::Sp
     SetTargetsValue(value);
     return {};
 }
+
+// Type descriptions of AnimatableMono.h.
+LEXORA_TYPE(AnimatableMono, "AnimatableMono") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_TYPE(AnimatableAlpha, "AnimatableAlpha") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableGraphicAlpha, "AnimatableGraphicAlpha") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableColor, "AnimatableColor") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableAnchor, "AnimatableAnchor") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableRect, "AnimatableRect") { t.Base<AnimatableMono>(); }
+LEXORA_TYPE(AnimatableSprite, "AnimatableSprite") { t.Base<AnimatableMono>(); }

@@ -99,10 +99,10 @@ protected:
     Engine::TweenBase GetAnimator(const std::shared_ptr<Engine::Sprite>& value, float duration, float delay) override;
 };
 
-LEXORA_TYPE(AnimatableMono, "AnimatableMono") { t.Base<Engine::Component>().NoFactory(); }
-LEXORA_TYPE(AnimatableAlpha, "AnimatableAlpha") { t.Base<AnimatableMono>(); }
-LEXORA_TYPE(AnimatableGraphicAlpha, "AnimatableGraphicAlpha") { t.Base<AnimatableMono>(); }
-LEXORA_TYPE(AnimatableColor, "AnimatableColor") { t.Base<AnimatableMono>(); }
-LEXORA_TYPE(AnimatableAnchor, "AnimatableAnchor") { t.Base<AnimatableMono>(); }
-LEXORA_TYPE(AnimatableRect, "AnimatableRect") { t.Base<AnimatableMono>(); }
-LEXORA_TYPE(AnimatableSprite, "AnimatableSprite") { t.Base<AnimatableMono>(); }
+LEXORA_DECLARE_TYPE(AnimatableMono);
+LEXORA_DECLARE_TYPE(AnimatableAlpha);
+LEXORA_DECLARE_TYPE(AnimatableGraphicAlpha);
+LEXORA_DECLARE_TYPE(AnimatableColor);
+LEXORA_DECLARE_TYPE(AnimatableAnchor);
+LEXORA_DECLARE_TYPE(AnimatableRect);
+LEXORA_DECLARE_TYPE(AnimatableSprite);

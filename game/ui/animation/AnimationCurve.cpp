@@ -1,6 +1,7 @@
 #include "game/ui/animation/AnimationCurve.h"
 
 #include <cmath>
+#include "engine/core/TypeRegistry.h"
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     if (t0 == t1) return AnimationCurve({{t0, v0, 0, 0}});
@@ -30,4 +31,14 @@ float AnimationCurve::Evaluate(float time) const {
     // A stepped key (infinite tangent) holds its value up to the next key.
     if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;
     return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value + (u3 - u2) * m1;
+}
+
+// Type descriptions of AnimationCurve.h.
+LEXORA_TYPE(Keyframe, "Keyframe") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(time); LEXORA_FIELD(value); LEXORA_FIELD(inTangent); LEXORA_FIELD(outTangent);
+}
+LEXORA_TYPE(AnimationCurve, "AnimationCurve") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(keys);
 }

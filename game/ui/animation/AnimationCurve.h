@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 struct Keyframe {
@@ -27,11 +27,5 @@ public:
     float Evaluate(float time) const;
 };
 
-LEXORA_TYPE(Keyframe, "Keyframe") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(time); LEXORA_FIELD(value); LEXORA_FIELD(inTangent); LEXORA_FIELD(outTangent);
-}
-LEXORA_TYPE(AnimationCurve, "AnimationCurve") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(keys);
-}
+LEXORA_DECLARE_TYPE(Keyframe);
+LEXORA_DECLARE_TYPE(AnimationCurve);

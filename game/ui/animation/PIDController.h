@@ -2,7 +2,7 @@
 // and a wanted value, limited to an output range.
 #pragma once
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class PIDController {
@@ -27,14 +27,5 @@ public:
     void Reset() { derivativeInitialized = false; }
 };
 
-LEXORA_TYPE(PIDController::DerivativeMeasurement, "PIDController.DerivativeMeasurement") {
-    t.Value("Velocity", PIDController::DerivativeMeasurement::Velocity)
-        .Value("ErrorRateOfChange", PIDController::DerivativeMeasurement::ErrorRateOfChange);
-}
-LEXORA_TYPE(PIDController, "PIDController") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(proportionalGain); LEXORA_FIELD(integralGain); LEXORA_FIELD(derivativeGain);
-    LEXORA_FIELD(outputMin); LEXORA_FIELD(outputMax); LEXORA_FIELD(integralSaturation);
-    LEXORA_FIELD(derivativeMeasurement); LEXORA_FIELD(valueLast); LEXORA_FIELD(errorLast);
-    LEXORA_FIELD(integrationStored); LEXORA_FIELD(derivativeInitialized);
-}
+LEXORA_DECLARE_TYPE(PIDController::DerivativeMeasurement);
+LEXORA_DECLARE_TYPE(PIDController);

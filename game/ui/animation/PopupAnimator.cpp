@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 
@@ -92,3 +93,6 @@ void PopupAnimator::ResetPanelPosition() {
     if (!panel || std::isnan(_anchorY)) return;
     panel->SetAnchoredPosition(Engine::Vector2(panel->AnchoredPosition().x, _anchorY));
 }
+
+// Type descriptions of PopupAnimator.h.
+LEXORA_TYPE(PopupAnimator, "PopupAnimator") { t.Base<Engine::Component>(); }

@@ -42,4 +42,4 @@ private:
     float _anchorY = std::numeric_limits<float>::quiet_NaN();
 };
 
-LEXORA_TYPE(PopupAnimator, "PopupAnimator") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(PopupAnimator);

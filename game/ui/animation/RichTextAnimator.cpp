@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -164,4 +165,10 @@ void RichTextAnimator::LateUpdate() {
 
 void RichTextAnimator::OnDisable() {
     if (textComponent && !textComponent->IsDestroyed()) textComponent->ForceMeshUpdate();
+}
+
+// Type descriptions of RichTextAnimator.h.
+LEXORA_TYPE(RichTextAnimator, "RichTextAnimator") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(_bendStrength);
 }

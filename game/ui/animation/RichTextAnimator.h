@@ -80,7 +80,4 @@ private:
     std::string _seenText;
 };
 
-LEXORA_TYPE(RichTextAnimator, "RichTextAnimator") {
-    t.Base<Engine::Component>();
-    LEXORA_FIELD(_bendStrength);
-}
+LEXORA_DECLARE_TYPE(RichTextAnimator);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "framework/core/OstrelJson.h"
+#include "engine/core/TypeRegistry.h"
 
 float TextJumpAnimationModel::GetCharacterAppearDelay(int characterCount) const {
     return characterCount < 2 ? 0.0f : totalAppearDuration / static_cast<float>(characterCount - 1);
@@ -27,4 +28,19 @@ std::optional<TextJumpAnimationModel> TextJumpAnimationModel::Load(const std::st
         Engine::Debug::LogError("[TextJumpAnimationModel] broken asset " + path + ": " + e.what());
         return std::nullopt;
     }
+}
+
+// Type descriptions of TextJumpAnimationModel.h.
+LEXORA_TYPE(TextJumpAnimationModel, "TextJumpAnimationModel") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(initialDelay); LEXORA_FIELD(totalAppearDuration); LEXORA_FIELD(characterAppearDuration);
+    LEXORA_FIELD(appearJumpCurve); LEXORA_FIELD(appearJumpHeight); LEXORA_FIELD(appearScaleCurve);
+    LEXORA_FIELD(appearTargetScale); LEXORA_FIELD(appearAlphaCurve); LEXORA_FIELD(restDuration); LEXORA_FIELD(vanish);
+    LEXORA_FIELD(totalVanishDuration); LEXORA_FIELD(characterVanishDuration); LEXORA_FIELD(vanishJumpCurve);
+    LEXORA_FIELD(vanishJumpHeight); LEXORA_FIELD(vanishScaleCurve); LEXORA_FIELD(vanishTargetScale);
+    LEXORA_FIELD(vanishAlphaCurve); LEXORA_FIELD(particleDissapearDelay);
+}
+LEXORA_TYPE(AnimationData, "AnimationData") {
+    t.Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(delay); LEXORA_FIELD(duration); LEXORA_FIELD(curve); LEXORA_FIELD(amount);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 #include "game/ui/animation/AnimationCurve.h"
 
@@ -50,16 +50,5 @@ struct AnimationData {
     float amount = 0;
 };
 
-LEXORA_TYPE(TextJumpAnimationModel, "TextJumpAnimationModel") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(initialDelay); LEXORA_FIELD(totalAppearDuration); LEXORA_FIELD(characterAppearDuration);
-    LEXORA_FIELD(appearJumpCurve); LEXORA_FIELD(appearJumpHeight); LEXORA_FIELD(appearScaleCurve);
-    LEXORA_FIELD(appearTargetScale); LEXORA_FIELD(appearAlphaCurve); LEXORA_FIELD(restDuration); LEXORA_FIELD(vanish);
-    LEXORA_FIELD(totalVanishDuration); LEXORA_FIELD(characterVanishDuration); LEXORA_FIELD(vanishJumpCurve);
-    LEXORA_FIELD(vanishJumpHeight); LEXORA_FIELD(vanishScaleCurve); LEXORA_FIELD(vanishTargetScale);
-    LEXORA_FIELD(vanishAlphaCurve); LEXORA_FIELD(particleDissapearDelay);
-}
-LEXORA_TYPE(AnimationData, "AnimationData") {
-    t.Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(delay); LEXORA_FIELD(duration); LEXORA_FIELD(curve); LEXORA_FIELD(amount);
-}
+LEXORA_DECLARE_TYPE(TextJumpAnimationModel);
+LEXORA_DECLARE_TYPE(AnimationData);

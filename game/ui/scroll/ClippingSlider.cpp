@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 void ClippingSlider::SetFillRect(Engine::RectTransform* r) {
     if (r == m_FillRect) return;
@@ -131,3 +132,6 @@ Engine::Tween DOValue(ClippingSlider& target, float endValue, float duration, bo
     return tween;
 }
 }  // namespace ClippingSliderExtensions
+
+// Type descriptions of ClippingSlider.h.
+LEXORA_TYPE(ClippingSlider, "ClippingSlider") { t.Module("Game").Base<Engine::Component>(); }

@@ -51,7 +51,7 @@ private:
     Engine::RectTransform* _handleContainerRect = nullptr;
 };
 
-LEXORA_TYPE(ClippingSlider, "ClippingSlider") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ClippingSlider);
 
 namespace ClippingSliderExtensions {
 // Tweens the value through its setter, so every step notifies.

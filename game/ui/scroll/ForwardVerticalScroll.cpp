@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -37,3 +38,6 @@ void ForwardVerticalScroll::OnEndDrag(Engine::PointerEventData& e) {
     if (horizontalScroll) horizontalScroll->SetEnabled(true);
     _directionDecided = false;
 }
+
+// Type descriptions of ForwardVerticalScroll.h.
+LEXORA_TYPE(ForwardVerticalScroll, "ForwardVerticalScroll") { t.Module("Game").Base<Engine::Component>(); }

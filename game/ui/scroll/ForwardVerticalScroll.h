@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
@@ -38,4 +38,4 @@ private:
     bool _isVerticalDrag = false;
 };
 
-LEXORA_TYPE(ForwardVerticalScroll, "ForwardVerticalScroll") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ForwardVerticalScroll);

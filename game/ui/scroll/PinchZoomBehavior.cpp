@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/scroll/MultiTouchScope.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Input;
 using Engine::TouchPhase;
@@ -567,3 +568,6 @@ void PinchZoomBehavior::DoubleTap(Vector2 p) {
         if (ScaleX() <= MinAbs() + RestEpsilon) SetSorting(false);
     });
 }
+
+// Type descriptions of PinchZoomBehavior.h.
+LEXORA_TYPE(PinchZoomBehavior, "PinchZoomBehavior") { t.Module("Game").Base<Engine::Component>(); }

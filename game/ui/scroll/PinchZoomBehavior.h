@@ -164,4 +164,4 @@ private:
     Engine::UIEvent<> _dismissRequested;
 };
 
-LEXORA_TYPE(PinchZoomBehavior, "PinchZoomBehavior") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(PinchZoomBehavior);

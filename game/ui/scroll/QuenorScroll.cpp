@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::ExecuteEvents::Execute;
 using Engine::PointerEventData;
@@ -593,3 +594,7 @@ void ScrollMirrorForwarder::OnDrag(PointerEventData& e) { Forward<Engine::IDragH
 void ScrollMirrorForwarder::OnEndDrag(PointerEventData& e) {
     Forward<Engine::IEndDragHandler>(e, &Engine::IEndDragHandler::OnEndDrag);
 }
+
+// Type descriptions of QuenorScroll.h.
+LEXORA_TYPE(QuenorScroll, "QuenorScroll") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(ScrollMirrorForwarder, "ScrollMirrorForwarder") { t.Module("Game").Base<Engine::Component>(); }

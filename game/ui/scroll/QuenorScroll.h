@@ -308,5 +308,5 @@ private:
     Engine::GameObject* _quenorScroll = nullptr;
 };
 
-LEXORA_TYPE(QuenorScroll, "QuenorScroll") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(ScrollMirrorForwarder, "ScrollMirrorForwarder") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(QuenorScroll);
+LEXORA_DECLARE_TYPE(ScrollMirrorForwarder);

@@ -3,6 +3,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "game/ui/scroll/QuenorScroll.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 using Field = float QuenorScrollProfile::*;
@@ -88,4 +89,43 @@ void QuenorScrollAdminTuner::ResetDefaults() {
     SetPressHoldDelay(defaults->pressHoldDelay);
     SetMoveDeadzone(defaults->moveDeadzone);
     SetQuickTapPressDuration(defaults->quickTapPressDuration);
+}
+
+// Type descriptions of QuenorScrollAdminTuner.h.
+LEXORA_TYPE(QuenorScrollAdminTuner::ScrollProfileTarget, "QuenorScrollAdminTuner+ScrollProfileTarget") {
+    using P = QuenorScrollAdminTuner::ScrollProfileTarget;
+    t.Value("DailyPuzzle", P::DailyPuzzle).Value("Prototype", P::Prototype);
+}
+LEXORA_TYPE(QuenorScrollAdminTuner, "QuenorScrollAdminTuner") {
+    using Quenor::Kelvar::AdminMethodAttribute;
+    using Quenor::Kelvar::AdminValueAttribute;
+    using T = QuenorScrollAdminTuner;
+    t.Module("Game").Interface<Quenor::Kelvar::IInitializable>();
+    // Admin values are their getters; the panel writes through the Set… method of the same name.
+    t.Method("Profile", &T::Profile).Mark(AdminValueAttribute::Enum<T::ScrollProfileTarget>("Scroll/Profile"));
+    t.Method("SetProfile", &T::SetProfile);
+    t.Method("MirrorInput", &T::MirrorInput).Mark(AdminValueAttribute("Scroll/Mirror Input"));
+    t.Method("SetMirrorInput", &T::SetMirrorInput);
+    t.Method("Deceleration", &T::Deceleration).Mark(AdminValueAttribute("Scroll/Deceleration Rate"));
+    t.Method("SetDeceleration", &T::SetDeceleration);
+    t.Method("FlingMultiplier", &T::FlingMultiplier).Mark(AdminValueAttribute("Scroll/Fling Multiplier"));
+    t.Method("SetFlingMultiplier", &T::SetFlingMultiplier);
+    t.Method("RubberBand", &T::RubberBand).Mark(AdminValueAttribute("Scroll/Rubber Band Constant"));
+    t.Method("SetRubberBand", &T::SetRubberBand);
+    t.Method("SpringStiffness", &T::SpringStiffness).Mark(AdminValueAttribute("Scroll/Spring Stiffness"));
+    t.Method("SetSpringStiffness", &T::SetSpringStiffness);
+    t.Method("SnapStiffness", &T::SnapStiffness).Mark(AdminValueAttribute("Scroll/Snap Stiffness"));
+    t.Method("SetSnapStiffness", &T::SetSnapStiffness);
+    t.Method("StopVelocity", &T::StopVelocity).Mark(AdminValueAttribute("Scroll/Stop Velocity"));
+    t.Method("SetStopVelocity", &T::SetStopVelocity);
+    t.Method("DragThreshold", &T::DragThreshold).Mark(AdminValueAttribute("Scroll/Drag Threshold"));
+    t.Method("SetDragThreshold", &T::SetDragThreshold);
+    t.Method("PressHoldDelay", &T::PressHoldDelay).Mark(AdminValueAttribute("Scroll/Press Hold Delay"));
+    t.Method("SetPressHoldDelay", &T::SetPressHoldDelay);
+    t.Method("MoveDeadzone", &T::MoveDeadzone).Mark(AdminValueAttribute("Scroll/Move Deadzone"));
+    t.Method("SetMoveDeadzone", &T::SetMoveDeadzone);
+    t.Method("QuickTapPressDuration", &T::QuickTapPressDuration).Mark(AdminValueAttribute("Scroll/Quick Tap Press Duration"));
+    t.Method("SetQuickTapPressDuration", &T::SetQuickTapPressDuration);
+    t.Method("OpenPrototype", &T::OpenPrototype).Mark(AdminMethodAttribute("Scroll/Open Prototype Scene"));
+    t.Method("ResetDefaults", &T::ResetDefaults).Mark(AdminMethodAttribute("Scroll/Reset Tuning To Defaults"));
 }

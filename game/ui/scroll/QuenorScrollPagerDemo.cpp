@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/ui/scroll/QuenorScroll.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 Engine::Color FromHsv(float h, float s, float v) {
@@ -79,3 +80,6 @@ void QuenorScrollPagerDemo::OnPageSettled(int page) {
     Engine::Debug::Log("[PagerDemo] settled page " + std::to_string(page) + " (delta " + std::to_string(page - home) +
                        ") -> month " + std::to_string(_current));
 }
+
+// Type descriptions of QuenorScrollPagerDemo.h.
+LEXORA_TYPE(QuenorScrollPagerDemo, "QuenorScrollPagerDemo") { t.Module("Game").Base<Engine::Component>(); }

@@ -45,4 +45,4 @@ private:
     int _listener = 0;
 };
 
-LEXORA_TYPE(QuenorScrollPagerDemo, "QuenorScrollPagerDemo") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(QuenorScrollPagerDemo);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/core/SettingsAsset.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 std::map<std::string, std::shared_ptr<QuenorScrollProfile>>& Loaded() {
@@ -22,3 +23,20 @@ std::shared_ptr<QuenorScrollProfile> QuenorScrollProfile::Load(const std::string
 }
 
 void QuenorScrollProfile::ResetLoaded() { Loaded().clear(); }
+
+// Type descriptions of QuenorScrollProfile.h.
+LEXORA_TYPE(QuenorScrollProfile, "QuenorScrollProfile") {
+    t.Module("Game").Mark(Quenor::Ostrel::JsonSerializable{});
+    LEXORA_FIELD(decelerationRate);
+    LEXORA_FIELD(flingMultiplier);
+    LEXORA_FIELD(velGain);
+    LEXORA_FIELD(velMax);
+    LEXORA_FIELD(rubberBandConstant);
+    LEXORA_FIELD(springStiffness);
+    LEXORA_FIELD(snapStiffness);
+    LEXORA_FIELD(stopVelocity);
+    LEXORA_FIELD(dragThreshold);
+    LEXORA_FIELD(pressHoldDelay);
+    LEXORA_FIELD(moveDeadzone);
+    LEXORA_FIELD(quickTapPressDuration);
+}

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/core/OstrelJsonMarkers.h"
 
 class QuenorScrollProfile {
@@ -30,18 +30,4 @@ public:
     static void ResetLoaded();
 };
 
-LEXORA_TYPE(QuenorScrollProfile, "QuenorScrollProfile") {
-    t.Module("Game").Mark(Quenor::Ostrel::JsonSerializable{});
-    LEXORA_FIELD(decelerationRate);
-    LEXORA_FIELD(flingMultiplier);
-    LEXORA_FIELD(velGain);
-    LEXORA_FIELD(velMax);
-    LEXORA_FIELD(rubberBandConstant);
-    LEXORA_FIELD(springStiffness);
-    LEXORA_FIELD(snapStiffness);
-    LEXORA_FIELD(stopVelocity);
-    LEXORA_FIELD(dragThreshold);
-    LEXORA_FIELD(pressHoldDelay);
-    LEXORA_FIELD(moveDeadzone);
-    LEXORA_FIELD(quickTapPressDuration);
-}
+LEXORA_DECLARE_TYPE(QuenorScrollProfile);

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "engine/core/TypeRegistry.h"
 
 void SandboxButtonInitializer::Start() {
     for (BaseButtonView* button : Engine::SceneManager::FindObjectsOfType<BaseButtonView>(true)) {
@@ -9,3 +10,6 @@ void SandboxButtonInitializer::Start() {
         button->InitializeButton(model);
     }
 }
+
+// Type descriptions of SandboxButtonInitializer.h.
+LEXORA_TYPE(SandboxButtonInitializer, "SandboxButtonInitializer") { t.Module("Game").Base<Engine::Component>(); }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 
 class SandboxButtonInitializer : public Engine::Component {
 public:
     void Start() override;
 };
 
-LEXORA_TYPE(SandboxButtonInitializer, "SandboxButtonInitializer") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SandboxButtonInitializer);

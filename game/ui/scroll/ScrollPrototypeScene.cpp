@@ -15,6 +15,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/ButtonAnimationBehaviors.h"
 #include "game/ui/widgets/TemplateBuilders.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Color;
 using Engine::GameObject;
@@ -236,3 +237,7 @@ GameObject* Build() {
 }
 
 }  // namespace ScrollPrototypeScene
+
+// Type descriptions of ScrollPrototypeScene.h.
+LEXORA_TYPE(ScrollPrototypeRow, "ScrollPrototypeRow") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(ScrollPrototypeList, "ScrollPrototypeList") { t.Module("Game").Base<Engine::Component>(); }

@@ -37,8 +37,8 @@ private:
     std::vector<ScrollPrototypeRow*> _pool;
 };
 
-LEXORA_TYPE(ScrollPrototypeRow, "ScrollPrototypeRow") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(ScrollPrototypeList, "ScrollPrototypeList") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ScrollPrototypeRow);
+LEXORA_DECLARE_TYPE(ScrollPrototypeList);
 
 namespace ScrollPrototypeScene {
 inline constexpr const char* Name = "ScrollPrototype";

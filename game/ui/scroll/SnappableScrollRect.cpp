@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Vector2;
 
@@ -96,3 +97,7 @@ int SnappableScrollRect::GetClosestElementIndex() const {
     }
     return best;
 }
+
+// Type descriptions of SnappableScrollRect.h.
+LEXORA_TYPE(SnappableScrollElement, "SnappableScrollElement") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_TYPE(SnappableScrollRect, "SnappableScrollRect") { t.Module("Game").Base<Engine::Component>(); }

@@ -58,5 +58,5 @@ private:
     float _totalSize = 0;
 };
 
-LEXORA_TYPE(SnappableScrollElement, "SnappableScrollElement") { t.Module("Game").Base<Engine::Component>(); }
-LEXORA_TYPE(SnappableScrollRect, "SnappableScrollRect") { t.Module("Game").Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SnappableScrollElement);
+LEXORA_DECLARE_TYPE(SnappableScrollRect);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/text/ArabicShaper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -149,3 +150,14 @@ Engine::Routine FixAllAfterAFrame(Quenor::Kelvar::Delegate<>* list) {
 
 Engine::Routine ArabicRichText::fixAllNextFrame() { return FixAllAfterAFrame(&FixAll); }
 Engine::Routine ArabicPlainText::fixAllNextFrame() { return FixAllAfterAFrame(&FixAll); }
+
+// Type descriptions of ArabicText.h.
+LEXORA_TYPE(ArabicTextBase, "ArabicTextBase") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_TYPE(ArabicRichText, "ArabicRichText") {
+    t.Base<ArabicTextBase>();
+    LEXORA_FIELD(Text); LEXORA_FIELD(ShowTashkeel); LEXORA_FIELD(UseHinduNumbers);
+}
+LEXORA_TYPE(ArabicPlainText, "ArabicPlainText") {
+    t.Base<ArabicTextBase>();
+    LEXORA_FIELD(Text); LEXORA_FIELD(ShowTashkeel); LEXORA_FIELD(UseHinduNumbers);
+}

@@ -82,12 +82,6 @@ protected:
     void RecordFontSize() override;
 };
 
-LEXORA_TYPE(ArabicTextBase, "ArabicTextBase") { t.Base<Engine::Component>().NoFactory(); }
-LEXORA_TYPE(ArabicRichText, "ArabicRichText") {
-    t.Base<ArabicTextBase>();
-    LEXORA_FIELD(Text); LEXORA_FIELD(ShowTashkeel); LEXORA_FIELD(UseHinduNumbers);
-}
-LEXORA_TYPE(ArabicPlainText, "ArabicPlainText") {
-    t.Base<ArabicTextBase>();
-    LEXORA_FIELD(Text); LEXORA_FIELD(ShowTashkeel); LEXORA_FIELD(UseHinduNumbers);
-}
+LEXORA_DECLARE_TYPE(ArabicTextBase);
+LEXORA_DECLARE_TYPE(ArabicRichText);
+LEXORA_DECLARE_TYPE(ArabicPlainText);

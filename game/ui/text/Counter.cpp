@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 float Counter::GetRotationAngleInTime(float time) {
     const float u = time - 0.1f;
@@ -48,3 +49,6 @@ bool PlatformVersionHelper::IsAndroidApiAtLeast(int apiLevel) {
     int level = 0;
     return TryGetAndroidApiLevel(level) && level >= apiLevel;
 }
+
+// Type descriptions of Counter.h.
+LEXORA_TYPE(Counter, "Counter") { t.Base<Engine::Component>(); }

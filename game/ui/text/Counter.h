@@ -23,7 +23,7 @@ public:
     void Update() override;
 };
 
-LEXORA_TYPE(Counter, "Counter") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(Counter);
 
 // The device's platform versions. There is no Java runtime on the desktop: a failed read is logged
 // and answers false; a test (or a port) installs the reader of Java's static int fields.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 std::weak_ptr<FontController> instance;
@@ -25,3 +26,6 @@ void FontController::Awake() {
     for (int i = 0; i < Count; ++i)
         if (const auto* slot = Engine::FontSlots::Get(_fontAssets[i])) _fontMaterials[i] = slot->material;
 }
+
+// Type descriptions of FontController.h.
+LEXORA_TYPE(FontController, "FontController") { t.Base<Engine::Component>(); }

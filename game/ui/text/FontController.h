@@ -30,4 +30,4 @@ private:
     std::array<std::shared_ptr<Engine::Material>, Count> _fontMaterials{};
 };
 
-LEXORA_TYPE(FontController, "FontController") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(FontController);

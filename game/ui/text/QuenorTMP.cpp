@@ -9,6 +9,7 @@
 #include "game/ui/text/FontController.h"
 #include "game/core/language/Cultures.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 void QuenorTMP::ApplyGreekFontSwap() {
     const std::string language = PersistentDataService::GetString("Language");
@@ -69,4 +70,16 @@ void MaxWidthFitter::SetDirty() {
 
 void MaxWidthFitter::OnDisable() {
     if (_rt) Engine::LayoutRebuilder::MarkLayoutForRebuild(_rt);
+}
+
+// Type descriptions of QuenorTMP.h.
+LEXORA_TYPE(QuenorTMP, "QuenorTMP") { t.Base<Engine::Text>(); }
+LEXORA_TYPE(QuenorTMPLocalizedText, "QuenorTMPLocalizedText") { t.Base<Quenor::Ostrel::BaseLocalizedText>(); }
+LEXORA_TYPE(SimpleLocalizationSetter, "SimpleLocalizationSetter") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(localizationKey);
+}
+LEXORA_TYPE(MaxWidthFitter, "MaxWidthFitter") {
+    t.Base<Engine::Component>();
+    LEXORA_FIELD(_maxWidth);
 }

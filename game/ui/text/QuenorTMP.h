@@ -54,13 +54,7 @@ private:
     Engine::RectTransform* _rt = nullptr;
 };
 
-LEXORA_TYPE(QuenorTMP, "QuenorTMP") { t.Base<Engine::Text>(); }
-LEXORA_TYPE(QuenorTMPLocalizedText, "QuenorTMPLocalizedText") { t.Base<Quenor::Ostrel::BaseLocalizedText>(); }
-LEXORA_TYPE(SimpleLocalizationSetter, "SimpleLocalizationSetter") {
-    t.Base<Engine::Component>();
-    LEXORA_FIELD(localizationKey);
-}
-LEXORA_TYPE(MaxWidthFitter, "MaxWidthFitter") {
-    t.Base<Engine::Component>();
-    LEXORA_FIELD(_maxWidth);
-}
+LEXORA_DECLARE_TYPE(QuenorTMP);
+LEXORA_DECLARE_TYPE(QuenorTMPLocalizedText);
+LEXORA_DECLARE_TYPE(SimpleLocalizationSetter);
+LEXORA_DECLARE_TYPE(MaxWidthFitter);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 void TMPTextFader::SetValue(float value) {
     _value = value;
@@ -64,3 +65,6 @@ Engine::Tween HandWrittenWriterExtensions::DOWrite(TMPTextFader& target, float e
                                              std::clamp(endValue, 0.0f, 1.0f), duration);
     return Engine::TweenShortcuts::Own(tween, target);
 }
+
+// Type descriptions of TMPTextFader.h.
+LEXORA_TYPE(TMPTextFader, "TMPTextFader") { t.Base<Engine::Component>(); }

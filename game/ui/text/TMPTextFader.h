@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -44,4 +44,4 @@ public:
     static Engine::Tween DOWrite(TMPTextFader& target, float endValue, float duration);
 };
 
-LEXORA_TYPE(TMPTextFader, "TMPTextFader") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(TMPTextFader);

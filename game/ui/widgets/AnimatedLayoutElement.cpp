@@ -6,6 +6,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 AnimatedLayoutElement::RectTransformData::RectTransformData(const Engine::RectTransform& rect)
     : anchoredPosition(rect.AnchoredPosition()), sizeDelta(rect.SizeDelta()) {}
@@ -72,3 +73,6 @@ Engine::Sequence AnimatedLayoutElement::GetAnimationToCurrentStateFromLastSnapsh
     }
     return s;
 }
+
+// Type descriptions of AnimatedLayoutElement.h.
+LEXORA_TYPE(AnimatedLayoutElement, "AnimatedLayoutElement") { t.Base<Engine::Component>(); }

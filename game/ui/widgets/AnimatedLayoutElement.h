@@ -53,4 +53,4 @@ private:
     std::vector<Tracked> _trackedRects;
 };
 
-LEXORA_TYPE(AnimatedLayoutElement, "AnimatedLayoutElement") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(AnimatedLayoutElement);

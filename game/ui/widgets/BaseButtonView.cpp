@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;
 using Quenor::Kelvar::SafeListenerExtensions;
@@ -108,3 +109,7 @@ void BaseButtonView::OnClick() {
 void BaseButtonView::OnDestroy() {
     if (_interactionManager) _interactionManager->UnregisterClickable(this);
 }
+
+// Type descriptions of BaseButtonView.h.
+LEXORA_TYPE(BaseButtonAnimationBehavior, "BaseButtonAnimationBehavior") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BaseButtonView, "BaseButtonView") { t.Base<Engine::Component>(); }

@@ -99,5 +99,5 @@ private:
     Quenor::Kelvar::Delegate<> _onPress, _onRelease, _onClick;
 };
 
-LEXORA_TYPE(BaseButtonAnimationBehavior, "BaseButtonAnimationBehavior") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BaseButtonView, "BaseButtonView") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(BaseButtonAnimationBehavior);
+LEXORA_DECLARE_TYPE(BaseButtonView);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 
@@ -84,4 +85,15 @@ void ComplexButtonAnimationBehavior::AnimateRelease() {
 void ComplexButtonAnimationBehavior::AnimateClick() {
     _buttonTween.Kill();
     Back();
+}
+
+// Type descriptions of ButtonAnimationBehaviors.h.
+LEXORA_TYPE(DefaultButtonAnimationBehavior, "DefaultButtonAnimationBehavior") {
+    t.Base<BaseButtonAnimationBehavior>();
+    LEXORA_FIELD(pressedScale); LEXORA_FIELD(playSoundOnPress); LEXORA_FIELD(playSoundOnRelease);
+    LEXORA_FIELD(playSoundOnClick);
+}
+LEXORA_TYPE(ComplexButtonAnimationBehavior, "ComplexButtonAnimationBehavior") {
+    t.Base<BaseButtonAnimationBehavior>();
+    LEXORA_FIELD(pressedScale);
 }

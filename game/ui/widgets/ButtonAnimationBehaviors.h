@@ -44,12 +44,5 @@ private:
     Engine::Sequence _buttonTween;
 };
 
-LEXORA_TYPE(DefaultButtonAnimationBehavior, "DefaultButtonAnimationBehavior") {
-    t.Base<BaseButtonAnimationBehavior>();
-    LEXORA_FIELD(pressedScale); LEXORA_FIELD(playSoundOnPress); LEXORA_FIELD(playSoundOnRelease);
-    LEXORA_FIELD(playSoundOnClick);
-}
-LEXORA_TYPE(ComplexButtonAnimationBehavior, "ComplexButtonAnimationBehavior") {
-    t.Base<BaseButtonAnimationBehavior>();
-    LEXORA_FIELD(pressedScale);
-}
+LEXORA_DECLARE_TYPE(DefaultButtonAnimationBehavior);
+LEXORA_DECLARE_TYPE(ComplexButtonAnimationBehavior);

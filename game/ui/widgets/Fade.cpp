@@ -8,6 +8,7 @@
 #include "game/ui/animation/AnimationUtilities.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 
@@ -51,3 +52,7 @@ void BasePopup::CloseAnimation(std::function<void()> onAnimationEnd) {
         if (onAnimationEnd) onAnimationEnd();
     });
 }
+
+// Type descriptions of Fade.h.
+LEXORA_TYPE(Fade, "Fade") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BasePopup, "BasePopup") { t.Base<Engine::Component>().NoFactory(); }

@@ -60,5 +60,5 @@ public:
     void CloseAnimation(std::function<void()> onAnimationEnd) override;
 };
 
-LEXORA_TYPE(Fade, "Fade") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BasePopup, "BasePopup") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_DECLARE_TYPE(Fade);
+LEXORA_DECLARE_TYPE(BasePopup);

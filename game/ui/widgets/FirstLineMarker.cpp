@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/TypeRegistry.h"
 
 void FirstLineMarker::LateUpdate() {
     if (!text || !marker) return;
@@ -20,3 +21,6 @@ void FirstLineMarker::LateUpdate() {
     position.y = parent->InverseTransformPoint(world).y - (area.yMin() + marker->AnchorMin().y * area.height);
     if (std::abs(position.y - marker->AnchoredPosition().y) > 0.01f) marker->SetAnchoredPosition(position);
 }
+
+// Type descriptions of FirstLineMarker.h.
+LEXORA_TYPE(FirstLineMarker, "FirstLineMarker") { t.Base<Engine::Component>(); }

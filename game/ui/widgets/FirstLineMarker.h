@@ -17,4 +17,4 @@ public:
     void LateUpdate() override;
 };
 
-LEXORA_TYPE(FirstLineMarker, "FirstLineMarker") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(FirstLineMarker);

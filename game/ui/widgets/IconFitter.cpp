@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 Engine::RectTransform* IconFitter::RectTransform() {
     if (!_rectTransform && GameObject()) _rectTransform = Engine::RectTransform::Ensure(GameObject());
@@ -87,3 +88,6 @@ void IconFitter::Fit() {
     rt->SetSizeDelta(Engine::Vector2(S.x - P.x, S.y - P.y));
     _fitting = false;
 }
+
+// Type descriptions of IconFitter.h.
+LEXORA_TYPE(IconFitter, "IconFitter") { t.Base<Engine::Component>(); }

@@ -71,4 +71,4 @@ private:
     int _fits = 0;
 };
 
-LEXORA_TYPE(IconFitter, "IconFitter") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(IconFitter);

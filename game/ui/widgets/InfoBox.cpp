@@ -17,6 +17,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/AnimatedLayoutElement.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 using Engine::Sequence;
@@ -397,3 +398,15 @@ void TutorialHand::DisableHand() {
     Engine::GameObject* self = GameObject();
     Engine::DOScale(*self, 0.0f, 0.3f).SetEase(Ease::InBack).SetLink(self).OnComplete([self] { self->SetActive(false); });
 }
+
+// Type descriptions of InfoBox.h.
+LEXORA_TYPE(InfoBoxHolder, "InfoBoxHolder") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(BaseInfoBox, "BaseInfoBox") { t.Base<Engine::Component>().NoFactory(); }
+LEXORA_TYPE(InfoBoxLarge, "InfoBoxLarge") { t.Base<BaseInfoBox>(); }
+LEXORA_TYPE(InfoBoxSmall, "InfoBoxSmall") { t.Base<BaseInfoBox>(); }
+LEXORA_TYPE(InfoBoxTiny, "InfoBoxTiny") { t.Base<BaseInfoBox>(); }
+LEXORA_TYPE(InfoBoxLargePool, "InfoBoxLargePool") {}
+LEXORA_TYPE(InfoBoxSmallPool, "InfoBoxSmallPool") {}
+LEXORA_TYPE(InfoBoxTinyPool, "InfoBoxTinyPool") {}
+LEXORA_TYPE(InfoBox, "InfoBox") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(TutorialHand, "TutorialHand") { t.Base<Engine::Component>(); }

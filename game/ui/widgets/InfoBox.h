@@ -10,7 +10,7 @@
 #include "architecture/Pool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
@@ -199,13 +199,13 @@ namespace InfoBoxTemplates {
 void Register();
 }  // namespace InfoBoxTemplates
 
-LEXORA_TYPE(InfoBoxHolder, "InfoBoxHolder") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(BaseInfoBox, "BaseInfoBox") { t.Base<Engine::Component>().NoFactory(); }
-LEXORA_TYPE(InfoBoxLarge, "InfoBoxLarge") { t.Base<BaseInfoBox>(); }
-LEXORA_TYPE(InfoBoxSmall, "InfoBoxSmall") { t.Base<BaseInfoBox>(); }
-LEXORA_TYPE(InfoBoxTiny, "InfoBoxTiny") { t.Base<BaseInfoBox>(); }
-LEXORA_TYPE(InfoBoxLargePool, "InfoBoxLargePool") {}
-LEXORA_TYPE(InfoBoxSmallPool, "InfoBoxSmallPool") {}
-LEXORA_TYPE(InfoBoxTinyPool, "InfoBoxTinyPool") {}
-LEXORA_TYPE(InfoBox, "InfoBox") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(TutorialHand, "TutorialHand") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(InfoBoxHolder);
+LEXORA_DECLARE_TYPE(BaseInfoBox);
+LEXORA_DECLARE_TYPE(InfoBoxLarge);
+LEXORA_DECLARE_TYPE(InfoBoxSmall);
+LEXORA_DECLARE_TYPE(InfoBoxTiny);
+LEXORA_DECLARE_TYPE(InfoBoxLargePool);
+LEXORA_DECLARE_TYPE(InfoBoxSmallPool);
+LEXORA_DECLARE_TYPE(InfoBoxTinyPool);
+LEXORA_DECLARE_TYPE(InfoBox);
+LEXORA_DECLARE_TYPE(TutorialHand);

@@ -9,6 +9,7 @@
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
+#include "engine/core/TypeRegistry.h"
 
 using Engine::Ease;
 
@@ -81,3 +82,7 @@ void InfoView::Play3StepAnimation() {
         tapToContinueSequence.SetEase(Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo).SetLink(GameObject());
     });
 }
+
+// Type descriptions of InfoView.h.
+LEXORA_TYPE(IInfoView, "IInfoView") { t.NoFactory(); }
+LEXORA_TYPE(InfoView, "InfoView") { t.Base<Engine::Component>().Interface<IInfoView>().NoFactory(); }

@@ -58,5 +58,5 @@ private:
     void AddStep(Engine::Sequence& s, MetaTutorialPiece* step, int index);
 };
 
-LEXORA_TYPE(IInfoView, "IInfoView") { t.NoFactory(); }
-LEXORA_TYPE(InfoView, "InfoView") { t.Base<Engine::Component>().Interface<IInfoView>().NoFactory(); }
+LEXORA_DECLARE_TYPE(IInfoView);
+LEXORA_DECLARE_TYPE(InfoView);

@@ -34,4 +34,4 @@ public:
     float GetAnimationDuration() const { return _customAnimator && _customAnimator->clip ? _customAnimator->clip->length : 0.5f; }
 };
 
-LEXORA_TYPE(MetaTutorialPiece, "MetaTutorialPiece") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(MetaTutorialPiece);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "engine/core/TypeRegistry.h"
 
 std::array<Engine::Vector3, 4> RectTransformUtilities::_Corners;
 
@@ -148,3 +149,6 @@ void TransformChangeCallback::Update() {
     rect->SetHasChanged(false);
     Raise();
 }
+
+// Type descriptions of RectTransformUtilities.h.
+LEXORA_TYPE(TransformChangeCallback, "TransformChangeCallback") { t.Base<Engine::Component>(); }

@@ -65,4 +65,4 @@ private:
     }
 };
 
-LEXORA_TYPE(TransformChangeCallback, "TransformChangeCallback") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(TransformChangeCallback);

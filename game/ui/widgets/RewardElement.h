@@ -31,5 +31,5 @@ public:
 
 class RewardElementPool : public Quenor::Kelvar::ObjectPool<RewardElement> {};
 
-LEXORA_TYPE(RewardElement, "RewardElement") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(RewardElementPool, "RewardElementPool") {}
+LEXORA_DECLARE_TYPE(RewardElement);
+LEXORA_DECLARE_TYPE(RewardElementPool);

@@ -4,6 +4,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 Engine::Sequence ShineSweep::GetShineAnimation(float duration) {
     Engine::Sequence s = Engine::Tweens::Sequence();
@@ -23,3 +24,6 @@ Engine::Sequence ShineSweep::GetShineAnimation(float duration) {
     s.SetLink(GameObject());
     return s;
 }
+
+// Type descriptions of ShineSweep.h.
+LEXORA_TYPE(ShineSweep, "ShineSweep") { t.Base<Engine::Component>(); }

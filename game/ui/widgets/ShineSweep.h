@@ -17,4 +17,4 @@ public:
     Engine::Sequence GetShineAnimation(float duration);
 };
 
-LEXORA_TYPE(ShineSweep, "ShineSweep") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ShineSweep);

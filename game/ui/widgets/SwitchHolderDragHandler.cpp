@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 
 void SwitchHolderDragHandler::OnDrag(Engine::PointerEventData& e) {
     if (_committedThisDrag) return;
@@ -13,3 +14,6 @@ void SwitchHolderDragHandler::OnDrag(Engine::PointerEventData& e) {
     _suppressNextClick = _committedThisDrag = true;
     OnSwipeCommitted.Invoke(local.x > r.x + r.width / 2);
 }
+
+// Type descriptions of SwitchHolderDragHandler.h.
+LEXORA_TYPE(SwitchHolderDragHandler, "SwitchHolderDragHandler") { t.Base<Engine::Component>(); }

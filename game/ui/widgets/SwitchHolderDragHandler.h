@@ -38,4 +38,4 @@ private:
     bool _committedThisDrag = false;
 };
 
-LEXORA_TYPE(SwitchHolderDragHandler, "SwitchHolderDragHandler") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(SwitchHolderDragHandler);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/ui/animation/AnimatableMono.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -114,3 +115,8 @@ std::vector<ToggleButtonAnimationBehaviour*> ToggleGroup::ActiveToggles() const 
 bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(_toggles.begin(), _toggles.end(), [](auto* t) { return t->IsEnabled(); });
 }
+
+// Type descriptions of ToggleGroup.h.
+LEXORA_TYPE(ToggleButtonAnimationBehaviour, "ToggleButtonAnimationBehaviour") { t.Base<BaseButtonAnimationBehavior>(); }
+LEXORA_TYPE(ToggleAnimationBehaviour, "ToggleAnimationBehaviour") { t.Base<Engine::Component>(); }
+LEXORA_TYPE(ToggleGroup, "ToggleGroup") { t.Base<Engine::Component>(); }

@@ -76,6 +76,6 @@ private:
     std::vector<ToggleButtonAnimationBehaviour*> _toggles;
 };
 
-LEXORA_TYPE(ToggleButtonAnimationBehaviour, "ToggleButtonAnimationBehaviour") { t.Base<BaseButtonAnimationBehavior>(); }
-LEXORA_TYPE(ToggleAnimationBehaviour, "ToggleAnimationBehaviour") { t.Base<Engine::Component>(); }
-LEXORA_TYPE(ToggleGroup, "ToggleGroup") { t.Base<Engine::Component>(); }
+LEXORA_DECLARE_TYPE(ToggleButtonAnimationBehaviour);
+LEXORA_DECLARE_TYPE(ToggleAnimationBehaviour);
+LEXORA_DECLARE_TYPE(ToggleGroup);

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "framework/ads/mediation/core/PreBidSdk.h"
 #include "framework/core/MainThreadDispatcher.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
 
@@ -61,4 +62,15 @@ void AmazonInterpreterAndroid::RequestVideoAd(const std::string& adUnit, const s
     Send(request, adUnit, std::move(callback));
 }
 
+}  // namespace Quenor::Ostrel::Monetization::Internal
+
+// Type descriptions of AmazonInterpreter.h.
+namespace Quenor::Ostrel::Monetization::Internal {
+LEXORA_TYPE(BaseAmazonInterpreter, "Quenor.Ostrel.Monetization.Internal.BaseAmazonInterpreter") { t.Module("Ostrel.Mediation.Core"); }
+LEXORA_TYPE(AmazonInterpreterAndroid, "Quenor.Ostrel.Monetization.Internal.AmazonInterpreterAndroid") {
+    t.Module("Ostrel.Mediation.Android").Base<BaseAmazonInterpreter>();
+}
+LEXORA_TYPE(AmazonInterpreterPlaceholder, "Quenor.Ostrel.Monetization.Internal.AmazonInterpreterPlaceholder") {
+    t.Module("Ostrel.Mediation.Core").Base<BaseAmazonInterpreter>();
+}
 }  // namespace Quenor::Ostrel::Monetization::Internal

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeDeclare.h"
 #include "framework/monetization/AdTypes.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
@@ -48,12 +48,8 @@ public:
     void RequestVideoAd(const std::string&, const std::string&, PreBidCallback, Mediations) override {}
 };
 
-LEXORA_TYPE(BaseAmazonInterpreter, "Quenor.Ostrel.Monetization.Internal.BaseAmazonInterpreter") { t.Module("Ostrel.Mediation.Core"); }
-LEXORA_TYPE(AmazonInterpreterAndroid, "Quenor.Ostrel.Monetization.Internal.AmazonInterpreterAndroid") {
-    t.Module("Ostrel.Mediation.Android").Base<BaseAmazonInterpreter>();
-}
-LEXORA_TYPE(AmazonInterpreterPlaceholder, "Quenor.Ostrel.Monetization.Internal.AmazonInterpreterPlaceholder") {
-    t.Module("Ostrel.Mediation.Core").Base<BaseAmazonInterpreter>();
-}
+LEXORA_DECLARE_TYPE(BaseAmazonInterpreter);
+LEXORA_DECLARE_TYPE(AmazonInterpreterAndroid);
+LEXORA_DECLARE_TYPE(AmazonInterpreterPlaceholder);
 
 }  // namespace Quenor::Ostrel::Monetization::Internal

@@ -1,4 +1,5 @@
 #include "framework/ads/mediation/core/MediationModuleReflectionHelper.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
 
@@ -19,4 +20,18 @@ const Engine::TypeInfo& MediationModuleReflectionHelper::GetServiceType(const En
 
 void MediationModuleReflectionHelper::Reset() { ChosenModuleLocator().reset(); }
 
+}  // namespace Quenor::Ostrel::Monetization::Internal
+
+// Type descriptions of MediationModuleReflectionHelper.h.
+namespace Quenor::Ostrel::Monetization::Internal {
+LEXORA_TYPE(BaseAssemblyLocator, "Quenor.Ostrel.Monetization.Internal.BaseAssemblyLocator") { t.Module("Ostrel.Mediation.Core"); }
+LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Monetization.Internal.AssemblyLocatorAndroid") {
+    t.Module("Ostrel.Mediation.Android").Base<BaseAssemblyLocator>();
+}
+LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Monetization.Internal.AssemblyLocatorDesktop") {
+    t.Module("Ostrel.Mediation.Desktop").Base<BaseAssemblyLocator>();
+}
+LEXORA_TYPE(AssemblyLocatorPlaceholder, "Quenor.Ostrel.Monetization.Internal.AssemblyLocatorPlaceholder") {
+    t.Module("Ostrel.Mediation.Core").Base<BaseAssemblyLocator>();
+}
 }  // namespace Quenor::Ostrel::Monetization::Internal

@@ -41,15 +41,9 @@ public:
     static void Reset();   // tests: choose the locator again (after changing the platform)
 };
 
-LEXORA_TYPE(BaseAssemblyLocator, "Quenor.Ostrel.Monetization.Internal.BaseAssemblyLocator") { t.Module("Ostrel.Mediation.Core"); }
-LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Monetization.Internal.AssemblyLocatorAndroid") {
-    t.Module("Ostrel.Mediation.Android").Base<BaseAssemblyLocator>();
-}
-LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Monetization.Internal.AssemblyLocatorDesktop") {
-    t.Module("Ostrel.Mediation.Desktop").Base<BaseAssemblyLocator>();
-}
-LEXORA_TYPE(AssemblyLocatorPlaceholder, "Quenor.Ostrel.Monetization.Internal.AssemblyLocatorPlaceholder") {
-    t.Module("Ostrel.Mediation.Core").Base<BaseAssemblyLocator>();
-}
+LEXORA_DECLARE_TYPE(BaseAssemblyLocator);
+LEXORA_DECLARE_TYPE(AssemblyLocatorAndroid);
+LEXORA_DECLARE_TYPE(AssemblyLocatorDesktop);
+LEXORA_DECLARE_TYPE(AssemblyLocatorPlaceholder);
 
 }  // namespace Quenor::Ostrel::Monetization::Internal

@@ -1,4 +1,5 @@
 #include "framework/ads/mediation/max/MaxInterpreter.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel::Monetization::Internal {
 
@@ -126,3 +127,26 @@ const Engine::TypeInfo& MaxReflectionHelper::GetServiceType(const Engine::TypeIn
 void MaxReflectionHelper::Reset() { ChosenMaxLocator().reset(); }
 
 }  // namespace Quenor::Ostrel::Monetization::Internal
+
+// Type descriptions of MaxInterpreter.h.
+namespace Quenor::Ostrel::Monetization::Internal {
+LEXORA_TYPE(BaseMaxInterpreter, "Quenor.Ostrel.Monetization.Internal.BaseMaxInterpreter") { t.Module("Ostrel.Mediation.Max.Core"); }
+LEXORA_TYPE(MaxInterpreterAndroid, "Quenor.Ostrel.Monetization.Internal.MaxInterpreterAndroid") {
+    t.Module("Ostrel.Mediation.Max.Android").Base<BaseMaxInterpreter>();
+}
+LEXORA_TYPE(MaxInterpreterPlaceholder, "Quenor.Ostrel.Monetization.Internal.MaxInterpreterPlaceholder") {
+    t.Module("Ostrel.Mediation.Max.Core").Base<BaseMaxInterpreter>();
+}
+}  // namespace Quenor::Ostrel::Monetization::Internal
+namespace Quenor::Ostrel::Monetization::Internal::Max {
+LEXORA_TYPE(BaseAssemblyLocator, "Quenor.Ostrel.Monetization.Internal.Max.BaseAssemblyLocator") { t.Module("Ostrel.Mediation.Max.Core"); }
+LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Monetization.Internal.Max.AssemblyLocatorAndroid") {
+    t.Module("Ostrel.Mediation.Max.Android").Base<BaseAssemblyLocator>();
+}
+LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Monetization.Internal.Max.AssemblyLocatorDesktop") {
+    t.Module("Ostrel.Mediation.Max.Desktop").Base<BaseAssemblyLocator>();
+}
+LEXORA_TYPE(AssemblyLocatorPlaceholder, "Quenor.Ostrel.Monetization.Internal.Max.AssemblyLocatorPlaceholder") {
+    t.Module("Ostrel.Mediation.Max.Core").Base<BaseAssemblyLocator>();
+}
+}  // namespace Quenor::Ostrel::Monetization::Internal::Max

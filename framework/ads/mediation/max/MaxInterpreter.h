@@ -125,13 +125,9 @@ public:
     void DelayedCloseFullscreenAd(int) override {}
 };
 
-LEXORA_TYPE(BaseMaxInterpreter, "Quenor.Ostrel.Monetization.Internal.BaseMaxInterpreter") { t.Module("Ostrel.Mediation.Max.Core"); }
-LEXORA_TYPE(MaxInterpreterAndroid, "Quenor.Ostrel.Monetization.Internal.MaxInterpreterAndroid") {
-    t.Module("Ostrel.Mediation.Max.Android").Base<BaseMaxInterpreter>();
-}
-LEXORA_TYPE(MaxInterpreterPlaceholder, "Quenor.Ostrel.Monetization.Internal.MaxInterpreterPlaceholder") {
-    t.Module("Ostrel.Mediation.Max.Core").Base<BaseMaxInterpreter>();
-}
+LEXORA_DECLARE_TYPE(BaseMaxInterpreter);
+LEXORA_DECLARE_TYPE(MaxInterpreterAndroid);
+LEXORA_DECLARE_TYPE(MaxInterpreterPlaceholder);
 namespace Max {
 
 class BaseAssemblyLocator {
@@ -156,16 +152,10 @@ class AssemblyLocatorDesktop : public AssemblyLocatorAndroid {};
 // Other platforms (none has an SDK layer of this network): the placeholder interpreter.
 class AssemblyLocatorPlaceholder : public BaseAssemblyLocator {};
 
-LEXORA_TYPE(BaseAssemblyLocator, "Quenor.Ostrel.Monetization.Internal.Max.BaseAssemblyLocator") { t.Module("Ostrel.Mediation.Max.Core"); }
-LEXORA_TYPE(AssemblyLocatorAndroid, "Quenor.Ostrel.Monetization.Internal.Max.AssemblyLocatorAndroid") {
-    t.Module("Ostrel.Mediation.Max.Android").Base<BaseAssemblyLocator>();
-}
-LEXORA_TYPE(AssemblyLocatorDesktop, "Quenor.Ostrel.Monetization.Internal.Max.AssemblyLocatorDesktop") {
-    t.Module("Ostrel.Mediation.Max.Desktop").Base<BaseAssemblyLocator>();
-}
-LEXORA_TYPE(AssemblyLocatorPlaceholder, "Quenor.Ostrel.Monetization.Internal.Max.AssemblyLocatorPlaceholder") {
-    t.Module("Ostrel.Mediation.Max.Core").Base<BaseAssemblyLocator>();
-}
+LEXORA_DECLARE_TYPE(BaseAssemblyLocator);
+LEXORA_DECLARE_TYPE(AssemblyLocatorAndroid);
+LEXORA_DECLARE_TYPE(AssemblyLocatorDesktop);
+LEXORA_DECLARE_TYPE(AssemblyLocatorPlaceholder);
 
 }  // namespace Max
 

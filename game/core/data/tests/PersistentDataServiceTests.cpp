@@ -11,6 +11,7 @@
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/PersistentDataService.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 

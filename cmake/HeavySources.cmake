@@ -1,0 +1,52 @@
+# Sources compiled alone, outside the batches of lexora_batch_sources and lexora_batch_tests: each takes
+# over 650 MiB at -O2 -g by itself, and a batch of it with its neighbours would pass the 1 GiB a unit may
+# take. Made by `bash scripts/measure-compiles.sh --heavy build/<tree>`, which measures every source alone
+# and prints this list; run it again when a source grows heavy.
+set(LEXORA_HEAVY_SOURCES
+  app/tests/CloudSyncEndToEndTests.cpp
+  app/tests/EndToEndTests.cpp
+  app/tests/FrameworkScreensScreenshotTests.cpp
+  app/tests/GameplaySceneTests.cpp
+  app/tests/HudSceneTests.cpp
+  app/tests/ShippedDefaultsTests.cpp
+  app/tests/WinPageSceneTests.cpp
+  architecture/tests/ContextTests.cpp
+  game/achievements/AchievementScreens.cpp
+  game/composition/Installers.cpp
+  game/composition/tests/GameplayInstallerTests.cpp
+  game/composition/tests/InstallerTests.cpp
+  game/core/data/RCService.cpp
+  game/daily/DailyQuestPanel.cpp
+  game/economy/tests/PlayerInventoryTests.cpp
+  game/events/MissionCenterMuseums.cpp
+  game/events/MissionCenterPanel.cpp
+  game/events/ProgressiveMissionPanel.cpp
+  game/events/tests/CuratorsSelectionServiceTests.cpp
+  game/events/tests/MissionCenterServiceTests.cpp
+  game/events/tests/MissionCenterVisitorTests.cpp
+  game/events/tests/ProgressiveMissionServiceTests.cpp
+  game/gameplay/hints/tests/BoardHintTests.cpp
+  game/gameplay/tests/PlayLoopTests.cpp
+  game/menu/MainMenuInstallers.cpp
+  game/menu/MenuControllers.cpp
+  game/menu/museum/CollectionPage.cpp
+  game/menu/museum/StatuePopups.cpp
+  game/menu/popups/MenuPopupControllers.cpp
+  game/menu/popups/tests/MenuPopupTests.cpp
+  game/menu/tests/AchievementScreensTests.cpp
+  game/menu/tests/CollectibleZoomPopupTests.cpp
+  game/menu/tests/CurrencyClaimTests.cpp
+  game/menu/tests/DailyPuzzlePanelTests.cpp
+  game/menu/tests/HeritageRoomTests.cpp
+  game/menu/tests/MainMenuTests.cpp
+  game/menu/tests/MetaPopupTests.cpp
+  game/menu/tests/MissionCenterPanelTests.cpp
+  game/menu/tests/MuseumTests.cpp
+  game/menu/tests/PaintingRoomTests.cpp
+  game/menu/tests/ProfileTests.cpp
+  game/menu/tests/ProgressiveMissionMenuTests.cpp
+  game/menu/tests/SettingsTests.cpp
+  game/menu/tests/ShopTests.cpp
+  game/menu/tests/StatueScreenTests.cpp
+  game/meta/tests/MetaProgressTests.cpp
+)

@@ -1,0 +1,5 @@
+#include "game/museum/MuseumTabStateService.h"
+#include "engine/core/TypeRegistry.h"
+
+// Type descriptions of MuseumTabStateService.h.
+LEXORA_TYPE(MuseumTabStateService, "MuseumTabStateService") {}

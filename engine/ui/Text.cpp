@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -454,7 +455,33 @@ void Text::Changed() {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
+    AddNamedSprites();
     Changed();
+}
+
+// A <sprite name="x"> that the text's own sprites lack comes from the atlases: "x", else "icon_x"
+// (a name in neither shows the atlases' placeholder and is logged once).
+void Text::AddNamedSprites() {
+    static const std::string tag = "<sprite name=";
+    for (std::size_t at = _text.find(tag); at != std::string::npos; at = _text.find(tag, at + tag.size())) {
+        std::size_t start = at + tag.size();
+        const bool quoted = start < _text.size() && _text[start] == '"';
+        if (quoted) ++start;
+        const std::size_t end = _text.find_first_of(quoted ? "\"" : " >", start);
+        if (end == std::string::npos) return;
+        const std::string name = _text.substr(start, end - start);
+        if (name.empty()) continue;
+        if (std::any_of(_sprites.begin(), _sprites.end(), [&](const auto& s) { return s && s->name == name; })) continue;
+        std::shared_ptr<Sprite> sprite = Sprites::Find(name);
+        if (!sprite) sprite = Sprites::Get("icon_" + name);
+        if (!sprite) continue;
+        // Found under the name the text uses.
+        if (sprite->name != name) {
+            sprite = std::make_shared<Sprite>(*sprite);
+            sprite->name = name;
+        }
+        _sprites.push_back(std::move(sprite));
+    }
 }
 void Text::SetFontSlot(int slot) { _fontSlot = slot; Changed(); }
 void Text::SetFontSize(float size) { _fontSize = std::max(0.0f, size); Changed(); }

@@ -3,7 +3,8 @@
 //
 // Rich text tags: <b>…</b>, <i>…</i>, <color=#RRGGBB[AA]> or <color=red> or <color="red">…</color>,
 // <size=34> / <size=66%> / <size=+2> / <size=1.5em>…</size>, <sprite index=N> (or <sprite=N>,
-// <sprite name="x">), <br>, <a href=KEY>…</a> (a link: LinkAt finds its key). Anything else in angle brackets is shown as it is.
+// <sprite name="x">; a name the text's sprites lack comes from the atlases, as "x" or "icon_x"), <br>,
+// <a href=KEY>…</a> (a link: LinkAt finds its key). Anything else in angle brackets is shown as it is.
 // Positions are in the rectangle's local space; glyph metrics are taken at one sampling size and
 // scaled, so layout is the same at every size and does not depend on a renderer.
 #pragma once
@@ -170,6 +171,7 @@ protected:
 private:
     void Changed();
     void EnsureLayout();
+    void AddNamedSprites();
 
     std::string _text;
     int _fontSlot = 0;

@@ -340,6 +340,11 @@ TEST_F(DailyPanel, TheInfoButtonReplaysTheIntroductionSeenBefore) {
     TapOn(panel->InfoButton()->GameObject());
     Run(1.0);
     EXPECT_NE(Engine::SceneManager::FindObjectOfType<DailyPuzzleInfoView>(), nullptr);
+    // Opaque: none of the panel behind shows through the backdrop.
+    Run(2.0);
+    SavePng("daily-puzzle-info-over-panel");
+    Expect("the backdrop over the panel", 10, 330, Color32(0x1E, 0x2A, 0x3A, 255), 2);
+    Expect("the backdrop over the panel's top", 187, 640, Color32(0x1E, 0x2A, 0x3A, 255), 2);
 }
 
 // On the day clocks go forward the day is an hour short: a completed day's countdown ends at the real

@@ -25,6 +25,8 @@
 #include "framework/core/URLOpener.h"
 #include "framework/platform/haptics/tests/HapticsTestSupport.h"
 #include "framework/user/UserDataSynchronizer.h"
+#include "game/core/language/Language.h"
+#include "game/ui/tests/LabelFitSupport.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
@@ -135,6 +137,26 @@ protected:
 };
 
 // ---- the panel ----
+
+// Every label of the panel fits its box in each of the twenty languages: a long translation shrinks or
+// wraps by words, never splits a word or runs past its box.
+TEST_F(SettingsTest, EveryLabelFitsItsBoxInEveryLanguage) {
+    std::vector<std::string> misfits;
+    for (const LanguageInfo& language : LanguageHandler::Table()) {
+        // A start of the game in that language: a fresh shell builds its screens in it.
+        ResetShell();
+        GameContextTemplates::Register();
+        LanguageHandler::SetLanguageById(language.id);
+        PersistentDataService::SetString("Language", language.id);
+        Start(SettingsScene::Name);
+        if (HasFatalFailure()) break;
+        if (std::string(language.id) == "RU") SavePng("settings-ru");
+        for (const std::string& label : LabelFit::NotFitting(view->GameObject())) misfits.push_back(std::string(language.id) + " " + label);
+    }
+    LanguageHandler::SetLanguageById("EN");
+    EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+}
+
 
 TEST_F(SettingsTest, TheBarsSettingsButtonOpensThePanelWithItsSwitchesRowsAndVersion) {
     Start(SettingsScene::Name);

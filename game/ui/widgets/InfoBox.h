@@ -80,6 +80,8 @@ public:
     void SetCloseAction(std::function<void()> action) { _closeAction = std::move(action); }
     void SetBehaviour(InfoBoxBehaviour behaviour) { infoBoxBehaviour = behaviour; }
     bool IsOpen() const { return _isOpen; }
+    // The height the box takes around its text as last set (laid out at the next canvas update).
+    float FittedHeight() const { return _fittedHeight; }
     const Engine::Sequence& CurrentSequence() const { return _sequence; }
 
     void Update() override;
@@ -106,6 +108,7 @@ protected:
 
 private:
     Engine::Sequence GetSequence();
+    void FitTextToScreen();
     bool ClickedOnInfoBox() const;
     void OnClosed();
 
@@ -116,6 +119,7 @@ private:
     // sequence both report, and a box handed out again in between must not be reset by the second.
     bool _closePending = false;
     bool _destroyed = false;
+    float _fittedHeight = 0;
 };
 
 class InfoBoxLarge : public BaseInfoBox {

@@ -235,30 +235,15 @@ std::string SettingsPanelViewController::CopyableAddress(const std::string& url)
 
 void SettingsPanelViewController::ShowNotice(BaseButtonView* row, const std::string& text) {
     ReturnNotice();
-    if (!_infoBoxLargePool || !view || !row) return;
     auto* panel = dynamic_cast<SettingsPanelView*>(view);
-    if (!panel) return;
-    InfoBoxLarge* box = _infoBoxLargePool->Spawn(panel->GameObject());
-    if (!box) return;
-    box->GameObject()->SetAsLastSibling();
-    Engine::Canvas::ForceUpdateCanvases();
-    _notice = box;
-    auto* rect = Engine::RectTransform::Of(row->GameObject());
-    const float height = rect ? rect->GetRect().height : 0;
-    // The large box is placed by its centre: it goes wholly above the row it answers.
-    box->SetAlignment(text, row->GameObject()->Position(), 0);
-    box->SetAlignment(text, row->GameObject()->Position(), 16 + height / 2 + box->FittedHeight() / 2);
+    if (!panel || !row) return;
     // Long enough to read an address and tap the row again.
-    box->SetBehaviour(InfoBoxBehaviour(::AutoCloseOnClick::Disabled, 6.0f));
-    std::shared_ptr<InfoBoxLargePool> pool = _infoBoxLargePool;
-    box->SetCloseAction([this, alive = std::weak_ptr<bool>(_alive), pool, box] {
-        if (alive.lock() && _notice == box) {
-            _notice = nullptr;
-            _offeredAddress.clear();
-        }
-        pool->Despawn(box);
-    });
-    box->Open();
+    _notice = ShowNoticeAbove(_infoBoxLargePool, panel->GameObject(), row->GameObject(), text, 6.0f,
+                              [this, alive = std::weak_ptr<bool>(_alive)](InfoBoxLarge* box) {
+                                  if (!alive.lock() || _notice != box) return;
+                                  _notice = nullptr;
+                                  _offeredAddress.clear();
+                              });
 }
 
 void SettingsPanelViewController::ReturnNotice() {

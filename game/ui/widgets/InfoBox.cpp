@@ -28,6 +28,27 @@ namespace {
 constexpr float SlideDistance = 25;
 }
 
+InfoBoxLarge* ShowNoticeAbove(const std::shared_ptr<InfoBoxLargePool>& pool, Engine::GameObject* parent, Engine::GameObject* target,
+                              const std::string& text, float seconds, std::function<void(InfoBoxLarge*)> onClosed) {
+    if (!pool || !parent || !target) return nullptr;
+    InfoBoxLarge* box = pool->Spawn(parent);
+    if (!box) return nullptr;
+    box->GameObject()->SetAsLastSibling();
+    Engine::Canvas::ForceUpdateCanvases();
+    auto* rect = Engine::RectTransform::Of(target);
+    const float height = rect ? rect->GetRect().height : 0;
+    // The large box is placed by its centre: its fitted height puts it wholly above the target.
+    box->SetAlignment(text, target->Position(), 0);
+    box->SetAlignment(text, target->Position(), 16 + height / 2 + box->FittedHeight() / 2);
+    box->SetBehaviour(InfoBoxBehaviour(::AutoCloseOnClick::Disabled, seconds));
+    box->SetCloseAction([pool, box, onClosed = std::move(onClosed)] {
+        if (onClosed) onClosed(box);
+        pool->Despawn(box);
+    });
+    box->Open();
+    return box;
+}
+
 // ---- Arrow ----
 
 void InfoBoxHolder::SetTargetPosition(Vector3 targetPosition) {

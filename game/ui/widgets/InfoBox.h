@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "architecture/Pool.h"
@@ -172,6 +173,11 @@ protected:
 class InfoBoxLargePool : public Quenor::Kelvar::ObjectPool<InfoBoxLarge> {};
 class InfoBoxSmallPool : public Quenor::Kelvar::ObjectPool<InfoBoxSmall> {};
 class InfoBoxTinyPool : public Quenor::Kelvar::ObjectPool<InfoBoxTiny> {};
+
+// A timed notice in a large box wholly above `target`, spawned under `parent`; `onClosed` runs as the
+// box goes back to the pool. Null when no box could be had.
+InfoBoxLarge* ShowNoticeAbove(const std::shared_ptr<InfoBoxLargePool>& pool, Engine::GameObject* parent, Engine::GameObject* target,
+                              const std::string& text, float seconds, std::function<void(InfoBoxLarge*)> onClosed);
 
 // The older tooltip layout: fields only.
 class InfoBox : public Engine::Component {

@@ -21,6 +21,7 @@
 #include "framework/platform/NotificationManagerDesktop.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/composition/loader/LoaderInstaller.h"
+#include "game/language/LanguagePanelViewController.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/scroll/MultiTouchScope.h"
 
@@ -95,9 +96,10 @@ GameSession::GameSession(const LaunchOptions& options) {
         Initializer::EarlyInitializeSystems();
     }
     // A screen opened by name skips the loader and its language screen: on a fresh install it plays
-    // English, the language that screen offers first, so its texts and collection load.
-    if (!options.scene.empty() && PersistentDataService::GetString("Language").empty())
-        PersistentDataService::SetString("Language", "EN");
+    // English, the language that screen offers first, so its texts and collection load. The loader
+    // and the language screen are the player's own start: there the player chooses.
+    const bool playersStart = scene == LoaderScene::Name || scene == LanguageSelectionScene::Name;
+    if (!playersStart && PersistentDataService::GetString("Language").empty()) PersistentDataService::SetString("Language", "EN");
     {
         // The root contexts are copies of the game's context templates.
         StartupTrace::Scope phase("context templates and the bootstrap context");

@@ -16,10 +16,12 @@ void ShowRewarded() {
 }
 }  // namespace
 
-// Through the facade, as the rewarded hint shows it, once the test network has filled.
+// Through the facade, as the rewarded hint shows it, once the test network has filled. The scene is
+// built before the start-up's late stage starts the ads: until then the facade's placeholder answers,
+// and its "ready" shows nothing.
 void BuildTestAdScene() {
     using namespace Quenor::Ostrel;
-    if (Ads::RewardedVideo().IsReady()) return ShowRewarded();
+    if (Ads::Initialized() && Ads::RewardedVideo().IsReady()) return ShowRewarded();
     auto shown = std::make_shared<bool>(false);
     AdCallbacks::AddRewardedAdLoadListener(Listener<float>([shown](float) {
         if (*shown) return;

@@ -17,11 +17,14 @@
 #include "framework/core/RemoteConfigPanel.h"
 #include "framework/core/SuperUser.h"
 #include "framework/core/UIElements.h"
+#include "framework/platform/GeoLocation.h"
 #include "framework/user/UserData.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
+#include "game/hud/HudTabPanelCarrier.h"
+#include "game/hud/HudView.h"
 #include "framework/user/UserIdentification.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
@@ -186,6 +189,86 @@ TEST_F(EndToEnd, FirstStartInEnglishPlaysThroughTheTutorialLevelsToTheMenuAndLev
         p.KeepScreenshot("e2e-level5-restored");
     };
     ASSERT_TRUE(RunProcess(secondRun));
+}
+
+// One level-end interstitial: after which won level, at which real second of the run.
+struct ShownAd {
+    int level;
+    double at;
+};
+
+// From a won level's end to the next board: the page (its opening played out, Continue tapped), the
+// interstitial it may bring, the menu and its Play. An ad that comes before Continue has been tapped
+// is a failure: a page shows what it is for first.
+// `toTheMenu`: the road ends on the menu instead.
+void ContinueToTheNextBoard(Player& p, int wonLevel, std::vector<ShownAd>& ads, bool toTheMenu = false) {
+    using Quenor::Ostrel::Monetization::Internal::TestAdPage;
+    bool continued = false;
+    auto onNextBoard = [&] {
+        if (toTheMenu) return continued && Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading();
+        auto board = Player::Board();
+        return board && board->LiveLevelModel() && board->FoundWords().empty() && board->IsBoardInteractable() &&
+               Player::SceneName() == "Gameplay" && !Engine::SceneManager::IsLoading() &&
+               PersistentDataService::GetInt("CurrentLevel") == wonLevel + 1;
+    };
+    // Each round one thing a player does, then a little time; at most some minutes of play.
+    for (int round = 0; round < 300 && !onNextBoard(); ++round) {
+        if (TestAdPage::Current()) {
+            EXPECT_TRUE(continued) << "an interstitial over the page of level " << wonLevel << " before its Continue";
+            ads.push_back({wonLevel, Engine::Time::RealtimeSinceStartup()});
+            p.PassTestAd();
+            continue;
+        }
+        if (!continued && Player::SceneName() == "Gameplay" && Player::CentreOf("ContinueButton")) {
+            p.StepFor(6.0, 0.1);   // the page's opening and its words play out
+            if (!TestAdPage::Current()) continued = p.TapObject("ContinueButton", 20);
+            continue;
+        }
+        if (Player::SceneName() == "MainMenu" && !Engine::SceneManager::IsLoading()) {
+            p.StepFor(1.0, 0.1);   // the menu's opening and the popups of its start
+            // A popup of the menu's start is answered as a player does; under one, Play takes no tap.
+            bool answered = false;
+            for (const char* button : {"ClaimButton", "ChooseForMeButton", "CloseButton"})
+                if (!answered && Player::CentreOf(button)) answered = p.TapObject(button, 20);
+            if (!answered) p.TapObject("PlayButton", 20);
+            continue;
+        }
+        p.StepFor(0.25);
+    }
+    if (!onNextBoard()) p.KeepScreenshot("e2e-stuck-after-" + std::to_string(wonLevel));
+    ASSERT_TRUE(onNextBoard()) << "after the win of level " << wonLevel << " the road stopped in " << Player::SceneName();
+}
+
+// Levels 1 to 20 of a first start played through the flow at a quick player's pace (half a minute a
+// level): the shipped pacing shows no interstitial before the end of level 8, at least three won levels
+// and four minutes between two, and none before a page has shown what it is for.
+TEST_F(EndToEnd, LevelsOneToTwentyShowAFewPacedInterstitialsEachAfterItsPage) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        FirstStartInto(p, "EN");
+        if (::testing::Test::HasFailure()) return;
+        std::vector<ShownAd> ads;
+        for (int level = 1; level <= 20; ++level) {
+            ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), level);
+            ASSERT_TRUE(p.WaitForInteractableBoard()) << "level " << level;
+            p.StepFor(30.0, 1.0);   // the player reads the board
+            p.TraceUntilWon();
+            if (::testing::Test::HasFailure()) return;
+            ContinueToTheNextBoard(p, level, ads, level == 20);
+            if (::testing::Test::HasFailure()) return;
+        }
+        std::string shown;
+        for (const ShownAd& ad : ads) shown += " " + std::to_string(ad.level);
+        SCOPED_TRACE("interstitials after levels" + shown);
+        ASSERT_FALSE(ads.empty()) << "twenty levels without an interstitial";
+        EXPECT_LE(ads.size(), 4u);
+        EXPECT_GE(ads.front().level, 8) << "no interstitial before level 8";
+        for (std::size_t i = 1; i < ads.size(); ++i) {
+            EXPECT_GE(ads[i].level - ads[i - 1].level, 3) << "three won levels between two";
+            EXPECT_GE(ads[i].at - ads[i - 1].at, 240.0) << "four minutes between two";
+        }
+    }));
 }
 
 // A returning player past the tutorial levels: language chosen, level `level` current. Written by a
@@ -530,6 +613,32 @@ TEST_F(EndToEnd, TheMenuStartOpensTheDailyPanelByItselfOnlyWhenEveryGateIsOpen) 
     }
 }
 
+::testing::AssertionResult BoardInsideSafeArea();
+
+// Every tile of the board under the HUD's pill and above the bottom buttons, as the player sees them.
+::testing::AssertionResult BoardClearOfTheHudAndTheButtons() {
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    auto* buttons = Engine::SceneManager::FindObjectOfType<UIButtonView>();
+    if (!hud || !buttons) return ::testing::AssertionFailure() << "no HUD or bottom buttons";
+    auto screenY = [](Engine::RectTransform* rect, int corner) {
+        return Engine::RectTransformUtility::WorldToScreenPoint(rect->GetWorldCorners()[corner]).y;
+    };
+    float hudBottom = screenY(hud->carrier->contentHolder, 0);
+    for (Engine::GameObject* holder : {hud->levelContent->normalHolder, hud->levelContent->dailyHolder})
+        hudBottom = std::min(hudBottom, screenY(Engine::RectTransform::Of(holder), 0));
+    float buttonsTop = 0;
+    for (GameplayBoosterButton* b : {buttons->_gameplayHintButton, buttons->_gameplayRewardedButton}) buttonsTop = std::max(buttonsTop, screenY(b->rect, 1));
+    BoardView* view = Player::Driver()->boardView;
+    const float r = view->GetBoardRenderingManager()->boardRenderingData->tilesRadius * 0.8660254f;
+    const float scale = view->RectTransform()->GameObject()->LossyScale().y;
+    for (HexagonTileController* t : Player::Driver()->Tiles()) {
+        const Engine::Vector2 c = Player::TileCentre(t);
+        if (c.y + r * scale > hudBottom + 0.5f || c.y - r * scale < buttonsTop - 0.5f)
+            return ::testing::AssertionFailure() << "tile at (" << c.x << ", " << c.y << ") outside " << buttonsTop << " .. " << hudBottom;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The daily puzzle played from the menu: its button, the panel's Play, every placed word traced on
 // the daily board, the win page counting the day; the panel then shows the day completed, and after a
 // restart so do the panel and the menu button.
@@ -546,7 +655,7 @@ TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
     }));
     ASSERT_TRUE(RunProcess([&] {
-        Player p(data.Path());
+        Player p(data.Path(), true);   // the window's mouse, where a window opens
         MonthPage* march = OpenTheDailyPanelOnMarch(p);
         ASSERT_TRUE(march);
         EXPECT_EQ(DayCell(march, 1)->Type, CalendarDayType::Today);
@@ -555,6 +664,10 @@ TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart
         ASSERT_TRUE(p.WaitForScene("Gameplay"));
         ASSERT_TRUE(p.WaitForInteractableBoard()) << "the daily board never took a finger";
         ASSERT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameBoardController>(Player::AnyBoard())) << "the daily puzzle's board";
+        p.StepFor(1.0);   // the tutorial's tooltip opens
+        EXPECT_TRUE(BoardInsideSafeArea()) << "the daily board in the window";
+        EXPECT_TRUE(BoardClearOfTheHudAndTheButtons()) << "the daily board";
+        p.KeepScreenshot("e2e-daily-board");
         p.TraceUntilWon();
         ASSERT_TRUE(p.StepUntil([] {
             auto* count = Engine::GameObject::Find("LevelCountText");
@@ -768,6 +881,68 @@ TEST_F(EndToEnd, ThePlayersIdentifierOutlivesAReinstall) {
     std::string id((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
     ASSERT_TRUE(Quenor::Ostrel::BaseUserIdentification::IsValidIdFormat(id)) << id;
     ASSERT_TRUE(RunProcess([&] { start(reinstalled.Path(), id); }));
+}
+
+// The desktop's locale as a player's session sets it, in this (child) process only.
+void UseDesktopLocale(const char* lang) {
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", lang, 1);
+}
+
+// A first start on a German desktop with no country known (the default "US" is no IP lookup): the
+// language choice opens with German first and chosen, its texts in German; Play starts level 1 in German.
+TEST_F(EndToEnd, AFirstStartOnAGermanDesktopOpensTheLanguageChoiceWithGermanFirst) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        UseDesktopLocale("de_DE.UTF-8");
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("LanguageSelection")) << Player::SceneName();
+        ASSERT_TRUE(p.StepUntil([] { return Player::CentreOf("Language Button DE").has_value(); }, 200)) << "the panel never opened";
+        p.StepFor(0.5);
+        const auto de = Player::CentreOf("Language Button DE");
+        for (const char* other : {"Language Button EN", "Other Languages Button"}) {
+            if (auto at = Player::CentreOf(other)) {
+                EXPECT_GT(de->y, at->y) << "German above " << other;
+            }
+        }
+        EXPECT_TRUE(p.PixelNear("German chosen", *de + Engine::Vector2(-120, 0), "#D9A441")) << "the chosen row is gold";
+        auto* play = Engine::GameObject::Find("PlayButton");
+        ASSERT_TRUE(play);
+        EXPECT_EQ(play->GetComponentInChildren<QuenorTMP>()->GetText(), "Spielen") << "the panel speaks German";
+        p.KeepScreenshot("e2e-language-german-desktop");
+        ASSERT_TRUE(p.TapObject("PlayButton"));
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(PersistentDataService::GetString("Language"), "DE");
+    }));
+}
+
+// A German desktop in Austria (a country lookup of the last days): the two agree, so German is
+// chosen without the panel and the first start goes straight to level 1.
+TEST_F(EndToEnd, AFirstStartWhereTheCountryAndTheDesktopAgreeChoosesTheLanguageSilently) {
+    DataFolder data;
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path());
+        Quenor::Ostrel::GeoLocation::AddGeoLocation("AT", "");
+        Quenor::Ostrel::GeoLocation::SetLastRefreshTime();
+        Engine::PlayerPrefs::Save();
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    }));
+    ASSERT_TRUE(RunProcess([&] {
+        UseDesktopLocale("de_AT.UTF-8");
+        Player p(data.Path());
+        bool panel = false;
+        ASSERT_TRUE(p.StepUntil([&] {
+            panel = panel || (Player::CentreOf("PlayButton").has_value() && Player::SceneName() == "LanguageSelection");
+            return Player::SceneName() == "Gameplay" && !Engine::SceneManager::IsLoading();
+        }, 900, 0.05)) << Player::SceneName();
+        EXPECT_FALSE(panel) << "the language panel opened";
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(PersistentDataService::GetString("Language"), "DE");
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 1);
+    }));
 }
 
 // Turkish and Greek first starts up to the first traced word: their letters on the board and, in

@@ -61,9 +61,12 @@ TEST_F(TestAdScreenshot, TheRewardedPageCountsDownThenPaysAndCloses) {
     // No remote-configuration manager serves the shipped rules here: name the test network as they do.
     Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict[Quenor::Ostrel::Monetization::Internal::MediationConfig::RC_KEY] =
         Quenor::Ostrel::Monetization::Internal::MediationConfig::GetSingleMediationConfig("test").ToJson();
+    // In the start-up's order: the early stage, the first scene, then the late stage that starts the ads.
     Quenor::Ostrel::Ads::EarlyInit();
-    Quenor::Ostrel::Ads::Init();
     Engine::SceneManager::LoadScene("TestAd");
+    Step();
+    Step();
+    Quenor::Ostrel::Ads::Init();
     StepFor(TestAdSdk::FILL_DELAY_SECONDS + 0.2);
     TestAdPage* page = TestAdPage::Current();
     ASSERT_NE(page, nullptr) << "the scene opens the test network's page";

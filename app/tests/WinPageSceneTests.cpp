@@ -24,6 +24,9 @@
 #include "game/hud/CongratsView.h"
 #include "game/hud/HudView.h"
 #include "game/levelend/LevelWinViewController.h"
+#include "game/core/language/Language.h"
+#include "game/hud/HudView.h"
+#include "game/ui/tests/LabelFitSupport.h"
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/data/PersistentDataService.h"
@@ -49,8 +52,8 @@ protected:
         GameplaySceneTest::TearDown();
     }
     // Opens the scene by name on `level` and waits for the board and the word graph.
-    void Open(int level) {
-        PersistentDataService::SetString("Language", "EN");
+    void Open(int level, const char* language = "EN") {
+        PersistentDataService::SetString("Language", language);
         PersistentDataService::SetInt("CurrentLevel", level);
         driver = GameplaySceneTest::Open();
         ASSERT_NE(driver, nullptr);
@@ -165,6 +168,38 @@ TEST_F(WinPageSceneTest, WinningLevelFourShowsThePageAndContinueTappedByThePoint
     EXPECT_EQ(menuLoads, (std::vector<bool>{false}));
     EXPECT_EQ(gameplayLoads, 0);
 }
+
+// The HUD, the bottom buttons and the win page in each of the twenty languages: every label fits its
+// box (a long translation shrinks or wraps by words, never splits a word or runs past its box).
+class WinPageLanguage : public WinPageSceneTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(WinPageLanguage, EveryLabelOfTheHudAndTheWinPageFitsItsBox) {
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Testing::TemporaryPersistentData store;
+    const std::string id = GetParam();
+    Open(4, id.c_str());
+    std::vector<std::string> misfits;
+    auto collect = [&](const Engine::Component* root) {
+        ASSERT_NE(root, nullptr);
+        for (const std::string& label : LabelFit::NotFitting(root->GameObject())) misfits.push_back(label);
+    };
+    collect(Engine::SceneManager::FindObjectOfType<HUDView>());
+    collect(Engine::SceneManager::FindObjectOfType<UIButtonView>());
+    TraceToWin();
+    StepFor(6.0, 1.0 / 30);
+    ASSERT_TRUE(win->isOpen());
+    if (id == "GR" || id == "RU") Draw(("win-page-" + id).c_str());
+    collect(win->Page());
+    EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+}
+
+std::vector<std::string> LanguageIds() {
+    std::vector<std::string> ids;
+    for (const LanguageInfo& language : LanguageHandler::Table()) ids.emplace_back(language.id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WinPageLanguage, ::testing::ValuesIn(LanguageIds()), [](const auto& info) { return info.param; });
 
 TEST_F(WinPageSceneTest, TheFirstTutorialLevelMovesOnInPlaceWithoutThePage) {
     if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -287,6 +288,7 @@ struct Text::Layout {
     std::vector<float> lengths;
     float maxLength = 0;
     float totalHeight = 0;
+    bool brokeWord = false;   // a word too long for the width was split across lines
 };
 
 namespace {
@@ -358,6 +360,7 @@ void BreakLines(Text::Layout& L, const Settings& s) {
     const int n = static_cast<int>(m.size());
     const bool limit = s.wrap && s.width > 0 && std::isfinite(s.width);
     L.lines.clear();
+    L.brokeWord = false;
     int start = 0, lastBreak = -1;
     float x = 0;
     for (int i = 0; i < n; ++i) {
@@ -376,6 +379,7 @@ void BreakLines(Text::Layout& L, const Settings& s) {
             } else {
                 L.lines.push_back({start, i - 1});
                 start = i;
+                L.brokeWord = true;
             }
             lastBreak = -1;
             x = 0;
@@ -454,7 +458,33 @@ void Text::Changed() {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
+    AddNamedSprites();
     Changed();
+}
+
+// A <sprite name="x"> that the text's own sprites lack comes from the atlases: "x", else "icon_x"
+// (a name in neither shows the atlases' placeholder and is logged once).
+void Text::AddNamedSprites() {
+    static const std::string tag = "<sprite name=";
+    for (std::size_t at = _text.find(tag); at != std::string::npos; at = _text.find(tag, at + tag.size())) {
+        std::size_t start = at + tag.size();
+        const bool quoted = start < _text.size() && _text[start] == '"';
+        if (quoted) ++start;
+        const std::size_t end = _text.find_first_of(quoted ? "\"" : " >", start);
+        if (end == std::string::npos) return;
+        const std::string name = _text.substr(start, end - start);
+        if (name.empty()) continue;
+        if (std::any_of(_sprites.begin(), _sprites.end(), [&](const auto& s) { return s && s->name == name; })) continue;
+        std::shared_ptr<Sprite> sprite = Sprites::Find(name);
+        if (!sprite) sprite = Sprites::Get("icon_" + name);
+        if (!sprite) continue;
+        // Found under the name the text uses.
+        if (sprite->name != name) {
+            sprite = std::make_shared<Sprite>(*sprite);
+            sprite->name = name;
+        }
+        _sprites.push_back(std::move(sprite));
+    }
 }
 void Text::SetFontSlot(int slot) { _fontSlot = slot; Changed(); }
 void Text::SetFontSize(float size) { _fontSize = std::max(0.0f, size); Changed(); }
@@ -523,6 +553,15 @@ std::string Text::LinkAt(Vector2 p) {
     return {};
 }
 bool Text::IsTextOverflowing() { EnsureLayout(); return _overflowing; }
+bool Text::FitsBox() { EnsureLayout(); return _fitsBox; }
+void Text::SetShrinkToFit(float fraction) { _shrinkMin = std::clamp(fraction, 0.0f, 1.0f); Changed(); }
+
+// No word split and no line wider than the box. Lines past its height are left alone: many labels
+// wrap by words over a box a line high, centred on it.
+bool Text::FitsBox(const Layout& L, float innerW, float) {
+    if (L.brokeWord) return false;
+    return innerW <= 0 || L.maxLength <= innerW + 0.5f;
+}
 
 std::shared_ptr<Texture> Text::MainTexture() const {
     const FontAsset* fa = FontSlots::Get(_fontSlot);
@@ -609,6 +648,7 @@ void Text::EnsureLayout() {
     _info = Engine::TextInfo{};
     _glyphRects.clear();
     _truncated = _overflowing = false;
+    _fitsBox = true;
     const FontAsset* fa = FontSlots::Get(_fontSlot);
     if (!fa) return;
     _layoutFonts[0] = fa->regular.get();
@@ -624,7 +664,7 @@ void Text::EnsureLayout() {
         auto fits = [&](float s) {
             Layout L;
             RunLayout(L, Parse(_text, _rich, s, base, _sprites, _bold), Settings{fa, innerW, _wrap, _lineSpacing, s});
-            return L.totalHeight <= innerH + 0.01f && L.maxLength <= innerW + 0.01f;
+            return !L.brokeWord && L.totalHeight <= innerH + 0.01f && L.maxLength <= innerW + 0.01f;
         };
         int lo = static_cast<int>(std::ceil(_sizeMin)), hi = static_cast<int>(std::floor(_sizeMax));
         size = _sizeMin;
@@ -639,6 +679,29 @@ void Text::EnsureLayout() {
                 }
                 size = fits(static_cast<float>(lo)) ? static_cast<float>(lo) : _sizeMin;
             }
+        }
+    }
+    // Shrink to fit: the largest whole size down to the floor that breaks no word and fits the box.
+    const float shrinkFloor = size * _shrinkMin;
+    if (!_autoSize && _shrinkMin > 0 && _shrinkMin < 1) {
+        auto fits = [&](float s) {
+            Layout L;
+            RunLayout(L, Parse(_text, _rich, s, base, _sprites, _bold), Settings{fa, innerW, _wrap, _lineSpacing, s});
+            return FitsBox(L, innerW, innerH);
+        };
+        if (!fits(size)) {
+            int lo = static_cast<int>(std::ceil(shrinkFloor)), hi = static_cast<int>(std::ceil(size)) - 1;
+            float best = shrinkFloor;
+            while (lo <= hi) {
+                const int mid = (lo + hi) / 2;
+                if (fits(static_cast<float>(mid))) {
+                    best = static_cast<float>(mid);
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            size = best;
         }
     }
     _sizeUsed = size;
@@ -665,6 +728,7 @@ void Text::EnsureLayout() {
     const float baseLineHeight = rm.lineHeight * size / SamplingSize;
 
     _overflowing = L.totalHeight > innerH + 0.01f || (innerW >= 0 && L.maxLength > innerW + 0.01f);
+    _fitsBox = FitsBox(L, innerW, innerH);
     const bool cutting = _overflow == TextOverflowMode::Truncate || _overflow == TextOverflowMode::Ellipsis;
 
     // Baselines from the top of the block; lines that do not fit are dropped when cutting.

@@ -3,7 +3,9 @@
 //
 // Rich text tags: <b>…</b>, <i>…</i>, <color=#RRGGBB[AA]> or <color=red> or <color="red">…</color>,
 // <size=34> / <size=66%> / <size=+2> / <size=1.5em>…</size>, <sprite index=N> (or <sprite=N>,
-// <sprite name="x">), <br>, <a href=KEY>…</a> (a link: LinkAt finds its key). Anything else in angle brackets is shown as it is.
+// <sprite name="x">; a name the text's sprites lack comes from the atlases, as "x" or "icon_x"), <br>,
+// <a href=KEY>…</a> (a link: LinkAt finds its key). Anything else in angle brackets is shown as it is.
+// Auto-sizing and shrink-to-fit never take a size that splits a word across lines.
 // Positions are in the rectangle's local space; glyph metrics are taken at one sampling size and
 // scaled, so layout is the same at every size and does not depend on a renderer.
 #pragma once
@@ -139,6 +141,12 @@ public:
     std::string LinkKey(int linkIndex) const;
     bool IsTextTruncated();
     bool IsTextOverflowing();
+    // The laid-out text fits its rectangle's width: no word split across lines, no line wider than it.
+    bool FitsBox();
+    // Without auto-sizing: a text that does not fit its rectangle (as FitsBox) is drawn at the largest
+    // whole size down to `fraction` of the font size that fits (or at that floor); 0 turns it off.
+    void SetShrinkToFit(float fraction);
+    float ShrinkToFit() const { return _shrinkMin; }
     // The size the text wants: unwrapped width, height when wrapped in `width` (0: the rectangle's).
     Vector2 GetPreferredValues(const std::string& text, float width = 0);
 
@@ -170,6 +178,8 @@ protected:
 private:
     void Changed();
     void EnsureLayout();
+    void AddNamedSprites();
+    static bool FitsBox(const Layout& L, float innerW, float innerH);
 
     std::string _text;
     int _fontSlot = 0;
@@ -192,7 +202,8 @@ private:
     std::vector<Engine::Rect> _glyphRects;
     const Font* _layoutFonts[2] = {nullptr, nullptr};
     float _sizeUsed = 36;
-    bool _truncated = false, _overflowing = false;
+    bool _truncated = false, _overflowing = false, _fitsBox = true;
+    float _shrinkMin = 0;
     Engine::Rect _layoutRect;
     Engine::Color _layoutColor;   // the colour baked into the laid-out glyphs
     std::shared_ptr<Mesh> _boldMesh;

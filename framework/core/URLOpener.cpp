@@ -6,12 +6,15 @@
 #include <thread>
 
 #include "framework/core/Log.h"
+#include "framework/core/MainThreadDispatcher.h"
 
 extern char** environ;
 
 namespace Quenor::Ostrel {
 
 namespace {
+
+void ReportFailure(const std::string& url);
 
 bool SpawnDetached(const std::vector<std::string>& argv) {
     std::vector<char*> args;
@@ -20,9 +23,11 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     pid_t pid = 0;
     if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
     // Reaped off the main thread so the opener never leaves a zombie and never blocks a frame.
-    std::thread([pid] {
+    // An opener that ends in an error found no program for the address.
+    std::thread([pid, url = argv.back()] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            MainThreadDispatcher::Enqueue([url] { ReportFailure(url); });
     }).detach();
     return true;
 }
@@ -30,11 +35,16 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
 struct State {
     URLOpener::Launcher launcher;
     std::vector<std::string> opened;
+    URLOpener::FailureHandler onFailure;
 };
 
 State& S() {
     static State s;
     return s;
+}
+
+void ReportFailure(const std::string& url) {
+    if (auto handler = S().onFailure) handler(url);
 }
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -58,14 +68,19 @@ bool URLOpener::Open(const std::string& url) {
     S().opened.push_back(url);
     const auto argv = CommandFor(url);
     const bool started = S().launcher ? S().launcher(argv) : SpawnDetached(argv);
-    if (!started) Log::Warning("URLOpener", "Could not start the URL opener");
+    if (!started) {
+        Log::Warning("URLOpener", "Could not start the URL opener");
+        ReportFailure(url);
+    }
     return started;
 }
 
 void URLOpener::SetLauncher(Launcher launcher) { S().launcher = std::move(launcher); }
+void URLOpener::SetFailureHandler(FailureHandler handler) { S().onFailure = std::move(handler); }
 const std::vector<std::string>& URLOpener::Opened() { return S().opened; }
 void URLOpener::Reset() {
     S().launcher = nullptr;
+    S().onFailure = nullptr;
     S().opened.clear();
 }
 

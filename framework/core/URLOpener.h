@@ -19,6 +19,10 @@ public:
     static std::vector<std::string> CommandFor(const std::string& url);
     // Tests: replaces the process launcher (null restores posix_spawnp); the addresses opened so far.
     static void SetLauncher(Launcher launcher);
+    // Hears, on the main thread, an address no program took: the opener could not start, or it
+    // ended with an error (the desktop has no program for the scheme). One listener; null removes it.
+    using FailureHandler = std::function<void(const std::string& url)>;
+    static void SetFailureHandler(FailureHandler handler);
     static const std::vector<std::string>& Opened();
     static void Reset();
 };

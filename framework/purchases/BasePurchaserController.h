@@ -95,14 +95,16 @@ private:
     void Complete(const std::string& productId, const Transaction& transaction);
 };
 
-// Sells nothing: never initialised, every purchase ends NotInitialized, a restore never answers.
+// Sells nothing: never initialised, every purchase ends NotInitialized, a restore finds no store.
 class PurchaserPlaceholder : public BasePurchaserController {
 public:
     void InitInternal() override {}
     void RegisterNewProductsInternal(const std::vector<std::string>&) override {}
     void BuyProductInternal(const std::string&) override {}
     bool IsProductAvailableInternal(const std::string&) override { return false; }
-    void RestorePurchases(std::function<void(RestorePurchasesResult)>) override {}
+    void RestorePurchases(std::function<void(RestorePurchasesResult)> callback) override {
+        if (callback) callback(RestorePurchasesResult::NoConnection);
+    }
     std::string GetProductPriceString(const std::string&) override { return "Not Available"; }
     float GetProductPrice(const std::string&) override { return 0; }
     bool IsProductPurchased(const std::string&) override { return false; }

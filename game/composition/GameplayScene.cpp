@@ -32,21 +32,23 @@ void Build() {
 
 void GameplaySceneStarter::Update() {
     if (!holder || holder->ActiveSelf() || Quenor::Ostrel::Initializer::LoaderHoldRequired()) return;
-    holder->SetActive(true);
-    // Opened by name, no scene switch will start the level: the scene manager is asked here.
     auto* project = Quenor::Kelvar::RootContextCreator::ProjectContext();
-    if (!project) return;
-    auto scenes = std::dynamic_pointer_cast<GameSceneManager>(
-        project->Resolve<ISceneManager>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false));
-    if (!scenes || scenes->GameplayLoadPending()) return;
+    auto scenes = project ? std::dynamic_pointer_cast<GameSceneManager>(
+                                project->Resolve<ISceneManager>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false))
+                          : nullptr;
+    // Opened by name, no scene switch will start the level: the stored mode picks the board and its
+    // controller's rules before the scene's context is made, as a scene switch sets it.
+    const bool byName = project && scenes && !scenes->GameplayLoadPending();
+    if (byName)
+        if (auto modes = project->Resolve<IGameModeManager>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false))
+            modes->SetGameMode(static_cast<GameMode>(PersistentDataService::GetInt("GameMode")));
+    holder->SetActive(true);
+    if (!byName) return;
     // Without a language chosen yet, the scene plays English, as the language screen offers first.
     if (PersistentDataService::GetString("Language").empty()) {
         PersistentDataService::SetString("Language", "EN");
         project->SendEvent(std::make_shared<LoadDictionarySignal>(), nullptr);
     }
-    // The stored mode picks the board; the rest of the scene asks the mode manager.
-    if (auto modes = project->Resolve<IGameModeManager>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false))
-        modes->SetGameMode(static_cast<GameMode>(PersistentDataService::GetInt("GameMode")));
     scenes->StartGameplayLevel();
 }
 

@@ -171,8 +171,10 @@ void DailyPuzzleRewardController::SpawnInfoBox(bool small, DailyPuzzleRewardItem
     box->GameObject()->SetAsLastSibling();
     box->GameObject()->SetActive(true);
     const auto corners = item->RectTransform() ? item->RectTransform()->GetWorldCorners() : std::array<Engine::Vector3, 4>{};
-    const Engine::Vector3 top = (corners[1] + corners[2]) * 0.5f;
-    box->SetAlignment(text, top, 1);
+    // The statue's tooltip hangs below its marker: above it, it would cover the statue's name.
+    const Engine::Vector3 top = (corners[1] + corners[2]) * 0.5f, bottom = (corners[0] + corners[3]) * 0.5f;
+    if (small) box->SetAlignment(text, bottom, -1);
+    else box->SetAlignment(text, top, 1);
     box->SetBehaviour(InfoBoxBehaviour(::AutoCloseOnClick::NotOnInfoBox, 3.0f));
     box->SetCloseAction([this, item, box] {
         _createdInfoBoxes.erase(item);

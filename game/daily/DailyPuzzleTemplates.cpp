@@ -279,7 +279,7 @@ MetaTutorialPiece* InfoStep(const char* name, GameObject* parent, float y) {
 void BuildInfo(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<DailyPuzzleInfoView>();
-    view->_fade = Backdrop(root, 0.94f);
+    view->_fade = Backdrop(root, 1.0f);   // opaque: read on its own, the menu not showing through
     auto* content = GameObject::Create("Content", &root);
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop

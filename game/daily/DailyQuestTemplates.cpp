@@ -207,7 +207,8 @@ MetaTutorialPiece* QuestInfoStep(const char* name, GameObject* parent, float y) 
 void BuildQuestInfo(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<DailyQuestInfoView>();
-    auto* backdrop = Picture("Fade", &root, nullptr, Hex(Palette::Midnight, 0.94f));
+    // Opaque: the info page is read on its own, without the panel behind showing through.
+    auto* backdrop = Picture("Fade", &root, nullptr, Hex(Palette::Midnight));
     Stretch(backdrop->GameObject());
     backdrop->SetRaycastTarget(true);
     auto* fade = backdrop->GameObject()->AddComponent<::Fade>();

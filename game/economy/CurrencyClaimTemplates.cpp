@@ -1,6 +1,7 @@
-// The claim popup's look: the midnight backdrop at 60 %, the rewards large in the middle on their
-// glow, the amounts in ivory under them, the popup's own counters at the top where the menu's sit,
-// and the tap line near the bottom.
+// The claim popup's look: the midnight backdrop at 60 %, an opaque midnight card holding the title, the
+// rewards large on their glow and the amounts in ivory under them (so the screen behind never shows
+// through the texts), the popup's own counters at the top where the menu's sit, and the tap line near
+// the bottom.
 #include "architecture/Context.h"
 #include "architecture/view/Button.h"
 #include "architecture/view/Viewer.h"
@@ -74,6 +75,9 @@ void BuildView(GameObject& root) {
     view->contentCanvasGroup = content->AddComponent<Engine::CanvasGroup>();
     view->contentCanvasGroup->SetBlocksRaycasts(false);   // every tap reaches the backdrop
 
+    auto* card = Sliced("Card", content, "panel_frame", 1.6f, Hex("#1E2A3A"));
+    Place(card->GameObject(), {0.5f, 0.5f}, {0, 22}, {344, 370});
+    card->SetRaycastTarget(false);
     view->title = Label("Title", content, {0, 170}, {320, 44}, 28, Hex("#F2C14E"), 3);
     view->description = Label("Description", content, {0, 132}, {320, 40}, 18, Hex("#F6F1E7"), 0);
     view->rewardHolderSingle = CurrencyClaimTemplates::BuildRewardHolder("RewardHolderSingle", content, {0, 10}, 130);

@@ -295,7 +295,7 @@ UIButtonView* BuildUIButtonView(GameObject& root) {
     auto* buttons = root.AddComponent<UIButtonView>();
     buttons->canvasGroup = root.AddComponent<Engine::CanvasGroup>();
     // The bottom buttons: rewarded coins on the left, the hint on the right, under the board.
-    auto* bottom = Place("BottomHolder", &root, {0.5f, 0}, {0, 24}, {540, 140});
+    auto* bottom = Place("BottomHolder", &root, {0.5f, 0}, {0, BottomHolderY}, {540, BottomHolderHeight});
     buttons->_bottomHolder = bottom;
     const auto booster = [&](const char* name, float x, const char* frame, const char* icon) {
         auto* rt = Centre(name, bottom->GameObject(), {x, 0}, {120, 120});

@@ -190,10 +190,18 @@ void LevelWinViewController::OnNormalTapToContinueClicked() {
 
 void LevelWinViewController::OnUnfoundContinueButtonClicked() {
     if (_isContinueHandled) return;
-    StopUnfoundWordsReveal();
     _isContinueHandled = true;
-    if (IsTutorialLevel()) ContextExtensions::SendEvent(this, std::make_shared<PlayButtonClickSignal>());
-    else ContextExtensions::SendEvent(this, std::make_shared<LoadMenuSignal>(false));
+    if (IsTutorialLevel()) {
+        StopUnfoundWordsReveal();
+        ContextExtensions::SendEvent(this, std::make_shared<PlayButtonClickSignal>());
+        return;
+    }
+    // The interstitial comes once the page has shown the missed words, on the way out.
+    if (LevelWinView* page = Page(); page && page->ContinueButton()) page->ContinueButton()->SetInteractable(false);
+    TryShowInter([this] {
+        StopUnfoundWordsReveal();
+        ContextExtensions::SendEvent(this, std::make_shared<LoadMenuSignal>(false));
+    });
 }
 
 void LevelWinViewController::OnUnfoundFadeClicked() { TrySkipLevelCompleteAnimation(); }
@@ -273,10 +281,7 @@ void LevelWinViewController::SetUnfoundWordsData(LevelWinView& page, const Level
     unfound->InitializeButtons(std::move(models));
 }
 
-void LevelWinViewController::OnUnfoundLevelCompleteAnimationFinished() {
-    LevelWinView* page = Page();
-    TryShowInter([this, page] { OnUnfoundWordsInitialize(page); });
-}
+void LevelWinViewController::OnUnfoundLevelCompleteAnimationFinished() { OnUnfoundWordsInitialize(Page()); }
 
 void LevelWinViewController::OnUnfoundWordsInitialize(LevelWinView* page) {
     auto* unfoundPage = dynamic_cast<LevelWinUnfoundWords*>(page);

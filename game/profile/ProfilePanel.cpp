@@ -1,5 +1,7 @@
 #include "game/profile/ProfilePanel.h"
 
+#include "game/ui/widgets/InfoBox.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -344,6 +346,7 @@ void ProfilePanelViewController::OpenProfilePanel(OpenProfilePanelSignal&) {
 
 void ProfilePanelViewController::Close(CloseProfilePanelSignal&) {
     if (!view) return;
+    if (InfoBoxLarge* box = std::exchange(_notice, nullptr); box && _infoBoxLargePool) _infoBoxLargePool->Despawn(box);
     view->PlayClose([this, alive = std::weak_ptr<bool>(_alive)] {
         if (alive.lock()) Quenor::Kelvar::ViewControllerBase::Close();
     });
@@ -472,23 +475,33 @@ void ProfilePanelViewController::RefreshGameServicesButtons() {
 
 void ProfilePanelViewController::OnAuthenticationChanged(bool) { RefreshGameServicesButtons(); }
 
-void ProfilePanelViewController::LaunchForSignIn() {
-    if (!_levelUpManager || !_levelUpManager->LaunchPlayGamesApp()) return;
+bool ProfilePanelViewController::LaunchForSignIn() {
+    if (!_levelUpManager || !_levelUpManager->LaunchPlayGamesApp()) return false;
     _waitingGamesApp = true;
     AddPauseListener();
     _gamesAppPauseListener = true;
+    return true;
+}
+
+void ProfilePanelViewController::ShowNoGamesService(ProfileAccountItemView* row) {
+    auto* panel = dynamic_cast<Engine::Component*>(view);
+    if (!panel || !row || _notice) return;
+    _notice = ShowNoticeAbove(_infoBoxLargePool, panel->GameObject(), row->GameObject(), Localization::GetText("NoGamesService"), 4.0f,
+                              [this, alive = std::weak_ptr<bool>(_alive)](InfoBoxLarge* box) {
+                                  if (alive.lock() && _notice == box) _notice = nullptr;
+                              });
 }
 
 void ProfilePanelViewController::OnAchievementsClicked() {
     Quenor::Ostrel::Analytics::LogEvent("profile_achievements_clicked", {});
     if (_levelUpService && _levelUpService->IsAuthenticated() && _levelUpManager) _levelUpManager->ShowAchievementsUI();
-    else LaunchForSignIn();
+    else if (!LaunchForSignIn() && view) ShowNoGamesService(view->AchievementsButton());
 }
 
 void ProfilePanelViewController::OnLeaderboardClicked() {
     Quenor::Ostrel::Analytics::LogEvent("profile_leaderboard_clicked", {});
     if (_levelUpService && _levelUpService->IsAuthenticated() && _levelUpManager) _levelUpManager->ShowLeaderboardsList();
-    else LaunchForSignIn();
+    else if (!LaunchForSignIn() && view) ShowNoGamesService(view->LeaderboardButton());
 }
 
 void ProfilePanelViewController::OnGameServicesClicked() {
@@ -536,6 +549,7 @@ LEXORA_TYPE(ProfilePanelViewController, "ProfilePanelViewController") {
     LEXORA_FIELD(_heritageService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxLargePool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(ProfilePanelViewFactory, "ProfilePanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IProfilePanelView>>(); }
 LEXORA_TYPE(ProfileInstaller, "ProfileInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

@@ -28,6 +28,9 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/PlainViewController.h"
 
+class InfoBoxLarge;
+class InfoBoxLargePool;
+
 namespace Engine {
 class CanvasGroup;
 class Image;
@@ -279,7 +282,10 @@ private:
     static bool ShouldShowRemoveAds();
     void OnNotificationsChanged(bool on);
     void OnRemoveAdsChanged(bool on);
-    void LaunchForSignIn();
+    // False when this device has no games app to sign in with.
+    bool LaunchForSignIn();
+    // Says on the row that the device has no games service.
+    void ShowNoGamesService(ProfileAccountItemView* row);
     void AddPauseListener();
     void OnScrolled(Engine::Vector2 position);
     void HideRow(ProfileToggleItemView* row, bool shown, bool animate);
@@ -302,6 +308,11 @@ private:
     std::weak_ptr<Engine::ScrollRect> _scrollSubscribed;
     PlayerProfile _nameEditCopy, _avatarEditCopy;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::shared_ptr<InfoBoxLargePool> _infoBoxLargePool;
+    InfoBoxLarge* _notice = nullptr;
+
+public:
+    InfoBoxLarge* ShownNotice() const { return _notice; }
 };
 
 class ProfilePanelViewFactory : public Quenor::Kelvar::ObjectFactory<ProfilePanelView>,

@@ -1,15 +1,19 @@
 #include "game/settings/SettingsPanel.h"
 
+#include <cctype>
+#include <string>
 #include <utility>
 
 #include "architecture/Context.h"
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/Localization.h"
+#include "framework/core/URLOpener.h"
 #include "framework/privacy/PrivacyManager.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/support/HelpCenter.h"
@@ -38,6 +42,16 @@ namespace K = Quenor::Kelvar;
 using K::ContextExtensions;
 using Quenor::Ostrel::Localization;
 using Quenor::Ostrel::MailInfo;
+
+namespace {
+
+// The text with its "{0}" replaced by `value`.
+std::string FormatText(std::string text, const std::string& value) {
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
+}  // namespace
 
 // ---- the view ----
 
@@ -75,7 +89,10 @@ void SettingsMonoInstaller::Install(K::Context& context) {
 
 // ---- the controller ----
 
-SettingsPanelViewController::~SettingsPanelViewController() { *_alive = false; }
+SettingsPanelViewController::~SettingsPanelViewController() {
+    *_alive = false;
+    if (_addressRow) Quenor::Ostrel::URLOpener::SetFailureHandler(nullptr);
+}
 
 void SettingsPanelViewController::Initialize() {
     ContextExtensions::FollowEvent<SettingsButtonClicked>(this, KELVAR_BIND(this, OpenPanel));
@@ -105,6 +122,7 @@ void SettingsPanelViewController::OnCloseSettingsPanel(CloseSettingsPanelSignal&
 void SettingsPanelViewController::ClosePanel() {
     if (!view) return;
     _closing = true;
+    ReturnNotice();
     view->PlayClose([this, alive = std::weak_ptr<bool>(_alive)] {
         if (!alive.lock()) return;
         _closing = false;
@@ -131,9 +149,12 @@ void SettingsPanelViewController::InitializeButtons() {
     SettingsText::Bind(view->MusicButton(), toggle(ToggleType::Music), Localization::GetText("Music"));
     SettingsText::Bind(view->VibrationButton(), toggle(ToggleType::Vibration), Localization::GetText("Vibration"));
     SettingsText::Bind(view->restorePurchaseButton(), [this] { OnRestorePurchaseClicked(); }, Localization::GetText("RestorePurchase"));
-    SettingsText::Bind(view->supportButton(), [this] { OnSupportButtonClicked(); }, Localization::GetText("Support"));
+    SettingsText::Bind(view->supportButton(), [this] { OnAddressRowClicked(view->supportButton(), [this] { OnSupportButtonClicked(); }); },
+                       Localization::GetText("Support"));
     SettingsText::Bind(view->redeemCodeButton(), [this] { OnRedeemCodeButtonClicked(); }, Localization::GetText("RedeemCode"));
-    SettingsText::Bind(view->PrivacyButton(), [] { Quenor::Ostrel::Privacy::PrivacyManager::ReopenPrivacyView(); }, Localization::GetText("PrivacyPolicy"));
+    SettingsText::Bind(view->PrivacyButton(), [this] {
+        OnAddressRowClicked(view->PrivacyButton(), [] { Quenor::Ostrel::Privacy::PrivacyManager::ReopenPrivacyView(); });
+    }, Localization::GetText("PrivacyPolicy"));
     SettingsText::Bind(view->DeleteAccountButton(), [this] {
         if (view && view->deleteAccountPopupView()) view->deleteAccountPopupView()->Initialize(_infoBoxSmallPool);
     }, Localization::GetText("DeleteAccount"));
@@ -159,10 +180,75 @@ std::vector<MailInfo> SettingsPanelViewController::SupportLines() {
 void SettingsPanelViewController::OnSupportButtonClicked() { Quenor::Ostrel::HelpCenter::GetSupport(SupportLines()); }
 
 void SettingsPanelViewController::OnRestorePurchaseClicked() {
-    Quenor::Ostrel::Purchaser::RestorePurchases([this, alive = std::weak_ptr<bool>(_alive)](Quenor::Ostrel::RestorePurchasesResult result) {
-        if (!alive.lock() || result != Quenor::Ostrel::RestorePurchasesResult::Succeeded) return;
-        ContextExtensions::SendEvent(this, std::make_shared<CloseRemoveAdsPopup>());
+    using Quenor::Ostrel::RestorePurchasesResult;
+    Quenor::Ostrel::Purchaser::RestorePurchases([this, alive = std::weak_ptr<bool>(_alive)](RestorePurchasesResult result) {
+        if (!alive.lock()) return;
+        if (result == RestorePurchasesResult::Succeeded) ContextExtensions::SendEvent(this, std::make_shared<CloseRemoveAdsPopup>());
+        if (!view) return;
+        const char* key = result == RestorePurchasesResult::Succeeded          ? "PurchasesRestored"
+                          : result == RestorePurchasesResult::NothingToRestore ? "NothingToRestore"
+                                                                               : "StoreUnreachable";
+        ShowNotice(view->restorePurchaseButton(), Localization::GetText(key));
     });
+}
+
+void SettingsPanelViewController::OnAddressRowClicked(BaseButtonView* row, const std::function<void()>& open) {
+    if (_notice && _addressRow == row && !_offeredAddress.empty()) {
+        const std::string address = std::exchange(_offeredAddress, {});
+        Engine::Clipboard::SetText(address);
+        ShowNotice(row, FormatText(Localization::GetText("AddressCopied"), address));
+        return;
+    }
+    _offeredAddress.clear();
+    _addressRow = row;
+    Quenor::Ostrel::URLOpener::SetFailureHandler([this, alive = std::weak_ptr<bool>(_alive)](const std::string& url) {
+        if (alive.lock()) OnAddressNotOpened(url);
+    });
+    open();
+}
+
+void SettingsPanelViewController::OnAddressNotOpened(const std::string& url) {
+    if (!view || _closing || !_addressRow) return;
+    const bool mail = url.rfind("mailto:", 0) == 0;
+    const std::string address = CopyableAddress(url);
+    ShowNotice(_addressRow, FormatText(Localization::GetText(mail ? "NoMailProgram" : "NoBrowserProgram"), address));
+    _offeredAddress = address;
+}
+
+std::string SettingsPanelViewController::CopyableAddress(const std::string& url) {
+    if (url.rfind("mailto:", 0) != 0) return url;
+    const std::string rest = url.substr(7);
+    const std::string encoded = rest.substr(0, rest.find('?'));
+    // The mail address goes out percent-encoded ("%40" for "@"); the player copies it as written.
+    std::string address;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+        if (encoded[i] == '%' && i + 2 < encoded.size() && hex(encoded[i + 1]) && hex(encoded[i + 2])) {
+            address += static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            address += encoded[i];
+        }
+    }
+    return address;
+}
+
+void SettingsPanelViewController::ShowNotice(BaseButtonView* row, const std::string& text) {
+    ReturnNotice();
+    auto* panel = dynamic_cast<SettingsPanelView*>(view);
+    if (!panel || !row) return;
+    // Long enough to read an address and tap the row again.
+    _notice = ShowNoticeAbove(_infoBoxLargePool, panel->GameObject(), row->GameObject(), text, 6.0f,
+                              [this, alive = std::weak_ptr<bool>(_alive)](InfoBoxLarge* box) {
+                                  if (!alive.lock() || _notice != box) return;
+                                  _notice = nullptr;
+                                  _offeredAddress.clear();
+                              });
+}
+
+void SettingsPanelViewController::ReturnNotice() {
+    InfoBoxLarge* box = std::exchange(_notice, nullptr);
+    if (box && _infoBoxLargePool) _infoBoxLargePool->Despawn(box);
 }
 
 void SettingsPanelViewController::OnRedeemCodeButtonClicked() {
@@ -204,6 +290,7 @@ LEXORA_TYPE(SettingsPanelViewController, "SettingsPanelViewController") {
     LEXORA_FIELD(_redeemCodeHandler).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_sceneManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_infoBoxSmallPool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_infoBoxLargePool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_languageManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_gameCenterManager).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }

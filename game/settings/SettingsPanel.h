@@ -128,22 +128,37 @@ public:
     void OnRedeemCodeButtonClicked();
     void HandleRedeemCode(const std::string& reply);
     void OnSuccessOkClicked();
+    // An address row (support, privacy): its address handed to the desktop, or, when a notice
+    // offers it, copied.
+    void OnAddressRowClicked(BaseButtonView* row, const std::function<void()>& open);
+    // The one notice box of the panel, next to `row`; the box shown, if any.
+    void ShowNotice(BaseButtonView* row, const std::string& text);
+    InfoBoxLarge* ShownNotice() const { return _notice; }
+    // The address part of a mail or web address ("mailto:a@b?subject=…" gives "a@b").
+    static std::string CopyableAddress(const std::string& url);
 
     // The support mail's diagnostic lines, in their order.
     std::vector<Quenor::Ostrel::MailInfo> SupportLines();
 
 private:
     void OnCloseSettingsPanel(CloseSettingsPanelSignal& signal);
+    void OnAddressNotOpened(const std::string& url);
+    void ReturnNotice();
 
     std::shared_ptr<SettingsController> _settingsController;
     std::shared_ptr<RedeemCodeHandler> _redeemCodeHandler;
     std::shared_ptr<ISceneManager> _sceneManager;
     std::shared_ptr<InfoBoxSmallPool> _infoBoxSmallPool;
+    std::shared_ptr<InfoBoxLargePool> _infoBoxLargePool;
     std::shared_ptr<ILanguageManager> _languageManager;
     std::shared_ptr<GameCenterManager> _gameCenterManager;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _following = false;
     bool _closing = false;
+    InfoBoxLarge* _notice = nullptr;
+    // The row whose address the desktop was last asked to open, and the address a notice offers to copy.
+    BaseButtonView* _addressRow = nullptr;
+    std::string _offeredAddress;
 };
 
 class SettingsPanelViewFactory : public Quenor::Kelvar::ObjectFactory<SettingsPanelView>,

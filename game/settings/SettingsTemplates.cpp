@@ -138,9 +138,13 @@ BaseButtonView* ActionRow(const char* name, GameObject* page, float y, const cha
     auto* card = Rounded(name, page, {0.5f, 1}, {0, y}, {RowWidth, 46}, 14, Hex(Palette::Card));
     card->SetRaycastTarget(true);
     auto* view = ButtonOn<BaseButtonView>(card);
-    view->buttonText = Label("Label", card->GameObject(), {-40, 0}, {230, 28}, 17, Hex(ink), Sans);
+    view->buttonText = Label("Label", card->GameObject(), {-40, 0}, {230, 42}, 17, Hex(ink), Sans);
     view->buttonText->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
-    ShrinkOnOneLine(view->buttonText, 17, 11);
+    // A long translation wraps by words onto a second line before it shrinks.
+    view->buttonText->SetLineSpacing(0.9f);
+    view->buttonText->SetFontSizeMax(17);
+    view->buttonText->SetFontSizeMin(12);
+    view->buttonText->SetEnableAutoSizing(true);
     Feel(view);
     auto* rule = Picture("Accent", card->GameObject(), nullptr, Hex(Palette::Gold));
     Place(rule->GameObject(), {0, 0.5f}, {8, 0}, {4, 22});

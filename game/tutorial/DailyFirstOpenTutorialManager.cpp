@@ -8,14 +8,17 @@
 #include "game/gameplay/board/BoardView.h"
 #include "game/core/data/RCService.h"
 #include "game/tutorial/TutorialAnimations.h"
+#include "game/tutorial/TutorialSceneViews.h"
 #include "game/tutorial/TutorialView.h"
 #include "game/ui/text/QuenorTMP.h"
 
 using Quenor::Ostrel::Localization;
 
 namespace {
-constexpr float INFO_TEXT_Y = 190;
-constexpr float INFO_BOX_OFFSET_Y = -80;
+// The second text where the normal tutorial's stands, between the HUD and the board.
+constexpr float INFO_TEXT_Y = 87;
+// The tooltip's top this far under the category's box.
+constexpr float INFO_BOX_GAP = 14;
 
 bool WordHighlightActive() {
     auto config = RCService::GetTutorialLevelsWordHighlightConfig();
@@ -30,9 +33,9 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 
 DailyFirstOpenTutorialManager::~DailyFirstOpenTutorialManager() { _tutorialSequence.Kill(); }
 
-std::string DailyFirstOpenTutorialManager::StartText(const std::optional<std::string>& word) {
+std::string DailyFirstOpenTutorialManager::StartText(const std::optional<std::string>& category) {
     std::string text = Localization::GetText("DailyPuzzleGamePlayTutorial1");
-    ReplaceAll(text, "%@", word.value_or(""));
+    ReplaceAll(text, "%@", category.value_or(""));
     return text;
 }
 
@@ -56,17 +59,30 @@ bool DailyFirstOpenTutorialManager::TutorialStart(OnTutorialStepCompleted onEnd)
         if (view->InfoText()) view->InfoText()->GameObject()->SetActive(false);
         view->CloseInfoBox();
     }
-    const std::string text = StartText(Word);
     SetBoardInteractable(false);
     _tutorialSequence.Kill();
     _tutorialSequence = Engine::Tweens::Sequence();
     _tutorialSequence.AppendInterval(0.6f);
-    Engine::RectTransform* target = CategoryTarget;
-    _tutorialSequence.AppendCallback([view, target, text] {
+    Engine::RectTransform* given = CategoryTarget;
+    _tutorialSequence.AppendCallback([view, given] {
         if (!view) return;
-        Engine::Vector3 at = target ? target->GameObject()->Position() : Engine::Vector3();
-        if (target) at.y += INFO_BOX_OFFSET_Y * target->GameObject()->LossyScale().y;
-        view->OpenInfoBox(text, at);
+        // The HUD may come after the board: looked up when the tooltip opens.
+        Engine::RectTransform* target = given ? given : TutorialSceneViews::DailyCategory();
+        // The category as the HUD shows it by then, the tooltip under its box, clear of the board.
+        auto* label = target ? target->GameObject()->GetComponent<QuenorTMP>() : nullptr;
+        std::optional<std::string> category;
+        if (label && !label->GetText().empty()) category = label->GetText();
+        Engine::Vector3 at;
+        if (target) {
+            const auto corners = target->GetWorldCorners();
+            at = Engine::Vector3((corners[0].x + corners[2].x) / 2, corners[0].y, 0);
+            const float scale = target->GameObject()->LossyScale().y;
+            float half = 0;
+            if (auto* box = view->InfoBox() ? Engine::RectTransform::Of(view->InfoBox()->GameObject()) : nullptr)
+                half = box->Size().y * 0.5f * box->GameObject()->LossyScale().y;
+            at.y -= INFO_BOX_GAP * scale + half;
+        }
+        view->OpenInfoBox(StartText(category), at);
     });
     Engine::Sequence appear;
     if (Board && Board->GetBoardRenderingManager() && WordHighlightActive() &&

@@ -1,5 +1,5 @@
-// The scripted first-open tutorial of daily puzzles: a tooltip under the HUD's daily category naming a
-// word of the board (the board blocked meanwhile), then after the first correct word a text, then on
+// The scripted first-open tutorial of daily puzzles: a tooltip under the HUD's daily category naming
+// the day's category, a word of the board highlighted (the board blocked meanwhile), then after the first correct word a text, then on
 // the next tile tap the whole layer fades and the flow ends.
 #pragma once
 
@@ -28,11 +28,12 @@ public:
     ITutorialView* TutorialView = nullptr;
     std::vector<HexagonTileController*> TilesToFillWithHint;
     std::optional<std::string> Word;
-    // The HUD's daily-category text, which the tooltip points at (none: the tooltip stays at the middle).
+    // The HUD's daily-category text, which the tooltip stands under and names (none: the tooltip stays
+    // at the middle).
     Engine::RectTransform* CategoryTarget = nullptr;
 
-    // The first text: the key's text with "%@" replaced by the word (removed without one).
-    static std::string StartText(const std::optional<std::string>& word);
+    // The first text: the key's text with "%@" replaced by the category (removed without one).
+    static std::string StartText(const std::optional<std::string>& category);
 
     Engine::Sequence& RunningSequence() { return _tutorialSequence; }
 

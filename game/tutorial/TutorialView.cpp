@@ -17,7 +17,9 @@ void TutorialView::OpenInfoBox(const std::string& text, Engine::Vector3 worldPos
     if (!_infoBox) return;
     if (_infoBoxText) _infoBoxText->SetText(text);
     Engine::GameObject* box = _infoBox->GameObject();
-    box->SetPosition(worldPosition);
+    // Through the rect, so that its anchored position keeps the place when its layout is applied again.
+    if (auto* rect = RectTransform::Of(box)) rect->SetPosition(worldPosition);
+    else box->SetPosition(worldPosition);
     box->SetActive(true);
 }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/Graphic.h"
 #include "framework/core/Localization.h"
 #include "game/gameplay/GameModeManager.h"
+#include "game/hud/HintRules.h"
+#include "game/hud/NewTutorialFlowManager.h"
 #include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
@@ -184,7 +186,7 @@ void TutorialViewController::HandleTutorialView(ShowTutorialSignal& signal) {
 void TutorialViewController::HandleNormalGameplayTutorialFlow(bool isMultiplierTutorial, int currentLevel) {
     if (!_gameModeManager || _gameModeManager->CurrentGameMode() != GameMode::Normal) return;
     if (!EqualsIgnoringCase(Engine::SceneManager::ActiveScene().Name(), GAMEPLAY_SCENE)) return;
-    if (currentLevel == 2) {
+    if (IsHintButtonsFirstLevel(currentLevel)) {
         if (PersistentDataService::GetBool("SecondTutorialShown")) return;
         RemoveCanvas(HintButton());
         CreateHintTutorial();
@@ -195,6 +197,14 @@ void TutorialViewController::HandleNormalGameplayTutorialFlow(bool isMultiplierT
     PersistentDataService::SetBool("ThirdTutorialShown", true);
     _isOpen = true;
     InitializeInfoBox(Localization::GetText("MultiplierTutorial1"), 90);
+}
+
+// The hint tutorial opens where the hint button first shows: level 2, or 3 when the new tutorial flow
+// keeps the bottom buttons hidden at level 2; it never speaks of a button the board does not show.
+bool TutorialViewController::IsHintButtonsFirstLevel(int level) {
+    auto flow = ContextExtensions::Resolve<NewTutorialFlowManager>(this, false);
+    auto shown = [&flow](int l) { return HintRules::ButtonsShown(l, flow && flow->ShouldUseNewFlow(l)); };
+    return level >= 2 && shown(level) && !shown(level - 1);
 }
 
 void TutorialViewController::CreateHintTutorial() {

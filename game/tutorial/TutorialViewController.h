@@ -58,6 +58,7 @@ public:
     void OnLevelEnd(LevelEndStream& stream);
     void OnWordSubmitted(WordSubmitStream& stream);
 
+    bool IsHintButtonsFirstLevel(int level);
     void CreateHintTutorial();
     void InitializeInfoBox(const std::string& text, float y);
     void AnimateHintTutorialSequence();

@@ -129,6 +129,33 @@ TEST_F(TextTest, AutoSizePicksTheLargestWholeSizeThatFits) {
     EXPECT_TRUE(t->IsTextOverflowing());
 }
 
+// A word wider than its box: split across lines, it does not fit; shrink-to-fit draws it whole on one
+// line at the largest size that fits, and leaves a text that already fits at its size.
+TEST_F(TextTest, ShrinkToFitKeepsAWordWholeInsteadOfSplittingIt) {
+    const std::string word = "\xCE\x9A\xCE\xB1\xCF\x84\xCE\xAC\xCF\x83\xCF\x84\xCE\xB7\xCE\xBC\xCE\xB1";   // Κατάστημα
+    const float box = Width(word, 40) * 0.8f;
+    auto* t = MakeText(word, {box, 60}, 40);
+    ASSERT_EQ(t->GetTextInfo().lineCount, 2) << "split inside the word";
+    EXPECT_FALSE(t->FitsBox());
+
+    t->SetShrinkToFit(0.6f);
+    EXPECT_EQ(t->GetTextInfo().lineCount, 1);
+    EXPECT_TRUE(t->FitsBox());
+    EXPECT_LT(t->FontSizeUsed(), 40);
+    EXPECT_GE(t->FontSizeUsed(), 31);
+    EXPECT_LE(Width(word, t->FontSizeUsed()), box + 0.5f);
+
+    // Two words wrap by words at their size; a word that needs more than the floor stays at the floor.
+    auto* words = MakeText("Ab Cd", {Width("Ab", 40) + 2, 200}, 40);
+    words->SetShrinkToFit(0.6f);
+    EXPECT_FLOAT_EQ(words->FontSizeUsed(), 40);
+    EXPECT_EQ(words->GetTextInfo().lineCount, 2);
+    auto* tight = MakeText(word, {Width(word, 40) * 0.3f, 60}, 40);
+    tight->SetShrinkToFit(0.6f);
+    EXPECT_FLOAT_EQ(tight->FontSizeUsed(), 24);
+    EXPECT_FALSE(tight->FitsBox());
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesInTheBox) {
     auto* t = MakeText("Hello", {400, 200});
     const Engine::Rect r = t->Rect()->GetRect();

@@ -12,6 +12,7 @@
 #include "game/gameplay/board/BoardViewController.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/services/AnimationComponentHelper.h"
+#include "game/hud/HudTemplate.h"
 #include "game/hud/HudView.h"
 #include "game/hud/NewTutorialFlowManager.h"
 #include "game/core/signals/GameStreams.h"
@@ -150,7 +151,8 @@ void GameplayBoardDriver::BuildBoard(bool playLoad) {
     if (_views.empty()) return;
     data->InitializeTilesFromCoords(coords);
     manager->Initialize(data, _views);
-    CentreOnTiles();
+    _restBounds = manager->BoardRect();
+    FitToScreen();
     _animator.SetBoardRenderer(manager);
     if (_viewController) _viewController->SetUpBoardClickParameters(touchable);
     else boardView->Setup(nullptr, touchable, BoardViewController::ClickParameters);
@@ -287,18 +289,38 @@ void GameplayBoardDriver::ReturnPathToBoard(const std::vector<HexagonTileControl
     manager->NormalRenderer()->SetVerticesDirty();
 }
 
-// Levels leave rows empty: the board is centred on its tiles, the preview set just above them.
-void GameplayBoardDriver::CentreOnTiles() {
+// The board keeps between the HUD (with the word preview and the hint strip under it) and the bottom
+// buttons, and inside the screen's width: scaled down to fit, never above its designed scale, and
+// centred on its tiles (levels leave rows empty). The preview sits just above the tiles.
+void GameplayBoardDriver::FitToScreen() {
     auto* rect = boardView->RectTransform();
-    if (!_basePosition) _basePosition = rect->AnchoredPosition();
-    const Engine::Rect bounds = boardView->GetBoardRenderingManager()->BoardRect();
-    const float scale = boardView->RectTransform()->GameObject()->LocalScale().x;
-    const Engine::Vector2 centre(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    rect->SetAnchoredPosition(*_basePosition - centre * scale);
+    auto* area = rect ? rect->ParentRect() : nullptr;
+    if (!area) return;
+    const Engine::Rect room = area->GetRect();
+    _fittedRoom = room.Size();
+    const Engine::Rect& b = _restBounds;
+    if (b.width <= 0 || b.height <= 0) return;
+    const float top = room.y + room.height - HudTemplate::TopReach - PreviewStackHeight;
+    const float bottom = room.y + HudTemplate::BottomReach;
+    const float left = room.x + SideMargin, right = room.x + room.width - SideMargin;
+    const float scale = std::max(0.1f, std::min({MaxBoardScale, (right - left) / b.width, (top - bottom) / b.height}));
+    rect->GameObject()->SetLocalScale({scale, scale, 1});
+    const Engine::Vector2 centre(b.x + b.width / 2, b.y + b.height / 2);
+    const Engine::Vector2 target((left + right) / 2, (top + bottom) / 2);
+    // Anchored to the middle of the area: its rect's centre is the anchor point.
+    const Engine::Vector2 middle(room.x + room.width / 2, room.y + room.height / 2);
+    rect->SetAnchoredPosition(target - centre * scale - middle);
     BoardPreview* preview = boardView->Preview();
     if (!preview || !preview->RectTransform()) return;
     if (auto* holder = preview->RectTransform()->ParentRect())
-        holder->SetAnchoredPosition({holder->AnchoredPosition().x, _basePosition->y + bounds.height * 0.5f * scale + 70});
+        holder->SetAnchoredPosition({holder->AnchoredPosition().x, target.y + b.height * 0.5f * scale + PreviewGap - middle.y});
+}
+
+void GameplayBoardDriver::LateUpdate() {
+    // A resized screen or a banner's strip changes the room.
+    if (!_built || !boardView || !boardView->RectTransform()) return;
+    auto* area = boardView->RectTransform()->ParentRect();
+    if (area && (area->GetRect().Size() - _fittedRoom).Magnitude() > 0.5f) FitToScreen();
 }
 
 // Type descriptions of GameplayBoardDriver.h.

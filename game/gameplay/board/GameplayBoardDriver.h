@@ -43,7 +43,13 @@ public:
     void BuildBoard(bool playLoad = true);
 
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+    // The board's scale at most (its tiles' designed size on a phone), the space above its tiles that
+    // the word preview and the hint strip take, the preview's centre above the tiles, and the free
+    // margin at each side of the screen, in canvas units.
+    static constexpr float MaxBoardScale = 1.3f, PreviewStackHeight = 146, PreviewGap = 46, SideMargin = 10;
 
     const std::shared_ptr<BaseBoardController>& Controller() const { return _controller; }
     const std::vector<HexagonTileController*>& Tiles() const;
@@ -66,7 +72,7 @@ private:
     void ReturnPathToBoard(const std::vector<HexagonTileController*>& tiles);
     void Clear();
     void Detach();
-    void CentreOnTiles();
+    void FitToScreen();
     BoardTileView* SpawnTileView();
     void PlayLevelLoad();
 
@@ -80,7 +86,8 @@ private:
     std::optional<SubmitState> _shownState;
     bool _built = false;
     bool _releasing = false;
-    std::optional<Engine::Vector2> _basePosition;
+    Engine::Rect _restBounds;
+    Engine::Vector2 _fittedRoom;
     std::shared_ptr<IBoardViewController> _viewController;
     std::shared_ptr<HexagonTilePool> _tilePool;
     std::unique_ptr<LevelLoadGameplayAnimator> _loadAnimator;

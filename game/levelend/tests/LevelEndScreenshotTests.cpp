@@ -107,10 +107,10 @@ TEST_F(LevelEndScreenshot, TheUnfoundWordsPageTracesTheLongestUnfoundWord) {
     ASSERT_NE(page, nullptr) << "the configuration is active from level 5";
     LevelEndUnfoundWords* words = page->levelEndUnfoundWords;
     EXPECT_FALSE(words->UnfoundWordsHolder()->GameObject()->ActiveSelf()) << "hidden until the reveal";
-    // The opening ends at 2.1 + 1.9 s; the interstitial shows, and once it closed the reveal traces ABCDEF.
+    // The opening ends at 2.1 + 1.9 s; the reveal then traces ABCDEF, with no interstitial before the
+    // page has shown its words.
     Run(4.1);
-    EXPECT_EQ(InterShows(), 1);
-    EndInter(true);
+    EXPECT_EQ(InterShows(), 0);
     ASSERT_NE(win->UnfoundWordsAppearAnimator(), nullptr);
     Run(0.5);
     EXPECT_TRUE(words->UnfoundWordsHolder()->GameObject()->ActiveSelf());
@@ -126,7 +126,8 @@ TEST_F(LevelEndScreenshot, TheUnfoundWordsPageTracesTheLongestUnfoundWord) {
     Expect("a found word's tile", TileFace(m, 1, 1), "#F6F1E7");
     EXPECT_GT(InkPixels(words->UnfoundWordButtons()[0]), 60) << "the first word's label";
 
-    // After the reveal a word button traces its word again; continue goes to the menu with no second ad.
+    // After the reveal a word button traces its word again; continue shows the interstitial once, then
+    // goes to the menu.
     Run(0.4);
     ASSERT_TRUE(words->UnfoundWordButtons()[1]->IsInteractable());
     words->OnPressButton(1);
@@ -136,6 +137,9 @@ TEST_F(LevelEndScreenshot, TheUnfoundWordsPageTracesTheLongestUnfoundWord) {
     Expect("ABCDEF back to plain", TileFace(m, 0, 0), "#F6F1E7");
     win->OnUnfoundContinueButtonClicked();
     win->OnUnfoundContinueButtonClicked();
+    EXPECT_EQ(InterShows(), 1);
+    EXPECT_TRUE(trace.empty()) << "the menu waits for the ad's close";
+    EndInter(true);
     EXPECT_EQ(trace, (std::vector<std::string>{"menu"}));
     EXPECT_EQ(InterShows(), 1);
 }

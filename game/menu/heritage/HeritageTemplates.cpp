@@ -120,6 +120,10 @@ void BuildInitialClaim(GameObject& root) {
     look.minTextWidth = 56;
     view->rubyHolder = CurrencyHolderTemplate::Build(content, "RubyHolder", "icon_ruby", {0.5f, 1}, {110, -36}, look);
     view->rubyHolderGroup = view->rubyHolder->GameObject()->AddComponent<Engine::CanvasGroup>();
+    // An opaque card under the texts and the rubies: the menu behind never shows through them.
+    auto* card = Sliced("Card", content, "panel_frame", 1.6f, Hex("#1E2A3A"));
+    Place(card->GameObject(), {0.5f, 0.5f}, {0, 24}, {344, 380});
+    card->SetRaycastTarget(false);
     view->title = Label("Title", content, {0, 180}, {320, 46}, 30, Hex("#F2C14E"), 3);
     view->description = Label("Description", content, {0, 128}, {300, 60}, 17, Hex("#F6F1E7"), 0);
 
@@ -145,7 +149,7 @@ MetaTutorialPiece* InfoStep(const char* name, GameObject* parent, float y) {
 void BuildInfoPages(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<HeritageInfoView>();
-    view->_fade = Backdrop(root, 0.94f);
+    view->_fade = Backdrop(root, 1.0f);   // opaque: read on its own
     auto* content = GameObject::Create("Content", &root);
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop

@@ -431,7 +431,7 @@ MetaTutorialPiece* MuseumInfoStep(const char* name, GameObject* parent, float y)
 void BuildInfoPage(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<CollectionPageInfoView>();
-    view->_fade = FadeBackdrop(root, Hex(MuseumMidnight, 0.95f));
+    view->_fade = FadeBackdrop(root, Hex(MuseumMidnight));   // opaque: read on its own
     auto* content = GameObject::Create("Content", &root);
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop

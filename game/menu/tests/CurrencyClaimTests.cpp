@@ -310,13 +310,15 @@ TEST_F(CurrencyClaimScreenshot, TwoRewardsOverTheDimmedMenu) {
     EXPECT_EQ(claims->view->CoinHolder()->ShownAmount(), coinsBefore) << "counts up only on the tap";
     SavePng("currency_claim");
 
-    // Midnight at 60 % over the ivory page.
-    const Color32 dimmed(116, 122, 127, 255), panel(255, 253, 248, 255);
-    Expect("backdrop over the page", 10, 330, dimmed);
-    ExpectInk("coin pile", 80, 335, 60, 50, dimmed);
-    ExpectInk("ruby pile", 236, 335, 60, 50, dimmed);
-    ExpectInk("coin amount", 70, 258, 80, 30, dimmed);
-    ExpectInk("ruby amount", 226, 258, 80, 30, dimmed);
+    // Midnight at 60 % over the ivory page; the rewards and texts on an opaque midnight card.
+    const Color32 dimmed(116, 122, 127, 255), panel(255, 253, 248, 255), card(0x1E, 0x2A, 0x3A, 255);
+    Expect("backdrop over the page", 6, 330, dimmed);
+    Expect("the card, nothing of the menu through it", 30, 450, card, 2);
+    Expect("the card under the amounts", 187, 230, card, 2);
+    ExpectInk("coin pile", 80, 335, 60, 50, card);
+    ExpectInk("ruby pile", 236, 335, 60, 50, card);
+    ExpectInk("coin amount", 70, 258, 80, 30, card);
+    ExpectInk("ruby amount", 226, 258, 80, 30, card);
     EXPECT_EQ(claims->view->GetRewardHolders(2)[0]->Text()->GetText(), "250");
     EXPECT_EQ(claims->view->GetRewardHolders(2)[1]->Text()->GetText(), "x5");
     Expect("popup's coin counter", 130, 631, panel);
@@ -324,7 +326,7 @@ TEST_F(CurrencyClaimScreenshot, TwoRewardsOverTheDimmedMenu) {
     Expect("popup's ruby counter", 350, 631, panel);
     ExpectInk("its icon and amount", 244, 616, 100, 30, panel);
     ExpectInk("tap line", 110, 130, 155, 28, dimmed);
-    ExpectInk("title", 110, 490, 155, 30, dimmed);
+    ExpectInk("title", 110, 490, 155, 30, card);
 
     // The claim: both counters count up and the popup fades away.
     claims->view->Fade()->button->Press();

@@ -27,6 +27,8 @@
 #include "game/daily/DailyPuzzlePagerController.h"
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/daily/DailyPuzzleRewardController.h"
+#include "framework/core/Localization.h"
+#include "game/ui/widgets/InfoBox.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/daily/StatueController.h"
 #include "game/menu/DailyPuzzleScenes.h"
@@ -200,6 +202,34 @@ TEST_F(DailyPanel, TheMenuButtonOpensTheMonthsWithTodayFocusedAndOneLiveStatue) 
     statues->Dispose();   // again, with nothing live
 }
 
+// The month's statue marker answers a tap with a tooltip wholly on the screen and clear of the statue's name.
+TEST_F(DailyPanel, TheStatueMarkersTooltipStaysOnTheScreenAndOffTheStatuesName) {
+    Project();
+    CompleteSomeDays();
+    ASSERT_NE(OpenFromTheMenu(), nullptr);
+    MonthPage* march = CurrentPage();
+    const auto* items = Service<DailyPuzzleRewardController>()->ItemsOf(march->rewardItemsParent);
+    ASSERT_TRUE(items && !items->empty());
+    DailyPuzzleRewardItemView* statue = items->back();
+    ASSERT_NE(statue->_rewardButton, nullptr);
+    TapOn(statue->_rewardButton->GameObject());
+    Run(0.6);
+    InfoBoxSmall* box = nullptr;
+    for (auto* found : Engine::SceneManager::FindObjectsOfType<InfoBoxSmall>())
+        if (found->IsOpen()) box = found;
+    ASSERT_NE(box, nullptr) << "the tap opened the tooltip";
+    EXPECT_EQ(box->textHolder->GetText(), Quenor::Ostrel::Localization::GetText("DailyPuzzleProgressFinalTooltip"));
+    SavePng("daily-puzzle-statue-tooltip");
+    const auto c = Engine::RectTransform::Of(box->GameObject())->GetWorldCorners();
+    EXPECT_GE(c[0].x, 0.0f);
+    EXPECT_LE(c[2].x, static_cast<float>(Engine::Application::ScreenWidth()));
+    if (march->statueNameText && march->statueNameText->GameObject()->ActiveInHierarchy()) {
+        const auto n = Engine::RectTransform::Of(march->statueNameText->GameObject())->GetWorldCorners();
+        const bool apart = c[2].x <= n[0].x || n[2].x <= c[0].x || c[2].y <= n[0].y || n[2].y <= c[0].y;
+        EXPECT_TRUE(apart) << "the tooltip covers the statue's name";
+    }
+}
+
 TEST_F(DailyPanel, PagingKeepsOneLiveStatueAndResetsTheFocusOfThePageLeft) {
     Project();
     DailyPuzzlePanelView* panel = OpenFromTheMenu();
@@ -340,6 +370,11 @@ TEST_F(DailyPanel, TheInfoButtonReplaysTheIntroductionSeenBefore) {
     TapOn(panel->InfoButton()->GameObject());
     Run(1.0);
     EXPECT_NE(Engine::SceneManager::FindObjectOfType<DailyPuzzleInfoView>(), nullptr);
+    // Opaque: none of the panel behind shows through the backdrop.
+    Run(2.0);
+    SavePng("daily-puzzle-info-over-panel");
+    Expect("the backdrop over the panel", 10, 330, Color32(0x1E, 0x2A, 0x3A, 255), 2);
+    Expect("the backdrop over the panel's top", 187, 640, Color32(0x1E, 0x2A, 0x3A, 255), 2);
 }
 
 // On the day clocks go forward the day is an hour short: a completed day's countdown ends at the real

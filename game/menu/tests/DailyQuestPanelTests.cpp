@@ -28,6 +28,7 @@
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/museum/SeparatorTitle.h"
 
@@ -262,6 +263,12 @@ TEST_F(QuestPanel, TheInfoPopupOpensByItselfOnlyAtTheFirstAutomaticOpening) {
     auto* infoView = Engine::SceneManager::FindObjectOfType<DailyQuestInfoView>();
     ASSERT_NE(infoView, nullptr);
     EXPECT_EQ(infoView->tileLetters->tileLetters[0]->GetText(), "W");
+    // Opaque over the panel: the backdrop's own midnight beside the steps, the third step's text legible.
+    Run(2.0);
+    SavePng("daily-quest-info-over-panel");
+    Expect("the backdrop over the panel", 10, 330, Color32(0x1E, 0x2A, 0x3A, 255), 2);
+    Expect("the backdrop over the panel's top", 187, 640, Color32(0x1E, 0x2A, 0x3A, 255), 2);
+    EXPECT_GE(infoView->_thirdStep->Text()->FontSizeUsed(), 15.0f) << "the third step's text is read at the others' size";
     for (int i = 0; i < 3 && Info()->Showing(); ++i) {
         infoView->GetFade()->button->Press();
         Run(0.5);

@@ -389,6 +389,7 @@ TEST_F(MuseumPage, TheFirstVisitShowsTheInfoPagesAndThenHighlightsTheFirstRowUnt
     ExpectInk("the first step's text", 140, 430, 200, 60, midnight);
     ExpectInk("the third step's tabs", 50, 170, 100, 100, midnight);
     ExpectInk("tap to continue", 100, 90, 175, 30, midnight);
+    Expect("the opaque backdrop over the museum", 10, 330, midnight, 2);
     auto museum = MenuTesting::InScene<CollectionPageViewController>();
     ASSERT_NE(museum, nullptr);
     EXPECT_FALSE(museum->isOpen());

@@ -34,6 +34,7 @@
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/profile/AvatarData.h"
 #include "game/profile/ProfilePanel.h"
+#include "game/ui/widgets/InfoBox.h"
 #include "game/profile/ProfilePopups.h"
 #include "game/profile/ProfileToggleItemView.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -194,6 +195,29 @@ TEST_F(ProfilePanelTest, TheBarsProfileButtonOpensTheRecordWithItsStatisticsAndS
     MenuTesting::InScene<NavigationBarViewController>()->OnHomeButtonClicked();
     Run(0.5);
     EXPECT_FALSE(panel->isOpen());
+}
+
+// Without a games app on the device, the service rows say so instead of doing nothing.
+TEST_F(ProfilePanelTest, TheServiceRowsSayWhenTheDeviceHasNoGamesService) {
+    Start(ProfileScene::Name);
+    Drag({187, 200}, {187, 600});   // down to the service rows
+    Run(0.6);
+    for (ProfileAccountItemView* row : {view->AchievementsButton(), view->LeaderboardButton()}) {
+        SCOPED_TRACE(row->_titleText->GetText());
+        TapAt(Centre(row->GameObject()));
+        Run(0.8);
+        InfoBoxLarge* box = panel->ShownNotice();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->textHolder->GetText(), Localization::GetText("NoGamesService"));
+        const auto corners = Engine::RectTransform::Of(box->GameObject())->GetWorldCorners();
+        EXPECT_GE(corners[0].x, 0.0f);
+        EXPECT_LE(corners[2].x, static_cast<float>(Engine::Application::ScreenWidth()));
+        const auto rowCorners = Engine::RectTransform::Of(row->GameObject())->GetWorldCorners();
+        EXPECT_GE(corners[0].y, rowCorners[2].y) << "the notice is above its row";
+        if (row == view->AchievementsButton()) SavePng("profile-no-games-service");
+        Run(4.5);
+        EXPECT_EQ(panel->ShownNotice(), nullptr);
+    }
 }
 
 TEST_F(ProfilePanelTest, TheSwitchReportsOnlyItsLatestStateOnceItsAnimationHasEnded) {

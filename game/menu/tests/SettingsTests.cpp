@@ -3,6 +3,7 @@
 // redeem service, and the account deletion over a cloud store of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Http.h"
@@ -24,7 +26,10 @@
 #include "framework/core/Localization.h"
 #include "framework/core/URLOpener.h"
 #include "framework/platform/haptics/tests/HapticsTestSupport.h"
+#include "framework/privacy/PrivacyManager.h"
 #include "framework/user/UserDataSynchronizer.h"
+#include "game/core/language/Language.h"
+#include "game/ui/tests/LabelFitSupport.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
@@ -99,6 +104,7 @@ protected:
         Engine::Http::WaitIdle(std::chrono::seconds(5));
         Quenor::Ostrel::UserDataSynchronizer::Reset();
         Quenor::Ostrel::URLOpener::Reset();
+        Quenor::Ostrel::Privacy::PrivacyManager::Reset();
         HapticsTesting::Reset();
         panel.reset();
         view = nullptr;
@@ -135,6 +141,26 @@ protected:
 };
 
 // ---- the panel ----
+
+// Every label of the panel fits its box in each of the twenty languages: a long translation shrinks or
+// wraps by words, never splits a word or runs past its box.
+TEST_F(SettingsTest, EveryLabelFitsItsBoxInEveryLanguage) {
+    std::vector<std::string> misfits;
+    for (const LanguageInfo& language : LanguageHandler::Table()) {
+        // A start of the game in that language: a fresh shell builds its screens in it.
+        ResetShell();
+        GameContextTemplates::Register();
+        LanguageHandler::SetLanguageById(language.id);
+        PersistentDataService::SetString("Language", language.id);
+        Start(SettingsScene::Name);
+        if (HasFatalFailure()) break;
+        if (std::string(language.id) == "RU") SavePng("settings-ru");
+        for (const std::string& label : LabelFit::NotFitting(view->GameObject())) misfits.push_back(std::string(language.id) + " " + label);
+    }
+    LanguageHandler::SetLanguageById("EN");
+    EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+}
+
 
 TEST_F(SettingsTest, TheBarsSettingsButtonOpensThePanelWithItsSwitchesRowsAndVersion) {
     Start(SettingsScene::Name);
@@ -264,6 +290,70 @@ TEST_F(SettingsTest, TheSupportButtonComposesTheMailWithTheLevelCloudLanguageAnd
         EXPECT_GT(at, last) << line << " comes after the line before it";
         last = at;
     }
+}
+
+// Each row that hands something to the desktop or a store answers on the panel: the restore's
+// outcome, and an address no program took is offered for copying by a second tap on its row.
+TEST_F(SettingsTest, TheRestoreRowShowsItsOutcome) {
+    Start(SettingsScene::Name);
+    // The desktop's store has nothing to restore.
+    Press(view->restorePurchaseButton());
+    InfoBoxLarge* box = panel->ShownNotice();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textHolder->GetText(), Localization::GetText("NothingToRestore"));
+    EXPECT_TRUE(Shown(box));
+    Run(6.5);
+    EXPECT_EQ(panel->ShownNotice(), nullptr) << "the notice closes by itself";
+}
+
+TEST_F(SettingsTest, AnAddressNoProgramTakesIsOfferedAndCopiedByASecondTap) {
+    Engine::Clipboard::Reset();
+    Quenor::Ostrel::URLOpener::SetLauncher([](const std::vector<std::string>&) { return false; });
+    Quenor::Ostrel::Privacy::PrivacyManager::SetIsFirstRequest(false);   // the start's consent is behind
+    Start(SettingsScene::Name);
+    struct Case {
+        BaseButtonView* row;
+        const char* notice;
+    };
+    for (const Case& c : {Case{view->supportButton(), "NoMailProgram"}, Case{view->PrivacyButton(), "NoBrowserProgram"}}) {
+        SCOPED_TRACE(c.notice);
+        const std::size_t before = Quenor::Ostrel::URLOpener::Opened().size();
+        Press(c.row);
+        ASSERT_EQ(Quenor::Ostrel::URLOpener::Opened().size(), before + 1);
+        const std::string url = Quenor::Ostrel::URLOpener::Opened().back();
+        const std::string address = SettingsPanelViewController::CopyableAddress(url);
+        ASSERT_FALSE(address.empty());
+        EXPECT_EQ(address.find_first_of("?%"), std::string::npos) << address;
+        InfoBoxLarge* box = panel->ShownNotice();
+        ASSERT_NE(box, nullptr);
+        std::string expected = Localization::GetText(c.notice);
+        expected.replace(expected.find("{0}"), 3, address);
+        EXPECT_EQ(box->textHolder->GetText(), expected);
+        if (std::string(c.notice) == "NoMailProgram") {
+            Run(0.4);
+            SavePng("settings-no-mail-program");
+            // The whole notice is on the screen, not over the row it answers.
+            const auto corners = Engine::RectTransform::Of(box->rectTransform->GameObject())->GetWorldCorners();
+            EXPECT_GE(corners[0].x, 0.0f);
+            EXPECT_LE(corners[2].x, static_cast<float>(Engine::Application::ScreenWidth()));
+            const auto row = Engine::RectTransform::Of(c.row->GameObject())->GetWorldCorners();
+            EXPECT_GE(std::min(corners[0].y, corners[2].y), std::max(row[0].y, row[2].y)) << "the box is above its row";
+        }
+        Press(c.row);
+        EXPECT_EQ(Quenor::Ostrel::URLOpener::Opened().size(), before + 1) << "the second tap copies instead of opening again";
+        EXPECT_EQ(Engine::Clipboard::LastText(), address);
+        ASSERT_NE(panel->ShownNotice(), nullptr);
+        EXPECT_NE(panel->ShownNotice()->textHolder->GetText().find(address), std::string::npos);
+        Run(6.5);
+        ASSERT_EQ(panel->ShownNotice(), nullptr);
+    }
+    // An opener that starts shows nothing and copies nothing.
+    Engine::Clipboard::Reset();
+    Quenor::Ostrel::URLOpener::SetLauncher([](const std::vector<std::string>&) { return true; });
+    Press(view->supportButton());
+    EXPECT_EQ(panel->ShownNotice(), nullptr);
+    Press(view->supportButton());
+    EXPECT_EQ(Engine::Clipboard::LastText(), "");
 }
 
 // ---- the redeem-code popup ----

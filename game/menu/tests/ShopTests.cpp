@@ -32,6 +32,8 @@
 #include "game/menu/heritage/ArtifactPurchasePopup.h"
 #include "game/menu/heritage/HeritageInfoPages.h"
 #include "game/menu/heritage/HeritageInitialClaim.h"
+#include "game/core/language/Language.h"
+#include "game/ui/tests/LabelFitSupport.h"
 #include "game/menu/heritage/HeritageRoomPopup.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
 #include "game/ui/widgets/Fade.h"
@@ -408,6 +410,33 @@ protected:
     }
 };
 class ShopScreenshot : public MenuTesting::Screen<ShopSceneFixture> {};
+
+// Every label of the shop fits its box in each of the twenty languages: a long title, price or badge
+// shrinks or wraps by words, never splits a word or runs past its box.
+TEST_F(ShopScreenshot, EveryLabelFitsItsBoxInEveryLanguage) {
+    std::vector<std::string> misfits;
+    for (const LanguageInfo& language : LanguageHandler::Table()) {
+        // A start of the game in that language: a fresh shell builds its screens in it.
+        ResetShell();
+        GameContextTemplates::Register();
+        LanguageHandler::SetLanguageById(language.id);
+        PersistentDataService::SetString("Language", language.id);
+        project = Project();
+        Engine::SceneManager::LoadScene(ShopScene::Name);
+        Frame();
+        Frame();
+        Run(ShopSceneOpener::Delay + 1.0);
+        std::shared_ptr<ShopViewController> shop;
+        for (K::Context* child : project->ChildContexts())
+            if (!shop) shop = child->Resolve<ShopViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        ASSERT_TRUE(shop && shop->isOpen()) << language.id;
+        const std::string id = language.id;
+        if (id == "GR" || id == "RU") SavePng("shop-" + id);
+        for (const std::string& label : LabelFit::NotFitting(shop->view->GameObject())) misfits.push_back(id + " " + label);
+    }
+    LanguageHandler::SetLanguageById("EN");
+    EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+}
 
 TEST_F(ShopScreenshot, TheShopPageWithItsOffersAndCoins) {
     project = Project();

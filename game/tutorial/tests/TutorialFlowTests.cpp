@@ -284,6 +284,9 @@ protected:
 };
 
 TEST_F(TutorialControllerTest, TheHintTutorialShowsOnlyInTheGameplaySceneOfANormalLevel2) {
+    // The old tutorial flow shows the hint button from level 2 (the new one from level 3).
+    fake->live["tutorial_flow_parameters"] = R"({"isActive":false})";
+    RCService::Reset();
     PersistentDataService::SetInt("CurrentLevel", 2);
     Enter("MainMenu");
     Send<ShowTutorialSignal>(false);

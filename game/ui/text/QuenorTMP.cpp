@@ -16,7 +16,16 @@ void QuenorTMP::ApplyGreekFontSwap() {
     const std::string& scene = Engine::SceneManager::ActiveScene().Name();
     if (scene == "Loader") return;
     const bool greek = Cultures::EqualsIgnoreCase(language, "GR");
-    if (!greek) return;
+    if (!greek) {
+        // Back from Greek: the text's own font and weight again (a screen kept across scenes would
+        // otherwise show the Greek faces until a restart).
+        if (_ownSlot >= 0) {
+            SetFontSlot(_ownSlot);
+            SetBold(_ownBold);
+            _ownSlot = -1;
+        }
+        return;
+    }
     FontController* fonts = FontController::Instance();
     if (!fonts) return;   // no controller in this scene: the text keeps its font
     auto is = [&](int n) { return FontSlot() == fonts->FontAsset(n); };
@@ -24,6 +33,10 @@ void QuenorTMP::ApplyGreekFontSwap() {
     auto moveTo = [&](int n) {
         const Engine::FontAsset* from = Engine::FontSlots::Get(FontSlot());
         const bool boldOnly = from && from->bold && from->regular == from->bold;
+        if (_ownSlot < 0) {
+            _ownSlot = FontSlot();
+            _ownBold = Bold();
+        }
         SetFontSlot(fonts->FontAsset(n));
         if (boldOnly) SetBold(true);
     };
@@ -46,6 +59,7 @@ void QuenorTMP::SetFont(int fontIndex) {
     if (!fonts || fontIndex < 0 || fontIndex >= FontController::Count) return;
     SetFontSlot(fonts->FontAsset(fontIndex + 1));
     SetMaterial(fonts->FontMaterial(fontIndex + 1));
+    _ownSlot = -1;   // a font chosen anew is the text's own
 }
 
 void SimpleLocalizationSetter::SetText() {

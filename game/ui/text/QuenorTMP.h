@@ -1,6 +1,6 @@
 // The game's text component: every text the game writes into its screens goes through SetText,
 // which moves a text onto the Greek font assets when the stored language is Greek (in the gameplay
-// and main-menu scenes) before the text is set.
+// and main-menu scenes) before the text is set, and back onto its own font once it is not.
 #pragma once
 
 #include <string>
@@ -21,6 +21,10 @@ public:
 
     // The swap alone (also run by SetText): which font asset the text moves to, if any.
     void ApplyGreekFontSwap();
+
+private:
+    int _ownSlot = -1;   // the slot before the Greek swap; -1 while not swapped
+    bool _ownBold = false;
 };
 
 // The framework's keyed text bound to a QuenorTMP, so the Greek swap applies to localized texts.

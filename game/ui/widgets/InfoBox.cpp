@@ -28,6 +28,27 @@ namespace {
 constexpr float SlideDistance = 25;
 }
 
+InfoBoxLarge* ShowNoticeAbove(const std::shared_ptr<InfoBoxLargePool>& pool, Engine::GameObject* parent, Engine::GameObject* target,
+                              const std::string& text, float seconds, std::function<void(InfoBoxLarge*)> onClosed) {
+    if (!pool || !parent || !target) return nullptr;
+    InfoBoxLarge* box = pool->Spawn(parent);
+    if (!box) return nullptr;
+    box->GameObject()->SetAsLastSibling();
+    Engine::Canvas::ForceUpdateCanvases();
+    auto* rect = Engine::RectTransform::Of(target);
+    const float height = rect ? rect->GetRect().height : 0;
+    // The large box is placed by its centre: its fitted height puts it wholly above the target.
+    box->SetAlignment(text, target->Position(), 0);
+    box->SetAlignment(text, target->Position(), 16 + height / 2 + box->FittedHeight() / 2);
+    box->SetBehaviour(InfoBoxBehaviour(::AutoCloseOnClick::Disabled, seconds));
+    box->SetCloseAction([pool, box, onClosed = std::move(onClosed)] {
+        if (onClosed) onClosed(box);
+        pool->Despawn(box);
+    });
+    box->Open();
+    return box;
+}
+
 // ---- Arrow ----
 
 void InfoBoxHolder::SetTargetPosition(Vector3 targetPosition) {
@@ -70,12 +91,45 @@ void InfoBoxHolder::SnapArrowPosition() {
 
 void BaseInfoBox::SetAlignment(const std::string& text, Vector3 targetPosition, float yOffset) {
     if (textHolder) textHolder->SetText(text);
+    FitTextToScreen();
     SetAlignmentAfterTextSet(targetPosition, yOffset);
 }
 
 void BaseInfoBox::SetAlignment(const char* buffer, std::size_t length, Vector3 targetPosition, float yOffset) {
     if (textHolder) textHolder->Engine::Text::SetText(std::string(buffer ? buffer : "", buffer ? length : 0));
+    FitTextToScreen();
     SetAlignmentAfterTextSet(targetPosition, yOffset);
+}
+
+void BaseInfoBox::FitTextToScreen() {
+    if (!textHolder || !rectTransform) return;
+    // The box is centred on the screen and fitted around its text: a text longer than the screen
+    // is wrapped by words inside a margin instead of running off both edges.
+    Engine::GameObject* textObject = textHolder->GameObject();
+    auto* limit = textObject->GetComponent<Engine::LayoutElement>();
+    if (!limit) {
+        limit = textObject->AddComponent<Engine::LayoutElement>();
+        limit->SetLayoutPriority(2);
+    }
+    const auto corners = rectTransform->GetWorldCorners();
+    const float width = rectTransform->GetRect().width;
+    const float scale = width > 0 && corners[2].x > corners[0].x ? (corners[2].x - corners[0].x) / width : 1.0f;
+    auto* layout = GameObject()->GetComponent<Engine::HorizontalLayoutGroup>();
+    const float padding = layout ? static_cast<float>(layout->Padding().Horizontal()) : 0.0f;
+    constexpr float ScreenMargin = 12;
+    const float room = Engine::Application::ScreenWidth() / scale - 2 * ScreenMargin - padding;
+    textHolder->SetEnableWordWrapping(false);
+    const float wanted = textHolder->GetPreferredValues(textHolder->GetText()).x;
+    const bool wrap = room > 0 && wanted > room;
+    textHolder->SetEnableWordWrapping(wrap);
+    limit->SetPreferredWidth(wrap ? room : -1);
+    limit->SetPreferredHeight(wrap ? textHolder->GetPreferredValues(textHolder->GetText(), room).y : -1);
+    const float textHeight = wrap ? limit->PreferredHeight() : textHolder->GetPreferredValues(textHolder->GetText()).y;
+    _fittedHeight = textHeight + (layout ? static_cast<float>(layout->Padding().Vertical()) : 0.0f);
+    // The fitter sizes the box at the next canvas update; the placement and the arrow need it now.
+    if (wrap) rectTransform->SetSizeDelta({room + padding, _fittedHeight});
+    // The box is placed by its new size.
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform);
 }
 
 void BaseInfoBox::Open() {

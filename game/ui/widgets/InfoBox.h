@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "architecture/Pool.h"
@@ -80,6 +81,8 @@ public:
     void SetCloseAction(std::function<void()> action) { _closeAction = std::move(action); }
     void SetBehaviour(InfoBoxBehaviour behaviour) { infoBoxBehaviour = behaviour; }
     bool IsOpen() const { return _isOpen; }
+    // The height the box takes around its text as last set (laid out at the next canvas update).
+    float FittedHeight() const { return _fittedHeight; }
     const Engine::Sequence& CurrentSequence() const { return _sequence; }
 
     void Update() override;
@@ -106,6 +109,7 @@ protected:
 
 private:
     Engine::Sequence GetSequence();
+    void FitTextToScreen();
     bool ClickedOnInfoBox() const;
     void OnClosed();
 
@@ -116,6 +120,7 @@ private:
     // sequence both report, and a box handed out again in between must not be reset by the second.
     bool _closePending = false;
     bool _destroyed = false;
+    float _fittedHeight = 0;
 };
 
 class InfoBoxLarge : public BaseInfoBox {
@@ -168,6 +173,11 @@ protected:
 class InfoBoxLargePool : public Quenor::Kelvar::ObjectPool<InfoBoxLarge> {};
 class InfoBoxSmallPool : public Quenor::Kelvar::ObjectPool<InfoBoxSmall> {};
 class InfoBoxTinyPool : public Quenor::Kelvar::ObjectPool<InfoBoxTiny> {};
+
+// A timed notice in a large box wholly above `target`, spawned under `parent`; `onClosed` runs as the
+// box goes back to the pool. Null when no box could be had.
+InfoBoxLarge* ShowNoticeAbove(const std::shared_ptr<InfoBoxLargePool>& pool, Engine::GameObject* parent, Engine::GameObject* target,
+                              const std::string& text, float seconds, std::function<void(InfoBoxLarge*)> onClosed);
 
 // The older tooltip layout: fields only.
 class InfoBox : public Engine::Component {

@@ -68,6 +68,8 @@ QuenorTMP* Text(GameObject* go, float fontSize, Color color, int font) {
     label->SetColor(color);
     label->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
     label->SetRaycastTarget(false);
+    // A longer translation shrinks (to 60 %) rather than splitting a word or leaving its box.
+    label->SetShrinkToFit(0.6f);
     return label;
 }
 

@@ -59,7 +59,7 @@ TEST_F(TextComponent, GreekSwapBySceneAndAsset) {
     }
 }
 
-TEST_F(TextComponent, SwapIsOneWayAndOnlyThroughTheGamesSetter) {
+TEST_F(TextComponent, SwapGoesOnlyThroughTheGamesSetterAndBackWithTheLanguage) {
     EnterScene("Gameplay");
     MakeController();
     StoreLanguage("GR");
@@ -68,9 +68,24 @@ TEST_F(TextComponent, SwapIsOneWayAndOnlyThroughTheGamesSetter) {
     EXPECT_EQ(AssetOf(text), 1);
     text->SetText("");
     EXPECT_EQ(AssetOf(text), 8);
+    // Back in English the text has its own font again, and Greek once more swaps it again.
     StoreLanguage("EN");
     text->SetText("again");
+    EXPECT_EQ(AssetOf(text), 1);
+    StoreLanguage("GR");
+    text->SetText("ξανά");
     EXPECT_EQ(AssetOf(text), 8);
+
+    // A bold-only slot keeps its weight in the Greek slot and gives it back after.
+    EnterScene("MainMenu");
+    MakeController();
+    QuenorTMP* title = MakeText(3);
+    title->SetText("Τίτλος");
+    EXPECT_EQ(AssetOf(title), 2);
+    StoreLanguage("EN");
+    title->SetText("Title");
+    EXPECT_EQ(AssetOf(title), 3);
+    EXPECT_FALSE(title->Bold());
 }
 
 TEST_F(TextComponent, SetFontTakesAssetAndMaterialOfTheIndex) {

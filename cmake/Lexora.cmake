@@ -92,18 +92,20 @@ endfunction()
 # and emits their inline code a few times instead of once per file. Names local to a test file must
 # therefore not repeat in its siblings. The heaviest (cmake/HeavySources.cmake) compile alone.
 include(${CMAKE_CURRENT_LIST_DIR}/HeavySources.cmake)
-function(lexora_skip_heavy target)
+# lexora_compile_alone(<target> <paths...>): the target's sources named (relative to the project) keep
+# out of its batches.
+function(lexora_compile_alone target)
   get_target_property(srcs ${target} SOURCES)
   foreach(src IN LISTS srcs)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
-    if(rel IN_LIST LEXORA_HEAVY_SOURCES)
+    if(rel IN_LIST ARGN)
       set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
 endfunction()
 function(lexora_batch_tests target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
-  lexora_skip_heavy(${target})
+  lexora_compile_alone(${target} ${LEXORA_HEAVY_SOURCES})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In a batch every file but the batch's own counts as included, and GCC then warns of each test
     # fixture in an anonymous namespace.
@@ -120,14 +122,7 @@ function(lexora_batch_sources target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LEXORA_BATCH_SOURCES})
-  get_target_property(srcs ${target} SOURCES)
-  foreach(src IN LISTS srcs)
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
-    if(rel IN_LIST LEXORA_SOLO_SOURCES)
-      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
-  lexora_skip_heavy(${target})
+  lexora_compile_alone(${target} ${LEXORA_SOLO_SOURCES} ${LEXORA_HEAVY_SOURCES})
 endfunction()
 
 # lexora_module(NAME <target> [LAYER engine|architecture|framework|game] [RECURSIVE] [DEPS ...] [PRIVATE_DEPS ...]

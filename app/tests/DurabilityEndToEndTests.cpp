@@ -30,19 +30,10 @@ using Lexora::EndToEnd::SmallBundle;
 
 class Durability : public Lexora::EndToEnd::ProcessTest {
 protected:
-    // A returning player past the tutorial levels: English, level 12, the first-open coins paid,
-    // today's quests seen.
+    // A returning player past the tutorial levels: English, level 12, the first-open coins paid.
     void SeedMenuPlayer() {
-        ASSERT_TRUE(RunProcess([&] {
-            Player p(data.Path(), false, saves.Path());
-            ASSERT_TRUE(p.WaitForScene("LanguageSelection"));
-            PersistentDataService::SetString("Language", "EN");
-            PersistentDataService::SetInt("CurrentLevel", 12);
-            PersistentDataService::SetBool("IsDailyQuestSeen", true);   // no quest panel over the shop
-            Quenor::Ostrel::UserData::SetProgress(12);
-            std::raise(SIGTERM);
-            ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
-        }));
+        ASSERT_TRUE(Lexora::EndToEnd::SeedReturningPlayer(data.Path(), "EN", 12, saves.Path(),
+                                                          [] { Quenor::Ostrel::UserData::SetProgress(12); }));
     }
     // The balances as the preferences file on disk holds them.
     std::map<std::string, int> Stored() const {

@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "game/core/data/PersistentDataService.h"
+
 namespace Lexora::EndToEnd {
 
 namespace {
@@ -71,6 +73,20 @@ void Player::CloseWindow() {
     e.window.windowID = SDL_GetWindowID(GameWindow());
     e.window.event = SDL_WINDOWEVENT_CLOSE;
     SDL_PushEvent(&e);
+}
+
+::testing::AssertionResult SeedReturningPlayer(const std::filesystem::path& data, const std::string& language, int level,
+                                               const std::filesystem::path& savedGames, const std::function<void()>& more) {
+    return RunProcess([&] {
+        Player p(data, false, savedGames);
+        ASSERT_TRUE(p.WaitForScene("LanguageSelection"));
+        PersistentDataService::SetString("Language", language);
+        PersistentDataService::SetInt("CurrentLevel", level);
+        PersistentDataService::SetBool("IsDailyQuestSeen", true);
+        if (more) more();
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    });
 }
 
 }  // namespace Lexora::EndToEnd

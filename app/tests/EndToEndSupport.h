@@ -411,4 +411,10 @@ private:
     std::filesystem::path _path;
 };
 
+// Writes a returning player to `data` by a run of the game that stops at once: `language` at `level`,
+// the first start's services (and its first-open coins) up, today's quests seen so that no quest panel
+// opens over the screen a test goes to; `more` stores what else the test needs.
+::testing::AssertionResult SeedReturningPlayer(const std::filesystem::path& data, const std::string& language, int level,
+                                               const std::filesystem::path& savedGames = {}, const std::function<void()>& more = {});
+
 }  // namespace Lexora::EndToEnd

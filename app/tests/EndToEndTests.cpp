@@ -271,18 +271,12 @@ TEST_F(EndToEnd, LevelsOneToTwentyShowAFewPacedInterstitialsEachAfterItsPage) {
     }));
 }
 
-// A returning player past the tutorial levels: language chosen, level `level` current. Written by a
-// run of the game that stops at once, as the game itself keeps them.
-void SeedReturningPlayer(const std::filesystem::path& data, int level) {
-    ASSERT_TRUE(RunProcess([&] {
-        Player p(data);
-        PersistentDataService::SetString("Language", "EN");
-        PersistentDataService::SetInt("CurrentLevel", level);
-        // The framework's record of progress, which the ads' level gates read, as a won level sets it.
+// A returning player past the tutorial levels, English at `level`, with the framework's record of
+// progress (which the ads' level gates read) as a won level sets it.
+void SeedReturningPlayer(const std::filesystem::path& data, int level, std::function<void()> more = {}) {
+    ASSERT_TRUE(Lexora::EndToEnd::SeedReturningPlayer(data, "EN", level, {}, [&] {
         Quenor::Ostrel::UserData::SetProgress(level);
-        PersistentDataService::SetBool("IsDailyQuestSeen", true);   // today's quests were looked at
-        std::raise(SIGTERM);
-        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+        if (more) more();
     }));
 }
 
@@ -644,16 +638,8 @@ TEST_F(EndToEnd, TheMenuStartOpensTheDailyPanelByItselfOnlyWhenEveryGateIsOpen) 
 // restart so do the panel and the menu button.
 TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart) {
     DataFolder data;
-    ASSERT_TRUE(RunProcess([&] {
-        Player p(data.Path());
-        PersistentDataService::SetString("Language", "EN");
-        PersistentDataService::SetInt("CurrentLevel", 14);
-        Quenor::Ostrel::UserData::SetProgress(14);
-        PersistentDataService::SetBool("DailyPuzzleInfoSeen", true);   // the introduction was seen
-        PersistentDataService::SetBool("IsDailyQuestSeen", true);      // and today's quests
-        std::raise(SIGTERM);
-        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
-    }));
+    // The daily puzzle's introduction was seen.
+    SeedReturningPlayer(data.Path(), 14, [] { PersistentDataService::SetBool("DailyPuzzleInfoSeen", true); });
     ASSERT_TRUE(RunProcess([&] {
         Player p(data.Path(), true);   // the window's mouse, where a window opens
         MonthPage* march = OpenTheDailyPanelOnMarch(p);
@@ -707,16 +693,8 @@ TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart
 // puzzle at once, ahead of its other popups.
 TEST_F(EndToEnd, StartedFromTheDailyPuzzleNotificationTheGameOpensTodaysPuzzle) {
     DataFolder data;
-    ASSERT_TRUE(RunProcess([&] {
-        Player p(data.Path());
-        PersistentDataService::SetString("Language", "EN");
-        PersistentDataService::SetInt("CurrentLevel", 14);
-        Quenor::Ostrel::UserData::SetProgress(14);
-        PersistentDataService::SetBool("DailyPuzzleInfoSeen", true);
-        PersistentDataService::SetBool("IsDailyQuestSeen", true);
-        std::raise(SIGTERM);
-        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
-    }));
+    // The daily puzzle's introduction was seen.
+    SeedReturningPlayer(data.Path(), 14, [] { PersistentDataService::SetBool("DailyPuzzleInfoSeen", true); });
     ASSERT_TRUE(RunProcess([&] {
         Player p(data.Path(), false, {}, {}, "DailyPuzzleNotification");
         // The menu routes the tap as it starts, before it has settled.

@@ -34,20 +34,7 @@ using Lexora::EndToEnd::RunProcess;
 
 class ServiceSettings : public Lexora::EndToEnd::ProcessTest {
 protected:
-    // A returning player in `language` at `level` (today's quests seen), written by a run of the game
-    // that stops at once.
-    void Seed(const std::string& language, int level) {
-        ASSERT_TRUE(RunProcess([&] {
-            Player p(data.Path());
-            // The first start's services (and its first-open coins) are up once the language choice shows.
-            ASSERT_TRUE(p.WaitForScene("LanguageSelection"));
-            PersistentDataService::SetString("Language", language);
-            PersistentDataService::SetInt("CurrentLevel", level);
-            PersistentDataService::SetBool("IsDailyQuestSeen", true);   // no quest panel over the settings
-            std::raise(SIGTERM);
-            ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
-        }));
-    }
+    void Seed(const std::string& language, int level) { ASSERT_TRUE(Lexora::EndToEnd::SeedReturningPlayer(data.Path(), language, level)); }
     std::string Coins() const {
         std::ifstream in(data.Path() / Engine::PlayerPrefs::FileName);
         for (std::string line; std::getline(in, line);)

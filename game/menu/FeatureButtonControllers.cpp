@@ -60,6 +60,7 @@ Engine::RectTransform* DailyPuzzleController::GetSpawnArea(IMenuUIButtonView* vi
 
 void DailyPuzzleController::InitializeButton(DailyPuzzleMenuButton* button) {
     if (_menuView) _menuView->SetUseLargeDailyButton(IsLargeButton());
+    if (button && _dailyPuzzleService) button->ShowMonthStatue(*_dailyPuzzleService);
     Wire(button, this, &DailyPuzzleController::OnClick, "OnClick", "DailyPuzzleTitle");
     ChangeDailyPuzzleButtonStateSignal signal;
     UpdateState(signal);
@@ -67,6 +68,7 @@ void DailyPuzzleController::InitializeButton(DailyPuzzleMenuButton* button) {
 
 void DailyPuzzleController::InitializeTeaser(DailyPuzzleMenuButton* button) {
     if (_menuView) _menuView->SetUseLargeDailyButton(IsLargeButton());
+    if (button && _dailyPuzzleService) button->ShowMonthStatue(*_dailyPuzzleService);
     button->SetTeaserGraphics();
     Wire(button, this, &DailyPuzzleController::OnTeaserClick, "OnTeaserClick", "DailyPuzzleTitle");
 }

@@ -3,9 +3,12 @@
 // and the "DailyPuzzle" and "DailyPuzzleInfo" scenes drawn off-screen with pixel probes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -491,6 +494,35 @@ TEST_F(DailyPanel, TheMenuButtonAndTheCalendarAgreeWhenTheMonthsBegin) {
     Quenor::Ostrel::DateTimeAPI::Reset();
     ASSERT_NE(panel, nullptr) << "the button showed on the first day of October by the calendar's clock";
     EXPECT_EQ(Service<DailyPuzzlePagerController>()->Pages().size(), 1u) << "October 2025 alone";
+}
+
+}  // namespace
+
+namespace {
+
+// The menu button draws the month's statue in place of the star, and the statue shakes.
+TEST_F(DailyPanel, TheMenuButtonShowsTheMonthsStatueAndShakesIt) {
+    Load(MainMenuScene::Name);
+    auto* button = Engine::SceneManager::FindObjectOfType<DailyPuzzleMenuButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->statuePicture, nullptr);
+    // The first second of the idle cycle shakes the picture the statue is drawn on.
+    Engine::GameObject* icon = button->statuePicture->GameObject()->Parent();
+    float swing = 0;
+    for (int i = 0; i < 80; ++i) {
+        Run(0.02);
+        const float z = icon->LocalRotation().EulerAngles().z;
+        swing = std::max(swing, std::min(std::abs(z), std::abs(360 - z)));
+    }
+    EXPECT_GT(swing, 0.5f) << "the statue shakes with its picture";
+    EXPECT_TRUE(button->statuePicture->GameObject()->ActiveInHierarchy()) << "the statue took the star's place";
+    EXPECT_FALSE(button->starIcon->Enabled());
+    const auto& texture = button->statuePicture->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    std::set<std::uint32_t> colours;
+    for (const Color32 p : texture->GetPixels32()) colours.insert(p.r << 16 | p.g << 8 | p.b);
+    EXPECT_GT(colours.size(), 20u) << "a statue is drawn, not a flat picture";
+    SavePng("daily-puzzle-menu-button");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/AdminScenes.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +35,7 @@ public:
         ++_frames;
         // The library tab opens once its empty checker has had its first look (that look closes the page).
         if (view == AdminSceneView::Library && _frames == 4) {
-            Quenor::Ostrel::UIElements::AdminPanel()->GetComponent<Quenor::Ostrel::RootAdminPanel>()->OnButtonClickCustomAdminPanelButton();
+            Quenor::Ostrel::UIElements::AdminPanel()->GetComponent<Quenor::Ostrel::RootAdminPanel>()->OnButtonClickToggleKVPanel();
             return;
         }
         if (_frames != 2) return;
@@ -62,7 +63,10 @@ public:
             Engine::Debug::Log("[Admin] The developer console shows the engine's recent log lines");
             root->OnButtonClickDeveloperConsole();
         }
-        if (view == AdminSceneView::Monitor || view == AdminSceneView::PinnedMonitor) root->OnButtonClickToggleMonitoringPanel();
+        if (view == AdminSceneView::Monitor || view == AdminSceneView::PinnedMonitor) {
+            root->SetupMonitoringPanel();   // a panel made before the scene knew nothing of the editor
+            root->OnButtonClickToggleMonitoringPanel();
+        }
         if (view == AdminSceneView::PinnedMonitor) {
             if (root->_monitorPanel)
                 if (auto* monitor = root->_monitorPanel->GetComponent<Quenor::Ostrel::DevelopmentMonitoringPanel>()) monitor->OnPinButtonClick();
@@ -79,6 +83,9 @@ private:
 void BuildAdminScene(AdminSceneView view) {
     // The services declare their testing hooks when they are made, so the library's mode comes first.
     if (view == AdminSceneView::Library) EnterSuperUserMode();
+    // The monitor's tab belongs to devices and to the development editor: on the desktop its look-at
+    // scenes run as the editor.
+    if (view == AdminSceneView::Monitor || view == AdminSceneView::PinnedMonitor) Engine::Application::SetEditor(true);
     MainMenuScene::Build();
     Engine::GameObject::Create("AdminSceneOpener")->AddComponent<AdminSceneOpener>()->view = view;
 }

@@ -408,10 +408,13 @@ std::any AdminMethodRegistry::CallMethod(const std::string& path) {
 std::optional<std::vector<std::pair<std::string, std::any>>> AdminMethodRegistry::GetCurrentArguments(const std::string& path) {
     const AdminMethodData* data = TryGetMethod(path);
     if (!data || !data->MethodInfo) return std::nullopt;
-    // The type registry keeps no parameter names: a parameter is named by its position.
+    const Engine::MethodInfo& method = *data->MethodInfo;
     std::vector<std::pair<std::string, std::any>> out;
-    for (std::size_t i = 0; i < data->MethodInfo->parameterTypes.size(); ++i)
-        out.emplace_back("arg" + std::to_string(i), i < data->Arguments.size() ? data->Arguments[i] : std::any());
+    for (std::size_t i = 0; i < method.parameterTypes.size(); ++i) {
+        // A description that names no parameters leaves only the position to go by.
+        std::string name = i < method.parameterNames.size() ? method.parameterNames[i] : "arg" + std::to_string(i);
+        out.emplace_back(std::move(name), i < data->Arguments.size() ? data->Arguments[i] : std::any());
+    }
     return out;
 }
 

@@ -138,7 +138,8 @@ TEST_F(AdminLibrary, TheRootListShowsTheQaFoldersInOrderUnderTheLitTab) {
         EXPECT_NE(std::find(roots.begin(), roots.end(), page), roots.end())
             << page << ": the scroll tuner's and the vibrations' pages show too; listed: " << listed;
     Shot("root");
-    Expect("library tab, open", Shown("GameTab"), Quenor::Ostrel::RootAdminPanel::ActiveColor());
+    Expect("library tab, open", Shown("LibraryTab"), Quenor::Ostrel::RootAdminPanel::ActiveColor());
+    EXPECT_EQ(Shown("GameTab"), nullptr) << "the game names no admin panel of its own";
     Expect("Meta folder button", Shown("Meta"), K::KelvarAdminLook::FolderButton());
     Expect("Achievements folder button", Shown("Achievements"), K::KelvarAdminLook::FolderButton());
     for (const char* slot : {"PinnedFieldLeft", "PinnedFieldMiddle", "PinnedFieldRight"})

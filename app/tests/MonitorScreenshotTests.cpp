@@ -10,6 +10,7 @@
 #include "app/AdminScenes.h"
 #include "app/tests/AdminShotSupport.h"
 #include "app/tests/GameplaySceneTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,7 @@ protected:
         UIElements::Reset();
         DevelopmentMonitoringTelemetryCoordinator::Reset();   // its hooks go before the frame loop's reset
         DevelopmentMonitoringEngine::Use(nullptr);
+        Engine::Application::SetEditor(false);   // the scenes run as the editor
         Offscreen::TearDown();
     }
     void Counters(double cpuMs, double gpuMs, double drawCalls) {
@@ -99,9 +101,10 @@ TEST_F(MonitorShot, TheMonitorTabShowsEveryLineAndRedrawsTheLinesThatChange) {
         {"Platform", "Linux | target 60 FPS"},
         {"Cpu", "CPU utilization: warming up | frame load 54%"},
         {"Gpu", "GPU utilization: 30%"},
-        {"Power", "Power consumption: unavailable"},
+        // The desktop's monitor scene runs as the development editor, which has no power or thermal readings.
+        {"Power", "Power consumption: unavailable in editor"},
         {"Battery", "Battery: 72% | Discharging"},
-        {"Thermal", "Thermal: unavailable"},
+        {"Thermal", "Thermal: unavailable in editor"},
         {"DrawCalls", "Draw calls: 41"},
         {"Frame", "Frame timing: CPU 9.0 ms | GPU 5.0 ms | budget 16.7 ms"},
     };

@@ -40,6 +40,14 @@ struct Tunable {
     }
 };
 
+struct Labeller {
+    std::string Label(std::string prefix, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += prefix;
+        return out;
+    }
+};
+
 struct Rival {
     int hits = 0;
     int Twice(int x) {
@@ -81,7 +89,14 @@ LEXORA_TYPE(Tunable, "Tests.Admin.Tunable") {
     t.Field<&T::s_shared>("s_shared").Mark(AdminValueAttribute("Tune/Shared"));
     t.Method("Level", &T::Level).Mark(AdminValueAttribute("Tune/Level"));
     t.Method("SetLevel", &T::SetLevel);
-    t.Method("Twice", &T::Twice).Mark(AdminMethodAttribute("Tune/Twice", {std::any(21)}));
+    t.Method("Twice", &T::Twice).Parameters({"x"}).Mark(AdminMethodAttribute("Tune/Twice", {std::any(21)}));
+}
+
+LEXORA_TYPE(Labeller, "Tests.Admin.Labeller") {
+    using T = Labeller;
+    t.Method("Label", &T::Label)
+        .Parameters({"prefix", "times"})
+        .Mark(AdminMethodAttribute("Tune/Label", {std::any(std::string("ab")), std::any(2)}));
 }
 
 LEXORA_TYPE(Rival, "Tests.Admin.Rival") {
@@ -215,6 +230,7 @@ TEST_F(AdminRegistry, ALaterRegistrationReplacesByMemberAndByPath) {
     auto args = AdminMethodRegistry::GetCurrentArguments("Tune/Twice");
     ASSERT_TRUE(args.has_value());
     ASSERT_EQ(args->size(), 1u);
+    EXPECT_EQ(args->front().first, "x");
     EXPECT_EQ(std::any_cast<int>(args->front().second), 21);
 
     // One path twice: the method registered last answers.
@@ -230,6 +246,18 @@ TEST_F(AdminRegistry, ALaterRegistrationReplacesByMemberAndByPath) {
     EXPECT_FALSE(AdminMethodRegistry::CallMethod("Tune/Twice").has_value());
     EXPECT_FALSE(AdminMethodRegistry::GetCurrentArguments("Tune/Twice").has_value());
     (void)a;
+}
+
+TEST_F(AdminRegistry, CurrentArgumentsNameEachParameterInTheMethodsOrder) {
+    Start("L", [&](Context& c) { c.Register<Labeller>().FromNew().NonLazy(); });
+    EXPECT_EQ(std::any_cast<std::string>(AdminMethodRegistry::CallMethod("Tune/Label")), "abab");
+    auto args = AdminMethodRegistry::GetCurrentArguments("Tune/Label");
+    ASSERT_TRUE(args.has_value());
+    ASSERT_EQ(args->size(), 2u);
+    EXPECT_EQ((*args)[0].first, "prefix");
+    EXPECT_EQ(std::any_cast<std::string>((*args)[0].second), "ab");
+    EXPECT_EQ((*args)[1].first, "times");
+    EXPECT_EQ(std::any_cast<int>((*args)[1].second), 2);
 }
 
 TEST_F(AdminRegistry, ADestroyedContextUnpinsItsItemsBeforeForgettingThem) {

@@ -38,6 +38,7 @@ struct Listener {
 struct AppState {
     std::mutex mutex;   // guards the texts, which other threads may read
     std::string platform = "Desktop";
+    bool editor = false;
 #ifdef NDEBUG
     bool debug = false;
 #else
@@ -168,6 +169,16 @@ void SavePrefs() {
 
 std::string Application::Platform() { return Get(&AppState::platform); }
 void Application::SetPlatform(std::string name) { Put(&AppState::platform, name.empty() ? "Desktop" : std::move(name)); }
+
+bool Application::IsEditor() {
+    std::lock_guard lock(S().mutex);
+    return S().editor;
+}
+
+void Application::SetEditor(bool editor) {
+    std::lock_guard lock(S().mutex);
+    S().editor = editor;
+}
 
 bool Application::IsDebugBuild() {
     std::lock_guard lock(S().mutex);
@@ -392,6 +403,7 @@ void Application::Reset() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     s.platform = "Desktop";
+    s.editor = false;
 #ifdef NDEBUG
     s.debug = false;
 #else

@@ -31,7 +31,9 @@ public:
     // Build facts.
     static std::string Platform();                 // "Desktop" unless set ("Android", "iOS" in tests)
     static void SetPlatform(std::string name);
-    static bool IsEditor() { return false; }
+    // The development editor: never on a device; a desktop look-at scene may run as it.
+    static bool IsEditor();
+    static void SetEditor(bool editor);
     static bool IsDebugBuild();
     static void SetDebugBuild(bool debug);
     static std::string ProductName();            // "Lexora"

@@ -139,6 +139,8 @@ struct MethodInfo {
     const TypeInfo* declaringType = nullptr;
     const TypeInfo* returnType = nullptr;
     std::vector<const TypeInfo*> parameterTypes;
+    // Given by the description (MethodBuilder::Parameters); empty when it names none.
+    std::vector<std::string> parameterNames;
     bool isStatic = false;
     std::vector<std::shared_ptr<const Attribute>> marks;
     // obj: a pointer to declaringType (ignored for static methods). Arguments must hold the exact parameter types.
@@ -386,6 +388,13 @@ public:
         explicit MethodBuilder(MethodInfo& m) : _m(&m) {}
         template <class A> MethodBuilder& Mark(A attribute) {
             _m->marks.push_back(std::make_shared<const A>(std::move(attribute)));
+            return *this;
+        }
+        // The parameters' names, in order: one per parameter.
+        MethodBuilder& Parameters(std::vector<std::string> names) {
+            if (names.size() != _m->parameterTypes.size())
+                throw std::invalid_argument("method " + _m->name + ": one name per parameter");
+            _m->parameterNames = std::move(names);
             return *this;
         }
     private:

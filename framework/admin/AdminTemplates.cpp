@@ -262,11 +262,14 @@ void BuildPanel(GameObject& root) {
     panel->_monitorButton = Button(&root, "MonitorTab", "MONITOR", {810, 56}, {240, 80});
     panel->_monitorPanel = Tab(content, "Monitor", false);
     BuildMonitor(panel->_monitorPanel, false);
+    panel->_kvButton = Button(&root, "LibraryTab", "LIBRARY", {550, 56}, {240, 80});
+    panel->_kvPanel = Tab(content, "Library", false);
+    Engine::Templates::Instantiate(Kelvar::KelvarAdminTemplates::PANEL, panel->_kvPanel);
     // The library tab shows only while some service declares testing hooks.
-    auto* checker = panel->_gmButton->GameObject()->AddComponent<Kelvar::AdminEmptyChecker>();
+    auto* checker = panel->_kvButton->GameObject()->AddComponent<Kelvar::AdminEmptyChecker>();
     checker->_mainPanel = panel->_mainPanel;
-    checker->_kvPanel = panel->_gmHolder;
-    checker->_kvButton = panel->_gmButton->image;
+    checker->_kvPanel = panel->_kvPanel;
+    checker->_kvButton = panel->_kvButton->image;
 }
 
 void BuildRow(GameObject& root) {

@@ -41,6 +41,7 @@ void RootAdminPanel::Awake() {
     }
     if (_rcButton) _rcButton->onClick.AddListener([this] { OnButtonClickToggleRemotePanel(); });
     if (_adsButton) _adsButton->onClick.AddListener([this] { OnButtonClickToggleAdsPanel(); });
+    if (_kvButton) _kvButton->onClick.AddListener([this] { OnButtonClickToggleKVPanel(); });
     if (_consoleButton) _consoleButton->onClick.AddListener([this] { OnButtonClickDeveloperConsole(); });
     SetupMonitoringPanel();
 }
@@ -49,10 +50,15 @@ void RootAdminPanel::SetupMonitoringPanel() {
     if (!_monitorPanel || !_monitorButton) return;
     _monitorPanel->SetActive(false);
     const std::string platform = Engine::Application::Platform();
-    const bool device = platform == "Android" || platform == "iOS" || platform == "Desktop";
-    const bool shown = device && (Engine::Application::IsEditor() || Initializer::IsDebug);
+    const bool editor = Engine::Application::IsEditor();
+    const bool device = platform == "Android" || platform == "iOS" || editor;
+    const bool shown = device && (editor || Initializer::IsDebug);
     _monitorButton->GameObject()->SetActive(shown);
-    if (shown) _monitorButton->onClick.AddListener([this] { OnButtonClickToggleMonitoringPanel(); });
+    // Bound once: a second binding would toggle the tab open and shut in one tap.
+    if (shown && !_monitorBound) {
+        _monitorBound = true;
+        _monitorButton->onClick.AddListener([this] { OnButtonClickToggleMonitoringPanel(); });
+    }
 }
 
 void RootAdminPanel::SetMonitorPanelState(bool shown) {
@@ -89,7 +95,7 @@ void RootAdminPanel::Toggle(Engine::GameObject* panel, AdminUi::AdminButton* but
     }
     if (_mainPanel) _mainPanel->SetActive(false);
     const std::pair<Engine::GameObject*, AdminUi::AdminButton*> tabs[] = {
-        {_adsPanel, _adsButton}, {_rcPanel, _rcButton}, {_gmButton ? _gmHolder : nullptr, _gmButton},
+        {_adsPanel, _adsButton}, {_rcPanel, _rcButton}, {_kvPanel, _kvButton}, {_gmButton ? _gmHolder : nullptr, _gmButton},
         {_monitorPanel, _monitorButton}};
     for (const auto& [other, otherButton] : tabs) {
         if (!other || other == panel) continue;
@@ -102,6 +108,7 @@ void RootAdminPanel::Toggle(Engine::GameObject* panel, AdminUi::AdminButton* but
 
 void RootAdminPanel::OnButtonClickToggleAdsPanel() { Toggle(_adsPanel, _adsButton); }
 void RootAdminPanel::OnButtonClickToggleRemotePanel() { Toggle(_rcPanel, _rcButton); }
+void RootAdminPanel::OnButtonClickToggleKVPanel() { Toggle(_kvPanel, _kvButton); }
 
 void RootAdminPanel::OnButtonClickCustomAdminPanelButton() {
     if (!_gmButton) return;

@@ -1,6 +1,7 @@
 // The admin panel's root: a row of tab buttons over the home, monetization and remote-config panels,
-// the game's own admin panel (when the game names one in its developer settings) and the developer
-// console's button. Every scene load closes the panel.
+// the library's attribute-driven panel, the performance monitor, the game's own admin panel (when the
+// game names one in its developer settings) and the developer console's button. Every scene load
+// closes the panel.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,6 +24,9 @@ public:
 
     Engine::GameObject *_mainPanel = nullptr, *_adsPanel = nullptr, *_rcPanel = nullptr, *_gmHolder = nullptr, *_gmContent = nullptr;
     AdminUi::AdminButton *_adsButton = nullptr, *_rcButton = nullptr, *_gmButton = nullptr, *_consoleButton = nullptr;
+    // The library's testing hooks: a tab of its own, so the game's admin panel can sit beside it.
+    Engine::GameObject* _kvPanel = nullptr;
+    AdminUi::AdminButton* _kvButton = nullptr;
     Engine::GameObject* _customAdminPanelInstance = nullptr;
     // The performance monitor's tab; either may be missing from the template.
     Engine::GameObject* _monitorPanel = nullptr;
@@ -34,10 +38,10 @@ public:
 
     void OnButtonClickToggleAdsPanel();
     void OnButtonClickToggleRemotePanel();
+    void OnButtonClickToggleKVPanel();
     void OnButtonClickCustomAdminPanelButton();
     void OnButtonClickDeveloperConsole();
-    // Shown on Android and iOS and on the desktop, which has real readings too, in debug builds
-    // (and in the editor).
+    // Shown on Android and iOS in debug builds, and in the editor.
     void SetupMonitoringPanel();
     void OnButtonClickToggleMonitoringPanel();
     void SetMonitorPanelState(bool shown);
@@ -48,6 +52,7 @@ private:
     void Toggle(Engine::GameObject* panel, AdminUi::AdminButton* button);
     int _sceneListener = 0;
     int _consoleTabListener = 0;
+    bool _monitorBound = false;
 };
 
 LEXORA_DECLARE_TYPE(Quenor::Ostrel::RootAdminPanel);

@@ -20,6 +20,8 @@ public:
 
     void SetJwtToken(std::string token) { _token = std::move(token); }
     bool HasToken() const { return !_token.empty(); }
+    // For the request that carries it; never for a log.
+    const std::string& Token() const { return _token; }
     void DeleteUserInfo() {
         _email.clear();
         _userName.clear();

@@ -118,7 +118,7 @@ void FaqController::Started(const SupportSettings& settings, bool restart) {
     _authHandler->Init(_supportSettings.authentication, faqLocalizationHandler->SetLocaleISOForUserAuth());
     if (_supportSettings.helpCenterEnabled) {
         faqLocalizationHandler->ReadData(_supportSettings.helpCenterLocale, true);
-        if (!restart || !helpCenterProvider->Initialised()) helpCenterProvider->Init(_service, _supportSettings);
+        if (!restart || !helpCenterProvider->Initialised()) helpCenterProvider->Init(_authHandler, _service, _supportSettings);
     } else {
         faqLocalizationHandler->ReadData("", true);
     }

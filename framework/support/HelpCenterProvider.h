@@ -7,11 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "framework/support/HelpCenterService.h"
 
 namespace Quenor::Ostrel {
+
+class FaqAuthenticationHandler;
 
 class IHelpCenterProvider {
 public:
@@ -27,7 +30,9 @@ public:
 
 class HelpCenterProvider : public Engine::Component, public IHelpCenterProvider {
 public:
-    void Init(std::shared_ptr<IHelpCenterService> service, SupportSettings settings);
+    // The service's requests carry the player the handler names (a handler on this object; it may go
+    // with the popup, and the requests are anonymous from then on).
+    void Init(FaqAuthenticationHandler* authenticationHandler, std::shared_ptr<IHelpCenterService> service, SupportSettings settings);
     bool Initialised() const { return static_cast<bool>(_provider); }
     std::string GetParamLocale(const std::optional<std::string>& locale) const;
 
@@ -37,6 +42,24 @@ public:
     void GetArticlesBySectionId(HelpCenterCallback<ArticlesResult> callback, std::int64_t sectionId,
                                 std::optional<std::string> locale = std::nullopt) override;
     void GetArticle(HelpCenterCallback<ArticleResult> callback, std::int64_t id, std::optional<std::string> locale = std::nullopt) override;
+
+    using Names = std::optional<std::vector<std::string>>;
+    void GetSection(HelpCenterCallback<SectionResult> callback, std::int64_t sectionId, std::optional<std::string> locale = std::nullopt);
+    void GetArticles(HelpCenterCallback<ArticlesResult> callback, std::optional<std::string> locale = std::nullopt,
+                     Names labelNames = std::nullopt, Names include = std::nullopt, std::optional<std::string> sortBy = std::nullopt,
+                     std::optional<std::string> sortOrder = std::nullopt, std::optional<int> page = std::nullopt,
+                     std::optional<int> perPage = std::nullopt);
+    void GetArticlesByCategoryId(HelpCenterCallback<ArticlesResult> callback, std::int64_t categoryId,
+                                 std::optional<std::string> locale = std::nullopt, Names labelNames = std::nullopt,
+                                 Names include = std::nullopt, std::optional<int> perPage = std::nullopt);
+    void GetArticlesByUserId(HelpCenterCallback<ArticlesResult> callback, std::int64_t userId, Names labelNames = std::nullopt,
+                             Names include = std::nullopt, std::optional<int> page = std::nullopt, std::optional<int> perPage = std::nullopt,
+                             std::optional<std::string> sortBy = std::nullopt, std::optional<std::string> sortOrder = std::nullopt);
+    // startTime: seconds since 1970, UTC.
+    void GetArticlesIncrementalByDate(HelpCenterCallback<ArticlesResult> callback, std::int64_t startTime);
+    void UpvoteArticle(HelpCenterCallback<VoteResult> callback, std::int64_t articleId, std::string requestBody = {});
+    void DownvoteArticle(HelpCenterCallback<VoteResult> callback, std::int64_t articleId, std::string requestBody = {});
+    void DeleteVote(HelpCenterCallback<VoteDeletedResult> callback, std::int64_t voteId);
 
 private:
     std::shared_ptr<IHelpCenterService> _provider;

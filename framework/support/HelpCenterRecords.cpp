@@ -43,4 +43,19 @@ LEXORA_TYPE(ArticleResult, "Quenor.Ostrel.ArticleResult") {
     t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
     LEXORA_FIELD(article);
 }
+LEXORA_TYPE(HelpCenterVote, "Quenor.Ostrel.HelpCenterVote") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(id);
+    LEXORA_FIELD(user_id);
+    LEXORA_FIELD(item_id);
+    LEXORA_FIELD(value);
+}
+LEXORA_TYPE(SectionResult, "Quenor.Ostrel.SectionResult") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(section);
+}
+LEXORA_TYPE(VoteResult, "Quenor.Ostrel.VoteResult") {
+    t.Module("Quenor.Ostrel").Mark(JsonSerializable{});
+    LEXORA_FIELD(vote);
+}
 }  // namespace Quenor::Ostrel

@@ -36,6 +36,14 @@ struct HelpCenterArticle {
     std::optional<HelpCenterUser> author;   // filled in by the FAQ from the list's users
 };
 
+// A player's vote on an article: value 1 up, -1 down.
+struct HelpCenterVote {
+    std::int64_t id = 0;
+    std::int64_t user_id = 0;
+    std::int64_t item_id = 0;
+    int value = 0;
+};
+
 struct CategoriesResult {
     std::vector<HelpCenterCategory> categories;
 };
@@ -49,6 +57,14 @@ struct ArticlesResult {
 struct ArticleResult {
     HelpCenterArticle article;
 };
+struct SectionResult {
+    HelpCenterSection section;
+};
+struct VoteResult {
+    HelpCenterVote vote;
+};
+// A deleted vote answers nothing but its success.
+struct VoteDeletedResult {};
 
 // What the service's start-up answers: the settings the FAQ reads.
 struct SupportSettings {
@@ -91,5 +107,8 @@ LEXORA_DECLARE_TYPE(CategoriesResult);
 LEXORA_DECLARE_TYPE(SectionsResult);
 LEXORA_DECLARE_TYPE(ArticlesResult);
 LEXORA_DECLARE_TYPE(ArticleResult);
+LEXORA_DECLARE_TYPE(HelpCenterVote);
+LEXORA_DECLARE_TYPE(SectionResult);
+LEXORA_DECLARE_TYPE(VoteResult);
 
 }  // namespace Quenor::Ostrel

@@ -1,11 +1,18 @@
 #include "game/daily/DailyMenuButtons.h"
 
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/animation/AnimatableMono.h"
 #include "game/ui/animation/SpriteAnimationData.h"
+#include "game/daily/DailyPuzzleService.h"
+#include "game/daily/StatueController.h"
 #include "game/economy/CountDownText.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/menukit/DefaultFeatureButton.h"
@@ -31,6 +38,25 @@ void DailyPuzzleIdleAnimator::CleanupIdleAnimations() {
 
 void DailyPuzzleIdleAnimator::ResetState() {
     if (statue) statue->GameObject()->SetLocalRotation(Engine::Quaternion::Identity());
+}
+
+void DailyPuzzleMenuButton::ShowMonthStatue(DailyPuzzleService& service) {
+    if (!statuePicture) return;
+    const Engine::DateTime today = service.GetCurrentDate();
+    const Engine::Vector2 shown = Engine::RectTransform::Of(statuePicture->GameObject())->Size();
+    // Twice the shown size, so the little statue stays sharp on dense screens.
+    const Engine::Vector2Int size{std::max(64, static_cast<int>(shown.x * 2)), std::max(64, static_cast<int>(shown.y * 2))};
+    std::shared_ptr<Engine::Texture> picture;
+    try {
+        picture = StatueController::RenderStatuePicture(service, today.Month(), today.Year(), size);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[DailyPuzzleMenuButton] ") + e.what());
+    }
+    if (!picture) return;
+    _statueTexture = picture;
+    statuePicture->SetTexture(picture);
+    statuePicture->GameObject()->SetActive(true);
+    if (starIcon) starIcon->SetEnabled(false);
 }
 
 void DailyPuzzleMenuButton::StartIdleAnimation() {

@@ -14,11 +14,14 @@
 namespace Engine {
 class GameObject;
 class Image;
+class RawImage;
+class Texture;
 class RectTransform;
 struct Sprite;
 }  // namespace Engine
 class AnimatableSprite;
 class CountDownText;
+class DailyPuzzleService;
 class DefaultFeatureButton;
 class QuenorTMP;
 
@@ -41,7 +44,11 @@ public:
     DefaultFeatureButton* defaultFeatureButton = nullptr;
     Engine::GameObject* completedImage = nullptr;
     DailyPuzzleIdleAnimator* idleAnimator = nullptr;
+    Engine::Image* starIcon = nullptr;          // shown until the month's statue is drawn
+    Engine::RawImage* statuePicture = nullptr;  // the month's statue, on the shaking picture
 
+    // Draws the current month's statue on the button in place of the star (kept without a renderer).
+    void ShowMonthStatue(DailyPuzzleService& service);
     void StartIdleAnimation();
     void SetCompleted();
     void SetTeaserGraphics();
@@ -53,6 +60,7 @@ public:
 
 private:
     bool _idle = false;
+    std::shared_ptr<Engine::Texture> _statueTexture;
 };
 
 // The quest button's shine: all frames in 0.6 s, then 8 s at rest, looped until the quests are done.

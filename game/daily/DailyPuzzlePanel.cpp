@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -154,12 +155,27 @@ void DailyPuzzlePanelViewController::HandleMenuStart(MenuStartStream& stream) {
             stream.End();
             return;
         }
+        // The queue's session keeps its stream alive until the popup closes.
+        MenuStartStream* queued = &stream;
         std::weak_ptr<int> alive = _alive;
-        stream.queueCoordinator->EnqueuePopup(std::make_shared<MenuPopupCommand>(PopupId, Priority, [this, alive] {
+        stream.queueCoordinator->EnqueuePopup(std::make_shared<MenuPopupCommand>(PopupId, Priority, [this, alive, queued] {
             if (alive.expired()) return;
-            ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleButtonClickedSignal>());
-            ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleInfoPopupSignal>(false, ""));
-            PersistentDataService::SetBool(SeenKey, true);
+            queued->isPopupOpen = true;
+            // The menu takes no taps while the calendar is on its way, as for the other menu-start popups.
+            SetMenuBlocked(true);
+            Engine::Tweens::DelayedCall(1.0f, [this, alive] {
+                if (alive.expired()) return;
+                ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleButtonClickedSignal>());
+                ContextExtensions::SendEvent(this, std::make_shared<DailyPuzzleInfoPopupSignal>(false, ""));
+                PersistentDataService::SetBool(SeenKey, true);
+                // The calendar did not open: the menu takes taps again and the queue goes on.
+                if (!_isOpen) {
+                    SetMenuBlocked(false);
+                    auto closed = std::make_shared<MenuPopupClosedSignal>();
+                    closed->popupId = PopupId;
+                    ContextExtensions::SendEvent(this, closed);
+                }
+            }, true);
         }));
     }
     stream.End();

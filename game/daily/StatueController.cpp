@@ -16,6 +16,7 @@
 #include "game/daily/CalendarController.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
+#include "game/daily/DailyPuzzleTemplates.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/museum/StatueView.h"
 #include "game/ui/sdf/SceneCapturer.h"
@@ -118,6 +119,31 @@ void StatueController::CaptureSnapshotInto(MonthPage& page, int offset) {
     _pageSnapshots[&page] = snapshot;
     if (page.statueImage) page.statueImage->SetTexture(snapshot);
     if (LivePage() == &page) _liveStatuePage.reset();
+}
+
+std::shared_ptr<Engine::Texture> StatueController::RenderStatuePicture(DailyPuzzleService& service, int month, int year,
+                                                                      Engine::Vector2Int size) {
+    Engine::Renderer* renderer = Engine::Renderer::Main();
+    StatueView* prefab = service.LoadStatueViewPrefab(std::to_string(month - 1), std::to_string(year));
+    if (!renderer || !prefab || size.x < 1 || size.y < 1) return nullptr;
+    Engine::GameObject* stage = nullptr;
+    Engine::Camera* camera = DailyPuzzleTemplates::StatueStage(nullptr, &stage);
+    // Away from the calendar's stage, whose statue the camera would see too.
+    stage->SetLocalPosition({0, 0, 7000});
+    std::shared_ptr<Engine::Texture> picture;
+    if (StatueView* statue = Engine::Templates::Instantiate(prefab, stage)) {
+        statue->GameObject()->SetLocalRotation(Engine::Quaternion::Identity());
+        statue->UnlockedView();
+        std::shared_ptr<Engine::RenderTexture> target = RenderTextureHelper::CreateRenderTexture(size, month);
+        camera->SetTargetTexture(target);
+        camera->Render();
+        picture = renderer->ReadTexture(target.get());
+        camera->SetTargetTexture(nullptr);
+        target->Release();
+    }
+    Engine::DestroyImmediate(stage);
+    if (picture) picture->name = "MenuStatue_" + std::to_string(month);
+    return picture;
 }
 
 void StatueController::RenderLiveInto(MonthPage& page, int offset) {

@@ -32,6 +32,10 @@ public:
     void CaptureSnapshotInto(MonthPage& page, int offset);
     void RenderLiveInto(MonthPage& page, int offset);
     void ReleasePageSnapshot(MonthPage& page);
+    // The month's statue drawn once into a picture of `size` pixels, on a stage of its own; none
+    // without a renderer or a template for the month.
+    static std::shared_ptr<Engine::Texture> RenderStatuePicture(DailyPuzzleService& service, int month, int year,
+                                                                Engine::Vector2Int size);
     // Frees every texture and the live statue; safe to call again, and with no live page.
     void Dispose();
 

@@ -17,6 +17,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,7 @@
 #include "game/platform/UICaptureAndShare.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/ShineSweep.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
@@ -189,12 +191,12 @@ void CuratorsSelectionScreenView::Update() {
     if (_countdownRunning && Engine::Time::RealtimeSinceStartup() >= _nextStepAt) CountdownStep();
 }
 
-void CuratorsSelectionScreenView::CaptureForPreview() {
+void CuratorsSelectionScreenView::CaptureForPreview(Engine::Camera* cam) {
     if (!uiCaptureAndShare) return;
     Engine::Routines::Stop(_capture);
     uiCaptureAndShare->CleanupCapturedImage();
     // The frame read is the one drawn in share mode, at the end of this frame.
-    _capture = StartRoutine(uiCaptureAndShare->CaptureForPreviewRoutine(nullptr, previewBody, previewImage, nullptr));
+    _capture = StartRoutine(uiCaptureAndShare->CaptureForPreviewRoutine(cam, previewBody, previewImage, previewFitter));
 }
 
 const std::vector<std::uint8_t>& CuratorsSelectionScreenView::CapturedPng() const {
@@ -251,7 +253,7 @@ Engine::Sequence CuratorSelectionOpeningAnimator::GetSlotMilestoneCompleteSequen
     if (!holder) return s;
     Engine::GameObject* go = holder->GameObject();
     s.AppendCallback([go] { go->SetActive(true); });
-    if (slot.RewardShine) s.Insert(0, TS::DOFade(*slot.RewardShine, 1.0f, 0.5f).From(0.0f));
+    if (slot.RewardShineSweep) s.Insert(0, slot.RewardShineSweep->GetShineAnimation(0.5f));
     s.Insert(0.4f, TS::DOFade(*holder, 0.0f, 1.0f)
                        .OnStart([go] { go->SetActive(true); })
                        .OnComplete([go, holder] {
@@ -515,7 +517,7 @@ void CuratorsSelectionScreenViewController::OnShareClicked() {
     _curatorsSelectionService->LogShareTappedEvent();
     SetupShareTexts();
     SetShareModeUI(true);
-    v->CaptureForPreview();
+    v->CaptureForPreview(Engine::SceneManager::FindObjectOfType<Engine::Camera>());
 }
 
 void CuratorsSelectionScreenViewController::ShowShareTooltip() {

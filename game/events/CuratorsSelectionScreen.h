@@ -24,6 +24,8 @@
 #include "game/ui/widgets/PlainViewController.h"
 
 namespace Engine {
+class AspectRatioFitter;
+class Camera;
 class CanvasGroup;
 class GameObject;
 class Graphic;
@@ -37,6 +39,7 @@ class CurrencyIcon;
 class Fade;
 class QuenorTMP;
 class SalesBadge;
+class ShineSweep;
 class UICaptureAndShare;
 class CuratorsSelectionMilestoneClaimedSignal;
 class CuratorsSelectionMilestoneUnlockedSignal;
@@ -51,6 +54,8 @@ public:
     Engine::CanvasGroup* RewardHolder = nullptr;
     Engine::Image* RewardIcon = nullptr;
     Engine::Image* RewardShine = nullptr;
+    // The band of light that crosses the reward when it is collected.
+    ShineSweep* RewardShineSweep = nullptr;
     BaseButtonView* RewardButton = nullptr;
     QuenorTMP* NumberText = nullptr;
     SalesBadge* Tooltip = nullptr;
@@ -128,7 +133,7 @@ public:
     virtual BaseButtonView* PreviewShareButton() const = 0;
     virtual BaseButtonView* PreviewCloseButton() const = 0;
     virtual ::Fade* PreviewFade() const = 0;
-    virtual void CaptureForPreview() = 0;
+    virtual void CaptureForPreview(Engine::Camera* cam) = 0;
     virtual bool ShareCaptured(const std::string& shareText) = 0;
     virtual void CleanupCapturedImage() = 0;
 };
@@ -156,6 +161,7 @@ public:
     QuenorTMP* shareDateText = nullptr;
     Engine::GameObject* previewBody = nullptr;
     Engine::RawImage* previewImage = nullptr;
+    Engine::AspectRatioFitter* previewFitter = nullptr;   // keeps the picture's shape inside its card
     BaseButtonView* previewShareButton = nullptr;
     BaseButtonView* previewCloseButton = nullptr;
     ::Fade* previewFade = nullptr;
@@ -184,7 +190,7 @@ public:
     BaseButtonView* PreviewShareButton() const override { return previewShareButton; }
     BaseButtonView* PreviewCloseButton() const override { return previewCloseButton; }
     ::Fade* PreviewFade() const override { return previewFade; }
-    void CaptureForPreview() override;
+    void CaptureForPreview(Engine::Camera* cam) override;
     bool ShareCaptured(const std::string& shareText) override;
     void CleanupCapturedImage() override;
 

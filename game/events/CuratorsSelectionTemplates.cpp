@@ -12,6 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/SalesBadge.h"
 #include "game/events/CuratorsSelectionPopups.h"
@@ -29,6 +30,7 @@
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/OverlayContext.h"
+#include "game/ui/widgets/ShineSweep.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -100,6 +102,15 @@ MilestoneSlotView* CuratorsStep(GameObject* bar, int index, bool milestone) {
         slot->RewardIcon = Picture("Icon", face->GameObject(), nullptr);
         Place(slot->RewardIcon->GameObject(), {0.5f, 0.5f}, {0, 0}, {26, 26});
         slot->RewardIcon->SetPreserveAspect(true);
+        // The collect's sweep of light, clipped to the face.
+        GameObject* clip = GameObject::Create("ShineClip", face->GameObject());
+        Stretch(clip);
+        clip->AddComponent<Engine::RectMask2D>();
+        slot->RewardShineSweep = clip->AddComponent<ShineSweep>();
+        slot->RewardShineSweep->area = RectTransform::Of(clip);
+        slot->RewardShineSweep->band = Picture("Band", clip, nullptr, Engine::Color(1, 1, 1, 0));
+        Place(slot->RewardShineSweep->band->GameObject(), {0.5f, 0.5f}, {0, 0}, {12, 44});
+        slot->RewardShineSweep->band->GameObject()->SetActive(false);
         slot->RewardButton = TapArea(holderObject);
         auto* check = Rounded("Check", rect->GameObject(), {0.5f, 0.5f}, {StepWidth / 2 - 6, 0}, {20, 20}, 10, Hex(CSage));
         Label("Mark", check->GameObject(), {0, 1}, {20, 20}, 13, Hex(CCard), 2)->SetText("\u2713");
@@ -206,10 +217,15 @@ void BuildCuratorsScreen(GameObject& root) {
     view->previewBody = preview;
     view->previewFade = FadeBackdrop(*preview, Hex(CMidnight, 0.9f));
     auto* card = Rounded("Card", preview, {0.5f, 0.5f}, {0, 40}, {232, 410}, 12, Hex(CGold));
-    auto* imageObject = GameObject::Create("Picture", card->GameObject());
-    Stretch(imageObject, 6);
+    // The picture keeps the capture's shape inside the card's gilt rim.
+    auto* pictureArea = GameObject::Create("PictureArea", card->GameObject());
+    Stretch(pictureArea, 6);
+    auto* imageObject = GameObject::Create("Picture", pictureArea);
+    Stretch(imageObject);
     view->previewImage = imageObject->AddComponent<Engine::RawImage>();
     view->previewImage->SetRaycastTarget(false);
+    view->previewFitter = imageObject->AddComponent<Engine::AspectRatioFitter>();
+    view->previewFitter->SetAspectMode(Engine::AspectRatioFitter::AspectMode::FitInParent);
     view->previewShareButton = CuratorsPill("PreviewShareButton", preview, {0.5f, 0}, {-72, 60}, {130, 48}, CGold, CInk);
     view->previewCloseButton = CuratorsPill("PreviewCloseButton", preview, {0.5f, 0}, {72, 60}, {130, 48}, CCard, CInk);
     preview->SetActive(false);

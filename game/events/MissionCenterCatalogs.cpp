@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Debug.h"
@@ -8,6 +10,7 @@
 #include "framework/core/OstrelJson.h"
 #include "framework/core/SettingsAsset.h"
 #include "game/events/MissionCatalogRules.h"
+#include "game/events/MissionCenterTemplates.h"
 #include "game/events/MissionIconInfos.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
@@ -121,6 +124,52 @@ std::vector<std::string> CheckMaps(const MissionMapCatalog& maps, const PictureE
     return problems;
 }
 
+std::vector<Engine::Vector2> ReadTownDots(const std::string& svg, float mapHeight) {
+    std::vector<Engine::Vector2> dots;
+    auto number = [](const std::string& tag, const char* name) -> std::optional<float> {
+        const std::string key = std::string(" ") + name + "=\"";
+        const auto at = tag.find(key);
+        if (at == std::string::npos) return std::nullopt;
+        try {
+            return std::stof(tag.substr(at + key.size()));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    for (std::size_t at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1)) {
+        const std::string tag = svg.substr(at, svg.find('>', at) - at);
+        const auto x = number(tag, "cx"), y = number(tag, "cy");
+        if (x && y) dots.push_back({*x, mapHeight - *y});
+    }
+    return dots;
+}
+
+std::vector<std::string> CheckSlotPlaces(const MissionMapCatalog& maps, const TownDots& townDots, float slotSize) {
+    std::vector<std::string> problems;
+    for (std::size_t m = 0; m < maps._maps.size(); ++m) {
+        const MissionMap& map = maps._maps[m];
+        const std::vector<Engine::Vector2> dots = townDots(map.map);
+        const std::string where = "MissionMapCatalog map " + std::to_string(m) + " (" + map.map + ")";
+        for (std::size_t l = 0; l < map.layouts.size(); ++l) {
+            const auto& slots = map.layouts[l].slots;
+            const std::string layout = where + " layout " + std::to_string(l);
+            for (std::size_t s = 0; s < slots.size(); ++s) {
+                const Engine::Vector2 p = slots[s].position;
+                const bool onDot = std::any_of(dots.begin(), dots.end(), [&](Engine::Vector2 d) {
+                    return std::abs(d.x - p.x) <= 2 && std::abs(d.y - p.y) <= 2;
+                });
+                if (!dots.empty() && !onDot) problems.push_back(layout + " slot " + std::to_string(s) + ": off the map's town dots");
+                for (std::size_t t = s + 1; t < slots.size(); ++t) {
+                    const Engine::Vector2 q = slots[t].position;
+                    if (std::abs(p.x - q.x) < slotSize && std::abs(p.y - q.y) < slotSize)
+                        problems.push_back(layout + " slots " + std::to_string(s) + " and " + std::to_string(t) + " cover each other");
+                }
+            }
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> CheckMuseumSets(const MissionMuseumSetCatalog& sets, const PictureExists& exists) {
     std::vector<std::string> problems;
     if (sets._sets.empty()) problems.push_back("MissionMuseumSetCatalog: no sets");
@@ -196,7 +245,16 @@ std::vector<std::string> CheckShippedData(const std::filesystem::path& data) {
     std::vector<std::string> problems;
     auto append = [&](std::vector<std::string> more) { problems.insert(problems.end(), more.begin(), more.end()); };
     MissionMapCatalog maps;
-    if (ReadCatalog(assets / "MissionMapCatalog.json", maps, problems)) append(CheckMaps(maps, exists));
+    const TownDots dots = [&](const std::string& name) {
+        std::ifstream file(art / (name + ".svg"));
+        std::stringstream text;
+        text << file.rdbuf();
+        return ReadTownDots(text.str(), MissionCenterTemplates::MapHeight);
+    };
+    if (ReadCatalog(assets / "MissionMapCatalog.json", maps, problems)) {
+        append(CheckMaps(maps, exists));
+        append(CheckSlotPlaces(maps, dots, MissionCenterTemplates::SlotSize));
+    }
     MissionMuseumSetCatalog sets;
     if (ReadCatalog(assets / "MissionMuseumSetCatalog.json", sets, problems)) append(CheckMuseumSets(sets, exists));
     NicknameCatalog nicknames;

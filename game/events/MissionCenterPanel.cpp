@@ -560,6 +560,23 @@ std::string MissionCenterPanelViewController::RowTooltipText(int row) const {
     return McReplaceAll(goal, "</b>", "</b></color>");
 }
 
+namespace {
+
+// A scene object cannot be instantiated, so the copy is made as the row's icon is: its picture, tint
+// and shape, on a new object under `parent`.
+Engine::GameObject* CopyRewardIcon(const Engine::Image& icon, Engine::GameObject* parent) {
+    Engine::GameObject* copy = Engine::GameObject::Create("FlyingRewardIcon", parent);
+    Engine::RectTransform::Ensure(copy);
+    auto* image = copy->AddComponent<Engine::Image>();
+    image->SetSprite(icon.GetSprite());
+    image->SetColor(icon.Color());
+    image->SetPreserveAspect(icon.PreserveAspect());
+    image->SetRaycastTarget(false);
+    return copy;
+}
+
+}  // namespace
+
 void MissionCenterPanelViewController::AnimateMissionItemClaim(int rowIndex, int progress, int target) {
     const auto& rows = view->MissionItemViews();
     if (rowIndex < 0 || rowIndex >= static_cast<int>(rows.size()) || !rows[static_cast<size_t>(rowIndex)]) return;
@@ -570,12 +587,13 @@ void MissionCenterPanelViewController::AnimateMissionItemClaim(int rowIndex, int
     if (BaseButtonView* claim = row->ClaimButton()) claim->SetInteractable(false);
     Engine::Image* icon = row->MissionRewardIcon();
     Engine::Image* barIcon = view->PointsBarRewardIcon();
-    Engine::GameObject* copy = icon && panel && view->PointsIconTemplate() ? Engine::Templates::Instantiate(view->PointsIconTemplate(), panel->GameObject()) : nullptr;
+    // What flies is a copy of the row's own reward icon (the row's icon stays behind, hidden).
+    Engine::GameObject* copy = icon && panel ? CopyRewardIcon(*icon, panel->GameObject()) : nullptr;
     if (copy) {
         // The copy takes the row's icon's place and size.
-        if (auto* from = Engine::RectTransform::Of(icon->GameObject()); from && Engine::RectTransform::Of(copy))
-            Engine::RectTransform::Of(copy)->SetSizeDelta(from->Size());
-        copy->SetPosition(icon->GameObject()->Position());
+        Engine::RectTransform* copyRect = Engine::RectTransform::Of(copy);
+        if (auto* from = Engine::RectTransform::Of(icon->GameObject())) copyRect->SetSizeDelta(from->Size());
+        copyRect->SetPosition(icon->GameObject()->Position());   // through its rect, which keeps it
         const Vector3 scale = icon->GameObject()->LossyScale(), parentScale = panel->GameObject()->LossyScale();
         copy->SetLocalScale(Vector3(scale.x / parentScale.x, scale.y / parentScale.y, 1));
         icon->GameObject()->SetActive(false);

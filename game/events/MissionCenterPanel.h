@@ -68,7 +68,6 @@ public:
     virtual MissionMapView* Map() const = 0;
     virtual Engine::Image* PointsBarRewardIcon() const = 0;
     virtual Engine::GameObject* GetMissionIconTemplate(::MissionType type) const = 0;
-    virtual Engine::GameObject* PointsIconTemplate() const = 0;
 };
 
 class MissionCenterPanelView : public Engine::Component, public IMissionCenterPanelView {
@@ -90,7 +89,6 @@ public:
     MissionMapView* map = nullptr;
     // The icon templates' originals by mission type, and the points icon's, copied for the claim flight.
     std::vector<std::pair<::MissionType, Engine::GameObject*>> missionIconTemplates;
-    Engine::GameObject* pointsIconTemplate = nullptr;
     CountDownText* countDownText = nullptr;
     Engine::HorizontalLayoutGroup* countdownLayoutGroup = nullptr;
     Engine::RectTransform* infoBoxHolder = nullptr;
@@ -121,7 +119,6 @@ public:
     MissionMapView* Map() const override { return map; }
     Engine::Image* PointsBarRewardIcon() const override { return pointsBarRewardIcon; }
     Engine::GameObject* GetMissionIconTemplate(::MissionType type) const override;
-    Engine::GameObject* PointsIconTemplate() const override { return pointsIconTemplate; }
     void OnDestroy() override;
 
     static std::string PointsFormat(int points, int threshold);

@@ -194,7 +194,8 @@ MissionMapView* McMap(GameObject* parent) {
         pathObject->SetActive(false);
     }
     for (int i = 0; i < MissionCenterService::STAGE_COUNT; ++i) {
-        MissionCenterSlot* slot = McSlot(("Slot" + std::to_string(i)).c_str(), layer, {130, 130}, {0.5f, 0.5f}, nullptr);
+        MissionCenterSlot* slot = McSlot(("Slot" + std::to_string(i)).c_str(), layer,
+                                         {MissionCenterTemplates::SlotSize, MissionCenterTemplates::SlotSize}, {0.5f, 0.5f}, nullptr);
         slot->GameObject()->SetActive(false);
         map->slots.push_back(slot);
     }
@@ -203,15 +204,9 @@ MissionMapView* McMap(GameObject* parent) {
     return map;
 }
 
-constexpr const char* McPointsIcon = "MissionCenter/PointsIcon";
-
 std::string McIconTemplate(::MissionType type) { return "MissionCenter/MissionIcon" + std::to_string(static_cast<int>(type)); }
 
 void McRegisterIcons() {
-    Templates::Register(McPointsIcon, [](GameObject& root) {
-        RectTransform::Ensure(&root)->SetSizeDelta({26, 26});
-        Stretch(Picture("Image", &root, "mission_points")->GameObject());
-    });
     auto infos = MissionIconInfos::Load();
     if (!infos) return;
     for (const auto& entry : infos->_icons) {
@@ -308,7 +303,6 @@ void McBuildPanel(GameObject& root) {
     if (auto infos = MissionIconInfos::Load())
         for (const auto& entry : infos->_icons)
             if (Engine::GameObject* icon = Templates::Get(McIconTemplate(entry.type))) view->missionIconTemplates.emplace_back(entry.type, icon);
-    view->pointsIconTemplate = Templates::Get(McPointsIcon);
 }
 
 // ---- museum popups ----

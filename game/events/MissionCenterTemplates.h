@@ -11,5 +11,7 @@ constexpr const char* InfoView = "MissionCenter/MissionCenterInfoView";
 // The map pictures are 1024 x 640 units; the slot layouts are measured on them from the bottom left.
 constexpr float MapWidth = 1024;
 constexpr float MapHeight = 640;
+// A museum's slot on the map, square, in map units: the towns of a layout lie at least this far apart.
+constexpr float SlotSize = 104;
 void Register();
 }  // namespace MissionCenterTemplates

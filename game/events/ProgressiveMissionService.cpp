@@ -10,7 +10,7 @@
 #include "engine/core/Debug.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/PersistentData.h"
-#include "framework/platform/DateTimeAPI.h"
+#include "engine/core/DateTime.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/ProgressiveMissionConfig.h"
@@ -65,12 +65,12 @@ std::optional<int> MissionStepData::GetTarget(const std::string& languageId) con
 TimedReward TimedReward::Make(std::string type, int minutes) {
     TimedReward reward;
     reward.type = std::move(type);
-    reward.expirationTime = Quenor::Ostrel::DateTimeAPI::Now().AddMinutes(minutes);
+    reward.expirationTime = Engine::WallClock::Now().AddMinutes(minutes);
     reward.isActive = true;
     return reward;
 }
 
-bool TimedReward::IsExpired() const { return Quenor::Ostrel::DateTimeAPI::Now() >= expirationTime; }
+bool TimedReward::IsExpired() const { return Engine::WallClock::Now() >= expirationTime; }
 
 MissionEventData BuildMissionEventData(const MissionConfig& config, const DateTime& startDate) {
     MissionEventData record;
@@ -135,7 +135,7 @@ void ProgressiveMissionService::LoadData() {
     }
     _data = ProgressiveMissionData{};
     const auto config = RCService::GetProgressiveMissionConfig();
-    const DateTime now = Quenor::Ostrel::DateTimeAPI::Now();
+    const DateTime now = Engine::WallClock::Now();
     if (!config) {
         Engine::Debug::LogError("[ProgressiveMissionService] Failed to load Progressive Mission config from RC");
     } else {
@@ -184,13 +184,13 @@ ActiveEvent ProgressiveMissionService::GetActiveEvent() const {
     if (_sampleEvent) return *_sampleEvent;
     const auto config = RCService::GetProgressiveMissionConfig();
     if (!config || !config->isActive || PersistentDataService::GetInt("CurrentLevel") < config->minLevel) return ActiveEvent::None;
-    if (EventOfDay(Quenor::Ostrel::DateTimeAPI::Now()) == ActiveEvent::MondayToThursday)
+    if (EventOfDay(Engine::WallClock::Now()) == ActiveEvent::MondayToThursday)
         return config->mondayToThursdayMission && config->mondayToThursdayMission->isActive ? ActiveEvent::MondayToThursday : ActiveEvent::None;
     return config->fridayToSundayMission && config->fridayToSundayMission->isActive ? ActiveEvent::FridayToSunday : ActiveEvent::None;
 }
 
 DateTime ProgressiveMissionService::GetDateOfResetUtc() const {
-    const DateTime now = Quenor::Ostrel::DateTimeAPI::Now();
+    const DateTime now = Engine::WallClock::Now();
     DateTime local = now;
     switch (GetActiveEvent()) {
     case ActiveEvent::MondayToThursday: local = LastMonday(now).AddDays(4); break;
@@ -202,7 +202,7 @@ DateTime ProgressiveMissionService::GetDateOfResetUtc() const {
 
 void ProgressiveMissionService::CheckForReset() {
     if (_sample) return;
-    const DateTime now = Quenor::Ostrel::DateTimeAPI::Now();
+    const DateTime now = Engine::WallClock::Now();
     if (_data.mondayToThursdayEvent.eventStartDate < LastMonday(now)) ResetEvent(ActiveEvent::MondayToThursday);
     if (_data.fridayToSundayEvent.eventStartDate < LastFriday(now)) ResetEvent(ActiveEvent::FridayToSunday);
 }
@@ -216,7 +216,7 @@ void ProgressiveMissionService::ResetEvent(ActiveEvent event) {
         return;
     }
     if (mission->steps) {
-        const DateTime now = Quenor::Ostrel::DateTimeAPI::Now();
+        const DateTime now = Engine::WallClock::Now();
         MissionEventData record = BuildMissionEventData(*mission, monday ? LastMonday(now) : LastFriday(now));
         auto heritage = K::ContextExtensions::Resolve<HeritageService>(this, false);
         if (heritage && heritage->IsArtifactActive())

@@ -96,12 +96,13 @@ void PmBuildStep(GameObject& root, bool last) {
     auto* holder = GameObject::Create("Reward", card->GameObject());
     Place(holder, {0.5f, 0.5f}, {30, 0}, {120, 64});
     view->_rewardHolder = holder;
+    // The icon on the left of the holder, its amount beside it (the icon infos give its place).
     auto* iconHolder = GameObject::Create("IconHolder", holder);
-    Place(iconHolder, {0.5f, 0.5f}, {0, 2}, {54, 54});
+    Place(iconHolder, {0.5f, 0.5f}, {-30, 0}, {54, 54});
     view->_rewardImage = Picture("Icon", iconHolder, nullptr);
     Stretch(view->_rewardImage->GameObject());
     view->_rewardImage->SetPreserveAspect(true);
-    view->_amountText = Label("Amount", iconHolder, {0, -22}, {90, 26}, 18, Hex(Palette::Ink), 3);
+    view->_amountText = Label("Amount", iconHolder, {55, 0}, {52, 26}, 18, Hex(Palette::Ink), 3);
     auto* locked = GameObject::Create("Locked", card->GameObject());
     Place(locked, {1, 0.5f}, {-26, 0}, {28, 28});
     view->_lockedBadge = locked;

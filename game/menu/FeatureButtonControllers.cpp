@@ -4,6 +4,7 @@
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/DateTime.h"
+#include "framework/platform/DateTimeAPI.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/data/PersistentDataService.h"
@@ -47,7 +48,8 @@ FeatureButtonVisibility DailyPuzzleController::GetVisibility() {
         if (config->beginningMonth < 1 || config->beginningMonth > 12 || config->beginningYear < 1 || config->beginningYear > 9999)
             throw std::invalid_argument("the daily puzzle's beginning month " + std::to_string(config->beginningMonth) + " of " +
                                         std::to_string(config->beginningYear) + " is no date");
-        active = Engine::WallClock::Now() >= Engine::DateTime(config->beginningYear, config->beginningMonth, 1);
+        // The panel's clock (network time and the admin's offset), so the button and the calendar agree.
+        active = Quenor::Ostrel::DateTimeAPI::Now() >= Engine::DateTime(config->beginningYear, config->beginningMonth, 1);
     }
     return FeatureButtonUtility::GetFeatureButtonVisibility(active, config->minLevel);
 }
@@ -58,6 +60,7 @@ Engine::RectTransform* DailyPuzzleController::GetSpawnArea(IMenuUIButtonView* vi
 
 void DailyPuzzleController::InitializeButton(DailyPuzzleMenuButton* button) {
     if (_menuView) _menuView->SetUseLargeDailyButton(IsLargeButton());
+    if (button && _dailyPuzzleService) button->ShowMonthStatue(*_dailyPuzzleService);
     Wire(button, this, &DailyPuzzleController::OnClick, "OnClick", "DailyPuzzleTitle");
     ChangeDailyPuzzleButtonStateSignal signal;
     UpdateState(signal);
@@ -65,6 +68,7 @@ void DailyPuzzleController::InitializeButton(DailyPuzzleMenuButton* button) {
 
 void DailyPuzzleController::InitializeTeaser(DailyPuzzleMenuButton* button) {
     if (_menuView) _menuView->SetUseLargeDailyButton(IsLargeButton());
+    if (button && _dailyPuzzleService) button->ShowMonthStatue(*_dailyPuzzleService);
     button->SetTeaserGraphics();
     Wire(button, this, &DailyPuzzleController::OnTeaserClick, "OnTeaserClick", "DailyPuzzleTitle");
 }

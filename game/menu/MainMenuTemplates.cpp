@@ -329,6 +329,20 @@ void BuildDailyPuzzleButton(GameObject& root) {
     if (!button || !icon) return;
     button->idleAnimator = icon->AddComponent<DailyPuzzleIdleAnimator>();
     button->idleAnimator->statue = RectTransform::Of(icon);
+    // The month's statue takes the star's place once it is drawn, and shakes with it.
+    button->starIcon = icon->GetComponent<Engine::Image>();
+    auto* statue = GameObject::Create("Statue", icon);
+    Stretch(statue);
+    button->statuePicture = statue->AddComponent<Engine::RawImage>();
+    button->statuePicture->SetRaycastTarget(false);
+    statue->SetActive(false);
+    if (auto* look = root.GetComponent<DefaultFeatureButton>()) {
+        auto* dim = statue->AddComponent<AnimatableGraphicAlpha>();
+        dim->target = button->statuePicture;
+        dim->enabledValue = 1;
+        dim->disabledValue = 0.35f;
+        look->lockedBehaviours.push_back(dim);
+    }
     auto* done = Picture("Completed", frame, nullptr, Hex("#5FA36A"));
     Place(done->GameObject(), {0.5f, 0.5f}, {0, 2}, {38, 38});
     Label("Check", done->GameObject(), {0, 0}, {38, 38}, 26, Hex("#FFFDF8"), 2)->SetText("\u2713");

@@ -47,7 +47,7 @@ LEXORA_TYPE(Square, "Lexora.Tests.Square") {
     LEXORA_FIELD(map);
     LEXORA_FIELD(child);
     LEXORA_FIELD(s_made);
-    LEXORA_METHOD(Scale).Mark(Mark("Scale"));
+    LEXORA_METHOD(Scale).Parameters({"by"}).Mark(Mark("Scale"));
 }
 
 enum class Colour { Red = 1, Blue = 5 };
@@ -126,6 +126,7 @@ TEST(TypeRegistry, MakesTypesByStoredNameAndInvokesMethods) {
     ASSERT_TRUE(obj);
     const auto& m = t->Methods().at(0);
     EXPECT_EQ(m.name, "Scale");
+    EXPECT_EQ(m.parameterNames, std::vector<std::string>{"by"});
     std::vector<std::any> args{std::any(3)};
     EXPECT_EQ(std::any_cast<int>(m.invoke(obj.get(), args)), 6);
     EXPECT_EQ(Engine::TypeRegistry::FindByName("Lexora.Tests.Missing"), nullptr);

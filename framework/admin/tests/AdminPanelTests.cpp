@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "architecture/Admin.h"
+#include "architecture/BridgeFacades.h"
+#include "architecture/admin/KelvarAdminPanel.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/admin/AdminUi.h"
@@ -18,6 +23,7 @@
 #include "framework/admin/RootAdminPanel.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/MediationConfig.h"
+#include "framework/core/DeveloperData.h"
 #include "framework/admin/tests/AdminTestSupport.h"
 #include "framework/user/UserData.h"
 
@@ -54,8 +60,8 @@ protected:
 
 TEST_F(AdminPanelTest, TabsOpenOneAtATimeAndASceneLoadClosesThePanel) {
     Open();
-    ASSERT_NE(Part("GameTab"), nullptr);
-    EXPECT_FALSE(Part("GameTab")->ActiveSelf()) << "the library tab hides while nothing declares a testing hook";
+    ASSERT_NE(Part("LibraryTab"), nullptr);
+    EXPECT_FALSE(Part("LibraryTab")->ActiveSelf()) << "the library tab hides while nothing declares a testing hook";
     const struct Step {
         const char* tap;
         const char* shown;
@@ -81,6 +87,69 @@ TEST_F(AdminPanelTest, TabsOpenOneAtATimeAndASceneLoadClosesThePanel) {
     Frame();
     Frame();
     EXPECT_FALSE(UIElements::AdminPanel()->ActiveSelf());
+}
+
+struct HookedService {
+    int runs = 0;
+    void Run() { ++runs; }
+};
+
+LEXORA_TYPE(HookedService, "Tests.Admin.HookedService") { t.Method("Run", &HookedService::Run); }
+
+struct ActiveLibrarySuperUser : Kelvar::Ostrel::SuperUserPlaceholder {
+    bool IsActive() override { return true; }
+};
+
+// The game names an admin panel of its own: it gets the game tab, and the library's hooks keep theirs.
+TEST_F(AdminPanelTest, TheLibraryAndTheGamesOwnPanelEachHaveATab) {
+    if (!Engine::Templates::Exists("Tests.GameAdminPanel"))
+        Engine::Templates::Register("Tests.GameAdminPanel", [](Engine::GameObject& root) {
+            Engine::RectTransform::Ensure(&root)->SetSizeDelta(Engine::Vector2(540, 400));
+        });
+    DeveloperData::Instance()->CustomAdminPanel = "Tests.GameAdminPanel";
+    Kelvar::Ostrel::SuperUser::Set(std::make_shared<ActiveLibrarySuperUser>());
+    HookedService service;
+    Kelvar::AdminMethodRegistry::RegisterMethod(&service, &Engine::TypeOf<HookedService>().Methods().at(0), "Hooks/Run", nullptr, {});
+    struct Cleanup {
+        ~Cleanup() {
+            Kelvar::AdminMethodRegistry::Reset();
+            Kelvar::Ostrel::SuperUser::Reset();
+            DeveloperData::Reset();
+        }
+    } cleanup;
+
+    Open();
+    ASSERT_NE(Part("GameTab"), nullptr);
+    ASSERT_NE(Part("LibraryTab"), nullptr);
+    EXPECT_TRUE(Part("LibraryTab")->ActiveSelf()) << "a declared hook shows the library tab";
+    ASSERT_NE(Part("Library")->GetComponentInChildren<Kelvar::KelvarAdminPanel>(true), nullptr);
+    const struct Step {
+        const char* tap;
+        const char* shown;
+        const char* lit;
+    } steps[] = {
+        {"LibraryTab", "Library", "LibraryTab"},
+        {"GameTab", "Game", "GameTab"},
+        {"LibraryTab", "Library", "LibraryTab"},
+        {"LibraryTab", "Home", nullptr},
+        {"GameTab", "Game", "GameTab"},
+        {"GameTab", "Home", nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tap);
+        TapPart(step.tap);
+        for (const char* panel : {"Home", "Library", "Game"})
+            EXPECT_EQ(Part(panel)->ActiveSelf(), std::string(panel) == step.shown) << panel;
+        for (const char* tab : {"LibraryTab", "GameTab"})
+            EXPECT_EQ(ColourOf(tab), step.lit && std::string(tab) == step.lit ? RootAdminPanel::ActiveColor() : RootAdminPanel::InactiveColor())
+                << tab;
+    }
+    // The game's panel is made once, on the first use of its tab, scaled to the panel's width.
+    auto* root = UIElements::AdminPanel()->GetComponent<RootAdminPanel>();
+    ASSERT_NE(root->_customAdminPanelInstance, nullptr);
+    EXPECT_EQ(root->_customAdminPanelInstance->Parent(), root->_gmContent);
+    EXPECT_FLOAT_EQ(root->_customAdminPanelInstance->LocalScale().x, 2.0f);
+    EXPECT_EQ(Part("GameContent")->Children().size(), 1u);
 }
 
 TEST_F(AdminPanelTest, TheHomeTabShowsTheFactsAndTheNetwork) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
+#include "engine/core/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/admin/AdminUi.h"
@@ -23,9 +25,15 @@ protected:
     void SetUp() override {
         MonitoringTest::SetUp();
         Initializer::IsDebug = true;
+        Engine::Application::SetPlatform("Android");   // the tab's platforms are the devices' and the editor
         SteadyCounters(8, 4, 37);
         engine->battery = 0.64f;
         engine->status = BatteryStatus::Discharging;
+    }
+    void TearDown() override {
+        Engine::Application::SetPlatform("");
+        Engine::Application::SetEditor(false);
+        MonitoringTest::TearDown();
     }
     void OpenMonitor() {
         UIElements::AdminPanel()->SetActive(true);
@@ -81,6 +89,33 @@ TEST_F(MonitorPanelTest, TheTabFillsItsLinesAndHoldsTheTelemetryWhileShown) {
     TapPart("MonitorTab");
     EXPECT_FALSE(Tab()->ActiveSelf());
     EXPECT_FALSE(Coordinator::HasSource());
+}
+
+TEST_F(MonitorPanelTest, TheTabShowsOnDevicesInDebugBuildsAndInTheEditor) {
+    const struct Case {
+        const char* platform;
+        bool debug, editor, shown;
+    } cases[] = {
+        {"Android", true, false, true},  {"iOS", true, false, true},     {"Android", false, false, false},
+        {"Desktop", true, false, false}, {"Desktop", false, true, true}, {"Desktop", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + (c.debug ? " debug" : "") + (c.editor ? " editor" : ""));
+        Engine::DestroyImmediate(UIElements::AdminPanel());   // a panel made afresh for each case
+        UIElements::Reset();
+        Engine::Application::SetPlatform(c.platform);
+        Engine::Application::SetEditor(c.editor);
+        Initializer::IsDebug = c.debug;
+        UIElements::AdminPanel()->SetActive(true);
+        Frame();
+        Engine::GameObject* button = In(UIElements::AdminPanel(), "MonitorTab");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ActiveSelf(), c.shown);
+        EXPECT_FALSE(Tab()->ActiveSelf()) << "the tab starts closed";
+        if (!c.shown) continue;
+        TapPart("MonitorTab");
+        EXPECT_TRUE(Tab()->ActiveSelf()) << "one tap opens it";
+    }
 }
 
 TEST_F(MonitorPanelTest, ARecordingCountsDownAndShowsItsSummary) {

@@ -13,6 +13,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/tests/LoopbackServer.h"
 #include "framework/core/tests/KernelTestSupport.h"
+#include "framework/support/FaqAuthenticationHandler.h"
 #include "framework/support/HelpCenterProvider.h"
 #include "framework/support/HttpHelpCenterService.h"
 
@@ -32,6 +33,8 @@ protected:
         KernelTest::SetUp();
         owner = Engine::GameObject::Create("Faq");
         provider = owner->AddComponent<HelpCenterProvider>();
+        handler = owner->AddComponent<FaqAuthenticationHandler>();
+        handler->Init("jwt", "en");
     }
     // The server's replies by path; a path it does not know is a 404.
     std::optional<Reply> Serve(const ReceivedRequest& request) {
@@ -54,7 +57,7 @@ protected:
                                               [&](const HelpCenterAnswer<SupportSettings>& a) { answer = a; }));
         Until([&] { return answer.has_value(); });
         EXPECT_TRUE(answer && !answer->IsError) << (answer ? answer->Error.Reason : "no answer");
-        if (answer) provider->Init(service, answer->Result);
+        if (answer) provider->Init(handler, service, answer->Result);
         return answer ? answer->Result : SupportSettings{};
     }
     std::vector<std::string> Paths() {
@@ -72,6 +75,7 @@ protected:
     std::shared_ptr<HttpHelpCenterService> service = std::make_shared<HttpHelpCenterService>();
     Engine::GameObject* owner = nullptr;
     HelpCenterProvider* provider = nullptr;
+    FaqAuthenticationHandler* handler = nullptr;
 };
 
 TEST_F(HttpHelpCenterTest, RequestsGoToTheirPathsInTheHelpCentresLocale) {
@@ -114,6 +118,102 @@ TEST_F(HttpHelpCenterTest, RequestsGoToTheirPathsInTheHelpCentresLocale) {
     std::lock_guard lock(mutex);
     EXPECT_EQ(seen[0].headers["x-help-app-id"], "app-7");
     EXPECT_EQ(seen[0].headers["x-help-client-id"], "client-9");
+}
+
+// The reads the FAQ does not use and the votes: each on its path and method, its query escaped,
+// carrying the player the authentication handler names.
+TEST_F(HttpHelpCenterTest, TheOtherReadsAndTheVotesCarryThePlayersIdentity) {
+    const std::string list = R"({"articles":[{"id":1001,"title":"Finding words","body":"b","author_id":7}],"users":[{"id":7}]})";
+    replies["/faq/v1/en-us/sections/101"] = {200, R"({"section":{"id":101,"category_id":10,"name":"How to play"}})"};
+    replies["/faq/v1/en-us/articles?label_names=tips,a%20b&include=users&sort_by=position&sort_order=asc&page=2&per_page=5"] = {200, list};
+    replies["/faq/v1/fr/categories/10/articles?per_page=3"] = {200, list};
+    replies["/faq/v1/users/7/articles?sort_by=created_at&page=1"] = {200, list};
+    replies["/faq/v1/incremental/articles?start_time=1767225600"] = {200, list};
+    replies["/faq/v1/articles/1001/up"] = {200, R"({"vote":{"id":55,"user_id":7,"item_id":1001,"value":1}})"};
+    replies["/faq/v1/articles/1001/down"] = {200, R"({"vote":{"id":56,"user_id":7,"item_id":1001,"value":-1}})"};
+    replies["/faq/v1/votes/55"] = {204, ""};
+    Start();
+    handler->SetJwtToken("token-1");
+
+    std::optional<HelpCenterAnswer<SectionResult>> section;
+    std::optional<HelpCenterAnswer<ArticlesResult>> all, byCategory, byUser, changed;
+    std::optional<HelpCenterAnswer<VoteResult>> up, down;
+    std::optional<HelpCenterAnswer<VoteDeletedResult>> deleted;
+    provider->GetSection([&](const auto& a) { section = a; }, 101);
+    provider->GetArticles([&](const auto& a) { all = a; }, std::nullopt, std::vector<std::string>{"tips", "a b"},
+                          std::vector<std::string>{"users"}, "position", "asc", 2, 5);
+    provider->GetArticlesByCategoryId([&](const auto& a) { byCategory = a; }, 10, "fr", std::nullopt, std::nullopt, 3);
+    provider->GetArticlesByUserId([&](const auto& a) { byUser = a; }, 7, std::nullopt, std::nullopt, 1, std::nullopt, "created_at");
+    provider->GetArticlesIncrementalByDate([&](const auto& a) { changed = a; }, 1767225600);
+    provider->UpvoteArticle([&](const auto& a) { up = a; }, 1001, R"({"vote":{"value":1}})");
+    provider->DownvoteArticle([&](const auto& a) { down = a; }, 1001);
+    provider->DeleteVote([&](const auto& a) { deleted = a; }, 55);
+    Until([&] { return section && all && byCategory && byUser && changed && up && down && deleted; });
+
+    ASSERT_TRUE(section && all && byCategory && byUser && changed && up && down && deleted);
+    std::string paths;
+    for (const std::string& path : Paths()) paths += path + "\n";
+    for (bool error : {section->IsError, all->IsError, byCategory->IsError, byUser->IsError, changed->IsError, up->IsError,
+                       down->IsError, deleted->IsError})
+        EXPECT_FALSE(error) << paths;
+    EXPECT_EQ(section->Result.section.name, "How to play");
+    for (const auto* articles : {&*all, &*byCategory, &*byUser, &*changed}) {
+        ASSERT_EQ(articles->Result.articles.size(), 1u);
+        EXPECT_EQ(articles->Result.articles[0].id, 1001);
+    }
+    EXPECT_EQ(up->Result.vote.id, 55);
+    EXPECT_EQ(up->Result.vote.value, 1);
+    EXPECT_EQ(down->Result.vote.value, -1);
+
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(seen.size(), 9u);
+    std::map<std::string, const ReceivedRequest*> byPath;
+    for (const auto& r : seen) byPath[r.path] = &r;
+    EXPECT_EQ(byPath.at("/faq/v1/articles/1001/up")->method, "POST");
+    EXPECT_EQ(byPath.at("/faq/v1/articles/1001/up")->body, R"({"vote":{"value":1}})");
+    EXPECT_EQ(byPath.at("/faq/v1/articles/1001/up")->headers.at("content-type"), "application/json");
+    EXPECT_EQ(byPath.at("/faq/v1/articles/1001/down")->method, "POST");
+    EXPECT_EQ(byPath.at("/faq/v1/votes/55")->method, "DELETE");
+    EXPECT_EQ(byPath.at("/faq/v1/en-us/sections/101")->method, "GET");
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i].headers["authorization"], "Bearer token-1") << seen[i].path;
+    EXPECT_EQ(seen[0].headers.count("authorization"), 0u) << "the start came before Init";
+}
+
+TEST_F(HttpHelpCenterTest, AnAnonymousPlayerIsNamedByTheGivenMailAndAGoneHandlerByNobody) {
+    replies["/faq/v1/en-us/sections/101"] = {200, R"({"section":{"id":101,"category_id":10,"name":"How to play"}})"};
+    Start();
+    auto read = [&] {
+        std::optional<HelpCenterAnswer<SectionResult>> answer;
+        provider->GetSection([&](const auto& a) { answer = a; }, 101);
+        Until([&] { return answer.has_value(); });
+        ASSERT_TRUE(answer && !answer->IsError);
+    };
+    read();
+    handler->StoreUserInfo("ana@example.org", "Ana");
+    read();
+    Engine::DestroyImmediate(handler);
+    handler = nullptr;
+    read();
+
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1].headers.count("x-help-user-email"), 0u) << "nobody named yet";
+    EXPECT_EQ(seen[2].headers["x-help-user-email"], "ana@example.org");
+    EXPECT_EQ(seen[2].headers["x-help-user-name"], "Ana");
+    EXPECT_EQ(seen[2].headers.count("authorization"), 0u);
+    EXPECT_EQ(seen[3].headers.count("x-help-user-email"), 0u) << "the handler went with its popup";
+}
+
+TEST_F(HttpHelpCenterTest, AVoteWhoseBodyIsNoObjectIsRefusedUnsent) {
+    Start();
+    for (const char* body : {"[1]", "{\"vote\":", "up"}) {
+        std::optional<HelpCenterAnswer<VoteResult>> answer;
+        provider->UpvoteArticle([&](const auto& a) { answer = a; }, 1001, body);
+        Until([&] { return answer.has_value(); });
+        ASSERT_TRUE(answer) << body;
+        EXPECT_TRUE(answer->IsError) << body;
+    }
+    EXPECT_EQ(Paths().size(), 1u) << "only the start went out";
 }
 
 TEST_F(HttpHelpCenterTest, BadRepliesAreErrorAnswers) {

@@ -55,6 +55,27 @@ TEST(MissionCatalogs, BrokenEntriesAreNamed) {
     EXPECT_TRUE(Mentions(MissionCatalogRules::CheckIcons(icons, always), "no icon for mission type 4"));
 }
 
+// A museum sits on a town of its map and clear of its neighbours.
+TEST(MissionCatalogs, SlotsOffTheTownsOrCoveringEachOtherAreNamed) {
+    const std::string svg = R"(<svg><rect width="1024"/><circle cx="300" cy="330" r="10"/><circle cx="440" cy="250" r="10"/>)"
+                            R"(<circle cx="500" cy="250" r="10"/></svg>)";
+    const auto dots = MissionCatalogRules::ReadTownDots(svg, 640);
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_EQ(dots[0].x, 300);
+    EXPECT_EQ(dots[0].y, 310) << "measured up from the bottom";
+    auto maps = MissionTesting::Maps(1, 1, 3);
+    auto& slots = maps->_maps[0].layouts[0].slots;
+    slots[0].position = {300, 310};
+    slots[1].position = {440, 390};
+    slots[2].position = {500, 390};   // a town, but under its neighbour
+    const auto problems = MissionCatalogRules::CheckSlotPlaces(*maps, [&](const std::string&) { return dots; }, 104);
+    EXPECT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(Mentions(problems, "slots 1 and 2 cover each other"));
+    slots[0].position = {310, 310};
+    EXPECT_TRUE(Mentions(MissionCatalogRules::CheckSlotPlaces(*maps, [&](const std::string&) { return dots; }, 104),
+                         "slot 0: off the map's town dots"));
+}
+
 TEST(MissionCatalogs, QueriesAtTheirEdges) {
     auto maps = MissionTesting::Maps(2, 3);
     EXPECT_EQ(maps->MapCount(), 2);

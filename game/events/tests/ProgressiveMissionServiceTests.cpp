@@ -155,6 +155,16 @@ TEST_F(ProgressiveWeek, WindowsAndTheirResetInUtcAcrossAClockChange) {
     EXPECT_TRUE(collected.empty());
 }
 
+// The week is the device's, as the mission center's: the admin's time travel does not move the windows.
+TEST_F(ProgressiveWeek, TheWindowsRunOnTheDevicesClockNotTheNetworksOrTheAdminsOffset) {
+    PmZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    auto service = Start();
+    SetNow(PmLocal(2026, 3, 26, 23, 0));   // Thursday night
+    Quenor::Ostrel::DateTimeAPI::TimeTravel(Engine::TimeSpan::FromHours(2));
+    EXPECT_EQ(service->GetActiveEvent(), ActiveEvent::MondayToThursday);
+    EXPECT_EQ(service->GetDateOfResetUtc(), DateTime(2026, 3, 26, 23, 0, 0, 0, DateTimeKind::Utc));
+}
+
 TEST_F(ProgressiveWeek, LettersFillTheLadderWithTheSurplusCarried) {
     struct Case {
         const char* language;

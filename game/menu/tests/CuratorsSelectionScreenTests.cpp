@@ -4,6 +4,7 @@
 // and the three look-at scenes, drawn off-screen with pixel probes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,7 +15,9 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/widgets/ShineSweep.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
@@ -142,8 +145,16 @@ TEST_F(CuratorsScreen, TheFirstOpeningPaysBothMilestonesCollectsThemTogetherThen
     auto& slots = screen->paintingSlots;
     double collectedAt = -1, lastRewardAt = -1;
     double arrives[3] = {-1, -1, -1}, hangs[3] = {-1, -1, -1};
+    ASSERT_NE(first->RewardShineSweep, nullptr);
+    Engine::Image* band = first->RewardShineSweep->band;
+    float bandLeft = 1e9f, bandRight = -1e9f;
     for (double t = 0; t < 7.0; t += 0.02) {
         Frame(0.02);
+        if (band->GameObject()->ActiveInHierarchy() && band->Color().a > 0.05f) {
+            const float x = Engine::RectTransform::Of(band->GameObject())->AnchoredPosition().x;
+            bandLeft = std::min(bandLeft, x);
+            bandRight = std::max(bandRight, x);
+        }
         if (Shown(first->RewardHolder) || Shown(second->RewardHolder)) {
             EXPECT_TRUE(Shown(first->RewardHolder) && Shown(second->RewardHolder)) << t;
             EXPECT_NEAR(first->RewardHolder->Alpha(), second->RewardHolder->Alpha(), 1e-4) << t;
@@ -156,6 +167,8 @@ TEST_F(CuratorsScreen, TheFirstOpeningPaysBothMilestonesCollectsThemTogetherThen
         }
     }
     EXPECT_GT(collectedAt, 0) << "the rewards fade out as they are collected";
+    EXPECT_LT(bandLeft, -5.0f) << "the collect's band of light comes in from the left";
+    EXPECT_GT(bandRight, 5.0f) << "and leaves to the right";
     for (int i = 0; i < 3; ++i) EXPECT_GT(hangs[i], 0) << i;
     EXPECT_GE(arrives[0], lastRewardAt - 0.05) << "after the collect";
     EXPECT_GE(arrives[1], hangs[0] - 0.05) << "in turn";
@@ -277,6 +290,11 @@ TEST_F(CuratorsScreen, ACompletedSelectionIsSharedAsACardWithTheNameAndDate) {
     Run(0.1);
     ASSERT_TRUE(screen->previewBody->ActiveInHierarchy()) << "the capture is done and previewed";
     ASSERT_FALSE(screen->CapturedPng().empty());
+    ASSERT_NE(screen->previewFitter, nullptr);
+    auto picture = Engine::Texture::DecodePng(screen->CapturedPng().data(), screen->CapturedPng().size());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NEAR(screen->previewFitter->AspectRatio(), static_cast<float>(picture->Width()) / static_cast<float>(picture->Height()), 1e-3f)
+        << "the preview keeps the capture's shape";
     Tap(screen->previewShareButton);
     const auto folder = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "share";
     auto png = Engine::Texture::LoadPng((folder / "curators_share.png").string());

@@ -3,23 +3,29 @@
 // and the "DailyPuzzle" and "DailyPuzzleInfo" scenes drawn off-screen with pixel probes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "architecture/RootContextCreator.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/tests/ScriptedAdNetwork.h"
 #include "game/core/data/PersistentDataService.h"
+#include "game/core/services/ISceneManager.h"
 #include "game/core/services/InteractionManager.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
+#include "game/core/signals/GameStreams.h"
 #include "game/daily/CalendarController.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
@@ -28,6 +34,7 @@
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/daily/DailyPuzzleRewardController.h"
 #include "framework/core/Localization.h"
+#include "framework/platform/DateTimeAPI.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/daily/StatueController.h"
@@ -430,6 +437,92 @@ TEST_F(DailyPanel, TheIntroductionSceneShowsItsThreeStepsAndATapClosesIt) {
     TapAt({40, 40});
     Run(0.5);
     EXPECT_EQ(Engine::SceneManager::FindObjectOfType<DailyPuzzleInfoView>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Once a day, until the introduction is seen, the menu start opens the calendar by itself: its turn in
+// the queue marks the stream's popup open and blocks the menu, and the calendar opens one second of
+// unscaled time later (as the quests' and the mission center's do).
+TEST_F(DailyPanel, AtMenuStartTheCalendarOpensASecondAfterItsTurnWithTheMenuBlocked) {
+    PersistentDataService::SetBool("DailyPuzzleInfoSeen", false);
+    Project();
+    Record<DailyPuzzleButtonClickedSignal>("opened");
+    MenuStartStream* stream = nullptr;
+    Bootstrap()->FollowStream<MenuStartStream>(K::Callback<MenuStartStream&>([&stream](MenuStartStream& s) {
+                                                   stream = &s;
+                                                   s.End();
+                                               }),
+                                               nullptr, 50);
+    Project()->Resolve<ISceneManager>()->LoadMenu(false);   // as a return to the menu plays its start
+    auto interactions = Service<InteractionManager>();
+    double waited = 0;
+    while (!interactions->IsCategoryBlocked(ClickCategory::Menu) && waited < 5) {
+        Run(0.02);
+        waited += 0.02;
+    }
+    ASSERT_TRUE(interactions->IsCategoryBlocked(ClickCategory::Menu)) << "the calendar's turn came";
+    EXPECT_TRUE(interactions->IsCategoryBlocked(ClickCategory::NavigationBar));
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(stream->isPopupOpen);
+    EXPECT_TRUE(trace.empty()) << "not yet: the calendar waits its second";
+    EXPECT_EQ(Panel(), nullptr);
+
+    Engine::Time::SetTimeScale(0.0f);   // the wait is unscaled
+    Run(0.9);
+    EXPECT_TRUE(trace.empty());
+    Run(0.2);
+    Engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"opened"}));
+    EXPECT_TRUE(PersistentDataService::GetBool("IsDailyPuzzleSeen"));
+    EXPECT_TRUE(interactions->IsCategoryBlocked(ClickCategory::Menu)) << "the open calendar keeps the menu blocked";
+}
+
+}  // namespace
+
+namespace {
+
+// The button asks the calendar's clock whether the months have begun: with the device's clock a day
+// short of the first month and the admin's offset past it, both offer the daily puzzle.
+TEST_F(DailyPanel, TheMenuButtonAndTheCalendarAgreeWhenTheMonthsBegin) {
+    Quenor::Ostrel::DateTimeAPI::Reset();
+    Engine::WallClock::Set(DateTime(2025, 9, 30, 20, 0, 0, 0, Engine::DateTimeKind::Local));
+    Quenor::Ostrel::DateTimeAPI::TimeTravel(Engine::TimeSpan::FromDays(1));
+    DailyPuzzlePanelView* panel = OpenFromTheMenu();
+    Quenor::Ostrel::DateTimeAPI::Reset();
+    ASSERT_NE(panel, nullptr) << "the button showed on the first day of October by the calendar's clock";
+    EXPECT_EQ(Service<DailyPuzzlePagerController>()->Pages().size(), 1u) << "October 2025 alone";
+}
+
+}  // namespace
+
+namespace {
+
+// The menu button draws the month's statue in place of the star, and the statue shakes.
+TEST_F(DailyPanel, TheMenuButtonShowsTheMonthsStatueAndShakesIt) {
+    Load(MainMenuScene::Name);
+    auto* button = Engine::SceneManager::FindObjectOfType<DailyPuzzleMenuButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->statuePicture, nullptr);
+    // The first second of the idle cycle shakes the picture the statue is drawn on.
+    Engine::GameObject* icon = button->statuePicture->GameObject()->Parent();
+    float swing = 0;
+    for (int i = 0; i < 80; ++i) {
+        Run(0.02);
+        const float z = icon->LocalRotation().EulerAngles().z;
+        swing = std::max(swing, std::min(std::abs(z), std::abs(360 - z)));
+    }
+    EXPECT_GT(swing, 0.5f) << "the statue shakes with its picture";
+    EXPECT_TRUE(button->statuePicture->GameObject()->ActiveInHierarchy()) << "the statue took the star's place";
+    EXPECT_FALSE(button->starIcon->Enabled());
+    const auto& texture = button->statuePicture->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    std::set<std::uint32_t> colours;
+    for (const Color32 p : texture->GetPixels32()) colours.insert(p.r << 16 | p.g << 8 | p.b);
+    EXPECT_GT(colours.size(), 20u) << "a statue is drawn, not a flat picture";
+    SavePng("daily-puzzle-menu-button");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -246,6 +247,29 @@ TEST_F(McPanel, AnotherTabDuringAClaimLeavesTheOtherStagesRowsAsTheyAre) {
     TapOn(panel->stageButtons[0]->GameObject());
     Run(0.4);
     EXPECT_TRUE(Row(0)->ShowsCompleted()) << "stage 1's claimed mission";
+}
+
+TEST_F(McPanel, AClaimFliesACopyOfTheRowsRewardIconIntoTheBar) {
+    Project();
+    FinishStage(0);
+    MissionCenterPanelView* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    Engine::Image* icon = Row(0)->MissionRewardIcon();
+    ASSERT_NE(icon, nullptr);
+    const Vector3 start = icon->GameObject()->Position();
+    TapOn(Row(0)->claimButton->GameObject());
+    Run(0.1);
+    Engine::GameObject* copy = panel->GameObject()->FindChild("FlyingRewardIcon");
+    ASSERT_NE(copy, nullptr) << "the copy flies under the panel's root";
+    auto* copyImage = copy->GetComponent<Engine::Image>();
+    ASSERT_NE(copyImage, nullptr);
+    EXPECT_EQ(copyImage->GetSprite(), icon->GetSprite()) << "the row's own reward picture";
+    EXPECT_FALSE(icon->GameObject()->ActiveSelf()) << "the row's icon hides while its copy flies";
+    EXPECT_NEAR(copy->Position().x, start.x, 0.5f);
+    Run(0.5);
+    EXPECT_EQ(panel->GameObject()->FindChild("FlyingRewardIcon"), nullptr) << "gone when its flight ends";
+    Run(1.0);
+    EXPECT_TRUE(icon->GameObject()->ActiveSelf()) << "back once the row has turned completed";
 }
 
 TEST_F(McPanel, AClaimReachingAMilestonePlaysItsSequenceAndOpensThePreview) {
@@ -557,6 +581,30 @@ TEST_F(McScenes, ThePanelShowsItsSampleWindowAtStageThree) {
     Expect("the selected tab's gold highlight", 158, 667 - 368, Color32(217, 164, 65, 255), 30);
     const Vector2 slot = Centre(panel->map->slots[0]->image->GameObject());
     ExpectInk("the first museum in its slot", static_cast<int>(slot.x) - 6, static_cast<int>(slot.y) - 6, 12, 12, Color32(47, 127, 134, 255));
+    // Every slot of the layout sits on a town dot of the map (the empty ones show their dot), and no
+    // two slots cover each other.
+    const auto& slots = panel->map->slots;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto a = Engine::RectTransform::Of(slots[i]->GameObject())->GetWorldCorners();
+        for (std::size_t j = i + 1; j < slots.size(); ++j) {
+            const auto b = Engine::RectTransform::Of(slots[j]->GameObject())->GetWorldCorners();
+            const bool apartX = a[2].x <= b[0].x + 0.5f || b[2].x <= a[0].x + 0.5f;
+            const bool apartY = a[1].y <= b[0].y + 0.5f || b[1].y <= a[0].y + 0.5f;
+            EXPECT_TRUE(apartX || apartY) << "slots " << i << " and " << j << " overlap";
+        }
+        const auto* pin = Engine::RectTransform::Of(panel->map->nextLocationPin->GameObject());
+        const auto* rect = Engine::RectTransform::Of(slots[i]->GameObject());
+        const bool pinned = (pin->AnchoredPosition() - rect->AnchoredPosition()).Magnitude() < 1;
+        if (slots[i]->GameObject()->ActiveSelf() || pinned) continue;   // a museum or the pin covers its dot
+        const Vector2 at = Centre(slots[i]->GameObject());
+        int gold = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const Color32 p = Pixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                gold += p.r > p.b + 25;   // the dot's gold, over the land's ivory or the sea's teal
+            }
+        EXPECT_GT(gold, 3) << "the town dot under empty slot " << i;
+    }
 }
 
 TEST_F(McScenes, TheVisitorMuseumShowsItsOwnerAndPieces) {

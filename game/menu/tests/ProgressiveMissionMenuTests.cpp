@@ -358,6 +358,23 @@ TEST_F(ProgressiveScenes, ThePanelShowsItsSampleLadderAtStepFour) {
     Expect("step 4's brown-gold badge", 47, 150, Color32(180, 137, 100, 255), 20);
     Expect("step 5's beige badge", 47, 236, Color32(202, 176, 127, 255), 20);
     ExpectInk("the title", 60, 429, 255, 28, Color32(246, 241, 231, 255));
+    // Each amount stands beside its icon, level with it, and is drawn there.
+    int probed = 0;
+    for (const auto& step : view->_virtualProgressiveList->ProgressiveItemControllers()) {
+        ProgressiveItemView* item = step->View();
+        if (!item || !item->_amountText || !item->_amountText->GameObject()->ActiveInHierarchy()) continue;
+        const auto icon = Engine::RectTransform::Of(item->_rewardImage->GameObject())->GetWorldCorners();
+        const auto text = Engine::RectTransform::Of(item->_amountText->GameObject())->GetWorldCorners();
+        if (text[0].y < 0 || text[1].y > 667) continue;   // scrolled out of sight
+        SCOPED_TRACE(item->_amountText->GetText());
+        ++probed;
+        EXPECT_GE(text[0].x, icon[2].x - 1) << "right of the icon, not across it";
+        const float textMiddle = (text[0].y + text[1].y) / 2;
+        EXPECT_TRUE(textMiddle > std::min(icon[0].y, icon[1].y) && textMiddle < std::max(icon[0].y, icon[1].y)) << "level with it";
+        ExpectInk("the amount", static_cast<int>(text[0].x), static_cast<int>(std::min(text[0].y, text[1].y)),
+                  static_cast<int>(text[2].x - text[0].x), static_cast<int>(std::abs(text[1].y - text[0].y)), Color32(255, 253, 248, 255));
+    }
+    EXPECT_GE(probed, 2) << "the ladder shows amounts on screen";
 }
 
 TEST_F(ProgressiveScenes, TheInfoPopupShowsTheEventsThreeSteps) {

@@ -19,7 +19,7 @@
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/economy/InternetConnectionChecker.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/menu/MenuViews.h"
+#include "game/menukit/MenuViewFactory.h"
 #include "game/museum/HeritageService.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/PlainViewController.h"

@@ -17,7 +17,7 @@
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/daily/DailyPuzzleService.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 #include "game/ui/sdf/SceneCapturer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/core/data/PersistentDataService.h"
-#include "game/economy/shop/ShopSections.h"
+#include "game/shop/ShopSections.h"
 #include "game/hud/CongratsView.h"
 #include "game/hud/HudLooks.h"
 #include "game/hud/HudTabPanelCarrier.h"

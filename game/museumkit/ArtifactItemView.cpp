@@ -4,7 +4,6 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/museumkit/HeritageService.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 #include "engine/core/TypeRegistry.h"
@@ -39,7 +38,7 @@ namespace ArtifactTemplates {
 using namespace TemplateBuilders;
 
 void Register(const std::string& artifactId) {
-    const std::string name = std::string(HeritageService::TEMPLATE_PREFIX) + artifactId;
+    const std::string name = std::string(Prefix) + artifactId;
     if (Engine::Templates::Exists(name)) return;
     const std::string sprite = "artifact_" + artifactId;
     Engine::Templates::Register(name, [artifactId, sprite](Engine::GameObject& root) {

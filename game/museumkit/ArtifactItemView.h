@@ -59,7 +59,8 @@ public:
 };
 
 namespace ArtifactTemplates {
-// Registers "Artifacts/" + artifactId once; the picture is "artifact_" + artifactId.
+inline constexpr const char* Prefix = "Artifacts/";
+// Registers Prefix + artifactId once; the picture is "artifact_" + artifactId.
 void Register(const std::string& artifactId);
 }  // namespace ArtifactTemplates
 

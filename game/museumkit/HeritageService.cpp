@@ -294,7 +294,7 @@ Engine::GameObject* HeritageService::LoadArtifactViewPrefab(const std::string& i
         return nullptr;
     }
     if (auto it = _templates.find(id); it != _templates.end()) return it->second;
-    const std::string path = TEMPLATE_PREFIX + id;
+    const std::string path = ArtifactTemplates::Prefix + id;
     // Only plain ids name a template; the catalogue's artifacts have theirs made on first use.
     if (IsTemplateId(id))
         if (std::optional<ArtifactMetaData> meta = GetArtifactMetaById(id)) ArtifactTemplates::Register(meta->id);

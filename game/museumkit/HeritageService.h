@@ -50,7 +50,6 @@ class HeritageService : public Quenor::Kelvar::IInitializable, public Quenor::Ke
 public:
     static constexpr const char* DATA_KEY = "HeritageData";
     static constexpr const char* DATA_DOMAIN = "Heritage";
-    static constexpr const char* TEMPLATE_PREFIX = "Artifacts/";
 
     virtual ~HeritageService() = default;
     void Initialize() override;

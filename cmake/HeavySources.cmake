@@ -40,9 +40,6 @@ set(LEXORA_HEAVY_SOURCES
   game/gameplay/tests/PlayLoopTests.cpp
   game/menu/MainMenuInstallers.cpp
   game/menu/MenuControllers.cpp
-  game/menu/museum/CollectionPage.cpp
-  game/menu/museum/CollectionPageInstallers.cpp
-  game/menu/museum/StatuePopups.cpp
   game/menu/popups/MenuPopupControllers.cpp
   game/menu/popups/tests/MenuPopupTests.cpp
   game/menu/tests/AchievementScreensTests.cpp
@@ -64,4 +61,7 @@ set(LEXORA_HEAVY_SOURCES
   game/menu/tests/ShopTests.cpp
   game/menu/tests/StatueScreenTests.cpp
   game/meta/tests/MetaProgressTests.cpp
+  game/museum/CollectionPage.cpp
+  game/museum/CollectionPageInstallers.cpp
+  game/museum/StatuePopups.cpp
 )

@@ -55,6 +55,7 @@ set(LEXORA_SOLO_SOURCES
   game/levelend/LevelWinView.cpp
   game/levelend/LevelWinViewController.cpp
   game/settings/RedeemCodeHandler.cpp
+  game/shop/ShopSections.cpp
   game/settings/RedeemCodeParser.cpp
   game/tutorial/DailyFirstOpenTutorialManager.cpp
   game/tutorial/FirstOpenTutorialManager.cpp

@@ -15,7 +15,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/economy/CurrencyClaimView.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/menu/CurrencyClaimScene.h"
+#include "game/menu/scenes/CurrencyClaimScene.h"
 #include "game/ui/widgets/Fade.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "game/economy/CurrencyInfo.h"
 #include "game/economy/CurrencyClaimView.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/economy/shop/ShopSections.h"
+#include "game/shop/ShopSections.h"
 #include "game/core/data/PersistentDataService.h"
 #include "engine/core/StoreSimulator.h"
 #include "game/gameplay/SavedLevel.h"

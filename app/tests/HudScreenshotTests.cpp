@@ -14,7 +14,7 @@
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
 #include "game/hud/HudTabPanelCarrier.h"
-#include "game/hud/HudTemplate.h"
+#include "game/hud/HudLooks.h"
 #include "game/hud/HudView.h"
 #include "game/hud/RewardedHintButtonView.h"
 #include "game/ui/sdf/SDFComposite.h"
@@ -192,8 +192,8 @@ TEST_P(HudPillScreenshot, ThePointsPillHoldsItsLabel) {
     const Engine::Rect pill = ScreenRect(Engine::RectTransform::Of(level->normalHolder));
     const Engine::Rect label = ScreenRect(level->remainingScore);
     const Engine::Rect counter = ScreenRect(level->counterText);
-    EXPECT_GT(pill.width, HudTemplate::PillWidth - 1) << "never narrower than at rest";
-    EXPECT_LE(pill.width, HudTemplate::MaxPillWidth + 1);
+    EXPECT_GT(pill.width, HudLooks::PillWidth - 1) << "never narrower than at rest";
+    EXPECT_LE(pill.width, HudLooks::MaxPillWidth + 1);
     // The label's box inside the pill and clear of the counter at its right end.
     EXPECT_GE(label.x, pill.x);
     EXPECT_LE(label.x + label.width, counter.x + 1);

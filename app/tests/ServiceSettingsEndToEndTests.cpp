@@ -19,7 +19,7 @@
 #include "framework/core/PersistentData.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/menu/SettingsScenes.h"
+#include "game/menu/scenes/SettingsScenes.h"
 #include "game/settings/RedeemCodePopupView.h"
 #include "game/settings/RedeemCodeRequest.h"
 #include "game/ui/widgets/BaseButtonView.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/tests/EndToEndSupport.h"
-#include "game/economy/shop/ShopSections.h"
+#include "game/shop/ShopSections.h"
 #include "game/ui/widgets/BaseButtonView.h"
 
 namespace Lexora::EndToEnd {

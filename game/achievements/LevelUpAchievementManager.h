@@ -17,20 +17,7 @@
 #include "game/achievements/LevelUpInterfaces.h"
 #include "game/achievements/LevelUpManager.h"
 #include "game/achievements/LevelUpService.h"
-
-// The build's Play Games ids ("data/achievements/PlayGamesIds.txt"): one "achievement <tier id> <id>"
-// line per tier and "leaderboard level|seven_plus_words <id>"; "#" starts a comment. Checked when read:
-// each tier id once and known, every service id unique; a line that breaks a rule is left out and named.
-struct PlayGamesIds {
-    static constexpr const char* Path = "achievements/PlayGamesIds.txt";
-    std::map<std::string, std::string, std::less<>> achievements;   // tier id to service id
-    std::string levelLeaderboard, sevenPlusWordsLeaderboard;
-    std::vector<std::string> problems;
-
-    static PlayGamesIds Parse(std::string_view text);
-    // The shipped file, read once; its problems are logged as errors.
-    static const PlayGamesIds& Shipped();
-};
+#include "game/achievements/PlayGamesIds.h"
 
 class LevelUpAchievementManager : public ILevelUpAchievementManager,
                                   public Quenor::Kelvar::IInitializable,

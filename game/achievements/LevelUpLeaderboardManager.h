@@ -8,7 +8,8 @@
 #include "architecture/Injection.h"
 #include "engine/core/TypeDeclare.h"
 #include "game/achievements/LevelUpInterfaces.h"
-#include "game/achievements/LevelUpManager.h"
+
+class LevelUpManager;
 
 class LevelUpLeaderboardManager : public ILevelUpLeaderboardManager {
     LEXORA_REFLECT(LevelUpLeaderboardManager)

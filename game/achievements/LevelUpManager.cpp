@@ -8,7 +8,7 @@
 #include "engine/java/JavaRuntime.h"
 #include "framework/analytics/Analytics.h"
 #include "game/achievements/GamesServiceCalls.h"
-#include "game/achievements/LevelUpLeaderboardManager.h"
+#include "game/achievements/PlayGamesIds.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace {
@@ -35,7 +35,7 @@ void LevelUpManager::Initialize() {
 void LevelUpManager::ShowDashboard() {
     Engine::Debug::Log("[LevelUp] ShowDashboard: opening level leaderboard UI");
     GamesServiceClient::Current()->ShowLeaderboard(
-        LevelUpLeaderboardManager::LEVEL_LEADERBOARD_ID(), Engine::GamesServices::LeaderboardTimeSpan::AllTime,
+        PlayGamesIds::Shipped().levelLeaderboard, Engine::GamesServices::LeaderboardTimeSpan::AllTime,
         GamesServiceCalls::OnMainThread<UIStatus>(_alive, [](UIStatus status) {
             Engine::Debug::Log(std::string("[LevelUp] ShowLeaderboardUI result: ") + Engine::GamesServices::ToString(status));
         }));

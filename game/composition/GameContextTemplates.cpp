@@ -10,7 +10,7 @@
 #include "game/admin/AdminUtility.h"
 #include "game/economy/CurrencyClaimViewController.h"
 #include "game/economy/CurrencyIconInfos.h"
-#include "game/menu/shop/ShopViewController.h"
+#include "game/shop/ShopViewController.h"
 #include "game/events/MissionMapCatalog.h"
 #include "game/events/MissionMuseumSetCatalog.h"
 #include "game/events/NicknameCatalog.h"

@@ -21,7 +21,7 @@
 #include "game/daily/DailyPuzzleRewardController.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/daily/StatueController.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 
 void ProjectContextInstaller::RegisterProgressServices(Quenor::Kelvar::Context& c) {
     c.Register<LanguageManager>().FromNew().To<ILanguageManager>().NonLazy();

@@ -13,7 +13,7 @@
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzleRewardController.h"
 #include "game/daily/StatueController.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 #include "game/ui/scroll/QuenorScroll.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "engine/core/TypeRegistry.h"

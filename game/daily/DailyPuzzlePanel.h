@@ -24,7 +24,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/daily/StatueController.h"
 #include "game/economy/CurrencyIconInfos.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/PlainViewController.h"
 

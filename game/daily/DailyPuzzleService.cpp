@@ -28,9 +28,9 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/TextSplit.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/museum/HeritageService.h"
-#include "game/museum/StatueTemplates.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/HeritageService.h"
+#include "game/museumkit/StatueTemplates.h"
+#include "game/museumkit/StatueView.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;

@@ -10,7 +10,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/daily/DailyQuestPanel.h"
+#include "game/daily/DailyQuestViews.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/sdf/SDFRendererAnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"

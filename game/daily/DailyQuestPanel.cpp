@@ -30,7 +30,7 @@
 #include "game/economy/CountDownText.h"
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/museum/SeparatorTitle.h"
+#include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"

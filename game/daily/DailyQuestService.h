@@ -21,7 +21,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/core/signals/QuestType.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 
 class DailyQuestConfig;
 class DailyQuestRound2Config;

@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/daily/DailyQuestPanel.h"
 #include "game/economy/CountDownText.h"
-#include "game/museum/SeparatorTitle.h"
+#include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"

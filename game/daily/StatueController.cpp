@@ -18,7 +18,7 @@
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/daily/DailyPuzzleTemplates.h"
 #include "game/daily/DailyPuzzleService.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 #include "game/ui/sdf/SceneCapturer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"

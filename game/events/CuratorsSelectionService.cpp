@@ -20,7 +20,7 @@
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/PlayerMetaProgressService.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;

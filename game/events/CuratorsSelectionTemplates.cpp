@@ -23,7 +23,7 @@
 #include "game/meta/ExhibitElement.h"
 #include "game/meta/MetaPopupTemplates.h"
 #include "game/meta/PaintingDisplay.h"
-#include "game/museum/SeparatorTitle.h"
+#include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"

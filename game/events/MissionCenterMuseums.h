@@ -21,7 +21,7 @@
 #include "game/core/services/SoundManager.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/events/MissionCenterService.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/PlainViewController.h"
 

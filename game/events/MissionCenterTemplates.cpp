@@ -20,7 +20,7 @@
 #include "game/events/MissionIconInfos.h"
 #include "game/meta/CollectibleImages.h"
 #include "game/meta/MetaPopupTemplates.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/sdf/UISplineRenderer.h"

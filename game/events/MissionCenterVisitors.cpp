@@ -16,7 +16,7 @@
 #include "game/events/VisitorRandom.h"
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaCollection.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 
 namespace K = Quenor::Kelvar;
 using Quenor::Ostrel::Localization;

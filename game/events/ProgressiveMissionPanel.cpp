@@ -29,7 +29,7 @@
 #include "game/economy/CurrencyIconInfos.h"
 #include "game/events/ProgressiveMissionIconInfos.h"
 #include "game/events/ProgressiveMissionService.h"
-#include "game/museum/SeparatorTitle.h"
+#include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"

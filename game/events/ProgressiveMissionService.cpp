@@ -21,7 +21,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;

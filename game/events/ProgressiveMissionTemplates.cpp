@@ -11,7 +11,7 @@
 #include "engine/core/Templates.h"
 #include "game/economy/CountDownText.h"
 #include "game/events/ProgressiveMissionPanel.h"
-#include "game/museum/SeparatorTitle.h"
+#include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/OverlayContext.h"

@@ -26,6 +26,9 @@ constexpr Engine::Color Hex(unsigned rgb, float a = 1) {
 inline constexpr Engine::Color Panel = Hex(0xFFFDF8), TabResting = Hex(0x2A3B52), Teal = Hex(0x2F7F86), CoinGold = Hex(0xF2C14E),
                               Terracotta = Hex(0xC8553D);
 
+// The points pill under the level tab: its resting width, the width a long label may grow it to.
+inline constexpr float PillWidth = 201, MaxPillWidth = 330;
+
 Engine::Color Ink();
 Engine::Color IvoryInk();
 Engine::Color Gold();

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/CurrencyHolderView.h"
-#include "game/economy/shop/ShopSectionTemplates.h"
+#include "game/shop/ShopSectionTemplates.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"

@@ -12,8 +12,6 @@ class UIButtonView;
 namespace HudTemplate {
 
 inline constexpr float PanelWidth = 520, PanelHeight = 640, TabHeight = 72, TabTop = -12;
-// The points pill under the level tab: its resting width, the width a long label may grow it to.
-inline constexpr float PillWidth = 201, MaxPillWidth = 330;
 // How far the HUD reaches down from the top of the screen (the pill under the tab strip, with a gap),
 // and the bottom buttons up from the bottom (above a banner's strip), in canvas units: what the board
 // keeps clear of.

@@ -11,11 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/core/data/PersistentDataService.h"
-#include "game/economy/shop/ShopSections.h"
+#include "game/shop/ShopSections.h"
 #include "game/hud/CongratsView.h"
 #include "game/hud/HudLooks.h"
 #include "game/hud/HudTabPanelCarrier.h"
-#include "game/hud/HudTemplate.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "engine/core/TypeRegistry.h"
@@ -213,7 +212,7 @@ void HUDView::FitLevelTexts() {
     if (level->remainingScore && level->counterText && level->normalHolder && level->normalHolder->ActiveSelf()) {
         constexpr float pad = 14, gap = 8, counter = 58;
         const float label = Wanted(level->remainingScore) + 2;
-        const float pill = std::clamp(label + 2 * pad + gap + counter, HudTemplate::PillWidth, HudTemplate::MaxPillWidth);
+        const float pill = std::clamp(label + 2 * pad + gap + counter, HudLooks::PillWidth, HudLooks::MaxPillWidth);
         const float box = pill - 2 * pad - gap - counter;
         PlaceBox(level->remainingScore, -pill / 2 + pad + box / 2, box);
         if (auto* counterRect = level->counterText->Rect()->ParentRect())

@@ -11,7 +11,7 @@
 #include "game/menu/MenuViews.h"
 #include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/animation/AnimationUtilities.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 
 using Engine::Ease;
 

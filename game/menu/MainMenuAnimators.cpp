@@ -17,7 +17,7 @@
 #include "game/menu/MenuViews.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/text/QuenorTMP.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 
 using Engine::Ease;
 

@@ -7,7 +7,7 @@
 #include "game/notifications/NotificationTapRoutingService.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/services/MonoActionService.h"
-#include "game/menu/MenuAnalytics.h"
+#include "game/menukit/MenuAnalytics.h"
 #include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;

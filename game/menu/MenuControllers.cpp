@@ -27,12 +27,12 @@
 #include "game/menu/LevelCompleteMainMenuAnimator.h"
 #include "game/menu/LevelLoadMainMenuAnimator.h"
 #include "game/menu/MainMenuFirstTapTracker.h"
-#include "game/menu/MenuAnalytics.h"
+#include "game/menukit/MenuAnalytics.h"
 #include "game/menukit/MenuFeatureButton.h"
 #include "game/menu/MenuNeighbours.h"
 #include "game/menukit/NotifBadge.h"
 #include "game/ui/text/QuenorTMP.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 #include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::Callback;

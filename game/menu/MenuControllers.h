@@ -29,7 +29,7 @@
 #include "game/menu/LevelLoadMainMenuAnimator.h"
 #include "game/menu/MainMenuFirstTapTracker.h"
 #include "game/menu/MenuViews.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 
 class AnimationComponentHelper;
 class CuratorsSelectionController;

@@ -1,6 +1,6 @@
 #include "game/menu/MenuNeighbours.h"
 
-#include "game/economy/shop/ShopSections.h"
+#include "game/shop/ShopSections.h"
 
 std::function<int()>& MenuNeighbours::Today() { return ShopDates::TodayHook(); }
 void MenuNeighbours::Reset() { ShopDates::ResetToday(); }

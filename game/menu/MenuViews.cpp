@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Layout.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 #include "engine/core/TypeRegistry.h"
 
 void MenuUIButtonView::SetUseLargeDailyButton(bool useLarge) {

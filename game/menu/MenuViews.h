@@ -14,6 +14,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menukit/ComingSoonPage.h"
+#include "game/menukit/MenuViewFactory.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -152,20 +153,6 @@ public:
     Engine::CanvasGroup* CanvasGroup() const override { return canvasGroup; }
     Engine::RectTransform* RectTransform() const override { return Engine::RectTransform::Ensure(GameObject()); }
     Engine::GameObject* ViewObject() override { return GameObject(); }
-};
-
-// Copies a view's template under the given parent; a view that comes back is destroyed.
-template <class TView, class TInterface>
-class MenuViewFactory : public Quenor::Kelvar::ObjectFactory<TView>, public Quenor::Kelvar::IViewSource<TInterface> {
-public:
-    bool HasSafeArea() const { return false; }
-    TInterface* Spawn(Engine::RectTransform* parent) override {
-        return Quenor::Kelvar::ObjectFactory<TView>::Spawn(parent ? parent->GameObject() : nullptr);
-    }
-    void Despawn(TInterface* view) override {
-        if (auto* v = dynamic_cast<TView*>(view)) Engine::Destroy(v->GameObject());
-    }
-    using Quenor::Kelvar::ObjectFactory<TView>::Spawn;
 };
 
 class MenuUIButtonViewFactory : public MenuViewFactory<MenuUIButtonView, IMenuUIButtonView> {};

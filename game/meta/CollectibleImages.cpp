@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/meta/MetaMovementAsset.h"
 #include "game/meta/PaintingDisplay.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 #include "engine/core/TypeRegistry.h"
 
 using Engine::Quaternion;

@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/meta/CollectibleInfoAnimators.h"
 #include "game/meta/CollectiblePreview.h"
-#include "game/museum/ViewportDragHandler.h"
+#include "game/museumkit/ViewportDragHandler.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/PlainViewController.h"
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/CollectibleInfoSection.h"
-#include "game/museum/ScrollRectEventRelay.h"
-#include "game/museum/ViewportDragHandler.h"
+#include "game/museumkit/ScrollRectEventRelay.h"
+#include "game/museumkit/ViewportDragHandler.h"
 #include "engine/core/TypeRegistry.h"
 
 using Engine::Mathf::Clamp01;

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
-#include "game/museum/IRoomElement.h"
+#include "game/museumkit/IRoomElement.h"
 
 namespace Engine {
 class CanvasGroup;

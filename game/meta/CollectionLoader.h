@@ -11,6 +11,7 @@
 
 #include "architecture/Injection.h"
 #include "engine/core/TypeDeclare.h"
+#include "game/meta/CollectionTexts.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/meta/MetaCollection.h"
 
@@ -20,14 +21,6 @@ public:
     virtual std::shared_ptr<MovementDictionary> LoadCollection() = 0;
     // The dictionary as last filled; empty before the first load.
     virtual std::shared_ptr<MovementDictionary> MovementDict() const = 0;
-};
-
-// The collection's texts as read, before conversion.
-struct CollectionTexts {
-    std::vector<MovementInfo> collections;     // the language's
-    std::vector<MovementInfo> englishCollections;
-    std::vector<PaintingJsonData> paintings;   // the language's
-    CollectionProgressData progress;
 };
 
 class CollectionLoader : public ICollectionLoader {

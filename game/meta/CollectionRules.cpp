@@ -10,7 +10,7 @@
 
 #include "framework/core/OstrelJson.h"
 #include "game/core/language/Language.h"
-#include "game/meta/CollectionLoader.h"
+#include "game/meta/CollectionTexts.h"
 #include "game/meta/MetaAssetLoader.h"
 
 namespace CollectionRules {

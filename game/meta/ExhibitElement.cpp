@@ -14,7 +14,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
-#include "game/museum/ViewportDragHandler.h"
+#include "game/museumkit/ViewportDragHandler.h"
 #include "engine/core/TypeRegistry.h"
 
 Engine::RectTransform* ExhibitElement::PaintingRect() const { return _painting ? _painting->RectTransform() : nullptr; }

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeDeclare.h"
 #include "game/meta/CollectiblePreview.h"
-#include "game/museum/IRoomElement.h"
+#include "game/museumkit/IRoomElement.h"
 
 class BaseButtonView;
 class CollectibleInfoSection;

@@ -10,7 +10,7 @@
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/MetaCollection.h"
 #include "game/meta/MetaMovementAsset.h"
-#include "game/museum/HeritageCollectionItemView.h"
+#include "game/museumkit/HeritageCollectionItemView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"

@@ -23,7 +23,7 @@
 #include "game/meta/NewPaintingHelper.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/zoom/CollectibleZoom.h"
-#include "game/museum/SeparatorTitle.h"
+#include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "game/platform/UICaptureAndShare.h"

@@ -23,7 +23,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/events/CuratorsSelectionService.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 #include "game/profile/AvatarData.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/PlainViewController.h"

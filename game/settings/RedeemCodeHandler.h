@@ -13,7 +13,7 @@
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaProgressManager.h"
 #include "game/meta/PlayerMetaProgressService.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 #include "game/settings/RedeemCodeParser.h"
 
 class RedeemCodeHandler : public Quenor::Kelvar::IInitializable {

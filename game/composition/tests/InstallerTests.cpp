@@ -52,7 +52,7 @@
 #include "game/gameplay/rewarded/RewardedHintStrategies.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/meta/MetaAssetLoader.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 #include "game/gameplay/share/LevelShareService.h"
 #include "game/notifications/NotificationOrchestratorService.h"
 #include "game/notifications/NotificationTapRoutingService.h"

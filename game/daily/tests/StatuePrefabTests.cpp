@@ -9,7 +9,7 @@
 #include "engine/core/tests/ObjectTestSupport.h"
 #include "engine/ui/MeshRenderer.h"
 #include "game/daily/DailyPuzzleService.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/core/services/MenuPopupQueueCoordinator.h"
-#include "game/menu/MenuAnalytics.h"
+#include "game/menukit/MenuAnalytics.h"
 #include "game/ui/text/NumberHelper.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;

@@ -21,7 +21,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/FirstLineMarker.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 #include "engine/core/TypeRegistry.h"
 

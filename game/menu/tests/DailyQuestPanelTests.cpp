@@ -23,14 +23,14 @@
 #include "game/daily/DailyQuestService.h"
 #include "game/economy/CurrencyClaimViewController.h"
 #include "game/economy/PlayerInventory.h"
-#include "game/menu/DailyQuestScenes.h"
+#include "game/menu/scenes/DailyQuestScenes.h"
 #include "game/menu/FeatureButtonControllers.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/ui/widgets/Fade.h"
-#include "game/museum/SeparatorTitle.h"
+#include "game/museumkit/SeparatorTitle.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "game/menukit/MenuFeatureButton.h"
 #include "game/menu/MenuViews.h"
 #include "game/ui/text/QuenorTMP.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 #include "game/ui/widgets/tests/UiWidgetTestSupport.h"
 
 namespace {

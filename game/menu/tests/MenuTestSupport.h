@@ -27,7 +27,7 @@
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/data/RCService.h"
 #include "game/menu/MainMenuInstallers.h"
-#include "game/menu/MenuAnalytics.h"
+#include "game/menukit/MenuAnalytics.h"
 #include "game/menu/MenuNeighbours.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/widgets/BaseButtonView.h"

@@ -30,7 +30,7 @@
 #include "game/events/MissionCenterService.h"
 #include "game/events/MissionCenterTemplates.h"
 #include "game/menu/FeatureButtonControllers.h"
-#include "game/menu/MissionCenterScenes.h"
+#include "game/menu/scenes/MissionCenterScenes.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/UISplineRenderer.h"

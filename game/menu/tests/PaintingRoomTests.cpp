@@ -19,7 +19,7 @@
 #include "game/core/signals/FeatureSignals.h"
 #include "game/economy/SalesBadge.h"
 #include "game/economy/tests/AnalyticsRecorder.h"
-#include "game/menu/PaintingRoomScenes.h"
+#include "game/menu/scenes/PaintingRoomScenes.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/CollectibleInfoSection.h"
 #include "game/meta/ExhibitElement.h"
@@ -30,9 +30,9 @@
 #include "game/meta/CollectibleImages.h"
 #include "game/meta/RoomPopup.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
-#include "game/museum/HeritageCollectionItemView.h"
-#include "game/museum/MuseumWidgets.h"
-#include "game/museum/ViewportDragHandler.h"
+#include "game/museumkit/HeritageCollectionItemView.h"
+#include "game/museumkit/MuseumWidgets.h"
+#include "game/museumkit/ViewportDragHandler.h"
 #include "game/ui/text/QuenorTMP.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "game/economy/PlayerInventory.h"
 #include "game/economy/tests/AnalyticsRecorder.h"
 #include "game/menu/MenuControllers.h"
-#include "game/menu/ProfileScenes.h"
+#include "game/menu/scenes/ProfileScenes.h"
 #include "game/menu/popups/MenuPopupViews.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/profile/AvatarData.h"

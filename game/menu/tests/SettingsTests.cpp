@@ -35,7 +35,7 @@
 #include "game/core/signals/GameSignals.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/menu/MenuControllers.h"
-#include "game/menu/SettingsScenes.h"
+#include "game/menu/scenes/SettingsScenes.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/settings/DeleteAccountPopupView.h"
 #include "game/settings/RedeemCodePopupView.h"
@@ -44,7 +44,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/InfoBox.h"
 #include "game/ui/widgets/ToggleGroup.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/daily/DailyPuzzleService.h"
 #include "game/economy/PlayerProfileCombinator.h"
 #include "game/meta/MetaMovementProgressCombinator.h"
-#include "game/museum/HeritageService.h"
+#include "game/museumkit/HeritageService.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "game/meta/CollectibleImages.h"
-#include "game/museum/StatueTemplates.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueTemplates.h"
+#include "game/museumkit/StatueView.h"
 #include "game/ui/scroll/tests/ScrollTestSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "architecture/view/Button.h"
 #include "game/meta/CollectibleInfoAnimators.h"
-#include "game/museum/ViewportDragHandler.h"
+#include "game/museumkit/ViewportDragHandler.h"
 #include "game/ui/scroll/tests/ScrollTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/meta/zoom/CollectibleZoom.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 #include "game/ui/scroll/tests/ScrollTestSupport.h"
 
 namespace {

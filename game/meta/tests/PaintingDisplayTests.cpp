@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/meta/ExhibitElement.h"
 #include "game/meta/PaintingDisplay.h"
-#include "game/museum/ViewportDragHandler.h"
+#include "game/museumkit/ViewportDragHandler.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/tests/UiWidgetTestSupport.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/meta/PaintingDisplay.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 #include "game/ui/scroll/PinchZoomBehavior.h"
 #include "engine/core/TypeRegistry.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/signals/FeatureSignals.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 
 namespace Engine {
 class AspectRatioFitter;

@@ -13,7 +13,7 @@
 #include "architecture/view/Button.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
-#include "game/museum/StatueView.h"
+#include "game/museumkit/StatueView.h"
 #include "game/ui/scroll/PinchZoomBehavior.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"

@@ -50,13 +50,13 @@
 #include "game/composition/flow/GameSceneManager.h"
 #include "game/core/services/MonoActionService.h"
 #include "game/menu/MainMenuInstallers.h"
-#include "game/menu/MenuAnalytics.h"
+#include "game/menukit/MenuAnalytics.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/menu/MenuNeighbours.h"
 #include "game/menu/popups/MenuPopupControllers.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
-#include "game/menu/MenuButtonWidgets.h"
+#include "game/menukit/MenuButtonWidgets.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Math.h"
 #include "framework/core/AttributeCache.h"
 #include "framework/core/OstrelJson.h"
@@ -320,6 +321,10 @@ private:
 
     static void ReadMath(const JsonObject& node, const TypeInfo& t, void* target) {
         const JsonArray* a = node.AsArray();
+        // Vectors are stored as arrays; an object such as {"x":…,"y":…} would silently read as zero.
+        if (!a && node.Kind() != JsonKind::None)
+            Engine::Debug::LogWarning("JSON: a " + std::string(t.Name()) + " is written as an array of numbers; got " + node.ToString() +
+                                      ", read as its default");
         std::size_t n = a ? a->size() : 0;
         auto f = [&](std::size_t i) { return (*a)[i].FloatValue(); };
         auto i32 = [&](std::size_t i) { return (*a)[i].IntValue(); };

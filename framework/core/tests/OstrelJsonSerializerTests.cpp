@@ -15,6 +15,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+#include "engine/core/Debug.h"
 #include "framework/core/OstrelJson.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -488,6 +489,17 @@ TEST(OstrelJsonReader, MathValuesColoursAndSpans) {
     EXPECT_EQ(t.tint, Engine::Color(1, 0, 0, 1));
     EXPECT_EQ(OstrelJson::Deserialize<Engine::Color>(std::string_view("\"junk\"")), Engine::Color(0, 0, 0, 0));
     EXPECT_EQ(OstrelJson::Deserialize<Engine::Quaternion>(std::string_view("[1,2]")), Engine::Quaternion::Identity());
+    {
+        // A vector written as an object reads as its default, and says so: a data file written that way
+        // would otherwise put everything it anchors at zero without a word.
+        Engine::Debug::Capture capture;
+        auto o = OstrelJson::Deserialize<Shapes>("{\"v2\":{\"x\":0.5,\"y\":0.55}}");
+        EXPECT_EQ(o.v2, Engine::Vector2());
+        EXPECT_TRUE(capture.Contains(Engine::LogType::Warning, "written as an array of numbers")) << "no warning for an object-form vector";
+        capture.Clear();
+        OstrelJson::Deserialize<Shapes>("{\"v2\":[0.5,0.55],\"v3\":null}");
+        EXPECT_EQ(capture.Count(Engine::LogType::Warning), 0u);
+    }
 
     auto c = OstrelJson::Deserialize<Containers>(OstrelJson::Serialize(Containers{}));
     EXPECT_EQ(c.wait.Ticks(), 90 * Engine::TimeSpan::TicksPerSecond);

@@ -402,7 +402,7 @@ TEST_F(EndToEnd, TheLibraryTabAfterGestureEntryJumpsToALevelAndWinsItButNotTheMe
         Player p(data.Path());
         ASSERT_TRUE(p.WaitForScene("MainMenu")) << Player::SceneName();
         ASSERT_TRUE(SuperUser::IsActive());
-        // The strip along the top edge opens the panel; its GAME tab, then a root folder, then a typed value.
+        // The strip along the top edge opens the panel; its LIBRARY tab, then a root folder, then a typed value.
         const auto setValue = [&](const std::string& folder, const std::string& field, const std::string& text) {
             if (!UIElements::AdminPanel()->ActiveSelf()) {
                 p.Tap({w / 2, h - 4});
@@ -411,7 +411,7 @@ TEST_F(EndToEnd, TheLibraryTabAfterGestureEntryJumpsToALevelAndWinsItButNotTheMe
             // Any context change closes the library page (the first opening makes one): open it again.
             Quenor::Kelvar::KelvarAdminPanel* library = nullptr;
             for (int attempt = 0; attempt < 3 && !library; ++attempt) {
-                ASSERT_TRUE(p.TapObject("GameTab", 20));
+                ASSERT_TRUE(p.TapObject("LibraryTab", 20));
                 p.StepFor(0.2);
                 library = UIElements::AdminPanel()->GetComponentInChildren<Quenor::Kelvar::KelvarAdminPanel>(false);
             }

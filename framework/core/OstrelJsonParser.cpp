@@ -493,21 +493,34 @@ private:
         return ReadDouble(_s.substr(start, p - start));
     }
 
-    // Decimal digits from `p` on, added to `m` (eight at a time while eight are digits); the end.
+    // Decimal digits from `p` on, added to `m`, eight bytes at a time while eight can be read (a shorter
+    // run of digits converts in one go too); the end.
     std::size_t Digits(std::size_t p, std::uint64_t& m) const {
+        static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
         const char* const s = _s.data();
         const std::size_t n = _s.size();
-        for (; p + 8 <= n; p += 8) {
+        // (The first text byte is the word's lowest on a little-endian machine alone.)
+        while (std::endian::native == std::endian::little && p + 8 <= n) {
             std::uint64_t w;
             std::memcpy(&w, s + p, 8);
-            // Every byte '0'..'9': its high nibble is 3, and adding 6 to the low one does not carry into it.
-            if (((w & 0xF0F0F0F0F0F0F0F0ull) | (((w + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) !=
-                0x3333333333333333ull)
-                break;
+            // A byte '0'..'9' has the high nibble 3, and adding 6 to its low one does not carry into it;
+            // a carry out of a non-digit byte only spoils the bytes after it, so the first flag is exact.
+            const std::uint64_t odd = ((w & 0xF0F0F0F0F0F0F0F0ull) | (((w + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ^
+                                      0x3333333333333333ull;
+            const std::uint64_t flags = ((odd + 0x7F7F7F7F7F7F7F7Full) | odd) & 0x8080808080808080ull;
+            const int count = flags ? std::countr_zero(flags) / 8 : 8;   // digits before the first other byte
+            if (count == 0) return p;
             w -= 0x3030303030303030ull;   // the digits' values, the first in the lowest byte
+            // Fewer than eight: moved up to the high bytes, below them zeros as leading digits.
+            if (count < 8) w <<= 8 * (8 - count);
             w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFull;
             w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFull;
             w = (w * 10000 + (w >> 32)) & 0xFFFFFFFFull;
+            p += static_cast<std::size_t>(count);
+            if (count < 8) {
+                m = m * kScale[count] + w;
+                return p;
+            }
             m = m * 100000000 + w;
         }
         while (p < n && static_cast<unsigned char>(s[p] - '0') < 10) m = m * 10 + static_cast<unsigned>(s[p++] - '0');

@@ -208,6 +208,37 @@ TEST(OstrelJsonParser, DecimalsReadAsTheNearestDouble) {
     }
 }
 
+// Inside a longer text the digits are read up to eight bytes at a time, whatever follows them: every
+// run length, split at every place by the point, ended by each kind of break, reads as on its own.
+TEST(OstrelJsonParser, NumbersInsideLongerTextsReadDigitRunsOfEveryLength) {
+    const std::string digits = "9876543210123456789";
+    for (std::size_t length = 1; length <= 18; ++length) {
+        const std::string run = digits.substr(0, length);
+        for (const char* end : {",0]}", "]}", " ,0]}", "\n]}"}) {
+            const std::string integer = "-" + run;
+            const std::string text = "{\"a\":[" + integer + end + "        ";
+            const JsonObject parsed = OstrelJson::Deserialize(text);
+            const JsonObject* a = parsed.AsDict() ? parsed.AsDict()->Find("a") : nullptr;
+            ASSERT_NE(a, nullptr) << text;
+            ASSERT_NE(a->AsArray(), nullptr) << text;
+            EXPECT_EQ(a->AsArray()->front().HeldInteger(), std::stoll(integer)) << text;
+        }
+        for (std::size_t point = 1; point < length; ++point) {
+            const std::string decimal = run.substr(0, point) + "." + run.substr(point);
+            const std::string text = "[" + decimal + "," + decimal + "e1]" + std::string(16, ' ');
+            const JsonObject parsed = OstrelJson::Deserialize(text);
+            ASSERT_NE(parsed.AsArray(), nullptr) << text;
+            ASSERT_EQ(parsed.AsArray()->size(), 2u) << text;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>((*parsed.AsArray())[0].HeldDouble()),
+                      std::bit_cast<std::uint64_t>(std::strtod(decimal.c_str(), nullptr))) << text;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>((*parsed.AsArray())[1].HeldDouble()),
+                      std::bit_cast<std::uint64_t>(std::strtod((decimal + "e1").c_str(), nullptr))) << text;
+        }
+    }
+    // A digit run cut by a letter is no strict number: it reads leniently, as before.
+    EXPECT_EQ(OstrelJson::Deserialize("[12345x, 1]" + std::string(16, ' ')).AsArray()->size(), 2u);
+}
+
 TEST(JsonObject, TextsOfAnyLengthSurviveCopiesMovesAndSelfAssignment) {
     for (const std::string& text : {std::string(), std::string("short"), std::string(22, 's'), std::string(23, 'l'),
                                    std::string(500, 'x')}) {

@@ -101,32 +101,7 @@ void BM_DomainEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_DomainEncode)->UseRealTime();
 
-void BM_DurableFloor(benchmark::State& state) {
-    Folder folder;
-    Fill();
-    std::string json = PersistentData::PersistentDataDomain::ToJson(PersistentData::GetDomainData(Domain)->Snapshot());
-    std::vector<Bytef> out(compressBound(static_cast<uLong>(json.size())));
-    std::string dir = PersistentData::FolderPath();
-    std::filesystem::create_directories(dir);
-    std::string tmp = dir + "/Floor.tmp", file = dir + "/Floor";
-    for (auto _ : state) {
-        uLongf size = static_cast<uLongf>(out.size());
-        compress2(out.data(), &size, reinterpret_cast<const Bytef*>(json.data()), static_cast<uLong>(json.size()),
-                  Z_DEFAULT_COMPRESSION);
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0 || ::write(fd, out.data(), size) != static_cast<ssize_t>(size) || ::fsync(fd) != 0) std::abort();
-        ::close(fd);
-        if (std::rename(tmp.c_str(), file.c_str()) != 0) std::abort();
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd < 0 || ::fsync(dfd) != 0) std::abort();
-        ::close(dfd);
-    }
-}
-BENCHMARK(BM_DurableFloor)->UseRealTime();
-
-// The save and the floor one after the other in every iteration (taking turns at going first), each
-// timed on its own: a slow spell of the shared disk falls on both, so their ratio holds still where
-// the ratio of two separate runs wanders.
+// The floor's one durable write: zlib, a temporary file written and flushed, renamed, the folder flushed.
 void FloorOnce(const std::vector<Bytef>& json, std::vector<Bytef>& out, const std::string& dir) {
     const std::string tmp = dir + "/Floor.tmp", file = dir + "/Floor";
     uLongf size = static_cast<uLongf>(out.size());
@@ -140,6 +115,21 @@ void FloorOnce(const std::vector<Bytef>& json, std::vector<Bytef>& out, const st
     ::close(dfd);
 }
 
+void BM_DurableFloor(benchmark::State& state) {
+    Folder folder;
+    Fill();
+    const std::string text = PersistentData::PersistentDataDomain::ToJson(PersistentData::GetDomainData(Domain)->Snapshot());
+    const std::vector<Bytef> json(text.begin(), text.end());
+    std::vector<Bytef> out(compressBound(static_cast<uLong>(json.size())));
+    const std::string dir = PersistentData::FolderPath();
+    std::filesystem::create_directories(dir);
+    for (auto _ : state) FloorOnce(json, out, dir);
+}
+BENCHMARK(BM_DurableFloor)->UseRealTime();
+
+// The save and the floor one after the other in every iteration (taking turns at going first), each
+// timed on its own: a slow spell of the shared disk falls on both, so their ratio holds still where
+// the ratio of two separate runs wanders.
 void BM_SaveAndFloorInterleaved(benchmark::State& state) {
     Folder folder;
     Fill();

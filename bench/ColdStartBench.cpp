@@ -134,11 +134,15 @@ int RunChild(bool withDictionary, bool whenChanged, int fd, double start) {
         loop.AddHook(Engine::FramePhase::EndOfFrame, 2000, [&] {
             const double now = LexoraBench::MonotonicSeconds();
             if (!f.count("first_frame")) f["first_frame"] = now - start;
-            // The board is drawn once a frame with its tiles shown has been drawn (read before the swap).
+            // The board is drawn once a frame with its tiles shown has been rasterised (read before the swap).
             if (!boardReadAsked && game.BoardShown()) {
                 boardReadAsked = true;
                 if (auto* backend = dynamic_cast<Engine::RenderBackend*>(&loop.Backend()))
-                    backend->RequestFrameRead([&f, start](Engine::Renderer*) { f["board_drawn"] = LexoraBench::MonotonicSeconds() - start; });
+                    backend->RequestFrameRead([&f, start](Engine::Renderer* r) {
+                        // Reading a pixel waits until the frame is rasterised, not only submitted.
+                        if (r) r->ReadPixels(0, 0, 1, 1);
+                        f["board_drawn"] = LexoraBench::MonotonicSeconds() - start;
+                    });
             }
             if (game.BoardOpen() && !f.count("board")) {
                 f["board"] = now - start;

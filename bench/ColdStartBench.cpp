@@ -1,6 +1,7 @@
 // Cold start of the game as `lexora --headless` composes it, from a fresh data folder with English
 // stored (so the loader routes to level 1): each iteration starts a new process (this program again)
-// and times process start → end of the first frame → the board's input open, then reads the
+// and times process start → end of the first frame → the board drawn (its tiles rising in) → the
+// board's input open (after the tiles' load animation, 0.9 s of the game's own), then reads the
 // resident memory in gameplay and the game's heap by owner: textures and atlases, glyph atlases (CPU
 // pixels and the renderer's copies, which the software renderer keeps in the heap too), the word
 // graph, level data, and the rest. The baseline is the same start with the dictionary load left out
@@ -28,6 +29,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StartupTrace.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "game/gameplay/DictionaryService.h"
@@ -48,7 +50,7 @@ double WordGraphBytes() {
     auto g = DictionaryService::DawgLoader::Parse(bytes);
     if (!g) return 0;
     return Capacity(g->firstEdge) + Capacity(g->isEndOfWord) + Capacity(g->labels) + Capacity(g->targets) +
-           Capacity(g->base) + Capacity(g->slots) + Capacity(g->codes) + sizeof(*g);
+           Capacity(g->base) + Capacity(g->slots) + Capacity(g->slotTargets) + Capacity(g->codes) + sizeof(*g);
 }
 
 // The heap and its owners now, in bytes.
@@ -128,9 +130,20 @@ int RunChild(bool withDictionary, bool whenChanged, int fd, double start) {
         auto& loop = Engine::FrameLoop::Instance();
         loop.SetRedrawPolicy(whenChanged ? Engine::RedrawPolicy::WhenChanged : Engine::RedrawPolicy::Always);
         const double giveUp = LexoraBench::MonotonicSeconds() + 30;
+        bool boardReadAsked = false;
         loop.AddHook(Engine::FramePhase::EndOfFrame, 2000, [&] {
             const double now = LexoraBench::MonotonicSeconds();
             if (!f.count("first_frame")) f["first_frame"] = now - start;
+            // The board is drawn once a frame with its tiles shown has been rasterised (read before the swap).
+            if (!boardReadAsked && game.BoardShown()) {
+                boardReadAsked = true;
+                if (auto* backend = dynamic_cast<Engine::RenderBackend*>(&loop.Backend()))
+                    backend->RequestFrameRead([&f, start](Engine::Renderer* r) {
+                        // Reading a pixel waits until the frame is rasterised, not only submitted.
+                        if (r) r->ReadPixels(0, 0, 1, 1);
+                        f["board_drawn"] = LexoraBench::MonotonicSeconds() - start;
+                    });
+            }
             if (game.BoardOpen() && !f.count("board")) {
                 f["board"] = now - start;
                 Engine::StartupTrace::Stop();
@@ -138,6 +151,8 @@ int RunChild(bool withDictionary, bool whenChanged, int fd, double start) {
                 for (const auto& [k, v] : ResidentByMapping()) f[k] = v;
                 for (const auto& [k, v] : HeapByOwner(withDictionary)) f[k] = v;
                 AddTrace(f, start);
+                // The whole timeline of one start, for reading where the time goes.
+                if (std::getenv("LEXORA_COLD_START_TRACE")) std::fputs(Engine::StartupTrace::Report().c_str(), stderr);
                 Engine::Application::Quit();
             }
             if (now > giveUp) Engine::Application::Quit();
@@ -184,6 +199,7 @@ void ColdStart(benchmark::State& state, bool withDictionary, bool whenChanged, c
     for (auto& [k, v] : sum) v /= n;
     state.counters["first_frame_ms"] = sum["first_frame"] * 1000;
     state.counters["board_open_ms"] = sum["board"] * 1000;
+    state.counters["board_drawn_ms"] = sum["board_drawn"] * 1000;
     state.counters["resident_MiB"] = sum["resident_MiB"];
     state.counters["heap_MiB"] = sum["heap"] / MiB;
     // The memory by owner: the software renderer's share (its libraries' pages and the heap the

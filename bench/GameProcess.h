@@ -20,6 +20,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "game/gameplay/NormalGameBoardController.h"
+#include "game/gameplay/board/BoardRenderingManager.h"
+#include "game/gameplay/board/BoardView.h"
 #include "game/gameplay/board/GameplayBoardDriver.h"
 #include "game/core/data/PersistentDataService.h"
 
@@ -104,6 +106,13 @@ public:
     }
     Lexora::App::GameSession& Session() { return *_session; }
 
+    // The board's tiles are made and shown (rising in: their load animation still holds the input).
+    bool BoardShown() const {
+        auto* driver = Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
+        if (!driver || driver->Tiles().empty() || !driver->boardView) return false;
+        const auto* manager = driver->boardView->GetBoardRenderingManager();
+        return manager && manager->GameObject()->ActiveInHierarchy();
+    }
     // With the dictionary the board opens once its word graph is read; without, when its own input opens.
     bool BoardOpen() const {
         auto* driver = Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();

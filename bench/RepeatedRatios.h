@@ -22,8 +22,10 @@ public:
     explicit SampleReporter(bool realTime) : _realTime(realTime) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 samples[r.run_name.str()].push_back(_realTime ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime());
+                for (const auto& [name, counter] : r.counters) counters[r.run_name.str()][name].push_back(counter.value);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     // Min and median of a benchmark's repetitions; false when it did not run.
@@ -37,6 +39,8 @@ public:
         return true;
     }
     std::map<std::string, std::vector<double>> samples;
+    // Each reported repetition's counters, by benchmark and counter name.
+    std::map<std::string, std::map<std::string, std::vector<double>>> counters;
 
 private:
     bool _realTime;

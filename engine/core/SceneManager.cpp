@@ -47,6 +47,7 @@ struct State {
     std::optional<std::string> pendingLoad;
     std::vector<ListenerEntry> listeners;
     int nextId = 1;
+    std::uint64_t loads = 0;   // never reset: a count only ever compared with an earlier reading
     Hooks hooks;
 };
 
@@ -185,6 +186,7 @@ void SceneManager::LoadRegistered(std::string name, int buildIndex, Builder buil
         Raise(false, old->Name(), old->BuildIndex());
     }
     s.startupScene = false;
+    ++s.loads;
     auto next = std::make_unique<Scene>(name, buildIndex);
     for (auto& r : old->_roots) ObjectWorld::SetSceneOfTree(*r, next.get());
     next->_roots = std::move(old->_roots);
@@ -204,6 +206,8 @@ void SceneManager::LoadRegistered(std::string name, int buildIndex, Builder buil
     FrameLoop::Instance().RequestRedraw();
     Raise(true, scene->Name(), scene->BuildIndex());
 }
+
+std::uint64_t SceneManager::LoadCount() { return S().loads; }
 
 void SceneManager::Reset() {
     auto& s = S();

@@ -11,6 +11,7 @@
 // enabled component.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,8 @@ public:
     static bool LoadSceneImmediate(std::string_view name);
     // Whether a load waits for the next frame step.
     static bool IsLoading();
+    // Scene loads completed since the process started (a reset does not go back).
+    static std::uint64_t LoadCount();
 
     // The loaded scene; before any load, an unnamed start-up scene (build index -1).
     static Scene& ActiveScene();

@@ -15,6 +15,9 @@
 #include "engine/core/StoreSimulator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/StartupTrace.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
 
@@ -56,9 +59,13 @@ void RenderBackend::Present() {
         }
         return;
     }
+    ReleaseClosedScreensAtlases();
     if (_drawList) {
         DrawList list;
-        _drawList(*_renderer, list);
+        {
+            StartupTrace::Scope span("draw list", 0.0005);
+            _drawList(*_renderer, list);
+        }
         // Taken after the list is built: a render texture drawn meanwhile counts for this frame.
         const bool redraw = loop.TakeRedrawRequest();
         if (loop.GetRedrawPolicy() == RedrawPolicy::WhenChanged) {
@@ -74,6 +81,7 @@ void RenderBackend::Present() {
         } else {
             _drawnSignature.reset();
         }
+        StartupTrace::Scope span("draw", 0.0005);
         _renderer->Draw(list);
     } else if (_draw) {
         _draw(*_renderer);
@@ -92,7 +100,22 @@ void RenderBackend::Present() {
     }
     // Read before the swap: a window's back buffer holds this frame only until then.
     for (auto& read : reads) read(_renderer.get());
+    StartupTrace::Scope span("swap", 0.0005);
     _renderer->Present();
+}
+
+void RenderBackend::ReleaseClosedScreensAtlases() {
+    const std::uint64_t loads = SceneManager::LoadCount();
+    if (loads != _seenLoads) {
+        // A new screen: what it draws from now on is counted from this frame.
+        _seenLoads = loads;
+        _releaseMark = _renderer->DrawnScreens();
+        _releaseAt = Time::RealtimeSinceStartup() + AtlasReleaseDelay;
+        FrameLoop::Instance().RequestFrameIn(AtlasReleaseDelay);
+    } else if (_releaseAt && Time::RealtimeSinceStartup() >= *_releaseAt) {
+        _releaseAt.reset();
+        _renderer->ReleaseAtlasesNotDrawnSince(_releaseMark);
+    }
 }
 
 // ---- OffscreenBackend ----

@@ -50,11 +50,17 @@ public:
     long long DrawnFrames() const { return _drawn; }
     long long SkippedFrames() const { return _skipped; }
 
+    // A screen's sprite atlases are freed on the GPU once another screen has been shown this long
+    // without drawing them (a popup that draws one soon after the change keeps it).
+    static constexpr double AtlasReleaseDelay = 0.5;
+
 protected:
     RenderBackend() = default;
     std::unique_ptr<Renderer> _renderer;
 
 private:
+    void ReleaseClosedScreensAtlases();
+
     DrawCallback _draw;
     DrawListCallback _drawList;
     std::optional<std::uint64_t> _drawnSignature;   // of the list last drawn under WhenChanged
@@ -62,6 +68,9 @@ private:
     std::string _screenshotPath;
     std::function<void(bool)> _screenshotDone;
     std::vector<FrameRead> _frameReads;
+    std::uint64_t _seenLoads = 0;          // scene loads when the last screen change was seen
+    std::uint64_t _releaseMark = 0;        // the renderer's screen count at that change
+    std::optional<double> _releaseAt;      // when the atlases the new screen did not draw go
 };
 
 // Draws into an off-screen screen of Application's screen size; no events.

@@ -102,6 +102,12 @@ std::map<TextureUse, TextureMemory> Texture::MemoryByUse() {
     return out;
 }
 
+void Texture::ForEachLive(const std::function<void(Texture&)>& visit) {
+    auto& r = Registry();
+    std::lock_guard lock(r.mutex);
+    for (const Texture* t : r.live) visit(*const_cast<Texture*>(t));
+}
+
 const char* Texture::UseName(TextureUse use) {
     switch (use) {
         case TextureUse::Other: return "other textures";

@@ -90,6 +90,8 @@ public:
     static std::shared_ptr<Texture> FromPixelSource(int width, int height, std::function<std::vector<Color32>()> source);
     // The live textures' memory, by use (every use listed).
     static std::map<TextureUse, TextureMemory> MemoryByUse();
+    // Calls `visit` with every live texture (under the accounts' lock: it must not make or drop one).
+    static void ForEachLive(const std::function<void(Texture&)>& visit);
     static const char* UseName(TextureUse use);
 
     // Decodes a PNG file or PNG bytes (any bit depth and colour type, expanded to RGBA8).

@@ -9,12 +9,14 @@
 #include <cstddef>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/StartupTrace.h"
 
 namespace Engine {
 namespace {
@@ -86,6 +88,7 @@ struct GlTexture {
     FilterMode filter = FilterMode::Bilinear;
     TextureWrapMode wrap = TextureWrapMode::Clamp;
     bool mipmaps = false;
+    std::uint64_t lastDrawn = 0;   // the renderer's screen count when it was last bound
     ~GlTexture() {
         if (auto q = queue.lock()) q->textures.push_back(id);
     }
@@ -167,6 +170,7 @@ struct Renderer::State {
     int maxSamples = 1;
     int lastDrawCalls = 0;
     long long totalDrawCalls = 0;
+    std::uint64_t drawnScreens = 0;
     std::vector<UIVertex> vertexScratch;
     std::vector<std::uint32_t> indexScratch;
 
@@ -236,8 +240,15 @@ struct Renderer::State {
             return;
         }
         if (!h) h = &NewTextureHandle(t);
+        h->lastDrawn = drawnScreens;
         glBindTexture(GL_TEXTURE_2D, h->id);
         if (t.gpuVersion != t.Version() && (t.IsReadable() || t.HasPixelSource())) {
+            // In the start-up trace: an upload waits for the rasteriser when a queued frame still reads the texture.
+            std::optional<StartupTrace::Scope> span;
+            if (StartupTrace::Recording())
+                span.emplace("upload " + t.name + " " + std::to_string(t.Width()) + "x" + std::to_string(t.Height()) +
+                                 (t.IsReadable() ? "" : " decoded"),
+                             0.0003);
             std::vector<Color32> reloaded;   // pixels dropped after an upload, read again for this renderer
             if (!t.IsReadable()) reloaded = t.LoadPixelsFromSource();
             const auto& px = t.IsReadable() ? t.GetPixels32() : reloaded;
@@ -785,6 +796,26 @@ void Renderer::Draw(const DrawList& list, RenderTexture* target) {
                          : Matrix4x4::Ortho(0, static_cast<float>(size.x), 0, static_cast<float>(size.y), -10000, 10000);
     s.DrawBatches(order, proj, size, false);
     s.ResolveTarget(target);
+    if (!target) ++s.drawnScreens;
+}
+
+std::uint64_t Renderer::DrawnScreens() const { return _s->drawnScreens; }
+
+int Renderer::ReleaseAtlasesNotDrawnSince(std::uint64_t drawnScreens) {
+    State& s = *_s;
+    DriverHeapScope heap;
+    if (!s.context->MakeCurrent()) return 0;
+    int released = 0;
+    Texture::ForEachLive([&](Texture& t) {
+        if (t.use != TextureUse::SpriteAtlas || !t.HasPixelSource()) return;
+        GlTexture* h = s.HandleOf(t);
+        if (!h || h->lastDrawn >= drawnScreens) return;
+        t.gpuHandle.reset();   // queues the GL object for deletion
+        t.gpuVersion = 0;
+        ++released;
+    });
+    s.FlushDeletions();
+    return released;
 }
 
 void Renderer::RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjection,

@@ -105,6 +105,12 @@ public:
     // Swaps the window's buffers (no-op headless).
     void Present();
 
+    // Screens drawn so far: a texture bound after a reading was drawn since it.
+    std::uint64_t DrawnScreens() const;
+    // Frees this renderer's copies of the sprite atlases (textures that can read their pixels again)
+    // not drawn since that reading; a later draw uploads them again. Answers how many went.
+    int ReleaseAtlasesNotDrawnSince(std::uint64_t drawnScreens);
+
     // Draw calls of the last Draw / RenderMeshes, and since the last ResetStats.
     int LastDrawCalls() const;
     long long TotalDrawCalls() const;

@@ -338,6 +338,21 @@ void JsonDict::Assign(Member* first, Member* last) {
         _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(m.name), std::forward_as_tuple(std::move(m.value)));
     };
     if (n <= kLinearLimit) {
+        // A repeated name is rare: when no two names share a cheap sign, none repeats and each goes in as it is.
+        std::uint64_t signs = 0;
+        bool mayRepeat = false;
+        for (const Member* m = first; m != last; ++m) {
+            const std::string_view name = m->name;
+            const unsigned sign = name.empty() ? 0u
+                                               : (static_cast<unsigned>(name.size()) * 7u + static_cast<unsigned char>(name.front()) +
+                                                  static_cast<unsigned char>(name.back()) * 3u) & 63u;
+            mayRepeat |= (signs >> sign) & 1u;
+            signs |= std::uint64_t{1} << sign;
+        }
+        if (!mayRepeat) {
+            for (; first != last; ++first) add(*first);
+            return;
+        }
         for (; first != last; ++first) {
             const std::string_view name = first->name;
             auto same = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == name; });

@@ -1,6 +1,8 @@
 #include "framework/core/OstrelEncryption.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "framework/core/Utf16Text.h"
 
@@ -74,15 +76,24 @@ int Base64Value(char c) {
 
 }  // namespace
 
+// Little-endian words: on a little-endian machine the bytes as they lie.
 std::vector<std::uint32_t> OstrelEncryption::ToLongs(std::span<const std::uint8_t> data) {
     std::vector<std::uint32_t> words((data.size() + 3) / 4, 0);
-    for (std::size_t i = 0; i < data.size(); ++i) words[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!data.empty()) std::memcpy(words.data(), data.data(), data.size());
+    } else {
+        for (std::size_t i = 0; i < data.size(); ++i) words[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    }
     return words;
 }
 
 std::vector<std::uint8_t> OstrelEncryption::ToBytes(std::span<const std::uint32_t> words) {
     std::vector<std::uint8_t> bytes(words.size() * 4);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(words[i / 4] >> (8 * (i % 4)));
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!words.empty()) std::memcpy(bytes.data(), words.data(), bytes.size());
+    } else {
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(words[i / 4] >> (8 * (i % 4)));
+    }
     return bytes;
 }
 

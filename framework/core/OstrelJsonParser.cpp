@@ -132,6 +132,7 @@ public:
             if (IsNumberStart(c)) return ParseNumber();
             if (c == '{') return ParseObject(depth + 1);
             if (c == '[') return ParseArray(depth + 1);
+            if (const int literal = TakeLiteral()) return Literal(literal);
         }
         return ParseByToken(NextToken(), depth);
     }
@@ -165,6 +166,29 @@ private:
             default: return 0;
         }
     }
+
+    // true, false or null (or True, False, Null) under the cursor and ending at a word break, taken
+    // without the tokeniser: 1 true, 2 false, 3 null (read as none), 0 anything else (cursor unmoved).
+    int TakeLiteral() {
+        static constexpr std::string_view kWords[] = {"true", "True", "false", "False", "null", "Null"};
+        int first;
+        switch (_s[_pos]) {
+            case 't': case 'T': first = 0; break;
+            case 'f': case 'F': first = 2; break;
+            case 'n': case 'N': first = 4; break;
+            default: return 0;
+        }
+        for (int i = first; i < first + 2; ++i) {
+            const std::string_view word = kWords[i];
+            const std::size_t end = _pos + word.size();
+            if (_s.compare(_pos, word.size(), word) == 0 && (end >= _s.size() || IsWordBreak(end))) {
+                _pos = end;
+                return i / 2 + 1;
+            }
+        }
+        return 0;
+    }
+    static JsonObject Literal(int kind) { return kind == 3 ? JsonObject() : JsonObject(kind == 1); }
 
     std::string_view NextWord() {
         std::size_t start = _pos;
@@ -227,6 +251,7 @@ private:
             _members.resize(mark);
             return JsonObject();
         };
+        bool plain = true;   // no name or value so far owns memory
         for (;;) {
             // A name's quote, a comma or the closing brace usually comes next: taken without the tokeniser.
             Token token = Token::String;
@@ -246,11 +271,8 @@ private:
                 case Token::CurlyClose: {
                     auto* box = NewBox<JsonDict>(JsonAllocator<JsonDict::Entry>::Borrowing(_arena.get()));
                     JsonObject dict(box);
-                    const auto first = _members.begin() + static_cast<std::ptrdiff_t>(mark);
-                    const bool plain = _members.size() - mark <= JsonDict::kLinearLimit &&
-                                       std::none_of(first, _members.end(), [](const JsonDict::Member& m) {
-                                           return m.name.size() > kShortName || m.value.HoldsMemory();
-                                       });
+                    // A map past the linear limit has a table of its own to free.
+                    plain &= _members.size() - mark <= JsonDict::kLinearLimit;
                     box->value.Assign(_members.data() + mark, _members.data() + _members.size());
                     box->plain.store(plain, std::memory_order_relaxed);
                     _members.resize(mark);
@@ -259,7 +281,9 @@ private:
                 default: break;
             }
             const std::size_t at = _members.size();
-            _members.emplace_back().name = StableName(ParseStringView());
+            const std::string_view name = StableName(ParseStringView());
+            plain &= name.size() <= kShortName;
+            _members.emplace_back().name = name;
             if (!At(':') && NextToken() != Token::Colon) return fail();
             ++_pos;
             // Texts and numbers are made in their place (moving a node just made waits on its writes);
@@ -267,10 +291,14 @@ private:
             JsonObject& slot = _members[at].value;   // none: nothing to destroy
             if (At('"')) {
                 new (&slot) JsonObject(ParseStringView());
+                plain &= !slot.HoldsMemory();
             } else if (!AtEnd() && IsNumberStart(_s[_pos])) {
                 new (&slot) JsonObject(ParseNumber());
+            } else if (const int literal = AtEnd() ? 0 : TakeLiteral()) {
+                new (&slot) JsonObject(Literal(literal));
             } else {
                 JsonObject value = ParseValue(depth);
+                plain &= !value.HoldsMemory();
                 _members[at].value = std::move(value);
             }
         }
@@ -284,6 +312,7 @@ private:
             _elements.Truncate(mark);
             return JsonObject();
         };
+        bool plain = true;   // nothing so far owns memory (kept as the elements come, not found by a second pass)
         for (;;) {
             if (!AtEnd()) {
                 const char c = _s[_pos];
@@ -300,11 +329,13 @@ private:
                 if (c == '"') {
                     JsonObject* slot = _elements.Slot();
                     new (slot) JsonObject(ParseStringView());
+                    plain &= !slot->HoldsMemory();
                     _elements.Added();
                     continue;
                 }
                 if (c == '{') {
                     _elements.Push(ParseObject(depth + 1));
+                    plain &= _elements.End()[-1].IsNone();
                     continue;
                 }
             }
@@ -315,7 +346,6 @@ private:
                 case Token::SquaredClose: {
                     JsonObject* const first = _elements.Begin() + mark;
                     JsonObject* const last = _elements.End();
-                    const bool plain = std::none_of(first, last, [](const JsonObject& e) { return e.HoldsMemory(); });
                     auto* box = NewBox<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(last),
                                                   JsonAllocator<JsonObject>::Borrowing(_arena.get()));
                     box->plain.store(plain, std::memory_order_relaxed);
@@ -326,7 +356,10 @@ private:
                     // Not consumed by the tokeniser: taken here, and the array is malformed.
                     ++_pos;
                     return fail();
-                default: _elements.Push(ParseByToken(token, depth)); break;
+                default:
+                    _elements.Push(ParseByToken(token, depth));
+                    plain &= !_elements.End()[-1].HoldsMemory();
+                    break;
             }
         }
     }
@@ -493,21 +526,34 @@ private:
         return ReadDouble(_s.substr(start, p - start));
     }
 
-    // Decimal digits from `p` on, added to `m` (eight at a time while eight are digits); the end.
+    // Decimal digits from `p` on, added to `m`, eight bytes at a time while eight can be read (a shorter
+    // run of digits converts in one go too); the end.
     std::size_t Digits(std::size_t p, std::uint64_t& m) const {
+        static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
         const char* const s = _s.data();
         const std::size_t n = _s.size();
-        for (; p + 8 <= n; p += 8) {
+        // (The first text byte is the word's lowest on a little-endian machine alone.)
+        while (std::endian::native == std::endian::little && p + 8 <= n) {
             std::uint64_t w;
             std::memcpy(&w, s + p, 8);
-            // Every byte '0'..'9': its high nibble is 3, and adding 6 to the low one does not carry into it.
-            if (((w & 0xF0F0F0F0F0F0F0F0ull) | (((w + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) !=
-                0x3333333333333333ull)
-                break;
+            // A byte '0'..'9' has the high nibble 3, and adding 6 to its low one does not carry into it;
+            // a carry out of a non-digit byte only spoils the bytes after it, so the first flag is exact.
+            const std::uint64_t odd = ((w & 0xF0F0F0F0F0F0F0F0ull) | (((w + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ^
+                                      0x3333333333333333ull;
+            const std::uint64_t flags = ((odd + 0x7F7F7F7F7F7F7F7Full) | odd) & 0x8080808080808080ull;
+            const int count = flags ? std::countr_zero(flags) / 8 : 8;   // digits before the first other byte
+            if (count == 0) return p;
             w -= 0x3030303030303030ull;   // the digits' values, the first in the lowest byte
+            // Fewer than eight: moved up to the high bytes, below them zeros as leading digits.
+            if (count < 8) w <<= 8 * (8 - count);
             w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFull;
             w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFull;
             w = (w * 10000 + (w >> 32)) & 0xFFFFFFFFull;
+            p += static_cast<std::size_t>(count);
+            if (count < 8) {
+                m = m * kScale[count] + w;
+                return p;
+            }
             m = m * 100000000 + w;
         }
         while (p < n && static_cast<unsigned char>(s[p] - '0') < 10) m = m * 10 + static_cast<unsigned>(s[p++] - '0');

@@ -801,10 +801,33 @@ std::vector<std::uint8_t> Domain::Encode(const Values& values) const {
     return OstrelEncryption::Encrypt(CompressAsync(ToJson(values)), _key);
 }
 
+namespace {
+// One gzip compressor per saving thread, reset between saves: setting one up anew takes and clears a
+// quarter of a megabyte each time, a good part of a save's own work.
+struct Compressor {
+    z_stream z{};
+    bool ready = false;
+    Compressor() { ready = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Compressor() {
+        if (ready) deflateEnd(&z);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+};
+}  // namespace
+
 std::vector<std::uint8_t> Domain::CompressAsync(std::string_view text) {
     std::vector<std::uint8_t> out;
-    z_stream z{};
-    int rc = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    thread_local Compressor compressor;
+    z_stream& z = compressor.z;
+    int rc = compressor.ready ? deflateReset(&z) : Z_STREAM_ERROR;
+    if (rc != Z_OK) {
+        // A stream left unusable by an earlier failure is made anew.
+        if (compressor.ready) deflateEnd(&z);
+        z = z_stream{};
+        rc = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+        compressor.ready = rc == Z_OK;
+    }
     if (rc == Z_OK) {
         out.resize(deflateBound(&z, static_cast<uLong>(text.size())) + 32);
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
@@ -814,7 +837,6 @@ std::vector<std::uint8_t> Domain::CompressAsync(std::string_view text) {
         rc = deflate(&z, Z_FINISH);
         out.resize(z.total_out);
         const char* msg = z.msg;
-        deflateEnd(&z);
         if (rc == Z_STREAM_END) return out;
         Warn(std::string("GZip compression failed, saving uncompressed: ") + (msg ? msg : zError(rc)));
     } else {

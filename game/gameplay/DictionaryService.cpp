@@ -23,6 +23,7 @@ using Graph = DictionaryService::DawgGraph;
 void Graph::BuildTable() {
     base.clear();
     slots.clear();
+    slotTargets.clear();
     codes.clear();
     pageOf.fill(0);
     const size_t nodes = NodeCount();
@@ -30,7 +31,7 @@ void Graph::BuildTable() {
     // Codes by falling frequency: the common letters get small codes and pack tightly.
     std::vector<uint32_t> frequency(0x10000, 0);
     for (char16_t l : labels) ++frequency[l];
-    constexpr size_t MaxAlphabet = 2048;
+    constexpr size_t MaxAlphabet = CodeMask;
     std::vector<std::pair<uint32_t, char16_t>> byFrequency;
     for (uint32_t l = 0; l < frequency.size(); ++l)
         if (frequency[l]) {
@@ -54,7 +55,6 @@ void Graph::BuildTable() {
     // First fit over a list of the free slots, nodes with the most edges first. A free slot that failed
     // to fit often is dropped from the list (left unused), so the packing stays linear; the work is also
     // bounded outright, so a crafted file cannot make the load slow (the edge lists then serve alone).
-    constexpr uint32_t Empty = UINT32_MAX;
     constexpr uint32_t End = UINT32_MAX;
     // Counting sort by edge count (a node has at most one edge per code).
     std::vector<uint32_t> start(byFrequency.size() + 2, 0);
@@ -65,14 +65,15 @@ void Graph::BuildTable() {
     while (!order.empty() && firstEdge[order.back() + 1] == firstEdge[order.back()]) order.pop_back();
     base.assign(nodes, 0);
     std::vector<uint32_t> next, prev;
-    std::vector<uint8_t> failures;
+    std::vector<uint8_t> failures, usedBase;
     uint32_t head = End, tail = End;
     auto grow = [&](size_t count) {
         size_t from = slots.size();
-        slots.resize(from + count, Slot{Empty, 0});
+        slots.resize(from + count, 0);
         next.resize(from + count, End);
         prev.resize(from + count, End);
         failures.resize(from + count, 0);
+        usedBase.resize(from + count, 0);
         for (size_t i = from; i < from + count; ++i) {
             if (i == 0) continue;   // slot 0 is never used: base 0 marks a node without edges
             prev[i] = tail;
@@ -104,7 +105,7 @@ void Graph::BuildTable() {
                 p = last == End ? head : next[last];
                 continue;
             }
-            if (budget == 0) {
+            if (budget == 0 || slots.size() >= MaxSlots) {
                 base.clear();
                 slots.clear();
                 return;
@@ -113,11 +114,11 @@ void Graph::BuildTable() {
             uint32_t following = next[p];
             if (p > lowest) {
                 size_t candidate = p - lowest;
-                bool fits = true;
+                bool fits = !usedBase[candidate];   // a slot's code names its parent by base
                 for (uint32_t c : nodeCodes) {
                     if (budget > 0) --budget;
                     size_t at = candidate + c;
-                    if (at < slots.size() && slots[at].check != Empty) {
+                    if (at < slots.size() && slots[at] != 0) {
                         fits = false;
                         break;
                     }
@@ -133,17 +134,62 @@ void Graph::BuildTable() {
         size_t needed = b + nodeCodes.back() + 1;
         if (needed > slots.size()) grow(std::max(needed - slots.size(), slots.size() / 4));
         base[n] = static_cast<uint32_t>(b);
+        usedBase[b] = 1;
         for (uint32_t e = firstEdge[n]; e < firstEdge[n + 1]; ++e) {
             uint32_t at = static_cast<uint32_t>(b + Code(labels[e]));
-            slots[at] = Slot{n, targets[e]};
+            slots[at] = Code(labels[e]);
             if (prev[at] != End || head == at) unlink(at);
         }
     }
+    if (slots.size() >= MaxSlots) {
+        base.clear();
+        slots.clear();
+        return;
+    }
     // Trailing free slots past the last used one are never looked at by a hit; keep the table tight.
     size_t last = slots.size();
-    while (last > 0 && slots[last - 1].check == Empty) --last;
+    while (last > 0 && slots[last - 1] == 0) --last;
     slots.resize(last);
     slots.shrink_to_fit();
+    // Every base is known now: each slot gets its child's base and end-of-word flag.
+    slotTargets.assign(slots.size(), 0);
+    for (uint32_t n = 0; n < nodes; ++n)
+        for (uint32_t e = firstEdge[n]; e < firstEdge[n + 1]; ++e) {
+            uint32_t at = base[n] + Code(labels[e]);
+            uint32_t child = targets[e];
+            slots[at] |= (base[child] << BaseShift) | (isEndOfWord[child] ? EndOfWordBit : 0);
+            slotTargets[at] = child;
+        }
+}
+
+bool Graph::Contains(std::u16string_view word) const {
+    if (NodeCount() == 0) return false;
+    if (slots.empty()) {
+        uint32_t node = 0;
+        for (char16_t c : word) {
+            int64_t child = Child(node, c);
+            if (child < 0) return false;
+            node = static_cast<uint32_t>(child);
+        }
+        return isEndOfWord[node] != 0;
+    }
+    uint32_t b = base[0];
+    bool end = isEndOfWord[0] != 0;
+    const uint32_t* table = slots.data();
+    const size_t size = slots.size();
+    const uint16_t* pages = codes.data();
+    for (char16_t c : word) {
+        uint16_t page = pageOf[c >> 8];
+        uint32_t code = page ? pages[(static_cast<size_t>(page) - 1) * 256 + (c & 0xFF)] : 0;
+        size_t s = static_cast<size_t>(b) + code;
+        // A node without edges (base 0) never matches: its slots hold codes of other parents, or none.
+        if (code == 0 || s >= size) return false;
+        uint32_t slot = table[s];
+        if ((slot & CodeMask) != code) return false;
+        b = slot >> BaseShift;
+        end = (slot & EndOfWordBit) != 0;
+    }
+    return end;
 }
 
 bool DictionaryService::DawgSearcher::WordSearchSingle(std::u16string_view pattern) const {
@@ -153,7 +199,10 @@ bool DictionaryService::DawgSearcher::WordSearchSingle(std::u16string_view patte
 
 bool DictionaryService::DawgSearcher::RecursiveWordSearchSingle(uint32_t node, std::u16string_view pattern,
                                                                size_t index) const {
-    if (pattern.find(u'*', index) == std::u16string_view::npos) return Search(node, pattern, index, nullptr);
+    if (pattern.find(u'*', index) == std::u16string_view::npos) {
+        if (node == 0) return _root->Contains(pattern.substr(std::min(index, pattern.size())));
+        return Search(node, pattern, index, nullptr);
+    }
     std::unordered_set<uint64_t> failed;
     return Search(node, pattern, index, &failed);
 }

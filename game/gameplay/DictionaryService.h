@@ -24,15 +24,19 @@ public:
         std::vector<char16_t> labels;
         std::vector<uint32_t> targets;
 
-        // A double-array table built at load, for one memory step per letter: node n's child along a
-        // label sits in slots[base[n] + Code(label)] when that slot's check is n. Empty (the edge lists
-        // are scanned instead) when the labels are too many or the packing runs over its work bound.
-        struct Slot {
-            uint32_t check;
-            uint32_t target;
-        };
+        // A double-array table built at load, for one memory step of four bytes per letter: node n's
+        // child along a label sits in slots[base[n] + Code(label)] when that slot holds the same code.
+        // Bases are unique per node with edges (0 marks a node without), so slot and code name the
+        // parent. A slot also holds the child's base and end-of-word flag, so a walk reads nothing else;
+        // slotTargets[s] names the child's node. Empty (the edge lists are scanned instead) when the
+        // labels are more than a slot's code takes or the packing runs over its work bound.
+        static constexpr uint32_t CodeMask = 0xFF;
+        static constexpr uint32_t EndOfWordBit = 0x100;
+        static constexpr int BaseShift = 9;
+        static constexpr size_t MaxSlots = size_t{1} << (32 - BaseShift);
         std::vector<uint32_t> base;
-        std::vector<Slot> slots;
+        std::vector<uint32_t> slots;   // code | end of word | child's base << BaseShift; 0: free
+        std::vector<uint32_t> slotTargets;
         std::array<uint16_t, 256> pageOf{};   // a label's high byte -> its page of codes + 1, 0 for none
         std::vector<uint16_t> codes;          // pages of 256 codes; 0: no edge has that label
 
@@ -45,14 +49,17 @@ public:
         int64_t Child(uint32_t node, char16_t label) const {
             if (!slots.empty()) {
                 uint32_t code = Code(label);
-                if (code == 0) return -1;
-                size_t s = static_cast<size_t>(base[node]) + code;
-                return s < slots.size() && slots[s].check == node ? static_cast<int64_t>(slots[s].target) : -1;
+                uint32_t b = base[node];
+                if (code == 0 || b == 0) return -1;
+                size_t s = static_cast<size_t>(b) + code;
+                return s < slots.size() && (slots[s] & CodeMask) == code ? static_cast<int64_t>(slotTargets[s]) : -1;
             }
             for (uint32_t e = firstEdge[node]; e < firstEdge[node + 1]; ++e)
                 if (labels[e] == label) return targets[e];
             return -1;
         }
+        // Whether the graph holds the word, letters taken literally (no wildcards).
+        bool Contains(std::u16string_view word) const;
         // Fills base/slots/codes from the edge lists (which stay as they are).
         void BuildTable();
     };

@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -64,6 +66,75 @@ TEST_F(BackendTest, OffscreenFramesDrawAndTheScreenshotIsTheLastFrame) {
     Application::SetScreenSize(20, 10);
     FrameLoop::Instance().Step();
     EXPECT_EQ(backend->GetRenderer()->ScreenWidth(), 20);
+}
+
+// A screen's sprite atlas goes from the GPU once the next screen has been shown a while without
+// drawing it, and comes back (read again from its source) when a later screen draws it.
+TEST_F(BackendTest, AtlasesOfAClosedScreenAreReleasedAndComeBackWhenDrawnAgain) {
+    auto clock = std::make_shared<ManualClock>();
+    Time::UseClock(clock);
+    SceneManager::Reset();
+    Application::SetScreenSize(16, 16);
+    auto backend = OffscreenBackend::Create();
+    if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless)";
+    int reads = 0;
+    auto atlas = Texture::FromPixelSource(4, 4, [&reads] {
+        ++reads;
+        return std::vector<Color32>(16, Color32(0, 0, 255, 255));
+    });
+    atlas->use = TextureUse::SpriteAtlas;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddRect(Rect(0, 0, 16, 16), Color32(255, 255, 255, 255));
+    // "Menu" and "Board" draw the atlas; "Plain" draws only its clear colour.
+    for (const char* name : {"Menu", "Plain", "Board"}) SceneManager::Register(name, 0, [](Scene&) {});
+    backend->SetDrawListCallback([&](Renderer&, DrawList& list) {
+        list.clearColor = Color::Red();
+        if (SceneManager::ActiveScene().Name() == "Plain") return;
+        DrawBatch b;
+        b.mesh = mesh;
+        b.texture = atlas;
+        list.batches.push_back(b);
+    });
+    auto& loop = FrameLoop::Instance();
+    loop.SetRedrawPolicy(RedrawPolicy::WhenChanged);
+    loop.SetBackend(backend);
+    auto atlasBytes = [] { return Texture::MemoryByUse()[TextureUse::SpriteAtlas].gpuBytes; };
+    auto frames = [&](int n, double seconds) {
+        for (int i = 0; i < n; ++i) {
+            clock->Tick(seconds);
+            loop.Step();
+        }
+    };
+    SceneManager::LoadScene("Menu");
+    frames(2, 0.125);
+    ASSERT_EQ(atlasBytes(), 64u);
+    EXPECT_EQ(reads, 1);
+
+    SceneManager::LoadScene("Plain");
+    frames(1, 0.125);
+    // Not before the new screen has been shown for the delay.
+    frames(3, 0.125);
+    EXPECT_EQ(atlasBytes(), 64u);
+    frames(2, 0.125);
+    EXPECT_EQ(atlasBytes(), 0u);
+    EXPECT_EQ(atlas->gpuHandle, nullptr);
+
+    SceneManager::LoadScene("Board");
+    bool blue = false;
+    backend->RequestFrameRead([&](Renderer* r) {
+        auto px = r->ReadPixels(8, 8, 1, 1);
+        blue = px.size() == 1 && px[0] == Color32(0, 0, 255, 255);
+    });
+    frames(1, 0.125);
+    EXPECT_TRUE(blue);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(atlasBytes(), 64u);
+    // Drawn by the screen that follows, it stays.
+    frames(10, 0.125);
+    EXPECT_EQ(atlasBytes(), 64u);
+    loop.SetBackend(nullptr);
+    SceneManager::Reset();
+    Time::Reset();
 }
 
 TEST_F(BackendTest, WithoutAGpuFramesRunAndScreenshotsFail) {

@@ -49,6 +49,8 @@ TEST(OstrelJsonParser, ValidLenientAndBrokenInput) {
         {"[]", JsonKind::Array, "[]"},
         {"{\"a\":1,\"a\":2}", JsonKind::Object, "{\"a\":2}"},
         {"{\"b\":0,\"a\":1,\"b\":2}", JsonKind::Object, "{\"b\":2,\"a\":1}"},
+        // Names alike in length and ends, one of them repeated.
+        {"{\"axb\":1,\"ayb\":2,\"azb\":3,\"ayb\":4}", JsonKind::Object, "{\"axb\":1,\"ayb\":4,\"azb\":3}"},
         {"{\"a\":1,,\"b\":2}", JsonKind::Object, "{\"a\":1,\"b\":2}"},
         {"{\"a\":1 \"b\":2}", JsonKind::Object, "{\"a\":1,\"b\":2}"},
         {"{\"a\" 1}", JsonKind::None, "null"},
@@ -206,6 +208,65 @@ TEST(OstrelJsonParser, DecimalsReadAsTheNearestDouble) {
         EXPECT_EQ(node.Kind(), JsonKind::Floating) << text;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(node.HeldDouble()), std::bit_cast<std::uint64_t>(expected)) << text;
     }
+}
+
+// Literals are read without the tokeniser where they end at a word break; anything longer is no literal.
+TEST(OstrelJsonParser, LiteralsInMembersAndElements) {
+    const JsonObject parsed = OstrelJson::Deserialize(
+        "{\"a\":true,\"b\":False,\"c\":null,\"d\":Null,\"e\":truex,\"f\":nul,\"g\":True ,\"h\":[false,True,null],\"i\":false}");
+    const JsonDict* d = parsed.AsDict();
+    ASSERT_NE(d, nullptr);
+    const struct {
+        const char* key;
+        JsonKind kind;
+        bool value;
+    } cases[] = {{"a", JsonKind::Boolean, true}, {"b", JsonKind::Boolean, false}, {"c", JsonKind::None, false},
+                 {"d", JsonKind::None, false},   {"e", JsonKind::None, false},     {"f", JsonKind::None, false},
+                 {"g", JsonKind::Boolean, true}, {"i", JsonKind::Boolean, false}};
+    for (const auto& c : cases) {
+        const JsonObject* v = d->Find(c.key);
+        ASSERT_NE(v, nullptr) << c.key;
+        EXPECT_EQ(v->Kind(), c.kind) << c.key;
+        EXPECT_EQ(v->HeldBool(), c.value) << c.key;
+    }
+    const JsonArray* h = d->Find("h") ? d->Find("h")->AsArray() : nullptr;
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->size(), 3u);
+    EXPECT_EQ((*h)[0].Kind(), JsonKind::Boolean);
+    EXPECT_FALSE((*h)[0].HeldBool());
+    EXPECT_TRUE((*h)[1].HeldBool());
+    EXPECT_TRUE((*h)[2].IsNone());
+}
+
+// Inside a longer text the digits are read up to eight bytes at a time, whatever follows them: every
+// run length, split at every place by the point, ended by each kind of break, reads as on its own.
+TEST(OstrelJsonParser, NumbersInsideLongerTextsReadDigitRunsOfEveryLength) {
+    const std::string digits = "9876543210123456789";
+    for (std::size_t length = 1; length <= 18; ++length) {
+        const std::string run = digits.substr(0, length);
+        for (const char* end : {",0]}", "]}", " ,0]}", "\n]}"}) {
+            const std::string integer = "-" + run;
+            const std::string text = "{\"a\":[" + integer + end + "        ";
+            const JsonObject parsed = OstrelJson::Deserialize(text);
+            const JsonObject* a = parsed.AsDict() ? parsed.AsDict()->Find("a") : nullptr;
+            ASSERT_NE(a, nullptr) << text;
+            ASSERT_NE(a->AsArray(), nullptr) << text;
+            EXPECT_EQ(a->AsArray()->front().HeldInteger(), std::stoll(integer)) << text;
+        }
+        for (std::size_t point = 1; point < length; ++point) {
+            const std::string decimal = run.substr(0, point) + "." + run.substr(point);
+            const std::string text = "[" + decimal + "," + decimal + "e1]" + std::string(16, ' ');
+            const JsonObject parsed = OstrelJson::Deserialize(text);
+            ASSERT_NE(parsed.AsArray(), nullptr) << text;
+            ASSERT_EQ(parsed.AsArray()->size(), 2u) << text;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>((*parsed.AsArray())[0].HeldDouble()),
+                      std::bit_cast<std::uint64_t>(std::strtod(decimal.c_str(), nullptr))) << text;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>((*parsed.AsArray())[1].HeldDouble()),
+                      std::bit_cast<std::uint64_t>(std::strtod((decimal + "e1").c_str(), nullptr))) << text;
+        }
+    }
+    // A digit run cut by a letter is no strict number: it reads leniently, as before.
+    EXPECT_EQ(OstrelJson::Deserialize("[12345x, 1]" + std::string(16, ' ')).AsArray()->size(), 2u);
 }
 
 TEST(JsonObject, TextsOfAnyLengthSurviveCopiesMovesAndSelfAssignment) {

@@ -175,7 +175,7 @@ TEST(WordGraph, RepeatedLabelsInLargeNodes) {
         auto graph = DictionaryService::DawgLoader::Parse(bytes);
         ASSERT_TRUE(graph);
         EXPECT_EQ(graph->labels.size(), static_cast<size_t>(distinct));
-        EXPECT_EQ(graph->slots.empty(), distinct > 2048);
+        EXPECT_EQ(graph->slots.empty(), distinct > 255);
         for (int l = 0; l < distinct; ++l) {
             EXPECT_EQ(graph->labels[l], static_cast<char16_t>(0x100 + l));
             EXPECT_EQ(graph->Child(0, static_cast<char16_t>(0x100 + l)), 2) << l;
@@ -198,6 +198,19 @@ TEST(WordGraph, LookupTableAgreesWithTheEdgeLists) {
     alphabet.push_back(0x4E00);
     for (uint32_t n = 0; n < graph->NodeCount(); ++n)
         for (char16_t c : alphabet) EXPECT_EQ(graph->Child(n, c), lists.Child(n, c)) << n << " " << int(c);
+    // The word walk reads only the table: every stored word, its prefixes, its extensions by each
+    // letter and the empty word answer as the edge lists do.
+    for (const auto& w : words)
+        for (size_t cut = 0; cut <= w.size(); ++cut) {
+            std::u16string prefix = w.substr(0, cut);
+            EXPECT_EQ(graph->Contains(prefix), lists.Contains(prefix)) << Utf::ToUtf8(prefix);
+            for (char16_t c : alphabet) {
+                std::u16string longer = prefix + c;
+                EXPECT_EQ(graph->Contains(longer), lists.Contains(longer)) << Utf::ToUtf8(longer);
+            }
+        }
+    EXPECT_TRUE(graph->Contains(u"ABAK"));
+    EXPECT_FALSE(graph->Contains(u"AB"));
 }
 
 TEST(DictionaryService, LoadsAcrossFramesAndChecksWords) {
@@ -280,5 +293,7 @@ TEST(DictionaryService, ShippedGraphsLoadFromTheStreamingAssets) {
         ASSERT_TRUE(task->Succeeded()) << lang;
         EXPECT_TRUE(service.CheckIsWordValid(word)) << lang;
         EXPECT_FALSE(service.CheckIsWordValid(u"QQQQ")) << lang;
+        // The alphabet fits the lookup table: the language does not fall back to scanning edge lists.
+        EXPECT_FALSE(service.Searcher()->Graph()->slots.empty()) << lang;
     }
 }

@@ -3,6 +3,7 @@
 // by local date, its special offers by order and shop, connectivity and the scroll to the ruby item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StoreSimulator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ads/tests/ScriptedAdNetwork.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -188,6 +191,45 @@ TEST_F(Shop, TheShopTabOpensThePageWithItsSectionsAndHomeClosesIt) {
     EXPECT_FALSE(shop->isOpen());
     EXPECT_EQ(shop->view, nullptr);
     EXPECT_NE(helper->currentPageCoinHolderButton, nullptr) << "the home page's counter again";
+}
+
+TEST_F(Shop, SectionTitlesComeInOneAfterAnotherAndTheCountersShowTheStoredBalance) {
+    SellArtifact();
+    OpenMenu();
+    inventory->AddCurrency<Coin>(30, "test", true);   // held back for a claim animation elsewhere
+    inventory->AddCurrency<Ruby>(4, "test", true);
+    OpenShop();
+    EXPECT_EQ(shop->view->coinHolder->ShownAmount(), inventory->GetCurrency<Coin>());
+    EXPECT_EQ(shop->view->rubyHolder->ShownAmount(), inventory->GetCurrency<Ruby>());
+
+    // The visible sections' titles, highest first: title k starts at 0.2·k and takes 0.7 s.
+    std::vector<SeparatorTitle*> titles;
+    for (QuenorTMP* text : {Offers()->title, Coins()->title, Rubies()->title, Heritage()->title}) {
+        if (!text || !text->GameObject()->ActiveInHierarchy()) continue;
+        auto* separator = text->GameObject()->Parent()->GetComponent<SeparatorTitle>();
+        ASSERT_NE(separator, nullptr) << text->GetText();
+        titles.push_back(separator);
+    }
+    ASSERT_GE(titles.size(), 3u);
+    std::stable_sort(titles.begin(), titles.end(),
+                     [](SeparatorTitle* a, SeparatorTitle* b) { return a->GameObject()->Position().y > b->GameObject()->Position().y; });
+    auto alpha = [](SeparatorTitle* t) { return t->Text()->Color().a; };
+    auto rule = [](SeparatorTitle* t) { return Engine::RectTransform::Of(t->LineLeft()->GameObject())->LocalScale().x; };
+    // 0.1 s in: the first is on its way, the later ones wait for their turn.
+    EXPECT_GT(alpha(titles[0]), 0.0f);
+    EXPECT_LT(alpha(titles[0]), 1.0f);
+    for (std::size_t k = 1; k < titles.size(); ++k) {
+        EXPECT_EQ(alpha(titles[k]), 0.0f) << k;
+        EXPECT_LT(rule(titles[k]), 0.5f) << k;
+    }
+    Run(0.25);   // 0.35 s: the second has begun, the third not yet
+    EXPECT_GT(alpha(titles[1]), 0.0f);
+    EXPECT_EQ(alpha(titles[2]), 0.0f);
+    Run(1.5);
+    for (SeparatorTitle* t : titles) {
+        EXPECT_NEAR(alpha(t), 1.0f, 1e-3);
+        EXPECT_NEAR(rule(t), 1.0f, 1e-3);
+    }
 }
 
 TEST_F(Shop, APackGrantsOnlyOnSuccessWithTheClaimPopup) {

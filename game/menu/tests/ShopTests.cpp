@@ -51,6 +51,7 @@
 #include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/menukit/ComingSoonPage.h"
+#include "game/ui/sdf/SDFBox.h"
 #include "game/ui/text/QuenorTMP.h"
 
 namespace {
@@ -585,7 +586,16 @@ TEST_F(Shop, ConfirmingBuysTheArtifactThenTheAnimationLeadsToItsHeritageRoom) {
     EXPECT_EQ(inventory->GetCurrency<Ruby>(), 30) << "one purchase";
     ASSERT_NE(confirmation->ClaimAnimator(), nullptr);
     EXPECT_FLOAT_EQ(confirmation->ClaimAnimator()->PhaseTwoStart(), 1.0f) << "the claim button has its stroke";
-    Run(2.2);   // just before T + 1.4
+    // The copy's frame keeps the card's shape (left corners rounded) until 1.2 s, then rounds all four alike.
+    Run(1.1);
+    ASSERT_NE(confirmation->ClaimAnimator()->Copy(), nullptr);
+    SDFBox* mask = confirmation->ClaimAnimator()->Copy()->MaskBox();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_GT(mask->CornerRadius().TopLeft, mask->CornerRadius().TopRight);
+    Run(0.2);
+    for (float r : {mask->CornerRadius().TopRight, mask->CornerRadius().BottomLeft, mask->CornerRadius().BottomRight})
+        EXPECT_EQ(r, mask->CornerRadius().TopLeft);
+    Run(0.9);   // just before T + 1.4
     EXPECT_EQ(museum, 0);
     ASSERT_NE(confirmation->ClaimAnimator()->Copy(), nullptr);
     EXPECT_TRUE(confirmation->ClaimAnimator()->Copy()->GameObject()->ActiveSelf()) << "the copy replaced the item";
@@ -614,6 +624,13 @@ TEST_F(Shop, ConfirmingBuysTheArtifactThenTheAnimationLeadsToItsHeritageRoom) {
     EXPECT_EQ(item->claimedText->GetText(), "Claimed");
     EXPECT_EQ(item->newHeritageText->GetText(), "New artifact in");
     EXPECT_TRUE(item->counter->Running());
+    // Its chip was fitted to the longest text of the countdown's shape (days), then its layout went off.
+    const float chip = item->timeRectTransform->SizeDelta().x;
+    EXPECT_GT(chip, 96.0f) << "wider than the template's chip for a text of days";
+    EXPECT_LE(chip, HeritageShopItemView::TimeMaxWidth) << "but within the card, however many days";
+    EXPECT_LE(item->counter->textHolder->PreferredWidth() + 24, chip + 0.5f) << item->counter->textHolder->GetText();
+    EXPECT_FALSE(item->layoutGroup->Enabled());
+    EXPECT_FALSE(item->contentSizeFitter->Enabled());
 }
 
 TEST_F(Shop, TheFirstRubiesCountUpOnceTheirPopupIsTappedAndLightTheMuseumBadge) {

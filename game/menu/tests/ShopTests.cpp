@@ -723,13 +723,24 @@ TEST_F(HeritagePages, TheFirstMenuStartGrantsTheFirstRubiesOnceAndTheQueueMovesO
     Run(0.1);
     EXPECT_FALSE(pages->isOpen());
     EXPECT_EQ(claimsAsked, 1) << "the first-rubies popup follows the first showing";
-    EXPECT_EQ(pagesReported, 1);
-    EXPECT_FALSE(QueueBusy());
     auto claim = InScene<HeritageInitialCurrencyClaimViewController>();
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(claim->isOpen());
     auto* claimView = dynamic_cast<HeritageInitialCurrencyClaimView*>(claim->view);
     EXPECT_EQ(claimView->rubyHolder->ShownAmount(), 7) << "counted from balance − amount";
+    // The queue's turn lasts until the claim has closed, so no next popup opens over it.
+    EXPECT_EQ(pagesReported, 0);
+    EXPECT_TRUE(QueueBusy());
+    Run(0.5);
+    claimView->fade->button->Press();   // ends the reveal
+    claimView->fade->button->Press();   // closes
+    Run(0.6);
+    EXPECT_TRUE(claim->isOpen()) << "still counting";
+    EXPECT_EQ(pagesReported, 0);
+    Run(1.0);
+    EXPECT_FALSE(claim->isOpen());
+    EXPECT_EQ(pagesReported, 1);
+    EXPECT_FALSE(QueueBusy());
 
     // The next menu start: nothing opens, nothing is granted, the queue is told at once.
     pagesReported = 0;

@@ -4,10 +4,13 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Application.h"
 #include "engine/core/KillPoints.h"
+#include "engine/core/OnlineServices.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/ConnectionListener.h"
 #include "framework/core/Log.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/UIElements.h"
 #include "framework/purchases/Purchaser.h"
@@ -113,13 +116,22 @@ void MainPurchaser::InitInternal() {
 }
 
 void MainPurchaser::Start() {
-    Store::StoreSimulator::Initialize(this, Definitions(ProductOrder()));
+    // The online services first, whatever their outcome; their answer may come on another thread.
+    const std::string environment = Engine::Application::IsDebugBuild() ? "development" : "production";
+    std::weak_ptr<bool> alive = _alive;
+    Engine::Services::Initialize({environment}, [this, alive](bool) {
+        MainThreadDispatcher::Enqueue([this, alive] {
+            if (alive.lock()) StartPurchasing();
+        });
+    });
     if (!_sessionListener) {
         _sessionListener = Listener<>([this] { RecordSessionVelocity(); });
         SessionTracker::AddSessionStartListener(*_sessionListener);
         if (SessionTracker::IsNewSession()) RecordSessionVelocity();
     }
 }
+
+void MainPurchaser::StartPurchasing() { Store::StoreSimulator::Initialize(this, Definitions(ProductOrder())); }
 
 void MainPurchaser::OnInitialized(Store::IStoreController& controller, Store::IExtensionProvider& extensions) {
     Log::Info(TAG, "OnInitialized: PASS");

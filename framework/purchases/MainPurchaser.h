@@ -85,6 +85,7 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);   // for answers that come later
 
     void Start();
+    void StartPurchasing();
     void SetProductPrice(QuenorProduct& product);
     std::vector<Engine::Purchasing::ProductDefinition> Definitions(const std::vector<std::string>& ids) const;
 };

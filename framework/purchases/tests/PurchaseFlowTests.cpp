@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/OnlineServices.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/StoreSimulator.h"
 #include "framework/analytics/Analytics.h"
@@ -19,6 +20,7 @@
 #include "framework/core/tests/KernelTestSupport.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/purchases/LoadingIndicator.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/purchases/MainPurchaser.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/SessionTracker.h"
@@ -86,6 +88,7 @@ protected:
     void SetUp() override {
         KernelTest::SetUp();
         Clean();
+        MainThreadDispatcher::Init();   // the store starts once the online services have answered
         Analytics::UseInstance(analytics);
         AppsFlyer::UseInstance(attribution);
         DateTimeAPI::Reset();
@@ -309,6 +312,30 @@ TEST_F(PurchaseFlow, ADesktopRestoreHasNothingToRestore) {
     std::optional<RestorePurchasesResult> answer;
     Purchaser::RestorePurchases([&](RestorePurchasesResult r) { answer = r; });
     EXPECT_EQ(answer, RestorePurchasesResult::NothingToRestore);
+}
+
+// The online services start first, in the build's environment; the store starts after them on the
+// main thread, also when they fail.
+TEST_F(PurchaseFlow, TheOnlineServicesStartInTheBuildsEnvironmentThenTheStoreWhateverTheirOutcome) {
+    struct Case {
+        bool debug, servicesFail;
+        const char* environment;
+    };
+    const bool wasDebug = Engine::Application::IsDebugBuild();
+    for (Case c : {Case{true, false, "development"}, Case{false, false, "production"}, Case{false, true, "production"}}) {
+        SCOPED_TRACE(c.environment + std::string(c.servicesFail ? ", failing" : ""));
+        Clean();
+        Engine::Services::Reset();
+        Engine::Application::SetDebugBuild(c.debug);
+        Engine::Services::FailInitialization(c.servicesFail);
+        Purchaser::Init(Products());
+        EXPECT_EQ(Engine::Services::Environment(), c.environment);
+        EXPECT_FALSE(Purchaser::Initialized()) << "the store waits for the main thread";
+        Frames(2);
+        EXPECT_TRUE(Purchaser::Initialized());
+    }
+    Engine::Application::SetDebugBuild(wasDebug);
+    Engine::Services::Reset();
 }
 
 TEST_F(PurchaseFlow, EuroPricesSetTheCurrencyAndMissingProductsGetSentinels) {

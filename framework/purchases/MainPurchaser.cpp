@@ -1,5 +1,6 @@
 #include "framework/purchases/MainPurchaser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -67,7 +68,21 @@ void MainPurchaserAndroid::RestorePurchases(std::function<void(RestorePurchasesR
 bool MainPurchaserAndroid::CheckSubscriptions(const std::map<std::string, QuenorProduct>& products, const std::vector<std::string>& held,
                                               std::vector<std::string>& expired, std::vector<std::string>& newExpired,
                                               std::set<std::string>& freeTrialUsed, std::map<std::string, int>& purchaseCounts) {
-    return MainPurchaserPlaceholder().CheckSubscriptions(products, held, expired, newExpired, freeTrialUsed, purchaseCounts);
+    Store::IExtensionProvider* extensions = Controller ? Controller->Extensions() : nullptr;
+    if (!extensions) return MainPurchaserPlaceholder().CheckSubscriptions(products, held, expired, newExpired, freeTrialUsed, purchaseCounts);
+    newExpired.clear();
+    freeTrialUsed.clear();
+    purchaseCounts.clear();
+    for (const Store::SubscriptionInfo& info : extensions->PlayStore().Subscriptions()) {
+        if (info.freeTrialUsed) freeTrialUsed.insert(info.productId);
+        if (info.purchaseCount > 0) purchaseCounts[info.productId] = info.purchaseCount;
+        // Held here but no longer running at the store: lapsed since the last check.
+        const bool isHeld = std::find(held.begin(), held.end(), info.productId) != held.end();
+        if (!isHeld || info.subscribed) continue;
+        newExpired.push_back(info.productId);
+        if (std::find(expired.begin(), expired.end(), info.productId) == expired.end()) expired.push_back(info.productId);
+    }
+    return true;
 }
 
 // ---- the back-end ----

@@ -461,6 +461,40 @@ TEST_F(PurchaseFlow, TheFlowCountsRevenueRecordsAndSubscriptions) {
     EXPECT_EQ(PlayerPrefs::GetString(PurchaseKeys::SUBSCRIPTIONS), "");
 }
 
+// The Android platform part reads the Play Store's subscription records 0.1 s after the store starts.
+TEST_F(PurchaseFlow, OnAndroidASubscriptionThatLapsedAtTheStoreExpiresAtTheNextCheck) {
+    Engine::Application::SetPlatform("Android");
+    ReflectionHelper::Reset();   // the platform's services are looked up anew
+    const char* catalogue = "lxsub Subscription 4.99 USD\n";
+    int expired = 0;
+    auto products = [&] {
+        return std::vector<QuenorProduct>{QuenorProduct("lxsub", ProductType::Subscription, 4.99f, QuenorProduct::PlainCallback{}, [&] { ++expired; })};
+    };
+    StoreSimulator::SetCatalogueText(catalogue);
+    EXPECT_TRUE(Purchaser::FreeTrialAvailable("lxsub"));
+    Purchaser::Init(products());
+    Frames(2);
+    Buy("lxsub");
+    Frames(20);
+    EXPECT_TRUE(Purchaser::IsSubscribed());
+    EXPECT_EQ(expired, 0) << "running at the store";
+
+    // The next run: the store no longer has it running.
+    Restart();
+    StoreSimulator::SetCatalogueText(catalogue);
+    StoreSimulator::ExpireSubscription("lxsub");
+    Purchaser::Init(products());
+    Frames(2);
+    EXPECT_TRUE(Purchaser::IsSubscribed()) << "until the check";
+    Frames(20);
+    EXPECT_FALSE(Purchaser::IsSubscribed());
+    EXPECT_EQ(expired, 1);
+    EXPECT_NE(PlayerPrefs::GetString(PurchaseKeys::EXPIRED_SUBSCRIPTIONS).find("lxsub"), std::string::npos);
+    EXPECT_FALSE(Purchaser::FreeTrialAvailable("lxsub")) << "the store says its trial was used";
+    Frames(20);
+    EXPECT_EQ(expired, 1) << "checked once a start";
+}
+
 TEST_F(PurchaseFlow, ALoadingIndicatorTurnsInThirtyDegreeJumps) {
     Engine::GameObject* go = Engine::GameObject::Create("Spinner");
     auto* spinner = go->AddComponent<LoadingIndicator>();

@@ -35,8 +35,6 @@ class ShellFixture : public Quenor::Ostrel::Testing::KernelTest {
 protected:
     void SetUp() override {
         KernelTest::SetUp();
-        // As the framework's start does: the store's start, among others, comes back through it.
-        Quenor::Ostrel::MainThreadDispatcher::Init();
         // Release behaviour: a failing listener is reported and the others go on.
         Engine::Application::SetDebugBuild(false);
         Quenor::Ostrel::PersistentData::Reset();

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/ads/tests/ScriptedAdNetwork.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -66,6 +67,7 @@ protected:
     using Ads = Quenor::Ostrel::Testing::ScriptedAdNetwork;
     void SetUp() override {
         MenuFixture::SetUp();
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the store starts through it, after the online services
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";   // the navigation bar comes with it
         fake->live["shop_free_gifts_parameters"] = R"({"coinAmount":25,"rubyAmount":2})";
         fake->live["in_game_rewarded_parameters"] = R"({"isActive":true,"minLevel":6,"coinAmount":40})";
@@ -433,6 +435,7 @@ class ShopSceneFixture : public MenuTesting::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the store starts through it, after the online services
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";
         Engine::SceneManager::Register(ShopScene::Name, 3, [](Engine::Scene&) { ShopScene::Build(); });
         // The shipped values of the shop's records.

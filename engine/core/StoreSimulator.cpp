@@ -224,12 +224,15 @@ std::vector<Held> ReadAll(const fs::path& folder) {
 
 // Owned non-consumables and subscriptions (what a restore brings back): one file each under owned/.
 fs::path OwnedFolder() { return FolderPath() / "owned"; }
+// Subscriptions that lapsed: one empty file each under expired/.
+fs::path ExpiredFolder() { return FolderPath() / "expired"; }
 
 void Finish(const Product& purchase) {
     std::error_code error;
     fs::remove(PendingFolder() / purchase.transactionID, error);
     if (purchase.definition.type != ProductType::Consumable)
         WriteHeld(OwnedFolder() / purchase.definition.id, {purchase.definition.id, purchase.transactionID, purchase.receipt});
+    fs::remove(ExpiredFolder() / purchase.definition.id, error);   // bought again
 }
 
 void Deliver(const Held& held) {
@@ -302,6 +305,20 @@ public:
             if (callback) callback(!owned.empty(), owned.empty() ? "Nothing to restore" : "Restored");
         });
     }
+    std::vector<SubscriptionInfo> Subscriptions() override {
+        std::vector<SubscriptionInfo> all;
+        std::error_code error;
+        for (const Product& product : S().products) {
+            if (product.definition.type != ProductType::Subscription) continue;
+            SubscriptionInfo info{product.definition.id};
+            info.subscribed = fs::exists(OwnedFolder() / product.definition.id, error);
+            const bool lapsed = fs::exists(ExpiredFolder() / product.definition.id, error);
+            info.purchaseCount = info.subscribed || lapsed ? 1 : 0;
+            info.freeTrialUsed = info.purchaseCount > 0;
+            all.push_back(std::move(info));
+        }
+        return all;
+    }
 };
 
 class Extensions : public IExtensionProvider {
@@ -359,6 +376,18 @@ void StoreSimulator::SetOutcome(const std::string& productId, const std::string&
 void StoreSimulator::FailInitialization(std::optional<InitializationFailureReason> reason) { S().initFailure = reason; }
 void StoreSimulator::ForgeNextReceipt() { S().forgeNext = true; }
 void StoreSimulator::SetPurchaseDialog(std::function<bool(const std::string&, const std::string&)> ask) { S().dialog = std::move(ask); }
+
+void StoreSimulator::ExpireSubscription(const std::string& productId) {
+    std::error_code error;
+    fs::remove(OwnedFolder() / productId, error);
+    fs::create_directories(ExpiredFolder(), error);
+    std::ofstream(ExpiredFolder() / productId).flush();
+    if (Product* product = Find(productId)) {
+        product->hasReceipt = false;
+        product->receipt.clear();
+        product->transactionID.clear();
+    }
+}
 
 std::vector<std::string> StoreSimulator::PendingTransactions() {
     std::vector<std::string> ids;

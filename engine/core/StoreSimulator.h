@@ -61,11 +61,21 @@ public:
     virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };
 
+// What the store knows of one subscription product for this account.
+struct SubscriptionInfo {
+    std::string productId;
+    bool subscribed = false;      // paid and running now
+    bool freeTrialUsed = false;   // the account has had (or is in) its free trial
+    int purchaseCount = 0;        // how many times it was bought
+};
+
 class IPlayStoreExtensions {
 public:
     virtual ~IPlayStoreExtensions() = default;
     // Delivers every purchase the store still holds through ProcessPurchase, then answers.
     virtual void RestoreTransactions(std::function<void(bool success, std::string reason)> callback) = 0;
+    // The subscription products the store returned, as it knows them now.
+    virtual std::vector<SubscriptionInfo> Subscriptions() = 0;
 };
 
 class IExtensionProvider {
@@ -109,6 +119,8 @@ public:
     static void SetPurchaseDialog(std::function<bool(const std::string& productId, const std::string& priceText)> ask);
     // Ids of purchases the store still holds (not completed).
     static std::vector<std::string> PendingTransactions();
+    // The subscription lapses (it stays bought once, its trial used); kept in the store's folder.
+    static void ExpireSubscription(const std::string& productId);
 
     // Forgets the running store (a new process over the same folder); the settings go too.
     static void Reset();

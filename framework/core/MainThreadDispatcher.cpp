@@ -30,7 +30,10 @@ Queue& TheQueue() {
 }  // namespace
 
 void MainThreadDispatcher::Init() {
-    BaseEngineHub::AddUpdateListener(Listener<>(&MainThreadDispatcher::OnUpdate, "OnUpdate"));
+    // Once: a second Init does not drain twice a frame.
+    const Listener<> drain(&MainThreadDispatcher::OnUpdate, "OnUpdate");
+    BaseEngineHub::RemoveUpdateListener(drain);
+    BaseEngineHub::AddUpdateListener(drain);
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {

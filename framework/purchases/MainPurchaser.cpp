@@ -1,13 +1,17 @@
 #include "framework/purchases/MainPurchaser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Application.h"
 #include "engine/core/KillPoints.h"
+#include "engine/core/OnlineServices.h"
 #include "framework/analytics/Analytics.h"
 #include "framework/core/ConnectionListener.h"
 #include "framework/core/Log.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/RoutineRunner.h"
 #include "framework/core/UIElements.h"
 #include "framework/purchases/Purchaser.h"
@@ -64,7 +68,21 @@ void MainPurchaserAndroid::RestorePurchases(std::function<void(RestorePurchasesR
 bool MainPurchaserAndroid::CheckSubscriptions(const std::map<std::string, QuenorProduct>& products, const std::vector<std::string>& held,
                                               std::vector<std::string>& expired, std::vector<std::string>& newExpired,
                                               std::set<std::string>& freeTrialUsed, std::map<std::string, int>& purchaseCounts) {
-    return MainPurchaserPlaceholder().CheckSubscriptions(products, held, expired, newExpired, freeTrialUsed, purchaseCounts);
+    Store::IExtensionProvider* extensions = Controller ? Controller->Extensions() : nullptr;
+    if (!extensions) return MainPurchaserPlaceholder().CheckSubscriptions(products, held, expired, newExpired, freeTrialUsed, purchaseCounts);
+    newExpired.clear();
+    freeTrialUsed.clear();
+    purchaseCounts.clear();
+    for (const Store::SubscriptionInfo& info : extensions->PlayStore().Subscriptions()) {
+        if (info.freeTrialUsed) freeTrialUsed.insert(info.productId);
+        if (info.purchaseCount > 0) purchaseCounts[info.productId] = info.purchaseCount;
+        // Held here but no longer running at the store: lapsed since the last check.
+        const bool isHeld = std::find(held.begin(), held.end(), info.productId) != held.end();
+        if (!isHeld || info.subscribed) continue;
+        newExpired.push_back(info.productId);
+        if (std::find(expired.begin(), expired.end(), info.productId) == expired.end()) expired.push_back(info.productId);
+    }
+    return true;
 }
 
 // ---- the back-end ----
@@ -113,13 +131,22 @@ void MainPurchaser::InitInternal() {
 }
 
 void MainPurchaser::Start() {
-    Store::StoreSimulator::Initialize(this, Definitions(ProductOrder()));
+    // The online services first, whatever their outcome; their answer may come on another thread.
+    const std::string environment = Engine::Application::IsDebugBuild() ? "development" : "production";
+    std::weak_ptr<bool> alive = _alive;
+    Engine::Services::Initialize({environment}, [this, alive](bool) {
+        MainThreadDispatcher::Enqueue([this, alive] {
+            if (alive.lock()) StartPurchasing();
+        });
+    });
     if (!_sessionListener) {
         _sessionListener = Listener<>([this] { RecordSessionVelocity(); });
         SessionTracker::AddSessionStartListener(*_sessionListener);
         if (SessionTracker::IsNewSession()) RecordSessionVelocity();
     }
 }
+
+void MainPurchaser::StartPurchasing() { Store::StoreSimulator::Initialize(this, Definitions(ProductOrder())); }
 
 void MainPurchaser::OnInitialized(Store::IStoreController& controller, Store::IExtensionProvider& extensions) {
     Log::Info(TAG, "OnInitialized: PASS");

@@ -40,7 +40,7 @@ public:
 class MainPurchaserAndroid : public BaseMainPurchaser {
 public:
     void RestorePurchases(std::function<void(RestorePurchasesResult)> callback) override;
-    // The store tells no expiry here: nothing expires, no trial is marked used, no counts are known.
+    // From the Play Store's subscription records: a held subscription no longer running has expired.
     bool CheckSubscriptions(const std::map<std::string, QuenorProduct>&, const std::vector<std::string>&, std::vector<std::string>&,
                             std::vector<std::string>& newExpired, std::set<std::string>& freeTrialUsed,
                             std::map<std::string, int>& purchaseCounts) override;
@@ -85,6 +85,7 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);   // for answers that come later
 
     void Start();
+    void StartPurchasing();
     void SetProductPrice(QuenorProduct& product);
     std::vector<Engine::Purchasing::ProductDefinition> Definitions(const std::vector<std::string>& ids) const;
 };

@@ -128,6 +128,7 @@ void BuildRoom(GameObject& root) {
     auto* wall = Picture("Wall", &root, nullptr, Hex(RoomWall));
     Stretch(wall->GameObject());
     wall->SetRaycastTarget(true);
+    view->_backgroundButton = ButtonOn<BaseButtonView>(wall);
     view->_texturedBackground = Picture("Pattern", &root, nullptr, Engine::Color(1, 1, 1, 0.0f));
     Stretch(view->_texturedBackground->GameObject());
     auto* veil = Picture("Veil", &root, nullptr, Hex(RoomWall, 0.55f));

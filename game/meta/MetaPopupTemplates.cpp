@@ -242,7 +242,11 @@ void BuildPaintingInfo(GameObject& root) {
     auto* cross = Picture("Cross", ring->GameObject(), "icon_close", Hex(Midnight));
     Place(cross->GameObject(), {0.5f, 0.5f}, {0, 0}, {22, 22});
     view->_closeButton = ButtonOn<BaseButtonView>(ring);
+    // "Share" beside the camera, shown by the appear.
     view->_shareButton = GoldButton("ShareButton", panel, {0, -255}, {150, 50});
+    Place(view->_shareButton->buttonText->GameObject(), {0.5f, 0.5f}, {14, 1}, {94, 36});
+    auto* camera = Picture("Icon", view->_shareButton->GameObject(), "icon_camera", Hex(Midnight));
+    Place(camera->GameObject(), {0.5f, 0.5f}, {-46, 0}, {24, 24});
     view->_shareButton->GameObject()->SetActive(false);
     AddShareCapture(root, *panel, *view);
     view->_panelCanvasGroup->SetBlocksRaycasts(true);

@@ -12,6 +12,7 @@
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaCollection.h"
 #include "game/ui/text/EngagedTimer.h"
+#include "framework/core/Localization.h"
 #include "game/platform/UICaptureAndShare.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "engine/core/TypeRegistry.h"
@@ -70,7 +71,7 @@ void PaintingInfoPopupViewController::OnSignal(OpenPaintingInfoSignal& signal) {
     if (BaseButtonView* share = view->ShareButton()) {
         BaseButtonModel m(K::Callback<>([this] {
             if (view) view->SaveOrShareImage(_artId, ShareText, "painting_share");
-        }));
+        }), Quenor::Ostrel::Localization::GetText("Share"));
         withSounds(m);
         share->InitializeButton(m);
     }

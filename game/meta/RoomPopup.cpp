@@ -311,6 +311,10 @@ void RoomPopupViewController::Build() {
     if (!view) return;
     if (ScrollRectEventRelay* relay = view->EventRelay())
         _clickId = relay->OnClickEvent().Subscribe([this](Engine::PointerEventData&) { CollapseCentred(); });
+    if (BaseButtonView* backdrop = view->BackgroundButton()) {
+        BaseButtonModel model(Quenor::Kelvar::Callback<>([this] { CollapseCentred(); }));
+        backdrop->InitializeButton(model);
+    }
 }
 
 void RoomPopupViewController::CollapseCentred() {

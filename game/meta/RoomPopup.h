@@ -49,6 +49,8 @@ public:
     virtual void BuildRoomScroll(const RoomPopupModel& model) = 0;
     virtual BaseButtonView* CloseButton() const = 0;
     virtual BaseButtonView* BackToMovementsButton() const = 0;
+    // The wall behind the gallery: a tap there collapses the centred exhibit's text.
+    virtual BaseButtonView* BackgroundButton() const = 0;
     virtual Engine::HorizontalLayoutGroup* BackToMovementsHorizontal() const = 0;
     virtual IRoomElement* CenteredElement() const = 0;
     virtual const std::vector<ExhibitElement*>& AllElements() const = 0;
@@ -71,6 +73,7 @@ public:
     const char* _itemTemplate = nullptr;   // a template name
     BaseButtonView* _closeButton = nullptr;
     BaseButtonView* _backToMovementsButton = nullptr;
+    BaseButtonView* _backgroundButton = nullptr;
     QuenorTMP* _backToMovementsLabel = nullptr;
     BaseButtonView* _nextGalleryButton = nullptr;
     BaseButtonView* _previousGalleryButton = nullptr;
@@ -93,6 +96,7 @@ public:
     void BuildRoomScroll(const RoomPopupModel& model) override;
     BaseButtonView* CloseButton() const override { return _closeButton; }
     BaseButtonView* BackToMovementsButton() const override { return _backToMovementsButton; }
+    BaseButtonView* BackgroundButton() const override { return _backgroundButton; }
     Engine::HorizontalLayoutGroup* BackToMovementsHorizontal() const override { return _backToMovementsHorizontal; }
     IRoomElement* CenteredElement() const override;
     const std::vector<ExhibitElement*>& AllElements() const override { return _exhibitElements; }

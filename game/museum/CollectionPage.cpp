@@ -396,7 +396,7 @@ void CollectionPageViewController::OnClosePage() {
     _tabTransitionAnimation.Kill();
     if (view) view->CloseTutorial();
     if (view && view->StatueList()) view->StatueList()->DespawnInfoBox();
-    CloseImmediately();
+    Close();
 }
 
 CollectionTabButton* CollectionPageViewController::Button(int tab) const {

@@ -101,6 +101,7 @@ void CollectionPageViewController::HandleStatueInitialization() {
         SetTabText(view->_emptyWarningTextBust, WithLevel("BustCollection1", config ? config->minLevel : 0));
     } else if (VirtualStatueList* list = view->StatueList()) {
         list->SetStatuesList(_ownedRewardMonths, _dailyPuzzleService.get());
+        list->RefreshStatueBadges();   // a later preparation only reactivates the cells
         list->BindCells(
             [this](StatueCollectionView& cell) {
                 AppendTabAction("tap", StatueCollectionView::EnglishMonthName(cell.Month()));

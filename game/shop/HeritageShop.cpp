@@ -9,11 +9,14 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
 #include "game/economy/CountDownText.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/menukit/MenuButtonWidgets.h"
+#include "game/ui/sdf/SDFBox.h"
+#include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/InfoBox.h"
@@ -27,6 +30,7 @@ using Quenor::Ostrel::Localization;
 namespace {
 constexpr float LookSeconds = 0.2f;
 constexpr float InfoBoxSeconds = 3.0f;
+constexpr float MaskCornerRadius = 16.0f;
 }  // namespace
 
 // ---- HeritageShopItemView ----
@@ -67,7 +71,33 @@ void HeritageShopItemView::SetNotClaimed() {
 void HeritageShopItemView::StartTimerCountdown(Engine::DateTime resetTimeUtc) {
     if (!counter) return;
     counter->GameObject()->SetActive(true);
+    if (!_formatSubscription) _formatSubscription = counter->OnTimeFormatChanged.Subscribe([this] { FitTimeLayout(); });
     counter->StartCountdown(resetTimeUtc, true);
+}
+
+void HeritageShopItemView::FitTimeLayout() {
+    if (!timeRectTransform || !layoutGroup || !contentSizeFitter) return;
+    layoutGroup->SetEnabled(true);
+    contentSizeFitter->SetEnabled(true);
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(timeRectTransform);
+    layoutGroup->SetEnabled(false);
+    contentSizeFitter->SetEnabled(false);
+    // Never wider than the info column: a countdown of thousands of days still stays on the card.
+    const Engine::Vector2 size = timeRectTransform->SizeDelta();
+    if (size.x <= TimeMaxWidth) return;
+    timeRectTransform->SetSizeDelta({TimeMaxWidth, size.y});
+    if (counter && counter->textHolder)
+        if (auto* text = Engine::RectTransform::Of(counter->textHolder->GameObject())) {
+            text->SetAnchors({0, 0}, {1, 1});
+            text->SetOffsetMin({TimePadding, 0});
+            text->SetOffsetMax({-TimePadding, 0});
+        }
+}
+
+void HeritageShopItemView::OnDestroy() {
+    _tween.Kill();
+    if (counter && _formatSubscription) counter->OnTimeFormatChanged.Unsubscribe(_formatSubscription);
+    _formatSubscription = 0;
 }
 
 void HeritageShopItemView::EnableWithAnim() {
@@ -242,11 +272,17 @@ void BuildItem(GameObject& root) {
     item->overlayCanvasGroup = face->GameObject()->AddComponent<Engine::CanvasGroup>();
 
     // The picture's frame: stretched with offsets so the claim animation can open it to the whole card.
-    auto* frame = Sliced("HeritageMaskHolder", &root, "panel_frame", 1.6f, Hex("#1E2A3A"));
-    item->heritageMaskHolder = Stretch(frame->GameObject());
+    // Its left corners follow the card's; the claim animation rounds the other two alike at full screen.
+    auto* frame = GameObject::Create("HeritageMaskHolder", &root);
+    item->heritageMaskHolder = Stretch(frame);
+    item->maskBox = frame->AddComponent<SDFBox>();
+    item->maskBox->SetCornerRadius(CornerData<float>(MaskCornerRadius, 4.0f, MaskCornerRadius, 4.0f));
+    auto* frameRenderer = frame->AddComponent<SDFSingleRenderer>();
+    frameRenderer->SetColor(Hex("#1E2A3A"));
+    frameRenderer->SetRaycastTarget(false);
     item->heritageMaskHolder->SetOffsetMin({12, 12});
     item->heritageMaskHolder->SetOffsetMax({-(W - 12 - 132), -12});
-    auto* parent = GameObject::Create("HeritageItemViewParent", frame->GameObject());
+    auto* parent = GameObject::Create("HeritageItemViewParent", frame);
     Stretch(parent)->SetOffsetMin({10, 10});
     RectTransform::Of(parent)->SetOffsetMax({-10, -10});
     item->heritageItemViewParent = parent;
@@ -259,10 +295,23 @@ void BuildItem(GameObject& root) {
     item->nameText->SetFontSizeMin(13);
     item->nameText->SetFontSizeMax(19);
     item->newHeritageText = Label("NewArtifactIn", info, {0, 4}, {W - 170, 24}, 14, Hex("#2F7F86"), 0);
+    // The countdown on a chip as wide as the longest text of its shape (fitted when the shape changes).
     auto* time = GameObject::Create("Time", info);
-    Place(time, {0.5f, 0.5f}, {0, -20}, {W - 170, 26});
+    item->timeRectTransform = Place(time, {0.5f, 0.5f}, {0, -20}, {96, 26});
+    auto* chip = Sliced("Chip", time, "panel_frame", 1.0f, Hex("#E3F0EF"));
+    Stretch(chip->GameObject());
+    chip->GameObject()->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
     item->counter = time->AddComponent<CountDownText>();
-    item->counter->textHolder = FillLabel("Text", time, 17, Hex("#2F7F86"), 2);
+    item->counter->textHolder = Label("Text", time, {0, 0}, {80, 26}, 17, Hex("#2F7F86"), 2);
+    item->layoutGroup = time->AddComponent<Engine::HorizontalLayoutGroup>();
+    item->layoutGroup->SetPadding({static_cast<int>(HeritageShopItemView::TimePadding), static_cast<int>(HeritageShopItemView::TimePadding), 0, 0});
+    item->layoutGroup->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    item->layoutGroup->SetChildControlWidth(true);
+    item->layoutGroup->SetChildForceExpandWidth(false);
+    item->layoutGroup->SetEnabled(false);
+    item->contentSizeFitter = time->AddComponent<Engine::ContentSizeFitter>();
+    item->contentSizeFitter->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    item->contentSizeFitter->SetEnabled(false);
     time->SetActive(false);
     item->claimedText = Label("Claimed", info, {0, -56}, {W - 170, 30}, 20, Hex("#5FA36A"), 3);
 

@@ -19,12 +19,15 @@
 
 namespace Engine {
 class CanvasGroup;
+class ContentSizeFitter;
 class GameObject;
+class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
 }  // namespace Engine
 class BaseButtonView;
 class BaseInfoBox;
+class SDFBox;
 class CountDownText;
 class InfoBoxLargePool;
 class QuenorTMP;
@@ -33,6 +36,8 @@ class HeritageShopItemView : public Engine::Component {
 public:
     static constexpr const char* Template = "Economy/ShopHeritageItem";
     static constexpr float DisabledAlpha = 0.5f;
+    static constexpr float TimeMaxWidth = 173;   // the info column's width
+    static constexpr float TimePadding = 12;
 
     struct ShopHeritageModel {
         std::string Amount;   // the price
@@ -48,12 +53,18 @@ public:
     Engine::CanvasGroup* overlayCanvasGroup = nullptr;      // the card's face
     Engine::CanvasGroup* buttonCanvasGroup = nullptr;       // price and claimed texts
     Engine::RectTransform* heritageMaskHolder = nullptr;    // the picture's frame
+    SDFBox* maskBox = nullptr;                              // its shape: rounded like the card on the left
+    SDFBox* MaskBox() const { return maskBox; }
     Engine::CanvasGroup* artifactScreenGradient = nullptr;  // the full-screen backdrop, hidden in the shop
     QuenorTMP* claimedText = nullptr;
     Engine::GameObject* rubyCountParentObj = nullptr;   // the price area
     QuenorTMP* newHeritageText = nullptr;
     Engine::CanvasGroup* background = nullptr;
     CountDownText* counter = nullptr;
+    // The countdown's chip: its layout and fitter run only when the text changes its shape.
+    Engine::RectTransform* timeRectTransform = nullptr;
+    Engine::HorizontalLayoutGroup* layoutGroup = nullptr;
+    Engine::ContentSizeFitter* contentSizeFitter = nullptr;
 
     void Initialize(const ShopHeritageModel& model);
     void SetClaimed();
@@ -67,10 +78,13 @@ public:
     void ShowArtifact(Engine::GameObject* artifactTemplate);
     // A copy of this item under the parent with the same artifact, texts and state, its button off.
     HeritageShopItemView* CopyUnder(Engine::GameObject* parent) const;
-    void OnDestroy() override { _tween.Kill(); }
+    // Sizes the chip for the longest text of the countdown's current shape.
+    void FitTimeLayout();
+    void OnDestroy() override;
 
 private:
     ShopHeritageModel _model;
+    int _formatSubscription = 0;
     Engine::GameObject* _artifactTemplate = nullptr;
     Engine::GameObject* _artifactView = nullptr;
     Engine::Tween _tween;

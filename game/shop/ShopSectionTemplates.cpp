@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/SalesBadge.h"
+#include "game/museumkit/SeparatorTitle.h"
 #include "game/shop/ShopSections.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -42,6 +43,10 @@ RectTransform* Section(const char* name, GameObject* content, float height, Quen
     *title = FillLabel("Text", head, 22, Hex(Ink), 3);
     auto* rule = Picture("Rule", head, nullptr, Hex(Gold));
     Place(rule->GameObject(), {0.5f, 0}, {0, -2}, {64, 3});
+    // The opening animation brings the text and its rule in.
+    auto* separator = head->AddComponent<SeparatorTitle>();
+    separator->_text = *title;
+    separator->_lineLeft = rule;
     if (titleObject) *titleObject = head;
     return rect;
 }

@@ -27,7 +27,8 @@ constexpr float Width = 343;
 // Registers the bundle and remove-ads item templates; their price buttons and the sections' are made by `maker`.
 void Register(ButtonMaker maker);
 
-// A section's root: anchored at the content's top centre, its title and gold rule at its own top.
+// A section's root: anchored at the content's top centre, its title and gold rule at its own top, which
+// a SeparatorTitle on the title's object brings in.
 Engine::RectTransform* Section(const char* name, Engine::GameObject* content, float height, QuenorTMP** title,
                                Engine::GameObject** titleObject = nullptr);
 // A card: the panel, its canvas group (the disabled look) and the item's rectangle.

@@ -16,6 +16,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/economy/CurrencyHolderView.h"
+#include "game/museumkit/SeparatorTitle.h"
 #include "game/shop/HeritageShop.h"
 #include "game/shop/ShopSections.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -28,6 +29,13 @@ using Quenor::Ostrel::Localization;
 namespace {
 constexpr float HeroHeight = 150;   // hero and title above the first section
 constexpr float SectionGap = 14;
+constexpr float TitleAppearSeconds = 0.7f;
+
+// A section's title line sits on its title text's parent.
+SeparatorTitle* SeparatorOf(QuenorTMP* title) {
+    Engine::GameObject* head = title ? title->GameObject()->Parent() : nullptr;
+    return head ? head->GetComponent<SeparatorTitle>() : nullptr;
+}
 }  // namespace
 
 void ShopView::Relayout() {
@@ -63,7 +71,7 @@ void ShopViewController::OnShop(ShopSignal& signal) {
 }
 
 void ShopViewController::OpenShop(const std::string& type) {
-    if (!isOpen()) Open(true, 0);
+    Open(true, 0);   // also turns round a page that is closing
     if (!view) return;
     const bool heritage = _heritageService && _heritageService->IsArtifactActive();
 
@@ -72,10 +80,10 @@ void ShopViewController::OpenShop(const std::string& type) {
         _animationComponentHelper->currentPageRubyHolderButton = heritage ? view->rubyHolder : nullptr;
     }
     auto noop = K::Callback<>([] {});
-    if (view->coinHolder && _playerInventory) view->coinHolder->Initialize(noop, _playerInventory->GetCurrency<Coin>(true));
+    if (view->coinHolder && _playerInventory) view->coinHolder->Initialize(noop, _playerInventory->GetCurrency<Coin>());
     if (view->rubyHolder) {
         view->rubyHolder->GameObject()->SetActive(heritage);
-        if (heritage && _playerInventory) view->rubyHolder->Initialize(noop, _playerInventory->GetCurrency<Ruby>(true));
+        if (heritage && _playerInventory) view->rubyHolder->Initialize(noop, _playerInventory->GetCurrency<Ruby>());
     }
 
     // Seen markers, as whole local dates (the bar compares them so).
@@ -160,25 +168,27 @@ void ShopViewController::PlayOpening(float targetScrollValue) {
     }
     struct Panel {
         Engine::RectTransform* title;
+        SeparatorTitle* separator;
         std::vector<Engine::RectTransform*> contents;
     };
     std::vector<Panel> panels;
-    auto add = [&panels](Engine::GameObject* section, std::vector<Engine::RectTransform*> contents) {
+    auto add = [&panels](Engine::GameObject* section, QuenorTMP* title, std::vector<Engine::RectTransform*> contents) {
         if (!section || !section->ActiveInHierarchy()) return;
         contents.erase(std::remove_if(contents.begin(), contents.end(),
                                       [](Engine::RectTransform* r) { return !r || !r->GameObject()->ActiveInHierarchy(); }),
                        contents.end());
         std::stable_sort(contents.begin(), contents.end(),
                          [](Engine::RectTransform* a, Engine::RectTransform* b) { return a->GameObject()->Position().y > b->GameObject()->Position().y; });
-        panels.push_back({Engine::RectTransform::Ensure(section), std::move(contents)});
+        panels.push_back({Engine::RectTransform::Ensure(section), SeparatorOf(title), std::move(contents)});
     };
     if (view->bundleContent && view->bundleContent->titleObject && view->bundleContent->titleObject->ActiveSelf())
-        add(view->bundleContent->GameObject(), view->bundleContent->Contents());
-    if (view->coinPackContent) add(view->coinPackContent->GameObject(), view->coinPackContent->Contents());
-    if (view->rubyPackContent) add(view->rubyPackContent->GameObject(), view->rubyPackContent->Contents());
-    if (view->heritageContent) add(view->heritageContent->GameObject(), view->heritageContent->Contents());
+        add(view->bundleContent->GameObject(), view->bundleContent->title, view->bundleContent->Contents());
+    if (view->coinPackContent) add(view->coinPackContent->GameObject(), view->coinPackContent->title, view->coinPackContent->Contents());
+    if (view->rubyPackContent) add(view->rubyPackContent->GameObject(), view->rubyPackContent->title, view->rubyPackContent->Contents());
+    if (view->heritageContent) add(view->heritageContent->GameObject(), view->heritageContent->title, view->heritageContent->Contents());
     std::stable_sort(panels.begin(), panels.end(), [](const Panel& a, const Panel& b) { return a.title->GameObject()->Position().y > b.title->GameObject()->Position().y; });
     for (std::size_t k = 0; k < panels.size(); ++k) {
+        if (panels[k].separator) s.Insert(0.2f * k, panels[k].separator->DOAppear(TitleAppearSeconds, true));
         for (std::size_t j = 0; j < panels[k].contents.size(); ++j) {
             Engine::RectTransform* item = panels[k].contents[j];
             item->SetLocalScale({0.95f, 0.95f, 1});
@@ -209,7 +219,7 @@ void ShopViewController::CloseShop() {
         if (_animationComponentHelper->currentPageCoinHolderButton == view->coinHolder) _animationComponentHelper->currentPageCoinHolderButton = nullptr;
         if (_animationComponentHelper->currentPageRubyHolderButton == view->rubyHolder) _animationComponentHelper->currentPageRubyHolderButton = nullptr;
     }
-    CloseImmediately();
+    Close();
 }
 
 void ShopInstaller::Install(K::Context& context) { context.Register<ShopViewController>().FromNew().ToSelf().NonLazy(); }

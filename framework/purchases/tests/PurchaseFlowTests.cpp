@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/OnlineServices.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/StoreSimulator.h"
 #include "framework/analytics/Analytics.h"
@@ -19,6 +20,7 @@
 #include "framework/core/tests/KernelTestSupport.h"
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/purchases/LoadingIndicator.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/purchases/MainPurchaser.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/SessionTracker.h"
@@ -86,6 +88,7 @@ protected:
     void SetUp() override {
         KernelTest::SetUp();
         Clean();
+        MainThreadDispatcher::Init();   // the store starts once the online services have answered
         Analytics::UseInstance(analytics);
         AppsFlyer::UseInstance(attribution);
         DateTimeAPI::Reset();
@@ -311,6 +314,30 @@ TEST_F(PurchaseFlow, ADesktopRestoreHasNothingToRestore) {
     EXPECT_EQ(answer, RestorePurchasesResult::NothingToRestore);
 }
 
+// The online services start first, in the build's environment; the store starts after them on the
+// main thread, also when they fail.
+TEST_F(PurchaseFlow, TheOnlineServicesStartInTheBuildsEnvironmentThenTheStoreWhateverTheirOutcome) {
+    struct Case {
+        bool debug, servicesFail;
+        const char* environment;
+    };
+    const bool wasDebug = Engine::Application::IsDebugBuild();
+    for (Case c : {Case{true, false, "development"}, Case{false, false, "production"}, Case{false, true, "production"}}) {
+        SCOPED_TRACE(c.environment + std::string(c.servicesFail ? ", failing" : ""));
+        Clean();
+        Engine::Services::Reset();
+        Engine::Application::SetDebugBuild(c.debug);
+        Engine::Services::FailInitialization(c.servicesFail);
+        Purchaser::Init(Products());
+        EXPECT_EQ(Engine::Services::Environment(), c.environment);
+        EXPECT_FALSE(Purchaser::Initialized()) << "the store waits for the main thread";
+        Frames(2);
+        EXPECT_TRUE(Purchaser::Initialized());
+    }
+    Engine::Application::SetDebugBuild(wasDebug);
+    Engine::Services::Reset();
+}
+
 TEST_F(PurchaseFlow, EuroPricesSetTheCurrencyAndMissingProductsGetSentinels) {
     StoreSimulator::SetCatalogueText("lxcp480 Consumable 4.99 EUR\nlxremoveads NonConsumable 10.99 EUR\n");
     Purchaser::Init({QuenorProduct("lxcp480", ProductType::Consumable, 1.99f, QuenorProduct::PlainCallback{}),
@@ -432,6 +459,40 @@ TEST_F(PurchaseFlow, TheFlowCountsRevenueRecordsAndSubscriptions) {
     store.Revoke({"lxsub", "gone"}, {"lxsub", "gone"});
     EXPECT_EQ(expired, 1);
     EXPECT_EQ(PlayerPrefs::GetString(PurchaseKeys::SUBSCRIPTIONS), "");
+}
+
+// The Android platform part reads the Play Store's subscription records 0.1 s after the store starts.
+TEST_F(PurchaseFlow, OnAndroidASubscriptionThatLapsedAtTheStoreExpiresAtTheNextCheck) {
+    Engine::Application::SetPlatform("Android");
+    ReflectionHelper::Reset();   // the platform's services are looked up anew
+    const char* catalogue = "lxsub Subscription 4.99 USD\n";
+    int expired = 0;
+    auto products = [&] {
+        return std::vector<QuenorProduct>{QuenorProduct("lxsub", ProductType::Subscription, 4.99f, QuenorProduct::PlainCallback{}, [&] { ++expired; })};
+    };
+    StoreSimulator::SetCatalogueText(catalogue);
+    EXPECT_TRUE(Purchaser::FreeTrialAvailable("lxsub"));
+    Purchaser::Init(products());
+    Frames(2);
+    Buy("lxsub");
+    Frames(20);
+    EXPECT_TRUE(Purchaser::IsSubscribed());
+    EXPECT_EQ(expired, 0) << "running at the store";
+
+    // The next run: the store no longer has it running.
+    Restart();
+    StoreSimulator::SetCatalogueText(catalogue);
+    StoreSimulator::ExpireSubscription("lxsub");
+    Purchaser::Init(products());
+    Frames(2);
+    EXPECT_TRUE(Purchaser::IsSubscribed()) << "until the check";
+    Frames(20);
+    EXPECT_FALSE(Purchaser::IsSubscribed());
+    EXPECT_EQ(expired, 1);
+    EXPECT_NE(PlayerPrefs::GetString(PurchaseKeys::EXPIRED_SUBSCRIPTIONS).find("lxsub"), std::string::npos);
+    EXPECT_FALSE(Purchaser::FreeTrialAvailable("lxsub")) << "the store says its trial was used";
+    Frames(20);
+    EXPECT_EQ(expired, 1) << "checked once a start";
 }
 
 TEST_F(PurchaseFlow, ALoadingIndicatorTurnsInThirtyDegreeJumps) {

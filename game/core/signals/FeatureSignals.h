@@ -253,7 +253,11 @@ LEXORA_SIGNAL_2(DailyPuzzleInfoPopupSignal, bool, forceReplay, false, std::strin
 // ---- Heritage and achievements ----
 LEXORA_SIGNAL_2(HeritageInfoPopupSignal, bool, forceReplay, false, std::string, titleKey, );
 LEXORA_SIGNAL_2(AchievementInfoPopupSignal, bool, forceReplay, false, std::string, titleKey, );
-class OpenHeritageInitialCurrencyClaimPopupSignal : public Event {};
+class OpenHeritageInitialCurrencyClaimPopupSignal : public Event {
+public:
+    // When set, the menu popup whose turn this claim ends: reported closed once the claim has closed.
+    std::string menuPopupId;
+};
 LEXORA_SIGNAL_1(OpenHeritageRoomSignal, std::shared_ptr<HeritageRoomModel>, model, );
 class OpenArtifactAreYouSurePopupSignal : public Event {
 public:

@@ -5,6 +5,7 @@
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/UIElements.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/purchases/Purchaser.h"
 #include "game/composition/tests/ShellTestSupport.h"
 #include "game/core/data/RCService.h"
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         Offscreen::SetUp();
         if (IsSkipped()) return;
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the store starts through it, after the online services
         RCService::Reset();
         Quenor::Ostrel::Testing::InstallFetchedFake();
     }

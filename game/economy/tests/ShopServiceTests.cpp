@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/StoreSimulator.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/ReflectionHelper.h"
 #include "framework/core/RemoteConfigManager.h"
 #include "framework/core/tests/RemoteConfigTestSupport.h"
@@ -28,6 +29,7 @@ class Shop : public ShellTesting::ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the store starts through it, after the online services
         RCService::Reset();
         fake = Quenor::Ostrel::Testing::InstallFetchedFake();
         fake->live["bundle_items_parameters"] = R"({"Bundles":{}})";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "architecture/RootContextCreator.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Graphic.h"
@@ -279,6 +280,34 @@ TEST_F(ZoomPopup, ASwipeOffTheStatueToggleSetsItsSideAndTheClickThatEndsItIsSwal
     EXPECT_TRUE(popup->StatueRotateMode()) << "already on that side";
     TapAt(c);
     EXPECT_FALSE(popup->StatueRotateMode()) << "a plain tap still switches it";
+}
+
+TEST_F(ZoomPopup, TheStatueTogglesKnobSlidesToItsSideAndTheEventCountsTheTimeOutsidePauses) {
+    auto* popup = Shown(StatueZoomScene::Name, "statue_zoom_toggle");
+    ASSERT_TRUE(popup && popup->view);
+    ASSERT_TRUE(popup->StatueRotateMode());
+    auto* view = dynamic_cast<CollectibleZoomPopupView*>(popup->view);
+    ASSERT_NE(view, nullptr);
+    auto knobX = [&] { return Engine::RectTransform::Of(view->statueModeKnob->GameObject())->AnchoredPosition().x; };
+    EXPECT_FLOAT_EQ(knobX(), 14.0f);
+    TapAt(Centre(popup->view->StatueModeToggle()->GameObject()));
+    ASSERT_FALSE(popup->StatueRotateMode());
+    Run(CollectibleZoomPopupView::StatueModeKnobSeconds / 2);
+    EXPECT_LT(knobX(), 14.0f);
+    EXPECT_GT(knobX(), -14.0f) << "on its way";
+    Run(CollectibleZoomPopupView::StatueModeKnobSeconds);
+    EXPECT_FLOAT_EQ(knobX(), -14.0f);
+
+    // Opened 1.4 s before the toggle; then a pause of 20 s in the background, 2 s more on screen.
+    Engine::Application::NotifyPause(true);
+    Run(20);
+    Engine::Application::NotifyPause(false);
+    Run(2);
+    MenuFixture::Tap(popup->view->CloseButton());
+    Run(0.6);
+    const auto logged = analytics->Named("statue_zoomed");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].params.back(), "seconds:3") << "the pause is not counted";
 }
 
 TEST_F(ZoomPopup, TheStatueToggleHidesWhileTheStatueIsZoomedIn) {

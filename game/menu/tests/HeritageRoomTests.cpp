@@ -208,6 +208,14 @@ TEST_F(HeritageRoom, DraggingThePanelUpShowsTheWholeTextDimsTheGalleryATapOnTheD
     EXPECT_NEAR(panel->ExpansionProgress(), 0.5f, 0.01f);
     EXPECT_NEAR(view->title->Color().a, 0.140625f, 0.01f);
     EXPECT_NEAR(view->fade->Color().a, 0.4f, 0.01f);
+    // The closest picture shrinks and rises by 1 − smoothstep(1 − (1 − 0.5 / 0.8)^1.5) ≈ 0.134 of its range.
+    ArtifactItemView* closest = room->ArtifactItemViews()[room->ClosestElementIndex()];
+    const HeritageScrollData& range = closest->scrollData;
+    const float opened = 0.1339f;
+    EXPECT_NEAR(closest->PaintingRect()->LocalScale().x,
+                range.artifactCollapsedScale + (range.artifactExpendedScale - range.artifactCollapsedScale) * opened, 0.005f);
+    EXPECT_NEAR(closest->PaintingRect()->AnchoredPosition().y,
+                range.artifactCollapsedY + (range.artifactExpendedY - range.artifactCollapsedY) * opened, 0.5f);
     EXPECT_TRUE(view->fade->RaycastTarget());
     EXPECT_FALSE(view->scrollRect->Horizontal()) << "the gallery holds still";
     EXPECT_FALSE(room->InfoShowingTruncated());
@@ -216,9 +224,13 @@ TEST_F(HeritageRoom, DraggingThePanelUpShowsTheWholeTextDimsTheGalleryATapOnTheD
     Frame(0.02);
     Run(0.5);
     ASSERT_EQ(panel->ExpansionState, ViewportDragHandler::ExpansionStates::Expanded);
+    EXPECT_NEAR(closest->PaintingRect()->LocalScale().x, range.artifactExpendedScale, 0.005f);
+    EXPECT_NEAR(closest->PaintingRect()->AnchoredPosition().y, range.artifactExpendedY, 0.5f);
     TapAt({330, 600});   // on the dim, beside the artifacts (they draw above it)
     Run(0.5);
     EXPECT_EQ(panel->ExpansionState, ViewportDragHandler::ExpansionStates::Collapsed);
+    EXPECT_NEAR(closest->PaintingRect()->LocalScale().x, range.artifactCollapsedScale, 0.005f);
+    EXPECT_NEAR(closest->PaintingRect()->AnchoredPosition().y, range.artifactCollapsedY, 0.5f);
     EXPECT_NEAR(view->fade->Color().a, 0, 0.01f);
     EXPECT_TRUE(view->scrollRect->Horizontal());
     EXPECT_TRUE(room->InfoShowingTruncated());

@@ -38,6 +38,8 @@
 #include "game/museum/StatueRoomPopup.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/MovementItemView.h"
+#include "game/economy/SalesBadge.h"
+#include "game/meta/NewPaintingHelper.h"
 #include "game/meta/RoomPopup.h"
 #include "game/achievements/AchievementItemView.h"
 #include "game/museum/MuseumTabStateService.h"
@@ -270,6 +272,23 @@ TEST_F(MuseumPage, TheBustsTabShowsTwelveMonthsWithTheWonStatueLitAndTheirTapsLe
     Run(0.6);
     TapAt(Centre(list->StatueCollectionViews()[4]->Button()->GameObject()));
     EXPECT_EQ(sent, (std::vector<std::string>{"room 1", "daily 5"}));
+}
+
+TEST_F(MuseumPage, AStatueThatTurnedNewShowsItsBadgeWhenTheBustsTabIsPreparedAgain) {
+    Load(MuseumBustsScene::Name);
+    Run(0.3);
+    StatueCollectionView* december = view->StatueList()->StatueCollectionViews()[11];
+    ASSERT_FALSE(december->IsLocked());
+    NewPaintingHelper::MarkStatueSeen("11");
+    TapTab(view->NavButtons()[CollectionPageViewController::PANEL_TAB_ID_MOVEMENTS]);
+    TapTab(view->NavButtons()[CollectionPageViewController::PANEL_TAB_ID_STATUES]);
+    EXPECT_FALSE(december->_newBadge->GameObject()->ActiveSelf());
+    // December's statue turns new while the page is open; the cells are not rebuilt, only prepared.
+    NewPaintingHelper::AddNewStatue("11");
+    TapTab(view->NavButtons()[CollectionPageViewController::PANEL_TAB_ID_MOVEMENTS]);
+    TapTab(view->NavButtons()[CollectionPageViewController::PANEL_TAB_ID_STATUES]);
+    EXPECT_EQ(view->SelectedButtonIndex(), CollectionPageViewController::PANEL_TAB_ID_STATUES);
+    EXPECT_TRUE(december->_newBadge->GameObject()->ActiveSelf());
 }
 
 // Which tab a museum opening starts on.

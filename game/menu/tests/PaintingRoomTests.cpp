@@ -179,6 +179,21 @@ TEST_F(PaintingRoom, TheTitleFadesAsTheCentredPaintingsTextsOpen) {
     EXPECT_NEAR(view->Title()->Color().a, 0.25f, 1e-4f);
 }
 
+TEST_F(PaintingRoom, ATapOnTheWallCollapsesTheCentredPaintingsOpenText) {
+    Load();
+    ViewportDragHandler* drag = view->CenteredElement()->GetViewportDragHandler();
+    ASSERT_NE(drag, nullptr);
+    TapAt({8, 8});   // the wall's corner, below the gallery
+    Run(0.5);
+    EXPECT_EQ(drag->ExpansionState, ViewportDragHandler::ExpansionStates::Collapsed) << "a collapsed text stays so";
+    drag->ExpandText();
+    Run(0.5);
+    ASSERT_EQ(drag->ExpansionState, ViewportDragHandler::ExpansionStates::Expanded);
+    TapAt({8, 8});
+    Run(0.5);
+    EXPECT_EQ(drag->ExpansionState, ViewportDragHandler::ExpansionStates::Collapsed);
+}
+
 TEST_F(PaintingRoom, ATapOnThePaintingZoomsItTheBackButtonLeavesAndTheRowOpensTheRoomAgain) {
     Load();
     ExhibitElement* shown = view->AllElements()[2];
@@ -274,6 +289,12 @@ TEST_F(PaintingInfoPopupScreen, ShowsThePaintingAndItsTextsAndTheCloseButtonLogs
     ExpectInk("the painting", 140, 430, 95, 110, backdrop);
     ExpectInk("the painting's name", 60, 300, 255, 30, backdrop);
     ExpectInk("the close button", 321, 608, 32, 32, backdrop);
+    // The share button says what it does, beside its camera.
+    EXPECT_EQ(popup->_shareButton->buttonText->GetText(), Quenor::Ostrel::Localization::GetText("Share"));
+    const Vector2 share = Centre(popup->_shareButton->GameObject());
+    const Color32 gold(242, 193, 78, 255);   // its face
+    ExpectInk("the share button's camera", int(share.x) - 56, int(share.y) - 10, 20, 20, gold);
+    ExpectInk("the share button's label", int(share.x) - 20, int(share.y) - 10, 60, 20, gold);
 
     // The share button sends the popup as the player sees it, with its text, and reports the art.
     Quenor::Ostrel::DesktopShare::Reset();

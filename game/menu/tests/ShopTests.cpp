@@ -3,6 +3,7 @@
 // by local date, its special offers by order and shop, connectivity and the scroll to the ruby item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StoreSimulator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/ads/tests/ScriptedAdNetwork.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -48,6 +52,7 @@
 #include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 #include "game/menukit/ComingSoonPage.h"
+#include "game/ui/sdf/SDFBox.h"
 #include "game/ui/text/QuenorTMP.h"
 
 namespace {
@@ -62,6 +67,7 @@ protected:
     using Ads = Quenor::Ostrel::Testing::ScriptedAdNetwork;
     void SetUp() override {
         MenuFixture::SetUp();
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the store starts through it, after the online services
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";   // the navigation bar comes with it
         fake->live["shop_free_gifts_parameters"] = R"({"coinAmount":25,"rubyAmount":2})";
         fake->live["in_game_rewarded_parameters"] = R"({"isActive":true,"minLevel":6,"coinAmount":40})";
@@ -188,6 +194,45 @@ TEST_F(Shop, TheShopTabOpensThePageWithItsSectionsAndHomeClosesIt) {
     EXPECT_FALSE(shop->isOpen());
     EXPECT_EQ(shop->view, nullptr);
     EXPECT_NE(helper->currentPageCoinHolderButton, nullptr) << "the home page's counter again";
+}
+
+TEST_F(Shop, SectionTitlesComeInOneAfterAnotherAndTheCountersShowTheStoredBalance) {
+    SellArtifact();
+    OpenMenu();
+    inventory->AddCurrency<Coin>(30, "test", true);   // held back for a claim animation elsewhere
+    inventory->AddCurrency<Ruby>(4, "test", true);
+    OpenShop();
+    EXPECT_EQ(shop->view->coinHolder->ShownAmount(), inventory->GetCurrency<Coin>());
+    EXPECT_EQ(shop->view->rubyHolder->ShownAmount(), inventory->GetCurrency<Ruby>());
+
+    // The visible sections' titles, highest first: title k starts at 0.2·k and takes 0.7 s.
+    std::vector<SeparatorTitle*> titles;
+    for (QuenorTMP* text : {Offers()->title, Coins()->title, Rubies()->title, Heritage()->title}) {
+        if (!text || !text->GameObject()->ActiveInHierarchy()) continue;
+        auto* separator = text->GameObject()->Parent()->GetComponent<SeparatorTitle>();
+        ASSERT_NE(separator, nullptr) << text->GetText();
+        titles.push_back(separator);
+    }
+    ASSERT_GE(titles.size(), 3u);
+    std::stable_sort(titles.begin(), titles.end(),
+                     [](SeparatorTitle* a, SeparatorTitle* b) { return a->GameObject()->Position().y > b->GameObject()->Position().y; });
+    auto alpha = [](SeparatorTitle* t) { return t->Text()->Color().a; };
+    auto rule = [](SeparatorTitle* t) { return Engine::RectTransform::Of(t->LineLeft()->GameObject())->LocalScale().x; };
+    // 0.1 s in: the first is on its way, the later ones wait for their turn.
+    EXPECT_GT(alpha(titles[0]), 0.0f);
+    EXPECT_LT(alpha(titles[0]), 1.0f);
+    for (std::size_t k = 1; k < titles.size(); ++k) {
+        EXPECT_EQ(alpha(titles[k]), 0.0f) << k;
+        EXPECT_LT(rule(titles[k]), 0.5f) << k;
+    }
+    Run(0.25);   // 0.35 s: the second has begun, the third not yet
+    EXPECT_GT(alpha(titles[1]), 0.0f);
+    EXPECT_EQ(alpha(titles[2]), 0.0f);
+    Run(1.5);
+    for (SeparatorTitle* t : titles) {
+        EXPECT_NEAR(alpha(t), 1.0f, 1e-3);
+        EXPECT_NEAR(rule(t), 1.0f, 1e-3);
+    }
 }
 
 TEST_F(Shop, APackGrantsOnlyOnSuccessWithTheClaimPopup) {
@@ -390,6 +435,7 @@ class ShopSceneFixture : public MenuTesting::MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the store starts through it, after the online services
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";
         Engine::SceneManager::Register(ShopScene::Name, 3, [](Engine::Scene&) { ShopScene::Build(); });
         // The shipped values of the shop's records.
@@ -543,7 +589,16 @@ TEST_F(Shop, ConfirmingBuysTheArtifactThenTheAnimationLeadsToItsHeritageRoom) {
     EXPECT_EQ(inventory->GetCurrency<Ruby>(), 30) << "one purchase";
     ASSERT_NE(confirmation->ClaimAnimator(), nullptr);
     EXPECT_FLOAT_EQ(confirmation->ClaimAnimator()->PhaseTwoStart(), 1.0f) << "the claim button has its stroke";
-    Run(2.2);   // just before T + 1.4
+    // The copy's frame keeps the card's shape (left corners rounded) until 1.2 s, then rounds all four alike.
+    Run(1.1);
+    ASSERT_NE(confirmation->ClaimAnimator()->Copy(), nullptr);
+    SDFBox* mask = confirmation->ClaimAnimator()->Copy()->MaskBox();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_GT(mask->CornerRadius().TopLeft, mask->CornerRadius().TopRight);
+    Run(0.2);
+    for (float r : {mask->CornerRadius().TopRight, mask->CornerRadius().BottomLeft, mask->CornerRadius().BottomRight})
+        EXPECT_EQ(r, mask->CornerRadius().TopLeft);
+    Run(0.9);   // just before T + 1.4
     EXPECT_EQ(museum, 0);
     ASSERT_NE(confirmation->ClaimAnimator()->Copy(), nullptr);
     EXPECT_TRUE(confirmation->ClaimAnimator()->Copy()->GameObject()->ActiveSelf()) << "the copy replaced the item";
@@ -572,6 +627,13 @@ TEST_F(Shop, ConfirmingBuysTheArtifactThenTheAnimationLeadsToItsHeritageRoom) {
     EXPECT_EQ(item->claimedText->GetText(), "Claimed");
     EXPECT_EQ(item->newHeritageText->GetText(), "New artifact in");
     EXPECT_TRUE(item->counter->Running());
+    // Its chip was fitted to the longest text of the countdown's shape (days), then its layout went off.
+    const float chip = item->timeRectTransform->SizeDelta().x;
+    EXPECT_GT(chip, 96.0f) << "wider than the template's chip for a text of days";
+    EXPECT_LE(chip, HeritageShopItemView::TimeMaxWidth) << "but within the card, however many days";
+    EXPECT_LE(item->counter->textHolder->PreferredWidth() + 24, chip + 0.5f) << item->counter->textHolder->GetText();
+    EXPECT_FALSE(item->layoutGroup->Enabled());
+    EXPECT_FALSE(item->contentSizeFitter->Enabled());
 }
 
 TEST_F(Shop, TheFirstRubiesCountUpOnceTheirPopupIsTappedAndLightTheMuseumBadge) {
@@ -664,13 +726,24 @@ TEST_F(HeritagePages, TheFirstMenuStartGrantsTheFirstRubiesOnceAndTheQueueMovesO
     Run(0.1);
     EXPECT_FALSE(pages->isOpen());
     EXPECT_EQ(claimsAsked, 1) << "the first-rubies popup follows the first showing";
-    EXPECT_EQ(pagesReported, 1);
-    EXPECT_FALSE(QueueBusy());
     auto claim = InScene<HeritageInitialCurrencyClaimViewController>();
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(claim->isOpen());
     auto* claimView = dynamic_cast<HeritageInitialCurrencyClaimView*>(claim->view);
     EXPECT_EQ(claimView->rubyHolder->ShownAmount(), 7) << "counted from balance − amount";
+    // The queue's turn lasts until the claim has closed, so no next popup opens over it.
+    EXPECT_EQ(pagesReported, 0);
+    EXPECT_TRUE(QueueBusy());
+    Run(0.5);
+    claimView->fade->button->Press();   // ends the reveal
+    claimView->fade->button->Press();   // closes
+    Run(0.6);
+    EXPECT_TRUE(claim->isOpen()) << "still counting";
+    EXPECT_EQ(pagesReported, 0);
+    Run(1.0);
+    EXPECT_FALSE(claim->isOpen());
+    EXPECT_EQ(pagesReported, 1);
+    EXPECT_FALSE(QueueBusy());
 
     // The next menu start: nothing opens, nothing is granted, the queue is told at once.
     pagesReported = 0;

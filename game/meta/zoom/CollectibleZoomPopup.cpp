@@ -170,11 +170,24 @@ void CollectibleZoomAnimator::PlayClose(std::function<void()> onComplete) {
 
 // ---- view ----
 
-void CollectibleZoomPopupView::ShowStatueMode(bool rotate) {
+void CollectibleZoomPopupView::ShowStatueMode(bool rotate, bool animate) {
     if (!statueModeKnob) return;
     auto* knob = Engine::RectTransform::Of(statueModeKnob->GameObject());
-    knob->SetAnchoredPosition({rotate ? 14.0f : -14.0f, 0});
-    statueModeKnob->SetColor(rotate ? Engine::Color(0xD9 / 255.0f, 0xA4 / 255.0f, 0x41 / 255.0f, 1) : Engine::Color(0.96f, 0.95f, 0.91f, 1));
+    const float x = rotate ? 14.0f : -14.0f;
+    const Engine::Color colour = rotate ? Engine::Color(0xD9 / 255.0f, 0xA4 / 255.0f, 0x41 / 255.0f, 1) : Engine::Color(0.96f, 0.95f, 0.91f, 1);
+    _knobTween.Kill();
+    if (!animate) {
+        knob->SetAnchoredPosition({x, 0});
+        statueModeKnob->SetColor(colour);
+        return;
+    }
+    // The knob slides to its side and takes its colour.
+    Engine::Sequence s = Engine::Tweens::Sequence();
+    s.Join(Engine::DOAnchorPosX(*knob, x, StatueModeKnobSeconds).SetEase(Engine::Ease::OutQuad));
+    s.Join(Engine::DOColor(*statueModeKnob, colour, StatueModeKnobSeconds));
+    s.SetUpdate(true);
+    s.SetLink(GameObject());
+    _knobTween = s;
 }
 
 ICollectibleZoomPopupView* CollectibleZoomPopupViewFactory::Spawn(Engine::RectTransform* parent) {
@@ -237,7 +250,8 @@ void CollectibleZoomPopupViewController::OnOpen(OpenCollectibleZoomPopupSignal& 
     _onClosed = _request->OnClosed;
     Open(true, 0);
     if (!view) return;
-    _openedAt = Engine::Time::UnscaledTime();
+    if (!_timer && _monoActionService) _timer = std::make_unique<EngagedTimer>(*_monoActionService);
+    if (_timer) _timer->Start();
     _opening = true;
     _didZoom = _closing = false;
 
@@ -277,7 +291,7 @@ void CollectibleZoomPopupViewController::OnOpen(OpenCollectibleZoomPopupSignal& 
     _statueRotateMode = false;
     const bool statue = _request->Type == CollectibleZoomType::Statue;
     if (BaseButtonView* toggle = view->StatueModeToggle()) toggle->GameObject()->SetActive(statue);
-    if (statue) view->ShowStatueMode(false);
+    if (statue) view->ShowStatueMode(false, false);
     _statueToggleMonitoring = statue && view->EnableStatueToggleHideOnScale();
     if (_statueToggleMonitoring) {
         _statueToggleFadeTween.Kill();
@@ -351,7 +365,7 @@ void CollectibleZoomPopupViewController::LateFrame() {
 
 void CollectibleZoomPopupViewController::LogClose() {
     if (!_request) return;
-    const auto seconds = static_cast<long long>(Engine::Time::UnscaledTime() - _openedAt);
+    const auto seconds = static_cast<long long>(_timer ? _timer->Stop() : 0);
     const auto& r = *_request;
     const int collected = r.IsCollected ? 1 : 0, zoomed = _didZoom ? 1 : 0;
     switch (r.Type) {
@@ -460,6 +474,7 @@ void CollectibleZoomPopupViewController::Dismiss() {
     _paintingActionFadeTween.Kill();
     if (view && view->StatueModeToggleSwipe() && _swipeId) view->StatueModeToggleSwipe()->OnSwipeCommitted.RemoveListener(_swipeId);
     _swipeId = 0;
+    if (_timer) _timer->Stop();
     if (view && _active) {
         SubscribeSurface(false);
         if (_tutorialId && _active->ZoomController()) _active->ZoomController()->Interacted().RemoveListener(_tutorialId);

@@ -16,6 +16,7 @@
 #include "game/core/services/MonoActionService.h"
 #include "game/daily/DailyPuzzleService.h"
 #include "game/meta/zoom/CollectibleZoom.h"
+#include "game/ui/text/EngagedTimer.h"
 #include "game/ui/animation/SpriteAnimationData.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/PlainViewController.h"
@@ -91,7 +92,8 @@ public:
     virtual BaseButtonView* PaintingActionButton() const = 0;
     virtual BaseButtonView* StatueModeToggle() const = 0;
     // The toggle's on/off look (the knob's side and colour).
-    virtual void ShowStatueMode(bool rotate) = 0;
+    // The toggle's on/off look; animated unless it is set at once (an opening).
+    virtual void ShowStatueMode(bool rotate, bool animate = true) = 0;
     virtual CollectibleZoomAnimator* Animator() const = 0;
     virtual Engine::GameObject* ZoomTutorial() const = 0;
     virtual ZoomTutorialAnimator* TutorialAnimator() const = 0;
@@ -117,6 +119,7 @@ public:
     SwipeToDismissOverlay* dismissOverlay = nullptr;
     bool enableStatueToggleHideOnScale = true;
     float statueToggleHideScaleThreshold = 1.5f;
+    Engine::Sequence _knobTween;
 
     PaintingZoomSurface* PaintingSurface() const override { return paintingSurface; }
     HeritageZoomSurface* HeritageSurface() const override { return heritageSurface; }
@@ -124,7 +127,9 @@ public:
     BaseButtonView* CloseButton() const override { return closeButton; }
     BaseButtonView* PaintingActionButton() const override { return paintingActionButton; }
     BaseButtonView* StatueModeToggle() const override { return statueModeToggle; }
-    void ShowStatueMode(bool rotate) override;
+    static constexpr float StatueModeKnobSeconds = 0.2f;
+    void ShowStatueMode(bool rotate, bool animate = true) override;
+    void OnDestroy() override { _knobTween.Kill(); }
     CollectibleZoomAnimator* Animator() const override { return animator; }
     Engine::GameObject* ZoomTutorial() const override { return zoomTutorial; }
     ZoomTutorialAnimator* TutorialAnimator() const override { return tutorialAnimator; }
@@ -181,7 +186,7 @@ private:
     std::shared_ptr<MonoActionService> _monoActionService;
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
     Engine::Camera* _mainCam = nullptr;
-    double _openedAt = 0;
+    std::unique_ptr<EngagedTimer> _timer;   // the viewing time, pauses left out
     std::shared_ptr<CollectibleZoomRequest> _request;
     ICollectibleZoomSurface* _active = nullptr;
     std::function<void()> _onClosed;

@@ -20,6 +20,7 @@
 #include "game/shop/ShopViewController.h"
 #include "game/ui/animation/AnimationUtilities.h"
 #include "game/ui/animation/PopupAnimator.h"
+#include "game/ui/sdf/SDFBox.h"
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -132,6 +133,12 @@ void ArtifactClaimAnimator::SetupMainAnimation(GameAnimation& mainAnimation) {
         if (auto* parent = Engine::RectTransform::Of(copy->heritageItemViewParent)) s.Insert(T, Engine::DOScale(*parent, 1.05f, 1.2f));
         if (copy->buttonCanvasGroup) s.Insert(T + 0.7f, Engine::DOFade(*copy->buttonCanvasGroup, 0.0f, 0.5f));
     }
+    // Opened towards full screen, the frame is rounded alike on all four corners.
+    s.InsertCallback(MaskRoundSeconds, [weakCopy] {
+        auto copy = weakCopy.lock();
+        if (!copy || !copy->MaskBox()) return;
+        copy->MaskBox()->SetCornerRadius(CornerData<float>(copy->MaskBox()->CornerRadius().TopLeft));
+    });
     s.InsertCallback(T + GrowSeconds, [done = OnComplete] {
         if (done) done();
     });

@@ -85,6 +85,7 @@ public:
     static const StrokeAnimationParameters ClaimButtonStroke;
     static constexpr float ScrollSeconds = 0.5f;
     static constexpr float GrowSeconds = 1.4f;
+    static constexpr float MaskRoundSeconds = 1.2f;   // from the start
 
     AnimationComponentHelper* animationComponentHelper = nullptr;
     IArtifactAreYouSurePopupView* PopupView = nullptr;

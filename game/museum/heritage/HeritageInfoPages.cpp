@@ -144,7 +144,14 @@ void HeritageInfoViewController::Closed() {
             fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnBackdrop);
             _fadeAttached = false;
         }
-    if (firstShowing) ContextExtensions::SendEvent(this, std::make_shared<OpenHeritageInitialCurrencyClaimPopupSignal>());
+    if (firstShowing) {
+        // The menu queue's turn ends when the first rubies' claim has closed, not under it.
+        auto claim = std::make_shared<OpenHeritageInitialCurrencyClaimPopupSignal>();
+        claim->menuPopupId = PopupId;
+        ContextExtensions::SendEvent(this, claim);
+        CloseImmediately();
+        return;
+    }
     CloseImmediately();
     auto closed = std::make_shared<MenuPopupClosedSignal>();
     closed->popupId = PopupId;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/core/signals/FeatureSignals.h"
+#include "game/core/signals/GameSignals.h"
 #include "game/economy/CurrencyHolderAnimations.h"
 #include "game/economy/CurrencyHolderView.h"
 #include "game/economy/CurrencyInfo.h"
@@ -113,10 +115,15 @@ void HeritageInitialCurrencyClaimViewController::Dismiss() {
     _gainSounds.Kill();
 }
 
-void HeritageInitialCurrencyClaimViewController::OnOpen(OpenHeritageInitialCurrencyClaimPopupSignal&) {
+void HeritageInitialCurrencyClaimViewController::OnOpen(OpenHeritageInitialCurrencyClaimPopupSignal& signal) {
+    if (!_menuPopupId.empty() && _menuPopupId != signal.menuPopupId) Finish();   // an earlier turn is not left waiting
+    _menuPopupId = signal.menuPopupId;
     Open(true, 0);
     auto* v = dynamic_cast<HeritageInitialCurrencyClaimView*>(view);
-    if (!v) return;
+    if (!v) {
+        Finish();
+        return;
+    }
     _closing = false;
     if (_soundManager) _soundManager->PlayHeritageRubyClaimPage();
     const std::shared_ptr<InitialCurrencyConfig> config = RCService::GetInitialCurrencyConfig();
@@ -141,7 +148,10 @@ void HeritageInitialCurrencyClaimViewController::OnOpen(OpenHeritageInitialCurre
     animator->rubyCount = AnimationUpdatableData<int>(before, balance);
     animator->targetHolder = v->rubyHolder;
     animator->rubyGainSfx = [this] { PlayRubyGain(); };
-    animator->animationEndCallback = [this] { CloseImmediately(); };
+    animator->animationEndCallback = [this] {
+        CloseImmediately();
+        Finish();
+    };
     animator->SetLinkTarget(v->GameObject());
     _animator = animator;
     animator->Animate();
@@ -164,8 +174,16 @@ void HeritageInitialCurrencyClaimViewController::OnFadeClick() {
     animator->animationEndCallback = [this] {
         ContextExtensions::SendEvent(this, std::make_shared<EnableMuseumBadgeSignal>());
         CloseImmediately();
+        Finish();
     };
     animator->AnimateClose();
+}
+
+void HeritageInitialCurrencyClaimViewController::Finish() {
+    if (_menuPopupId.empty()) return;
+    auto closed = std::make_shared<MenuPopupClosedSignal>();
+    closed->popupId = std::exchange(_menuPopupId, std::string());
+    ContextExtensions::SendEvent(this, closed);
 }
 
 void HeritageInitialCurrencyClaimViewController::PlayRubyGain() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "architecture/Factory.h"
 #include "architecture/Injection.h"
@@ -110,6 +111,8 @@ private:
     Engine::Sequence _gainSounds;
     bool _fadeAttached = false;
     bool _closing = false;
+    std::string _menuPopupId;   // the menu queue's turn this claim ends, when it ends one
+    void Finish();
 };
 
 class HeritageInitialCurrencyClaimViewFactory : public Quenor::Kelvar::ObjectFactory<HeritageInitialCurrencyClaimView>,

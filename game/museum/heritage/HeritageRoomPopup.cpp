@@ -545,6 +545,20 @@ void HeritageRoomPopUpViewController::OnVisibility(float value) {
     if (!v) return;
     const float a = Clamp01((value - 0.2f) / 0.8f);
     SetAlpha(v->title, a * a);
+    if (closestElementIndex < 0 || closestElementIndex >= static_cast<int>(artifactItemViews.size())) return;
+    ArtifactItemView* item = artifactItemViews[closestElementIndex];
+    if (!item) return;
+    // The closest picture makes room for the opening text: 0 collapsed, 1 with the text fully open.
+    const float b = Clamp01(value / 0.8f);
+    const float t = Clamp01(1 - std::pow(1 - b, 1.5f));
+    const float opened = 1 - (3 * t * t - 2 * t * t * t);
+    item->SetVisibility(opened);
+    if (item->preview || !item->PaintingRect()) return;
+    const HeritageScrollData& d = item->scrollData;
+    const float scale = d.artifactCollapsedScale + (d.artifactExpendedScale - d.artifactCollapsedScale) * opened;
+    item->PaintingRect()->SetLocalScale({scale, scale, 1});
+    item->PaintingRect()->SetAnchoredPosition({item->PaintingRect()->AnchoredPosition().x,
+                                               d.artifactCollapsedY + (d.artifactExpendedY - d.artifactCollapsedY) * opened});
 }
 
 void HeritageRoomPopUpViewController::OnExpansion(float e) {

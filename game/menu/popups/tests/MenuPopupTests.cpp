@@ -32,6 +32,7 @@
 #include "framework/platform/DateTimeAPI.h"
 #include "framework/platform/PlatformOpeners.h"
 #include "engine/core/StoreSimulator.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/purchases/Purchaser.h"
 #include "framework/user/TrackedKeys.h"
 #include "framework/user/UserData.h"
@@ -238,6 +239,7 @@ protected:
             return true;
         });
         Quenor::Ostrel::Localization::SetLanguage(Quenor::Ostrel::GameData::Language::English);
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the store starts through it, after the online services
         MenuAnalytics::SetHook([this](const std::string& name, const Quenor::Ostrel::EventParams&) { events.push_back(name); });
         Bootstrap()->FollowEvent<MenuPopupClosedSignal>(
             Callback<MenuPopupClosedSignal&>([this](MenuPopupClosedSignal& s) { closed.push_back(s.popupId); }), nullptr);

@@ -135,6 +135,8 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     EXPECT_FALSE(settings->_sound.on);
     EXPECT_EQ(settings->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_off")) << "the icon follows the switch";
     EXPECT_FALSE(settings->_vibration.on);
+    ASSERT_NE(Engine::Sprites::Get("icon_vibration_off"), nullptr);
+    EXPECT_EQ(settings->_vibration.icon->GetSprite(), Engine::Sprites::Get("icon_vibration_off")) << "off looks off, not only a grey ring";
     EXPECT_FALSE(PersistentDataService::GetBool("Sfx"));
     EXPECT_FALSE(PersistentDataService::GetBool("Vibration"));
     EXPECT_TRUE(PersistentDataService::GetBool("Music"));
@@ -157,6 +159,7 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);
     EXPECT_FALSE(settings->_sound.on);
     EXPECT_EQ(settings->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_off")) << "reopened as stored";
+    EXPECT_EQ(settings->_vibration.icon->GetSprite(), Engine::Sprites::Get("icon_vibration_off")) << "reopened as stored";
     EXPECT_TRUE(settings->_music.on);
     EXPECT_EQ(settings->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_on"));
 }

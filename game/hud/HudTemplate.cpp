@@ -272,7 +272,7 @@ HUDView* BuildHudView(GameObject& root) {
     TitleAndClose(settings, settings->_title, settings->_closeButton);
     settings->_music = SwitchRow(settings->GameObject(), 150, "icon_music_on", "icon_music_off");
     settings->_sound = SwitchRow(settings->GameObject(), 55, "icon_sound_on", "icon_sound_off");
-    settings->_vibration = SwitchRow(settings->GameObject(), -40, "icon_vibration");
+    settings->_vibration = SwitchRow(settings->GameObject(), -40, "icon_vibration", "icon_vibration_off");
     auto* quit = Centre("Quit", settings->GameObject(), {0, -170}, {260, 84});
     Img(quit, "panel_frame", Terracotta, true);
     settings->_quitButton = MakeButton(quit->GameObject());

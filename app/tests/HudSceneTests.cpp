@@ -120,6 +120,14 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
         if (c.tab == HUDView::FOUND_WORDS_TAB) {
             EXPECT_EQ(hud->foundWordsContent->ShownWords(), board->FoundWords());
         }
+        // The level pill still names the level: its title and number are not in the hidden content.
+        StepFor(0.5, 1.0 / 30);
+        for (QuenorTMP* text : {hud->levelContent->title, hud->levelContent->numberTitle}) {
+            EXPECT_TRUE(text->GameObject()->ActiveInHierarchy()) << c.what;
+            EXPECT_FALSE(text->GetText().empty()) << c.what;
+            for (Engine::GameObject* g = text->GameObject(); g; g = g->Parent())
+                if (auto* group = g->GetComponent<Engine::CanvasGroup>()) EXPECT_GT(group->Alpha(), 0.99f) << c.what << ": " << g->Name();
+        }
         Tap(tab);
         EXPECT_EQ(hud->carrier->CurrentTab(), HUDView::LEVEL_TAB) << c.what;
         EXPECT_FLOAT_EQ(boardGroup->Alpha(), 1) << c.what;

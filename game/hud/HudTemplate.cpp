@@ -216,8 +216,10 @@ HUDView* BuildHudView(GameObject& root) {
     level->rect = RectTransform::Of(level->GameObject());
     level->canvasGroup = level->GameObject()->AddComponent<Engine::CanvasGroup>();
     level->canvasGroup->SetBlocksRaycasts(false);
-    level->title = LabelIn("Title", level->GameObject(), {-52, 29}, {88, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
-    level->numberTitle = LabelIn("Number", level->GameObject(), {33, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
+    // "Level N" sits on the tab itself, so the pill still names the level while another tab is open.
+    GameObject* levelTab = hud->tabs[HUDView::LEVEL_TAB]->GameObject();
+    level->title = LabelIn("Title", levelTab, {-52, 0}, {88, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
+    level->numberTitle = LabelIn("Number", levelTab, {33, 0}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
     for (QuenorTMP* t : {level->title, level->numberTitle}) ShrinkToFit(t, 12);
     auto* normal = Centre("Normal", level->GameObject(), {0, -32}, {PillWidth, 44});
     level->normalHolder = normal->GameObject();

@@ -113,7 +113,7 @@ void BuildCrossPromotionScene() {
     // The shipped data promotes no app, which would leave the card an empty box: the scene shows one
     // sample app (picture, name, reward, its button) unless the data names some.
     if (auto data = Quenor::Ostrel::OstrelData::Instance(); data && data->AllAppRelatedIds.empty()) {
-        data->AllAppRelatedIds = {{"Sample word game", "app.sample.words", "app.sample.words", ""}};
+        data->AllAppRelatedIds = {{"Sample game", "app.sample.words", "app.sample.words", ""}};
         if (auto resources = Quenor::Ostrel::ResourceData::Instance()) resources->AppIconData.Icons.emplace("app.sample.words", "icon_star");
         Quenor::Ostrel::CrossPromotionManager::SetPromotionActions(
             std::make_shared<Quenor::Ostrel::CrossPromotionActions>(Quenor::Ostrel::CrossPromotionActions{{"+50 coins", {}}}));

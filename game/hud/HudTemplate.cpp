@@ -202,7 +202,9 @@ HUDView* BuildHudView(GameObject& root) {
     // stroke shine sweeps.
     GameObject* shopTab = hud->tabs[HUDView::CURRENCY_TAB]->GameObject();
     auto* coinIcon = Img(Centre("Coin", shopTab, {-32, 0}, {40, 40}), "icon_coin", Color(1, 1, 1, 1));
-    hud->coinText = LabelIn("Coins", shopTab, {18, 0}, {70, 40}, 24, 2, IvoryInk());
+    // Starts a gap after the coin and shrinks to the tab's edge: four digits never touch the icon.
+    hud->coinText = LabelIn("Coins", shopTab, {25, 0}, {62, 40}, 24, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
+    ShrinkToFit(hud->coinText, 14);
     hud->tabs[HUDView::CURRENCY_TAB]->label = hud->coinText;
     hud->coinHolder = shopTab->AddComponent<CurrencyHolderView>();
     hud->coinHolder->rectTransform = RectTransform::Of(shopTab);

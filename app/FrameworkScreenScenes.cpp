@@ -17,6 +17,8 @@
 #include "framework/core/UIElements.h"
 #include "framework/platform/NativePopup.h"
 #include "framework/promotion/ArcadePromotionManager.h"
+#include "framework/core/OstrelData.h"
+#include "framework/promotion/CrossPromotionManager.h"
 #include "framework/promotion/CrossPromotionPanel.h"
 #include "framework/update/Updater.h"
 #include "game/composition/GameplayScene.h"
@@ -108,6 +110,14 @@ void BuildArcadePromotionScene() {
 
 void BuildCrossPromotionScene() {
     SceneBackdrop("CrossPromotionBackdrop");
+    // The shipped data promotes no app, which would leave the card an empty box: the scene shows one
+    // sample app (picture, name, reward, its button) unless the data names some.
+    if (auto data = Quenor::Ostrel::OstrelData::Instance(); data && data->AllAppRelatedIds.empty()) {
+        data->AllAppRelatedIds = {{"Sample game", "app.sample.words", "app.sample.words", ""}};
+        if (auto resources = Quenor::Ostrel::ResourceData::Instance()) resources->AppIconData.Icons.emplace("app.sample.words", "icon_star");
+        Quenor::Ostrel::CrossPromotionManager::SetPromotionActions(
+            std::make_shared<Quenor::Ostrel::CrossPromotionActions>(Quenor::Ostrel::CrossPromotionActions{{"+50 coins", {}}}));
+    }
     // A canvas of the framework's kind that belongs to this scene, so the card goes with it.
     Quenor::Ostrel::UIElements::RegisterTemplates();
     Engine::GameObject* canvas = Engine::Templates::Instantiate(Quenor::Ostrel::ResourceData::Require().Canvas);

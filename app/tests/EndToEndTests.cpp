@@ -25,6 +25,7 @@
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudView.h"
+#include "game/tutorial/TutorialView.h"
 #include "framework/user/UserIdentification.h"
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
@@ -187,6 +188,40 @@ TEST_F(EndToEnd, FirstStartInEnglishPlaysThroughTheTutorialLevelsToTheMenuAndLev
         EXPECT_EQ(BoardText() + "points " + std::to_string(board->Score()) + "\nword " + found + "\n", want.str())
             << "level 5 as it was left";
         p.KeepScreenshot("e2e-level5-restored");
+    };
+    ASSERT_TRUE(RunProcess(secondRun));
+}
+
+// The first start is stopped on level 1 before its tutorial word is traced: the next start opens level
+// 1 with the tutorial's line again, not a bare board.
+TEST_F(EndToEnd, StoppedBeforeTheTutorialWordLevelOneOpensWithTheTutorialLineAgain) {
+    DataFolder data;
+    auto tutorialLine = [](Player& p) -> std::string {
+        p.StepFor(2.0, 0.05);   // the line fades in after the board rises
+        auto* view = Engine::SceneManager::FindObjectOfType<TutorialView>();
+        QuenorTMP* text = view ? view->InfoText() : nullptr;
+        if (!text || !Player::CentreOf(text->GameObject()) || text->Color().a < 0.5f) return {};
+        return text->GetText();
+    };
+    auto firstRun = [&] {
+        Player p(data.Path());
+        FirstStartInto(p, "EN");
+        if (::testing::Test::HasFailure()) return;
+        const std::string line = tutorialLine(p);
+        EXPECT_NE(line.find("CAT"), std::string::npos) << "[" << line << "]";
+        std::raise(SIGTERM);
+        ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
+    };
+    ASSERT_TRUE(RunProcess(firstRun));
+    auto secondRun = [&] {
+        Player p(data.Path());
+        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.WaitForInteractableBoard());
+        EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), 1);
+        const std::string line = tutorialLine(p);
+        EXPECT_NE(line.find("CAT"), std::string::npos) << "the tutorial's line is back: [" << line << "]";
+        p.KeepScreenshot("e2e-level1-restarted");
+        ASSERT_TRUE(p.TraceWord("CAT"));
     };
     ASSERT_TRUE(RunProcess(secondRun));
 }

@@ -322,6 +322,32 @@ TEST_F(OfflineBannerShot, TheHardBannerCyclesItsPicturesASecondEach) {
     }
 }
 
+// Started from the shipped data, which promotes no app, the scene's card still shows what a row is:
+// a picture, the app's name, its reward and its button, not an empty box.
+TEST_F(FrameworkScreensShot, TheCrossPromotionSceneShowsACardWithARowOnTheShippedData) {
+    using namespace Quenor::Ostrel;
+    CrossPromotionManager::Reset();
+    OstrelData::Reset();
+    ResourceData::Reset();
+    ASSERT_TRUE(OstrelData::Instance()->AllAppRelatedIds.empty()) << "the shipped data";
+    Engine::SceneManager::LoadSceneImmediate(Lexora::App::CrossPromotionSceneName);
+    const auto setters = Engine::SceneManager::FindObjectsOfType<CrossPromotionUISetter>();
+    ASSERT_EQ(setters.size(), 1u);
+    Draw("cross_promotion_scene");
+    ASSERT_EQ(setters[0]->crossPromotionFields.size(), 1u);
+    CrossPromotionField* row = setters[0]->crossPromotionFields[0];
+    EXPECT_GT(Inked(row->titleText, "#2B2B2B"), 150) << "the app's name";
+    EXPECT_GT(Inked(row->rewardText, "#B9862C"), 60) << "the reward line";
+    ASSERT_TRUE(row->iconImage->GameObject()->ActiveSelf());
+    EXPECT_GT(Inked(row->iconImage, "#D9A441", 60), 200) << "the picture";
+    const Engine::Rect download = OnScreen(row->downloadButton);
+    ExpectPixel("its button", {download.x + 10, download.y + download.height / 2}, BoardLook::Hex("#2F7F86"), "#2F7F86", 26);
+    Engine::DestroyImmediate(setters[0]->GameObject());
+    CrossPromotionManager::Reset();
+    OstrelData::Reset();
+    ResourceData::Reset();
+}
+
 // Two promoted apps on a fake Android device where the first is installed: its row offers the reward,
 // the other the store; a tap collects or opens the store page, and an app installed while the card
 // is shown turns its row within about a second.

@@ -36,9 +36,11 @@
 #include "game/core/data/RCService.h"
 #include "engine/render/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UIRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -180,11 +182,21 @@ TEST_F(GameplaySceneTest, ARefusedWordRisesAndFadesInThePreview) {
     BoardPreview* preview = driver->boardView->Preview();
     ASSERT_NE(preview, nullptr);
     const float restY = preview->RectTransform()->AnchoredPosition().y;
+    const float restX = preview->RectTransform()->AnchoredPosition().x;
     Trace(driver->boardView, tiles);
     EXPECT_TRUE(board->FoundWords().empty());
     ASSERT_TRUE(preview->GameObject()->ActiveInHierarchy()) << "the refused word is shown";
     EXPECT_EQ(preview->GetText(), "<b>" + backwards + "</b>");
-    Step(0.1);
+    // It turns red and shakes side to side while it rises.
+    float widest = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        Step(1.0 / 60);
+        widest = std::max(widest, std::abs(preview->RectTransform()->AnchoredPosition().x - restX));
+    }
+    const Engine::Color red = preview->Background()->Color();
+    EXPECT_GT(red.r, red.g + 0.3f) << "red, not the traced word's colour";
+    EXPECT_GT(widest, 5.0f) << "it shakes";
+    Step(0.1 - 6.0 / 60);
     EXPECT_GT(preview->RectTransform()->AnchoredPosition().y, restY) << "it rises";
     EXPECT_LT(preview->CanvasGroup()->Alpha(), 1.0f) << "and fades";
     EXPECT_GT(preview->CanvasGroup()->Alpha(), 0.0f);

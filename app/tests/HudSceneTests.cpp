@@ -120,6 +120,14 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
         if (c.tab == HUDView::FOUND_WORDS_TAB) {
             EXPECT_EQ(hud->foundWordsContent->ShownWords(), board->FoundWords());
         }
+        // The level pill still names the level: its title and number are not in the hidden content.
+        StepFor(0.5, 1.0 / 30);
+        for (QuenorTMP* text : {hud->levelContent->title, hud->levelContent->numberTitle}) {
+            EXPECT_TRUE(text->GameObject()->ActiveInHierarchy()) << c.what;
+            EXPECT_FALSE(text->GetText().empty()) << c.what;
+            for (Engine::GameObject* g = text->GameObject(); g; g = g->Parent())
+                if (auto* group = g->GetComponent<Engine::CanvasGroup>()) EXPECT_GT(group->Alpha(), 0.99f) << c.what << ": " << g->Name();
+        }
         Tap(tab);
         EXPECT_EQ(hud->carrier->CurrentTab(), HUDView::LEVEL_TAB) << c.what;
         EXPECT_FLOAT_EQ(boardGroup->Alpha(), 1) << c.what;
@@ -135,6 +143,8 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     EXPECT_FALSE(settings->_sound.on);
     EXPECT_EQ(settings->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_off")) << "the icon follows the switch";
     EXPECT_FALSE(settings->_vibration.on);
+    ASSERT_NE(Engine::Sprites::Get("icon_vibration_off"), nullptr);
+    EXPECT_EQ(settings->_vibration.icon->GetSprite(), Engine::Sprites::Get("icon_vibration_off")) << "off looks off, not only a grey ring";
     EXPECT_FALSE(PersistentDataService::GetBool("Sfx"));
     EXPECT_FALSE(PersistentDataService::GetBool("Vibration"));
     EXPECT_TRUE(PersistentDataService::GetBool("Music"));
@@ -157,6 +167,7 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);
     EXPECT_FALSE(settings->_sound.on);
     EXPECT_EQ(settings->_sound.icon->GetSprite(), Engine::Sprites::Get("icon_sound_off")) << "reopened as stored";
+    EXPECT_EQ(settings->_vibration.icon->GetSprite(), Engine::Sprites::Get("icon_vibration_off")) << "reopened as stored";
     EXPECT_TRUE(settings->_music.on);
     EXPECT_EQ(settings->_music.icon->GetSprite(), Engine::Sprites::Get("icon_music_on"));
 }

@@ -17,6 +17,9 @@
 #include "game/hud/HudLooks.h"
 #include "game/hud/HudView.h"
 #include "game/hud/RewardedHintButtonView.h"
+#include "architecture/RootContextCreator.h"
+#include "game/economy/CurrencyHolderView.h"
+#include "game/economy/PlayerInventory.h"
 #include "game/ui/sdf/SDFComposite.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -139,6 +142,37 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
 
 // A word's points fly from the preview to the HUD's counter with their particle trail behind; the
 // trail goes back to its pool once they land and the counter counts down.
+// A four- and a five-digit coin count keep a gap after the coin icon and stay inside the tab.
+TEST_F(HudScreenshot, ALongCoinCountKeepsAGapAfterItsIcon) {
+    ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
+    auto inventory = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>();
+    for (int coins : {1250, 12500}) {
+        SCOPED_TRACE(coins);
+        inventory->AddCurrency<Coin>(coins - inventory->Get<Coin>(), "test");
+        Draw("hud-coins-" + std::to_string(coins));
+        EXPECT_EQ(hud->coinText->GetText(), std::to_string(coins));
+        const Engine::Rect icon = ScreenRect(hud->coinHolder->iconImage);
+        const Engine::Rect tab = ScreenRect(hud->tabs[HUDView::CURRENCY_TAB]);
+        // The first and last columns with the count's light ink, right of the icon's middle.
+        const int x0 = static_cast<int>(icon.x + icon.width / 2), x1 = static_cast<int>(tab.x + tab.width + 10);
+        const int y0 = static_cast<int>(icon.y), h = static_cast<int>(icon.height);
+        const auto px = s_renderer->ReadPixels(x0, y0, x1 - x0, h);
+        int first = -1, last = -1;
+        for (int x = 0; x < x1 - x0; ++x)
+            for (int y = 0; y < h; ++y) {
+                const auto& p = px[static_cast<std::size_t>(y * (x1 - x0) + x)];
+                if (p.r > 225 && p.g > 215 && p.b > 200) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+            }
+        ASSERT_GE(first, 0) << "the count is drawn";
+        EXPECT_GE(x0 + first - (icon.x + icon.width), 4.0f) << "a gap after the icon";
+        EXPECT_LE(x0 + last, tab.x + tab.width) << "inside the tab";
+    }
+}
+
 TEST_F(HudScreenshot, PointsFlyWithTheirTrailFromThePreviewToTheCounter) {
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
     std::vector<HexagonTileController*> word;

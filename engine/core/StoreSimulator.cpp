@@ -6,6 +6,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -42,6 +43,7 @@ struct CatalogueEntry {
     ProductType type = ProductType::Consumable;
     double price = 0;
     std::string currency;
+    std::string title;
 };
 
 struct Held {
@@ -146,6 +148,8 @@ std::map<std::string, CatalogueEntry> LoadCatalogue() {
         std::string id, type;
         CatalogueEntry entry;
         if (!(fields >> id >> type >> entry.price >> entry.currency)) continue;
+        std::getline(fields >> std::ws, entry.title);   // the rest of the line, spaces and all
+        while (!entry.title.empty() && std::isspace(static_cast<unsigned char>(entry.title.back()))) entry.title.pop_back();
         std::optional<ProductType> parsed = ParseProductType(type);
         if (!parsed) continue;
         entry.type = *parsed;
@@ -172,10 +176,16 @@ void AddProducts(const std::vector<ProductDefinition>& definitions) {
         if (known) continue;
         Product product;
         product.definition = {definition.id, it->second.type};
-        product.metadata = ProductMetadata{PriceText(it->second.price, it->second.currency), it->second.price, it->second.currency};
+        product.metadata = ProductMetadata{PriceText(it->second.price, it->second.currency), it->second.title, it->second.price,
+                                           it->second.currency};
         product.availableToPurchase = true;
         S().products.push_back(product);
     }
+}
+
+// The player is asked about the product by name; the id only stands in when the catalogue names none.
+std::string Title(const Product& product) {
+    return product.metadata && !product.metadata->localizedTitle.empty() ? product.metadata->localizedTitle : product.definition.id;
 }
 
 Product* Find(const std::string& id) {
@@ -266,7 +276,7 @@ public:
         if (!product) reason = "ProductUnavailable";
         else if (auto it = S().outcomes.find(productId); it != S().outcomes.end()) reason = it->second;
         else if (product->definition.type != ProductType::Consumable && product->hasReceipt) reason = "DuplicateTransaction";
-        else if (S().dialog && !S().dialog(productId, product->metadata ? product->metadata->localizedPriceString : std::string()))
+        else if (S().dialog && !S().dialog(Title(*product), product->metadata ? product->metadata->localizedPriceString : std::string()))
             reason = "UserCancelled";
         if (!reason.empty()) {
             OnNextFrame([failed, reason] {

@@ -1,6 +1,6 @@
 // The purchasing package as the game sees it, served on the desktop by a store simulator.
 //
-// The simulator sells the products of its catalogue file (one "id type price currency" line each),
+// The simulator sells the products of its catalogue file (one "id type price currency [title]" line each),
 // answers on a later frame, signs every receipt, and keeps each purchase in its own folder until the
 // listener completes it: a purchase left unfinished (the process ended first, or the listener answered
 // Pending) is delivered again at the next initialisation. Tests choose outcomes by failure-reason name,
@@ -29,6 +29,7 @@ struct ProductDefinition {
 
 struct ProductMetadata {
     std::string localizedPriceString;
+    std::string localizedTitle;   // what the store calls the product ("480 coins"); may be empty
     double localizedPrice = 0;
     std::string isoCurrencyCode;
 };
@@ -115,8 +116,9 @@ public:
     static void SetOutcome(const std::string& productId, const std::string& reasonName);
     static void FailInitialization(std::optional<InitializationFailureReason> reason);
     static void ForgeNextReceipt();                       // the next receipt carries a bad signature
-    // Asked before each sale (the window's Buy-or-Cancel box); false ends it as UserCancelled.
-    static void SetPurchaseDialog(std::function<bool(const std::string& productId, const std::string& priceText)> ask);
+    // Asked before each sale (the window's Buy-or-Cancel box) with the product's title (its id when the
+    // catalogue gives none) and price; false ends it as UserCancelled.
+    static void SetPurchaseDialog(std::function<bool(const std::string& title, const std::string& priceText)> ask);
     // Ids of purchases the store still holds (not completed).
     static std::vector<std::string> PendingTransactions();
     // The subscription lapses (it stays bought once, its trial used); kept in the store's folder.

@@ -264,11 +264,13 @@ std::shared_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     if (!b->_renderer) return fail(err);   // the destructor closes the window
     Renderer::SetMain(b->_renderer.get());
     // With a window, the desktop store asks the player to buy or cancel, as a store's own sheet would.
-    Purchasing::StoreSimulator::SetPurchaseDialog([window](const std::string& productId, const std::string& price) {
+    // No parent window: SDL's X11 box adds the parent's position twice where no window manager frames it,
+    // and lands half off the game; unparented it is centred on the display, as the game's window is.
+    Purchasing::StoreSimulator::SetPurchaseDialog([](const std::string& title, const std::string& price) {
         const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
                                                     {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Buy"}};
-        const std::string text = "Buy " + productId + " for " + price + "?\n(The desktop store simulator charges nothing.)";
-        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "Store", text.c_str(), 2, buttons, nullptr};
+        const std::string text = "Buy " + title + " for " + price + "?\n(The desktop store simulator charges nothing.)";
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, "Store", text.c_str(), 2, buttons, nullptr};
         int chosen = 0;
         return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1;
     });

@@ -1,6 +1,7 @@
 #include "game/gameplay/NormalGameBoardController.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 
 #include "engine/core/Debug.h"
@@ -108,14 +109,21 @@ void NormalGameBoardController::OnLoadHintDone() {
 }
 
 void NormalGameBoardController::StartFirstOpenTutorial() {
-    if (PersistentDataService::GetInt("CurrentLevel") != 1 || PersistentDataService::GetBool("FirstTutorialShown")) return;
-    PersistentDataService::SetBool("FirstTutorialShown", true);
+    if (PersistentDataService::GetInt("CurrentLevel") != 1) return;
     static const std::regex colored("<color=.*?>(.*?)</color>");
     std::string text = Quenor::Ostrel::Localization::GetText("MechanicTutorial1");
     std::smatch match;
+    std::optional<std::string> word;
+    if (std::regex_search(text, match, colored)) word = match[1].str();
+    // Shown once, unless the game stopped before its word was traced: then level 1 opens with it again.
+    const auto upper = [](const std::string& w) { return Utf::ToUpperInvariant(Utf::ToUtf16(w)); };
+    const bool wordFound = word && std::any_of(foundWords.begin(), foundWords.end(),
+                                                [&](const std::string& found) { return upper(found) == upper(*word); });
+    if (PersistentDataService::GetBool("FirstTutorialShown") && (!word || wordFound)) return;
+    PersistentDataService::SetBool("FirstTutorialShown", true);
     std::vector<HexagonTileController*> tiles;
-    if (std::regex_search(text, match, colored)) {
-        _firstOpenTutorialWord = match[1].str();
+    if (word) {
+        _firstOpenTutorialWord = word;
         if (const auto& found = FindTilesForWord(*_firstOpenTutorialWord)) tiles = *found;
     }
     Send<StartFirstOpenTutorialSignal>(_firstOpenTutorialWord.value_or(""), tiles);

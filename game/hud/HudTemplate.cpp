@@ -202,7 +202,9 @@ HUDView* BuildHudView(GameObject& root) {
     // stroke shine sweeps.
     GameObject* shopTab = hud->tabs[HUDView::CURRENCY_TAB]->GameObject();
     auto* coinIcon = Img(Centre("Coin", shopTab, {-32, 0}, {40, 40}), "icon_coin", Color(1, 1, 1, 1));
-    hud->coinText = LabelIn("Coins", shopTab, {18, 0}, {70, 40}, 24, 2, IvoryInk());
+    // Starts a gap after the coin and shrinks to the tab's edge: four digits never touch the icon.
+    hud->coinText = LabelIn("Coins", shopTab, {25, 0}, {62, 40}, 24, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
+    ShrinkToFit(hud->coinText, 14);
     hud->tabs[HUDView::CURRENCY_TAB]->label = hud->coinText;
     hud->coinHolder = shopTab->AddComponent<CurrencyHolderView>();
     hud->coinHolder->rectTransform = RectTransform::Of(shopTab);
@@ -216,8 +218,10 @@ HUDView* BuildHudView(GameObject& root) {
     level->rect = RectTransform::Of(level->GameObject());
     level->canvasGroup = level->GameObject()->AddComponent<Engine::CanvasGroup>();
     level->canvasGroup->SetBlocksRaycasts(false);
-    level->title = LabelIn("Title", level->GameObject(), {-52, 29}, {88, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
-    level->numberTitle = LabelIn("Number", level->GameObject(), {33, 29}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
+    // "Level N" sits on the tab itself, so the pill still names the level while another tab is open.
+    GameObject* levelTab = hud->tabs[HUDView::LEVEL_TAB]->GameObject();
+    level->title = LabelIn("Title", levelTab, {-52, 0}, {88, 36}, 22, 3, IvoryInk(), Engine::HorizontalAlignment::Right);
+    level->numberTitle = LabelIn("Number", levelTab, {33, 0}, {60, 40}, 30, 2, IvoryInk(), Engine::HorizontalAlignment::Left);
     for (QuenorTMP* t : {level->title, level->numberTitle}) ShrinkToFit(t, 12);
     auto* normal = Centre("Normal", level->GameObject(), {0, -32}, {PillWidth, 44});
     level->normalHolder = normal->GameObject();
@@ -272,7 +276,7 @@ HUDView* BuildHudView(GameObject& root) {
     TitleAndClose(settings, settings->_title, settings->_closeButton);
     settings->_music = SwitchRow(settings->GameObject(), 150, "icon_music_on", "icon_music_off");
     settings->_sound = SwitchRow(settings->GameObject(), 55, "icon_sound_on", "icon_sound_off");
-    settings->_vibration = SwitchRow(settings->GameObject(), -40, "icon_vibration");
+    settings->_vibration = SwitchRow(settings->GameObject(), -40, "icon_vibration", "icon_vibration_off");
     auto* quit = Centre("Quit", settings->GameObject(), {0, -170}, {260, 84});
     Img(quit, "panel_frame", Terracotta, true);
     settings->_quitButton = MakeButton(quit->GameObject());

@@ -135,6 +135,16 @@ void LanguagePanelViewController::InitializeLanguageItems(bool isFromSettings) {
         _selectedLanguageId = stored.empty() ? recommended.front().id : stored;
     }
     LanguageHandler::SetLanguageById(_selectedLanguageId);
+    // The current language is always among the rows shown first, marked, even when it is one of the
+    // others: the player sees what they have before choosing.
+    std::vector<Language> others = LanguageHandler::AvailableLanguagesOther();
+    auto isSelected = [this](const Language& language) { return Cultures::EqualsIgnoreCase(language.id, _selectedLanguageId); };
+    if (std::none_of(recommended.begin(), recommended.end(), isSelected)) {
+        if (auto it = std::find_if(others.begin(), others.end(), isSelected); it != others.end()) {
+            recommended.insert(recommended.begin(), *it);
+            others.erase(it);
+        }
+    }
 
     const float step = _view->itemHeight + _view->spacing;
     _view->content->SetSizeDelta({0, ListHeight(recommended.size())});
@@ -157,7 +167,6 @@ void LanguagePanelViewController::InitializeLanguageItems(bool isFromSettings) {
 
     // The others in the order of the chosen language's alphabet; expanded, they take the place of the
     // other-languages button (which goes) and the rows below it.
-    std::vector<Language> others = LanguageHandler::AvailableLanguagesOther();
     std::vector<std::string> names;
     for (const auto& language : others) names.push_back(language.localName);
     const std::string culture = GameCultureHelper::GetCultureByGivenLanguage(_selectedLanguageId);

@@ -71,6 +71,7 @@ void DailyLevelWinView::SetText(int completedLevel) {
     if (levelCountText) levelCountText->SetText(std::to_string(completedLevel));
     if (levelCompletedText) levelCompletedText->SetText(Localization::GetText(completedLevel == 1 ? "DailyPuzzleLevelEnd1" : "DailyPuzzleLevelEnd2"));
     if (likeText) likeText->SetText(Localization::GetText("FeedbackThankYou"));
+    if (likeQuestionText) likeQuestionText->SetText(Localization::GetText("DailyFeedbackQuestion"));
 }
 
 void DailyLevelWinView::InitializeBoardGraphics(int width, int height, const std::vector<BoardTileView*>& tileViews,
@@ -246,11 +247,11 @@ void DailyLevelWinViewController::Open(LevelEndStream& stream) {
         }
     }
     if (BaseButtonView* like = page->LikeButton()) {
-        BaseButtonModel model(KELVAR_BIND(this, OnLikeButtonClicked));
+        BaseButtonModel model(KELVAR_BIND(this, OnLikeButtonClicked), Localization::GetText("FeedbackYes"));
         like->InitializeButton(model);
     }
     if (BaseButtonView* dislike = page->DislikeButton()) {
-        BaseButtonModel model(KELVAR_BIND(this, OnDislikeButtonClicked));
+        BaseButtonModel model(KELVAR_BIND(this, OnDislikeButtonClicked), Localization::GetText("FeedbackNo"));
         dislike->InitializeButton(model);
     }
     if (finished) SetBoardData(*finished);
@@ -359,6 +360,7 @@ void DailyLevelWinViewController::PlayLikeDislikeAnimation() {
     _feedbackSequence = Engine::Tweens::Sequence();
     for (BaseButtonView* b : {like, dislike})
         if (b && b->SelfCanvasGroup()) _feedbackSequence.Insert(0, AnimationUtilities::DOFadeOut(*b->SelfCanvasGroup(), 0.5f));
+    if (QuenorTMP* question = page->likeQuestionText) _feedbackSequence.Insert(0, Engine::DOFade(*question, 0.0f, 0.3f));
     if (text) {
         Engine::Color c = text->Color();
         c.a = 0;

@@ -87,6 +87,7 @@ public:
     BaseButtonView* likeButton = nullptr;
     BaseButtonView* dislikeButton = nullptr;
     QuenorTMP* likeText = nullptr;
+    QuenorTMP* likeQuestionText = nullptr;
     Engine::CanvasGroup* likeGroup = nullptr;
 
     ::Fade* GetFade() const override { return fade; }

@@ -160,11 +160,15 @@ void BuildDailyPage(GameObject& root) {
     page->sendToFriendButton = Button("ShareButton", &root, {0, -310}, {340, 90}, "button_frame_secondary", Ivory, 30);
     auto* likeRow = Node("LikeGroup", &root, {0, -410}, {480, 90});
     page->likeGroup = likeRow->GameObject()->AddComponent<Engine::CanvasGroup>();
-    page->likeButton = Button("LikeButton", likeRow->GameObject(), {-70, 0}, {110, 80}, "panel_frame", Ink, 40);
-    page->dislikeButton = Button("DislikeButton", likeRow->GameObject(), {70, 0}, {110, 80}, "panel_frame", Ink, 40);
-    // The buttons carry their marks in their labels: a plus and a minus.
-    page->likeButton->buttonText->SetText("+");
-    page->dislikeButton->buttonText->SetText("\xe2\x88\x92");
+    // The question on the left, its two answers on the right: a bare plus and minus said nothing.
+    page->likeQuestionText = Label("LikeQuestion", likeRow->GameObject(), {-108, 0}, {250, 84}, 24, Ivory, 0);
+    page->likeQuestionText->SetEnableWordWrapping(true);
+    page->likeQuestionText->SetEnableAutoSizing(true);   // three lines of a long language still fit
+    page->likeQuestionText->SetFontSizeMin(16);
+    page->likeQuestionText->SetFontSizeMax(24);
+    page->likeButton = Button("LikeButton", likeRow->GameObject(), {78, 0}, {100, 76}, "panel_frame", Ink, 28);
+    page->dislikeButton = Button("DislikeButton", likeRow->GameObject(), {188, 0}, {100, 76}, "panel_frame", Ink, 28);
+    for (BaseButtonView* answer : {page->likeButton, page->dislikeButton}) ShrinkOnOneLine(answer->buttonText, 28, 18);
     page->likeText = Label("LikeText", likeRow->GameObject(), {0, 0}, {480, 60}, 28, Gold, 2);
     page->likeText->GameObject()->SetActive(false);
 }

@@ -46,7 +46,8 @@ void StatueCollectionView::Set(const StatueCollectionViewModel& model) {
     _year = model.yearIndex;
     const bool inRange = _month >= 1 && _month <= 12;
     if (_monthText) _monthText->SetText(inRange ? Quenor::Ostrel::Localization::GetText(Constants::MonthLocalizationKeys[_month - 1]) : "");
-    if (_titleText) _titleText->SetText(_isClaimed && !_isLocked ? model.statueName : "");
+    // A month not won says what wins it, where a won one names its statue.
+    if (_titleText) _titleText->SetText(_isClaimed && !_isLocked ? model.statueName : Quenor::Ostrel::Localization::GetText("BustWinHint"));
     if (_lockedText) _lockedText->SetText(Quenor::Ostrel::Localization::GetText("Locked"));
     if (_button) _button->SetInteractable(true);
     ShowIf(_lockedView, _isLocked);

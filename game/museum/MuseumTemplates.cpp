@@ -212,14 +212,18 @@ StatueCollectionView* StatueCell(GameObject* parent, int index) {
     Place(lock->GameObject(), {0.5f, 0.5f}, {0, 16}, {34, 34});
     cell->_lockedView = locked->GameObject();
     cell->_monthText->GameObject()->SetAsLastSibling();   // a locked month still says which it is
-    auto* ring = Picture("Progress", go, nullptr, Hex(MuseumTeal));
-    Place(ring->GameObject(), {1, 1}, {-16, -16}, {20, 20});
+    cell->_titleText->GameObject()->SetAsLastSibling();   // and what wins it
+    // The month's progress: a round pie over its pale track, so a small share still reads as one.
+    auto* track = Picture("Progress", go, "progress_disc", Hex(MuseumTeal, 0.22f));
+    Place(track->GameObject(), {1, 1}, {-18, -18}, {22, 22});
+    auto* ring = Picture("Fill", track->GameObject(), "progress_disc", Hex(MuseumTeal));
+    Stretch(ring->GameObject());
     ring->SetType(Engine::Image::Type::Filled);
     ring->SetFillMethod(Engine::Image::FillMethod::Radial360);
-    cell->_radialFillObject = ring->GameObject();
+    cell->_radialFillObject = track->GameObject();
     cell->_radialFillSlider = ring->GameObject()->AddComponent<RadialFill>();
     cell->_radialFillSlider->SetImage(ring);
-    ring->GameObject()->SetActive(false);
+    track->GameObject()->SetActive(false);
     cell->_newBadge = NewPill(go, {-30, -8}, {50, 18});
     return cell;
 }

@@ -254,7 +254,7 @@ void BuildPanel(GameObject& root) {
     auto* switches = Rounded("Switches", &root, {0.5f, 1}, {0, -142}, {RowWidth, 118}, 18, Hex(Palette::Card));
     view->_musicButton = Switch("MusicButton", switches->GameObject(), -110, "icon_music_on", "icon_music_off", &view->_musicToggle);
     view->_soundButton = Switch("SoundButton", switches->GameObject(), 0, "icon_sound_on", "icon_sound_off", &view->_soundToggle);
-    view->_vibrationButton = Switch("VibrationButton", switches->GameObject(), 110, "icon_vibration", nullptr, &view->_vibrationToggle);
+    view->_vibrationButton = Switch("VibrationButton", switches->GameObject(), 110, "icon_vibration", "icon_vibration_off", &view->_vibrationToggle);
 
     view->_restorePurchaseButton = ActionRow("RestorePurchaseButton", &root, -230);
     view->_redeemCodeButton = ActionRow("RedeemCodeButton", &root, -282);

@@ -202,12 +202,12 @@ TEST_F(PurchaseFlow, FailuresReachBothCallbacksAsCodes) {
     EXPECT_EQ(seen["never_registered"].extra, (std::vector<IAPAttemptResult>{IAPAttemptResult::Unregistered}));
 }
 
-TEST_F(PurchaseFlow, TheWindowsBuyOrCancelBoxDecidesTheSale) {
+TEST_F(PurchaseFlow, TheWindowsBuyOrCancelBoxNamesTheProductAndDecidesTheSale) {
     Start();
     std::vector<std::string> asked;
     bool buy = false;
-    StoreSimulator::SetPurchaseDialog([&](const std::string& id, const std::string& price) {
-        asked.push_back(id + " " + price);
+    StoreSimulator::SetPurchaseDialog([&](const std::string& title, const std::string& price) {
+        asked.push_back(title + " for " + price);
         return buy;
     });
     Buy("lxcp480");
@@ -215,8 +215,22 @@ TEST_F(PurchaseFlow, TheWindowsBuyOrCancelBoxDecidesTheSale) {
     buy = true;
     Buy("lxcp480");
     Frames(2);
-    EXPECT_EQ(asked, (std::vector<std::string>{"lxcp480 1.99 USD", "lxcp480 1.99 USD"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"480 coins for 1.99 USD", "480 coins for 1.99 USD"})) << "the shipped catalogue's title";
     EXPECT_EQ(seen["lxcp480"].extra, (std::vector<IAPAttemptResult>{IAPAttemptResult::UserCancelled, IAPAttemptResult::Succeeded}));
+}
+
+TEST_F(PurchaseFlow, AProductTheCatalogueGivesNoTitleIsAskedForByItsId) {
+    StoreSimulator::SetCatalogueText("lxcp480 Consumable 1.99 USD\nlxremoveads NonConsumable 9.99 USD  No more ads  \n");
+    Start();
+    std::vector<std::string> asked;
+    StoreSimulator::SetPurchaseDialog([&](const std::string& title, const std::string& price) {
+        asked.push_back(title + " for " + price);
+        return false;
+    });
+    Buy("lxcp480");
+    Buy("lxremoveads");
+    Frames(2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"lxcp480 for 1.99 USD", "No more ads for 9.99 USD"}));
 }
 
 TEST_F(PurchaseFlow, ABuyBeforeTheStoreAnswersIsNotInitialized) {

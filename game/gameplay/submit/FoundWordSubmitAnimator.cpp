@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/Graphic.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
@@ -45,5 +46,15 @@ void InvalidWordSubmitAnimator::SetupMainAnimation(GameAnimation& mainAnimation)
     BoardRenderingManager* manager = board ? board->GetBoardRenderingManager() : nullptr;
     std::vector<HexagonTileController*> tiles = HexagonTiles;
     main.InsertCallback(0, [manager, tiles] { WordSubmitAnimationUtility::ClearTiles(manager, tiles); });
-    main.Append(WordSubmitAnimationUtility::AnimatePreviewDisappear(board ? board->Preview() : nullptr));
+    BoardPreview* preview = board ? board->Preview() : nullptr;
+    main.Append(WordSubmitAnimationUtility::AnimatePreviewDisappear(preview));
+    // A refused word turns red and shakes side to side as it rises, so the player sees it was not taken.
+    if (!preview || !preview->RectTransform()) return;
+    if (Engine::Graphic* background = preview->Background()) main.Insert(0, Engine::DOColor(*background, RefusedPreviewColor, 0.06f));
+    Engine::RectTransform& rect = *preview->RectTransform();
+    const float x = rect.AnchoredPosition().x;
+    Engine::Sequence shake = Engine::Tweens::Sequence();
+    const float swings[] = {12, -12, 8, -8, 4, 0};
+    for (float swing : swings) shake.Append(Engine::DOAnchorPosX(rect, x + swing, RefusedShakeSeconds / 6).SetEase(Engine::Ease::InOutQuad));
+    main.Insert(0, std::move(shake));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/gameplay/BoardViewLinks.h"
 #include "game/ui/animation/GameAnimator.h"
 
@@ -18,9 +19,11 @@ protected:
     void SetupMainAnimation(GameAnimation& mainAnimation) override;
 };
 
-// A word that is not accepted: the path is cleared at once and the preview leaves.
+// A word that is not accepted: the path is cleared at once, the preview turns red, shakes and leaves.
 class InvalidWordSubmitAnimator : public GameAnimatorSingle {
 public:
+    static constexpr float RefusedShakeSeconds = 0.24f;   // inside the preview's quarter-second exit
+    static inline const Engine::Color RefusedPreviewColor{0.784f, 0.333f, 0.239f, 1.0f};   // #C8553D
     BoardViewLinks AnimationComponentHelper;
     std::vector<HexagonTileController*> HexagonTiles;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -210,6 +211,28 @@ TEST_F(LanguagePanelTest, FromTheSettingsCloseUndoesThePreviewAndPlayReloadsTheM
     EXPECT_EQ(PersistentDataService::GetString("Language"), otherId);
     Frames(2);
     EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+// A player in Greek on an English desktop opens the panel from the settings: Greek, one of the others
+// here, is among the rows shown first, marked, not folded away under "Other languages".
+TEST_F(LanguagePanelTest, FromTheSettingsTheCurrentLanguageIsShownAndMarkedEvenWhenItIsAnOther) {
+    Engine::Application::SetLocale("en_US.UTF-8");
+    PersistentDataService::SetString("Language", "GR");
+    auto* project = Project();
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    project->SendEvent(std::make_shared<LanguagePanelSignal>(true, true), nullptr);
+    Settle(2);
+    auto* view = Engine::GameObject::Find("LanguagePanelView");
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> rows;
+    for (auto* child : view->GetComponent<LanguagePanelView>()->languageItemParent->Children())
+        if (child->Name().rfind("Language Button ", 0) == 0) rows.push_back(child->Name().substr(16));
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "GR"), 1) << "listed once";
+    Engine::GameObject* greek = Engine::GameObject::Find("Language Button GR");
+    ASSERT_NE(greek, nullptr);
+    EXPECT_TRUE(greek->GetComponent<ToggleButtonAnimationBehaviour>()->IsEnabled()) << "marked";
+    EXPECT_FLOAT_EQ(greek->GetComponent<BaseButtonView>()->SelfCanvasGroup()->Alpha(), 1) << "shown before the others unfold";
+    EXPECT_GT(CentreOf("Language Button GR").y, CentreOf("Other Languages Button").y) << "above the other-languages button";
 }
 
 TEST_F(LanguagePanelTest, TheFirstRunPanelOnScreen) {

@@ -27,6 +27,7 @@
 #include "game/ui/text/FontController.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "framework/core/Localization.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
 #include "game/levelend/tests/LevelEndTestSupport.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
@@ -95,6 +96,35 @@ TEST_F(LevelEndScreenshot, TheDailyPageReplaysTheFirstFoundWord) {
     const Engine::Rect button = RectTransformUtilities::GetWorldRect(Engine::RectTransform::Of(page->continueButton->GameObject()));
     Expect("continue", {button.x + 24, button.y + button.height / 2}, "#D9A441", 30);
     EXPECT_GT(InkPixels(page->continueButton), 80) << "its label";
+}
+
+// The feedback row asks its question beside two labelled answers, all inside the window.
+TEST_F(LevelEndScreenshot, TheDailyPagesFeedbackRowAsksAndLabelsItsAnswers) {
+    OpenScene();
+    EndLevel(GameMode::DailyPuzzle, 3, Rows({"LMNO"}));
+    DailyLevelWinView* page = daily->Page();
+    Run(6.0);
+    Draw("daily-win-page-feedback");
+    ASSERT_NE(page->likeQuestionText, nullptr);
+    EXPECT_EQ(page->likeQuestionText->GetText(), Quenor::Ostrel::Localization::GetText("DailyFeedbackQuestion"));
+    EXPECT_EQ(page->likeButton->buttonText->GetText(), Quenor::Ostrel::Localization::GetText("FeedbackYes"));
+    EXPECT_EQ(page->dislikeButton->buttonText->GetText(), Quenor::Ostrel::Localization::GetText("FeedbackNo"));
+    const Engine::Rect question = RectTransformUtilities::GetWorldRect(Engine::RectTransform::Of(page->likeQuestionText->GameObject()));
+    int ivory = 0;
+    for (const auto& px : s_renderer->ReadPixels(static_cast<int>(question.x), static_cast<int>(question.y), static_cast<int>(question.width),
+                                                 static_cast<int>(question.height)))
+        ivory += px.r > 200 && px.g > 190 && px.b > 170;
+    EXPECT_GT(ivory, 60) << "the question is drawn";
+    for (BaseButtonView* answer : {page->likeButton, page->dislikeButton}) {
+        const Engine::Rect r = RectTransformUtilities::GetWorldRect(Engine::RectTransform::Of(answer->GameObject()));
+        EXPECT_FALSE(r.Overlaps(question)) << answer->GameObject()->Name();
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.x + r.width, static_cast<float>(W));
+        EXPECT_GT(InkPixels(answer), 20) << answer->GameObject()->Name() << "'s label";
+    }
+    Tap(page->likeButton);
+    Run(0.8);
+    EXPECT_LT(page->likeQuestionText->Color().a, 0.01f) << "answered: the thanks takes the row";
 }
 
 TEST_F(LevelEndScreenshot, TheUnfoundWordsPageTracesTheLongestUnfoundWord) {

@@ -262,6 +262,35 @@ TEST_F(MuseumPage, TheBustsTabShowsTwelveMonthsWithTheWonStatueLitAndTheirTapsLe
     auto lum = [](Color32 c) { return int(c.r) + int(c.g) + int(c.b); };
     EXPECT_GT(lum(Pixel(int(lit.x), int(lit.y))), lum(Pixel(int(dark.x), int(dark.y))) + 60);
     ExpectInk("January's name", int(lit.x) - 45, int(lit.y) - 80, 90, 22, Color32(255, 253, 248, 255));
+    // A month not won says under its name what wins it.
+    StatueCollectionView* february = list->StatueCollectionViews()[1];
+    EXPECT_EQ(february->_titleText->GetText(), Quenor::Ostrel::Localization::GetText("BustWinHint"));
+    const Vector2 hint = Centre(february->_titleText->GameObject());
+    ExpectInk("February's line", int(hint.x) - 35, int(hint.y) - 4, 70, 8, Color32(255, 253, 248, 255));
+    // December's progress is a round pie on a pale track: a drag brings its row up.
+    const Vector2 from = Centre(list->StatueCollectionViews()[7]->Button()->GameObject());
+    auto drag = [&](float dy) {
+        Engine::Input::QueueTouch(0, Engine::PointerPhase::Down, from);
+        Frame(0.02);
+        for (int step = 1; step <= 8; ++step) {
+            Engine::Input::QueueTouch(0, Engine::PointerPhase::Move, from + Vector2(0, dy * step / 8));
+            Frame(0.02);
+        }
+        Engine::Input::QueueTouch(0, Engine::PointerPhase::Up, from + Vector2(0, dy));
+        Run(1.0);
+    };
+    drag(320);
+    SavePng("museum-busts-december");
+    const auto pie = Engine::RectTransform::Of(december->_radialFillObject)->GetWorldCorners();
+    const Vector2 pieCentre = (Vector2(pie[0].x, pie[0].y) + Vector2(pie[2].x, pie[2].y)) * 0.5f;
+    const float radius = (pie[2].x - pie[0].x) / 2;
+    ASSERT_GT(pieCentre.y, 60.0f) << "December's row is on the screen";
+    const Color32 track = Pixel(int(pieCentre.x + radius * 0.6f), int(pieCentre.y));
+    EXPECT_LT(track.r, 235) << "the track under the unplayed part";
+    EXPECT_GT(track.r, 120) << "pale, not the fill";
+    const Color32 corner = Pixel(int(pie[0].x) + 1, int(pie[0].y) + 1);
+    EXPECT_GT(corner.r, track.r + 15) << "round: the square's corner is not tinted";
+    drag(-400);   // back to the top
 
     TapAt(Centre(january->Button()->GameObject()));
     // January's statue room covers the page until it is closed.

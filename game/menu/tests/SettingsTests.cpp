@@ -22,6 +22,7 @@
 #include "engine/net/tests/LoopbackServer.h"
 #include "engine/render/Input.h"
 #include "engine/ui/InputField.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/LocaleRatingMail.h"
 #include "framework/core/Localization.h"
 #include "framework/core/URLOpener.h"
@@ -88,6 +89,7 @@ protected:
         Input::Reset();
         hook = Input::InstallFrameHook();
         HapticsTesting::Reset();
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the store starts through it, after the online services
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";
         PersistentDataService::SetBool("FirstMetaTutorialSeen", true);
         PersistentDataService::SetInt("CurrentLevel", 12);

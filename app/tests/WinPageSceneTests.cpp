@@ -30,6 +30,7 @@
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/data/PersistentDataService.h"
+#include "game/ui/text/FontController.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
@@ -167,6 +168,56 @@ TEST_F(WinPageSceneTest, WinningLevelFourShowsThePageAndContinueTappedByThePoint
     EXPECT_EQ(TestAdPage::Current(), nullptr);
     EXPECT_EQ(menuLoads, (std::vector<bool>{false}));
     EXPECT_EQ(gameplayLoads, 0);
+}
+
+// Levels 3 and 4 won in a row as a new player wins them (continue on the third page loads the fourth
+// board): both pages draw their heading and button in the same faces.
+TEST_F(WinPageSceneTest, TheThirdAndFourthPagesUseTheSameHeadingAndButtonFonts) {
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Testing::TemporaryPersistentData store;
+    struct Faces {
+        int heading, caption, button;
+        bool buttonBold;
+        bool operator==(const Faces&) const = default;
+    };
+    auto facesOf = [](NormalLevelWinView* page) {
+        return Faces{page->_levelEndText->FontSlot(), page->_levelText->FontSlot(), page->_continueButton->buttonText->FontSlot(),
+                     page->_continueButton->buttonText->Bold()};
+    };
+    Open(3);
+    TraceToWin();
+    StepFor(6.0, 1.0 / 30);
+    ASSERT_TRUE(win->isOpen());
+    auto* third = dynamic_cast<NormalLevelWinView*>(win->Page());
+    ASSERT_NE(third, nullptr);
+    const Faces before = facesOf(third);
+    TapAt(CentreOf(third->_continueButton));
+    ASSERT_EQ(gameplayLoads, 1) << "continue on the third page plays on";
+    // The next board as the scene switch builds it, its tiles risen.
+    GameplayBoardDriver* next = nullptr;
+    for (int i = 0; i < 300; ++i) {
+        Step(1.0 / 30);
+        next = Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
+        board = next ? std::dynamic_pointer_cast<NormalGameBoardController>(next->Controller()) : nullptr;
+        if (next && next != driver && board && board->IsBoardInteractable()) break;
+    }
+    ASSERT_TRUE(next && next != driver && board && board->IsBoardInteractable()) << "the fourth board";
+    driver = next;
+    win = K::SceneContextCreator::sceneContext()->Resolve<LevelWinViewController>();
+    ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), 4);
+    EXPECT_NE(FontController::Instance(), nullptr) << "the new scene's fonts (Greek texts move faces through them)";
+    TraceToWin();
+    StepFor(6.0, 1.0 / 30);
+    ASSERT_TRUE(win->isOpen());
+    auto* fourth = dynamic_cast<NormalLevelWinView*>(win->Page());
+    ASSERT_NE(fourth, nullptr);
+    const Faces after = facesOf(fourth);
+    EXPECT_TRUE(before == after) << "heading " << before.heading << "/" << after.heading << ", caption " << before.caption << "/"
+                                 << after.caption << ", button " << before.button << "/" << after.button << ", bold "
+                                 << before.buttonBold << "/" << after.buttonBold;
+    // The faces the page asks for: the titles' serif and the buttons' bold sans.
+    EXPECT_EQ(after.heading, 3);
+    EXPECT_EQ(after.button, 2);
 }
 
 // The HUD, the bottom buttons and the win page in each of the twenty languages: every label fits its

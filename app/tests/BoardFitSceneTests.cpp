@@ -320,4 +320,64 @@ TEST_F(DailyTutorialShot, TheTooltipNamesTheCategoryUnderTheHudAndTheTextsStayOf
     Shoot("daily_tutorial_text");
 }
 
+// The first level's tutorial text wraps to two lines; a word traced on the board shows its preview
+// below both, at every screen size.
+class FirstTutorialTextShot : public DailyTutorialShot, public ::testing::WithParamInterface<Engine::Vector2Int> {
+protected:
+    void TearDown() override {
+        Engine::Application::SetScreenSize(540, 960);
+        DailyTutorialShot::TearDown();
+    }
+};
+
+TEST_P(FirstTutorialTextShot, TheTracedWordsPreviewStaysBelowTheTutorialsLines) {
+    const Engine::Vector2Int screen = GetParam();
+    Engine::Application::SetScreenSize(screen.x, screen.y);
+    PersistentDataService::SetString("Language", "EN");
+    PersistentDataService::SetInt("CurrentLevel", 1);
+    GameplayBoardDriver* driver = Open();
+    ASSERT_TRUE(driver && driver->Controller() && driver->Controller()->LiveLevelModel());
+    auto board = std::dynamic_pointer_cast<BaseBoardController>(driver->Controller());
+    auto dictionary = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<DictionaryService>();
+    if (dictionary->CurrentLoad()) dictionary->CurrentLoad()->WaitUntilRead();
+    for (int i = 0; i < 150 && !board->IsBoardInteractable(); ++i) Step(1.0 / 30);
+    ASSERT_TRUE(board->IsBoardInteractable());
+    StepFor(1.0);
+    auto* tutorial = Engine::SceneManager::FindObjectOfType<TutorialView>();
+    ASSERT_TRUE(tutorial && tutorial->_infoText->GameObject()->ActiveInHierarchy());
+    EXPECT_EQ(tutorial->_infoText->GetText(), Quenor::Ostrel::Localization::GetText("MechanicTutorial1"));
+
+    // A finger down on the first word's tiles, not lifted: the preview shows the letters so far.
+    const auto path = board->FindTilesForWord(board->LiveLevelModel()->placedWords.front());
+    ASSERT_TRUE(path && path->size() >= 2);
+    Engine::Input::QueueMouseButton(0, true, TileCentre(driver->boardView, path->front()));
+    Step(1.0 / 60);
+    Engine::Input::QueueMouseMove(TileCentre(driver->boardView, (*path)[1]));
+    StepFor(0.5, 1.0 / 30);
+    BoardPreview* preview = driver->boardView->Preview();
+    ASSERT_TRUE(preview && preview->GameObject()->ActiveInHierarchy() && !preview->GetText().empty());
+    Engine::Canvas::ForceUpdateCanvases();
+    QuenorTMP* info = tutorial->_infoText;
+    ASSERT_GE(info->GetTextInfo().lineCount, 2) << "the case: the text wraps";
+    // The lines from the top of the text's box; the preview rises 15 units as a taken word leaves.
+    const Box textBox = ScreenBox(Engine::RectTransform::Of(info->GameObject()));
+    const float scale = info->GameObject()->LossyScale().y;
+    const float linesBottom = textBox.top - info->PreferredHeight() * scale;
+    const Box bubble = ScreenBox(preview->RectTransform());
+    EXPECT_LE(bubble.top + 15 * scale, linesBottom + 0.5f) << "the preview over the tutorial's lines at " << screen.x << "x" << screen.y;
+    EXPECT_LE(textBox.top, ScreenBox(Engine::RectTransform::Of(Engine::SceneManager::FindObjectOfType<HUDView>()->levelContent->normalHolder)).bottom + 0.5f)
+        << "the text over the HUD's points to go";
+    EXPECT_GE(bubble.bottom, TilesBox(driver).top - 0.5f) << "the preview over the tiles";
+    if (screen.x == 540) {   // the offscreen target is the phone's
+        DrawSettled(BoardLook::Hex("#1E2A3A"));
+        Shoot("first_tutorial_preview");
+    }
+    Engine::Input::QueueMouseButton(0, false, TileCentre(driver->boardView, (*path)[1]));
+    Step(1.0 / 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstTutorialTextShot,
+                         ::testing::Values(Engine::Vector2Int{540, 960}, Engine::Vector2Int{1080, 1920}, Engine::Vector2Int{1536, 2048}),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "app/Scenes.h"
@@ -30,6 +31,7 @@
 #include "game/composition/GameContextTemplates.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/data/PersistentDataService.h"
+#include "game/ui/text/FontController.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
@@ -167,6 +169,104 @@ TEST_F(WinPageSceneTest, WinningLevelFourShowsThePageAndContinueTappedByThePoint
     EXPECT_EQ(TestAdPage::Current(), nullptr);
     EXPECT_EQ(menuLoads, (std::vector<bool>{false}));
     EXPECT_EQ(gameplayLoads, 0);
+}
+
+// The last word's praise pill and the page's "Level N" on the phone, a large phone and a tablet: the
+// praise never stands over the page's titles nor the HUD's "Level N" under it.
+TEST_F(WinPageSceneTest, TheLastWordsPraiseStaysOffTheLevelTitle) {
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Testing::TemporaryPersistentData store;
+    Open(4);
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    ASSERT_TRUE(hud && hud->levelContent && hud->levelContent->congratsView);
+    CongratsView* praise = hud->levelContent->congratsView;
+    TraceToWin();
+    auto* page = dynamic_cast<NormalLevelWinView*>(win->Page());
+    ASSERT_NE(page, nullptr);
+    auto boxOf = [](Engine::Component* c) { return RectTransformUtilities::GetWorldRect(Engine::RectTransform::Of(c->GameObject())); };
+    auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // A praise counts while it is drawn: active and not faded out.
+    auto shown = [](CongratsText* p) {
+        return p && p->GameObject()->ActiveInHierarchy() && (!p->canvasGroup || p->canvasGroup->Alpha() > 0.01f);
+    };
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 1920}, {1536, 2048}};
+    // Through the opening (the praise plays as the page comes) and into its loop.
+    for (double t = 0; t < 6.0; t += 0.25) {
+        StepFor(0.25, 1.0 / 30);
+        for (const auto& screen : screens) {
+            Engine::Application::SetScreenSize(screen.width, screen.height);
+            Engine::Canvas::ForceUpdateCanvases();
+            for (CongratsText* p : {praise->_congratsText, praise->_specialCongratsText}) {
+                if (!shown(p) || !win->isOpen()) continue;
+                // The page's heading, "Level" and number, and the HUD's "Level N" it plays over.
+                for (Engine::Component* title : std::initializer_list<Engine::Component*>{page->_levelEndText, page->_levelText, page->_levelCountText,
+                                                                                         hud->levelContent->title, hud->levelContent->numberTitle})
+                    EXPECT_FALSE(overlap(boxOf(p), boxOf(title)))
+                        << p->GameObject()->Name() << " over " << title->GameObject()->Name() << " at " << screen.width << "x" << screen.height
+                        << ", " << t << " s into the page";
+            }
+        }
+        Engine::Application::SetScreenSize(WinPageW, WinPageH);
+    }
+    ASSERT_TRUE(win->isOpen());
+    Draw("win-page-praise");
+    // The caption's and the number's rects hold their light letters, no gold pill over them.
+    EXPECT_GT(LightPixelsIn(page->_levelText), 60) << "the caption";
+    EXPECT_GT(LightPixelsIn(page->_levelCountText), 300) << "the number";
+}
+
+// Levels 3 and 4 won in a row as a new player wins them (continue on the third page loads the fourth
+// board): both pages draw their heading and button in the same faces.
+TEST_F(WinPageSceneTest, TheThirdAndFourthPagesUseTheSameHeadingAndButtonFonts) {
+    if (!renderer) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless): " << error;
+    Engine::Testing::TemporaryPersistentData store;
+    struct Faces {
+        int heading, caption, button;
+        bool buttonBold;
+        bool operator==(const Faces&) const = default;
+    };
+    auto facesOf = [](NormalLevelWinView* page) {
+        return Faces{page->_levelEndText->FontSlot(), page->_levelText->FontSlot(), page->_continueButton->buttonText->FontSlot(),
+                     page->_continueButton->buttonText->Bold()};
+    };
+    Open(3);
+    TraceToWin();
+    StepFor(6.0, 1.0 / 30);
+    ASSERT_TRUE(win->isOpen());
+    auto* third = dynamic_cast<NormalLevelWinView*>(win->Page());
+    ASSERT_NE(third, nullptr);
+    const Faces before = facesOf(third);
+    TapAt(CentreOf(third->_continueButton));
+    ASSERT_EQ(gameplayLoads, 1) << "continue on the third page plays on";
+    // The next board as the scene switch builds it, its tiles risen.
+    GameplayBoardDriver* next = nullptr;
+    for (int i = 0; i < 300; ++i) {
+        Step(1.0 / 30);
+        next = Engine::SceneManager::FindObjectOfType<GameplayBoardDriver>();
+        board = next ? std::dynamic_pointer_cast<NormalGameBoardController>(next->Controller()) : nullptr;
+        if (next && next != driver && board && board->IsBoardInteractable()) break;
+    }
+    ASSERT_TRUE(next && next != driver && board && board->IsBoardInteractable()) << "the fourth board";
+    driver = next;
+    win = K::SceneContextCreator::sceneContext()->Resolve<LevelWinViewController>();
+    ASSERT_EQ(PersistentDataService::GetInt("CurrentLevel"), 4);
+    EXPECT_NE(FontController::Instance(), nullptr) << "the new scene's fonts (Greek texts move faces through them)";
+    TraceToWin();
+    StepFor(6.0, 1.0 / 30);
+    ASSERT_TRUE(win->isOpen());
+    auto* fourth = dynamic_cast<NormalLevelWinView*>(win->Page());
+    ASSERT_NE(fourth, nullptr);
+    const Faces after = facesOf(fourth);
+    EXPECT_TRUE(before == after) << "heading " << before.heading << "/" << after.heading << ", caption " << before.caption << "/"
+                                 << after.caption << ", button " << before.button << "/" << after.button << ", bold "
+                                 << before.buttonBold << "/" << after.buttonBold;
+    // The faces the page asks for: the titles' serif and the buttons' bold sans.
+    EXPECT_EQ(after.heading, 3);
+    EXPECT_EQ(after.button, 2);
 }
 
 // The HUD, the bottom buttons and the win page in each of the twenty languages: every label fits its

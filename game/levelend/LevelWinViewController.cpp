@@ -20,6 +20,7 @@
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/hud/HudTabPanelCarrier.h"
+#include "game/hud/CongratsView.h"
 #include "game/hud/HudView.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/gameplay/share/LevelShareService.h"
@@ -112,6 +113,7 @@ void LevelWinViewController::Open(LevelEndStream& stream) {
     Open(true, 0);
     LevelWinView* page = Page();
     if (!page) return;
+    ShowHudPraise(false);
     if (_gameCenterService) _gameCenterService->UpdateLevelLeaderboard();
     if (_levelUpService) _levelUpService->UpdateLevelLeaderboard();
     Ads::Banner().Hide();
@@ -306,9 +308,17 @@ LevelPassSkippableAnimator::LevelState LevelWinViewController::GetLevelState(int
     return LevelPassSkippableAnimator::LevelState::Normal;
 }
 
+// The page takes over from the last word's praise: the HUD's pill, which ignores the HUD's fade,
+// would otherwise stand over the page's titles while it plays out.
+void LevelWinViewController::ShowHudPraise(bool shown) {
+    HUDView* hud = Engine::FindObjectOfType<HUDView>();
+    if (hud && hud->levelContent && hud->levelContent->congratsView) hud->levelContent->congratsView->GameObject()->SetActive(shown);
+}
+
 void LevelWinViewController::OnReloadLevelInScene(ReloadLevelInSceneSignal&) {
     if (_levelCompleteAnimator) _levelCompleteAnimator->KillAnimations();
     if (isOpen()) CloseImmediately();
+    ShowHudPraise(true);
     const int nextLevel = PersistentDataService::GetInt("CurrentLevel");
     _levelPassAnimator = std::make_unique<LevelPassSkippableAnimator>();
     _levelPassAnimator->animationComponentHelper = _animationComponentHelper;

@@ -60,6 +60,7 @@ public:
     void SetUnfoundWordsData(LevelWinView& page, const LevelModel& levelModel);
     void OnUnfoundLevelCompleteAnimationFinished();
     void OnUnfoundWordsInitialize(LevelWinView* page);
+    void ShowHudPraise(bool shown);
     void OnReloadLevelInScene(ReloadLevelInSceneSignal& signal);
     void ClosePage();
 

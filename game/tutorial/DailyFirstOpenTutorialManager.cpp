@@ -16,7 +16,7 @@ using Quenor::Ostrel::Localization;
 
 namespace {
 // The second text where the normal tutorial's stands, between the HUD and the board.
-constexpr float INFO_TEXT_Y = 87;
+constexpr float INFO_TEXT_Y = TutorialView::InfoTextY;
 // The tooltip's top this far under the category's box.
 constexpr float INFO_BOX_GAP = 14;
 

@@ -18,7 +18,7 @@
 using Quenor::Ostrel::Localization;
 
 namespace {
-constexpr float INFO_TEXT_Y = 87;
+constexpr float INFO_TEXT_Y = TutorialView::InfoTextY;
 
 bool WordHighlightActive() {
     auto config = RCService::GetTutorialLevelsWordHighlightConfig();

@@ -70,10 +70,12 @@ void Build(GameObject& root) {
     view->_infoCanvasGroup->SetBlocksRaycasts(false);
     view->_infoCanvasGroup->SetInteractable(false);
 
-    // Anchored between the HUD's level panel and the board's top row.
-    RectTransform* info = Centre("InfoText", &root, {0, 87}, {470, 96});
-    info->SetAnchors({0.5f, 0.7f}, {0.5f, 0.7f});
+    // Between the HUD's level panel and the word preview, which rises a little as a word is taken.
+    RectTransform* info = Centre("InfoText", &root, {0, TutorialView::InfoTextY}, {470, 96});
+    info->SetAnchors({0.5f, 1}, {0.5f, 1});
+    info->SetPivot({0.5f, 1});
     view->_infoText = Text(info, 30, Hex(0xF6F1E7));
+    view->_infoText->SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Top);
 
     auto* box = Centre("InfoBox", &root, {0, 0}, {420, 110});
     auto* face = box->GameObject()->AddComponent<Engine::Image>();

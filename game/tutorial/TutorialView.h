@@ -32,6 +32,9 @@ public:
 
 class TutorialView : public Engine::Component, public ITutorialView {
 public:
+    // The info text's place: its box hangs from just under the HUD's reach, its lines from the box's
+    // top, so a second line grows away from the word preview over the board.
+    static constexpr float InfoTextY = -150;
     QuenorTMP* _infoText = nullptr;
     Engine::CanvasGroup* _infoCanvasGroup = nullptr;
     InfoBoxLarge* _infoBox = nullptr;

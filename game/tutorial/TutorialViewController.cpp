@@ -196,7 +196,7 @@ void TutorialViewController::HandleNormalGameplayTutorialFlow(bool isMultiplierT
     OpenView();
     PersistentDataService::SetBool("ThirdTutorialShown", true);
     _isOpen = true;
-    InitializeInfoBox(Localization::GetText("MultiplierTutorial1"), 90);
+    InitializeInfoBox(Localization::GetText("MultiplierTutorial1"), TutorialView::InfoTextY);
 }
 
 // The hint tutorial opens where the hint button first shows: level 2, or 3 when the new tutorial flow
@@ -217,7 +217,7 @@ void TutorialViewController::CreateHintTutorial() {
     auto config = RCService::GetNewHintConfig();
     std::string text = Localization::GetText(config && config->isActive ? "NewHintTutorialWithIcon" : "MechanicTutorial3");
     ReplaceAll(text, "%@", "<size=34><sprite name=\"hint\"></size>");
-    InitializeInfoBox(text, 85);
+    InitializeInfoBox(text, TutorialView::InfoTextY);
 }
 
 void TutorialViewController::InitializeInfoBox(const std::string& text, float y) {
@@ -302,7 +302,7 @@ void TutorialViewController::HandleLongerWordsTutorial(ShowLongerWordsTutorialSi
         OpenView();
         _isOpen = true;
         PersistentDataService::SetBool("LongerWordTutorialShown", true);
-        InitializeInfoBox(Localization::GetText("MechanicTutorialNew3"), 85);
+        InitializeInfoBox(Localization::GetText("MechanicTutorialNew3"), TutorialView::InfoTextY);
     });
 }
 

@@ -9,7 +9,12 @@ namespace {
 std::weak_ptr<FontController> instance;
 }  // namespace
 
-FontController* FontController::Instance() { return instance.lock().get(); }
+// A controller destroyed with its scene stays in memory to the frame's end: the next scene's own
+// controller, made in that frame, must not give way to it.
+FontController* FontController::Instance() {
+    FontController* live = instance.lock().get();
+    return Engine::IsAlive(live) ? live : nullptr;
+}
 
 void FontController::SetInstance(FontController* controller) {
     instance = controller ? Engine::WeakOf(controller) : std::weak_ptr<FontController>();

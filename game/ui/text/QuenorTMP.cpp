@@ -55,10 +55,11 @@ void QuenorTMP::SetText(std::string text) {
 }
 
 void QuenorTMP::SetFont(int fontIndex) {
+    if (fontIndex < 0 || fontIndex >= FontController::Count) return;
+    // Without a controller the asset's own slot, as the controller maps it: never the default face.
     FontController* fonts = FontController::Instance();
-    if (!fonts || fontIndex < 0 || fontIndex >= FontController::Count) return;
-    SetFontSlot(fonts->FontAsset(fontIndex + 1));
-    SetMaterial(fonts->FontMaterial(fontIndex + 1));
+    SetFontSlot(fonts ? fonts->FontAsset(fontIndex + 1) : fontIndex);
+    SetMaterial(fonts ? fonts->FontMaterial(fontIndex + 1) : nullptr);
     _ownSlot = -1;   // a font chosen anew is the text's own
 }
 

@@ -5,6 +5,8 @@
 #include "app/Scenes.h"
 #include "app/UiFrame.h"
 #include "architecture/RootContextCreator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -20,6 +22,7 @@
 #include "framework/core/PersistentData.h"
 #include "framework/platform/NotificationManagerDesktop.h"
 #include "game/composition/GameContextTemplates.h"
+#include "game/composition/loader/LoaderBackgroundView.h"
 #include "game/composition/loader/LoaderInstaller.h"
 #include "game/language/LanguagePanelViewController.h"
 #include "game/core/data/PersistentDataService.h"
@@ -32,6 +35,15 @@ namespace {
 volatile std::sig_atomic_t g_quitSignal = 0;
 
 extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
+
+// Where a named screen's start waits for the loading hold: the loader's look without its route.
+constexpr const char* StartSceneName = "Start";
+constexpr int StartSceneIndex = 99;
+
+void BuildStartScene() {
+    Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    LoaderBackgroundView::Create(Engine::GameObject::Create("Start"));
+}
 
 }  // namespace
 
@@ -115,7 +127,22 @@ GameSession::GameSession(const LaunchOptions& options) {
         StartupTrace::Scope phase("late stage");
         Initializer::LateInitializeSystems();
     });
-    SceneManager::LoadScene(scene);
+    std::weak_ptr<bool> opened = _sceneOpened;
+    _openedListener = SceneManager::AddSceneLoadedListener([opened, scene](const std::string& name, int) {
+        if (auto flag = opened.lock(); flag && name == scene) *flag = true;
+    });
+    if (scene == LoaderScene::Name) {
+        SceneManager::LoadScene(scene);
+        return;
+    }
+    // Any other screen opens as the loader opens its next one: once the hold is over, after its
+    // earlier listeners (the project context's creation among them), so no scene context comes early.
+    SceneManager::Register(StartSceneName, StartSceneIndex, [](Scene&) { BuildStartScene(); });
+    SceneManager::LoadScene(StartSceneName);
+    Quenor::Ostrel::Initializer::AddLoaderHoldCompletedListener(
+        Quenor::Ostrel::Listener<>([scene, opened] {
+            if (!opened.expired()) SceneManager::LoadScene(scene);
+        }, "OpenNamedScene"));
 }
 
 GameSession::~GameSession() { Stop(); }
@@ -124,6 +151,7 @@ void GameSession::Stop() {
     if (_stopped) return;
     _stopped = true;
     using namespace Engine;
+    SceneManager::RemoveListener(_openedListener);
     Application::NotifyQuit();
     // Quit listeners that wrote after the framework's own quit save, and saves that were running
     // when it came (their follow-up is queued to the main thread), would otherwise be lost.

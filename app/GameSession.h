@@ -15,7 +15,9 @@ namespace Lexora::App {
 
 struct LaunchOptions {
     bool headless = false;
-    std::string scene;   // the first scene; empty: the loader
+    // The screen to open; empty: the loader. Any other opens as the loader opens its next scene:
+    // the start runs on the loader's screen until the loading hold is over.
+    std::string scene;
     // Stands for the notification that launched the game (its reason); empty: none did.
     std::string notificationIntent;
 };
@@ -29,14 +31,17 @@ void ClearQuitSignal();
 
 class GameSession {
 public:
-    // Everything up to the first frame: the first scene loads during it, like any scene load.
-    // `options.scene` must be a registered scene (RegisterScenes runs here).
+    // Everything up to the first frame: the first scene (the loader, or the start's screen while a
+    // named one waits for the hold) loads during it. `options.scene` must be a registered scene
+    // (RegisterScenes runs here).
     explicit GameSession(const LaunchOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     Engine::RenderBackend& Backend() const { return *_backend; }
+    // Whether the screen asked for has loaded (the loader: with the first frame).
+    bool SceneOpened() const { return *_sceneOpened; }
 
     // The quit: the application's quit listeners, then every save still pending or queued back to
     // the main thread written from here and waited for, then audio and the backend let go. Runs once.
@@ -44,6 +49,8 @@ public:
 
 private:
     std::shared_ptr<Engine::RenderBackend> _backend;
+    std::shared_ptr<bool> _sceneOpened = std::make_shared<bool>(false);
+    int _openedListener = 0;
     bool _stopped = false;
 };
 

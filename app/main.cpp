@@ -36,7 +36,8 @@ void PrintUsage(std::FILE* out) {
                "                     scheme handler passes it\n"
                "  --headless         run without a window\n"
                "  --continuous       draw every frame, also when nothing changed (as with --frames)\n"
-               "  --frames N         stop after N frames\n"
+               "  --frames N         stop after N frames of the screen (a --scene screen opens once\n"
+               "                     the start's loading hold is over)\n"
                "  --profile-start    print the start-up's trace (each phase, step, service and first\n"
                "                     frame with its time) to standard error when the game stops\n"
                "  --screenshot FILE  write the last frame as PNG (with --frames)\n"
@@ -141,14 +142,21 @@ int main(int argc, char** argv) {
     // waits while nothing moves.
     if (!options.frames && !options.continuous) loop.SetRedrawPolicy(RedrawPolicy::WhenChanged);
     bool shotOk = options.screenshot.empty();
-    if (!options.screenshot.empty()) {
-        // Asked during the last frame, taken when that frame is presented.
+    std::optional<int> runFrames = options.frames;
+    if (options.frames && *options.frames > 0) {
+        // The frames are counted from the screen's opening: a named screen waits for the loading
+        // hold, which lasts as long as the start needs. The screenshot is asked during the last
+        // frame and taken when that frame is presented.
         int last = *options.frames;
+        runFrames.reset();
         loop.AddHook(FramePhase::EndOfFrame, 1000, [&, last, frame = 0]() mutable {
-            if (++frame == last) session.Backend().RequestScreenshot(options.screenshot, [&](bool ok) { shotOk = ok; });
+            if (!session.SceneOpened() || frame == last) return;
+            if (++frame < last) return;
+            if (!options.screenshot.empty()) session.Backend().RequestScreenshot(options.screenshot, [&](bool ok) { shotOk = ok; });
+            Application::Quit();
         });
     }
-    int frames = loop.Run(options.frames);
+    int frames = loop.Run(runFrames);
     session.Stop();
     if (options.profileStart) std::fputs(Engine::StartupTrace::Report().c_str(), stderr);
     Debug::Log("Stopped after " + std::to_string(frames) + " frames");

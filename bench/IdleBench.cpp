@@ -1,6 +1,6 @@
 // An idle board: the game as `lexora --headless` composes it (the software renderer through EGL
 // surfaceless) on level 1 with nothing touched, for 10 s of wall time once the board is open and has
-// settled (and the main menu likewise, started on it); the figure is the process's CPU time over that
+// settled (and the main menu likewise, from its opening); the figure is the process's CPU time over that
 // wall time (every thread, the renderer's workers too). The subject draws only frames that changed and waits in between (what `lexora` does
 // in its window); the baseline draws every frame at 60 a second, as the game did before. Each run is
 // a child process of its own.
@@ -37,7 +37,7 @@ int RunChild(bool whenChanged, bool menu, int fd) {
             const double now = LexoraBench::MonotonicSeconds();
             if (now > giveUp) Engine::Application::Quit();
             if (boardAt == 0) {
-                if (menu || game.BoardOpen()) boardAt = now;
+                if (menu ? game.Session().SceneOpened() : game.BoardOpen()) boardAt = now;
                 return;
             }
             if (wallStart == 0) {

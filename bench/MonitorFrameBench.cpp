@@ -9,6 +9,7 @@
 
 #include "bench/RepeatedRatios.h"
 #include "bench/GameProcess.h"
+#include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "framework/admin/DevelopmentMonitoringPanel.h"
@@ -30,6 +31,8 @@ void EnsureMenu() {
     Game() = std::make_unique<LexoraBench::ChildGame>(true, "MainMenu");
     auto& loop = Engine::FrameLoop::Instance();
     loop.SetRedrawPolicy(Engine::RedrawPolicy::Always);
+    // The menu opens once the start's loading hold is over.
+    while (!Game()->Session().SceneOpened() && !Engine::Application::QuitRequested()) loop.Step();
     for (int i = 0; i < 60; ++i) loop.Step();
     Engine::GameObject* admin = Quenor::Ostrel::UIElements::AdminPanel();
     admin->SetActive(true);

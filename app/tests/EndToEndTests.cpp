@@ -20,6 +20,7 @@
 #include "framework/platform/GeoLocation.h"
 #include "framework/user/UserData.h"
 #include "game/daily/DailyMenuButtons.h"
+#include "game/menu/scenes/MenuSceneOpener.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
@@ -330,6 +331,32 @@ TEST_F(EndToEnd, TheFirstFrameIsDrawnBeforeTheProjectContextIsMade) {
         EXPECT_FALSE(Quenor::Ostrel::Initializer::LoaderHoldRequired());
         EXPECT_TRUE(p.WaitForScene("LanguageSelection")) << "no stored language: the loader opens the language choice";
     }));
+}
+
+// `--scene NAME` starts as the player's start does: the loader's look while the hold is on, no scene
+// context before the project context, then the screen (over the menu, or with no context at all).
+TEST_F(EndToEnd, ANamedScreenOpensOnceTheLoadingHoldIsOver) {
+    for (const char* screen : {"Museum", "Settings", "Faq"}) {
+        SCOPED_TRACE(screen);
+        DataFolder data;
+        ASSERT_TRUE(RunProcess([&] {
+            Engine::Debug::Capture log;
+            Player p(data.Path(), false, {}, {}, {}, screen);
+            p.Step();
+            EXPECT_NE(Player::SceneName(), screen);
+            EXPECT_TRUE(Quenor::Ostrel::Initializer::LoaderHoldRequired());
+            EXPECT_NE(Engine::GameObject::Find("LoaderBackgroundView"), nullptr) << "the loader's look while the start holds";
+            EXPECT_FALSE(p.Session().SceneOpened());
+            ASSERT_TRUE(p.WaitForScene(screen)) << Player::SceneName();
+            EXPECT_TRUE(p.Session().SceneOpened());
+            EXPECT_NE(Engine::GameObject::Find("ProjectContext"), nullptr);
+            if (auto* opener = Engine::SceneManager::FindObjectOfType<MenuSceneOpener>())
+                EXPECT_TRUE(p.StepUntil([&] { return opener->Sent(); }, 200, 0.05)) << "the screen over the menu opens";
+            p.StepFor(1.0);
+            EXPECT_FALSE(log.Contains("sooner than expected"));
+            EXPECT_FALSE(log.Contains("request ignored"));
+        }));
+    }
 }
 
 // The menu at rest, run as `lexora` runs it (frames drawn only when the picture changed, the loop

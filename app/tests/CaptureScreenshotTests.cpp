@@ -16,12 +16,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/admin/ScreenShotButton.h"
 #include "framework/admin/ScreenShotCapturer.h"
 #include "app/Scenes.h"
 #include "engine/core/SceneManager.h"
 #include "framework/core/ScreenShotData.h"
 #include "framework/core/SuperUser.h"
 #include "framework/core/UIElements.h"
+#include "framework/core/RemoteConfigPanel.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
+#include "game/menu/MenuViews.h"
+#include "game/menukit/MenuButtonWidgets.h"
+#include "game/settings/SettingsPanel.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
 
 namespace {
@@ -51,7 +58,7 @@ TEST_F(CaptureButtonShot, TheButtonIsWhiteInTheCornerAndTurnsGreenAfterAHold) {
     ASSERT_TRUE(button->ActiveInHierarchy());
     const Vector2 centre = Centre(button);
     EXPECT_NEAR(centre.x, 540 - 10 - 30, 1) << "20 units in from the right on a half-size screen";
-    EXPECT_NEAR(centre.y, 40 + 30, 1);
+    EXPECT_NEAR(centre.y, 140 + 30, 1) << "above the navigation bar";
     // The disc above the camera, and the camera's body below the centre.
     const Vector2 disc = centre + Vector2(0, 21), camera = centre + Vector2(-12, -8);
     DrawSettled(Engine::Color(0, 0, 0, 1));
@@ -70,6 +77,32 @@ TEST_F(CaptureButtonShot, TheButtonIsWhiteInTheCornerAndTurnsGreenAfterAHold) {
     Shoot("capture-button-green");
     ExpectPixel("green disc", disc, Engine::Color(0, 1, 0, 1), "green", 12);
     ExpectPixel("camera", camera, Engine::Color(0, 0.22f, 0, 1), "dark green", 16);
+}
+
+// The button stays off the menu's navigation bar: a tap on the settings tab opens the settings.
+TEST_F(CaptureButtonShot, ATapOnTheSettingsTabUnderTheButtonsCornerOpensTheSettings) {
+    // The shipped record that brings the navigation bar, and a level past the first ones.
+    Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict["meta_parameter_v2"] = R"({"isActive":true})";
+    RCService::Reset();
+    PersistentDataService::SetInt("CurrentLevel", 12);
+    Open(Lexora::App::ScreenShotButtonSceneName);
+    StepFor(2.0);
+    Engine::GameObject* button = UIElements::ScreenShotButton();
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    auto* bar = Engine::SceneManager::FindObjectOfType<NavigationBarView>();
+    ASSERT_TRUE(bar && bar->SettingsButton());
+    ASSERT_EQ(Engine::SceneManager::FindObjectOfType<SettingsPanelView>(), nullptr);
+    const Vector2 tab = Centre(bar->SettingsButton()->GameObject());
+    Engine::Input::QueueMouseButton(0, true, tab);
+    Step(1.0 / 60);
+    Engine::Input::QueueMouseButton(0, false, tab);
+    StepFor(1.0);
+    auto* settings = Engine::SceneManager::FindObjectOfType<SettingsPanelView>();
+    ASSERT_NE(settings, nullptr) << "the tap reached the tab";
+    EXPECT_TRUE(settings->GameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(button->GetComponent<Quenor::Ostrel::ScreenShotButton>()->CountingDown()) << "the capture button took no tap";
+    DrawSettled(Engine::Color(0, 0, 0, 1));
+    Shoot("capture-button-over-settings");
 }
 
 // The tester's way: the monetization tab's switch shows the button, a tap on it captures the menu at

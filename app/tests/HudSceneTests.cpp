@@ -35,6 +35,7 @@
 #include "game/tutorial/TutorialView.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/InfoBox.h"
 
 namespace {
@@ -368,7 +369,7 @@ TEST_F(HudSceneTest, LevelTwoWithoutTheNewFlowOpensTheHintTutorial) {
 }
 
 // The rewarded coin button from its level: the ad watched to its end pays its coins into the
-// inventory and the HUD shows the new balance.
+// inventory and the HUD shows the new balance once the claim has counted it up.
 TEST_F(HudSceneTest, TheRewardedCoinButtonPaysThroughTheAdAndTheInventory) {
     Remote("in_game_rewarded_parameters", R"({"isActive":true,"minLevel":3,"coinAmount":25})");
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
@@ -383,6 +384,14 @@ TEST_F(HudSceneTest, TheRewardedCoinButtonPaysThroughTheAdAndTheInventory) {
     WatchAdPage();
     EXPECT_EQ(TestAdPage::Current(), nullptr);
     EXPECT_EQ(Coins(), before + 25);
+    // The claim over the level counts them up; the HUD's counter rises once it has, never before.
+    EXPECT_EQ(hud->coinText->GetText(), std::to_string(before));
+    StepFor(4.0, 1.0 / 30);
+    auto* claim = Engine::SceneManager::FindObjectOfType<CurrencyClaimView>();
+    ASSERT_TRUE(claim && claim->Fade() && claim->Fade()->button) << "the claim popup shows";
+    EXPECT_EQ(hud->coinText->GetText(), std::to_string(before));
+    Tap(claim->Fade()->button);
+    StepFor(3.0, 1.0 / 30);
     EXPECT_EQ(hud->coinText->GetText(), std::to_string(before + 25));
 
     // An ad the player leaves early pays nothing.

@@ -40,7 +40,9 @@ void ScreenShotButton::setSSButton() {
     auto* rect = Engine::RectTransform::Ensure(GameObject());
     rect->SetAnchors(Vector2(1, 0), Vector2(1, 0));
     rect->SetPivot(Vector2(1, 0));
-    rect->SetAnchoredPosition(Vector2(-20, 80));
+    // Above the menu's navigation bar and its raised hexagon, so the settings tab under the corner
+    // keeps its taps.
+    rect->SetAnchoredPosition(Vector2(-20, BottomInset));
 }
 
 void ScreenShotButton::SetButtonColor() {

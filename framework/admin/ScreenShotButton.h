@@ -33,6 +33,8 @@ public:
     static constexpr float PRESS_AND_HOLD_DUR = 1.0f;
     static constexpr float SCALE_FACTOR = 1.3f;
     static constexpr float TAP_SECONDS = 0.5f;
+    // The button's lower edge above the screen's foot, in the 1080x1920 admin canvas.
+    static constexpr float BottomInset = 280;
 
     Engine::Image* _image = nullptr;
     Engine::Vector2 _holdingPointDiff;

@@ -47,6 +47,9 @@ void CurrencyClaimViewController::Dismiss() {
     } catch (const std::exception&) {
     }
     _fadeAttached = false;
+    // A popup gone before its count-up leaves no balance held back for the rest of the run.
+    _pendingBefore = nullptr;
+    ReleasePopupHolds();
 }
 
 std::string CurrencyClaimViewController::CheckRewards(const RewardList& rewards) {
@@ -62,18 +65,21 @@ std::string CurrencyClaimViewController::CheckRewards(const RewardList& rewards)
 
 std::shared_ptr<RewardCurrencyHolderInfo> CurrencyClaimViewController::GetButtonInfoAnimation(const CurrencyInfo& reward,
                                                                                               CurrencyHolderView* holder,
-                                                                                              bool useAnimationValues) {
+                                                                                              bool useAnimationValues,
+                                                                                              bool holdUntilCounted) {
     const Engine::TypeInfo* type = reward.GetCurrencyType();
     if (!holder || holder->IsDestroyed() || !type || !_playerInventory) return nullptr;
     int oldValue = 0, newValue = 0;
     if (useAnimationValues) {
         oldValue = _playerInventory->GetCurrency(*type, true);
-        _playerInventory->UseAnimationValue(*type, reward.Amount);
         newValue = oldValue + reward.Amount;
+        if (!holdUntilCounted) _playerInventory->UseAnimationValue(*type, reward.Amount);
     } else {
         newValue = _playerInventory->GetCurrency(*type);
         oldValue = newValue - reward.Amount;
+        if (holdUntilCounted) _playerInventory->HoldBack(*type, reward.Amount);
     }
+    if (holdUntilCounted && reward.Amount > 0) _popupHolds.emplace_back(type, reward.Amount);
     return std::make_shared<RewardCurrencyHolderInfo>(holder, AnimationUpdatableData<int>(oldValue, newValue));
 }
 
@@ -102,11 +108,17 @@ void CurrencyClaimViewController::OpenClaimPopup(OpenCurrencyClaimPopupSignal& s
         CurrencyHolderView* counter = reward->Type == CurrencyInfo::COIN   ? view->CoinHolder()
                                       : reward->Type == CurrencyInfo::RUBY ? view->RubyHolder()
                                                                            : nullptr;
-        info->currencyHolderInfo = GetButtonInfoAnimation(*reward, counter, signal.UseAnimationValues);
+        info->currencyHolderInfo = GetButtonInfoAnimation(*reward, counter, signal.UseAnimationValues, true);
         if (!info->currencyHolderInfo) ReleaseUnpaired(*reward, signal.UseAnimationValues);
         infos.push_back(std::move(info));
     }
-    if (!view->InitializeRewards(infos)) return;
+    // A sender that granted first may have shown the new balance already: back to the old one.
+    RefreshPageCounters();
+    if (!view->InitializeRewards(infos)) {
+        ReleasePopupHolds();
+        RefreshPageCounters();
+        return;
+    }
     ShowText(view->Title(), signal.Title);
     ShowText(view->Description(), signal.Description);
     if (QuenorTMP* tap = view->TapToClaim()) tap->SetText(Quenor::Ostrel::Localization::GetText("TapToClaim"));
@@ -123,6 +135,7 @@ void CurrencyClaimViewController::OpenClaimPopup(OpenCurrencyClaimPopupSignal& s
         animator->playCurrencyIncrementSound = [sounds] { sounds->PlayHeritageRubyClaimCounting(); };
     }
     _pendingBefore = [this, before = signal.OnBeforeAnimationComplete] {
+        ReleasePopupHolds();
         if (before) before();
         RefreshPageCounters();
     };
@@ -202,6 +215,13 @@ void CurrencyClaimViewController::RunPendingBefore() {
     std::function<void()> before = std::move(_pendingBefore);
     _pendingBefore = nullptr;
     before();
+}
+
+void CurrencyClaimViewController::ReleasePopupHolds() {
+    std::vector<std::pair<const Engine::TypeInfo*, int>> holds = std::move(_popupHolds);
+    _popupHolds.clear();
+    if (!_playerInventory) return;
+    for (const auto& [type, amount] : holds) _playerInventory->UseAnimationValue(*type, amount);
 }
 
 void CurrencyClaimViewController::RefreshPageCounters() {

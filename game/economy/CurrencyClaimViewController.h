@@ -1,10 +1,13 @@
 // Makes every currency gain visible, for the whole run: the tap-to-claim popup
 // (OpenCurrencyClaimPopupSignal) and the page claim, where the counters of the page on screen count up
-// (ClaimCurrentPageCurrencySignal). Amounts granted held back are released as each claim is built.
+// (ClaimCurrentPageCurrencySignal). A page claim releases amounts granted held back as it is built;
+// the popup holds its amounts back until it has counted them up.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "architecture/Injection.h"
 #include "architecture/Installer.h"
@@ -50,10 +53,14 @@ public:
     const std::shared_ptr<CurrencyClaimCurrentPageAnimator>& PageAnimator() const { return _claimCurrentPageAnimator; }
 
 private:
-    // The counter's old and new values for the reward; with animation values the held-back amount is
-    // released now. None without a counter (nothing released).
+    // The counter's old and new values for the reward. A page claim releases a held-back amount now;
+    // the popup keeps it held (holding back one granted already) until its count-up has run, so the
+    // page's counters behind it never show the new balance before the popup counts up to it. None
+    // without a counter (nothing released or held).
     std::shared_ptr<RewardCurrencyHolderInfo> GetButtonInfoAnimation(const CurrencyInfo& reward, CurrencyHolderView* holder,
-                                                                     bool useAnimationValues);
+                                                                     bool useAnimationValues, bool holdUntilCounted = false);
+    // Releases what the shown popup holds back.
+    void ReleasePopupHolds();
     // Releases a held-back amount no counter will count up.
     void ReleaseUnpaired(const CurrencyInfo& reward, bool useAnimationValues);
     void RefreshPageCounters();
@@ -67,6 +74,7 @@ private:
     std::shared_ptr<CurrencyClaimPopupAnimator> _currencyClaimPopupAnimator;
     std::shared_ptr<CurrencyClaimCurrentPageAnimator> _claimCurrentPageAnimator;
     std::function<void()> _pendingBefore;
+    std::vector<std::pair<const Engine::TypeInfo*, int>> _popupHolds;
     bool _fadeAttached = false;
 };
 

@@ -96,6 +96,10 @@ void PlayerInventory::UseAnimationValue(const Engine::TypeInfo& type, int amount
     held = std::max(held - amount, 0);
 }
 
+void PlayerInventory::HoldBack(const Engine::TypeInfo& type, int amount) {
+    if (amount > 0) HeldBack(type) += amount;
+}
+
 int& PlayerInventory::HeldBack(const Engine::TypeInfo& type) { return _animationValues[&type]; }
 
 void PlayerInventory::Grant(const Engine::TypeInfo& type, int amount, const std::string& reason) {

@@ -91,6 +91,9 @@ public:
     int GetCurrency(std::string_view typeName, bool getGraphicsValue = false);
     template <class T> int GetCurrency(bool getGraphicsValue = false) { return GetCurrency(Engine::TypeOf<T>(), getGraphicsValue); }
 
+    // Holds back part of a balance already stored, so counters keep the old value until a claim
+    // animation releases it (with UseAnimationValue).
+    void HoldBack(const Engine::TypeInfo& type, int amount);
     // Releases part of the held-back amount as an animation counts it up (never below 0).
     void UseAnimationValue(const Engine::TypeInfo& type, int amount);
     template <class T> void UseAnimationValue(int amount) { UseAnimationValue(Engine::TypeOf<T>(), amount); }

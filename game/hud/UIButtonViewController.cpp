@@ -279,7 +279,7 @@ void UIButtonViewController::GrantRewardedCoins(int amount) {
     } catch (const std::exception& e) {
         Engine::Debug::LogWarning(std::string("[UIButtonViewController] ") + e.what());
     }
-    // The claim popup counts up its own counter; the HUD shows the new balance at once.
+    // The claim holds the new coins back: the HUD keeps the old balance until the popup has counted up.
     Send<UpdateCurrencyButtonImmediate>();
 }
 

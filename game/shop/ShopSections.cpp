@@ -141,7 +141,21 @@ void ShopItemView::SetEnabledWithAnimation(bool enabled) {
 }
 
 void ShopItemView::SetPriceIconEnabled(bool enabled) {
-    if (priceIcon) priceIcon->SetActive(enabled);
+    if (!priceIcon) return;
+    priceIcon->SetActive(enabled);
+    if (!priceText) return;
+    // The price is laid out in the button's width left of the icon's right edge, so a long word
+    // ("Δωρεάν") shrinks beside the icon rather than running under it.
+    Engine::Vector4 margins = priceText->Margins();
+    float inset = 0;
+    if (enabled)
+        if (auto* icon = priceIcon->GetComponent<Engine::RectTransform>()) {
+            const Engine::RectTransform* parent = icon->ParentRect();
+            const float anchorX = parent ? icon->AnchorMin().x * parent->GetRect().width : 0;
+            inset = anchorX + icon->AnchoredPosition().x + icon->GetRect().width * (1 - icon->Pivot().x) + PriceIconGap;
+        }
+    margins.x = inset;
+    priceText->SetMargins(margins);
 }
 
 void ShopItemView::SetNotifBadge(bool on) {

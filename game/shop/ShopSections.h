@@ -69,6 +69,7 @@ public:
     QuenorTMP* priceText = nullptr;
 
     static constexpr float DisabledAlpha = 0.5f;
+    static constexpr float PriceIconGap = 3;
 
     void Initialize(const ShopItemModel& model);
     void SetVisualEnabledKeepInteractable(bool enabled);

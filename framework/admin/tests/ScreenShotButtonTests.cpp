@@ -52,9 +52,9 @@ protected:
     int shots = 0;
 };
 
-TEST_F(ScreenShotButtonTest, ItSitsInTheBottomRightCornerWhiteUntilTheSwitchIsOn) {
+TEST_F(ScreenShotButtonTest, ItSitsAtTheRightAboveTheFootWhiteUntilTheSwitchIsOn) {
     EXPECT_NEAR(at.x, 1080 - 20 - 60, 1);
-    EXPECT_NEAR(at.y, 80 + 60, 1);
+    EXPECT_NEAR(at.y, 280 + 60, 1);
     EXPECT_EQ(Colour(), Engine::Color(1, 1, 1, 1));
 }
 

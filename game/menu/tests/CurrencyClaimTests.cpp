@@ -39,6 +39,41 @@ RewardList Rewards(std::initializer_list<std::pair<const char*, int>> list) {
     return rewards;
 }
 
+// What the player reads at the coin counter on each frame of a claim: the popup's counter while the
+// popup is open, the page's otherwise, each change kept once. Also notes a frame where the page's
+// counter behind the popup is already ahead of the popup's.
+struct CoinReadings {
+    std::vector<int> seen;
+    std::vector<std::string> faults;
+    static int Shown(CurrencyHolderView* holder) {
+        std::string digits;   // whatever groups them
+        for (char c : holder->currencyAmountText->GetText())
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1 : std::stoi(digits);
+    }
+    void Record(CurrencyHolderView* page, const CurrencyClaimViewController* claims) {
+        const bool pageShown = page && !page->IsDestroyed() && page->GameObject()->ActiveInHierarchy();
+        CurrencyHolderView* popup = claims && claims->isOpen() && claims->view ? claims->view->CoinHolder() : nullptr;
+        int value = -1;
+        if (popup && popup->GameObject()->ActiveInHierarchy()) {
+            value = Shown(popup);
+            if (pageShown && Shown(page) > value)
+                faults.push_back("page " + std::to_string(Shown(page)) + " behind popup " + std::to_string(value));
+        } else if (pageShown) {
+            value = Shown(page);
+        }
+        if (value >= 0 && (seen.empty() || seen.back() != value)) seen.push_back(value);
+    }
+    // Rises once from `from` to `to`, never down.
+    void ExpectRise(int from, int to) const {
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), from) << ::testing::PrintToString(seen);
+        EXPECT_EQ(seen.back(), to) << ::testing::PrintToString(seen);
+        for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]) << ::testing::PrintToString(seen);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    }
+};
+
 class CurrencyClaim : public MenuTesting::MenuFixture {
 protected:
     void SetUp() override {
@@ -93,7 +128,7 @@ TEST_F(CurrencyClaim, AHeldBackPopupClaimCountsUpOnTheCloseTap) {
     signal->OnBeforeAnimationComplete = [&] { ++before; };
     Send(signal);
     ASSERT_TRUE(claims->isOpen());
-    EXPECT_EQ(inventory->GetCurrency<Coin>(true), 250) << "released as the popup is built";
+    EXPECT_EQ(inventory->GetCurrency<Coin>(true), 200) << "held back until the popup counts it up";
     CurrencyHolderView* counter = claims->view->CoinHolder();
     EXPECT_TRUE(counter->GameObject()->ActiveSelf());
     EXPECT_FALSE(claims->view->RubyHolder()->GameObject()->ActiveSelf());
@@ -124,6 +159,42 @@ TEST_F(CurrencyClaim, AHeldBackPopupClaimCountsUpOnTheCloseTap) {
     EXPECT_EQ(before, 1);
     EXPECT_FALSE(claims->isOpen());
     EXPECT_EQ(helper->currentPageCoinHolderButton->ShownAmount(), 250) << "the page's counter refreshed";
+}
+
+// A claim's coin counter read on every frame from before the grant to after the close: it rises once,
+// from the old balance to the new, with the count-up. Both ways senders grant: held back for the
+// claim, and stored first with the counters refreshed (daily quests, rewarded coins), where the page
+// used to show the new balance and the popup then counted from the old.
+TEST_F(CurrencyClaim, TheCoinCounterRisesOnceFromTheOldBalanceToTheNew) {
+    for (bool heldBack : {true, false}) {
+        SCOPED_TRACE(heldBack ? "held back" : "granted first");
+        CoinReadings readings;
+        auto record = [&] { readings.Record(helper->currentPageCoinHolderButton, claims.get()); };
+        auto frames = [&](double seconds) {
+            for (double t = 0; t < seconds - 1e-9; t += 0.02) {
+                Frame(0.02);
+                record();
+            }
+        };
+        const int before = inventory->GetCurrency<Coin>();
+        record();
+        inventory->AddCurrency<Coin>(25, "test", heldBack);
+        RefreshMenu();
+        auto signal = std::make_shared<OpenCurrencyClaimPopupSignal>(Rewards({{"coin", 25}}));
+        signal->UseAnimationValues = heldBack;
+        Send(signal);
+        RefreshMenu();   // a sender's refresh after its claim
+        record();
+        ASSERT_TRUE(claims->isOpen());
+        frames(4.0);
+        ASSERT_TRUE(claims->PopupAnimator()->CurrentIsLoopingAnimation());
+        TapBackdrop();   // the claim
+        record();
+        frames(3.0);
+        EXPECT_FALSE(claims->isOpen());
+        readings.ExpectRise(before, before + 25);
+        EXPECT_EQ(inventory->GetCurrency<Coin>(true), before + 25) << "nothing stays held back";
+    }
 }
 
 TEST_F(CurrencyClaim, TwoRewardsUseHoldersAAndBAndASkippedRunStaysSilent) {

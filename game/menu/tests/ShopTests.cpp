@@ -484,6 +484,53 @@ TEST_F(ShopScreenshot, EveryLabelFitsItsBoxInEveryLanguage) {
     EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
 }
 
+// The ad mark beside a price never covers the price's text: the watch-an-ad coins' "Free", in each of
+// the twenty languages (the Greek "Δωρεάν" ran under the star).
+TEST_F(ShopScreenshot, ThePriceIconStaysClearOfThePriceInEveryLanguage) {
+    std::vector<std::string> overlaps;
+    for (const LanguageInfo& language : LanguageHandler::Table()) {
+        ResetShell();
+        GameContextTemplates::Register();
+        LanguageHandler::SetLanguageById(language.id);
+        PersistentDataService::SetString("Language", language.id);
+        // Today's gift taken: the coins are for a rewarded ad, with the mark.
+        PersistentDataService::SetInt("DailyFreeShopCoinClaimedDay", ShopDates::Today());
+        project = Project();
+        Engine::SceneManager::LoadScene(ShopScene::Name);
+        Frame();
+        Frame();
+        Run(ShopSceneOpener::Delay + 1.0);
+        std::shared_ptr<ShopViewController> shop;
+        for (K::Context* child : project->ChildContexts())
+            if (!shop) shop = child->Resolve<ShopViewController>(nullptr, K::ServiceType::DEFAULT_ID, false);
+        ASSERT_TRUE(shop && shop->isOpen()) << language.id;
+        std::vector<CoinPackContent*> packs = shop->view->GameObject()->GetComponentsInChildren<CoinPackContent>();
+        ASSERT_FALSE(packs.empty()) << language.id;
+        ShopItemView* item = packs.front()->rewardedCoinItem;
+        ASSERT_TRUE(item && item->priceIcon->ActiveInHierarchy()) << language.id;
+        QuenorTMP* price = item->priceText;
+        ASSERT_FALSE(price->GetText().empty()) << language.id;
+        float iconLeft = 1e9f, iconRight = -1e9f;
+        for (const Engine::Vector3& corner : Engine::RectTransform::Ensure(item->priceIcon)->GetWorldCorners()) {
+            iconLeft = std::min(iconLeft, corner.x);
+            iconRight = std::max(iconRight, corner.x);
+        }
+        float textLeft = 1e9f, textRight = -1e9f;
+        for (const Engine::TextCharacterInfo& c : price->GetTextInfo().characterInfo) {
+            if (!c.isVisible) continue;
+            textLeft = std::min(textLeft, price->GameObject()->TransformPoint(c.bottomLeft).x);
+            textRight = std::max(textRight, price->GameObject()->TransformPoint(c.topRight).x);
+        }
+        ASSERT_LT(textLeft, textRight) << language.id << " draws no text";
+        if (textLeft < iconRight && iconLeft < textRight)
+            overlaps.push_back(std::string(language.id) + " \"" + price->GetText() + "\" from " + std::to_string(textLeft) + ", icon to " +
+                               std::to_string(iconRight));
+        if (language.id == std::string("GR")) SavePng("shop-price-icon-GR");
+    }
+    LanguageHandler::SetLanguageById("EN");
+    EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
+}
+
 TEST_F(ShopScreenshot, TheShopPageWithItsOffersAndCoins) {
     project = Project();
     Engine::SceneManager::LoadScene(ShopScene::Name);

@@ -65,6 +65,8 @@ protected:
         if (IsSkipped()) return;
         Input::Reset();
         hook = Input::InstallFrameHook();
+        // The busts tab's sample lights January and plays three days of the current month: December here.
+        Engine::WallClock::Set(Engine::DateTime(2026, 12, 31, 12, 0, 0, 0, Engine::DateTimeKind::Local));
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";
         fake->live["heritage_parameters_v2"] =
             R"({"isActive":true,"minRequiredLevel":40,"heritageStartDate":"2020-01-01 00:00:00","Rewards":[]})";
@@ -88,6 +90,7 @@ protected:
         page.reset();
         view = nullptr;
         Screen::TearDown();
+        Engine::WallClock::Reset();
     }
     void Start(const char* scene) {
         project = Project();

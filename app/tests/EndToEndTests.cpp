@@ -1032,3 +1032,63 @@ INSTANTIATE_TEST_SUITE_P(EndToEnd, FirstStartInLanguage, ::testing::Values("TR",
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
+
+// Level 19 won on a Friday: back on the menu the features that open at level 20 show themselves and
+// their first info pages one after another; a tap on each page's backdrop lets the player on, and the
+// menu's play button takes a finger at the end.
+// Taps the menu free, as a player does: an info page's backdrop, else the open panel's close, until
+// the play button takes a finger. Gives the info pages met on the way; false in `freed` when the
+// play button never took a finger.
+std::vector<std::string> ClearTheMenu(Player& p, bool& freed) {
+    std::vector<std::string> infos;
+    freed = false;
+    for (int round = 0; round < 14 && !freed; ++round) {
+        p.StepFor(4.0, 0.05);
+        Engine::GameObject* play = Engine::GameObject::Find("PlayButton");
+        if (auto at = Player::CentreOf(play); at && Player::Reaches(play, *at)) {
+            freed = true;
+            break;
+        }
+        const Engine::Vector2 bottom{270, 810};   // where an info page says "Tap to continue"
+        const auto hits = Engine::EventSystem::RaycastAll(bottom);
+        std::string info;
+        for (Engine::GameObject* g = hits.empty() ? nullptr : hits.front().gameObject; g; g = g->Parent())
+            if (g->Name().ends_with("InfoView")) info = g->Name().substr(g->Name().rfind('/') + 1);
+        if (!info.empty()) {
+            if (infos.empty() || infos.back() != info) infos.push_back(info);
+            p.Tap(bottom);
+        } else if (auto close = Player::CentreOf("CloseButton")) {
+            p.Tap(*close);
+        } else {
+            p.Tap(bottom);
+        }
+    }
+    return infos;
+}
+
+// Level 19 won on a Friday: back on the menu the two features that open at level 20 (the weekend's
+// progressive event and the mission center) show themselves one after the other with their first info
+// pages; a tap on a page's backdrop and the panel's close let the player on to the play button.
+TEST_F(EndToEnd, TheFeaturesThatOpenAtLevelTwentyShowOneAfterTheOtherAndLetThePlayerBackToTheMenu) {
+    DataFolder data;
+    SeedReturningPlayer(data.Path(), 19);
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path(), false, {}, Engine::DateTime(2027, 1, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local));
+        ASSERT_TRUE(p.WaitForScene("MainMenu"));
+        bool freed = false;
+        EXPECT_EQ(ClearTheMenu(p, freed), std::vector<std::string>{"DailyPuzzleInfoView"}) << "level 19: the daily puzzle's introduction";
+        ASSERT_TRUE(freed);
+        PlayFromTheMenu(p);
+        if (::testing::Test::HasFailure()) return;
+        p.TraceUntilWon();
+        ASSERT_TRUE(p.StepUntil([&] {
+            if (Quenor::Ostrel::Monetization::Internal::TestAdPage::Current()) p.PassTestAd();
+            return Player::CentreOf("ContinueButton").has_value();
+        }, 1200, 0.05)) << "the win page of level 19";
+        ASSERT_TRUE(p.TapObject("ContinueButton", 1200));
+        p.PassTestAd();
+        ASSERT_TRUE(p.WaitForScene("MainMenu"));
+        EXPECT_EQ(ClearTheMenu(p, freed), (std::vector<std::string>{"ProgressiveMissionInfoView", "MissionCenterInfoView"}));
+        EXPECT_TRUE(freed) << "the play button never took a finger";
+    }));
+}

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include <map>
 #include <memory>
 
 #include "app/AdminScenes.h"
@@ -212,7 +213,7 @@ void RegisterScenes() {
     // The statue room on February of five won statues, and March's statue presented in its claim popup.
     Engine::SceneManager::Register(StatueRoomScene::Name, 53, [](Engine::Scene&) { StatueRoomScene::Build(); });
     Engine::SceneManager::Register(StatueClaimScene::Name, 54, [](Engine::Scene&) { StatueClaimScene::Build(); });
-    // The daily quest panel on a sample day, and its info popup, over the menu.
+    // The daily quest panel on a sample day (seeded), and its info popup, over the menu.
     Engine::SceneManager::Register(DailyQuestScene::Name, 56, [](Engine::Scene&) { DailyQuestScene::Build(); });
     Engine::SceneManager::Register(DailyQuestInfoScene::Name, 57, [](Engine::Scene&) { DailyQuestInfoScene::Build(); });
     // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
@@ -258,6 +259,15 @@ void RegisterScenes() {
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::AchievementDebug); });
     Engine::SceneManager::Register(ScreenShotButtonSceneName, 91,
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::ScreenShotButton); });
+}
+
+std::function<void()> SceneSeed(const std::string& name) {
+    // Each writes the state its screen shows; the services then read it as a player's own.
+    static const std::map<std::string, std::function<void()>, std::less<>> seeds = {
+        {DailyQuestScene::Name, DailyQuestScene::Seed},
+    };
+    const auto it = seeds.find(name);
+    return it == seeds.end() ? std::function<void()>() : it->second;
 }
 
 std::vector<std::string> SceneNames() {

@@ -205,7 +205,7 @@ void RegisterScenes() {
     Engine::SceneManager::Register(MuseumBustsScene::Name, 52, [](Engine::Scene&) { MuseumBustsScene::Build(); });
     // The museum's info pages as the first visit opens them.
     Engine::SceneManager::Register(MuseumInfoScene::Name, 55, [](Engine::Scene&) { MuseumInfoScene::Build(); });
-    // The curators' selection screen on a sample week, a painting's info over it, and the tutorial.
+    // The curators' selection screen on a sample week (seeded), a painting's info over it, and the tutorial.
     Engine::SceneManager::Register(CuratorsSelectionScene::Name, 47, [](Engine::Scene&) { CuratorsSelectionScene::Build(); });
     Engine::SceneManager::Register(CuratorsSelectionPaintingInfoScene::Name, 48,
                                    [](Engine::Scene&) { CuratorsSelectionPaintingInfoScene::Build(); });
@@ -265,6 +265,8 @@ std::function<void()> SceneSeed(const std::string& name) {
     // Each writes the state its screen shows; the services then read it as a player's own.
     static const std::map<std::string, std::function<void()>, std::less<>> seeds = {
         {DailyQuestScene::Name, DailyQuestScene::Seed},
+        {CuratorsSelectionScene::Name, CuratorsSelectionScene::Seed},
+        {CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionScene::Seed},
     };
     const auto it = seeds.find(name);
     return it == seeds.end() ? std::function<void()>() : it->second;

@@ -14,6 +14,9 @@
 #include "architecture/RootContextCreator.h"
 #include "game/daily/DailyQuestService.h"
 #include "game/daily/DailyQuestViews.h"
+#include "game/events/CuratorsSelectionScreen.h"
+#include "game/events/CuratorsSelectionService.h"
+#include "game/menu/scenes/CuratorsSelectionScenes.h"
 #include "game/menu/scenes/DailyQuestScenes.h"
 
 namespace {
@@ -61,6 +64,10 @@ const LookAtRow LookAtRows[] = {
     {DailyQuestScene::Name, [] {
          auto quests = Running<DailyQuestService>();
          return Up<DailyQuestPanelView>() && quests && quests->Data() && quests->Data()->quests.size() == 3 && quests->Data()->quests[2].isAllClaimed;
+     }},
+    {CuratorsSelectionScene::Name, [] {
+         auto selection = Running<CuratorsSelectionService>();
+         return Up<CuratorsSelectionScreenView>() && selection && selection->IsFeatureAvailable() && selection->GetCompletedCount() == 3;
      }},
 };
 

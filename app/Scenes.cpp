@@ -219,7 +219,7 @@ void RegisterScenes() {
     // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
     Engine::SceneManager::Register(ProgressiveMissionScene::Name, 58, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
     Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 59, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
-    // The mission center panel on a sample window at stage 3, a museum's preview and visit, its info pages.
+    // The mission center panel on a sample window at stage 3 (seeded), a museum's preview and visit, its info pages.
     Engine::SceneManager::Register(MissionCenterScene::Name, 60, [](Engine::Scene&) { MissionCenterScene::Build(); });
     Engine::SceneManager::Register(MissionCenterScene::PreviewName, 61, [](Engine::Scene&) { MissionCenterScene::BuildPreview(); });
     Engine::SceneManager::Register(MissionCenterScene::VisitorName, 62, [](Engine::Scene&) { MissionCenterScene::BuildVisitor(); });
@@ -267,6 +267,10 @@ std::function<void()> SceneSeed(const std::string& name) {
         {DailyQuestScene::Name, DailyQuestScene::Seed},
         {CuratorsSelectionScene::Name, CuratorsSelectionScene::Seed},
         {CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionScene::Seed},
+        {MissionCenterScene::Name, MissionCenterScene::Seed},
+        {MissionCenterScene::PreviewName, MissionCenterScene::Seed},
+        {MissionCenterScene::VisitorName, MissionCenterScene::Seed},
+        {MissionCenterScene::InfoName, MissionCenterScene::Seed},
     };
     const auto it = seeds.find(name);
     return it == seeds.end() ? std::function<void()>() : it->second;

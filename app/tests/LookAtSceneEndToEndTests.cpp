@@ -16,8 +16,11 @@
 #include "game/daily/DailyQuestViews.h"
 #include "game/events/CuratorsSelectionScreen.h"
 #include "game/events/CuratorsSelectionService.h"
+#include "game/events/MissionCenterPanel.h"
+#include "game/events/MissionCenterService.h"
 #include "game/menu/scenes/CuratorsSelectionScenes.h"
 #include "game/menu/scenes/DailyQuestScenes.h"
+#include "game/menu/scenes/MissionCenterScenes.h"
 
 namespace {
 
@@ -68,6 +71,10 @@ const LookAtRow LookAtRows[] = {
     {CuratorsSelectionScene::Name, [] {
          auto selection = Running<CuratorsSelectionService>();
          return Up<CuratorsSelectionScreenView>() && selection && selection->IsFeatureAvailable() && selection->GetCompletedCount() == 3;
+     }},
+    {MissionCenterScene::Name, [] {
+         auto center = Running<MissionCenterService>();
+         return Up<MissionCenterPanelView>() && center && center->IsEventActive() && center->Data() && center->Data()->currentStage == 2;
      }},
 };
 

@@ -216,7 +216,7 @@ void RegisterScenes() {
     // The daily quest panel on a sample day (seeded), and its info popup, over the menu.
     Engine::SceneManager::Register(DailyQuestScene::Name, 56, [](Engine::Scene&) { DailyQuestScene::Build(); });
     Engine::SceneManager::Register(DailyQuestInfoScene::Name, 57, [](Engine::Scene&) { DailyQuestInfoScene::Build(); });
-    // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
+    // The progressive mission panel on a sample event at step 4 of 10 (seeded), and its info popup.
     Engine::SceneManager::Register(ProgressiveMissionScene::Name, 58, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
     Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 59, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
     // The mission center panel on a sample window at stage 3 (seeded), a museum's preview and visit, its info pages.
@@ -267,6 +267,8 @@ std::function<void()> SceneSeed(const std::string& name) {
         {DailyQuestScene::Name, DailyQuestScene::Seed},
         {CuratorsSelectionScene::Name, CuratorsSelectionScene::Seed},
         {CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionScene::Seed},
+        {ProgressiveMissionScene::Name, ProgressiveMissionScene::Seed},
+        {ProgressiveMissionInfoScene::Name, ProgressiveMissionScene::Seed},
         {MissionCenterScene::Name, MissionCenterScene::Seed},
         {MissionCenterScene::PreviewName, MissionCenterScene::Seed},
         {MissionCenterScene::VisitorName, MissionCenterScene::Seed},

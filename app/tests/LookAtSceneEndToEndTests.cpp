@@ -18,9 +18,12 @@
 #include "game/events/CuratorsSelectionService.h"
 #include "game/events/MissionCenterPanel.h"
 #include "game/events/MissionCenterService.h"
+#include "game/events/ProgressiveMissionPanel.h"
+#include "game/events/ProgressiveMissionService.h"
 #include "game/menu/scenes/CuratorsSelectionScenes.h"
 #include "game/menu/scenes/DailyQuestScenes.h"
 #include "game/menu/scenes/MissionCenterScenes.h"
+#include "game/menu/scenes/ProgressiveMissionScenes.h"
 
 namespace {
 
@@ -75,6 +78,11 @@ const LookAtRow LookAtRows[] = {
     {MissionCenterScene::Name, [] {
          auto center = Running<MissionCenterService>();
          return Up<MissionCenterPanelView>() && center && center->IsEventActive() && center->Data() && center->Data()->currentStage == 2;
+     }},
+    {ProgressiveMissionScene::Name, [] {
+         auto missions = Running<ProgressiveMissionService>();
+         return Up<ProgressiveMissionPanelView>() && missions && missions->GetActiveEvent() != ActiveEvent::None &&
+                missions->GetCurrentEventData().currentStep == 3;
      }},
 };
 

@@ -1,6 +1,9 @@
 #include "app/GameSession.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 
 #include "app/Scenes.h"
 #include "app/UiFrame.h"
@@ -11,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupTrace.h"
 #include "engine/render/Input.h"
@@ -47,6 +51,48 @@ void BuildStartScene() {
 
 }  // namespace
 
+// The data, saved-games, games-service and cache folders pointed at a fresh temporary folder for the
+// run, and pointed back (the folder removed) at its end.
+class LookAtProfile {
+public:
+    LookAtProfile() {
+        namespace fs = std::filesystem;
+        using Engine::Application;
+        std::string pattern = (fs::temp_directory_path() / "lexora-look-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the scene's profile: " + pattern);
+        _folder = pattern;
+        _data = Application::PersistentDataPath();
+        _savedGames = Application::SavedGamesPath();
+        _gamesService = Application::GamesServicePath();
+        _cache = Application::TemporaryCachePath();
+        Point((_folder / "data").string(), (_folder / "saved-games").string(), (_folder / "games-service").string(),
+              (_folder / "cache").string());
+    }
+    ~LookAtProfile() {
+        Point(_data, _savedGames, _gamesService, _cache);
+        std::error_code ec;
+        std::filesystem::remove_all(_folder, ec);
+        if (ec) Engine::Debug::LogWarning("The scene's profile " + _folder.string() + " was not removed: " + ec.message());
+    }
+    LookAtProfile(const LookAtProfile&) = delete;
+    LookAtProfile& operator=(const LookAtProfile&) = delete;
+
+private:
+    // Whatever the stores read from the folders before is let go, so nothing of one profile reaches the other.
+    static void Point(const std::string& data, const std::string& savedGames, const std::string& gamesService, const std::string& cache) {
+        using Engine::Application;
+        Quenor::Ostrel::PersistentData::Reset();
+        Application::SetPersistentDataPath(data);
+        Application::SetSavedGamesPath(savedGames);
+        Application::SetGamesServicePath(gamesService);
+        Application::SetTemporaryCachePath(cache);
+        Engine::PlayerPrefs::Reload();
+    }
+
+    std::filesystem::path _folder;
+    std::string _data, _savedGames, _gamesService, _cache;
+};
+
 void InstallQuitSignalHandlers() {
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
@@ -63,6 +109,8 @@ GameSession::GameSession(const LaunchOptions& options) {
     StartupTrace::Scope traced("session");
     RegisterScenes();
     const std::string scene = options.scene.empty() ? std::string(LoaderScene::Name) : options.scene;
+    const std::function<void()> seed = SceneSeed(scene);
+    if (seed) _lookAtProfile = std::make_unique<LookAtProfile>();
 
     auto& loop = FrameLoop::Instance();
     loop.AddHook(FramePhase::Input, -1000, [] {
@@ -112,6 +160,10 @@ GameSession::GameSession(const LaunchOptions& options) {
     // and the language screen are the player's own start: there the player chooses.
     const bool playersStart = scene == LoaderScene::Name || scene == LanguageSelectionScene::Name;
     if (!playersStart && PersistentDataService::GetString("Language").empty()) PersistentDataService::SetString("Language", "EN");
+    if (seed) {
+        StartupTrace::Scope phase("scene seed");
+        seed();
+    }
     {
         // The root contexts are copies of the game's context templates.
         StartupTrace::Scope phase("context templates and the bootstrap context");
@@ -164,6 +216,7 @@ void GameSession::Stop() {
     Audio::Shutdown();
     FrameLoop::Instance().SetBackend(nullptr);
     _backend.reset();
+    _lookAtProfile.reset();
 }
 
 }  // namespace Lexora::App

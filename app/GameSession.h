@@ -29,6 +29,8 @@ bool QuitSignalled();
 // Forgets a signal seen (for a second session in the same process).
 void ClearQuitSignal();
 
+class LookAtProfile;
+
 class GameSession {
 public:
     // Everything up to the first frame: the first scene (the loader, or the start's screen while a
@@ -44,10 +46,13 @@ public:
     bool SceneOpened() const { return *_sceneOpened; }
 
     // The quit: the application's quit listeners, then every save still pending or queued back to
-    // the main thread written from here and waited for, then audio and the backend let go. Runs once.
+    // the main thread written from here and waited for, then audio and the backend let go; a look-at
+    // scene's throwaway profile is removed last. Runs once.
     void Stop();
 
 private:
+    // A look-at scene with a seed plays on a profile of its own (SceneSeed), so it saves nothing of the player's.
+    std::unique_ptr<LookAtProfile> _lookAtProfile;
     std::shared_ptr<Engine::RenderBackend> _backend;
     std::shared_ptr<bool> _sceneOpened = std::make_shared<bool>(false);
     int _openedListener = 0;

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include <map>
 #include <memory>
 
 #include "app/AdminScenes.h"
@@ -204,7 +205,7 @@ void RegisterScenes() {
     Engine::SceneManager::Register(MuseumBustsScene::Name, 52, [](Engine::Scene&) { MuseumBustsScene::Build(); });
     // The museum's info pages as the first visit opens them.
     Engine::SceneManager::Register(MuseumInfoScene::Name, 55, [](Engine::Scene&) { MuseumInfoScene::Build(); });
-    // The curators' selection screen on a sample week, a painting's info over it, and the tutorial.
+    // The curators' selection screen on a sample week (seeded), a painting's info over it, and the tutorial.
     Engine::SceneManager::Register(CuratorsSelectionScene::Name, 47, [](Engine::Scene&) { CuratorsSelectionScene::Build(); });
     Engine::SceneManager::Register(CuratorsSelectionPaintingInfoScene::Name, 48,
                                    [](Engine::Scene&) { CuratorsSelectionPaintingInfoScene::Build(); });
@@ -212,13 +213,13 @@ void RegisterScenes() {
     // The statue room on February of five won statues, and March's statue presented in its claim popup.
     Engine::SceneManager::Register(StatueRoomScene::Name, 53, [](Engine::Scene&) { StatueRoomScene::Build(); });
     Engine::SceneManager::Register(StatueClaimScene::Name, 54, [](Engine::Scene&) { StatueClaimScene::Build(); });
-    // The daily quest panel on a sample day, and its info popup, over the menu.
+    // The daily quest panel on a sample day (seeded), and its info popup, over the menu.
     Engine::SceneManager::Register(DailyQuestScene::Name, 56, [](Engine::Scene&) { DailyQuestScene::Build(); });
     Engine::SceneManager::Register(DailyQuestInfoScene::Name, 57, [](Engine::Scene&) { DailyQuestInfoScene::Build(); });
-    // The progressive mission panel on a sample event at step 4 of 10, and its info popup.
+    // The progressive mission panel on a sample event at step 4 of 10 (seeded), and its info popup.
     Engine::SceneManager::Register(ProgressiveMissionScene::Name, 58, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
     Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 59, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
-    // The mission center panel on a sample window at stage 3, a museum's preview and visit, its info pages.
+    // The mission center panel on a sample window at stage 3 (seeded), a museum's preview and visit, its info pages.
     Engine::SceneManager::Register(MissionCenterScene::Name, 60, [](Engine::Scene&) { MissionCenterScene::Build(); });
     Engine::SceneManager::Register(MissionCenterScene::PreviewName, 61, [](Engine::Scene&) { MissionCenterScene::BuildPreview(); });
     Engine::SceneManager::Register(MissionCenterScene::VisitorName, 62, [](Engine::Scene&) { MissionCenterScene::BuildVisitor(); });
@@ -258,6 +259,23 @@ void RegisterScenes() {
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::AchievementDebug); });
     Engine::SceneManager::Register(ScreenShotButtonSceneName, 91,
                                    [](Engine::Scene&) { BuildAdminScene(AdminSceneView::ScreenShotButton); });
+}
+
+std::function<void()> SceneSeed(const std::string& name) {
+    // Each writes the state its screen shows; the services then read it as a player's own.
+    static const std::map<std::string, std::function<void()>, std::less<>> seeds = {
+        {DailyQuestScene::Name, DailyQuestScene::Seed},
+        {CuratorsSelectionScene::Name, CuratorsSelectionScene::Seed},
+        {CuratorsSelectionPaintingInfoScene::Name, CuratorsSelectionScene::Seed},
+        {ProgressiveMissionScene::Name, ProgressiveMissionScene::Seed},
+        {ProgressiveMissionInfoScene::Name, ProgressiveMissionScene::Seed},
+        {MissionCenterScene::Name, MissionCenterScene::Seed},
+        {MissionCenterScene::PreviewName, MissionCenterScene::Seed},
+        {MissionCenterScene::VisitorName, MissionCenterScene::Seed},
+        {MissionCenterScene::InfoName, MissionCenterScene::Seed},
+    };
+    const auto it = seeds.find(name);
+    return it == seeds.end() ? std::function<void()>() : it->second;
 }
 
 std::vector<std::string> SceneNames() {

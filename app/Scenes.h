@@ -1,6 +1,7 @@
 // The scenes the lexora executable can start with (--scene NAME).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ inline constexpr const char* ExampleSceneName = "Example";
 // Registers every scene with the scene manager (again after SceneManager::Reset).
 void RegisterScenes();
 std::vector<std::string> SceneNames();
+// What a look-at scene writes to its run's throwaway profile before the services read their records
+// (a player's stored state, the run's remote-configuration overrides); empty for every other scene,
+// which plays on the player's own profile.
+std::function<void()> SceneSeed(const std::string& name);
 
 // Builds the UI demo's objects into the current scene; returns its main canvas object.
 Engine::GameObject* BuildUiDemo();

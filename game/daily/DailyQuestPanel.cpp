@@ -220,7 +220,7 @@ void DailyQuestPanelViewController::SetMenuBlocked(bool blocked) {
 }
 
 void DailyQuestPanelViewController::RemoveBadgeItem() {
-    if (!_playerInventory || (_dailyQuestService && _dailyQuestService->IsSampleDay())) return;
+    if (!_playerInventory) return;
     _playerInventory->AddCurrency<DailyQuestTaskItem>(-1, DailyQuestService::Reason);
     if (!_playerInventory->Has<DailyQuestTaskItem>()) ContextExtensions::SendEvent(this, std::make_shared<DisableDailyQuestBadgeSignal>());
 }
@@ -258,7 +258,7 @@ void DailyQuestPanelViewController::HandleMenuStart(MenuStartStream& stream) {
 void DailyQuestPanelViewController::OnOpenPanel(OpenDailyQuestPanelSignal&) {
     if (_playerInventory && !_playerInventory->Has<DailyQuestTaskItem>())
         ContextExtensions::SendEvent(this, std::make_shared<DisableDailyQuestBadgeSignal>());
-    if (DailyQuestService::IsUnlocked() || (_dailyQuestService && _dailyQuestService->IsSampleDay())) OpenPage();
+    if (DailyQuestService::IsUnlocked()) OpenPage();
 }
 
 void DailyQuestPanelViewController::OpenPage() {
@@ -304,7 +304,7 @@ void DailyQuestPanelViewController::InitializeView() {
         info->InitializeButton(model);
     }
     view->StartCountdown(_dailyQuestService->GetQuestResetTimeUtc());
-    if (!_dailyQuestService->IsSampleDay()) PersistentDataService::SetBool(QuestSeenKey, true);
+    PersistentDataService::SetBool(QuestSeenKey, true);
 
     DailyQuestClaimAnimator& claim = *_claimAnimator;
     claim.View = view;
@@ -395,7 +395,7 @@ void DailyQuestPanelViewController::BuildQuestList() {
     final.CurrentProgress = claimedBefore;
     final.TotalProgress = 9;
     _claimAnimator->FinalReward = final;
-    if (service.GetQuestsCompletedAmount() == 9 && service.ClaimFinalReward() && !service.IsSampleDay()) {
+    if (service.GetQuestsCompletedAmount() == 9 && service.ClaimFinalReward()) {
         PersistentDataService::SetInt("MuseumTourCount", PersistentDataService::GetInt("MuseumTourCount") + 1);
         if (_gameCenterService) _gameCenterService->CheckDailyQuestAchievements();
         if (_levelUpService) _levelUpService->CheckDailyQuestAchievements();
@@ -457,7 +457,7 @@ void DailyQuestPanelViewController::OnCloseButtonClicked() {
     if (_claimedCurrencies.empty()) return;
     auto merged = CurrencyInfo::GroupAndSumPerType(_claimedCurrencies);
     _claimedCurrencies.clear();
-    if (!merged || (_dailyQuestService && _dailyQuestService->IsSampleDay())) return;
+    if (!merged) return;
     std::string line = "[Museum Tour] claimed: ";
     RewardList rewards;
     for (size_t i = 0; i < merged->size(); ++i) {

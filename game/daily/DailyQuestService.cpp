@@ -240,7 +240,6 @@ void DailyQuestService::LoadData() {
 void DailyQuestService::OnApplicationPause(bool) { CheckForNewDay(); }
 
 void DailyQuestService::CheckForNewDay() {
-    if (_sampleDay) return;
     if (!_currentQuestData || _currentQuestData->lastGeneratedDate.Date() < QuestToday()) GenerateDailyQuests();
 }
 
@@ -271,12 +270,7 @@ void DailyQuestService::GenerateDailyQuests() {
 }
 
 void DailyQuestService::SaveQuestData() {
-    if (_currentQuestData && !_sampleDay) PersistentDataService::SetSerializableObject(QUEST_DATA_KEY, *_currentQuestData, QUEST_DOMAIN);
-}
-
-void DailyQuestService::UseSampleDay(DailyQuestData day) {
-    _sampleDay = true;
-    _currentQuestData = std::move(day);
+    if (_currentQuestData) PersistentDataService::SetSerializableObject(QUEST_DATA_KEY, *_currentQuestData, QUEST_DOMAIN);
 }
 
 // ---- reading ----
@@ -383,7 +377,7 @@ void DailyQuestService::UpdateQuestProgress(QuestType type, int amount) {
     const auto step = static_cast<size_t>(quest->currentStep);
     if (quest->CanClaimReward(quest->currentStep) && quest->rewardGiven[step] == 0) {
         quest->rewardGiven[step] = 1;
-        if (_playerInventory && !_sampleDay) _playerInventory->AddCurrency<DailyQuestTaskItem>(1, Reason);
+        if (_playerInventory) _playerInventory->AddCurrency<DailyQuestTaskItem>(1, Reason);
     }
     SaveQuestData();
 }
@@ -394,7 +388,7 @@ void DailyQuestService::Pay(const DailyReward& reward, bool finalReward, const s
     const char* currency = nullptr;
     if (reward.type == "coin") currency = "Coin";
     else if (reward.type == (finalReward ? "ruby" : "hint")) currency = finalReward ? "Ruby" : "Hint";
-    if (!currency || !_playerInventory || _sampleDay) return;
+    if (!currency || !_playerInventory) return;
     _playerInventory->AddCurrency(std::string_view(currency), reward.amount, Reason);
     Quenor::Ostrel::Analytics::LogGameCurrencyChangeEvent("DailyQuest", currency, reward.amount,
                                                           _playerInventory->GetCurrency(std::string_view(currency)), reasonText);

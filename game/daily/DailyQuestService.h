@@ -134,9 +134,6 @@ public:
     std::optional<DailyQuestData>& MutableData() { return _currentQuestData; }
     // The final reward of the current round as the record chose it.
     std::shared_ptr<DailyReward> FinalReward() const;
-    // The look-at scenes' day, held in memory only: nothing is saved, paid or put on the badge.
-    void UseSampleDay(DailyQuestData day);
-    bool IsSampleDay() const { return _sampleDay; }
 
     void OnLevelCompleted(LevelCompletedSignal& signal);
     void OnWordSubmitted(LogEntrySignal& signal);
@@ -163,7 +160,6 @@ private:
     std::shared_ptr<MonoActionService> _monoActionService;
     std::shared_ptr<HeritageService> _heritageService;
     bool _following = false;
-    bool _sampleDay = false;
 };
 
 LEXORA_DECLARE_TYPE(PendingRound2Entry);

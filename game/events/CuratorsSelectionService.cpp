@@ -31,12 +31,6 @@ using Quenor::Ostrel::EventParams;
 
 namespace {
 
-std::string CuratorsDayText(const DateTime& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year(), date.Month(), date.Day());
-    return text;
-}
-
 std::optional<DateTime> CuratorsParseDay(const std::string& text) {
     DateTime result;
     if (text.empty() || !Cultures::TryParseExact(text, "yyyy-MM-dd", Cultures::Invariant, result)) return std::nullopt;
@@ -90,35 +84,12 @@ void CuratorsSelectionService::LoadData() {
 }
 
 void CuratorsSelectionService::SaveData() {
-    if (!_sampleWeek) PersistentDataService::SetSerializableObject(DataKey, _data, Domain);
-}
-
-void CuratorsSelectionService::UseSampleWeek(const std::vector<CuratorsSelectionPaintingEntry>& entries) {
-    _sampleWeek = true;
-    const auto config = RCService::GetCuratorsSelectionConfig();
-    const CuratorsSelectionConfig defaults;
-    const CuratorsSelectionConfig& c = config ? *config : defaults;
-    _data.currentSelectionStartDate = CuratorsDayText(GetCurrentWeekResetDay(Quenor::Ostrel::DateTimeAPI::Now(), ResetDay()));
-    _data.target = c.target;
-    _data.milestone1CoinReward = c.milestone1CoinReward;
-    _data.milestone2CoinReward = c.milestone2CoinReward;
-    _data.completionRubyReward = c.completionRubyReward;
-    _data.completionHintReward = c.completionHintReward;
-    _data.completedPaintings = entries;
-    _data.unlockedMilestones.emplace();
-    _data.claimedMilestones.emplace();
-    _data.hasSeenThisWeek = false;
-    _data.completionDate.clear();
-    _data.lastSeenPaintingCount = 0;
-    for (int i = 0; i < 3; ++i)
-        if (GetCompletedCount() >= MilestoneThresholds[i]) _data.unlockedMilestones->push_back(i + 1);
-    SendHolderStateUpdate();
+    PersistentDataService::SetSerializableObject(DataKey, _data, Domain);
 }
 
 // ---- state ----
 
 bool CuratorsSelectionService::IsFeatureAvailable() const {
-    if (_sampleWeek) return true;
     const auto config = RCService::GetCuratorsSelectionConfig();
     return config && config->isActive && PlayerLevel() >= config->minPlayerLevel;
 }
@@ -160,6 +131,12 @@ std::optional<DateTime> CuratorsSelectionService::GetCompletionDate() const { re
 
 // ---- weeks ----
 
+std::string CuratorsSelectionService::DayText(const DateTime& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year(), date.Month(), date.Day());
+    return text;
+}
+
 int CuratorsSelectionService::ParseResetDay(const std::string& name) {
     static const char* const names[] = {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
     const std::string lower = Cultures::ToLowerInvariant(name);
@@ -192,7 +169,7 @@ Engine::TimeSpan CuratorsSelectionService::GetTimeUntilReset() const {
 
 void CuratorsSelectionService::CheckWeeklyReset() {
     if (!IsFeatureAvailable()) return;
-    const std::string start = CuratorsDayText(GetCurrentWeekResetDay(Quenor::Ostrel::DateTimeAPI::Now(), ResetDay()));
+    const std::string start = DayText(GetCurrentWeekResetDay(Quenor::Ostrel::DateTimeAPI::Now(), ResetDay()));
     if (start == _data.currentSelectionStartDate) return;
     const auto config = RCService::GetCuratorsSelectionConfig();
     _data.currentSelectionStartDate = start;
@@ -273,7 +250,7 @@ void CuratorsSelectionService::RegisterPainting(int movementIndex, int roomIndex
         return;
     entries.push_back({movementIndex, roomIndex, paintingIndex, paintingId});
     const int count = static_cast<int>(entries.size());
-    if (count >= _data.target && _data.completionDate.empty()) _data.completionDate = CuratorsDayText(Quenor::Ostrel::DateTimeAPI::Now());
+    if (count >= _data.target && _data.completionDate.empty()) _data.completionDate = DayText(Quenor::Ostrel::DateTimeAPI::Now());
     Analytics::LogEvent("curators_selection_painting_counted",
                         EventParams{EventParam("exhibition_date", _data.currentSelectionStartDate), EventParam("painting_id", paintingId),
                                     EventParam("movement_id", movementIndex), EventParam("current_count", count),
@@ -312,7 +289,7 @@ void CuratorsSelectionService::ClaimMilestone(int k) {
         currency = ruby ? "Ruby" : "Hint";
         amount = ruby ? _data.completionRubyReward : _data.completionHintReward;
     }
-    if (inventory && !_sampleWeek) {
+    if (inventory) {
         inventory->AddCurrency(std::string_view(currency), amount, "curators_selection", false);
         const char* reason = k == 1 ? "curators_selection_m1" : k == 2 ? "curators_selection_m2" : "curators_selection_completion";
         Analytics::LogGameCurrencyChangeEvent("CuratorsSelection", currency, amount, inventory->GetCurrency(std::string_view(currency)), reason);
@@ -322,9 +299,8 @@ void CuratorsSelectionService::ClaimMilestone(int k) {
                               EventParam("reward_type", currency), EventParam("reward_amount", amount)};
     if (k == 3) {
         _data.totalSelectionsCompleted += 1;
-        if (!_sampleWeek)
-            for (const char* key : {"GMC.completed_curators_collection_count", "LUP.completed_curators_collection_count"})
-                PersistentDataService::SetInt(key, PersistentDataService::GetInt(key) + 1);
+        for (const char* key : {"GMC.completed_curators_collection_count", "LUP.completed_curators_collection_count"})
+            PersistentDataService::SetInt(key, PersistentDataService::GetInt(key) + 1);
         std::vector<std::string> ids;
         for (const auto& e : *_data.completedPaintings) ids.push_back(e.paintingId);
         K::ContextExtensions::SendEvent(this, std::make_shared<CuratorsSelectionCompletedSignal>(amount, std::move(ids)));

@@ -106,6 +106,8 @@ public:
 
     // Weekdays with Sunday 0; an unknown or missing name is Monday.
     static int ParseResetDay(const std::string& name);
+    // A week's start as the record stores it: "yyyy-MM-dd".
+    static std::string DayText(const Engine::DateTime& date);
     static Engine::DateTime GetCurrentWeekResetDay(const Engine::DateTime& now, int resetDay);
     static Engine::DateTime GetNextResetDay(const Engine::DateTime& now, int resetDay);
 
@@ -115,10 +117,6 @@ public:
     void OnLevelEnd(LevelEndStream& stream);
     void OnMenuStart(MenuStartStream& stream);
     const CuratorsSelectionData& Data() const { return _data; }
-    // The look-at scenes' week: these paintings counted this week, their milestones reached and not
-    // paid. Held in memory only: nothing is saved and nothing is paid into the inventory.
-    void UseSampleWeek(const std::vector<CuratorsSelectionPaintingEntry>& entries);
-    bool IsSampleWeek() const { return _sampleWeek; }
 
 private:
     void LoadData();
@@ -135,7 +133,6 @@ private:
     bool _preLevelSnapshotValid = false;
     bool _hasSentPendingMilestonesThisSession = false;
     bool _following = false;
-    bool _sampleWeek = false;
 };
 
 LEXORA_DECLARE_TYPE(CuratorsSelectionPaintingEntry);

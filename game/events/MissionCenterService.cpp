@@ -106,7 +106,7 @@ std::shared_ptr<MissionCenterEventDefinition> MissionCenterService::GetTodaysEve
     return _event;
 }
 
-std::shared_ptr<MissionCenterEventDefinition> MissionCenterService::BuildEventFromConfig(const MissionCenterConfig& config) const {
+std::shared_ptr<MissionCenterEventDefinition> MissionCenterService::BuildEventFromConfig(const MissionCenterConfig& config) {
     auto event = std::make_shared<MissionCenterEventDefinition>();
     event->eventId = SYNTHETIC_EVENT_ID;
     event->titleKey = "MissionCenterTitle";
@@ -125,7 +125,6 @@ std::shared_ptr<MissionCenterEventDefinition> MissionCenterService::BuildEventFr
 }
 
 bool MissionCenterService::IsEventActive() const {
-    if (_sample) return true;
     auto config = RCService::GetMissionCenterConfig();
     return config && config->isActive && GetTodaysEvent() && MissionCenterLevel() >= config->minLevel - 1;
 }
@@ -177,13 +176,8 @@ void MissionCenterService::LoadRecord() {
     }
 }
 
-void MissionCenterService::UseSampleWindow(const MissionCenterData& data) {
-    _sample = true;
-    _data = std::make_unique<MissionCenterData>(data);
-}
-
 void MissionCenterService::SaveData() {
-    if (_data && !_sample) PersistentDataService::SetSerializableObject(DATA_KEY, *_data, DATA_DOMAIN);
+    if (_data) PersistentDataService::SetSerializableObject(DATA_KEY, *_data, DATA_DOMAIN);
 }
 
 void MissionCenterService::RepairRecord() {
@@ -196,7 +190,6 @@ void MissionCenterService::RepairRecord() {
 }
 
 void MissionCenterService::RefreshEventState() {
-    if (_sample) return;
     auto event = GetTodaysEvent();
     if (!event) return;
     const DateTime windowStart = GetCurrentWindowStart();
@@ -204,6 +197,15 @@ void MissionCenterService::RefreshEventState() {
     if (_data->periodStart < windowStart || _data->eventId != event->eventId) BuildFreshData(*event, windowStart);
     RepairRecord();
     const int m = MilestoneCount();
+    // A window's record written without its visitor museums (none rolled for its milestones) gets them
+    // here, as a fresh window does.
+    if (m > 0 && _data->milestoneMuseumLevels.empty()) {
+        _data->milestoneMuseumLevels = RollVisitorLevels(m);
+        _data->milestoneBustIds = RollVisitorCollectibles(m, GetReleasedBustIds());
+        _data->milestoneArtifactIds = RollVisitorCollectibles(m, GetReleasedArtifactIds());
+        if (_data->activeSetIndex < 0) _data->activeSetIndex = AdvanceBag();
+        if (_data->activeMapIndex < 0) _data->activeMapIndex = AdvanceMapBag();
+    }
     const int countries = static_cast<int>(_data->milestoneCountries->size());
     const int nicknames = static_cast<int>(_data->milestoneNicknames->size());
     if (countries < m || nicknames < m) {

@@ -153,10 +153,8 @@ public:
     bool AreAllMilestonesCompleted() const;
     void MarkBadgeSeen();
     void SaveData();
-    // A window of the given record, kept in memory only and active whatever the level (the scenes that
-    // show the screens).
-    void UseSampleWindow(const MissionCenterData& data);
-    bool IsSampleWindow() const { return _sample; }
+    // The event a configuration describes: its missions in a fixed order, and a milestone per stage.
+    static std::shared_ptr<MissionCenterEventDefinition> BuildEventFromConfig(const MissionCenterConfig& config);
 
     // The window rules on a given local time.
     static Engine::DateTime GetLastMonday(const Engine::DateTime& now);
@@ -213,7 +211,6 @@ public:
     void OnFocusChanged(bool paused);
 
 private:
-    std::shared_ptr<MissionCenterEventDefinition> BuildEventFromConfig(const MissionCenterConfig& config) const;
     void LoadRecord();
     void BuildFreshData(const MissionCenterEventDefinition& definition, const Engine::DateTime& windowStart);
     void RepairRecord();
@@ -235,7 +232,6 @@ private:
     std::shared_ptr<MissionMapCatalog> _mapCatalog;
     std::shared_ptr<NicknameCatalog> _nicknameCatalog;
     bool _following = false;
-    bool _sample = false;
 };
 
 LEXORA_DECLARE_TYPE(MissionDefinition);

@@ -150,13 +150,7 @@ void ProgressiveMissionService::LoadData() {
 }
 
 void ProgressiveMissionService::SaveData() {
-    if (!_sample) PersistentDataService::SetSerializableObject(DATA_KEY, _data, DOMAIN);
-}
-
-void ProgressiveMissionService::UseSampleEvent(ActiveEvent event, const MissionEventData& record) {
-    _sample = true;
-    _sampleEvent = event;
-    GetEventData(event) = record;
+    PersistentDataService::SetSerializableObject(DATA_KEY, _data, DOMAIN);
 }
 
 // ---- windows ----
@@ -181,7 +175,6 @@ ActiveEvent ProgressiveMissionService::EventOfDay(const DateTime& now) {
 }
 
 ActiveEvent ProgressiveMissionService::GetActiveEvent() const {
-    if (_sampleEvent) return *_sampleEvent;
     const auto config = RCService::GetProgressiveMissionConfig();
     if (!config || !config->isActive || PersistentDataService::GetInt("CurrentLevel") < config->minLevel) return ActiveEvent::None;
     if (EventOfDay(Engine::WallClock::Now()) == ActiveEvent::MondayToThursday)
@@ -201,7 +194,6 @@ DateTime ProgressiveMissionService::GetDateOfResetUtc() const {
 }
 
 void ProgressiveMissionService::CheckForReset() {
-    if (_sample) return;
     const DateTime now = Engine::WallClock::Now();
     if (_data.mondayToThursdayEvent.eventStartDate < LastMonday(now)) ResetEvent(ActiveEvent::MondayToThursday);
     if (_data.fridayToSundayEvent.eventStartDate < LastFriday(now)) ResetEvent(ActiveEvent::FridayToSunday);

@@ -106,9 +106,6 @@ public:
     static ActiveEvent EventOfDay(const Engine::DateTime& now);
     std::string CurrentLanguageId() const;
 
-    // The look-at scenes' event: this ladder at this position, in memory only (nothing is saved).
-    void UseSampleEvent(ActiveEvent event, const MissionEventData& record);
-
 private:
     void LoadData();
     void ResetEvent(ActiveEvent event);
@@ -120,8 +117,6 @@ private:
 
     ProgressiveMissionData _data;
     bool _following = false;
-    bool _sample = false;
-    std::optional<ActiveEvent> _sampleEvent;
 };
 
 MissionEventData BuildMissionEventData(const MissionConfig& config, const Engine::DateTime& startDate);

@@ -381,4 +381,30 @@ TEST_F(MissionCenter, AnOlderRecordGetsItsMissingLists) {
     EXPECT_TRUE(again->ClaimMission(0, 0));
 }
 
+TEST_F(MissionCenter, AWindowStoredWithoutItsVisitorMuseumsGetsThemAndKeepsItsProgress) {
+    auto s = Start();
+    ASSERT_NE(s->Data(), nullptr);
+    FindWords(12);
+    // The record as a seed writes it: this window's missions and progress, no museum rolled yet.
+    MissionCenterData stored = *s->Data();
+    stored.milestoneMuseumLevels.clear();
+    stored.milestoneBustIds.clear();
+    stored.milestoneArtifactIds.clear();
+    stored.milestoneCountries->clear();
+    stored.milestoneNicknames->clear();
+    stored.activeSetIndex = stored.activeMapIndex = -1;
+    PersistentDataService::SetSerializableObject(MissionCenterService::DATA_KEY, stored, MissionCenterService::DATA_DOMAIN);
+    Restart();
+    auto again = Start();
+    ASSERT_NE(again->Data(), nullptr);
+    const std::size_t m = again->Data()->milestoneSnapshot.size();
+    ASSERT_GT(m, 0u);
+    EXPECT_EQ(again->Data()->milestoneMuseumLevels.size(), m);
+    EXPECT_EQ(again->Data()->milestoneNicknames->size(), m);
+    EXPECT_GE(again->Data()->activeSetIndex, 0);
+    EXPECT_GE(again->Data()->activeMapIndex, 0);
+    EXPECT_EQ(again->Data()->missions.at(0).cumulativeProgress, 12) << "the stored window is kept, not started afresh";
+    EXPECT_GE(again->GetMilestoneVisitorLevel(0), MissionCenterService::MinVisitorLevel);
+}
+
 }  // namespace

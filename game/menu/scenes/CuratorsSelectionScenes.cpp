@@ -7,10 +7,16 @@
 #include "architecture/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderTypes.h"
+#include "framework/core/OstrelJson.h"
+#include "framework/platform/DateTimeAPI.h"
+#include "game/core/data/CuratorsSelectionConfig.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/events/CuratorsSelectionService.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "game/menu/scenes/LookAtSeeds.h"
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaAssetLoader.h"
 #include "game/meta/MetaCollection.h"
@@ -39,12 +45,14 @@ void CuratorsSelectionScene::Build() { CuratorsSceneWith(false, false); }
 void CuratorsSelectionPaintingInfoScene::Build() { CuratorsSceneWith(true, false); }
 void CuratorsSelectionTutorialScene::Build() { CuratorsSceneWith(false, true); }
 
-std::vector<CuratorsSelectionPaintingEntry> CuratorsSelectionScene::SamplePaintings(K::Context& project) {
+std::vector<CuratorsSelectionPaintingEntry> CuratorsSelectionScene::SamplePaintings() {
     std::vector<CuratorsSelectionPaintingEntry> picked, spare;
-    auto loader = project.Resolve<ICollectionLoader>(nullptr, K::ServiceType::DEFAULT_ID, false);
-    auto assets = project.Resolve<MetaAssetLoader>(nullptr, K::ServiceType::DEFAULT_ID, false);
-    auto dict = loader ? loader->MovementDict() : nullptr;
-    if (!dict || !assets) return picked;
+    // The collection and its pictures as the project's loaders read them, before the project is up.
+    CollectionLoader loader;
+    auto dict = loader.LoadCollection();
+    auto assets = MetaAssetLoader::Load();
+    assets->Initialize();
+    if (!dict) return picked;
     std::set<int> kinds;
     for (const auto& [key, movement] : *dict) {
         auto asset = movement ? assets->GetMovementAsset(movement->NameKey()) : nullptr;
@@ -65,6 +73,30 @@ std::vector<CuratorsSelectionPaintingEntry> CuratorsSelectionScene::SamplePainti
     return picked;
 }
 
+void CuratorsSelectionScene::Seed() {
+    CuratorsSelectionConfig config;
+    if (auto served = RCService::GetCuratorsSelectionConfig()) config = *served;
+    config.isActive = true;
+    LookAtSeeds::ServeForTheRun("timed_exhibition_parameters", Quenor::Ostrel::OstrelJson::Serialize(config));
+    LookAtSeeds::ReachLevel(config.minPlayerLevel);
+    LookAtSeeds::FirstVisitsSeen();
+
+    // This week's selection, its paintings counted and their milestones reached, none paid yet.
+    CuratorsSelectionData week;
+    week.currentSelectionStartDate = CuratorsSelectionService::DayText(CuratorsSelectionService::GetCurrentWeekResetDay(
+        Quenor::Ostrel::DateTimeAPI::Now(), CuratorsSelectionService::ParseResetDay(config.resetDay)));
+    week.target = config.target;
+    week.milestone1CoinReward = config.milestone1CoinReward;
+    week.milestone2CoinReward = config.milestone2CoinReward;
+    week.completionRubyReward = config.completionRubyReward;
+    week.completionHintReward = config.completionHintReward;
+    week.completedPaintings = SamplePaintings();
+    week.hasTutorialShown = true;   // the tutorial has a scene of its own
+    for (int i = 0; i < 3; ++i)
+        if (static_cast<int>(week.completedPaintings->size()) >= CuratorsSelectionService::MilestoneThresholds[i]) week.unlockedMilestones->push_back(i + 1);
+    PersistentDataService::SetSerializableObject(CuratorsSelectionService::DataKey, week, CuratorsSelectionService::Domain);
+}
+
 bool CuratorsSelectionSceneOpener::Ready(K::Context& project) {
     auto helper = project.Resolve<AnimationComponentHelper>(nullptr, K::ServiceType::DEFAULT_ID, false);
     return helper && helper->navigationBarView;
@@ -75,8 +107,6 @@ void CuratorsSelectionSceneOpener::Open(K::Context& project) {
         project.SendEvent(std::make_shared<OpenCuratorsSelectionTutorialSignal>(), nullptr);
         return;
     }
-    if (auto service = project.Resolve<CuratorsSelectionService>(nullptr, K::ServiceType::DEFAULT_ID, false))
-        service->UseSampleWeek(CuratorsSelectionScene::SamplePaintings(project));
     project.SendEvent(std::make_shared<OpenCuratorsSelectionScreenSignal>(), nullptr);
     if (withPaintingInfo) project.SendEvent(std::make_shared<OpenCuratorsSelectionPaintingInfoSignal>(0), nullptr);
 }

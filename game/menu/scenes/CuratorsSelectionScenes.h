@@ -1,7 +1,6 @@
-// "CuratorsSelection": the main menu with the curators' selection screen open on a sample week of its
-// own (three paintings, milestones 1 and 2 to pay). "CuratorsSelectionPaintingInfo": the same with the
-// first painting's info open. "CuratorsSelectionTutorial": the menu with the tutorial open. The sample
-// week lives in memory only: the player's record and inventory stay as they are.
+// "CuratorsSelection": the main menu with the curators' selection screen open on a sample week (three
+// paintings, milestones 1 and 2 to pay), stored by its seed as the player's week. "CuratorsSelectionPaintingInfo":
+// the same with the first painting's info open. "CuratorsSelectionTutorial": the menu with the tutorial open.
 #pragma once
 
 #include <vector>
@@ -14,8 +13,12 @@ class CuratorsSelectionPaintingEntry;
 namespace CuratorsSelectionScene {
 inline constexpr const char* Name = "CuratorsSelection";
 void Build();
-// Three paintings of the shipped collection that have pictures, in different frames where it can.
-std::vector<CuratorsSelectionPaintingEntry> SamplePaintings(Quenor::Kelvar::Context& project);
+// Three paintings of the shipped collection in the stored language that have pictures, in different
+// frames where it can.
+std::vector<CuratorsSelectionPaintingEntry> SamplePaintings();
+// The feature served on for the run, the level at its gate, and this week's record with the three
+// paintings counted (the run's profile is a throwaway one).
+void Seed();
 }  // namespace CuratorsSelectionScene
 
 namespace CuratorsSelectionPaintingInfoScene {

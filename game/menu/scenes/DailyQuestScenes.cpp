@@ -1,15 +1,18 @@
 #include "game/menu/scenes/DailyQuestScenes.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "architecture/Context.h"
 #include "engine/core/GameObject.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/daily/DailyQuestService.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "game/menu/scenes/LookAtSeeds.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
@@ -45,7 +48,16 @@ DailyQuestData DailyQuestScene::SampleDay() {
     longWords.AddProgress(longWords.Threshold(QuestStep::Hard));
     for (QuestStep step : {QuestStep::Easy, QuestStep::Medium, QuestStep::Hard}) longWords.ClaimReward(step);
     longWords.MarkAnimationAsShown();
+    // The badge's steps were counted as they completed, as play counts them.
+    for (Quest& quest : day.quests)
+        for (size_t i = 0; i < 3; ++i) quest.rewardGiven[i] = quest.completedSteps[i];
     return day;
+}
+
+void DailyQuestScene::Seed() {
+    if (auto config = DailyQuestService::ActiveConfig()) LookAtSeeds::ReachLevel(config->minLevel);
+    LookAtSeeds::FirstVisitsSeen();
+    PersistentDataService::SetSerializableObject(DailyQuestService::QUEST_DATA_KEY, SampleDay(), DailyQuestService::QUEST_DOMAIN);
 }
 
 bool DailyQuestSceneOpener::Ready(K::Context& project) {
@@ -58,7 +70,6 @@ void DailyQuestSceneOpener::Open(K::Context& project) {
         project.SendEvent(std::make_shared<OpenDailyQuestInfoSignal>(true), nullptr);
         return;
     }
-    if (auto service = project.Resolve<DailyQuestService>(nullptr, K::ServiceType::DEFAULT_ID, false)) service->UseSampleDay(DailyQuestScene::SampleDay());
     project.SendEvent(std::make_shared<OpenDailyQuestPanelSignal>(), nullptr);
 }
 

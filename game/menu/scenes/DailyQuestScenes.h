@@ -1,7 +1,6 @@
-// "DailyQuest": the main menu with the daily quest panel open on a sample day of its own (one quest
-// part way through a step, one with a step to claim, one done). "DailyQuestInfo": the menu with the
-// info popup replayed, as the panel's info button opens it. The sample day lives in memory only: the
-// player's record and inventory stay as they are.
+// "DailyQuest": the main menu with the daily quest panel open on a sample day (one quest part way
+// through a step, one with a step to claim, one done), stored by its seed as the player's record.
+// "DailyQuestInfo": the menu with the info popup replayed, as the panel's info button opens it.
 #pragma once
 
 #include "engine/core/TypeDeclare.h"
@@ -15,6 +14,9 @@ void Build();
 // Today's three quests on the round-1 targets: win levels one short of its first step, found words
 // just over it, long words all claimed.
 DailyQuestData SampleDay();
+// Writes the sample day under the quests' record and a current level at the quests' gate (the run's
+// profile is a throwaway one: see App::SceneSeed).
+void Seed();
 }  // namespace DailyQuestScene
 
 namespace DailyQuestInfoScene {

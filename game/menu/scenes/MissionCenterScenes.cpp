@@ -6,12 +6,19 @@
 
 #include "architecture/Context.h"
 #include "architecture/RootContextCreator.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "framework/core/OstrelJson.h"
+#include "game/core/data/MissionCenterConfig.h"
+#include "game/core/data/PersistentDataService.h"
+#include "game/core/data/RCService.h"
 #include "game/core/services/AnimationComponentHelper.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/events/MissionCenterPanel.h"
 #include "game/events/MissionCenterService.h"
 #include "game/menu/MainMenuInstallers.h"
+#include "game/menu/scenes/LookAtSeeds.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;
@@ -89,6 +96,33 @@ MissionCenterData SampleWindow(const MissionCenterData& fresh) {
     return data;
 }
 
+void Seed() {
+    MissionCenterConfig config;
+    if (auto served = RCService::GetMissionCenterConfig()) config = *served;
+    config.isActive = true;
+    if (!config.targets) {
+        Engine::Debug::LogError("[MissionCenterScene] The mission center's configuration has no targets; no window to show");
+        return;
+    }
+    LookAtSeeds::ServeForTheRun("mission_center_parameters", Quenor::Ostrel::OstrelJson::Serialize(config));
+    LookAtSeeds::ReachLevel(config.minLevel);
+    LookAtSeeds::FirstVisitsSeen();
+
+    // This window as the service starts it (its visitors are rolled when it reads the record), then part played.
+    const auto event = MissionCenterService::BuildEventFromConfig(config);
+    MissionCenterData fresh;
+    fresh.eventId = event->eventId;
+    fresh.periodStart = MissionCenterService::WindowStartOf(Engine::WallClock::Now());
+    fresh.missionSnapshot = event->missions;
+    fresh.milestoneSnapshot = event->milestones;
+    for (const auto& mission : event->missions) {
+        MissionState state;
+        state.type = mission.type;
+        fresh.missions.push_back(std::move(state));
+    }
+    PersistentDataService::SetSerializableObject(MissionCenterService::DATA_KEY, SampleWindow(fresh), MissionCenterService::DATA_DOMAIN);
+}
+
 }  // namespace MissionCenterScene
 
 bool MissionCenterSceneOpener::Ready(K::Context& project) {
@@ -99,7 +133,6 @@ bool MissionCenterSceneOpener::Ready(K::Context& project) {
 void MissionCenterSceneOpener::Open(K::Context& project) {
     auto service = project.Resolve<MissionCenterService>(nullptr, K::ServiceType::DEFAULT_ID, false);
     if (!service || !service->Data()) return;
-    service->UseSampleWindow(MissionCenterScene::SampleWindow(*service->Data()));
     project.SendEvent(std::make_shared<OpenMissionCenterPanelSignal>(), nullptr);
     auto panel = McScenePanel();
     switch (over) {

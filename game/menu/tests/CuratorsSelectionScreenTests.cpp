@@ -471,19 +471,15 @@ TEST_F(CuratorsScreen, TheMenuButtonWritesTheTimeLeftAndLoopsItsIcon) {
 }
 
 TEST_F(CuratorsScreen, TheLookAtScenesShowTheSampleWeekItsInfoAndTheTutorial) {
-    const int coins = Coins();
-    const std::string stored = Quenor::Ostrel::PersistentData::Get<std::string>(CuratorsSelectionService::DataKey, std::string(),
-                                                                                CuratorsSelectionService::Domain);
+    // As the scene's run seeds its profile: before the services read their records.
+    CuratorsSelectionScene::Seed();
     Load(CuratorsSelectionScene::Name);
     Run(6.0);
     CuratorsSelectionScreenView* screen = Screen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(Selection()->IsSampleWeek());
+    EXPECT_TRUE(Selection()->IsFeatureAvailable());
+    EXPECT_EQ(Selection()->Data().currentSelectionStartDate, "2026-03-16") << "this week's record, kept by the weekly check";
     EXPECT_EQ(Selection()->GetCompletedCount(), 3);
-    EXPECT_EQ(Coins(), coins) << "the sample pays nothing";
-    EXPECT_EQ(Quenor::Ostrel::PersistentData::Get<std::string>(CuratorsSelectionService::DataKey, std::string(), CuratorsSelectionService::Domain),
-              stored)
-        << "the player's week is left as it was";
     int framed = 0;
     for (int i = 0; i < 3; ++i)
         for (auto* frame : {screen->paintingSlots[i]->_horizontal, screen->paintingSlots[i]->_square, screen->paintingSlots[i]->_vertical})
@@ -492,6 +488,7 @@ TEST_F(CuratorsScreen, TheLookAtScenesShowTheSampleWeekItsInfoAndTheTutorial) {
     SavePng("curators-selection-scene");
     ResetShell();
     GameContextTemplates::Register();
+    CuratorsSelectionScene::Seed();
     Load(CuratorsSelectionPaintingInfoScene::Name);
     EXPECT_NE(Engine::SceneManager::FindObjectOfType<CuratorsSelectionPaintingInfoView>(), nullptr);
     ResetShell();

@@ -311,19 +311,17 @@ TEST_F(QuestPanel, TheButtonShinesOnceLoopedAndTurnsFinishedWhenTheDayIsDone) {
 }
 
 TEST_F(QuestPanel, TheLookAtScenesShowTheSampleDayAndTheInfoPopup) {
-    Quests();
-    const std::string stored = Quenor::Ostrel::PersistentData::Get<std::string>(DailyQuestService::QUEST_DATA_KEY, std::string(),
-                                                                                DailyQuestService::QUEST_DOMAIN);
-    ASSERT_FALSE(stored.empty()) << "the player's own day";
-    const int coins = Service<PlayerInventory>()->GetCurrency<Coin>();
+    // As the scene's run seeds its profile: before the services read their records.
+    DailyQuestScene::Seed();
     Load(DailyQuestScene::Name);
     Run(6.0);
     DailyQuestPanelView* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(Quests()->IsSampleDay());
-    EXPECT_EQ(Service<PlayerInventory>()->GetCurrency<Coin>(), coins) << "the sample pays nothing";
-    EXPECT_EQ(Quenor::Ostrel::PersistentData::Get<std::string>(DailyQuestService::QUEST_DATA_KEY, std::string(), DailyQuestService::QUEST_DOMAIN),
-              stored);
+    ASSERT_TRUE(Quests()->Data());
+    const DailyQuestData sample = DailyQuestScene::SampleDay();
+    ASSERT_EQ(Quests()->Data()->quests.size(), sample.quests.size());
+    for (size_t i = 0; i < sample.quests.size(); ++i)
+        EXPECT_EQ(Quests()->Data()->quests[i].currentProgress, sample.quests[i].currentProgress) << "the service plays the stored day, quest " << i;
     EXPECT_FALSE(panel->itemViews[0]->ShowsCompleted());
     EXPECT_TRUE(panel->itemViews[2]->ShowsCompleted());
     SavePng("daily-quest-scene");

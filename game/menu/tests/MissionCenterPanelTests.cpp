@@ -559,6 +559,8 @@ protected:
         Engine::SceneManager::Register(MissionCenterScene::PreviewName, 11, [](Engine::Scene&) { MissionCenterScene::BuildPreview(); });
         Engine::SceneManager::Register(MissionCenterScene::VisitorName, 12, [](Engine::Scene&) { MissionCenterScene::BuildVisitor(); });
         Engine::SceneManager::Register(MissionCenterScene::InfoName, 13, [](Engine::Scene&) { MissionCenterScene::BuildInfo(); });
+        // As the scenes' run seeds its profile: before the services read their records.
+        MissionCenterScene::Seed();
     }
 };
 

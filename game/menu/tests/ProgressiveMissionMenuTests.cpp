@@ -58,6 +58,7 @@ protected:
         fake->live["meta_parameter_v2"] = R"({"isActive":true})";   // the home page with its navigation bar
         PersistentDataService::SetString("Language", "EN");
         PersistentDataService::SetInt("CurrentLevel", 30);
+        BeforeProject();
         project = Project();
         Bootstrap()->FollowEvent<ProgressiveMissionOpenSignal>(
             K::Callback<ProgressiveMissionOpenSignal&>([this](ProgressiveMissionOpenSignal& s) { opened.push_back(s.firstOpen); }), nullptr);
@@ -69,6 +70,8 @@ protected:
         Engine::WallClock::Reset();
         MenuFixture::TearDown();
     }
+    // What a fixture stores before the services read their records.
+    virtual void BeforeProject() {}
     // A won normal level, played away from the menu, whose words had these many letters, as the board
     // submits them.
     void WinWithLetters(int letters) {
@@ -339,6 +342,8 @@ protected:
         Engine::SceneManager::Register(ProgressiveMissionScene::Name, 10, [](Engine::Scene&) { ProgressiveMissionScene::Build(); });
         Engine::SceneManager::Register(ProgressiveMissionInfoScene::Name, 11, [](Engine::Scene&) { ProgressiveMissionInfoScene::Build(); });
     }
+    // As the scenes' run seeds its profile: before the services read their records.
+    void BeforeProject() override { ProgressiveMissionScene::Seed(); }
     void Load(const char* name, double seconds) {
         Engine::SceneManager::LoadScene(name);
         Run(seconds);

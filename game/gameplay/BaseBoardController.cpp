@@ -320,7 +320,7 @@ bool BaseBoardController::TakeTracedWord(std::string& word, std::vector<HexagonT
     return true;
 }
 
-void BaseBoardController::WriteBoardTiles(LevelModel& model) const {
+void BaseBoardController::WriteSharedLevelState(LevelModel& model) const {
     model.width = _levelModel->width;
     model.height = _levelModel->height;
     model.tilesModels.clear();
@@ -331,6 +331,16 @@ void BaseBoardController::WriteBoardTiles(LevelModel& model) const {
                 model.tilesModels.emplace_back(Utf::ToUtf8(std::u16string(1, tile->Letter())), c.x, c.y, tile->IsHinted(),
                                                tile->IsMultiplierActive() ? 2 : 1);
             }
+    model.placedWords = _levelModel->placedWords;
+    model.foundWords = foundWords;
+    model.totalWords = _levelModel->totalWords;
+    // The cached object may hold another level's save: everything that describes this level is written.
+    model.category = _levelModel->category;
+    model.levelId = _levelModel->levelId;
+    model.tag = _levelModel->tag;
+    model.p = _levelModel->p;
+    model.hintBoughtAmount = _hintBoughtAmount;
+    WriteHintState(model);
 }
 
 void BaseBoardController::OnHexTileClicked(HexagonTileController* tile) {

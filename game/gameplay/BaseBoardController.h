@@ -194,8 +194,9 @@ protected:
     // A release's first steps in both modes: the traced word and its tiles, the selection's looks
     // cleared and running animations skipped; false (nothing done) when no word was traced.
     bool TakeTracedWord(std::string& word, std::vector<HexagonTileController*>& tiles);
-    // The live board's size and tiles (x, then y within x), as both modes save them.
-    void WriteBoardTiles(LevelModel& model) const;
+    // What both modes save: the board's size and tiles (x, then y within x), its words, what describes
+    // the level (category, id, tag, p), the bought hints and the hint state.
+    void WriteSharedLevelState(LevelModel& model) const;
 
     // Takes the stream's model; false (logged) when the level start carries none.
     bool TakeLevelModel(LevelStartStream& stream);

@@ -133,16 +133,7 @@ float DailyPuzzleGameBoardController::GetCompletionPercent() const {
 }
 
 void DailyPuzzleGameBoardController::SetLevelModel(LevelModel& model) {
-    WriteBoardTiles(model);
-    model.placedWords = _levelModel->placedWords;
-    model.foundWords = foundWords;
-    model.totalWords = _levelModel->totalWords;
-    model.category = _levelModel->category;
-    model.levelId = _levelModel->levelId;
-    model.tag = _levelModel->tag;
-    model.p = _levelModel->p;
-    model.hintBoughtAmount = _hintBoughtAmount;
-    WriteHintState(model);
+    WriteSharedLevelState(model);
 }
 
 // The win screen draws the whole puzzle, not the emptied board.

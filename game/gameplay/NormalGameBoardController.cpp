@@ -249,20 +249,10 @@ void NormalGameBoardController::EvaluateRewardedHintCondition() {
 }
 
 void NormalGameBoardController::SetLevelModel(LevelModel& model) {
-    WriteBoardTiles(model);
+    WriteSharedLevelState(model);
     model.difficulty = _levelModel->difficulty;
-    model.placedWords = _levelModel->placedWords;
-    // The cached object may hold another level's save: everything that describes this level is written.
-    model.tag = _levelModel->tag;
-    model.p = _levelModel->p;
-    model.levelId = _levelModel->levelId;
-    model.category = _levelModel->category;
     model.requiredPoints = _maxScore;
-    model.foundWords = foundWords;
     model.currentPoints = _score;
-    model.totalWords = _levelModel->totalWords;
-    model.hintBoughtAmount = _hintBoughtAmount;
-    WriteHintState(model);
     model.rewardedHintWasUsed = _levelModel->rewardedHintWasUsed;
     model.rewardedHintWord = _levelModel->rewardedHintWord;
     model.rewardedHintVariant = _levelModel->rewardedHintVariant;

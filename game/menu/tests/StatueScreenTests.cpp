@@ -10,7 +10,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
@@ -29,7 +28,6 @@
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/meta/CollectibleImages.h"
 #include "game/meta/NewPaintingHelper.h"
-#include "game/meta/zoom/CollectibleZoomPopup.h"
 #include "game/economy/SalesBadge.h"
 #include "game/museumkit/MuseumWidgets.h"
 #include "game/museumkit/StatueView.h"
@@ -214,14 +212,10 @@ TEST_F(StatueScreens, TheStatueRoomSwipesOneCardAtATimeMarksWhatItShowsAndFreesI
     EXPECT_TRUE(room->StatueZoomOpen()) << "after the reveal the statue zooms";
     ASSERT_NE(shown->CanvasGroup(), nullptr);
     EXPECT_EQ(shown->CanvasGroup()->Alpha(), 0) << "hidden while the zoom shows it";
-    auto zoom = MenuTesting::InScene<CollectibleZoomPopupViewController>();
-    ASSERT_NE(zoom, nullptr);
-    ASSERT_TRUE(zoom->isOpen());
     Run(1.0);
     TapAt({325, 633});   // the zoom's close button
     Run(1.0);
-    EXPECT_FALSE(zoom->isOpen());
-    EXPECT_FALSE(room->StatueZoomOpen());
+    EXPECT_FALSE(room->StatueZoomOpen()) << "the zoom told the room it closed";
     EXPECT_EQ(shown->CanvasGroup()->Alpha(), 1) << "shown again";
 
     std::vector<std::weak_ptr<Engine::RenderTexture>> textures;

@@ -36,8 +36,6 @@ using Quenor::Ostrel::Localization;
 
 // ---- painting info ----
 
-ICollectibleImage* CuratorsSelectionPaintingInfoView::Image() const { return _menuHolder ? _menuHolder->Image() : nullptr; }
-
 ICuratorsSelectionPaintingInfoView* CuratorsSelectionPaintingInfoViewFactory::Spawn(Engine::RectTransform* parent) {
     return K::ObjectFactory<CuratorsSelectionPaintingInfoView>::Spawn(parent ? parent->GameObject() : nullptr);
 }
@@ -100,18 +98,7 @@ void CuratorsSelectionPaintingInfoViewController::OnSignal(OpenCuratorsSelection
 }
 
 void CuratorsSelectionPaintingInfoViewController::PlayAppear(const CollectibleInfoSectionData& data) {
-    if (!view) return;
-    PrepareAppear();
-    CollectibleInfoPopupAnimator::AppearParams p;
-    p.Section = Section();
-    p.SectionData = data;
-    p.Fade = view->GetFade();
-    p.CloseButton = view->CloseButton();
-    p.ShareButton = view->ShareButton();
-    p.OnAppearComplete = [this] { OnAppearComplete(); };
-    p.SectionAppearStyle = SectionAppearStyle::Fade;
-    p.SectionConfigOverride = CollectibleInfoSectionAnimator::CuratorsSelectionDefault;
-    _appearSequence = CollectibleInfoPopupAnimator::PlayAppear(p);
+    PlayInfoAppear(data, nullptr);
 }
 
 void CuratorsSelectionPaintingInfoViewController::SetupPaintingAppear() {

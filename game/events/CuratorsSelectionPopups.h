@@ -34,24 +34,15 @@ public:
     virtual BaseButtonView* PaintingZoomButton() const = 0;
 };
 
-class CuratorsSelectionPaintingInfoView : public BasePopup, public ICuratorsSelectionPaintingInfoView {
+class CuratorsSelectionPaintingInfoView : public CollectiblePopupView<ICuratorsSelectionPaintingInfoView> {
 public:
     BaseButtonView* _closeButton = nullptr;
     BaseButtonView* _shareButton = nullptr;
     BaseButtonView* _paintingZoomButton = nullptr;
-    CollectibleMenuHolderView* _menuHolder = nullptr;
 
-    ::Fade* GetFade() const override { return _fade; }
-    void OpenAnimation() override {}
-    void CloseAnimation(std::function<void()> onAnimationEnd) override {
-        if (onAnimationEnd) onAnimationEnd();
-    }
-    ICollectibleImage* Image() const override;
     BaseButtonView* CloseButton() const override { return _closeButton; }
     BaseButtonView* ShareButton() const override { return _shareButton; }
     ViewportDragHandler* GetViewportDragHandler() const override { return nullptr; }
-    Engine::CanvasGroup* PanelCanvasGroup() const override { return _panelCanvasGroup; }
-    CollectibleMenuHolderView* MenuHolder() const override { return _menuHolder; }
     BaseButtonView* PaintingZoomButton() const override { return _paintingZoomButton; }
 };
 

@@ -7,6 +7,7 @@
 
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Debug.h"
+#include "game/core/KelvarExtensions.h"
 #include "game/economy/PlayerInventory.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/board/BoardRendererAnimator.h"
@@ -280,9 +281,77 @@ void BaseBoardController::SaveLevelDataForSettingsQuit(LevelCompletedSignal& sig
     if (_views.animator) _views.animator->KillAllAnimations();
 }
 
-void BaseBoardController::HandLevelEnd(LevelEndStream& stream, std::shared_ptr<LevelModel> finished) {
-    stream.finishedLevel = std::move(finished);
+void BaseBoardController::OnLevelEnd(LevelEndStream& stream) {
+    if (_levelModel) {
+        auto finished = std::make_shared<LevelModel>();
+        SetLevelModel(*finished);
+        CompleteFinishedLevel(*finished);
+        stream.finishedLevel = std::move(finished);
+    }
     stream.End();
+}
+
+void BaseBoardController::FollowBoardEvents() {
+    using Quenor::Kelvar::ContextExtensions;
+    ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard), 3);
+    ContextExtensions::FollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
+    ContextExtensions::FollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    ContextExtensions::FollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
+    ContextExtensions::FollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
+    ContextExtensions::FollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd), 0);
+}
+
+void BaseBoardController::UnfollowBoardEvents() {
+    KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard));
+    KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
+    KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
+    KelvarExtensions::TryUnfollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
+    KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
+    KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
+}
+
+bool BaseBoardController::TakeTracedWord(std::string& word, std::vector<HexagonTileController*>& tiles) {
+    word = Utf::ToUtf8(_tileSelectionService.CurrentWord());
+    if (word.empty() || !_levelModel) return false;
+    tiles = _tileSelectionService.SelectedTiles();
+    if (_views.animator) _views.animator->ClearSelectedWords();
+    SkipLastSubmitAnimation();
+    SkipPreviewAnimation();
+    return true;
+}
+
+void BaseBoardController::WriteSharedLevelState(LevelModel& model) const {
+    model.width = _levelModel->width;
+    model.height = _levelModel->height;
+    model.tilesModels.clear();
+    for (const auto& column : board)
+        for (const auto& tile : column)
+            if (tile) {
+                auto c = tile->Coordinate();
+                model.tilesModels.emplace_back(Utf::ToUtf8(std::u16string(1, tile->Letter())), c.x, c.y, tile->IsHinted(),
+                                               tile->IsMultiplierActive() ? 2 : 1);
+            }
+    model.placedWords = _levelModel->placedWords;
+    model.foundWords = foundWords;
+    model.totalWords = _levelModel->totalWords;
+    // The cached object may hold another level's save: everything that describes this level is written.
+    model.category = _levelModel->category;
+    model.levelId = _levelModel->levelId;
+    model.tag = _levelModel->tag;
+    model.p = _levelModel->p;
+    model.hintBoughtAmount = _hintBoughtAmount;
+    WriteHintState(model);
+}
+
+void BaseBoardController::OnHexTileClicked(HexagonTileController* tile) {
+    if (!_levelModel || GetLevelCompleted() || !IsBoardInteractable()) return;
+    if (!_levelModel->placedWords.empty() && GetHintActive()) SetNormalHintInteractable(true, true);
+    Send<UpdateBoardInteraction>(true);
+    Send<OnBoardTileClicked>(tile);
+    if (_views.animator) _views.animator->KillAllAnimations();
+    SkipLastSubmitAnimation();
+    if (_tileSelectionService.ProcessTileSelection(tile) && !_tileSelectionService.CurrentWord().empty())
+        AnimatePreview(Utf::ToUtf8(_tileSelectionService.CurrentWord()));
 }
 
 void BaseBoardController::SetBoardViews(const BoardViewLinks& links) {

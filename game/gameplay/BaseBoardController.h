@@ -33,6 +33,8 @@ class LevelUpService;
 class LevelStartStream;
 class LevelEndStream;
 class LevelCompletedSignal;
+class HudPanelSelectionChanged;
+class SkipCongratsSignal;
 class HintUsedSignal;
 class NewHintConfig;
 class PlayerInventory;
@@ -73,6 +75,11 @@ public:
     // it); the restored hint's tiles are filled in (the hint button may act).
     virtual void OnLoadTilesAppeared();
     virtual void OnLoadHintDone() = 0;
+
+    // Both modes' rule: a touch shows a hint in progress again, then goes to the selection.
+    void OnHexTileClicked(HexagonTileController* tile) override;
+    // The finished level, filled as a save is, goes to the level end.
+    void OnLevelEnd(LevelEndStream& stream);
 
     void OnSubmitWord(const std::string& submittedWord, const std::vector<HexagonTileController*>& selectedTiles, WordSubmitType type);
     void SaveLevelData();
@@ -171,6 +178,25 @@ protected:
     virtual void UnfollowEvents() = 0;
     virtual void SetLevelModel(LevelModel& model) = 0;
     virtual bool GetLevelCompleted() const = 0;
+    virtual void CreateBoard(LevelStartStream& stream) = 0;
+    // The mode's correct-word animator completes on a HUD tab change away from the level and skips its
+    // praise on request.
+    virtual void OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal) = 0;
+    virtual void OnSkipCongrats(SkipCongratsSignal& signal) = 0;
+    // What the level end adds to the finished level after `SetLevelModel`.
+    virtual void CompleteFinishedLevel(LevelModel&) {}
+
+    // The followers both modes have: the level start (order 3) and end (order 0), the hint use, the
+    // settings quit, the HUD tab change and the skipped praise; every one goes with the board, as the
+    // bus outlives it.
+    void FollowBoardEvents();
+    void UnfollowBoardEvents();
+    // A release's first steps in both modes: the traced word and its tiles, the selection's looks
+    // cleared and running animations skipped; false (nothing done) when no word was traced.
+    bool TakeTracedWord(std::string& word, std::vector<HexagonTileController*>& tiles);
+    // What both modes save: the board's size and tiles (x, then y within x), its words, what describes
+    // the level (category, id, tag, p), the bought hints and the hint state.
+    void WriteSharedLevelState(LevelModel& model) const;
 
     // Takes the stream's model; false (logged) when the level start carries none.
     bool TakeLevelModel(LevelStartStream& stream);
@@ -178,7 +204,6 @@ protected:
     void BuildCells(const LevelModel& levelModel);
     void FillScoreCache(bool laterWins);
     void SendLogEntry(const std::string& word, const std::vector<HexagonTileController*>& tiles, int entryType);
-    void HandLevelEnd(LevelEndStream& stream, std::shared_ptr<LevelModel> finished);
     void WriteModel(LevelModel& model);
 
     template <class T, class... A> void Send(A&&... args) {

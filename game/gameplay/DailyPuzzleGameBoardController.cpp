@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "architecture/ContextExtensions.h"
-#include "game/core/KelvarExtensions.h"
 #include "game/gameplay/GameModeManager.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/preview/WordSelectPreviewAnimator.h"
@@ -16,8 +14,6 @@
 #include "game/core/signals/GameStreams.h"
 #include "game/core/data/PersistentDataService.h"
 #include "engine/core/TypeRegistry.h"
-
-using Quenor::Kelvar::ContextExtensions;
 
 DailyPuzzleGameBoardController::DailyPuzzleGameBoardController()
     : _dailyCorrectWordSubmitAnimator(std::make_unique<DailyCorrectWordSubmitAnimator>()),
@@ -34,24 +30,9 @@ void DailyPuzzleGameBoardController::SetGameModeStrategy() {
     _strategy = gameModeManager ? gameModeManager->GetGameModeStrategy() : std::make_shared<DailyPuzzleModeStrategy>();
 }
 
-void DailyPuzzleGameBoardController::FollowEvents() {
-    ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard), 3);
-    ContextExtensions::FollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
-    ContextExtensions::FollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
-    ContextExtensions::FollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
-    ContextExtensions::FollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
-    ContextExtensions::FollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd), 0);
-}
+void DailyPuzzleGameBoardController::FollowEvents() { FollowBoardEvents(); }
 
-void DailyPuzzleGameBoardController::UnfollowEvents() {
-    KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard));
-    KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
-    KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
-    KelvarExtensions::TryUnfollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
-    // Every follow goes with the board: the bus outlives it.
-    KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
-    KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
-}
+void DailyPuzzleGameBoardController::UnfollowEvents() { UnfollowBoardEvents(); }
 
 void DailyPuzzleGameBoardController::CreateBoard(LevelStartStream& stream) {
     if (!TakeLevelModel(stream)) return;
@@ -78,12 +59,9 @@ void DailyPuzzleGameBoardController::CreateBoard(LevelStartStream& stream) {
 void DailyPuzzleGameBoardController::OnLoadHintDone() { Send<SetGameplayHintInteractableSignal>(true, true); }
 
 void DailyPuzzleGameBoardController::SubmitWord() {
-    std::string word = Utf::ToUtf8(_tileSelectionService.CurrentWord());
-    if (word.empty() || !_levelModel) return;
-    std::vector<HexagonTileController*> tiles = _tileSelectionService.SelectedTiles();
-    if (_views.animator) _views.animator->ClearSelectedWords();
-    SkipLastSubmitAnimation();
-    SkipPreviewAnimation();
+    std::string word;
+    std::vector<HexagonTileController*> tiles;
+    if (!TakeTracedWord(word, tiles)) return;
     // A placed word found once is spent: tracing it again elsewhere must not count it twice.
     bool alreadyFound = std::find(foundWords.begin(), foundWords.end(), word) != foundWords.end();
     if (!alreadyFound && _strategy->ValidateWord(word, &_levelModel->placedWords, nullptr)) {
@@ -154,51 +132,15 @@ float DailyPuzzleGameBoardController::GetCompletionPercent() const {
     return std::clamp(static_cast<float>(foundWords.size()) / static_cast<float>(_levelModel->totalWords.size()), 0.0f, 1.0f);
 }
 
-void DailyPuzzleGameBoardController::OnHexTileClicked(HexagonTileController* tile) {
-    if (!_levelModel || GetLevelCompleted() || !IsBoardInteractable()) return;
-    if (!_levelModel->placedWords.empty() && GetHintActive()) Send<SetGameplayHintInteractableSignal>(true, true);
-    Send<UpdateBoardInteraction>(true);
-    Send<OnBoardTileClicked>(tile);
-    if (_views.animator) _views.animator->KillAllAnimations();
-    SkipLastSubmitAnimation();
-    if (_tileSelectionService.ProcessTileSelection(tile) && !_tileSelectionService.CurrentWord().empty())
-        AnimatePreview(Utf::ToUtf8(_tileSelectionService.CurrentWord()));
-}
-
 void DailyPuzzleGameBoardController::SetLevelModel(LevelModel& model) {
-    model.width = _levelModel->width;
-    model.height = _levelModel->height;
-    model.tilesModels.clear();
-    for (const auto& column : board)
-        for (const auto& tile : column)
-            if (tile) {
-                auto c = tile->Coordinate();
-                model.tilesModels.emplace_back(Utf::ToUtf8(std::u16string(1, tile->Letter())), c.x, c.y, tile->IsHinted(),
-                                               tile->IsMultiplierActive() ? 2 : 1);
-            }
-    model.placedWords = _levelModel->placedWords;
-    model.foundWords = foundWords;
-    model.totalWords = _levelModel->totalWords;
-    model.category = _levelModel->category;
-    model.levelId = _levelModel->levelId;
-    model.tag = _levelModel->tag;
-    model.p = _levelModel->p;
-    model.hintBoughtAmount = _hintBoughtAmount;
-    WriteHintState(model);
+    WriteSharedLevelState(model);
 }
 
-void DailyPuzzleGameBoardController::OnLevelEnd(LevelEndStream& stream) {
-    if (!_levelModel) {
-        stream.End();
-        return;
-    }
-    auto finished = std::make_shared<LevelModel>();
-    SetLevelModel(*finished);
-    if (_persistentLevelModel) {
-        finished->tilesModels = _persistentLevelModel->tilesModels;
-        finished->levelId = _persistentLevelModel->levelId;
-    }
-    HandLevelEnd(stream, finished);
+// The win screen draws the whole puzzle, not the emptied board.
+void DailyPuzzleGameBoardController::CompleteFinishedLevel(LevelModel& finished) {
+    if (!_persistentLevelModel) return;
+    finished.tilesModels = _persistentLevelModel->tilesModels;
+    finished.levelId = _persistentLevelModel->levelId;
 }
 
 // Type descriptions of DailyPuzzleGameBoardController.h.

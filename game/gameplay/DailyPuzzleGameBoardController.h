@@ -7,7 +7,6 @@
 #include "game/gameplay/BaseBoardController.h"
 
 class LevelStartStream;
-class LevelEndStream;
 class DailyCorrectWordSubmitAnimator;
 class WordSelectPreviewAnimator;
 class DailyWordSelectPreviewAnimator;
@@ -18,14 +17,12 @@ class DailyPuzzleGameBoardController : public BaseBoardController {
 public:
     DailyPuzzleGameBoardController();
     ~DailyPuzzleGameBoardController() override;
-    void CreateBoard(LevelStartStream& stream);
-    void OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal);
-    void OnSkipCongrats(SkipCongratsSignal& signal);
+    void CreateBoard(LevelStartStream& stream) override;
+    void OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal) override;
+    void OnSkipCongrats(SkipCongratsSignal& signal) override;
     DailyCorrectWordSubmitAnimator& CorrectWordAnimator() { return *_dailyCorrectWordSubmitAnimator; }
     void SubmitWord() override;
-    void OnHexTileClicked(HexagonTileController* tile) override;
     float GetCompletionPercent() const override;
-    void OnLevelEnd(LevelEndStream& stream);
     void CleanupBoardForReload() override {
         BaseBoardController::CleanupBoardForReload();
         _removedTiles.clear();
@@ -36,6 +33,7 @@ protected:
     void FollowEvents() override;
     void UnfollowEvents() override;
     void SetLevelModel(LevelModel& model) override;
+    void CompleteFinishedLevel(LevelModel& finished) override;
     bool GetLevelCompleted() const override;
     void SubmitCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;
     void AnimateCorrectWord(const std::string& word, const std::vector<HexagonTileController*>& tiles) override;

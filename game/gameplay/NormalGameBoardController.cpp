@@ -47,24 +47,13 @@ void NormalGameBoardController::SetGameModeStrategy() {
 }
 
 void NormalGameBoardController::FollowEvents() {
-    ContextExtensions::FollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard), 3);
-    ContextExtensions::FollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
-    ContextExtensions::FollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
-    ContextExtensions::FollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
-    ContextExtensions::FollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
+    FollowBoardEvents();
     ContextExtensions::FollowEvent<RewardedHintRevealRequestedSignal>(this, KELVAR_BIND(this, OnRewardedHintRevealRequested));
-    ContextExtensions::FollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd), 0);
 }
 
 void NormalGameBoardController::UnfollowEvents() {
-    KelvarExtensions::TryUnfollowStream<LevelStartStream>(this, KELVAR_BIND(this, CreateBoard));
-    KelvarExtensions::TryUnfollowEvent<HintUsedSignal>(this, KELVAR_BIND(this, HandleHintUsed));
-    KelvarExtensions::TryUnfollowEvent<LevelCompletedSignal>(this, KELVAR_BIND(this, SaveLevelDataForSettingsQuit));
-    // The bus outlives this board: a follow left behind would call a destroyed controller.
-    KelvarExtensions::TryUnfollowEvent<HudPanelSelectionChanged>(this, KELVAR_BIND(this, OnHudPanelSelectionChanged));
-    KelvarExtensions::TryUnfollowEvent<SkipCongratsSignal>(this, KELVAR_BIND(this, OnSkipCongrats));
+    UnfollowBoardEvents();
     KelvarExtensions::TryUnfollowEvent<RewardedHintRevealRequestedSignal>(this, KELVAR_BIND(this, OnRewardedHintRevealRequested));
-    KelvarExtensions::TryUnfollowStream<LevelEndStream>(this, KELVAR_BIND(this, OnLevelEnd));
 }
 
 void NormalGameBoardController::CreateBoard(LevelStartStream& stream) {
@@ -138,12 +127,9 @@ int NormalGameBoardController::GetScoreOfWord(const std::string& word) const {
 }
 
 void NormalGameBoardController::SubmitWord() {
-    std::string word = Utf::ToUtf8(_tileSelectionService.CurrentWord());
-    if (word.empty() || !_levelModel) return;
-    std::vector<HexagonTileController*> tiles = _tileSelectionService.SelectedTiles();
-    if (_views.animator) _views.animator->ClearSelectedWords();
-    SkipLastSubmitAnimation();
-    SkipPreviewAnimation();
+    std::string word;
+    std::vector<HexagonTileController*> tiles;
+    if (!TakeTracedWord(word, tiles)) return;
     if (_strategy->ValidateWord(word, &_levelModel->placedWords, dictionaryService.get())) {
         if (std::find(foundWords.begin(), foundWords.end(), word) == foundWords.end()) {
             SubmitCorrectWord(word, tiles);
@@ -249,17 +235,6 @@ bool NormalGameBoardController::IsBoardInteractable() const {
     return BaseBoardController::IsBoardInteractable() && !(dictionaryService && dictionaryService->IsLoading());
 }
 
-void NormalGameBoardController::OnHexTileClicked(HexagonTileController* tile) {
-    if (!_levelModel || GetLevelCompleted() || !IsBoardInteractable()) return;
-    if (!_levelModel->placedWords.empty() && GetHintActive()) SetNormalHintInteractable(true, true);
-    Send<UpdateBoardInteraction>(true);
-    Send<OnBoardTileClicked>(tile);
-    if (_views.animator) _views.animator->KillAllAnimations();
-    SkipLastSubmitAnimation();
-    if (_tileSelectionService.ProcessTileSelection(tile) && !_tileSelectionService.CurrentWord().empty())
-        AnimatePreview(Utf::ToUtf8(_tileSelectionService.CurrentWord()));
-}
-
 float NormalGameBoardController::GetCompletionPercent() const {
     if (_maxScore <= 0) return _score > 0 ? 1.0f : 0.0f;
     return std::clamp(static_cast<float>(_score) / static_cast<float>(_maxScore), 0.0f, 1.0f);
@@ -274,42 +249,13 @@ void NormalGameBoardController::EvaluateRewardedHintCondition() {
 }
 
 void NormalGameBoardController::SetLevelModel(LevelModel& model) {
-    model.width = _levelModel->width;
-    model.height = _levelModel->height;
+    WriteSharedLevelState(model);
     model.difficulty = _levelModel->difficulty;
-    model.tilesModels.clear();
-    for (const auto& column : board)
-        for (const auto& tile : column)
-            if (tile) {
-                auto c = tile->Coordinate();
-                model.tilesModels.emplace_back(Utf::ToUtf8(std::u16string(1, tile->Letter())), c.x, c.y, tile->IsHinted(),
-                                               tile->IsMultiplierActive() ? 2 : 1);
-            }
-    model.placedWords = _levelModel->placedWords;
-    // The cached object may hold another level's save: everything that describes this level is written.
-    model.tag = _levelModel->tag;
-    model.p = _levelModel->p;
-    model.levelId = _levelModel->levelId;
-    model.category = _levelModel->category;
     model.requiredPoints = _maxScore;
-    model.foundWords = foundWords;
     model.currentPoints = _score;
-    model.totalWords = _levelModel->totalWords;
-    model.hintBoughtAmount = _hintBoughtAmount;
-    WriteHintState(model);
     model.rewardedHintWasUsed = _levelModel->rewardedHintWasUsed;
     model.rewardedHintWord = _levelModel->rewardedHintWord;
     model.rewardedHintVariant = _levelModel->rewardedHintVariant;
-}
-
-void NormalGameBoardController::OnLevelEnd(LevelEndStream& stream) {
-    if (!_levelModel) {
-        stream.End();
-        return;
-    }
-    auto finished = std::make_shared<LevelModel>();
-    SetLevelModel(*finished);
-    HandLevelEnd(stream, finished);
 }
 
 void NormalGameBoardController::CleanupBoardForReload() {

@@ -9,7 +9,6 @@
 class DictionaryService;
 class IGameStateManager;
 class LevelStartStream;
-class LevelEndStream;
 class CorrectWordSubmitAnimator;
 class WordSelectPreviewAnimator;
 class HudPanelSelectionChanged;
@@ -22,15 +21,13 @@ class NormalGameBoardController : public BaseBoardController {
 public:
     NormalGameBoardController();
     ~NormalGameBoardController() override;
-    void CreateBoard(LevelStartStream& stream);
+    void CreateBoard(LevelStartStream& stream) override;
     void SubmitWord() override;
-    void OnHexTileClicked(HexagonTileController* tile) override;
     float GetCompletionPercent() const override;
     void CleanupBoardForReload() override;
     // Closed while the word graph loads: no word could be checked before.
     bool IsBoardInteractable() const override;
     void EvaluateRewardedHintCondition();
-    void OnLevelEnd(LevelEndStream& stream);
     // 0 for an empty word; the length is counted in letters and capped at the board's tile count.
     int GetScoreOfWord(const std::string& word) const;
 
@@ -38,8 +35,8 @@ public:
     int MaxScore() const { return _maxScore; }
     const std::optional<std::string>& FirstOpenTutorialWord() const { return _firstOpenTutorialWord; }
     CorrectWordSubmitAnimator& CorrectWordAnimator() { return *_correctWordSubmitAnimator; }
-    void OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal);
-    void OnSkipCongrats(SkipCongratsSignal& signal);
+    void OnHudPanelSelectionChanged(HudPanelSelectionChanged& signal) override;
+    void OnSkipCongrats(SkipCongratsSignal& signal) override;
     // After a watched rewarded ad: the active strategy reveals the best unfound word on this board.
     void OnRewardedHintRevealRequested(RewardedHintRevealRequestedSignal& signal);
 

@@ -21,6 +21,7 @@
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/share/LevelShareService.h"
+#include "game/levelend/LevelEndPages.h"
 #include "game/core/signals/GameSignals.h"
 #include "game/core/signals/GameStreams.h"
 #include "game/core/services/AnimationComponentHelper.h"
@@ -40,10 +41,6 @@ using Quenor::Ostrel::AdAttemptResult;
 using Quenor::Ostrel::Localization;
 namespace Ads = Quenor::Ostrel::Ads;
 namespace T = WinPageTweens;
-
-namespace LevelEndPages {
-void EnsureEventSystem();
-}
 
 namespace {
 
@@ -216,14 +213,9 @@ void DailyLevelWinViewController::Dismiss() {
 }
 
 void DailyLevelWinViewController::Open(LevelEndStream& stream) {
-    if (!_gameModeManager || _gameModeManager->CurrentGameMode() != GameMode::DailyPuzzle) {
-        stream.End();
-        return;
-    }
-    const bool successful = stream.isSuccessful;
-    std::shared_ptr<LevelModel> finished = stream.finishedLevel;
-    stream.End();
-    if (!successful) return;
+    const auto won = LevelEndPages::TakeWin(stream, _gameModeManager.get(), GameMode::DailyPuzzle);
+    if (!won) return;
+    const std::shared_ptr<LevelModel>& finished = *won;
     LevelEndPages::EnsureEventSystem();
     Open(true, 0);
     DailyLevelWinView* page = Page();
@@ -238,14 +230,7 @@ void DailyLevelWinViewController::Open(LevelEndStream& stream) {
         BaseButtonModel model(KELVAR_BIND(this, OnDailyTapToContinueClicked), Localization::GetText("Continue"));
         button->InitializeButton(model);
     }
-    if (BaseButtonView* share = page->SendToFriendButton()) {
-        const bool available = _levelShareService && _levelShareService->IsAvailable();
-        share->GameObject()->SetActive(available);
-        if (available) {
-            BaseButtonModel model(KELVAR_BIND(this, OnSendToFriendClicked), Localization::GetText("ShareLevel"));
-            share->InitializeButton(model);
-        }
-    }
+    LevelEndPages::InitializeShareButton(page->SendToFriendButton(), _levelShareService.get(), KELVAR_BIND(this, OnSendToFriendClicked));
     if (BaseButtonView* like = page->LikeButton()) {
         BaseButtonModel model(KELVAR_BIND(this, OnLikeButtonClicked), Localization::GetText("FeedbackYes"));
         like->InitializeButton(model);
@@ -263,12 +248,7 @@ void DailyLevelWinViewController::Open(LevelEndStream& stream) {
         for (const std::string& word : finished->foundWords)
             if (auto path = board.FindTilesForWord(Utf::ToUtf16(word))) paths.push_back(*path);
     }
-    std::weak_ptr<SoundManager> sound = _soundManager;
-    auto cue = [sound](void (SoundManager::*play)()) -> GameAnimationSoundCallback {
-        return [sound, play] {
-            if (auto s = sound.lock()) (s.get()->*play)();
-        };
-    };
+    auto cue = [sound = std::weak_ptr<SoundManager>(_soundManager)](void (SoundManager::*play)()) { return LevelEndPages::SoundCue(sound, play); };
     if (_levelCompleteAnimator) _levelCompleteAnimator->KillAnimations();
     _levelCompleteAnimator = std::make_unique<DailyLevelCompleteGameplayAnimator>();
     DailyLevelCompleteGameplayAnimator& animator = *_levelCompleteAnimator;
@@ -289,19 +269,8 @@ void DailyLevelWinViewController::SetBoardData(const LevelModel& levelModel) {
     _levelModel = std::make_shared<LevelModel>(levelModel);
     DailyLevelWinView* page = Page();
     if (!page || !page->TilesParent()) return;
-    std::vector<Engine::Vector2Int> cells;
     _createdTiles.clear();
-    for (const HexagonTileModel& tile : levelModel.tilesModels) {
-        const std::u16string letter = Utf::ToUtf16(tile.letter);
-        if (letter.empty()) continue;
-        BoardTileView* view = BoardTileView::Create(page->TilesParent(), WinPageBoard::TileRadius);
-        view->GameObject()->SetName("Cell: " + Engine::ToUtf8(letter.substr(0, 1)) + ", (" + std::to_string(tile.x) + ", " +
-                                    std::to_string(tile.y) + ")");
-        view->SetLetter(letter[0]);
-        view->SetStyle(SubmitState::Default);
-        _createdTiles.push_back(view);
-        cells.push_back({tile.x, tile.y});
-    }
+    const std::vector<Engine::Vector2Int> cells = LevelEndPages::CreateBoardTiles(page->TilesParent(), levelModel, _createdTiles);
     Guarded("building the small board", [&] { page->InitializeBoardGraphics(levelModel.width, levelModel.height, _createdTiles, cells); });
 }
 

@@ -22,6 +22,7 @@
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/CongratsView.h"
 #include "game/hud/HudView.h"
+#include "game/levelend/LevelEndPages.h"
 #include "game/meta/FirstPaintingProgressManager.h"
 #include "game/gameplay/share/LevelShareService.h"
 #include "game/core/signals/GameSignals.h"
@@ -69,13 +70,6 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 
 }  // namespace
 
-namespace LevelEndPages {
-// The pages' buttons need an event system in the scene; the gameplay scene's board reads the pointer itself.
-void EnsureEventSystem() {
-    if (!Engine::EventSystem::Current()) Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-}
-}  // namespace LevelEndPages
-
 LevelWinViewController::~LevelWinViewController() {
     if (_levelCompleteAnimator) _levelCompleteAnimator->KillAnimations();
 }
@@ -99,14 +93,9 @@ void LevelWinViewController::Dismiss() {
 }
 
 void LevelWinViewController::Open(LevelEndStream& stream) {
-    if (!_gameModeManager || _gameModeManager->CurrentGameMode() != GameMode::Normal) {
-        stream.End();
-        return;
-    }
-    const bool successful = stream.isSuccessful;
-    std::shared_ptr<LevelModel> finished = stream.finishedLevel;
-    stream.End();
-    if (!successful) return;
+    const auto won = LevelEndPages::TakeWin(stream, _gameModeManager.get(), GameMode::Normal);
+    if (!won) return;
+    const std::shared_ptr<LevelModel>& finished = *won;
 
     const int currentLevel = PersistentDataService::GetInt("CurrentLevel");
     LevelEndPages::EnsureEventSystem();
@@ -122,14 +111,7 @@ void LevelWinViewController::Open(LevelEndStream& stream) {
     const std::string label = currentLevel - 1 <= 3 ? ReplaceAll(Localization::GetText("Level"), "%@", std::to_string(currentLevel))
                                                      : Localization::GetText("Continue");
     page->SetText(currentLevel - 1);
-    if (BaseButtonView* share = page->SendToFriendButton()) {
-        const bool available = _levelShareService && _levelShareService->IsAvailable();
-        share->GameObject()->SetActive(available);
-        if (available) {
-            BaseButtonModel model(KELVAR_BIND(this, OnSendToFriendClicked), Localization::GetText("ShareLevel"));
-            share->InitializeButton(model);
-        }
-    }
+    LevelEndPages::InitializeShareButton(page->SendToFriendButton(), _levelShareService.get(), KELVAR_BIND(this, OnSendToFriendClicked));
 
     _unfoundWordsAppearAnimator.reset();
     _levelCompleteAnimator = std::make_unique<LevelCompleteGameplayAnimator>();
@@ -137,15 +119,8 @@ void LevelWinViewController::Open(LevelEndStream& stream) {
     _levelCompleteAnimator->getOpeningAnimation = [page](GameAnimation& link) { return page->GetOpeningAnimation(link); };
     _levelCompleteAnimator->getLoopingAnimation = [page](GameAnimation& link) { return page->GetLoopingAnimation(link); };
     _levelCompleteAnimator->animationComponentHelper = _animationComponentHelper;
-    std::weak_ptr<SoundManager> sound = _soundManager;
-    _levelCompleteAnimator->onAnimationStart = [sound] {
-        if (auto s = sound.lock()) s->PlayLevelWinFirstSound();
-    };
-    auto cue = [sound](void (SoundManager::*play)()) -> GameAnimationSoundCallback {
-        return [sound, play] {
-            if (auto s = sound.lock()) (s.get()->*play)();
-        };
-    };
+    auto cue = [sound = std::weak_ptr<SoundManager>(_soundManager)](void (SoundManager::*play)()) { return LevelEndPages::SoundCue(sound, play); };
+    _levelCompleteAnimator->onAnimationStart = cue(&SoundManager::PlayLevelWinFirstSound);
     page->SetSoundCallbacks(cue(&SoundManager::LevelWinCongratsPageSound), cue(&SoundManager::LevelWinCompletedTextSound),
                             cue(&SoundManager::PlayPlayButtonEffect));
 
@@ -265,18 +240,7 @@ void LevelWinViewController::SetUnfoundWordsData(LevelWinView& page, const Level
     LevelEndUnfoundWords* unfound = page.GetLevelEndUnfoundWords();
     if (!unfound || !unfound->TilesParent()) return;
     _createdTiles.clear();
-    std::vector<Engine::Vector2Int> cells;
-    for (const HexagonTileModel& tile : levelModel.tilesModels) {
-        const std::u16string letter = Utf::ToUtf16(tile.letter);
-        if (letter.empty()) continue;
-        BoardTileView* view = BoardTileView::Create(unfound->TilesParent(), WinPageBoard::TileRadius);
-        view->GameObject()->SetName("Cell: " + Engine::ToUtf8(letter.substr(0, 1)) + ", (" + std::to_string(tile.x) + ", " +
-                                    std::to_string(tile.y) + ")");
-        view->SetLetter(letter[0]);
-        view->SetStyle(SubmitState::Default);
-        _createdTiles.push_back(view);
-        cells.push_back({tile.x, tile.y});
-    }
+    const std::vector<Engine::Vector2Int> cells = LevelEndPages::CreateBoardTiles(unfound->TilesParent(), levelModel, _createdTiles);
     Guarded("building the small board", [&] { unfound->InitializeBoardGraphics(levelModel.width, levelModel.height, _createdTiles, cells); });
     std::vector<UnfoundWordsModel> models = GetUnfoundWords(levelModel);
     _firstWordTiles = models.empty() ? CellPath{} : models.front().Coordinates;

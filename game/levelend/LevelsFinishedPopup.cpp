@@ -10,14 +10,11 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "game/levelend/LevelEndPages.h"
 #include "engine/core/TypeRegistry.h"
 
 using Quenor::Kelvar::ContextExtensions;
 using Quenor::Ostrel::Localization;
-
-namespace LevelEndPages {
-void EnsureEventSystem();
-}
 
 void LevelsFinishedPopupView::OpenAnimation() {
     if (popupAnimator) popupAnimator->OpenAnimation();

@@ -17,8 +17,6 @@
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/PlainViewController.h"
 
-class CollectibleMenuHolderView;
-
 class ICollectibleInfoPopupView : public IBasePopupView {
 public:
     virtual ICollectibleImage* Image() const = 0;
@@ -36,6 +34,24 @@ public:
     virtual ViewportDragHandler* GetViewportDragHandler() const = 0;
     virtual Engine::CanvasGroup* PanelCanvasGroup() const = 0;
     virtual CollectibleMenuHolderView* MenuHolder() const = 0;
+};
+
+// The view under a collectible popup's interface `TInterface`: the backdrop, the panel and the menu
+// holder, whose image is the popup's. The controllers animate the popup, so the view's own open and
+// close do nothing.
+template <class TInterface>
+class CollectiblePopupView : public BasePopup, public TInterface {
+public:
+    CollectibleMenuHolderView* _menuHolder = nullptr;
+
+    ::Fade* GetFade() const override { return _fade; }
+    void OpenAnimation() override {}
+    void CloseAnimation(std::function<void()> onAnimationEnd) override {
+        if (onAnimationEnd) onAnimationEnd();
+    }
+    ICollectibleImage* Image() const override { return _menuHolder ? _menuHolder->Image() : nullptr; }
+    Engine::CanvasGroup* PanelCanvasGroup() const override { return _panelCanvasGroup; }
+    CollectibleMenuHolderView* MenuHolder() const override { return _menuHolder; }
 };
 
 namespace CollectibleControllerDetail {
@@ -89,11 +105,7 @@ public:
 
     // Kills the appear, fades the panel and the backdrop out (0.7 s), then `onComplete`.
     virtual void PlayClose(std::function<void()> onComplete) {
-        _appearSequence.Kill();
-        _closeSequence.Kill();
-        CollectibleControllerDetail::Guarded([this] { CollectibleInfoSectionAnimator::KillActive(Section()); });
-        ::Fade* fade = this->view ? this->view->GetFade() : nullptr;
-        if (fade) fade->SetInteractable(false);
+        ::Fade* fade = StopForClose();
         _closeSequence = CollectiblePopupAnimator::PlayClose(this->view ? this->view->PanelCanvasGroup() : nullptr, fade);
         if (onComplete) _closeSequence.OnComplete(std::move(onComplete));
     }
@@ -113,6 +125,16 @@ protected:
             drag->SetPreviewCollapsedHeight(holder->Preview()->CollapsedHeight());
         _appearSequence.Kill();
     }
+    // Every close starts so: the appear, an earlier close and the section's own sequence stop, and
+    // the backdrop (returned) takes no more taps.
+    ::Fade* StopForClose() {
+        _appearSequence.Kill();
+        _closeSequence.Kill();
+        CollectibleControllerDetail::Guarded([this] { CollectibleInfoSectionAnimator::KillActive(Section()); });
+        ::Fade* fade = this->view ? this->view->GetFade() : nullptr;
+        if (fade) fade->SetInteractable(false);
+        return fade;
+    }
 
     Engine::Sequence _appearSequence;
     Engine::Sequence _closeSequence;
@@ -124,12 +146,18 @@ public:
     virtual void OnAppearComplete() {}
 
     void PlayAppear(const CollectibleInfoSectionData& data) override {
+        if (this->view) PlayInfoAppear(data, this->view->Image());
+    }
+
+protected:
+    // The default appear with `image` (none: the popup brings its picture in by itself).
+    void PlayInfoAppear(const CollectibleInfoSectionData& data, ICollectibleImage* image) {
         if (!this->view) return;
         this->PrepareAppear();
         CollectibleInfoPopupAnimator::AppearParams p;
         p.Section = this->Section();
         p.SectionData = data;
-        p.Image = this->view->Image();
+        p.Image = image;
         p.Fade = this->view->GetFade();
         p.CloseButton = this->view->CloseButton();
         p.ShareButton = this->view->ShareButton();

@@ -35,8 +35,6 @@ using Engine::Ease;
 
 // ---- View ----
 
-ICollectibleImage* PaintingClaimPopupView::Image() const { return _menuHolder ? _menuHolder->Image() : nullptr; }
-
 void PaintingClaimPopupView::SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) {
     ::SaveOrShareImage(_uiCaptureAndShare, _sharePauseTracker, nullptr, artId, shareText, imageName);
 }
@@ -387,10 +385,7 @@ void PaintingClaimPopupViewController::HandleMenuClose() {
 }
 
 void PaintingClaimPopupViewController::PlayClose(std::function<void()> onComplete) {
-    _appearSequence.Kill();
-    _closeSequence.Kill();
-    CollectibleControllerDetail::Guarded([this] { CollectibleInfoSectionAnimator::KillActive(Section()); });
-    if (::Fade* fade = view ? view->GetFade() : nullptr) fade->SetInteractable(false);
+    StopForClose();
     PaintingImage* image = Painting();
     _closeSequence = PaintingClaimAnimator::PlayClose(view ? view->PanelCanvasGroup() : nullptr, image ? image->_patternImage : nullptr);
     if (onComplete) _closeSequence.OnComplete(std::move(onComplete));

@@ -43,7 +43,7 @@ public:
     virtual void ApplyPaintingTopPivot() = 0;
 };
 
-class PaintingClaimPopupView : public BasePopup, public IPaintingClaimPopupView {
+class PaintingClaimPopupView : public CollectiblePopupView<IPaintingClaimPopupView> {
 public:
     BaseButtonView* _claimButton = nullptr;
     BaseButtonView* _shareButton = nullptr;
@@ -51,21 +51,12 @@ public:
     Engine::RectTransform* _scrollContent = nullptr;
     BaseButtonView* _textExpandButton = nullptr;
     BaseButtonView* _paintingZoomButton = nullptr;
-    CollectibleMenuHolderView* _menuHolder = nullptr;
     UICaptureAndShare* _uiCaptureAndShare = nullptr;
     SharePauseTracker* _sharePauseTracker = nullptr;
     int _bodyMaxLines = 6;
 
-    ::Fade* GetFade() const override { return _fade; }
-    void OpenAnimation() override {}
-    void CloseAnimation(std::function<void()> onAnimationEnd) override {
-        if (onAnimationEnd) onAnimationEnd();
-    }
-    ICollectibleImage* Image() const override;
     BaseButtonView* ClaimButton() const override { return _claimButton; }
     ViewportDragHandler* GetViewportDragHandler() const override { return _viewportDragHandler; }
-    Engine::CanvasGroup* PanelCanvasGroup() const override { return _panelCanvasGroup; }
-    CollectibleMenuHolderView* MenuHolder() const override { return _menuHolder; }
     BaseButtonView* ShareButton() const override { return _shareButton; }
     BaseButtonView* TextExpandButton() const override { return _textExpandButton; }
     BaseButtonView* PaintingZoomButton() const override { return _paintingZoomButton; }

@@ -19,8 +19,6 @@
 
 namespace K = Quenor::Kelvar;
 
-ICollectibleImage* PaintingInfoPopupView::Image() const { return _menuHolder ? _menuHolder->Image() : nullptr; }
-
 void PaintingInfoPopupView::SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) {
     ::SaveOrShareImage(_uiCaptureAndShare, _sharePauseTracker, nullptr, artId, shareText, imageName);
 }

@@ -25,26 +25,17 @@ public:
     virtual void SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) = 0;
 };
 
-class PaintingInfoPopupView : public BasePopup, public IPaintingInfoPopupView {
+class PaintingInfoPopupView : public CollectiblePopupView<IPaintingInfoPopupView> {
 public:
     BaseButtonView* _closeButton = nullptr;
     BaseButtonView* _shareButton = nullptr;
     ViewportDragHandler* _viewportDragHandler = nullptr;
-    CollectibleMenuHolderView* _menuHolder = nullptr;
     UICaptureAndShare* _uiCaptureAndShare = nullptr;
     SharePauseTracker* _sharePauseTracker = nullptr;
 
-    ::Fade* GetFade() const override { return _fade; }
-    void OpenAnimation() override {}
-    void CloseAnimation(std::function<void()> onAnimationEnd) override {
-        if (onAnimationEnd) onAnimationEnd();
-    }
-    ICollectibleImage* Image() const override;
     BaseButtonView* CloseButton() const override { return _closeButton; }
     BaseButtonView* ShareButton() const override { return _shareButton; }
     ViewportDragHandler* GetViewportDragHandler() const override { return _viewportDragHandler; }
-    Engine::CanvasGroup* PanelCanvasGroup() const override { return _panelCanvasGroup; }
-    CollectibleMenuHolderView* MenuHolder() const override { return _menuHolder; }
     void SaveOrShareImage(const std::string& artId, const std::string& shareText, const std::string& imageName) override;
 };
 

@@ -375,26 +375,10 @@ void RoomPopupViewController::Subscribe(IRoomElement* element) {
     DropSubscription();
     if (!element) return;
     element->EnableInput();
-    ViewportDragHandler* drag = element->GetViewportDragHandler();
-    if (!drag) return;
-    _subscribedCentered = element;
-    auto* component = dynamic_cast<Engine::Component*>(element);
-    _subscribedAlive = component ? component->WeakHandle() : std::weak_ptr<Engine::Component>{};
-    // The element keeps its own reaction; the title follows it.
-    drag->OnPaintingVisibilityChanged = [this, element](float v) {
-        element->SetVisibility(v);
-        UpdateTitleAlpha(v);
-    };
+    _title.Follow(element, [this](float v) { UpdateTitleAlpha(v); });
 }
 
-void RoomPopupViewController::DropSubscription() {
-    IRoomElement* element = _subscribedCentered;
-    _subscribedCentered = nullptr;
-    // A closed view took its exhibits with it.
-    if (!element || _subscribedAlive.expired()) return;
-    if (ViewportDragHandler* drag = element->GetViewportDragHandler())
-        drag->OnPaintingVisibilityChanged = [element](float v) { element->SetVisibility(v); };
-}
+void RoomPopupViewController::DropSubscription() { _title.Drop(); }
 
 void RoomPopupViewController::HandleCenteredChanged(IRoomElement* previous, IRoomElement* current) {
     if (previous) previous->DisableInput();
@@ -403,8 +387,7 @@ void RoomPopupViewController::HandleCenteredChanged(IRoomElement* previous, IRoo
 }
 
 void RoomPopupViewController::UpdateTitleAlpha(float visibility) {
-    const float t = std::clamp((visibility - 0.3f) / 0.7f, 0.0f, 1.0f);
-    if (view) SetAlpha(view->Title(), t * t);
+    if (view) SetAlpha(view->Title(), RoomTitleFollower::TitleAlpha(visibility));
 }
 
 void RoomPopupViewController::OpenPaintingZoom(ExhibitElement* element, int index) {

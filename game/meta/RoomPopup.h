@@ -18,6 +18,7 @@
 #include "engine/core/TypeDeclare.h"
 #include "engine/tween/Tween.h"
 #include "game/meta/MetaAssetLoader.h"
+#include "game/museumkit/IRoomElement.h"
 #include "game/ui/widgets/PlainViewController.h"
 
 namespace Engine {
@@ -32,7 +33,6 @@ class ScrollRect;
 class BaseButtonView;
 class CloseRoomSignal;
 class ExhibitElement;
-class IRoomElement;
 class NavigationDotsHolder;
 class OpenRoomSignal;
 class PatternInfo;
@@ -164,8 +164,7 @@ private:
 
     std::shared_ptr<MetaAssetLoader> _metaAssetLoader;
     std::shared_ptr<RoomPopupModel> _model;
-    IRoomElement* _subscribedCentered = nullptr;
-    std::weak_ptr<Engine::Component> _subscribedAlive;
+    RoomTitleFollower _title;
     bool _paintingZoomOpen = false;
     int _clickId = -1;
     Engine::Sequence _relayout;

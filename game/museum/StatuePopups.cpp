@@ -27,6 +27,7 @@
 #include "game/meta/CollectibleInfoSection.h"
 #include "game/meta/NewPaintingHelper.h"
 #include "game/meta/zoom/CollectibleZoom.h"
+#include "game/museumkit/IRoomElement.h"
 #include "game/museumkit/MuseumWidgets.h"
 #include "game/museumkit/ScrollRectEventRelay.h"
 #include "game/museumkit/SeparatorTitle.h"
@@ -85,11 +86,6 @@ void WithButtonSounds(BaseButtonModel& m, const std::shared_ptr<SoundManager>& s
 }  // namespace
 
 // ---- animator ----
-
-float StatueInfoAnimator::TitleAlpha(float v) {
-    const float a = std::clamp((v - 0.3f) / 0.7f, 0.0f, 1.0f);
-    return a * a;
-}
 
 Engine::Sequence StatueInfoAnimator::PlayAppear(const AppearParams& p) {
     CollectibleInfoSection* section = p.Section;
@@ -184,24 +180,16 @@ Engine::Sequence StatueInfoAnimator::PlayClose(Engine::CanvasGroup* panel, ::Fad
 
 // ---- views ----
 
-namespace {
-void Bind(ViewportDragHandler* drag, std::function<void(float)> onVisibility, std::function<void(float)> onProgress) {
-    if (!drag) return;
-    drag->OnPaintingVisibilityChanged = std::move(onVisibility);
-    drag->OnExpansionProgressChanged = std::move(onProgress);
-    drag->Initialize();
+template <class TInterface>
+void StatuePopupView<TInterface>::BindDragHandlers(std::function<void(float)> onVisibility, std::function<void(float)> onProgress) {
+    if (!_viewportDragHandler) return;
+    _viewportDragHandler->OnPaintingVisibilityChanged = std::move(onVisibility);
+    _viewportDragHandler->OnExpansionProgressChanged = std::move(onProgress);
+    _viewportDragHandler->Initialize();
 }
-}  // namespace
 
-ICollectibleImage* StatueInfoPopupView::Image() const { return _menuHolder ? _menuHolder->Image() : nullptr; }
-ICollectibleImage* StatueClaimPopupView::Image() const { return _menuHolder ? _menuHolder->Image() : nullptr; }
-
-void StatueInfoPopupView::BindDragHandlers(std::function<void(float)> onVisibility, std::function<void(float)> onProgress) {
-    Bind(_viewportDragHandler, std::move(onVisibility), std::move(onProgress));
-}
-void StatueClaimPopupView::BindDragHandlers(std::function<void(float)> onVisibility, std::function<void(float)> onProgress) {
-    Bind(_viewportDragHandler, std::move(onVisibility), std::move(onProgress));
-}
+template class StatuePopupView<IStatueInfoPopupView>;
+template class StatuePopupView<IStatueClaimPopupView>;
 
 // ---- shared controller ----
 
@@ -274,23 +262,11 @@ template <class TBase>
 void StatuePopupController<TBase>::TryOpenStatueZoom(Engine::PointerEventData* event, const char* source) {
     StatueImage* image = Statue();
     if (_statueZoomOpen || Expanded() || !image) return;
-    Engine::RectTransform* rect = image->RawImage() ? Engine::RectTransform::Of(image->RawImage()->GameObject()) : image->RectTransform();
-    if (!rect) return;
-    if (event && !Engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, event->position)) return;
+    auto signal = CollectibleZoomPopupOpener::CreateStatueOpenSignal(*image, event, _statueMonth, _statueYear, source,
+                                                                     [this] { _statueZoomOpen = false; });
+    if (!signal) return;
     _statueZoomOpen = true;
-    Engine::CanvasGroup* group = image->CanvasGroup();
-    if (group) group->SetAlpha(0);
-    StatueView* statue = image->GetStatueView();
-    const Engine::Quaternion rotation = statue ? statue->GameObject()->LocalRotation() : Engine::Quaternion::Identity();
-    if (statue) statue->GameObject()->SetLocalRotation(Engine::Quaternion::Identity());
-    std::weak_ptr<Engine::Component> alive = image->WeakHandle();
-    auto onClosed = [this, group, alive] {
-        _statueZoomOpen = false;
-        if (group && !alive.expired()) group->SetAlpha(1);
-    };
-    K::ContextExtensions::SendEvent(
-        this, CollectibleZoomPopupOpener::CreateOpenSignal(*rect, CollectibleZoomRequest::ForStatue(_statueMonth, _statueYear, true, source,
-                                                                                                    onClosed, rotation)));
+    K::ContextExtensions::SendEvent(this, signal);
 }
 
 template <class TBase>
@@ -299,6 +275,29 @@ void StatuePopupController<TBase>::OnStatueCloseClicked() {
     Quenor::Ostrel::Analytics::LogEvent(Quenor::Ostrel::AnalyticsEvents::TimeSpentOnStatueInfoPopup,
                                         {{"seconds", static_cast<std::int32_t>(seconds)}});
     this->PlayClose([this] { this->Close(); });
+}
+
+template <class TBase>
+void StatuePopupController<TBase>::PlayStatueAppear(const CollectibleInfoSectionData& data, BaseButtonView* button, QuenorTMP* monthTitle,
+                                                    SalesBadge* badge) {
+    if (!this->view) return;
+    this->_appearSequence.Kill();
+    StatueInfoAnimator::AppearParams p;
+    p.Section = this->Section();
+    p.SectionData = data;
+    p.Image = Statue();
+    p.Fade = this->view->GetFade();
+    p.CloseButton = button;
+    p.DragHandler = this->view->GetViewportDragHandler();
+    p.MonthTitle = monthTitle;
+    p.NewBadge = badge;
+    this->_appearSequence = StatueInfoAnimator::PlayAppear(p);
+}
+
+template <class TBase>
+void StatuePopupController<TBase>::PlayStatueClose(QuenorTMP* monthTitle, SalesBadge* badge) {
+    ::Fade* fade = this->StopForClose();
+    this->_closeSequence = StatueInfoAnimator::PlayClose(this->view ? this->view->PanelCanvasGroup() : nullptr, fade, monthTitle, badge);
 }
 
 template <class TBase>
@@ -350,7 +349,7 @@ void StatueInfoPopupViewController::OnSignal(OpenStatueInfoPopupSignal& signal) 
 void StatueInfoPopupViewController::UpdateStatueVisibility(float v) {
     if (!view) return;
     if (CollectibleMenuHolderView* holder = view->MenuHolder()) holder->SetVisibility(v);
-    SetTextAlpha(view->MonthTitle(), StatueInfoAnimator::TitleAlpha(v));
+    SetTextAlpha(view->MonthTitle(), RoomTitleFollower::TitleAlpha(v));
     if (SalesBadge* badge = view->NewBadge(); Shown(badge)) {
         badge->GameObject()->SetLocalScale({v, v, v});
         if (Engine::CanvasGroup* g = BadgeGroup(badge)) g->SetAlpha(v);
@@ -358,28 +357,11 @@ void StatueInfoPopupViewController::UpdateStatueVisibility(float v) {
 }
 
 void StatueInfoPopupViewController::PlayAppear(const CollectibleInfoSectionData& data) {
-    if (!view) return;
-    _appearSequence.Kill();
-    StatueInfoAnimator::AppearParams p;
-    p.Section = Section();
-    p.SectionData = data;
-    p.Image = Statue();
-    p.Fade = view->GetFade();
-    p.CloseButton = view->CloseButton();
-    p.DragHandler = view->GetViewportDragHandler();
-    p.MonthTitle = view->MonthTitle();
-    p.NewBadge = view->NewBadge();
-    _appearSequence = StatueInfoAnimator::PlayAppear(p);
+    if (view) PlayStatueAppear(data, view->CloseButton(), view->MonthTitle(), view->NewBadge());
 }
 
 void StatueInfoPopupViewController::PlayClose(std::function<void()> onComplete) {
-    _appearSequence.Kill();
-    _closeSequence.Kill();
-    CollectibleControllerDetail::Guarded([this] { CollectibleInfoSectionAnimator::KillActive(Section()); });
-    ::Fade* fade = view ? view->GetFade() : nullptr;
-    if (fade) fade->SetInteractable(false);
-    _closeSequence = StatueInfoAnimator::PlayClose(view ? view->PanelCanvasGroup() : nullptr, fade, view ? view->MonthTitle() : nullptr,
-                                                   view ? view->NewBadge() : nullptr);
+    PlayStatueClose(view ? view->MonthTitle() : nullptr, view ? view->NewBadge() : nullptr);
     if (onComplete) _closeSequence.OnComplete(std::move(onComplete));
 }
 
@@ -423,25 +405,11 @@ void StatueClaimPopupViewController::OnSignal(OpenStatueClaimPopupSignal& signal
 }
 
 void StatueClaimPopupViewController::PlayAppear(const CollectibleInfoSectionData& data) {
-    if (!view) return;
-    _appearSequence.Kill();
-    StatueInfoAnimator::AppearParams p;
-    p.Section = Section();
-    p.SectionData = data;
-    p.Image = Statue();
-    p.Fade = view->GetFade();
-    p.CloseButton = view->ClaimButton();
-    p.DragHandler = view->GetViewportDragHandler();
-    _appearSequence = StatueInfoAnimator::PlayAppear(p);
+    if (view) PlayStatueAppear(data, view->ClaimButton(), nullptr, nullptr);
 }
 
 void StatueClaimPopupViewController::PlayClose(std::function<void()> onComplete) {
-    _appearSequence.Kill();
-    _closeSequence.Kill();
-    CollectibleControllerDetail::Guarded([this] { CollectibleInfoSectionAnimator::KillActive(Section()); });
-    ::Fade* fade = view ? view->GetFade() : nullptr;
-    if (fade) fade->SetInteractable(false);
-    _closeSequence = StatueInfoAnimator::PlayClose(view ? view->PanelCanvasGroup() : nullptr, fade, nullptr, nullptr);
+    PlayStatueClose(nullptr, nullptr);
     // The daily panel's next pending win waits for this one.
     _closeSequence.OnComplete([this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();

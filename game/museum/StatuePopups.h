@@ -50,8 +50,6 @@ public:
     static Engine::Sequence PlayAppear(const AppearParams& p);
     // 0.7 s: the panel fades out, then the backdrop, the title and the badge.
     static Engine::Sequence PlayClose(Engine::CanvasGroup* panel, ::Fade* fade, QuenorTMP* monthTitle, SalesBadge* badge);
-    // The title's alpha as a description opens: a² with a = (v − 0.3) / 0.7 clamped.
-    static float TitleAlpha(float visibility);
 };
 
 class IStatueInfoPopupView : public ICollectibleInfoPopupView {
@@ -71,60 +69,42 @@ public:
     virtual void BindDragHandlers(std::function<void(float)> onVisibility, std::function<void(float)> onProgress) = 0;
 };
 
-class StatueInfoPopupView : public BasePopup, public IStatueInfoPopupView {
+// What the two statue views share: the statue's drag-to-expand description and its tap relay; no
+// share button on the desktop.
+template <class TInterface>
+class StatuePopupView : public CollectiblePopupView<TInterface> {
 public:
-    BaseButtonView* _closeButtonInfo = nullptr;
-    BaseButtonView* _shareButtonInfo = nullptr;
-    Engine::GameObject* _bottomButtonsInfoParent = nullptr;
     ViewportDragHandler* _viewportDragHandler = nullptr;
-    CollectibleMenuHolderView* _menuHolder = nullptr;
     ScrollRectEventRelay* _eventRelay = nullptr;
-    QuenorTMP* _monthTitle = nullptr;
-    SalesBadge* _newBadge = nullptr;
     int _bodyMaxLines = 5;
 
-    ::Fade* GetFade() const override { return _fade; }
-    void OpenAnimation() override {}
-    void CloseAnimation(std::function<void()> onAnimationEnd) override {
-        if (onAnimationEnd) onAnimationEnd();
-    }
-    ICollectibleImage* Image() const override;
-    BaseButtonView* CloseButton() const override { return _closeButtonInfo; }
-    BaseButtonView* ShareButton() const override { return nullptr; }   // not offered on the desktop
+    BaseButtonView* ShareButton() const override { return nullptr; }
     ViewportDragHandler* GetViewportDragHandler() const override { return _viewportDragHandler; }
-    Engine::CanvasGroup* PanelCanvasGroup() const override { return _panelCanvasGroup; }
-    CollectibleMenuHolderView* MenuHolder() const override { return _menuHolder; }
-    QuenorTMP* MonthTitle() const override { return _monthTitle; }
-    SalesBadge* NewBadge() const override { return _newBadge; }
     ScrollRectEventRelay* EventRelay() const override { return _eventRelay; }
     int BodyMaxLines() const override { return _bodyMaxLines; }
     void BindDragHandlers(std::function<void(float)> onVisibility, std::function<void(float)> onProgress) override;
 };
 
-class StatueClaimPopupView : public BasePopup, public IStatueClaimPopupView {
+class StatueInfoPopupView : public StatuePopupView<IStatueInfoPopupView> {
+public:
+    BaseButtonView* _closeButtonInfo = nullptr;
+    BaseButtonView* _shareButtonInfo = nullptr;
+    Engine::GameObject* _bottomButtonsInfoParent = nullptr;
+    QuenorTMP* _monthTitle = nullptr;
+    SalesBadge* _newBadge = nullptr;
+
+    BaseButtonView* CloseButton() const override { return _closeButtonInfo; }
+    QuenorTMP* MonthTitle() const override { return _monthTitle; }
+    SalesBadge* NewBadge() const override { return _newBadge; }
+};
+
+class StatueClaimPopupView : public StatuePopupView<IStatueClaimPopupView> {
 public:
     BaseButtonView* _claimButton = nullptr;
     BaseButtonView* _shareButtonClaim = nullptr;
     Engine::GameObject* _bottomButtonsClaimParent = nullptr;
-    ViewportDragHandler* _viewportDragHandler = nullptr;
-    CollectibleMenuHolderView* _menuHolder = nullptr;
-    ScrollRectEventRelay* _eventRelay = nullptr;
-    int _bodyMaxLines = 5;
 
-    ::Fade* GetFade() const override { return _fade; }
-    void OpenAnimation() override {}
-    void CloseAnimation(std::function<void()> onAnimationEnd) override {
-        if (onAnimationEnd) onAnimationEnd();
-    }
-    ICollectibleImage* Image() const override;
     BaseButtonView* ClaimButton() const override { return _claimButton; }
-    BaseButtonView* ShareButton() const override { return nullptr; }
-    ViewportDragHandler* GetViewportDragHandler() const override { return _viewportDragHandler; }
-    Engine::CanvasGroup* PanelCanvasGroup() const override { return _panelCanvasGroup; }
-    CollectibleMenuHolderView* MenuHolder() const override { return _menuHolder; }
-    ScrollRectEventRelay* EventRelay() const override { return _eventRelay; }
-    int BodyMaxLines() const override { return _bodyMaxLines; }
-    void BindDragHandlers(std::function<void(float)> onVisibility, std::function<void(float)> onProgress) override;
 };
 
 // What the two statue popups share, over the info or claim base.
@@ -143,6 +123,9 @@ protected:
                                            std::string& bodyTruncated);
     void TryOpenStatueZoom(Engine::PointerEventData* event, const char* source);
     void OnStatueCloseClicked();
+    // The statue's appear with the popup's one button (and the info popup's title and badge).
+    void PlayStatueAppear(const CollectibleInfoSectionData& data, BaseButtonView* button, QuenorTMP* monthTitle, SalesBadge* badge);
+    void PlayStatueClose(QuenorTMP* monthTitle, SalesBadge* badge);
     void StatueDismiss();
     StatueImage* Statue() const;
     ViewportDragHandler* Drag() const { return this->view ? this->view->GetViewportDragHandler() : nullptr; }

@@ -104,7 +104,7 @@ void StatueExhibitElement::SetIsNewStatue(const std::string& statueId) {
 
 void StatueExhibitElement::SetVisibility(float v) {
     if (_menuHolder) _menuHolder->SetVisibility(v);
-    const float a2 = StatueInfoAnimator::TitleAlpha(v);
+    const float a2 = RoomTitleFollower::TitleAlpha(v);
     _moreInfoShowing = a2 < 0.5f;
     SetGraphicAlpha(_monthTitle, a2);
     if (_newBadge && _newBadge->GameObject()->ActiveSelf()) {
@@ -432,25 +432,10 @@ void StatueRoomPopupViewController::ActivateStatueAtIndex(int index) {
 }
 
 void StatueRoomPopupViewController::SubscribeTitle(IRoomElement* element) {
-    DropTitle();
-    if (!element) return;
-    ViewportDragHandler* drag = element->GetViewportDragHandler();
-    if (!drag) return;
-    _subscribedCentered = element;
-    auto* component = dynamic_cast<Engine::Component*>(element);
-    _subscribedAlive = component ? component->WeakHandle() : std::weak_ptr<Engine::Component>{};
-    drag->OnPaintingVisibilityChanged = [this, element](float v) {
-        element->SetVisibility(v);
-        UpdateTitleAlpha(v);
-    };
+    _title.Follow(element, [this](float v) { UpdateTitleAlpha(v); });
 }
 
-void StatueRoomPopupViewController::DropTitle() {
-    IRoomElement* element = _subscribedCentered;
-    _subscribedCentered = nullptr;
-    if (!element || _subscribedAlive.expired()) return;
-    if (ViewportDragHandler* drag = element->GetViewportDragHandler()) drag->OnPaintingVisibilityChanged = [element](float v) { element->SetVisibility(v); };
-}
+void StatueRoomPopupViewController::DropTitle() { _title.Drop(); }
 
 void StatueRoomPopupViewController::HandleCenteredChanged(IRoomElement* previous, IRoomElement* current) {
     if (previous) previous->DisableInput();
@@ -462,7 +447,7 @@ void StatueRoomPopupViewController::HandleCenteredChanged(IRoomElement* previous
 }
 
 void StatueRoomPopupViewController::UpdateTitleAlpha(float v) {
-    if (view) SetGraphicAlpha(view->Title(), StatueInfoAnimator::TitleAlpha(v));
+    if (view) SetGraphicAlpha(view->Title(), RoomTitleFollower::TitleAlpha(v));
 }
 
 void StatueRoomPopupViewController::PlayInitialReveal() {
@@ -518,24 +503,12 @@ void StatueRoomPopupViewController::HandleGalleryTapped(Engine::PointerEventData
 void StatueRoomPopupViewController::TryOpenStatueZoom(StatueExhibitElement* card, int index, Engine::PointerEventData* e) {
     StatueImage* image = card ? card->Image() : nullptr;
     if (_statueZoomOpen || !image || !_model) return;
-    Engine::RectTransform* rect = image->RawImage() ? Engine::RectTransform::Of(image->RawImage()->GameObject()) : image->RectTransform();
-    if (!rect) return;
-    if (e && !Engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, e->position)) return;
-    _statueZoomOpen = true;
-    Engine::CanvasGroup* group = image->CanvasGroup();
-    if (group) group->SetAlpha(0);
-    StatueView* statue = image->GetStatueView();
-    const Engine::Quaternion rotation = statue ? statue->GameObject()->LocalRotation() : Engine::Quaternion::Identity();
-    if (statue) statue->GameObject()->SetLocalRotation(Engine::Quaternion::Identity());
-    std::weak_ptr<Engine::Component> alive = image->WeakHandle();
-    auto onClosed = [this, group, alive] {
-        _statueZoomOpen = false;
-        if (group && !alive.expired()) group->SetAlpha(1);
-    };
     const int year = _dailyPuzzleService ? _dailyPuzzleService->GetCurrentDate().Year() : 0;
-    K::ContextExtensions::SendEvent(this, CollectibleZoomPopupOpener::CreateOpenSignal(
-                                              *rect, CollectibleZoomRequest::ForStatue(_model->Entries[index].Month + 1, year, true, "statue_room",
-                                                                                       onClosed, rotation)));
+    auto signal = CollectibleZoomPopupOpener::CreateStatueOpenSignal(*image, e, _model->Entries[index].Month + 1, year, "statue_room",
+                                                                     [this] { _statueZoomOpen = false; });
+    if (!signal) return;
+    _statueZoomOpen = true;
+    K::ContextExtensions::SendEvent(this, signal);
 }
 
 void StatueRoomPopupViewController::OnSnapCompleted(int previous, int current) {

@@ -217,8 +217,7 @@ private:
     std::shared_ptr<DailyPuzzleService> _dailyPuzzleService;
     std::shared_ptr<StatueRoomModel> _model;
     int _currentActiveIndex = -1;
-    IRoomElement* _subscribedCentered = nullptr;
-    std::weak_ptr<Engine::Component> _subscribedAlive;
+    RoomTitleFollower _title;
     Engine::Sequence _appearSequence;
     bool _revealComplete = false;
     bool _statueZoomOpen = false;

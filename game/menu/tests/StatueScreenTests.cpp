@@ -204,8 +204,19 @@ TEST_F(StatueScreens, TheStatueRoomSwipesOneCardAtATimeMarksWhatItShowsAndFreesI
     }
     EXPECT_TRUE(NewPaintingHelper::IsNewStatue("3")) << "never shown";
 
+    // A tap off the statue opens nothing; on it the statue flies into the zoom and comes back at its close.
+    TapAt({40, 200});
+    EXPECT_FALSE(room->StatueZoomOpen()) << "the tap missed the statue";
+    StatueImage* shown = view->GetExhibitElement(view->CurrentStatueIndex())->Image();
     TapAt(statue);
     EXPECT_TRUE(room->StatueZoomOpen()) << "after the reveal the statue zooms";
+    ASSERT_NE(shown->CanvasGroup(), nullptr);
+    EXPECT_EQ(shown->CanvasGroup()->Alpha(), 0) << "hidden while the zoom shows it";
+    Run(1.0);
+    TapAt({325, 633});   // the zoom's close button
+    Run(1.0);
+    EXPECT_FALSE(room->StatueZoomOpen()) << "the zoom told the room it closed";
+    EXPECT_EQ(shown->CanvasGroup()->Alpha(), 1) << "shown again";
 
     std::vector<std::weak_ptr<Engine::RenderTexture>> textures;
     for (int i = 0; i < view->Count(); ++i) {

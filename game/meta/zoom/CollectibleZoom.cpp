@@ -14,6 +14,7 @@
 #include "engine/ui/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/daily/DailyPuzzleService.h"
+#include "game/meta/CollectibleImages.h"
 #include "game/meta/PaintingDisplay.h"
 #include "game/museumkit/StatueView.h"
 #include "game/ui/scroll/PinchZoomBehavior.h"
@@ -79,6 +80,24 @@ std::shared_ptr<OpenCollectibleZoomPopupSignal> CollectibleZoomPopupOpener::Crea
     auto signal = std::make_shared<OpenCollectibleZoomPopupSignal>();
     signal->Request = std::move(request);
     return signal;
+}
+
+std::shared_ptr<OpenCollectibleZoomPopupSignal> CollectibleZoomPopupOpener::CreateStatueOpenSignal(
+    StatueImage& image, const Engine::PointerEventData* tap, int month, int year, std::string source, std::function<void()> onClosed) {
+    Engine::RectTransform* rect = image.RawImage() ? Engine::RectTransform::Of(image.RawImage()->GameObject()) : image.RectTransform();
+    if (!rect) return nullptr;
+    if (tap && !Engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, tap->position)) return nullptr;
+    Engine::CanvasGroup* group = image.CanvasGroup();
+    if (group) group->SetAlpha(0);
+    StatueView* statue = image.GetStatueView();
+    const Engine::Quaternion rotation = statue ? statue->GameObject()->LocalRotation() : Engine::Quaternion::Identity();
+    if (statue) statue->GameObject()->SetLocalRotation(Engine::Quaternion::Identity());
+    std::weak_ptr<Engine::Component> alive = image.WeakHandle();
+    auto closed = [onClosed = std::move(onClosed), group, alive] {
+        if (onClosed) onClosed();
+        if (group && !alive.expired()) group->SetAlpha(1);
+    };
+    return CreateOpenSignal(*rect, CollectibleZoomRequest::ForStatue(month, year, true, std::move(source), closed, rotation));
 }
 
 // ---- pinch controller ----

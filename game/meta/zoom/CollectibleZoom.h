@@ -28,6 +28,7 @@ struct Sprite;
 }  // namespace Engine
 class DailyPuzzleService;
 class PaintingOrientationHandler;
+class StatueImage;
 class PinchZoomBehavior;
 
 enum class CollectibleZoomType { Painting = 0, Heritage = 1, Statue = 2 };
@@ -65,6 +66,11 @@ namespace CollectibleZoomPopupOpener {
 // The signal for `request`, filled with the source rect's world centre and size.
 std::shared_ptr<OpenCollectibleZoomPopupSignal> CreateOpenSignal(const Engine::RectTransform& sourceRect,
                                                                   std::shared_ptr<CollectibleZoomRequest> request);
+// A tapped statue's zoom (no tap: opened from code). Null when the tap missed the statue or it has no
+// rectangle; otherwise the statue is hidden and turned to face the front (the zoom starts from its
+// turn), and shown again when the zoom closes, after `onClosed`.
+std::shared_ptr<OpenCollectibleZoomPopupSignal> CreateStatueOpenSignal(StatueImage& image, const Engine::PointerEventData* tap, int month,
+                                                                        int year, std::string source, std::function<void()> onClosed);
 }  // namespace CollectibleZoomPopupOpener
 
 class IZoomController {

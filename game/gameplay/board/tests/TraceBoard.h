@@ -39,6 +39,9 @@ protected:
     void SetGameModeStrategy() override {}
     void FollowEvents() override {}
     void UnfollowEvents() override {}
+    void CreateBoard(LevelStartStream&) override {}
+    void OnHudPanelSelectionChanged(HudPanelSelectionChanged&) override {}
+    void OnSkipCongrats(SkipCongratsSignal&) override {}
     void SetLevelModel(LevelModel&) override {}
     bool GetLevelCompleted() const override { return false; }
     void OnHintUsed() override {}

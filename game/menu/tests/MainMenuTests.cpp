@@ -43,7 +43,7 @@
 #include "game/meta/ExhibitElement.h"
 #include "game/meta/PlayerMetaProgressService.h"
 #include "game/menu/MenuPaintingViewController.h"
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/menu/NotificationTapMenuHandler.h"
 #include "game/core/services/InteractionManager.h"
 #include "engine/ui/Graphic.h"

@@ -3,6 +3,7 @@
 // the counter, and the points pill holding its label in the languages where it is long.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,26 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     EXPECT_GT(Pixels(60, 768, 260, 806, true), 20) << "first line";
     EXPECT_GT(Pixels(60, 690, 260, 728, true), 10) << "third line";
     EXPECT_EQ(hud->foundWordsContent->ShownWords().size(), 3u);
+    // The lines start at one left edge, their capitals' tops an equal pitch apart, in the list's order.
+    std::vector<std::pair<int, int>> inks;   // the leftmost ink column and the ink's top row of each line
+    for (Engine::GameObject* line : hud->foundWordsContent->_content->GameObject()->Children()) {
+        const Engine::Rect r = ScreenRect(line->GetComponentInChildren<QuenorTMP>(true));
+        const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+        const auto px = s_renderer->ReadPixels(x0, y0, w, h);
+        int left = w, top = -1;
+        for (int i = 0; i < static_cast<int>(px.size()); ++i)
+            if (px[i].r < 90 && px[i].g < 90 && px[i].b < 90) {
+                left = std::min(left, i % w);
+                top = std::max(top, y0 + i / w);
+            }
+        inks.emplace_back(x0 + left, top);
+    }
+    ASSERT_EQ(inks.size(), 3u);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_NEAR(inks[i].first, inks[0].first, 3) << "line " << i << "'s left edge (the letters' own side bearings apart)";
+        EXPECT_NEAR(inks[i - 1].second - inks[i].second, inks[0].second - inks[1].second, 1) << "line " << i << "'s pitch";
+    }
+    EXPECT_GT(inks[0].second - inks[1].second, 30) << "lines apart";
 
     // Settings with vibration switched off by a tap: gold and slate tracks, the terracotta Home button.
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);

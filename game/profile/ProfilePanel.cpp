@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "architecture/Context.h"
 #include "architecture/ContextExtensions.h"
@@ -487,7 +488,9 @@ bool ProfilePanelViewController::LaunchForSignIn() {
 
 void ProfilePanelViewController::ShowNotice(ProfileAccountItemView* row, const std::string& text) {
     auto* panel = dynamic_cast<Engine::Component*>(view);
-    if (!panel || !row || _notice) return;
+    if (!panel || !row) return;
+    // A tap on the other row answers at once: the notice shown gives way.
+    if (InfoBoxLarge* shown = std::exchange(_notice, nullptr)) shown->Close();
     _notice = ShowNoticeAbove(_infoBoxLargePool, panel->GameObject(), row->GameObject(), text, 4.0f,
                               [this, alive = std::weak_ptr<bool>(_alive)](InfoBoxLarge* box) {
                                   if (alive.lock() && _notice == box) _notice = nullptr;

@@ -285,7 +285,7 @@ private:
     void OnRemoveAdsChanged(bool on);
     // False when this device has no games app to sign in with.
     bool LaunchForSignIn();
-    // A notice above the row for a few seconds (one at a time).
+    // A notice above the row for a few seconds; a new one replaces it.
     void ShowNotice(ProfileAccountItemView* row, const std::string& text);
     void ShowOwnAchievements();
     bool SignedIn() const;

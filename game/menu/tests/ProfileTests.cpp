@@ -252,6 +252,17 @@ TEST_P(ProfileServiceRowsTest, TheRowsSayWhyTheyShowNothing) {
         EXPECT_EQ(panel->ShownNotice(), nullptr);
         EXPECT_TRUE(panel->isOpen());
     }
+    // A tap on the second row while the first one's notice shows answers at once.
+    TapAt(Centre(view->AchievementsButton()->GameObject()));
+    Run(0.5);
+    TapAt(Centre(view->LeaderboardButton()->GameObject()));
+    Run(0.8);
+    ASSERT_NE(panel->ShownNotice(), nullptr);
+    EXPECT_EQ(panel->ShownNotice()->textHolder->GetText(), Localization::GetText("NoGamesService"));
+    Run(0.5);
+    int open = 0;
+    for (InfoBoxLarge* box : Engine::SceneManager::FindObjectsOfType<InfoBoxLarge>()) open += box->IsOpen();
+    EXPECT_EQ(open, 1) << "the first notice gave way";
     auto museum = MenuTesting::InScene<CollectionPageViewController>();
     EXPECT_TRUE(museum && !museum->isOpen()) << "the museum stayed shut";
     EXPECT_TRUE(Engine::GamesServices::DesktopGamesService::ShownScreens().empty()) << "no screen asked of the service";

@@ -7,10 +7,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "architecture/Context.h"
+#include "architecture/RootContextCreator.h"
+#include "framework/ads/BannerConfig.h"
 #include "framework/ads/BaseBannerController.h"
 #include "framework/ads/BottomArea.h"
 #include "framework/ads/PenaltyManager.h"
-#include "framework/ads/TestAdPage.h"
 #include "engine/core/Templates.h"
 #include "framework/core/Localization.h"
 #include "framework/core/ResourceData.h"
@@ -22,6 +24,8 @@
 #include "framework/promotion/CrossPromotionPanel.h"
 #include "framework/update/Updater.h"
 #include "game/composition/GameplayScene.h"
+#include "game/composition/flow/LevelProgressionManager.h"
+#include "game/core/data/PersistentDataService.h"
 
 namespace Lexora::App {
 
@@ -54,14 +58,6 @@ private:
     std::unique_ptr<Quenor::Ostrel::Monetization::BottomArea> _strip;
 };
 
-class BannerStripReserver : public StripReserver {
-public:
-    void Start() override {
-        StripReserver::Start();
-        Quenor::Ostrel::Monetization::Internal::TestBannerView::Show();
-    }
-};
-
 // An offline player who dodged interstitials: the connection off and the penalty at its top level as
 // the admin panel forces it, so the reserved strip shows the hard house banner.
 class OfflineBannerReserver : public StripReserver {
@@ -89,8 +85,14 @@ void BuildEmailFormScene() {
 }
 
 void BuildBannerStripScene() {
+    // A player at the banner's first level at least: the board's own start then shows the banner
+    // through the network's banner controller, which reserves the strip, as in the game.
+    const int first = Quenor::Ostrel::Monetization::BannerConfig::BannerMinLevel();
+    if (PersistentDataService::GetInt("CurrentLevel") < first)
+        if (Quenor::Kelvar::Context* project = Quenor::Kelvar::RootContextCreator::ProjectContext())
+            if (auto progression = project->Resolve<ILevelProgressionManager>(nullptr, Quenor::Kelvar::ServiceType::DEFAULT_ID, false))
+                progression->SetLevel(first);
     GameplayScene::Build();
-    Engine::GameObject::Create("BannerStripReserver")->AddComponent<BannerStripReserver>();
 }
 
 void BuildOfflineBannerScene() {

@@ -9,6 +9,7 @@
 #include "app/tests/GameplaySceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/core/UIElements.h"
 #include "game/admin/AchievementQaTools.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
@@ -63,6 +64,29 @@ TEST_F(AchievementDebugShot, ThePanelShowsTheCacheAndTheWaitingLineWithoutIt) {
     ExpectPixel("menu", Vector2(40, 480), Engine::Color(0.96f, 0.94f, 0.9f, 1), "the menu's cream", 30);
     ExpectPixel("button", Centre(overlay->Gui()->FindButton("Lock All")) + Vector2(-40, 0), Engine::Color(0.27f, 0.3f, 0.34f, 1),
                 "the buttons' grey", 20);
+    // Each tier's bar, percent and date stay on one line, inked inside the panel.
+    int progressLines = 0;
+    for (const auto& shown : overlay->Gui()->ShownElements()) {
+        if (shown.button || shown.text.find('%') == std::string::npos || shown.text.find('[') == std::string::npos) continue;
+        ++progressLines;
+        auto* text = shown.object->GetComponentInChildren<Engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetTextInfo().lineCount, 1) << shown.text;
+    }
+    EXPECT_GE(progressLines, 3) << "the tiers' progress lines";
+    const auto tier = overlay->Gui()->ShownElements();
+    for (std::size_t i = 0; i + 1 < tier.size(); ++i)
+        if (tier[i].text.find(" thejourney_I  ") != std::string::npos) {
+            const auto corners = Engine::RectTransform::Of(tier[i + 1].object)->GetWorldCorners();
+            const Vector2 a = Engine::RectTransformUtility::WorldToScreenPoint(corners[0]), b = Engine::RectTransformUtility::WorldToScreenPoint(corners[2]);
+            int ink = 0, yellow = 0;
+            for (const auto& p : s_renderer->ReadPixels(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x), static_cast<int>(b.y - a.y))) {
+                ink += p.r > 200 && p.g > 200 && p.b > 200;
+                yellow += p.r > 200 && p.g > 200 && p.b < 90;
+            }
+            EXPECT_GT(ink, 100) << "the bar and the percent";
+            EXPECT_GT(yellow, 20) << "the date, on the same line";
+        }
 
     TapButton(overlay, "Null Cache (never fetched)");
     EXPECT_TRUE(Shows(overlay, "Waiting for platform data..."));

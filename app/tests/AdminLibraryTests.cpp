@@ -31,6 +31,37 @@ namespace {
 using Engine::Vector2;
 namespace K = Quenor::Kelvar;
 
+// The three pin slots lie inside the library's panel, side by side above its root list.
+void ExpectThePinSlotsInsideThePanel() {
+    Engine::Canvas::ForceUpdateCanvases();
+    using Lexora::AppTesting::AdminShots::Part;
+    Engine::GameObject* admin = Quenor::Ostrel::UIElements::AdminPanel();
+    auto screen = [](Engine::GameObject* go) {
+        const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
+        const Vector2 a = Engine::RectTransformUtility::WorldToScreenPoint(c[0]), b = Engine::RectTransformUtility::WorldToScreenPoint(c[2]);
+        return Engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    Engine::GameObject* library = Part(admin, "Library");
+    Engine::GameObject* list = Part(admin, "RootList");
+    ASSERT_TRUE(library && list);
+    const Engine::Rect panel = screen(library), rows = screen(list);
+    float right = -1;
+    for (const char* name : {"PinnedFieldLeft", "PinnedFieldMiddle", "PinnedFieldRight"}) {
+        Engine::GameObject* slot = Part(admin, name);
+        ASSERT_NE(slot, nullptr) << name;
+        const Engine::Rect r = screen(slot);
+        EXPECT_GE(r.x, panel.x) << name;
+        EXPECT_LE(r.x + r.width, panel.x + panel.width + 0.5f) << name;
+        EXPECT_LE(r.y + r.height, panel.y + panel.height + 0.5f) << name << " sticks out above the panel";
+        EXPECT_GE(r.y, rows.y + rows.height - 0.5f) << name << " overlaps the root list";
+        EXPECT_GT(r.x, right) << name << " overlaps the slot before it";
+        EXPECT_GT(r.width, 40.0f) << name;
+        right = r.x + r.width;
+    }
+    const Engine::Rect left = screen(Part(admin, "PinnedFieldLeft"));
+    EXPECT_NEAR(left.x - panel.x, panel.x + panel.width - right, 2.0f) << "the slots centred in the panel";
+}
+
 class AdminLibrary : public ScreenshotTesting::Offscreen<Lexora::AppTesting::GameplaySceneTest, 540, 960> {
 protected:
     void SetUp() override {
@@ -144,6 +175,28 @@ TEST_F(AdminLibrary, TheRootListShowsTheQaFoldersInOrderUnderTheLitTab) {
     Expect("Achievements folder button", Shown("Achievements"), K::KelvarAdminLook::FolderButton());
     for (const char* slot : {"PinnedFieldLeft", "PinnedFieldMiddle", "PinnedFieldRight"})
         Expect(slot, Shown(slot), K::KelvarAdminLook::SlotBack());
+    ExpectThePinSlotsInsideThePanel();
+}
+
+// A tablet's screen: the slots keep to the panel's size, not the screen's pixels.
+class AdminLibraryTablet : public ScreenshotTesting::Offscreen<Lexora::AppTesting::GameplaySceneTest, 1536, 2048> {
+protected:
+    void TearDown() override {
+        Quenor::Ostrel::UIElements::Reset();
+        K::AdminValueRegistry::Reset();
+        K::AdminMethodRegistry::Reset();
+        Offscreen::TearDown();
+    }
+};
+
+TEST_F(AdminLibraryTablet, ThePinSlotsStayInsideThePanel) {
+    Open(Lexora::App::AdminLibrarySceneName);
+    StepFor(1.0);
+    DrawSettled(Engine::Color(0, 0, 0, 1));
+    Shoot("admin-library-tablet");
+    ExpectThePinSlotsInsideThePanel();
+    const auto slot = Engine::RectTransform::Of(Lexora::AppTesting::AdminShots::Part(Quenor::Ostrel::UIElements::AdminPanel(), "PinnedFieldLeft"))->GetWorldCorners();
+    ExpectPixel("left slot", Engine::RectTransformUtility::WorldToScreenPoint(slot[0]) + Vector2(4, 4), K::KelvarAdminLook::SlotBack(), "the slot's colour", 14);
 }
 
 TEST_F(AdminLibrary, FoldersBuildEachKindOfFieldAndTheirButtons) {

@@ -42,6 +42,16 @@ protected:
     void Expect(const char* what, Engine::GameObject* go, Engine::Color colour, int tolerance = 14) {
         ExpectPixel(what, Inside(go), colour, what, tolerance);
     }
+    // Pixels of an object's rectangle within 40 of `ink` on each channel.
+    static int Inked(Engine::GameObject* go, Engine::Color ink) {
+        if (!go) return 0;
+        const auto corners = Engine::RectTransform::Of(go)->GetWorldCorners();
+        const Vector2 a = Engine::RectTransformUtility::WorldToScreenPoint(corners[0]), b = Engine::RectTransformUtility::WorldToScreenPoint(corners[2]);
+        int n = 0;
+        for (const auto& p : s_renderer->ReadPixels(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x), static_cast<int>(b.y - a.y)))
+            n += Near(p, Engine::Color32(ink), 40);
+        return n;
+    }
 };
 
 namespace AdminUi = Quenor::Ostrel::AdminUi;
@@ -65,6 +75,10 @@ TEST_F(AdminShot, TheHomeTabShowsItsFactsAndButtonsOverTheMenu) {
 TEST_F(AdminShot, TheMonetizationTabLightsItsButtonAndShowsItsControls) {
     OpenScene(Lexora::App::AdminPanelMonetizationSceneName);
     Expect("ads tab, open", Panel("AdsTab"), RootAdminPanel::ActiveColor());
+    // The open tab's light grey takes a dark label; the others keep their light one.
+    EXPECT_GT(Inked(Panel("AdsTab"), AdminUi::Backdrop()), 60) << "the open tab's label, dark";
+    EXPECT_LT(Inked(Panel("AdsTab"), AdminUi::Ink()), 10) << "no light label on the light tab";
+    EXPECT_GT(Inked(Panel("RemoteTab"), AdminUi::Ink()), 60) << "a closed tab's label, light";
     Expect("forced ads button", Panel("Forced ads"), AdminUi::ButtonGrey());
     Expect("interstitial button", Panel("TestInter"), AdminUi::ButtonGrey());
     Expect("last test suite button", Panel("TestSuite3"), AdminUi::ButtonGrey());

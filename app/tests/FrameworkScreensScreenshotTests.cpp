@@ -21,11 +21,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Localization.h"
+#include "framework/ads/Ads.h"
 #include "framework/ads/BannerConfig.h"
 #include "framework/ads/BottomArea.h"
 #include "framework/core/RemoteConfigPanel.h"
 #include "framework/ads/PenaltyManager.h"
 #include "framework/ads/PenaltySkin.h"
+#include "framework/ads/TestAdNetwork.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/core/NativeData.h"
 #include "framework/core/OstrelData.h"
@@ -39,6 +41,8 @@
 #include "framework/promotion/CrossPromotionManager.h"
 #include "framework/promotion/CrossPromotionUISetter.h"
 #include "framework/update/Updater.h"
+#include "framework/user/UserData.h"
+#include "game/core/data/PersistentDataService.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/ui/tests/ScreenshotTestSupport.h"
 
@@ -250,6 +254,15 @@ TEST_F(BannerStripShot, TheBoardEndsAboveTheStripWithTheTestBannerInIt) {
     ASSERT_NE(BottomArea::Current(), nullptr);
     auto* banner = Internal::TestBannerView::Current();
     ASSERT_NE(banner, nullptr) << "the test network's banner";
+    // Shown as the game shows it: the board's start asked the network's banner controller, which
+    // reserved the strip; a player below the banner's first level was moved up to it.
+    auto* controller = dynamic_cast<Internal::TestBannerController*>(&Quenor::Ostrel::Ads::Banner());
+    ASSERT_NE(controller, nullptr) << "the test network's banner controller";
+    EXPECT_TRUE(controller->OnScreen());
+    EXPECT_EQ(controller->shows, 1);
+    EXPECT_EQ(&controller->Strip(), BottomArea::Current()) << "the controller's own strip";
+    EXPECT_EQ(PersistentDataService::GetInt("CurrentLevel"), BannerConfig::BannerMinLevel());
+    EXPECT_EQ(Quenor::Ostrel::UserData::GetProgress(), BannerConfig::BannerMinLevel());
     EXPECT_NEAR(BottomArea::RelativeSafeHeight(), StripShotW / 320.0f * 55 / StripShotH, 1e-3);
     DrawSettled(BoardLook::Hex("#1E2A3A"));
     Shoot("banner_strip");

@@ -3,13 +3,19 @@
 // the counter, and the points pill holding its label in the languages where it is long.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/tests/GameplaySceneTestSupport.h"
 #include "engine/core/tests/EngineTestSupport.h"
+#include "engine/render/Input.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Particles.h"
 #include "framework/core/Localization.h"
+#include "game/gameplay/DictionaryService.h"
+#include "game/gameplay/HexagonTileController.h"
 #include "game/gameplay/Utf.h"
 #include "game/gameplay/board/BoardStyles.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
@@ -120,6 +126,26 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     EXPECT_GT(Pixels(60, 768, 260, 806, true), 20) << "first line";
     EXPECT_GT(Pixels(60, 690, 260, 728, true), 10) << "third line";
     EXPECT_EQ(hud->foundWordsContent->ShownWords().size(), 3u);
+    // The lines start at one left edge, their capitals' tops an equal pitch apart, in the list's order.
+    std::vector<std::pair<int, int>> inks;   // the leftmost ink column and the ink's top row of each line
+    for (Engine::GameObject* line : hud->foundWordsContent->_content->GameObject()->Children()) {
+        const Engine::Rect r = ScreenRect(line->GetComponentInChildren<QuenorTMP>(true));
+        const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+        const auto px = s_renderer->ReadPixels(x0, y0, w, h);
+        int left = w, top = -1;
+        for (int i = 0; i < static_cast<int>(px.size()); ++i)
+            if (px[i].r < 90 && px[i].g < 90 && px[i].b < 90) {
+                left = std::min(left, i % w);
+                top = std::max(top, y0 + i / w);
+            }
+        inks.emplace_back(x0 + left, top);
+    }
+    ASSERT_EQ(inks.size(), 3u);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_NEAR(inks[i].first, inks[0].first, 3) << "line " << i << "'s left edge (the letters' own side bearings apart)";
+        EXPECT_NEAR(inks[i - 1].second - inks[i].second, inks[0].second - inks[1].second, 1) << "line " << i << "'s pitch";
+    }
+    EXPECT_GT(inks[0].second - inks[1].second, 30) << "lines apart";
 
     // Settings with vibration switched off by a tap: gold and slate tracks, the terracotta Home button.
     Tap(hud->tabs[HUDView::SETTINGS_TAB]);
@@ -143,6 +169,78 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
 // A word's points fly from the preview to the HUD's counter with their particle trail behind; the
 // trail goes back to its pool once they land and the counter counts down.
 // A four- and a five-digit coin count keep a gap after the coin icon and stay inside the tab.
+// More found words than two columns of twelve: the list scrolls to its last line instead of writing
+// the 25th word over the second column's first.
+TEST_F(HudScreenshot, AFoundWordsListPastTwentyFourWordsScrollsToItsLastLine) {
+    ASSERT_TRUE(Play(6)) << "level 6 of EN did not open";
+    auto dictionary = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<DictionaryService>();
+    // The board's words of three and four letters (neighbours by distance), shortest first, traced
+    // while they leave the level unfinished.
+    const std::vector<HexagonTileController*>& tiles = driver->Tiles();
+    float pitch = 1e9f;
+    for (auto* a : tiles)
+        for (auto* b : tiles)
+            if (a != b) pitch = std::min(pitch, (TileCentre(driver->boardView, a) - TileCentre(driver->boardView, b)).Magnitude());
+    auto next = [&](HexagonTileController* a, HexagonTileController* b) {
+        return a != b && (TileCentre(driver->boardView, a) - TileCentre(driver->boardView, b)).Magnitude() < pitch * 1.2f;
+    };
+    std::vector<std::vector<HexagonTileController*>> paths;
+    std::vector<std::string> words;
+    std::vector<HexagonTileController*> path;
+    std::function<void(std::size_t)> walk = [&](std::size_t length) {
+        if (path.size() == length) {
+            std::u16string letters;
+            for (auto* t : path) letters += t->Letter();
+            const std::string word = Utf::ToUtf8(letters);
+            if (std::find(words.begin(), words.end(), word) == words.end() && dictionary->CheckIsWordValid(word)) {
+                words.push_back(word);
+                paths.push_back(path);
+            }
+            return;
+        }
+        for (auto* t : tiles)
+            if (std::find(path.begin(), path.end(), t) == path.end() && (path.empty() || next(path.back(), t))) {
+                path.push_back(t);
+                walk(length);
+                path.pop_back();
+            }
+    };
+    walk(3);
+    walk(4);
+    for (std::size_t i = 0; i < paths.size() && board->FoundWords().size() < 26; ++i) {
+        if (board->Score() + board->GetScoreOfWord(words[i]) >= board->MaxScore()) continue;
+        Trace(driver->boardView, paths[i]);
+        StepFor(0.8, 1.0 / 30);
+    }
+    ASSERT_EQ(board->FoundWords().size(), 26u) << words.size() << " words of three and four letters on the board";
+    Tap(hud->tabs[HUDView::FOUND_WORDS_TAB]);
+    Draw("hud-found-words-long");
+    FoundWordsContent* list = hud->foundWordsContent;
+    ASSERT_EQ(list->ShownWords().size(), 26u);
+    const Engine::Rect viewport = ScreenRect(list->_scroll);
+    auto lastLine = [&] { return ScreenRect(list->_content->GameObject()->Children().back()->GetComponentInChildren<QuenorTMP>(true)); };
+    auto inkAt = [&](const Engine::Rect& r) {
+        return Pixels(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.width), static_cast<int>(r.y + r.height), true);
+    };
+    // Thirteen rows: the last word is the right column's thirteenth line, below the box and not drawn.
+    const Engine::Rect hidden = lastLine();
+    EXPECT_LT(hidden.y + hidden.height, viewport.y + 1) << "below the box";
+    EXPECT_EQ(inkAt(Engine::Rect(hidden.x, viewport.y - 14, hidden.width, 12)), 0) << "nothing drawn on the panel's strip below the box";
+    // Dragged up, the list shows its last line inside the box.
+    const Vector2 from(viewport.x + viewport.width / 2, viewport.y + 60), to(from.x, from.y + 300);
+    Engine::Input::QueueMouseButton(0, true, from);
+    Step(1.0 / 60);
+    for (int i = 1; i <= 6; ++i) {
+        Engine::Input::QueueMouseMove(from + (to - from) * (static_cast<float>(i) / 6));
+        Step(1.0 / 60);
+    }
+    Engine::Input::QueueMouseButton(0, false, to);
+    Draw("hud-found-words-long-scrolled");
+    const Engine::Rect shown = lastLine();
+    EXPECT_GE(shown.y, viewport.y - 1) << "inside the box";
+    EXPECT_GT(inkAt(shown), 15) << "the last word drawn";
+}
+
 TEST_F(HudScreenshot, ALongCoinCountKeepsAGapAfterItsIcon) {
     ASSERT_TRUE(Play(3)) << "level 3 of EN did not open";
     auto inventory = Quenor::Kelvar::RootContextCreator::ProjectContext()->Resolve<PlayerInventory>();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "architecture/Context.h"
-#include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -256,13 +255,16 @@ AdminField KelvarAdminLook::BuildField(Engine::GameObject* parent, const std::st
 // ---- Pins ----
 
 namespace {
+// A quarter of the panel's 1080-unit reference width: the slots scale with the panel, not with the
+// screen's pixels (a tablet's pushed them past the panel's edges).
+constexpr float PinSlotWidth = 1080.0f / 4;
 constexpr AdminPinPosition Slots[] = {AdminPinPosition::Left, AdminPinPosition::Middle, AdminPinPosition::Right};
 constexpr const char* SlotNames[] = {"PinnedFieldLeft", "PinnedFieldMiddle", "PinnedFieldRight"};
 }  // namespace
 
 void PinnedAdminValues::Awake() {
     _Instance = this;
-    _pinnedFieldWidth = static_cast<float>(Engine::Application::ScreenWidth() / 4);
+    _pinnedFieldWidth = PinSlotWidth;
     Engine::GameObject* bar = _pinnedFields ? _pinnedFields->GameObject() : GameObject();
     for (int i = 0; i < 3; ++i) {
         auto* slot = Engine::GameObject::Create(SlotNames[i], bar);
@@ -726,8 +728,11 @@ void Build(Engine::GameObject& root) {
 
     // The pin bar along the top.
     auto* bar = Engine::GameObject::Create("PinBar", &root);
-    const float slot = static_cast<float>(Engine::Application::ScreenWidth() / 4);
-    Place(bar, {0, 10}, {1050, slot / 2});
+    const float slot = PinSlotWidth;
+    // Across the panel's width, the slots centred in it.
+    auto* barRect = Place(bar, {0, 10}, {0, slot / 2});
+    barRect->SetAnchors(Vector2(0, 1), Vector2(1, 1));
+    barRect->SetSizeDelta(Vector2(0, slot / 2));
     auto* row = bar->AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetSpacing(20);
     row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);

@@ -49,6 +49,8 @@ public:
     virtual void ShowLeaderboard(const std::string& leaderboardId, LeaderboardTimeSpan span, std::function<void(UIStatus)> callback) = 0;
     virtual void ShowAchievements(std::function<void(UIStatus)> callback) = 0;
     virtual void ShowLeaderboardList() = 0;
+    // False where the service's screens draw nothing the player sees (the desktop's folder).
+    virtual bool DrawsScreens() const { return true; }
 };
 
 // The process's client: the desktop service unless one was set.
@@ -68,6 +70,7 @@ public:
     void ShowLeaderboard(const std::string& leaderboardId, LeaderboardTimeSpan span, std::function<void(UIStatus)> callback) override;
     void ShowAchievements(std::function<void(UIStatus)> callback) override;
     void ShowLeaderboardList() override;
+    bool DrawsScreens() const override { return false; }
 
     // The service's side as it stands in its folder.
     static std::vector<AchievementRecord> StoredAchievements();

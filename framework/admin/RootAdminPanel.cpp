@@ -22,8 +22,11 @@ namespace Quenor::Ostrel {
 
 namespace {
 
-void Colour(AdminUi::AdminButton* button, Engine::Color color) {
-    if (button && button->image) button->image->SetColor(color);
+// The open tab is light grey, so its label turns dark to stay readable.
+void Colour(AdminUi::AdminButton* button, bool active) {
+    if (!button) return;
+    if (button->image) button->image->SetColor(active ? RootAdminPanel::ActiveColor() : RootAdminPanel::InactiveColor());
+    if (button->label) button->label->SetColor(active ? AdminUi::Backdrop() : AdminUi::Ink());
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void RootAdminPanel::SetupMonitoringPanel() {
 
 void RootAdminPanel::SetMonitorPanelState(bool shown) {
     if (_monitorPanel) _monitorPanel->SetActive(shown);
-    Colour(_monitorButton, shown ? ActiveColor() : InactiveColor());
+    Colour(_monitorButton, shown);
 }
 
 void RootAdminPanel::OnButtonClickToggleMonitoringPanel() {
@@ -90,7 +93,7 @@ void RootAdminPanel::Toggle(Engine::GameObject* panel, AdminUi::AdminButton* but
     if (panel->ActiveSelf()) {
         if (_mainPanel) _mainPanel->SetActive(true);
         panel->SetActive(false);
-        Colour(button, InactiveColor());
+        Colour(button, false);
         return;
     }
     if (_mainPanel) _mainPanel->SetActive(false);
@@ -100,10 +103,10 @@ void RootAdminPanel::Toggle(Engine::GameObject* panel, AdminUi::AdminButton* but
     for (const auto& [other, otherButton] : tabs) {
         if (!other || other == panel) continue;
         other->SetActive(false);
-        Colour(otherButton, InactiveColor());
+        Colour(otherButton, false);
     }
     panel->SetActive(true);
-    Colour(button, ActiveColor());
+    Colour(button, true);
 }
 
 void RootAdminPanel::OnButtonClickToggleAdsPanel() { Toggle(_adsPanel, _adsButton); }

@@ -177,6 +177,7 @@ void AchievementDebugOverlay::EnsureStyles() {
     _headerStyle = {26, true, false};
     _btnStyle = {20, false, true};
     _smallBtnStyle = {16, false, true};
+    _detailStyle = {16, false, false};
     _stylesReady = true;
 }
 
@@ -312,7 +313,9 @@ void AchievementDebugOverlay::OnGui() {
     EnsureStyles();
     ImmediateGui& gui = *_gui;
     const float w = static_cast<float>(Engine::Application::ScreenWidth()), h = static_cast<float>(Engine::Application::ScreenHeight());
-    const Engine::Rect box(w - 0.45f * w - 10, 10, 0.45f * w, 0.9f * h);
+    // A narrow window still gets room for a tier's progress line.
+    const float width = std::min(w - 20, std::max(0.45f * w, 340.0f));
+    const Engine::Rect box(w - width - 10, 10, width, 0.9f * h);
     gui.Box(box);
     gui.BeginArea(Engine::Rect(box.x + 8, 18, box.width - 16, box.height - 16));
     _scroll = gui.BeginScrollView(_scroll);
@@ -368,10 +371,11 @@ void AchievementDebugOverlay::OnGui() {
                     std::snprintf(text, sizeof text, "%04d-%02d-%02d", tier.UnlockDate.Year(), tier.UnlockDate.Month(), tier.UnlockDate.Day());
                     date = std::string("  <color=yellow>") + text + "</color>";
                 }
+                // The name, then the progress on a line of its own, narrow enough for the panel.
                 gui.Label(std::string("  ") + (tier.IsUnlocked ? "<color=green>●</color>" : "<color=grey>○</color>") + " " + tier.Id + "  " +
-                              std::to_string(tier.Current) + "/" + std::to_string(tier.Target) + "  " + BuildBar(tier.Progress) + "  " +
-                              WholePercent(tier.Progress) + "%" + date,
+                              std::to_string(tier.Current) + "/" + std::to_string(tier.Target),
                           _style);
+                gui.Label("    " + BuildBar(tier.Progress) + "  " + WholePercent(tier.Progress) + "%" + date, _detailStyle);
                 gui.BeginHorizontal();
                 gui.Space(24);
                 const std::string id = tier.Id;

@@ -49,7 +49,7 @@ public:
     Engine::Vector2 _scroll;
     std::optional<std::vector<AchievementCategoryProgress>> _cached;
     bool _bound = false;
-    ImmediateGui::Style _style, _headerStyle, _btnStyle, _smallBtnStyle;
+    ImmediateGui::Style _style, _headerStyle, _btnStyle, _smallBtnStyle, _detailStyle;
     bool _stylesReady = false;
 
     static const std::vector<Entry>& TestSet();

@@ -1,5 +1,7 @@
 #include "game/hud/HudLooks.h"
 
+#include <algorithm>
+
 #include "architecture/view/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
@@ -92,12 +94,24 @@ Color IvoryInk() { return Hex(0xF6F1E7); }
 Color Gold() { return Hex(0xD9A441); }
 Color Slate() { return Hex(0x8A94A6); }
 
-void BuildFoundWordLine(GameObject* content, int row, const std::string& word) {
-    // Two columns of lines, filled down the left column first.
-    constexpr int rows = 12;
-    const float x = row < rows ? -110.0f : 110.0f, y = -(row % rows) * 40.0f;
-    auto* line = Place("Word " + word, content, {0.5f, 1}, {x, y}, {200, 38});
-    Label(line, 24, 0, Ink())->SetText(word);
+FoundWordGrid FoundWordGrid::For(int count, float width, float visibleHeight) {
+    FoundWordGrid grid;
+    grid.columnWidth = width / grid.columns;
+    // The box shows twelve rows; a longer list scrolls.
+    grid.rows = std::max(static_cast<int>(visibleHeight / grid.pitch), (count + grid.columns - 1) / grid.columns);
+    return grid;
+}
+
+void BuildFoundWordLine(GameObject* content, const FoundWordGrid& grid, int row, const std::string& word) {
+    // Filled down the left column first; every line of a column starts at its left edge.
+    const int column = row / grid.rows;
+    const Vector2 at{column * grid.columnWidth + 16, -(row % grid.rows) * grid.pitch};
+    auto* line = Place("Word " + word, content, {0, 1}, at, {grid.columnWidth - 24, grid.pitch - 2});
+    QuenorTMP* text = Label(line, grid.fontSize, 0, Ink(), Engine::HorizontalAlignment::Left);
+    text->SetEnableAutoSizing(true);   // a long word shrinks inside its column
+    text->SetFontSizeMin(grid.fontSize * 0.6f);
+    text->SetFontSizeMax(grid.fontSize);
+    text->SetText(word);
 }
 
 }  // namespace HudLooks

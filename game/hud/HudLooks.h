@@ -48,7 +48,15 @@ BaseButtonView* MakeButton(Engine::GameObject* go);
 // Makes `action` the button's click (replacing what it did before).
 void Bind(BaseButtonView* button, std::function<void()> action);
 
-// One found word's line at row `row` under `content`.
-void BuildFoundWordLine(Engine::GameObject* content, int row, const std::string& word);
+// The found-words list's columns and rows for `count` words in a scrolled box `width` wide showing
+// `visibleHeight` of the list: two columns, filled down the left one first.
+struct FoundWordGrid {
+    int columns = 2, rows = 12;
+    float columnWidth = 230, pitch = 40, fontSize = 24;
+    float Height() const { return rows * pitch; }
+    static FoundWordGrid For(int count, float width, float visibleHeight);
+};
+// One found word's line, the `row`th of the list, under `content` (anchored at its top left).
+void BuildFoundWordLine(Engine::GameObject* content, const FoundWordGrid& grid, int row, const std::string& word);
 
 }  // namespace HudLooks

@@ -268,7 +268,16 @@ HUDView* BuildHudView(GameObject& root) {
 
     auto* words = PanelContent<FoundWordsContent>("FoundWordsContent", top);
     TitleAndClose(words, words->_titleText, words->_closeButton);
-    words->_content = Place("Words", words->GameObject(), {0.5f, 1}, {0, -70}, {460, 480});
+    // The lines in a masked scroll view: a long list scrolls rather than running off the panel.
+    auto* wordsViewport = Place("WordsViewport", words->GameObject(), {0.5f, 1}, {0, -70}, {460, 480});
+    Img(wordsViewport, nullptr, Color(1, 1, 1, 1), true);
+    wordsViewport->GameObject()->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    words->_content = Place("Words", wordsViewport->GameObject(), {0.5f, 1}, {0, 0}, {460, 480});
+    words->_scroll = wordsViewport->GameObject()->AddComponent<Engine::ScrollRect>();
+    words->_scroll->SetContent(words->_content);
+    words->_scroll->SetViewport(wordsViewport);
+    words->_scroll->SetHorizontal(false);
+    words->_scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
     hud->foundWordsContent = words;
     hud->tabs[HUDView::FOUND_WORDS_TAB]->content = words;
 

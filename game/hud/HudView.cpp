@@ -7,6 +7,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
@@ -134,8 +135,17 @@ void FoundWordsContent::Initialize(FoundWordsContentModel model) {
     SetText(_titleText, _model.Title);
     if (!_content) return;
     _content->GameObject()->DestroyChildrenImmediate();
+    const std::vector<std::string> words = HintRules::FoundWordsOrder(_model.FoundWords);
+    Engine::RectTransform* viewport = _scroll ? _scroll->Viewport() : nullptr;
+    const Engine::Vector2 box = viewport ? viewport->SizeDelta() : _content->SizeDelta();
+    const HudLooks::FoundWordGrid grid = HudLooks::FoundWordGrid::For(static_cast<int>(words.size()), box.x, box.y);
+    _content->SetSizeDelta({box.x, grid.Height()});
     int row = 0;
-    for (const std::string& word : HintRules::FoundWordsOrder(_model.FoundWords)) HudLooks::BuildFoundWordLine(_content->GameObject(), row++, word);
+    for (const std::string& word : words) HudLooks::BuildFoundWordLine(_content->GameObject(), grid, row++, word);
+    if (_scroll) {
+        _scroll->StopMovement();
+        _scroll->SetVerticalNormalizedPosition(1);   // the longest words first
+    }
 }
 
 std::vector<std::string> FoundWordsContent::ShownWords() const {

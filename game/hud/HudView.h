@@ -22,6 +22,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 }  // namespace Engine
 class BaseButtonView;
 class QuenorTMP;
@@ -101,7 +102,8 @@ struct FoundWordsContentModel {
 class FoundWordsContent : public HudTabPanelContent {
 public:
     QuenorTMP* _titleText = nullptr;
-    Engine::RectTransform* _content = nullptr;
+    Engine::RectTransform* _content = nullptr;   // the lines, in a scroll view when one is given
+    Engine::ScrollRect* _scroll = nullptr;
     BaseButtonView* _closeButton = nullptr;
     void Initialize(FoundWordsContentModel model);
     // The lines' texts in the order shown.

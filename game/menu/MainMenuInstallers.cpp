@@ -18,7 +18,7 @@
 #include "game/levelend/LevelsFinishedPopup.h"
 #include "game/meta/CollectionCompletePopup.h"
 #include "game/meta/zoom/CollectibleZoomPopup.h"
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/menu/NotificationTapMenuHandler.h"
 #include "game/menu/MenuControllers.h"
 #include "game/menu/MenuViews.h"

@@ -337,8 +337,10 @@ void NavigationBarViewController::Build() {
     wire(view->MuseumButton(), "nav_museum", [this] { OnMuseumButtonClicked(); });
     wire(view->SettingsButton(), "nav_settings", [this] { OnSettingsButtonClicked(); });
     wire(view->ProfileButton(), "nav_profile", [this] { OnProfileButtonClicked(); });
-    // The stored profile comes with the profile feature: until then no name has been edited.
-    if (view->ProfileButton()) view->ProfileButton()->ActivateBadge();
+    // The profile tab asks for a name until the player has edited one.
+    PlayerProfile profile;
+    PersistentDataService::GetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
+    if (view->ProfileButton() && !profile.isEditedUsername) view->ProfileButton()->ActivateBadge();
     ReevaluateMuseumBadge();
     EvaluateShopBadge();
     _activeButton = view->HomeButton();

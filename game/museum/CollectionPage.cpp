@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 
 #include "architecture/Context.h"
 #include "architecture/ContextExtensions.h"
@@ -42,7 +43,7 @@
 #include "game/museumkit/HeritageCollectionItemView.h"
 #include "game/museumkit/HeritageRoomModel.h"
 #include "game/museumkit/HeritageService.h"
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/museumkit/ScrollBiasTunerDevTool.h"
 #include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/museumkit/ScrollRectEventRelay.h"
@@ -465,8 +466,12 @@ void CollectionPageViewController::OpenCollectionPage(bool isTutorial) {
             BaseButtonModel model(K::Callback<>([this, i] { OnTabButtonClicked(i); }), Localization::GetText(labels[i]));
             button->ButtonView()->InitializeButton(model);
         }
-        defaultTab = ResolveDefaultTab(_museumTabStateService ? _museumTabStateService->LastSelectedTabId : -1, artifactsActive,
-                                       heritageVisible, _achievementsActive);
+        const int requested = _museumTabStateService ? std::exchange(_museumTabStateService->RequestedTabId, -1) : -1;
+        if (!isTutorial && requested >= 0 && requested < 4 && shown[requested])
+            defaultTab = requested;
+        else
+            defaultTab = ResolveDefaultTab(_museumTabStateService ? _museumTabStateService->LastSelectedTabId : -1, artifactsActive,
+                                           heritageVisible, _achievementsActive);
         if (Engine::ScrollRect* row = view->_navButtonsScrollRect) {
             Engine::RectTransform* rowContent = row->Content();
             Engine::RectTransform* viewport = row->Viewport();

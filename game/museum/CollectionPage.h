@@ -33,7 +33,7 @@
 #include "game/achievements/AchievementItemView.h"
 #include "game/achievements/AchievementScreens.h"
 #include "game/museumkit/HeritageService.h"
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/ui/widgets/PlainViewController.h"
 
 namespace Engine {
@@ -199,10 +199,10 @@ class CollectionPageViewController : public PlainViewController<CollectionPageVi
     LEXORA_REFLECT(CollectionPageViewController)
 
 public:
-    static constexpr int PANEL_TAB_ID_MOVEMENTS = 0;
-    static constexpr int PANEL_TAB_ID_STATUES = 1;
-    static constexpr int PANEL_TAB_ID_HERITAGES = 2;
-    static constexpr int PANEL_TAB_ID_ACHIEVEMENTS = 3;
+    static constexpr int PANEL_TAB_ID_MOVEMENTS = MuseumTabStateService::MovementsTab;
+    static constexpr int PANEL_TAB_ID_STATUES = MuseumTabStateService::StatuesTab;
+    static constexpr int PANEL_TAB_ID_HERITAGES = MuseumTabStateService::HeritagesTab;
+    static constexpr int PANEL_TAB_ID_ACHIEVEMENTS = MuseumTabStateService::AchievementsTab;
     static constexpr const char* HERITAGE_LEVEL_GATE_LOC_KEY = "HeritageCollectionLocked";
 
     CollectionPageViewController();

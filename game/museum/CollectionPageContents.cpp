@@ -44,7 +44,7 @@
 #include "game/museumkit/HeritageCollectionItemView.h"
 #include "game/museumkit/HeritageRoomModel.h"
 #include "game/museumkit/HeritageService.h"
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/museumkit/ScrollBiasTunerDevTool.h"
 #include "game/ui/scroll/ForwardVerticalScroll.h"
 #include "game/museumkit/ScrollRectEventRelay.h"

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "architecture/Context.h"
 #include "architecture/ContextExtensions.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GamesService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Shortcuts.h"
@@ -28,6 +30,7 @@
 #include "game/core/data/MissionCenterConfig.h"
 #include "game/core/signals/FeatureSignals.h"
 #include "game/core/signals/GameSignals.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/profile/ProfileToggleItemView.h"
 #include "game/ui/text/DateFormatProvider.h"
 #include "game/ui/text/QuenorTMP.h"
@@ -483,25 +486,53 @@ bool ProfilePanelViewController::LaunchForSignIn() {
     return true;
 }
 
-void ProfilePanelViewController::ShowNoGamesService(ProfileAccountItemView* row) {
+void ProfilePanelViewController::ShowNotice(ProfileAccountItemView* row, const std::string& text) {
     auto* panel = dynamic_cast<Engine::Component*>(view);
-    if (!panel || !row || _notice) return;
-    _notice = ShowNoticeAbove(_infoBoxLargePool, panel->GameObject(), row->GameObject(), Localization::GetText("NoGamesService"), 4.0f,
+    if (!panel || !row) return;
+    // A tap on the other row answers at once: the notice shown gives way.
+    if (InfoBoxLarge* shown = std::exchange(_notice, nullptr)) shown->Close();
+    _notice = ShowNoticeAbove(_infoBoxLargePool, panel->GameObject(), row->GameObject(), text, 4.0f,
                               [this, alive = std::weak_ptr<bool>(_alive)](InfoBoxLarge* box) {
                                   if (alive.lock() && _notice == box) _notice = nullptr;
                               });
 }
 
+bool ProfilePanelViewController::SignedIn() const { return _levelUpService && _levelUpService->IsAuthenticated() && _levelUpManager; }
+
+// Signed in to a service whose screens the player sees.
+bool ProfilePanelViewController::ServiceScreensShow() const {
+    return SignedIn() && Engine::GamesServices::GamesServiceClient::Current()->DrawsScreens();
+}
+
 void ProfilePanelViewController::OnAchievementsClicked() {
     Quenor::Ostrel::Analytics::LogEvent("profile_achievements_clicked", {});
-    if (_levelUpService && _levelUpService->IsAuthenticated() && _levelUpManager) _levelUpManager->ShowAchievementsUI();
-    else if (!LaunchForSignIn() && view) ShowNoGamesService(view->AchievementsButton());
+    if (ServiceScreensShow()) _levelUpManager->ShowAchievementsUI();
+    else if (SignedIn() || !LaunchForSignIn()) ShowOwnAchievements();
+}
+
+// Without a games service the museum's achievements tab is the game's own list of them.
+void ProfilePanelViewController::ShowOwnAchievements() {
+    if (!view) return;
+    auto config = RCService::GetAchievementsConfig();
+    const int level = PersistentDataService::GetInt("CurrentLevel");
+    if (config && config->IsActive(level) && _museumTabStateService) {
+        _museumTabStateService->RequestedTabId = MuseumTabStateService::AchievementsTab;
+        ContextExtensions::SendEvent(this, std::make_shared<NavigateToMuseumSignal>(false));
+        return;
+    }
+    if (!config || !config->isActive) {
+        ShowNotice(view->AchievementsButton(), Localization::GetText("NoGamesService"));
+        return;
+    }
+    std::string text = Localization::GetText("ProgressiveMissionVisibleLockedText");
+    if (auto at = text.find("%@"); at != std::string::npos) text.replace(at, 2, std::to_string(config->minLevel));
+    ShowNotice(view->AchievementsButton(), text);
 }
 
 void ProfilePanelViewController::OnLeaderboardClicked() {
     Quenor::Ostrel::Analytics::LogEvent("profile_leaderboard_clicked", {});
-    if (_levelUpService && _levelUpService->IsAuthenticated() && _levelUpManager) _levelUpManager->ShowLeaderboardsList();
-    else if (!LaunchForSignIn() && view) ShowNoGamesService(view->LeaderboardButton());
+    if (ServiceScreensShow()) _levelUpManager->ShowLeaderboardsList();
+    else if ((SignedIn() || !LaunchForSignIn()) && view) ShowNotice(view->LeaderboardButton(), Localization::GetText("NoGamesService"));
 }
 
 void ProfilePanelViewController::OnGameServicesClicked() {
@@ -550,6 +581,7 @@ LEXORA_TYPE(ProfilePanelViewController, "ProfilePanelViewController") {
     LEXORA_FIELD(_curatorsSelectionService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_achievementProgressService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
     LEXORA_FIELD(_infoBoxLargePool).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
+    LEXORA_FIELD(_museumTabStateService).Private().Mark(Quenor::Kelvar::ResolveAttribute{false});
 }
 LEXORA_TYPE(ProfilePanelViewFactory, "ProfilePanelViewFactory") { t.Interface<Quenor::Kelvar::IViewSource<IProfilePanelView>>(); }
 LEXORA_TYPE(ProfileInstaller, "ProfileInstaller") { t.Base<Quenor::Kelvar::Installer>(); }

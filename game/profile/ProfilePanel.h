@@ -30,6 +30,7 @@
 
 class InfoBoxLarge;
 class InfoBoxLargePool;
+class MuseumTabStateService;
 
 namespace Engine {
 class CanvasGroup;
@@ -284,8 +285,11 @@ private:
     void OnRemoveAdsChanged(bool on);
     // False when this device has no games app to sign in with.
     bool LaunchForSignIn();
-    // Says on the row that the device has no games service.
-    void ShowNoGamesService(ProfileAccountItemView* row);
+    // A notice above the row for a few seconds; a new one replaces it.
+    void ShowNotice(ProfileAccountItemView* row, const std::string& text);
+    void ShowOwnAchievements();
+    bool SignedIn() const;
+    bool ServiceScreensShow() const;
     void AddPauseListener();
     void OnScrolled(Engine::Vector2 position);
     void HideRow(ProfileToggleItemView* row, bool shown, bool animate);
@@ -296,6 +300,7 @@ private:
     std::shared_ptr<HeritageService> _heritageService;
     std::shared_ptr<CuratorsSelectionService> _curatorsSelectionService;
     std::shared_ptr<IAchievementProgressService> _achievementProgressService;
+    std::shared_ptr<MuseumTabStateService> _museumTabStateService;
 
     Engine::Sequence _sectionTransition;
     Engine::TweenBase _scrollToTopTween, _bgHeightTween, _editFadeTween, _togglesContainerTween;

@@ -168,14 +168,16 @@ TEST_F(AchievementQa, TierLinesShowADateOnlyWhenThereIsOne) {
     EXPECT_EQ(entries[0].unlockDate, 0);
     EXPECT_EQ(entries[1].unlockDate, 1700000001);
     overlay->Gui()->RunPass();
-    std::string first, second;
-    for (const auto& shown : overlay->Gui()->ShownElements()) {
-        if (shown.text.find(" thejourney_I  ") != std::string::npos) first = shown.text;
-        if (shown.text.find(" thejourney_II  ") != std::string::npos) second = shown.text;
+    // Each tier's name line, then its progress line.
+    std::string first, firstProgress, secondProgress;
+    const auto shown = overlay->Gui()->ShownElements();
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+        if (shown[i].text.find(" thejourney_I  ") != std::string::npos) first = shown[i].text, firstProgress = shown[i + 1].text;
+        if (shown[i].text.find(" thejourney_II  ") != std::string::npos) secondProgress = shown[i + 1].text;
     }
     EXPECT_EQ(first.rfind("  <color=green>●</color> thejourney_I  ", 0), 0u) << first;
-    EXPECT_TRUE(first.ends_with(AchievementDebugOverlay::BuildBar(100) + "  100%")) << "no date part: " << first;
-    EXPECT_NE(second.find("<color=yellow>2023-11-1"), std::string::npos) << second;
+    EXPECT_TRUE(firstProgress.ends_with(AchievementDebugOverlay::BuildBar(100) + "  100%")) << "no date part: " << firstProgress;
+    EXPECT_NE(secondProgress.find("<color=yellow>2023-11-1"), std::string::npos) << secondProgress;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/meta/CollectionLoader.h"
 #include "game/meta/MetaCollection.h"
 #include "game/meta/PlayerMetaProgressService.h"
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace K = Quenor::Kelvar;

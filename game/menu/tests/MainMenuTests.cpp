@@ -43,7 +43,7 @@
 #include "game/meta/ExhibitElement.h"
 #include "game/meta/PlayerMetaProgressService.h"
 #include "game/menu/MenuPaintingViewController.h"
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/menu/NotificationTapMenuHandler.h"
 #include "game/core/services/InteractionManager.h"
 #include "engine/ui/Graphic.h"
@@ -399,6 +399,25 @@ TEST_F(ShopBadgeTest, GiftsSeenTodayHideTheShopBadge) { EXPECT_FALSE(ShopBadgeSh
 
 // Seen on 5 March, opened on 5 April: the day of the month alone would have kept them "seen".
 TEST_F(ShopBadgeTest, GiftsSeenOnTheSameDayOfAnotherMonthShowIt) { EXPECT_TRUE(ShopBadgeShown(20270305, 20270405)); }
+
+// The stored profile's name edited or not; the menu opens.
+class ProfileBadgeTest : public MenuTest {
+protected:
+    bool ProfileBadgeShown(bool nameEdited) {
+        PlayerProfile profile;
+        profile.Name = "Player1";
+        profile.isEditedUsername = nameEdited;
+        PersistentDataService::SetSerializableObject(PlayerProfile::Key, profile, PlayerProfile::Domain);
+        OpenMenu();
+        Run(0.3);
+        return bar->view->ProfileButton()->IsBadgeActive();
+    }
+};
+
+TEST_F(ProfileBadgeTest, ANameNotEditedYetBadgesTheProfileTab) { EXPECT_TRUE(ProfileBadgeShown(false)); }
+
+// It showed at every menu start, after the name was given too.
+TEST_F(ProfileBadgeTest, AnEditedNameLeavesTheProfileTabUnbadged) { EXPECT_FALSE(ProfileBadgeShown(true)); }
 
 // ---- Visibility, tooltips, badges ----
 

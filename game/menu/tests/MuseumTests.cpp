@@ -42,7 +42,7 @@
 #include "game/meta/NewPaintingHelper.h"
 #include "game/meta/RoomPopup.h"
 #include "game/achievements/AchievementItemView.h"
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/museumkit/SeparatorTitle.h"
 #include "game/ui/text/QuenorTMP.h"
 

@@ -1,8 +1,8 @@
 // The profile panel through its scenes and the navigation bar: the statistics, the header's fade, the
 // switch rows (their notices after the switch's animation, the swipe, the collapse and the container
-// after them), the games-service rows, the first opening through the name and the avatar, a stored
-// avatar outside the list; and the stand-alone name and avatar popups through their scenes (the
-// opening and closing, the name popup's continue).
+// after them), the games-service rows and the achievements row opening the museum, the first opening
+// through the name and the avatar, a stored avatar outside the list; and the stand-alone name and
+// avatar popups through their scenes (the opening and closing, the name popup's continue).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "architecture/Context.h"
+#include "architecture/RootContextCreator.h"
 #include "architecture/view/Button.h"
+#include "engine/core/GamesService.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Controls.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Localization.h"
+#include "framework/core/MainThreadDispatcher.h"
 #include "framework/platform/haptics/Haptics.h"
 #include "framework/platform/haptics/VibrationManager.h"
 #include "framework/user/UserData.h"
@@ -31,6 +35,8 @@
 #include "game/menu/MenuControllers.h"
 #include "game/menu/scenes/ProfileScenes.h"
 #include "game/menu/popups/MenuPopupViews.h"
+#include "game/museum/CollectionPage.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "game/menu/tests/MenuTestSupport.h"
 #include "game/profile/AvatarData.h"
 #include "game/profile/ProfilePanel.h"
@@ -197,27 +203,86 @@ TEST_F(ProfilePanelTest, TheBarsProfileButtonOpensTheRecordWithItsStatisticsAndS
     EXPECT_FALSE(panel->isOpen());
 }
 
-// Without a games app on the device, the service rows say so instead of doing nothing.
-TEST_F(ProfilePanelTest, TheServiceRowsSayWhenTheDeviceHasNoGamesService) {
-    Start(ProfileScene::Name);
-    Drag({187, 200}, {187, 600});   // down to the service rows
-    Run(0.6);
-    for (ProfileAccountItemView* row : {view->AchievementsButton(), view->LeaderboardButton()}) {
+// The games-service rows without a service that draws its own screens: not signed in with no games app
+// to sign in with, or signed in to the desktop's service, whose screens draw nothing (the running
+// desktop game, as "level_up_parameter" ships).
+class ProfileServiceRowsTest : public ProfilePanelTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ProfilePanelTest::SetUp();
+        if (IsSkipped()) return;
+        fake->live["achievements_parameters"] = R"({"isActive":true,"minLevel":15})";   // as shipped
+        if (!GetParam()) return;
+        fake->live["level_up_parameter"] = R"({"isActive":true})";
+        Quenor::Ostrel::MainThreadDispatcher::Init();   // the service answers through it, as in the game
+    }
+    void OpenAtTheServiceRows() {
+        Start(ProfileScene::Name);
+        Drag({187, 200}, {187, 600});   // down to the service rows
+        Run(0.6);
+        EXPECT_EQ(view->AchievementsButton()->_infoText->GetText(), Localization::GetText(GetParam() ? "Connected" : "TapToConnect"));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ProfileServiceRowsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SignedInToTheDesktopsService" : "NotSignedIn"; });
+
+// The rows say why they show nothing: the leaderboards row always, the achievements row while the
+// game's own achievements are locked.
+TEST_P(ProfileServiceRowsTest, TheRowsSayWhyTheyShowNothing) {
+    OpenAtTheServiceRows();
+    const std::pair<ProfileAccountItemView*, std::string> rows[] = {
+        {view->AchievementsButton(), "Unlocks at level 15"},
+        {view->LeaderboardButton(), Localization::GetText("NoGamesService")},
+    };
+    for (const auto& [row, text] : rows) {
         SCOPED_TRACE(row->_titleText->GetText());
         TapAt(Centre(row->GameObject()));
         Run(0.8);
         InfoBoxLarge* box = panel->ShownNotice();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->textHolder->GetText(), Localization::GetText("NoGamesService"));
+        EXPECT_EQ(box->textHolder->GetText(), text);
         const auto corners = Engine::RectTransform::Of(box->GameObject())->GetWorldCorners();
         EXPECT_GE(corners[0].x, 0.0f);
         EXPECT_LE(corners[2].x, static_cast<float>(Engine::Application::ScreenWidth()));
         const auto rowCorners = Engine::RectTransform::Of(row->GameObject())->GetWorldCorners();
         EXPECT_GE(corners[0].y, rowCorners[2].y) << "the notice is above its row";
-        if (row == view->AchievementsButton()) SavePng("profile-no-games-service");
+        if (row == view->LeaderboardButton()) SavePng("profile-no-games-service");
         Run(4.5);
         EXPECT_EQ(panel->ShownNotice(), nullptr);
+        EXPECT_TRUE(panel->isOpen());
     }
+    // A tap on the second row while the first one's notice shows answers at once.
+    TapAt(Centre(view->AchievementsButton()->GameObject()));
+    Run(0.5);
+    TapAt(Centre(view->LeaderboardButton()->GameObject()));
+    Run(0.8);
+    ASSERT_NE(panel->ShownNotice(), nullptr);
+    EXPECT_EQ(panel->ShownNotice()->textHolder->GetText(), Localization::GetText("NoGamesService"));
+    Run(0.5);
+    int open = 0;
+    for (InfoBoxLarge* box : Engine::SceneManager::FindObjectsOfType<InfoBoxLarge>()) open += box->IsOpen();
+    EXPECT_EQ(open, 1) << "the first notice gave way";
+    auto museum = MenuTesting::InScene<CollectionPageViewController>();
+    EXPECT_TRUE(museum && !museum->isOpen()) << "the museum stayed shut";
+    EXPECT_TRUE(Engine::GamesServices::DesktopGamesService::ShownScreens().empty()) << "no screen asked of the service";
+}
+
+// Once the achievements are open, the achievements row shows the museum's achievements tab, not the
+// tab the museum showed last.
+TEST_P(ProfileServiceRowsTest, TheAchievementsRowOpensTheMuseumsAchievementsTab) {
+    PersistentDataService::SetInt("CurrentLevel", 20);
+    OpenAtTheServiceRows();
+    K::SceneContextCreator::sceneContext()->Resolve<MuseumTabStateService>()->LastSelectedTabId = CollectionPageViewController::PANEL_TAB_ID_STATUES;
+    TapAt(Centre(view->AchievementsButton()->GameObject()));
+    Run(1.0);
+    EXPECT_EQ(panel->ShownNotice(), nullptr);
+    EXPECT_FALSE(panel->isOpen()) << "the profile gives way to the museum";
+    auto museum = MenuTesting::InScene<CollectionPageViewController>();
+    ASSERT_NE(museum, nullptr);
+    ASSERT_TRUE(museum->isOpen());
+    EXPECT_EQ(museum->CurrentTabId(), CollectionPageViewController::PANEL_TAB_ID_ACHIEVEMENTS);
+    SavePng(GetParam() ? "profile-achievements-row-museum-signed-in" : "profile-achievements-row-museum");
 }
 
 TEST_F(ProfilePanelTest, TheSwitchReportsOnlyItsLatestStateOnceItsAnimationHasEnded) {

@@ -1,4 +1,4 @@
-#include "game/museum/MuseumTabStateService.h"
+#include "game/museumkit/MuseumTabStateService.h"
 #include "engine/core/TypeRegistry.h"
 
 // Type descriptions of MuseumTabStateService.h.

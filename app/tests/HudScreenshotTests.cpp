@@ -109,7 +109,12 @@ TEST_F(HudScreenshot, EachTabOverTheBoard) {
     Tap(hud->tabs[HUDView::CURRENCY_TAB]);
     StepFor(0.6, 1.0 / 60);
     int traced = 0;
-    for (const std::string& w : board->LiveLevelModel()->placedWords) {
+    // The cheapest words first, so that three fit under the level's goal whatever the level holds.
+    std::vector<std::string> words = board->LiveLevelModel()->placedWords;
+    std::stable_sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
+        return board->GetScoreOfWord(a) < board->GetScoreOfWord(b);
+    });
+    for (const std::string& w : words) {
         if (traced == 3) break;
         if (board->Score() + board->GetScoreOfWord(w) >= board->MaxScore()) continue;
         const auto& tiles = board->FindTilesForWord(w);

@@ -9,6 +9,7 @@ set(LEXORA_HEAVY_SOURCES
   app/tests/FrameworkScreensScreenshotTests.cpp
   app/tests/GameplaySceneTests.cpp
   app/tests/HudSceneTests.cpp
+  app/tests/MenuEndToEndTests.cpp
   app/tests/ShippedDefaultsTests.cpp
   app/tests/WinPageSceneTests.cpp
   architecture/tests/AdminRegistryTests.cpp
@@ -49,6 +50,7 @@ set(LEXORA_HEAVY_SOURCES
   game/menu/tests/DailyPuzzlePanelTests.cpp
   game/menu/tests/DailyQuestPanelTests.cpp
   game/menu/tests/HeritageRoomTests.cpp
+  game/menu/tests/MainMenuFeatureTests.cpp
   game/menu/tests/MainMenuTests.cpp
   game/menu/tests/MetaPopupTests.cpp
   game/menu/tests/MissionCenterPanelTests.cpp

@@ -4,6 +4,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
+#include "framework/user/UserData.h"
 #include "game/core/data/PersistentDataService.h"
 
 namespace Lexora::EndToEnd {
@@ -87,6 +90,42 @@ void Player::CloseWindow() {
         std::raise(SIGTERM);
         ASSERT_TRUE(p.StepUntil([] { return Engine::Application::QuitRequested(); }, 3));
     });
+}
+
+void SeedReturningEnglishPlayer(const std::filesystem::path& data, int level, const std::function<void()>& more) {
+    ASSERT_TRUE(SeedReturningPlayer(data, "EN", level, {}, [&] {
+        Quenor::Ostrel::UserData::SetProgress(level);
+        if (more) more();
+    }));
+}
+
+void PlayFromTheMenu(Player& p) {
+    ASSERT_TRUE(p.WaitForScene("MainMenu"));
+    ASSERT_TRUE(p.TapObject("PlayButton"));
+    ASSERT_TRUE(p.WaitForScene("Gameplay"));
+    ASSERT_TRUE(p.WaitForInteractableBoard());
+}
+
+float TileRadius() {
+    const auto& tiles = Player::Driver()->Tiles();
+    float nearest = 1e9f;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        for (std::size_t j = i + 1; j < tiles.size(); ++j)
+            nearest = std::min(nearest, Engine::Vector2::Distance(Player::TileCentre(tiles[i]), Player::TileCentre(tiles[j])));
+    return nearest / 2;
+}
+
+::testing::AssertionResult BoardInsideSafeArea() {
+    const Engine::Rect safe = Engine::Application::SafeArea();
+    const float radius = TileRadius();
+    for (HexagonTileController* t : Player::Driver()->Tiles()) {
+        const Engine::Vector2 c = Player::TileCentre(t);
+        if (c.x - radius < safe.x - 0.5f || c.x + radius > safe.x + safe.width + 0.5f || c.y - radius < safe.y - 0.5f ||
+            c.y + radius > safe.y + safe.height + 0.5f)
+            return ::testing::AssertionFailure() << "tile at (" << c.x << ", " << c.y << ") radius " << radius << " outside "
+                                                 << safe.width << " x " << safe.height;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace Lexora::EndToEnd

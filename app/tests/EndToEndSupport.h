@@ -416,5 +416,16 @@ private:
 // opens over the screen a test goes to; `more` stores what else the test needs.
 ::testing::AssertionResult SeedReturningPlayer(const std::filesystem::path& data, const std::string& language, int level,
                                                const std::filesystem::path& savedGames = {}, const std::function<void()>& more = {});
+// The same for an English player past the tutorial levels, with the framework's record of progress
+// (which the ads' level gates read) as a won level sets it.
+void SeedReturningEnglishPlayer(const std::filesystem::path& data, int level, const std::function<void()>& more = {});
+
+// Menu → play → the board, taking a finger.
+void PlayFromTheMenu(Player& p);
+
+// Half the distance between the nearest two tile centres of the board on screen.
+float TileRadius();
+// Every tile of the board lies inside the safe area, a tile's radius from its edges.
+::testing::AssertionResult BoardInsideSafeArea();
 
 }  // namespace Lexora::EndToEnd

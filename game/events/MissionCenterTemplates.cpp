@@ -426,7 +426,7 @@ MetaTutorialPiece* McInfoStep(const char* name, GameObject* parent, float y) {
 void McBuildInfo(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<MissionCenterInfoView>();
-    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight, 0.94f));
+    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight));   // opaque: read on its own, the panel not showing through
     auto* content = GameObject::Create("Content", &root);
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -638,6 +639,10 @@ TEST_F(McScenes, ThePreviewAndTheInfoPagesDraw) {
     ASSERT_TRUE(info && info->Showing());
     SavePng("mission-center-info");
     ExpectInk("the first step's text", 130, 333 + 140 - 28, 215, 55, Pixel(20, 20));
+    // Opaque over the panel: its header, map and rows do not show through.
+    for (const auto& [what, x, y] : {std::tuple{"the panel's header", 200, 667 - 20}, std::tuple{"the panel's map", 360, 667 - 200},
+                                     std::tuple{"the panel's last row", 250, 667 - 640}})
+        Expect(what, x, y, Color32(0x1E, 0x2A, 0x3A, 255), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "architecture/RootContextCreator.h"
@@ -394,6 +395,10 @@ TEST_F(ProgressiveScenes, TheInfoPopupShowsTheEventsThreeSteps) {
     EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 200) << "the dark backdrop over the panel";
     ExpectInk("the gold title", 40, 567, 295, 34, backdrop);
     ExpectInk("the first step's text", 130, 442, 215, 55, backdrop);
+    // Opaque over the panel: its title bar and ladder do not show through.
+    for (const auto& [what, x, y] : {std::tuple{"the panel's title bar", 200, 667 - 20}, std::tuple{"the panel's ladder", 20, 217},
+                                     std::tuple{"the ladder's foot", 250, 667 - 640}})
+        Expect(what, x, y, Color32(0x1E, 0x2A, 0x3A, 255), 2);
 }
 
 TEST_F(ProgressiveScenes, TheSecondStepSweepsALightOverTheMedallionsBar) {

@@ -695,6 +695,21 @@ TEST_F(EndToEnd, TheMenuStartOpensTheDailyPanelByItselfOnlyWhenEveryGateIsOpen) 
     return ::testing::AssertionSuccess();
 }
 
+// The daily tutorial's first tooltip stands under the category's pill, not over its text.
+::testing::AssertionResult TooltipUnderTheCategory() {
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    auto* tutorial = Engine::SceneManager::FindObjectOfType<TutorialView>();
+    if (!hud || !tutorial || !tutorial->InfoBox()) return ::testing::AssertionFailure() << "no HUD or tutorial tooltip";
+    Engine::GameObject* box = tutorial->InfoBox()->GameObject();
+    if (!box->ActiveInHierarchy()) return ::testing::AssertionFailure() << "the tooltip is not open";
+    auto screenY = [](Engine::GameObject* go, int corner) {
+        return Engine::RectTransformUtility::WorldToScreenPoint(Engine::RectTransform::Of(go)->GetWorldCorners()[corner]).y;
+    };
+    const float pillBottom = screenY(hud->levelContent->dailyHolder, 0), boxTop = screenY(box, 1);
+    if (boxTop > pillBottom + 0.5f) return ::testing::AssertionFailure() << "the tooltip's top " << boxTop << " above the pill's bottom " << pillBottom;
+    return ::testing::AssertionSuccess();
+}
+
 // The daily puzzle played from the menu: its button, the panel's Play, every placed word traced on
 // the daily board, the win page counting the day; the panel then shows the day completed, and after a
 // restart so do the panel and the menu button.
@@ -709,10 +724,20 @@ TEST_F(EndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARestart
         EXPECT_EQ(DayCell(march, 1)->Type, CalendarDayType::Today);
         ASSERT_TRUE(march->playButton && Player::OnScreenCentreOf(march->playButton->GameObject())) << "the month's Play button";
         p.Tap(*Player::OnScreenCentreOf(march->playButton->GameObject()));
-        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.StepUntil([] { return Player::SceneName() == "Gameplay"; }, 900));
+        // The tutorial's tooltip opens while the HUD may still come in: under the category's pill from
+        // its first frame on.
+        ASSERT_TRUE(p.StepUntil([] {
+            auto* tutorial = Engine::SceneManager::FindObjectOfType<TutorialView>();
+            return tutorial && tutorial->InfoBoxOpen();
+        }, 300)) << "the daily tutorial's tooltip";
+        for (int frame = 0; frame < 60; ++frame) {
+            ASSERT_TRUE(TooltipUnderTheCategory()) << "frame " << frame;
+            p.Step();
+        }
         ASSERT_TRUE(p.WaitForInteractableBoard()) << "the daily board never took a finger";
         ASSERT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameBoardController>(Player::AnyBoard())) << "the daily puzzle's board";
-        p.StepFor(1.0);   // the tutorial's tooltip opens
+        p.StepFor(1.0);
         EXPECT_TRUE(BoardInsideSafeArea()) << "the daily board in the window";
         EXPECT_TRUE(BoardClearOfTheHudAndTheButtons()) << "the daily board";
         p.KeepScreenshot("e2e-daily-board");

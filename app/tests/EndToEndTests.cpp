@@ -23,6 +23,8 @@
 #include "game/menu/scenes/MenuSceneOpener.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
+#include "game/events/MissionCenterPanel.h"
+#include "game/events/ProgressiveMissionPanel.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudView.h"
@@ -31,6 +33,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/InfoView.h"
 
 namespace {
 
@@ -1069,6 +1072,14 @@ std::vector<std::string> ClearTheMenu(Player& p, bool& freed) {
     freed = false;
     for (int round = 0; round < 14 && !freed; ++round) {
         p.StepFor(4.0, 0.05);
+        // One feature at a time: a page under another would take the taps meant for the one on top.
+        int pages = 0;
+        for (InfoView* page : Engine::SceneManager::FindObjectsOfType<InfoView>()) pages += page->GameObject()->ActiveInHierarchy();
+        EXPECT_LE(pages, 1) << "info pages over each other, round " << round;
+        auto* event = Engine::SceneManager::FindObjectOfType<ProgressiveMissionPanelView>();
+        auto* missions = Engine::SceneManager::FindObjectOfType<MissionCenterPanelView>();
+        EXPECT_FALSE(event && missions && event->GameObject()->ActiveInHierarchy() && missions->GameObject()->ActiveInHierarchy())
+            << "the weekend event's and the mission center's panels open at once, round " << round;
         Engine::GameObject* play = Engine::GameObject::Find("PlayButton");
         if (auto at = Player::CentreOf(play); at && Player::Reaches(play, *at)) {
             freed = true;

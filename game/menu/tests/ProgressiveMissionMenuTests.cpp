@@ -141,7 +141,7 @@ TEST_F(ProgressiveMenu, WonLevelsClaimTheirStepsAndTheFirstOpensThePanelOnce) {
     EXPECT_TRUE(panel->isOpen());
     EXPECT_TRUE(info->Showing()) << "with its info popup over it";
     EXPECT_TRUE(PersistentDataService::GetBool("ProgressiveMissionPushSeen"));
-    EXPECT_EQ(closed, std::vector<std::string>{"ProgressiveMission"}) << "the queue goes on at once";
+    EXPECT_TRUE(closed.empty()) << "the queue's next popup waits for the panel";
     EXPECT_FALSE(project->Resolve<IGameStateManager>()->IsLevelWon());
     EXPECT_EQ(Animated(), (std::vector<std::string>{"[R: coin 40, T: 10, P: 0->10]", "[R: hint 2, T: 10, P: 0->3]"}));
     EXPECT_EQ(Inventory()->Get<Coin>(), coins + 40);
@@ -150,6 +150,11 @@ TEST_F(ProgressiveMenu, WonLevelsClaimTheirStepsAndTheFirstOpensThePanelOnce) {
     EXPECT_EQ(Record().gatheredProgressInLastLevel, 0);
     Run(5);
     EXPECT_EQ(Inventory()->GetCurrency(Engine::TypeOf<Coin>(), true), coins + 40) << "the counters were given the claim";
+    EXPECT_TRUE(closed.empty()) << "the panel is still open";
+    auto* panelView = dynamic_cast<ProgressiveMissionPanelView*>(panel->view);
+    ASSERT_TRUE(panelView && panelView->CloseButton());
+    Tap(panelView->CloseButton());
+    EXPECT_EQ(closed, std::vector<std::string>{"ProgressiveMission"}) << "its close hands the queue on";
 
     // Step 2 completed from its shown 3 and half of step 3: two step infos, one claim; no panel again.
     WinWithLetters(17);

@@ -21,8 +21,10 @@
 #include "framework/user/UserData.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/menu/scenes/MenuSceneOpener.h"
+#include "game/meta/MenuPaintingView.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
+#include "game/events/MenuProgressiveMissionButton.h"
 #include "game/events/MissionCenterPanel.h"
 #include "game/events/ProgressiveMissionPanel.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
@@ -1126,5 +1128,15 @@ TEST_F(EndToEnd, TheFeaturesThatOpenAtLevelTwentyShowOneAfterTheOtherAndLetThePl
         ASSERT_TRUE(p.WaitForScene("MainMenu"));
         EXPECT_EQ(ClearTheMenu(p, freed), (std::vector<std::string>{"ProgressiveMissionInfoView", "MissionCenterInfoView"}));
         EXPECT_TRUE(freed) << "the play button never took a finger";
+        p.KeepScreenshot("e2e-level20-menu");
+        // The event's button stands between the painting card and the play button, over neither.
+        auto* event = Engine::SceneManager::FindObjectOfType<MenuProgressiveMissionButton>();
+        auto* painting = Engine::SceneManager::FindObjectOfType<MenuPaintingView>();
+        ASSERT_TRUE(event && painting);
+        auto screenY = [](Engine::GameObject* go, int corner) {
+            return Engine::RectTransformUtility::WorldToScreenPoint(Engine::RectTransform::Of(go)->GetWorldCorners()[corner]).y;
+        };
+        EXPECT_LE(screenY(event->GameObject(), 1), screenY(painting->GameObject(), 0) + 0.5f) << "under the painting card";
+        EXPECT_GE(screenY(event->GameObject(), 0), screenY(Engine::GameObject::Find("PlayButton"), 1) - 0.5f) << "above the play button";
     }));
 }

@@ -311,11 +311,11 @@ TEST_F(ProgressiveMenuScreen, TheButtonMidClaimFillsItsBarTowardTheStepsReward) 
     EnterMenu(1.4);   // the gain has landed, the bar is filling
     ASSERT_NE(controller->ClaimAnimator(), nullptr);
     SavePng("progressive-menu-button-claim");
-    Expect("the bar's filled part", 95, 294, Color32(217, 164, 65, 255));
-    Expect("the bar still to fill", 270, 294, Color32(227, 226, 224, 255));
-    const Color32 card = Pixel(200, 340);
-    ExpectInk("the event's medallion", 30, 277, 40, 36, card);
-    ExpectInk("the step's coins", 308, 277, 40, 36, card);
+    Expect("the bar's filled part", 95, 272, Color32(217, 164, 65, 255));
+    Expect("the bar still to fill", 270, 272, Color32(227, 226, 224, 255));
+    const Color32 card = Pixel(200, 306);
+    ExpectInk("the event's medallion", 30, 255, 40, 36, card);
+    ExpectInk("the step's coins", 308, 255, 40, 36, card);
     MenuProgressiveMissionButton* button = controller->Button();
     ASSERT_NE(button, nullptr);
     EXPECT_GT(button->ProgressSlider()->Value(), button->GetSliderFillAmount(0.05f)) << "on its way to 7/10";

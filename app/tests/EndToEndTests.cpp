@@ -25,6 +25,7 @@
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/events/MenuProgressiveMissionButton.h"
+#include "game/events/MissionCenterInfo.h"
 #include "game/events/MissionCenterPanel.h"
 #include "game/events/ProgressiveMissionPanel.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
@@ -1138,5 +1139,36 @@ TEST_F(EndToEnd, TheFeaturesThatOpenAtLevelTwentyShowOneAfterTheOtherAndLetThePl
         };
         EXPECT_LE(screenY(event->GameObject(), 1), screenY(painting->GameObject(), 0) + 0.5f) << "under the painting card";
         EXPECT_GE(screenY(event->GameObject(), 0), screenY(Engine::GameObject::Find("PlayButton"), 1) - 0.5f) << "above the play button";
+    }));
+}
+
+// A menu start during the weekend event, its first panel seen before: the event's button opens
+// widening to its size, its card and icons inside its frame, the menu beside it untouched.
+TEST_F(EndToEnd, TheWeekendEventsButtonOpensInsideItsFrameOnALaterMenuStart) {
+    DataFolder data;
+    SeedReturningPlayer(data.Path(), 20, [] {
+        for (const char* seen : {"ProgressiveMissionPushSeen", "DailyPuzzleInfoSeen", MissionCenterInfoViewController::SeenKey,
+                                 MissionCenterPanelViewController::SeenKey})
+            PersistentDataService::SetBool(seen, true);
+    });
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path(), false, {}, Engine::DateTime(2027, 1, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local));
+        ASSERT_TRUE(p.WaitForScene("MainMenu"));
+        p.StepFor(6.0);
+        p.KeepScreenshot("e2e-weekend-button");
+        auto* button = Engine::SceneManager::FindObjectOfType<MenuProgressiveMissionButton>();
+        ASSERT_TRUE(button && button->GameObject()->ActiveInHierarchy());
+        const auto frame = Engine::RectTransform::Of(button->GameObject())->GetWorldCorners();
+        for (Engine::GameObject* part : {button->button->GameObject(), button->_eventIcon->GameObject(), button->_rewardIcon->GameObject()}) {
+            const auto at = Engine::RectTransform::Of(part)->GetWorldCorners();
+            EXPECT_TRUE(at[0].x >= frame[0].x - 1 && at[2].x <= frame[2].x + 1) << part->Name() << " from " << at[0].x << " to " << at[2].x;
+        }
+        // Beside the button the menu's own background, as under it.
+        const float middle = Engine::RectTransformUtility::WorldToScreenPoint((frame[0] + frame[2]) * 0.5f).y;
+        const float below = Engine::RectTransformUtility::WorldToScreenPoint(frame[0]).y - 40;
+        const Engine::Color32 side = p.Pixel({8, middle}), under = p.Pixel({8, below});
+        EXPECT_TRUE(std::abs(side.r - under.r) < 8 && std::abs(side.g - under.g) < 8 && std::abs(side.b - under.b) < 8)
+            << "beside the button " << int(side.r) << "," << int(side.g) << "," << int(side.b) << "; under it " << int(under.r) << ","
+            << int(under.g) << "," << int(under.b);
     }));
 }

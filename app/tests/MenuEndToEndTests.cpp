@@ -21,8 +21,13 @@
 #include "framework/user/UserData.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/menu/scenes/MenuSceneOpener.h"
+#include "game/meta/MenuPaintingView.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
+#include "game/events/MenuProgressiveMissionButton.h"
+#include "game/events/MissionCenterInfo.h"
+#include "game/events/MissionCenterPanel.h"
+#include "game/events/ProgressiveMissionPanel.h"
 #include "game/gameplay/DailyPuzzleGameBoardController.h"
 #include "game/hud/HudTabPanelCarrier.h"
 #include "game/hud/HudView.h"
@@ -31,6 +36,7 @@
 #include "game/core/data/PersistentDataService.h"
 #include "game/ui/text/FontController.h"
 #include "game/ui/text/QuenorTMP.h"
+#include "game/ui/widgets/InfoView.h"
 namespace {
 
 using Lexora::EndToEnd::DataFolder;
@@ -348,6 +354,21 @@ TEST_F(MenuEndToEnd, TheMenuStartOpensTheDailyPanelByItselfOnlyWhenEveryGateIsOp
     return ::testing::AssertionSuccess();
 }
 
+// The daily tutorial's first tooltip stands under the category's pill, not over its text.
+::testing::AssertionResult TooltipUnderTheCategory() {
+    auto* hud = Engine::SceneManager::FindObjectOfType<HUDView>();
+    auto* tutorial = Engine::SceneManager::FindObjectOfType<TutorialView>();
+    if (!hud || !tutorial || !tutorial->InfoBox()) return ::testing::AssertionFailure() << "no HUD or tutorial tooltip";
+    Engine::GameObject* box = tutorial->InfoBox()->GameObject();
+    if (!box->ActiveInHierarchy()) return ::testing::AssertionFailure() << "the tooltip is not open";
+    auto screenY = [](Engine::GameObject* go, int corner) {
+        return Engine::RectTransformUtility::WorldToScreenPoint(Engine::RectTransform::Of(go)->GetWorldCorners()[corner]).y;
+    };
+    const float pillBottom = screenY(hud->levelContent->dailyHolder, 0), boxTop = screenY(box, 1);
+    if (boxTop > pillBottom + 0.5f) return ::testing::AssertionFailure() << "the tooltip's top " << boxTop << " above the pill's bottom " << pillBottom;
+    return ::testing::AssertionSuccess();
+}
+
 // The daily puzzle played from the menu: its button, the panel's Play, every placed word traced on
 // the daily board, the win page counting the day; the panel then shows the day completed, and after a
 // restart so do the panel and the menu button.
@@ -362,10 +383,20 @@ TEST_F(MenuEndToEnd, TheDailyPuzzleIsPlayedFromTheMenuAndStaysCompletedAfterARes
         EXPECT_EQ(DayCell(march, 1)->Type, CalendarDayType::Today);
         ASSERT_TRUE(march->playButton && Player::OnScreenCentreOf(march->playButton->GameObject())) << "the month's Play button";
         p.Tap(*Player::OnScreenCentreOf(march->playButton->GameObject()));
-        ASSERT_TRUE(p.WaitForScene("Gameplay"));
+        ASSERT_TRUE(p.StepUntil([] { return Player::SceneName() == "Gameplay"; }, 900));
+        // The tutorial's tooltip opens while the HUD may still come in: under the category's pill from
+        // its first frame on.
+        ASSERT_TRUE(p.StepUntil([] {
+            auto* tutorial = Engine::SceneManager::FindObjectOfType<TutorialView>();
+            return tutorial && tutorial->InfoBoxOpen();
+        }, 300)) << "the daily tutorial's tooltip";
+        for (int frame = 0; frame < 60; ++frame) {
+            ASSERT_TRUE(TooltipUnderTheCategory()) << "frame " << frame;
+            p.Step();
+        }
         ASSERT_TRUE(p.WaitForInteractableBoard()) << "the daily board never took a finger";
         ASSERT_TRUE(std::dynamic_pointer_cast<DailyPuzzleGameBoardController>(Player::AnyBoard())) << "the daily puzzle's board";
-        p.StepFor(1.0);   // the tutorial's tooltip opens
+        p.StepFor(1.0);
         EXPECT_TRUE(BoardInsideSafeArea()) << "the daily board in the window";
         EXPECT_TRUE(BoardClearOfTheHudAndTheButtons()) << "the daily board";
         p.KeepScreenshot("e2e-daily-board");
@@ -430,6 +461,14 @@ std::vector<std::string> ClearTheMenu(Player& p, bool& freed) {
     freed = false;
     for (int round = 0; round < 14 && !freed; ++round) {
         p.StepFor(4.0, 0.05);
+        // One feature at a time: a page under another would take the taps meant for the one on top.
+        int pages = 0;
+        for (InfoView* page : Engine::SceneManager::FindObjectsOfType<InfoView>()) pages += page->GameObject()->ActiveInHierarchy();
+        EXPECT_LE(pages, 1) << "info pages over each other, round " << round;
+        auto* event = Engine::SceneManager::FindObjectOfType<ProgressiveMissionPanelView>();
+        auto* missions = Engine::SceneManager::FindObjectOfType<MissionCenterPanelView>();
+        EXPECT_FALSE(event && missions && event->GameObject()->ActiveInHierarchy() && missions->GameObject()->ActiveInHierarchy())
+            << "the weekend event's and the mission center's panels open at once, round " << round;
         Engine::GameObject* play = Engine::GameObject::Find("PlayButton");
         if (auto at = Player::CentreOf(play); at && Player::Reaches(play, *at)) {
             freed = true;
@@ -476,6 +515,47 @@ TEST_F(MenuEndToEnd, TheFeaturesThatOpenAtLevelTwentyShowOneAfterTheOtherAndLetT
         ASSERT_TRUE(p.WaitForScene("MainMenu"));
         EXPECT_EQ(ClearTheMenu(p, freed), (std::vector<std::string>{"ProgressiveMissionInfoView", "MissionCenterInfoView"}));
         EXPECT_TRUE(freed) << "the play button never took a finger";
+        p.KeepScreenshot("e2e-level20-menu");
+        // The event's button stands between the painting card and the play button, over neither.
+        auto* event = Engine::SceneManager::FindObjectOfType<MenuProgressiveMissionButton>();
+        auto* painting = Engine::SceneManager::FindObjectOfType<MenuPaintingView>();
+        ASSERT_TRUE(event && painting);
+        auto screenY = [](Engine::GameObject* go, int corner) {
+            return Engine::RectTransformUtility::WorldToScreenPoint(Engine::RectTransform::Of(go)->GetWorldCorners()[corner]).y;
+        };
+        EXPECT_LE(screenY(event->GameObject(), 1), screenY(painting->GameObject(), 0) + 0.5f) << "under the painting card";
+        EXPECT_GE(screenY(event->GameObject(), 0), screenY(Engine::GameObject::Find("PlayButton"), 1) - 0.5f) << "above the play button";
+    }));
+}
+
+// A menu start during the weekend event, its first panel seen before: the event's button opens
+// widening to its size, its card and icons inside its frame, the menu beside it untouched.
+TEST_F(MenuEndToEnd, TheWeekendEventsButtonOpensInsideItsFrameOnALaterMenuStart) {
+    DataFolder data;
+    SeedReturningEnglishPlayer(data.Path(), 20, [] {
+        for (const char* seen : {"ProgressiveMissionPushSeen", "DailyPuzzleInfoSeen", MissionCenterInfoViewController::SeenKey,
+                                 MissionCenterPanelViewController::SeenKey})
+            PersistentDataService::SetBool(seen, true);
+    });
+    ASSERT_TRUE(RunProcess([&] {
+        Player p(data.Path(), false, {}, Engine::DateTime(2027, 1, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local));
+        ASSERT_TRUE(p.WaitForScene("MainMenu"));
+        p.StepFor(6.0);
+        p.KeepScreenshot("e2e-weekend-button");
+        auto* button = Engine::SceneManager::FindObjectOfType<MenuProgressiveMissionButton>();
+        ASSERT_TRUE(button && button->GameObject()->ActiveInHierarchy());
+        const auto frame = Engine::RectTransform::Of(button->GameObject())->GetWorldCorners();
+        for (Engine::GameObject* part : {button->button->GameObject(), button->_eventIcon->GameObject(), button->_rewardIcon->GameObject()}) {
+            const auto at = Engine::RectTransform::Of(part)->GetWorldCorners();
+            EXPECT_TRUE(at[0].x >= frame[0].x - 1 && at[2].x <= frame[2].x + 1) << part->Name() << " from " << at[0].x << " to " << at[2].x;
+        }
+        // Beside the button the menu's own background, as under it.
+        const float middle = Engine::RectTransformUtility::WorldToScreenPoint((frame[0] + frame[2]) * 0.5f).y;
+        const float below = Engine::RectTransformUtility::WorldToScreenPoint(frame[0]).y - 40;
+        const Engine::Color32 side = p.Pixel({8, middle}), under = p.Pixel({8, below});
+        EXPECT_TRUE(std::abs(side.r - under.r) < 8 && std::abs(side.g - under.g) < 8 && std::abs(side.b - under.b) < 8)
+            << "beside the button " << int(side.r) << "," << int(side.g) << "," << int(side.b) << "; under it " << int(under.r) << ","
+            << int(under.g) << "," << int(under.b);
     }));
 }
 

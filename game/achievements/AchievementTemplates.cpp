@@ -223,7 +223,7 @@ MetaTutorialPiece* AchInfoStep(const char* name, GameObject* parent, float y) {
 void BuildInfoPage(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<AchievementInfoView>();
-    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight, 0.95f));
+    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight));   // opaque: read on its own, the panel not showing through
     auto* content = GameObject::Create("Content", &root);
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop

@@ -17,6 +17,7 @@
 #include "game/achievements/LevelUpService.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
+#include "game/core/language/CountText.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/RemoteConfigRecords.h"
 #include "game/core/services/InteractionManager.h"
@@ -273,8 +274,8 @@ void DailyQuestPanelViewController::OpenPage() {
 
 std::string DailyQuestPanelViewController::GetGoalText(const Quest& quest) {
     switch (quest.type) {
-        case QuestType::LevelAdvance: return QuestReplace(Localization::GetText("DailyQuestTargetType2"), std::to_string(quest.GetCurrentTarget()));
-        case QuestType::FindWords: return QuestReplace(Localization::GetText("DailyQuestTargetType3"), std::to_string(quest.GetCurrentTarget()));
+        case QuestType::LevelAdvance: return CountText::Get("DailyQuestTargetType2", quest.GetCurrentTarget());
+        case QuestType::FindWords: return CountText::Get("DailyQuestTargetType3", quest.GetCurrentTarget());
         case QuestType::FindWordsByLength: return QuestReplace(Localization::GetText("DailyQuestTargetType1"), std::to_string(quest.wordLength));
     }
     return {};

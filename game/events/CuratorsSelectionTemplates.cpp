@@ -264,7 +264,7 @@ MetaTutorialPiece* CuratorsTutorialStep(const char* name, GameObject* parent, fl
 void BuildCuratorsTutorial(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<CuratorsSelectionTutorialView>();
-    view->_fade = FadeBackdrop(root, Hex(CMidnight, 0.95f));
+    view->_fade = FadeBackdrop(root, Hex(CMidnight));   // opaque: read on its own, the panel not showing through
     auto* content = GameObject::Create("Content", &root);
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop

@@ -116,7 +116,9 @@ float MenuProgressiveMissionButton::GetSliderFillAmount(float p) const {
 Engine::Sequence MenuProgressiveMissionButton::GetMenuOpenAnimation() {
     Engine::Sequence sequence = Engine::Tweens::Sequence();
     BaseButtonView* view = Button();
-    Engine::RectTransform* rect = view ? view->selfRectTransform : _rectTransform;
+    // The widening runs on the button's own fixed-size rect: the card that takes the taps stretches
+    // over it, and a width given to the card would add to the button's (a band across the menu).
+    Engine::RectTransform* rect = _rectTransform ? _rectTransform : view ? view->selfRectTransform : nullptr;
     Engine::CanvasGroup* group = view ? view->selfCanvasGroup : _canvasGroup;
     if (rect) {
         rect->GameObject()->SetLocalScale(Vector3(0.95f, 0.95f, 1));

@@ -19,6 +19,7 @@
 #include "framework/core/Localization.h"
 #include "game/core/KelvarExtensions.h"
 #include "game/core/data/PersistentDataService.h"
+#include "game/core/language/CountText.h"
 #include "game/core/data/RCService.h"
 #include "game/core/data/MissionCenterConfig.h"
 #include "game/core/services/InteractionManager.h"
@@ -426,7 +427,7 @@ std::string MissionCenterPanelViewController::GetMissionName(int type, int requi
         key = IsProgressiveWeekend() ? "MissionCenterGoalType4Alternative" : "MissionCenterGoalType4";
     else
         key = "MissionCenterGoalType" + std::to_string(type + 1);
-    return McReplaceAll(Localization::GetText(key), "%@", std::to_string(required));
+    return CountText::Get(key, required);
 }
 
 std::vector<MissionCenterPanelOpeningAnimator::MissionInfoProgressData> MissionCenterPanelViewController::UpdateMissionElements() {

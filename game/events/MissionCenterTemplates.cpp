@@ -52,6 +52,19 @@ QuenorTMP* McLeftLabel(const char* name, GameObject* parent, Vector2 centre, Vec
     return ShrinkOnOneLine(label, fontSize, fontSize * 0.55f);
 }
 
+// A mission's goal above its bar: a long goal ("Collect 40 letters at the Patrons' Gala") wraps on a
+// second line at the list's size rather than shrinking on one.
+QuenorTMP* McGoalLabel(GameObject* parent) {
+    QuenorTMP* label = Label("Goal", parent, {-14, 9}, {216, 32}, 14, Hex(Palette::Ink), 2);
+    label->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+    label->SetEnableWordWrapping(true);
+    label->SetLineSpacing(0.88f);
+    label->SetFontSizeMax(14);
+    label->SetFontSizeMin(12);
+    label->SetEnableAutoSizing(true);
+    return label;
+}
+
 // A slider on `track` whose fill grows from its left edge; the fill object is returned too.
 Engine::Slider* McSlider(GameObject* track, const char* colour, float height, GameObject** fillObject) {
     auto* area = GameObject::Create("FillArea", track);
@@ -111,14 +124,14 @@ MissionItemView* McRow(GameObject* parent, int index, float y) {
 
     row->progressContentCanvasGroup = McPart("Progress", content);
     GameObject* progress = row->progressContentCanvasGroup->GameObject();
-    row->progressGoalText = McLeftLabel("Goal", progress, {-18, 10}, {196, 22}, 14, Palette::Ink, 2);
+    row->progressGoalText = McGoalLabel(progress);
     auto* track = Rounded("Bar", progress, {0.5f, 0.5f}, {-46, -11}, {140, 10}, 5, Hex(McSand));
     row->progressBar = McSlider(track->GameObject(), Palette::Teal, 10, &row->progressBarFill);
     row->progressText = McLeftLabel("Count", progress, {68, -11}, {70, 16}, 12, Palette::Slate, 2);
 
     row->claimContentCanvasGroup = McPart("Claim", content);
     GameObject* claim = row->claimContentCanvasGroup->GameObject();
-    row->claimableGoalText = McLeftLabel("Goal", claim, {-18, 10}, {196, 22}, 14, Palette::Ink, 2);
+    row->claimableGoalText = McGoalLabel(claim);
     row->claimText = McLeftLabel("ClaimLabel", claim, {-16, -11}, {200, 18}, 14, "#9A6B12", 3);
     claim->SetActive(false);
 
@@ -426,7 +439,7 @@ MetaTutorialPiece* McInfoStep(const char* name, GameObject* parent, float y) {
 void McBuildInfo(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<MissionCenterInfoView>();
-    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight, 0.94f));
+    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight));   // opaque: read on its own, the panel not showing through
     auto* content = GameObject::Create("Content", &root);
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop

@@ -386,10 +386,15 @@ void ProgressiveMissionPanelViewController::Dismiss() {
 }
 
 void ProgressiveMissionPanelViewController::HandleOpenSignal(ProgressiveMissionOpenSignal& signal) {
+    // The first opening comes from the menu's queue: the queue's next popup waits for the panel's close.
+    if (signal.firstOpen) _holdsQueue = true;
     Open(true, 0);
     ContextExtensions::SendEvent(this, std::make_shared<ExitedMainMenuSignal>());
     InitializeView();
-    if (!view) return;
+    if (!view) {
+        ReleaseQueue();
+        return;
+    }
     if (signal.firstOpen) {
         PersistentDataService::SetBool("ProgressiveMissionPushSeen", true);
         OpenInfoPopup(true);
@@ -443,6 +448,15 @@ void ProgressiveMissionPanelViewController::OpenInfoPopup(bool isFirstOpen) {
 void ProgressiveMissionPanelViewController::ClosePopup() {
     if (_openAnimator) _openAnimator->KillAnimations();
     CloseImmediately();
+    ReleaseQueue();
+}
+
+void ProgressiveMissionPanelViewController::ReleaseQueue() {
+    if (!_holdsQueue) return;
+    _holdsQueue = false;
+    auto closed = std::make_shared<MenuPopupClosedSignal>();
+    closed->popupId = PopupId;
+    ContextExtensions::SendEvent(this, closed);
 }
 
 void ProgressiveMissionPanelViewController::HandleInfoCloseSignal(CloseProgressiveMissionInfoSignal& signal) {
@@ -534,10 +548,8 @@ void ProgressiveMissionInfoViewController::Closed() {
         if (::Fade* fade = view->GetFade(); fade && fade->button && _fadeAttached) fade->button->ButtonClickEvent -= KELVAR_BIND(this, OnBackdrop);
     _fadeAttached = false;
     CloseImmediately();
+    // The panel stays open under it: the panel's close hands the menu's queue on.
     ContextExtensions::SendEvent(this, std::make_shared<CloseProgressiveMissionInfoSignal>(_isFirstOpen));
-    auto closed = std::make_shared<MenuPopupClosedSignal>();
-    closed->popupId = "ProgressiveMission";
-    ContextExtensions::SendEvent(this, closed);
 }
 
 IInfoView* ProgressiveMissionInfoViewFactory::Spawn(Engine::RectTransform* parent) {

@@ -213,6 +213,8 @@ class ProgressiveMissionPanelViewController : public PlainViewController<IProgre
     LEXORA_REFLECT(ProgressiveMissionPanelViewController)
 
 public:
+    // The menu queue's popup that the panel's first opening holds until the panel is closed.
+    static constexpr const char* PopupId = "ProgressiveMission";
     ~ProgressiveMissionPanelViewController() override;
     void Initialize() override;
     void Build() override {}
@@ -234,6 +236,8 @@ private:
     std::shared_ptr<SoundManager> _soundManager;
     std::unique_ptr<ProgressiveMissionOpenAnimator> _openAnimator;
     bool _following = false;
+    bool _holdsQueue = false;
+    void ReleaseQueue();
 };
 
 class ProgressiveMissionPanelViewFactory : public Quenor::Kelvar::ObjectFactory<ProgressiveMissionPanelView>,

@@ -198,17 +198,6 @@ void PmBuildPanel(GameObject& root) {
     view->_motionBlurredListImage->GameObject()->SetActive(false);
 }
 
-::Fade* PmBackdrop(GameObject& root) {
-    auto* backdrop = Picture("Fade", &root, nullptr, Hex(Palette::Midnight, 0.94f));
-    Stretch(backdrop->GameObject());
-    backdrop->SetRaycastTarget(true);
-    auto* fade = backdrop->GameObject()->AddComponent<::Fade>();
-    fade->canvasGroup = backdrop->GameObject()->AddComponent<Engine::CanvasGroup>();
-    fade->button = backdrop->GameObject()->AddComponent<K::Button>();
-    fade->button->SetTransition(Engine::Selectable::Transition::None);
-    return fade;
-}
-
 MetaTutorialPiece* PmInfoStep(const char* name, GameObject* parent, float y) {
     return InfoStepPiece(name, parent, y, InfoMedallion::Disc, Hex("#2A3A4E"), Hex("#F6F1E7"), 2);
 }
@@ -216,7 +205,7 @@ MetaTutorialPiece* PmInfoStep(const char* name, GameObject* parent, float y) {
 void PmBuildInfo(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<ProgressiveMissionInfoView>();
-    view->_fade = PmBackdrop(root);
+    view->_fade = FadeBackdrop(root, Hex(Palette::Midnight));   // opaque: read on its own, the panel not showing through
     auto* content = GameObject::Create("Content", &root);
     Stretch(content);
     content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop

@@ -201,7 +201,8 @@ void BuildUIButtonView(GameObject& root) {
     // Narrow columns at the screen's edges: their tiles clear the play button.
     view->featureSpawnAreaLeft = area("FeatureSpawnAreaLeft", {0, 0}, {40, 135}, {76, 180});
     view->featureSpawnAreaRight = area("FeatureSpawnAreaRight", {1, 0}, {-40, 135}, {76, 180});
-    view->featureSpawnAreaFree = area("FeatureSpawnAreaFree", {0.5f, 0}, {0, 300}, {300, 90});
+    // Between the play button and the painting card, clear of both.
+    view->featureSpawnAreaFree = area("FeatureSpawnAreaFree", {0.5f, 0}, {0, 278}, {300, 74});
     auto column = [](RectTransform* area) {
         auto* group = area->GameObject()->AddComponent<Engine::VerticalLayoutGroup>();
         group->SetChildAlignment(Engine::TextAnchor::UpperCenter);

@@ -150,14 +150,19 @@ void ProgressiveMissionController::OnMenuStart(MenuStartStream& stream) {
 }
 
 void ProgressiveMissionController::ClaimStep() {
-    if (!PersistentDataService::GetBool("ProgressiveMissionPushSeen")) {
+    // The first time the panel opens with its info page; its close hands the queue on, so that the
+    // next popup (the mission center's) does not open over it.
+    const bool push = !PersistentDataService::GetBool("ProgressiveMissionPushSeen");
+    if (push) {
         PersistentDataService::SetBool("ProgressiveMissionPushSeen", true);
         ContextExtensions::SendEvent(this, std::make_shared<ProgressiveMissionOpenSignal>(true));
     }
     CollectRewards();
-    auto closed = std::make_shared<MenuPopupClosedSignal>();
-    closed->popupId = PopupId;
-    ContextExtensions::SendEvent(this, closed);
+    if (!push) {
+        auto closed = std::make_shared<MenuPopupClosedSignal>();
+        closed->popupId = PopupId;
+        ContextExtensions::SendEvent(this, closed);
+    }
     if (_stateManager) _stateManager->SetIsLevelWon(false);
 }
 

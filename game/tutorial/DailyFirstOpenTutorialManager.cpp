@@ -72,17 +72,7 @@ bool DailyFirstOpenTutorialManager::TutorialStart(OnTutorialStepCompleted onEnd)
         auto* label = target ? target->GameObject()->GetComponent<QuenorTMP>() : nullptr;
         std::optional<std::string> category;
         if (label && !label->GetText().empty()) category = label->GetText();
-        Engine::Vector3 at;
-        if (target) {
-            const auto corners = target->GetWorldCorners();
-            at = Engine::Vector3((corners[0].x + corners[2].x) / 2, corners[0].y, 0);
-            const float scale = target->GameObject()->LossyScale().y;
-            float half = 0;
-            if (auto* box = view->InfoBox() ? Engine::RectTransform::Of(view->InfoBox()->GameObject()) : nullptr)
-                half = box->Size().y * 0.5f * box->GameObject()->LossyScale().y;
-            at.y -= INFO_BOX_GAP * scale + half;
-        }
-        view->OpenInfoBox(StartText(category), at);
+        view->OpenInfoBox(StartText(category), target, INFO_BOX_GAP);
     });
     Engine::Sequence appear;
     if (Board && Board->GetBoardRenderingManager() && WordHighlightActive() &&

@@ -13,18 +13,37 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-void TutorialView::OpenInfoBox(const std::string& text, Engine::Vector3 worldPosition) {
+void TutorialView::OpenInfoBox(const std::string& text, Engine::RectTransform* under, float gap) {
     if (!_infoBox) return;
     if (_infoBoxText) _infoBoxText->SetText(text);
-    Engine::GameObject* box = _infoBox->GameObject();
-    // Through the rect, so that its anchored position keeps the place when its layout is applied again.
-    if (auto* rect = RectTransform::Of(box)) rect->SetPosition(worldPosition);
-    else box->SetPosition(worldPosition);
-    box->SetActive(true);
+    _under = under ? under->WeakHandle() : std::weak_ptr<Engine::Component>();
+    _underGap = gap;
+    PlaceInfoBox();
+    _infoBox->GameObject()->SetActive(true);
 }
 
 void TutorialView::CloseInfoBox() {
+    _under.reset();
     if (_infoBox) _infoBox->GameObject()->SetActive(false);
+}
+
+// After the frame's tweens: the box stays where its target has moved to.
+void TutorialView::LateUpdate() {
+    if (InfoBoxOpen()) PlaceInfoBox();
+}
+
+void TutorialView::PlaceInfoBox() {
+    auto target = _under.lock();
+    auto* under = dynamic_cast<Engine::RectTransform*>(target.get());
+    if (!under || !_infoBox || !Engine::IsAlive(under)) return;
+    Engine::GameObject* box = _infoBox->GameObject();
+    auto* rect = RectTransform::Of(box);
+    const auto corners = under->GetWorldCorners();
+    const float half = rect ? rect->Size().y * 0.5f * box->LossyScale().y : 0;
+    const Engine::Vector3 at((corners[0].x + corners[2].x) / 2, corners[0].y - _underGap * under->GameObject()->LossyScale().y - half, 0);
+    // Through the rect, so that its anchored position keeps the place when its layout is applied again.
+    if (rect) rect->SetPosition(at);
+    else box->SetPosition(at);
 }
 
 bool TutorialView::InfoBoxOpen() const { return _infoBox && _infoBox->GameObject()->ActiveSelf(); }

@@ -2,6 +2,7 @@
 // for the alpha of the whole layer; its factory and its template.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "architecture/Factory.h"
@@ -25,8 +26,10 @@ public:
     virtual Engine::CanvasGroup* CanvasGroup() const = 0;
     virtual QuenorTMP* InfoText() const = 0;
     virtual InfoBoxLarge* InfoBox() const = 0;
-    // The box has no operations of its own yet: the view writes, places, opens and closes it.
-    virtual void OpenInfoBox(const std::string& text, Engine::Vector3 worldPosition) = 0;
+    // The box has no operations of its own yet: the view writes, places, opens and closes it. It
+    // hangs `gap` under `under`, centred on it, and follows it while open: the HUD it points at may
+    // still be coming in.
+    virtual void OpenInfoBox(const std::string& text, Engine::RectTransform* under, float gap) = 0;
     virtual void CloseInfoBox() = 0;
 };
 
@@ -43,9 +46,15 @@ public:
     Engine::CanvasGroup* CanvasGroup() const override { return _infoCanvasGroup; }
     QuenorTMP* InfoText() const override { return _infoText; }
     InfoBoxLarge* InfoBox() const override { return _infoBox; }
-    void OpenInfoBox(const std::string& text, Engine::Vector3 worldPosition) override;
+    void OpenInfoBox(const std::string& text, Engine::RectTransform* under, float gap) override;
     void CloseInfoBox() override;
     bool InfoBoxOpen() const;
+    void LateUpdate() override;
+
+private:
+    void PlaceInfoBox();
+    std::weak_ptr<Engine::Component> _under;
+    float _underGap = 0;
 };
 
 // Copies the view's template under the parent; the view is not pooled, a view that comes back is destroyed.

@@ -118,4 +118,21 @@ TEST(MissionCatalogs, EveryCountryHasItsNameInEveryLanguage) {
     EXPECT_EQ(languages, 20);
 }
 
+// "Win 1 level", not "Win 1 levels": every language has the one-thing text of each counted goal.
+TEST(MissionCatalogs, EveryCountedGoalHasItsSingularInEveryLanguage) {
+    const auto dir = std::filesystem::path(LEXORA_SOURCE_DIR) / "data" / "Localization";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const char* key : {"MissionCenterGoalType1", "MissionCenterGoalType2", "MissionCenterGoalType3", "MissionCenterGoalType5",
+                                "DailyQuestTargetType2", "DailyQuestTargetType3"}) {
+            const std::size_t at = text.str().find("\"" + std::string(key) + "Singular\": \"");
+            ASSERT_NE(at, std::string::npos) << entry.path() << " " << key;
+            const std::string line = text.str().substr(at, text.str().find('\n', at) - at);
+            EXPECT_NE(line.find("%@"), std::string::npos) << entry.path() << " " << line;
+        }
+    }
+}
+
 }  // namespace

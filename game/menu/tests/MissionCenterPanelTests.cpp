@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -36,6 +37,7 @@
 #include "game/ui/sdf/UISplineRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
+#include "framework/platform/DateTimeAPI.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/InfoBox.h"
 
@@ -118,6 +120,45 @@ protected:
     std::vector<OpenMissionCenterVisitorMuseumSignal> visits;
     std::vector<std::string> popupsClosed;
 };
+
+// A goal of one reads in the singular; the weekend's long goal wraps at the list's size.
+TEST_F(McPanel, TheGoalsNameTheirCountsAndTheLongGoalWrapsAtTheListsSize) {
+    Engine::WallClock::Set(DateTime(2027, 1, 1, 12, 0, 0, 0, Engine::DateTimeKind::Local));   // a Friday: the Patrons' Gala
+    Quenor::Ostrel::DateTimeAPI::Reset();
+    fake->live["progressive_mission_parameters_v4"] =
+        R"({"isActive":true,"minLevel":20,"fridayToSundayMission":{"isActive":true,"targetAmountsByLanguage":{"en":[10]},)"
+        R"("steps":[{"reward":{"type":"coin","amount":10}}]}})";
+    MissionCenterPanelView* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        int stage;
+        std::vector<std::string> goals;
+    } cases[] = {
+        {0, {"Find <b>10</b> words", "Win <b>1</b> level", "Win <b>1</b> very hard level", "Collect <b>10</b> letters at the Patrons' Gala",
+             "Use <b>1</b> hint"}},
+        {1, {"Find <b>20</b> words", "Win <b>2</b> levels", "Win <b>2</b> very hard levels", "Collect <b>20</b> letters at the Patrons' Gala",
+             "Use <b>2</b> hints"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        TapOn(panel->stageButtons[static_cast<size_t>(c.stage)]->GameObject());
+        Run(1.0);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(Row(i)->progressGoalText->GetText(), c.goals[static_cast<size_t>(i)]);
+    }
+    SavePng("mission-center-weekend-goals");
+    for (int i = 0; i < 5; ++i) {
+        QuenorTMP* goal = Row(i)->progressGoalText;
+        SCOPED_TRACE(goal->GetText());
+        EXPECT_GE(goal->FontSizeUsed(), 14.0f) << "at the list's size, not shrunk";
+        // Drawn inside the row, above its bar.
+        const auto row = Engine::RectTransform::Of(Row(i)->GameObject())->GetWorldCorners();
+        const auto bar = Engine::RectTransform::Of(Row(i)->progressBar->GameObject())->GetWorldCorners();
+        const auto box = Engine::RectTransform::Of(goal->GameObject())->GetWorldCorners();
+        const float middle = (box[0].y + box[1].y) / 2, height = goal->PreferredHeight();
+        EXPECT_LE(middle + height / 2, row[1].y + 0.5f);
+        EXPECT_GE(middle - height / 2, bar[1].y - 1.0f);
+    }
+}
 
 TEST_F(McPanel, TheButtonOpensThePanelOnTheCurrentStageWithItsRowsTabsAndBar) {
     Project();
@@ -638,6 +679,10 @@ TEST_F(McScenes, ThePreviewAndTheInfoPagesDraw) {
     ASSERT_TRUE(info && info->Showing());
     SavePng("mission-center-info");
     ExpectInk("the first step's text", 130, 333 + 140 - 28, 215, 55, Pixel(20, 20));
+    // Opaque over the panel: its header, map and rows do not show through.
+    for (const auto& [what, x, y] : {std::tuple{"the panel's header", 200, 667 - 20}, std::tuple{"the panel's map", 360, 667 - 200},
+                                     std::tuple{"the panel's last row", 250, 667 - 640}})
+        Expect(what, x, y, Color32(0x1E, 0x2A, 0x3A, 255), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "architecture/RootContextCreator.h"
@@ -140,7 +141,7 @@ TEST_F(ProgressiveMenu, WonLevelsClaimTheirStepsAndTheFirstOpensThePanelOnce) {
     EXPECT_TRUE(panel->isOpen());
     EXPECT_TRUE(info->Showing()) << "with its info popup over it";
     EXPECT_TRUE(PersistentDataService::GetBool("ProgressiveMissionPushSeen"));
-    EXPECT_EQ(closed, std::vector<std::string>{"ProgressiveMission"}) << "the queue goes on at once";
+    EXPECT_TRUE(closed.empty()) << "the queue's next popup waits for the panel";
     EXPECT_FALSE(project->Resolve<IGameStateManager>()->IsLevelWon());
     EXPECT_EQ(Animated(), (std::vector<std::string>{"[R: coin 40, T: 10, P: 0->10]", "[R: hint 2, T: 10, P: 0->3]"}));
     EXPECT_EQ(Inventory()->Get<Coin>(), coins + 40);
@@ -149,6 +150,11 @@ TEST_F(ProgressiveMenu, WonLevelsClaimTheirStepsAndTheFirstOpensThePanelOnce) {
     EXPECT_EQ(Record().gatheredProgressInLastLevel, 0);
     Run(5);
     EXPECT_EQ(Inventory()->GetCurrency(Engine::TypeOf<Coin>(), true), coins + 40) << "the counters were given the claim";
+    EXPECT_TRUE(closed.empty()) << "the panel is still open";
+    auto* panelView = dynamic_cast<ProgressiveMissionPanelView*>(panel->view);
+    ASSERT_TRUE(panelView && panelView->CloseButton());
+    Tap(panelView->CloseButton());
+    EXPECT_EQ(closed, std::vector<std::string>{"ProgressiveMission"}) << "its close hands the queue on";
 
     // Step 2 completed from its shown 3 and half of step 3: two step infos, one claim; no panel again.
     WinWithLetters(17);
@@ -305,11 +311,11 @@ TEST_F(ProgressiveMenuScreen, TheButtonMidClaimFillsItsBarTowardTheStepsReward) 
     EnterMenu(1.4);   // the gain has landed, the bar is filling
     ASSERT_NE(controller->ClaimAnimator(), nullptr);
     SavePng("progressive-menu-button-claim");
-    Expect("the bar's filled part", 95, 294, Color32(217, 164, 65, 255));
-    Expect("the bar still to fill", 270, 294, Color32(227, 226, 224, 255));
-    const Color32 card = Pixel(200, 340);
-    ExpectInk("the event's medallion", 30, 277, 40, 36, card);
-    ExpectInk("the step's coins", 308, 277, 40, 36, card);
+    Expect("the bar's filled part", 95, 272, Color32(217, 164, 65, 255));
+    Expect("the bar still to fill", 270, 272, Color32(227, 226, 224, 255));
+    const Color32 card = Pixel(200, 306);
+    ExpectInk("the event's medallion", 30, 255, 40, 36, card);
+    ExpectInk("the step's coins", 308, 255, 40, 36, card);
     MenuProgressiveMissionButton* button = controller->Button();
     ASSERT_NE(button, nullptr);
     EXPECT_GT(button->ProgressSlider()->Value(), button->GetSliderFillAmount(0.05f)) << "on its way to 7/10";
@@ -394,6 +400,10 @@ TEST_F(ProgressiveScenes, TheInfoPopupShowsTheEventsThreeSteps) {
     EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 200) << "the dark backdrop over the panel";
     ExpectInk("the gold title", 40, 567, 295, 34, backdrop);
     ExpectInk("the first step's text", 130, 442, 215, 55, backdrop);
+    // Opaque over the panel: its title bar and ladder do not show through.
+    for (const auto& [what, x, y] : {std::tuple{"the panel's title bar", 200, 667 - 20}, std::tuple{"the panel's ladder", 20, 217},
+                                     std::tuple{"the ladder's foot", 250, 667 - 640}})
+        Expect(what, x, y, Color32(0x1E, 0x2A, 0x3A, 255), 2);
 }
 
 TEST_F(ProgressiveScenes, TheSecondStepSweepsALightOverTheMedallionsBar) {

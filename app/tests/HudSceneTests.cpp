@@ -127,7 +127,9 @@ TEST_F(HudSceneTest, TabsOpenTheirPanelsAndTheSwitchesRuleTheGame) {
             EXPECT_TRUE(text->GameObject()->ActiveInHierarchy()) << c.what;
             EXPECT_FALSE(text->GetText().empty()) << c.what;
             for (Engine::GameObject* g = text->GameObject(); g; g = g->Parent())
-                if (auto* group = g->GetComponent<Engine::CanvasGroup>()) EXPECT_GT(group->Alpha(), 0.99f) << c.what << ": " << g->Name();
+                if (auto* group = g->GetComponent<Engine::CanvasGroup>()) {
+                    EXPECT_GT(group->Alpha(), 0.99f) << c.what << ": " << g->Name();
+                }
         }
         Tap(tab);
         EXPECT_EQ(hud->carrier->CurrentTab(), HUDView::LEVEL_TAB) << c.what;

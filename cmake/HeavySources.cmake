@@ -60,6 +60,7 @@ set(LEXORA_HEAVY_SOURCES
   game/menu/tests/ProfileTests.cpp
   game/menu/tests/ProgressiveMissionMenuTests.cpp
   game/menu/tests/SettingsTests.cpp
+  game/menu/tests/ShopHeritageTests.cpp
   game/menu/tests/ShopScreenshotTests.cpp
   game/menu/tests/ShopTests.cpp
   game/menu/tests/StatueScreenTests.cpp

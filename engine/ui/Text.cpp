@@ -264,6 +264,10 @@ std::vector<Elem> Parse(const std::string& text, bool rich, float baseSize, Colo
 
 bool IsSpace(std::uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0xA0 || cp == 0x3000 || (cp >= 0x2000 && cp <= 0x200B); }
 
+// No-break spaces (U+00A0, the figure space, the narrow one) join what stands on either side: a
+// text keeps "round\u00a02." together instead of leaving the number alone on a line.
+bool IsNoBreak(std::uint32_t cp) { return cp == 0xA0 || cp == 0x2007 || cp == 0x202F; }
+
 struct Measured {
     Elem e;
     Font* font = nullptr;
@@ -387,7 +391,7 @@ void BreakLines(Text::Layout& L, const Settings& s) {
             i--;   // measure this character again on the new line
             continue;
         }
-        if (m[i].space) lastBreak = i;
+        if (m[i].space && !IsNoBreak(m[i].e.cp)) lastBreak = i;
         x += adv;
     }
     L.lines.push_back({start, n - 1});

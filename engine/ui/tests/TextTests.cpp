@@ -87,6 +87,24 @@ TEST_F(TextTest, LineCountFollowsTheBoxWidthAndNewlines) {
     }
 }
 
+TEST_F(TextTest, ANoBreakSpaceKeepsTheNumberWithItsWord) {
+    // Wide enough for "Round 1: nine steps and round" but not for the " 2." after it.
+    const float width = Width("Round 1: nine steps and round", 32) + Width(" ", 32);
+    struct Case { std::string text; std::string lastLine; };
+    const Case cases[] = {
+        {"Round 1: nine steps and round 2.", "2."},
+        {"Round 1: nine steps and round\u00a02.", "round\u00a02."},
+    };
+    for (const auto& c : cases) {
+        auto* t = MakeText(c.text, {width, 1000});
+        const TextInfo& info = t->GetTextInfo();
+        ASSERT_EQ(info.lineCount, 2) << c.text;
+        EXPECT_EQ(LineText(c.text, info, 1), c.lastLine);
+        EXPECT_LE(info.lineInfo[0].length, width + 0.01f);
+        DestroyImmediate(t->GameObject());
+    }
+}
+
 TEST_F(TextTest, TruncateAndEllipsisCutAtTheBoxHeight) {
     const std::string s = "one two three four five six seven eight nine ten eleven twelve";
     const FontMetrics m = Metrics(32);

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -26,19 +27,10 @@ constexpr Color InkOnDark(0xF6 / 255.0f, 0xF1 / 255.0f, 0xE7 / 255.0f);
 // Font slots of the face map: sans, serif titles, condensed captions.
 constexpr int SansSlot = 0, SerifSlot = 3, CaptionSlot = 5;
 
-Engine::RectTransform* Place(GameObject* go, Vector2 bottomLeft, Vector2 size) {
-    auto* rt = Engine::RectTransform::Ensure(go);
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(bottomLeft);
-    return rt;
-}
-
 Engine::Image* SpriteImage(const std::string& name, GameObject* parent, Vector2 bottomLeft, Vector2 size,
                            std::shared_ptr<Engine::Sprite> sprite) {
     auto* go = GameObject::Create(name, parent);
-    Place(go, bottomLeft, size);
+    Engine::PlaceFromBottomLeft(go, bottomLeft, size);
     auto* image = go->AddComponent<Engine::Image>();
     image->SetSprite(std::move(sprite));
     if (image->GetSprite() && image->GetSprite()->border.x > 0) image->SetType(Engine::Image::Type::Sliced);
@@ -48,7 +40,7 @@ Engine::Image* SpriteImage(const std::string& name, GameObject* parent, Vector2 
 Engine::Text* Label(const std::string& text, GameObject* parent, Vector2 bottomLeft, Vector2 size, float fontSize,
                     int slot, Color color) {
     auto* go = GameObject::Create("Label " + text, parent);
-    Place(go, bottomLeft, size);
+    Engine::PlaceFromBottomLeft(go, bottomLeft, size);
     auto* t = go->AddComponent<Engine::Text>();
     t->SetFontSlot(slot);
     t->SetText(text);
@@ -96,7 +88,7 @@ GameObject* BuildArtGallery() {
         if (icons[i].rfind("shine_", 0) == 0) {
             // The shine is a light sweep: shown over midnight, as over a dark board.
             auto* tile = GameObject::Create("Backdrop " + icons[i], root);
-            Place(tile, at, {icon, icon});
+            Engine::PlaceFromBottomLeft(tile, at, {icon, icon});
             tile->AddComponent<Engine::Image>()->SetColor(Midnight);
         }
         SpriteImage(icons[i], root, at, {icon, icon}, Engine::Sprites::Get(icons[i]));

@@ -17,6 +17,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/composition/GameplayScene.h"
@@ -49,16 +50,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-// A rectangle placed by its bottom-left corner and size, in the parent's reference units.
-Engine::RectTransform* Place(GameObject* go, Vector2 bottomLeft, Vector2 size) {
-    auto* rt = Engine::RectTransform::Ensure(go);
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(bottomLeft);
-    return rt;
-}
-
 GameObject* Canvas(const char* name, int sortingOrder) {
     auto* go = GameObject::Create(name);
     auto* canvas = go->AddComponent<Engine::Canvas>();
@@ -73,7 +64,7 @@ GameObject* Canvas(const char* name, int sortingOrder) {
 
 Engine::Image* Box(const char* name, GameObject* parent, Vector2 bottomLeft, Vector2 size, Color color) {
     auto* go = GameObject::Create(name, parent);
-    Place(go, bottomLeft, size);
+    Engine::PlaceFromBottomLeft(go, bottomLeft, size);
     auto* image = go->AddComponent<Engine::Image>();
     image->SetColor(color);
     return image;
@@ -111,7 +102,7 @@ GameObject* BuildUiDemo() {
     background->AddComponent<Engine::Image>()->SetColor(Color(0.2f, 0.2f, 0.2f, 1));
 
     auto* panelObject = GameObject::Create("Panel", main);
-    Place(panelObject, {20, 20}, {160, 100});
+    Engine::PlaceFromBottomLeft(panelObject, {20, 20}, {160, 100});
     auto* panel = panelObject->AddComponent<Engine::Image>();
     if (auto sprite = PanelSprite()) {
         panel->SetSprite(sprite);
@@ -119,7 +110,7 @@ GameObject* BuildUiDemo() {
     }
 
     auto* titleObject = GameObject::Create("Title", main);
-    Place(titleObject, {200, 200}, {180, 80});
+    Engine::PlaceFromBottomLeft(titleObject, {200, 200}, {180, 80});
     auto* title = titleObject->AddComponent<Engine::Text>();
     title->SetText("Lexora");
     title->SetFontSize(40);
@@ -132,7 +123,7 @@ GameObject* BuildUiDemo() {
     Box("MaskedPicture", window->GameObject(), {-60, -60}, {200, 200}, Color(0, 0, 1, 1));
 
     auto* faded = GameObject::Create("FadedGroup", main);
-    Place(faded, {20, 180}, {160, 80});
+    Engine::PlaceFromBottomLeft(faded, {20, 180}, {160, 80});
     faded->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.5f);
     Box("FadedFill", faded, {0, 0}, {160, 80}, Color::White());
 

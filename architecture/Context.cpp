@@ -83,6 +83,23 @@ private:
     bool _released = false;
 };
 
+// Visits every injected field of the object with its address (static fields only with `withStatic`);
+// false where the object or its type has nothing to inject.
+template <class Visit> bool ForEachInjectedField(const ServiceObject& object, bool withStatic, Visit&& visit) {
+    if (!object.concrete || !object.concreteType) return false;
+    const Engine::TypeInfo& type = *object.concreteType;
+    auto models = TypeInfoExtensions::GetResolutionModels(type);
+    if (!models) return false;
+    for (const ResolutionModel& model : *models) {
+        const Engine::FieldInfo& field = *model.fieldInfo;
+        if (field.isStatic && !withStatic) continue;   // shared by every object of the type
+        void* owner = field.isStatic ? nullptr : type.Upcast(object.concrete, *field.declaringType);
+        if (!field.isStatic && !owner) continue;
+        visit(model, field.Address(owner), *field.type);
+    }
+    return true;
+}
+
 }  // namespace
 
 Context::Context() = default;
@@ -213,16 +230,8 @@ void Context::Update() { Refresh(); }
 // ---- Injection ----
 
 void Context::FulfillDependencies(const ServiceObject& object) {
-    if (!object.concrete || !object.concreteType) return;
-    const Engine::TypeInfo& type = *object.concreteType;
-    auto models = TypeInfoExtensions::GetResolutionModels(type);
-    if (!models) return;
-    for (const ResolutionModel& model : *models) {
-        const Engine::FieldInfo& field = *model.fieldInfo;
-        void* owner = field.isStatic ? nullptr : type.Upcast(object.concrete, *field.declaringType);
-        if (!field.isStatic && !owner) continue;
-        void* address = field.Address(owner);
-        const Engine::TypeInfo& fieldType = *field.type;
+    auto inject = [&](const ResolutionModel& model, void* address, const Engine::TypeInfo& fieldType) {
+        const Engine::TypeInfo& type = *object.concreteType;
         if (fieldType.IsA(Engine::TypeOf<Lazy<void>>())) {
             auto* handle = static_cast<Lazy<void>*>(fieldType.Upcast(address, Engine::TypeOf<Lazy<void>>()));
             handle->Bind(this, &type, model.id);
@@ -239,7 +248,8 @@ void Context::FulfillDependencies(const ServiceObject& object) {
                 fieldType.Copy(address, blank.get());
             }
         }
-    }
+    };
+    if (!ForEachInjectedField(object, true, inject)) return;
     FulfillAdminDependencies(object);
     if (object.initializable) {
         auto& temp = World().tempDependent;
@@ -265,22 +275,13 @@ void Context::FulfillDependencies(const ServiceObject& object) {
 }
 
 void Context::ReleaseInjections(const ServiceObject& object) {
-    if (!object.concrete || !object.concreteType) return;
-    const Engine::TypeInfo& type = *object.concreteType;
-    auto models = TypeInfoExtensions::GetResolutionModels(type);
-    if (!models) return;
-    for (const ResolutionModel& model : *models) {
-        const Engine::FieldInfo& field = *model.fieldInfo;
-        if (field.isStatic) continue;   // shared by every object of the type
-        void* owner = type.Upcast(object.concrete, *field.declaringType);
-        if (!owner) continue;
-        void* address = field.Address(owner);
-        const Engine::TypeInfo& fieldType = *field.type;
+    ForEachInjectedField(object, false, [&](const ResolutionModel& model, void* address, const Engine::TypeInfo& fieldType) {
         if (fieldType.IsA(Engine::TypeOf<Lazy<void>>()))
-            static_cast<Lazy<void>*>(fieldType.Upcast(address, Engine::TypeOf<Lazy<void>>()))->Bind(nullptr, &type, model.id);
+            static_cast<Lazy<void>*>(fieldType.Upcast(address, Engine::TypeOf<Lazy<void>>()))
+                ->Bind(nullptr, object.concreteType, model.id);
         else if (fieldType.Kind() == Engine::TypeKind::Pointer)
             fieldType.Pointer()->reset(address);
-    }
+    });
 }
 
 void Context::FulfillAdminDependencies(const ServiceObject& object) {

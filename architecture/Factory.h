@@ -106,33 +106,21 @@ template <class TItem>
 class BaseObjectFactory : public ArgumentFactory<TItem, Engine::GameObject*, ObjectFactoryModel<TItem>, TItem*> {
 public:
     void Build(const ObjectFactoryModel<TItem>& model) override {
-        _prefabGetter = model.PrefabGetter;
+        _template.getter = model.PrefabGetter;
         ArgumentFactory<TItem, Engine::GameObject*, ObjectFactoryModel<TItem>, TItem*>::Build(model);
     }
 
 protected:
     TItem* CreateInternal(Engine::GameObject* const& parent) override {
-        TItem* prefab = Prefab();
-        if (!prefab) Detail::ThrowMissingTemplate("factory");
-        TItem* copy = Engine::Templates::Instantiate(prefab, parent);
-        if (!copy) Detail::ThrowMissingTemplate("factory");
-        return copy;
+        return _template.Copy(parent, "factory", TemplateObject);
     }
 
-    TItem* Prefab() {
-        if (_prefab && !_prefabHandle.expired() && !_prefabHandle.lock()->IsDestroyed()) return _prefab;
-        _prefab = nullptr;
-        void* got = Detail::GuardedGetter([this]() -> void* { return _prefabGetter ? _prefabGetter() : nullptr; });
-        if (!got) return nullptr;
-        _prefab = static_cast<TItem*>(got);
-        if constexpr (std::is_same_v<TItem, Engine::GameObject>) _prefabHandle = Engine::WeakOf(_prefab);
-        else _prefabHandle = Engine::WeakOf(_prefab->GameObject());
-        return _prefab;
+    static Engine::GameObject* TemplateObject(TItem* item) {
+        if constexpr (std::is_same_v<TItem, Engine::GameObject>) return item;
+        else return item->GameObject();
     }
 
-    std::function<TItem*()> _prefabGetter;
-    TItem* _prefab = nullptr;
-    std::weak_ptr<Engine::GameObject> _prefabHandle;
+    Detail::TemplateSource<TItem> _template;
 };
 
 // A template factory of components (TItem a component type) or, with Engine::GameObject, of plain scene objects.

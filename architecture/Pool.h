@@ -47,6 +47,35 @@ void PoolHookFailed(std::exception_ptr error, const void* item, const std::type_
 void* GuardedGetter(const std::function<void*()>& getter);
 [[noreturn]] void ThrowMissingTemplate(const char* who);
 
+// The template of a factory or pool: fetched through its getter once, and again only when it was
+// destroyed or never came. `objectOf` names the template's scene object; it runs once a fetch.
+template <class TItem> class TemplateSource {
+public:
+    std::function<TItem*()> getter;
+
+    template <class ObjectOf> TItem* Get(ObjectOf&& objectOf) {
+        if (_item && !_handle.expired() && !_handle.lock()->IsDestroyed()) return _item;
+        _item = nullptr;
+        void* got = GuardedGetter([this]() -> void* { return getter ? getter() : nullptr; });
+        if (!got) return nullptr;
+        _item = static_cast<TItem*>(got);
+        _handle = Engine::WeakOf(objectOf(_item));
+        return _item;
+    }
+    // A copy of the template under `parent`; throws where there is no template or no copy came.
+    template <class ObjectOf> TItem* Copy(Engine::GameObject* parent, const char* who, ObjectOf&& objectOf) {
+        TItem* item = Get(std::forward<ObjectOf>(objectOf));
+        if (!item) ThrowMissingTemplate(who);
+        TItem* copy = Engine::Templates::Instantiate(item, parent);
+        if (!copy) ThrowMissingTemplate(who);
+        return copy;
+    }
+
+private:
+    TItem* _item = nullptr;
+    std::weak_ptr<Engine::GameObject> _handle;
+};
+
 template <class H> auto* RawOf(const H& h) {
     if constexpr (requires { h.get(); }) return h.get();
     else return h;
@@ -312,7 +341,7 @@ class BaseObjectPool : public ArgumentPool<TItem, Engine::GameObject*, ObjectPoo
 public:
     void Build(const ObjectPoolModel<TItem>& model) override {
         Base::Build(model);
-        _prefabGetter = model.PrefabGetter;
+        _template.getter = model.PrefabGetter;
         _inactiveParent = model.ParentTransform;
         _inactiveParentHandle = _inactiveParent ? Engine::WeakOf(_inactiveParent) : std::weak_ptr<Engine::GameObject>{};
         this->Prespawn(this->minimumCount, model.ParentTransform);
@@ -322,10 +351,7 @@ protected:
     virtual Engine::GameObject* ObjectOf(TItem* item) const = 0;
 
     TItem* CreateInternal(Engine::GameObject* const& parent) override {
-        TItem* prefab = Prefab();
-        if (!prefab) Detail::ThrowMissingTemplate("pool");
-        TItem* copy = Engine::Templates::Instantiate(prefab, parent);
-        if (!copy) Detail::ThrowMissingTemplate("pool");
+        TItem* copy = _template.Copy(parent, "pool", TemplateObject());
         _objects[copy] = Engine::WeakOf(ObjectOf(copy));
         return copy;
     }
@@ -356,22 +382,16 @@ protected:
         return obj && !obj->IsDestroyed();
     }
 
-    // The template, fetched once and again only when it was destroyed or never came.
-    TItem* Prefab() {
-        if (_prefab && !_prefabHandle.expired() && !_prefabHandle.lock()->IsDestroyed()) return _prefab;
-        _prefab = nullptr;
-        void* got = Detail::GuardedGetter([this]() -> void* { return _prefabGetter ? _prefabGetter() : nullptr; });
-        if (!got) return nullptr;
-        _prefab = static_cast<TItem*>(got);
-        Engine::GameObject* obj = ObjectOf(_prefab);
-        _prefabHandle = Engine::WeakOf(obj);
-        _prefabActive = obj->ActiveSelf();
-        return _prefab;
+    // The template's scene object; a copy taken back is made as active as the template was when fetched.
+    auto TemplateObject() {
+        return [this](TItem* item) {
+            Engine::GameObject* obj = ObjectOf(item);
+            _prefabActive = obj->ActiveSelf();
+            return obj;
+        };
     }
 
-    std::function<TItem*()> _prefabGetter;
-    TItem* _prefab = nullptr;
-    std::weak_ptr<Engine::GameObject> _prefabHandle;
+    Detail::TemplateSource<TItem> _template;
     bool _prefabActive = true;
     Engine::GameObject* _inactiveParent = nullptr;
     std::weak_ptr<Engine::GameObject> _inactiveParentHandle;

@@ -43,12 +43,19 @@ public:
     std::map<std::string, double> times;
 };
 
+// Runs the registered benchmarks into `reporter`; false (nothing run) where an argument is not the
+// library's.
+inline bool RunInto(int argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return true;
+}
+
 // Use as main: return LexoraBench::RunWithRatios(argc, argv, {{"BM_Subject", "BM_Baseline"}});
 inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!RunInto(argc, argv, reporter)) return 1;
     for (const auto& [subject, baseline] : pairs) {
         auto s = reporter.times.find(subject);
         auto b = reporter.times.find(baseline);

@@ -112,10 +112,8 @@ BENCHMARK(BM_IdleBoardFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     LexoraBench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!LexoraBench::RunInto(argc, argv, reporter)) return 1;
     auto trace = reporter.times.find("BM_TracingFrame");
     auto idle = reporter.times.find("BM_IdleBoardFrame");
     if (trace != reporter.times.end()) {

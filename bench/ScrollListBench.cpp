@@ -202,10 +202,8 @@ BENCHMARK(BM_AllRowsFlungFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     LexoraBench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!LexoraBench::RunInto(argc, argv, reporter)) return 1;
     auto subject = reporter.times.find("BM_VirtualListFlungFrame");
     auto baseline = reporter.times.find("BM_AllRowsFlungFrame");
     if (subject != reporter.times.end()) {

@@ -82,10 +82,8 @@ BENCHMARK(BM_PlainLoop1000);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     LexoraBench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!LexoraBench::RunInto(argc, argv, reporter)) return 1;
     auto& t = reporter.times;
     const double frameNs = 16.7e6;
     for (const char* name : {"BM_Tweens1000", "BM_Sequences200x5"}) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/core/TypeRegistry.h"
@@ -21,24 +22,6 @@ namespace Quenor::Kelvar {
 using Engine::Vector2;
 
 namespace {
-
-Engine::RectTransform* Place(Engine::GameObject* go, Vector2 topLeft, Vector2 size) {
-    auto* rect = Engine::RectTransform::Ensure(go);
-    rect->SetAnchors(Vector2(0, 1), Vector2(0, 1));
-    rect->SetPivot(Vector2(0, 1));
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(Vector2(topLeft.x, -topLeft.y));
-    return rect;
-}
-
-Engine::RectTransform* Fill(Engine::GameObject* go, float left = 0, float top = 0, float right = 0, float bottom = 0) {
-    auto* rect = Engine::RectTransform::Ensure(go);
-    rect->SetAnchors(Vector2(0, 0), Vector2(1, 1));
-    rect->SetPivot(Vector2(0.5f, 0.5f));
-    rect->SetOffsetMin(Vector2(left, bottom));
-    rect->SetOffsetMax(Vector2(-right, -top));
-    return rect;
-}
 
 Engine::Text* TextIn(Engine::GameObject* go, const std::string& text, float size, Engine::Color color, Engine::HorizontalAlignment h) {
     auto* t = go->AddComponent<Engine::Text>();
@@ -180,7 +163,7 @@ AdminClickable* KelvarAdminLook::BuildButton(Engine::GameObject* parent, const s
     button->image->SetColor(face);
     button->image->SetRaycastTarget(true);
     auto* text = Engine::GameObject::Create("Text", go);
-    Fill(text, 10, 4, 10, 4);
+    Engine::FillParent(text, 10, 4, 10, 4);
     button->label = TextIn(text, label, 30, ink, Engine::HorizontalAlignment::Center);
     button->label->SetBold(true);
     button->label->SetEnableAutoSizing(true);
@@ -202,7 +185,7 @@ AdminField KelvarAdminLook::BuildField(Engine::GameObject* parent, const std::st
     hit->SetColor(Engine::Color(0, 0, 0, 0));
     hit->SetRaycastTarget(true);
     auto* caption = Engine::GameObject::Create("Caption", label);
-    Fill(caption, 8, 0, 4, 0);
+    Engine::FillParent(caption, 8, 0, 4, 0);
     field.labelButton->label = TextIn(caption, name, 28, KelvarAdminPanel::NormalTextColor(), Engine::HorizontalAlignment::Left);
     field.labelButton->label->SetEnableAutoSizing(true);
     field.labelButton->label->SetFontSizeMin(12);
@@ -210,7 +193,7 @@ AdminField KelvarAdminLook::BuildField(Engine::GameObject* parent, const std::st
 
     if (kind == AdminFieldKind::Bool) {
         field.trueButton = BuildButton(field.object, "True", "TRUE", AdminBoolMultiselect::DisabledColor(), Engine::Color(0.08f, 0.09f, 0.1f, 1));
-        Fill(field.trueButton->GameObject());
+        Engine::FillParent(field.trueButton->GameObject());
         auto* t = Engine::RectTransform::Of(field.trueButton->GameObject());
         t->SetAnchors(Vector2(0.42f, 0), Vector2(0.71f, 1));
         t->SetOffsetMin(Vector2(6, 6));
@@ -230,7 +213,7 @@ AdminField KelvarAdminLook::BuildField(Engine::GameObject* parent, const std::st
     if (kind == AdminFieldKind::Text) {
         field.input = control->AddComponent<Engine::InputField>();
         auto* text = Engine::GameObject::Create("Text", control);
-        Fill(text, 12, 2, 12, 2);
+        Engine::FillParent(text, 12, 2, 12, 2);
         field.input->textComponent = TextIn(text, "", 28, Ink(), Engine::HorizontalAlignment::Left);
         field.input->SetTextWithoutNotify("");
         return field;
@@ -241,7 +224,7 @@ AdminField KelvarAdminLook::BuildField(Engine::GameObject* parent, const std::st
     back->SetColor(FieldBack());   // the tint of the state it woke in replaced it
     field.dropdown->itemFontSize = 26;
     auto* caption2 = Engine::GameObject::Create("Label", control);
-    Fill(caption2, 12, 2, 48, 2);
+    Engine::FillParent(caption2, 12, 2, 48, 2);
     field.dropdown->captionText = TextIn(caption2, "", 26, Ink(), Engine::HorizontalAlignment::Left);
     auto* arrow = Engine::GameObject::Create("Arrow", control);
     auto* arrowRect = Engine::RectTransform::Ensure(arrow);
@@ -367,7 +350,7 @@ bool PinnedAdminValues::AddPinnedButton(const std::string& path, AdminPinPositio
     AdminClickable* button = KelvarAdminLook::BuildButton(_Instance->_pinnedFieldObjects[position], LastSegment(path), LastSegment(path),
                                                           KelvarAdminPanel::HighlightedButtonColor(),
                                                           KelvarAdminPanel::HighlightedButtonTextColor());
-    Fill(button->GameObject(), 0, 0, 0, 0);
+    Engine::FillParent(button->GameObject(), 0, 0, 0, 0);
     Engine::RectTransform::Of(button->GameObject())->SetSizeDelta(Vector2(0, 0));
     button->onClick.AddListener([path] {
         AdminMethodRegistry::CallMethod(path);
@@ -707,7 +690,7 @@ Engine::GridLayoutGroup* Grid(Engine::GameObject* go, Vector2 cell, int columns)
 // A vertical scroll view over `parent` below `top`; returns the scroll view and its content.
 std::pair<Engine::ScrollRect*, Engine::RectTransform*> Scroller(Engine::GameObject* parent, const char* name, float top) {
     auto* viewport = Engine::GameObject::Create(name, parent);
-    Fill(viewport, 0, top, 0, 0);
+    Engine::FillParent(viewport, 0, top, 0, 0);
     viewport->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0));
     viewport->AddComponent<Engine::RectMask2D>();
     auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
@@ -723,14 +706,14 @@ std::pair<Engine::ScrollRect*, Engine::RectTransform*> Scroller(Engine::GameObje
 }
 
 void Build(Engine::GameObject& root) {
-    Fill(&root);
+    Engine::FillParent(&root);
     auto* panel = root.AddComponent<KelvarAdminPanel>();
 
     // The pin bar along the top.
     auto* bar = Engine::GameObject::Create("PinBar", &root);
     const float slot = PinSlotWidth;
     // Across the panel's width, the slots centred in it.
-    auto* barRect = Place(bar, {0, 10}, {0, slot / 2});
+    auto* barRect = Engine::PlaceFromTopLeft(bar, {0, 10}, {0, slot / 2});
     barRect->SetAnchors(Vector2(0, 1), Vector2(1, 1));
     barRect->SetSizeDelta(Vector2(0, slot / 2));
     auto* row = bar->AddComponent<Engine::HorizontalLayoutGroup>();
@@ -757,9 +740,9 @@ void Build(Engine::GameObject& root) {
     panel->_inputPanel = folderContent;
     Engine::GameObject* page = folderContent->GameObject();
     panel->_backButton = KelvarAdminLook::BuildButton(page, "Back", "<", KelvarAdminLook::FolderButton(), KelvarAdminLook::Ink());
-    Place(panel->_backButton->GameObject(), {15, 10}, {120, 90});
+    Engine::PlaceFromTopLeft(panel->_backButton->GameObject(), {15, 10}, {120, 90});
     auto* title = Engine::GameObject::Create("Title", page);
-    Place(title, {150, 10}, {880, 90});
+    Engine::PlaceFromTopLeft(title, {150, 10}, {880, 90});
     panel->_title = TextIn(title, "", 36, Engine::Color(0.35f, 0.78f, 0.55f, 1), Engine::HorizontalAlignment::Left);
     panel->_title->SetBold(true);
     for (auto [name, cell, columns, grid] : {std::tuple{"Fields", Vector2(1010, 110), 1, &panel->_inputGridLayoutGroup},

@@ -35,6 +35,8 @@ class RoutineHandle;
 
 namespace Detail {
 
+template <class State> class TaskCore;
+
 enum class WaitKind { None, NextFrame, ScaledTime, RealTime, Condition, Other, EndOfFrame };
 
 struct RoutineState {
@@ -104,7 +106,7 @@ public:
 private:
     friend class Routines;
     friend class WaitForRoutine;
-    template <class T> friend class Task;
+    template <class State> friend class Detail::TaskCore;
     explicit RoutineHandle(std::shared_ptr<Detail::RoutineState> s) : _state(std::move(s)) {}
     std::shared_ptr<Detail::RoutineState> _state;
 };
@@ -211,88 +213,88 @@ private:
     RoutineHandle _handle;
 };
 
-// Async work with a result. Starts at once (its first step runs inside the call) and goes on on
-// the scheduler; co_await it from a Routine or Task, or poll IsDone() and read Result().
-template <class T = void> class [[nodiscard]] Task {
-    using State = Detail::TaskState<T>;
+namespace Detail {
 
+// What Task<T> and Task<void> share: the started state, its polls and the wait on it.
+template <class State> class TaskCore {
 public:
-    struct promise_type : Detail::PromiseBase {
-        Task get_return_object() {
-            auto s = std::make_shared<State>();
-            s->isTask = true;
-            s->started = true;
-            s->frame = std::coroutine_handle<promise_type>::from_promise(*this);
-            state = s.get();
-            Detail::AdoptTask(s);
-            return Task(std::move(s));
-        }
-        std::suspend_never initial_suspend() const noexcept { return {}; }
-        template <class U> void return_value(U&& value) { static_cast<State*>(state)->result.emplace(std::forward<U>(value)); }
-    };
-
-    Task() = default;
     bool IsDone() const { return _state && _state->finished; }
     bool IsFaulted() const { return _state && _state->finished && _state->error; }
     std::exception_ptr Exception() const { return _state ? _state->error : nullptr; }
-    // The result; rethrows the task's exception; logic_error while not done.
-    T& Result() const {
-        if (!IsDone()) throw std::logic_error("Task is not done");
-        if (_state->error) std::rethrow_exception(_state->error);
-        return *_state->result;
-    }
     RoutineHandle Handle() const { return RoutineHandle(_state); }
 
     bool await_ready() const noexcept { return !_state || _state->finished; }
     template <class P> void await_suspend(std::coroutine_handle<P> h) const {
-        Detail::BeginWait(*h.promise().state, Detail::WaitKind::Other);
+        BeginWait(*h.promise().state, WaitKind::Other);
         h.promise().state->other = _state;
+    }
+
+protected:
+    TaskCore() = default;
+    explicit TaskCore(std::shared_ptr<State> s) : _state(std::move(s)) {}
+    // A task runs from its creation: the scheduler adopts it at once.
+    static std::shared_ptr<State> Begin(PromiseBase& promise, std::coroutine_handle<> frame) {
+        auto s = std::make_shared<State>();
+        s->isTask = true;
+        s->started = true;
+        s->frame = frame;
+        promise.state = s.get();
+        AdoptTask(s);
+        return s;
+    }
+    // Rethrows the task's exception; logic_error while not done.
+    void ThrowUnlessSucceeded() const {
+        if (!IsDone()) throw std::logic_error("Task is not done");
+        if (_state->error) std::rethrow_exception(_state->error);
+    }
+
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace Detail
+
+// Async work with a result. Starts at once (its first step runs inside the call) and goes on on
+// the scheduler; co_await it from a Routine or Task, or poll IsDone() and read Result().
+template <class T = void> class [[nodiscard]] Task : public Detail::TaskCore<Detail::TaskState<T>> {
+    using Core = Detail::TaskCore<Detail::TaskState<T>>;
+
+public:
+    struct promise_type : Detail::PromiseBase {
+        Task get_return_object() { return Task(Core::Begin(*this, std::coroutine_handle<promise_type>::from_promise(*this))); }
+        std::suspend_never initial_suspend() const noexcept { return {}; }
+        template <class U> void return_value(U&& value) {
+            static_cast<Detail::TaskState<T>*>(state)->result.emplace(std::forward<U>(value));
+        }
+    };
+
+    Task() = default;
+    // The result; rethrows the task's exception; logic_error while not done.
+    T& Result() const {
+        this->ThrowUnlessSucceeded();
+        return *this->_state->result;
     }
     T await_resume() const { return std::move(Result()); }
 
 private:
-    explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
-    std::shared_ptr<State> _state;
+    explicit Task(std::shared_ptr<Detail::TaskState<T>> s) : Core(std::move(s)) {}
 };
 
-template <> class [[nodiscard]] Task<void> {
-    using State = Detail::TaskState<void>;
+template <> class [[nodiscard]] Task<void> : public Detail::TaskCore<Detail::TaskState<void>> {
+    using Core = Detail::TaskCore<Detail::TaskState<void>>;
 
 public:
     struct promise_type : Detail::PromiseBase {
-        Task get_return_object() {
-            auto s = std::make_shared<State>();
-            s->isTask = true;
-            s->started = true;
-            s->frame = std::coroutine_handle<promise_type>::from_promise(*this);
-            state = s.get();
-            Detail::AdoptTask(s);
-            return Task(std::move(s));
-        }
+        Task get_return_object() { return Task(Core::Begin(*this, std::coroutine_handle<promise_type>::from_promise(*this))); }
         std::suspend_never initial_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
     };
 
     Task() = default;
-    bool IsDone() const { return _state && _state->finished; }
-    bool IsFaulted() const { return _state && _state->finished && _state->error; }
-    std::exception_ptr Exception() const { return _state ? _state->error : nullptr; }
-    void Result() const {
-        if (!IsDone()) throw std::logic_error("Task is not done");
-        if (_state->error) std::rethrow_exception(_state->error);
-    }
-    RoutineHandle Handle() const { return RoutineHandle(_state); }
-
-    bool await_ready() const noexcept { return !_state || _state->finished; }
-    template <class P> void await_suspend(std::coroutine_handle<P> h) const {
-        Detail::BeginWait(*h.promise().state, Detail::WaitKind::Other);
-        h.promise().state->other = _state;
-    }
+    void Result() const { ThrowUnlessSucceeded(); }
     void await_resume() const { Result(); }
 
 private:
-    explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
-    std::shared_ptr<State> _state;
+    explicit Task(std::shared_ptr<Detail::TaskState<void>> s) : Core(std::move(s)) {}
 };
 
 }  // namespace Engine

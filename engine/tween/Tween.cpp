@@ -262,18 +262,36 @@ public:
     }
 };
 
-// Offsets from the start value through a list of points, one eased stretch between each two (punch, shake).
-class KeyframeTweener final : public Node {
+// A position walked from the value it has at the start: what the keyframe and path tweens share.
+class PositionTweener : public Node {
 public:
     std::function<Vector3()> getter;
     std::function<void(Vector3)> setter;
-    std::vector<Vector3> offsets;
-    std::vector<float> durations;
     Vector3 start;
 
     void Startup() override {
         if (!GuardGone()) start = getter();
     }
+    void ClearForPool() override {
+        Node::ClearForPool();
+        getter = nullptr;
+        setter = nullptr;
+        start = {};
+    }
+
+protected:
+    void Emit(Vector3 v) {
+        if (snapping) v = Traits<Vector3>::Snap(v);
+        setter(v);
+    }
+};
+
+// Offsets from the start value through a list of points, one eased stretch between each two (punch, shake).
+class KeyframeTweener final : public PositionTweener {
+public:
+    std::vector<Vector3> offsets;
+    std::vector<float> durations;
+
     void ApplyCycle(Ctx&, double, double to, bool) override {
         if (GuardGone() || !setter || offsets.empty()) return;
         double t = to;
@@ -284,29 +302,21 @@ public:
             prev = offsets[i];
         }
         float p = durations[i] > 0 ? float(std::min(1.0, t / durations[i])) : 1.0f;
-        Vector3 v = start + Vector3::LerpUnclamped(prev, offsets[i], Eased(p));
-        if (snapping) v = Traits<Vector3>::Snap(v);
-        setter(v);
+        Emit(start + Vector3::LerpUnclamped(prev, offsets[i], Eased(p)));
     }
     void ClearForPool() override {
-        Node::ClearForPool();
-        getter = nullptr;
-        setter = nullptr;
+        PositionTweener::ClearForPool();
         offsets.clear();
         durations.clear();
-        start = {};
     }
 };
 
 // Cubic Bézier segments from the start value, walked at constant speed.
-class PathTweener final : public Node {
+class PathTweener final : public PositionTweener {
 public:
-    std::function<Vector3()> getter;
-    std::function<void(Vector3)> setter;
     std::vector<Vector3> points;   // per segment: end, handle 1, handle 2
     std::vector<float> lengths;    // cumulative length at each sample
     int resolution = 10;
-    Vector3 start;
 
     Vector3 Point(std::size_t segment, float u) const {
         Vector3 p0 = segment == 0 ? start : points[segment * 3 - 3];
@@ -316,7 +326,7 @@ public:
     }
     std::size_t Segments() const { return points.size() / 3; }
     void Startup() override {
-        if (!GuardGone()) start = getter();
+        PositionTweener::Startup();
         lengths.clear();
         lengths.push_back(0);
         float total = 0;
@@ -351,18 +361,13 @@ public:
     void ApplyCycle(Ctx&, double, double to, bool) override {
         if (GuardGone() || !setter) return;
         float p = duration > 0 ? float(to / duration) : 1.0f;
-        Vector3 v = At(Eased(p));
-        if (snapping) v = Traits<Vector3>::Snap(v);
-        setter(v);
+        Emit(At(Eased(p)));
     }
     void ClearForPool() override {
-        Node::ClearForPool();
-        getter = nullptr;
-        setter = nullptr;
+        PositionTweener::ClearForPool();
         points.clear();
         lengths.clear();
         resolution = 10;
-        start = {};
     }
 };
 

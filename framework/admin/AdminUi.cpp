@@ -3,6 +3,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/core/TypeRegistry.h"
@@ -17,21 +18,11 @@ void AdminButton::OnPointerClick(Engine::PointerEventData& e) {
 }
 
 Engine::RectTransform* Place(Engine::GameObject* go, Vector2 topLeft, Vector2 size) {
-    auto* rect = Engine::RectTransform::Ensure(go);
-    rect->SetAnchors(Vector2(0, 1), Vector2(0, 1));
-    rect->SetPivot(Vector2(0, 1));
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(Vector2(topLeft.x, -topLeft.y));
-    return rect;
+    return Engine::PlaceFromTopLeft(go, topLeft, size);
 }
 
 Engine::RectTransform* Fill(Engine::GameObject* go, float left, float top, float right, float bottom) {
-    auto* rect = Engine::RectTransform::Ensure(go);
-    rect->SetAnchors(Vector2(0, 0), Vector2(1, 1));
-    rect->SetPivot(Vector2(0.5f, 0.5f));
-    rect->SetOffsetMin(Vector2(left, bottom));
-    rect->SetOffsetMax(Vector2(-right, -top));
-    return rect;
+    return Engine::FillParent(go, left, top, right, bottom);
 }
 
 Engine::Image* Panel(Engine::GameObject* parent, const char* name, Engine::Color color) {

@@ -155,13 +155,26 @@ void TestAdSdk::Reset() {
     _page = std::move(page);
 }
 
-// --- interstitial
+// --- interstitial and rewarded
 
-TestInterstitialController::~TestInterstitialController() { Sdk().ClearEvents(AdType::Inter); }
-bool TestInterstitialController::InitializedInternal() { return Sdk().Initialized(); }
-void TestInterstitialController::SetInitializationEventInternal(std::function<void()> onInitialized) {
+template <class TBase, AdType Format>
+TestFullscreenController<TBase, Format>::~TestFullscreenController() { Sdk().ClearEvents(Format); }
+template <class TBase, AdType Format>
+bool TestFullscreenController<TBase, Format>::InitializedInternal() { return Sdk().Initialized(); }
+template <class TBase, AdType Format>
+void TestFullscreenController<TBase, Format>::SetInitializationEventInternal(std::function<void()> onInitialized) {
     Sdk().OnInitialized(std::move(onInitialized));
 }
+template <class TBase, AdType Format>
+bool TestFullscreenController<TBase, Format>::RequestInternal() { return Sdk().Load(Format); }
+template <class TBase, AdType Format>
+bool TestFullscreenController<TBase, Format>::IsReadyInternal() const { return Sdk().IsLoaded(Format); }
+template <class TBase, AdType Format>
+void TestFullscreenController<TBase, Format>::ShowInternal() { Sdk().Show(Format); }
+
+template class TestFullscreenController<BaseInterstitialController, AdType::Inter>;
+template class TestFullscreenController<BaseRewardedController, AdType::Rewarded>;
+
 void TestInterstitialController::SetRequestEventsInternal() {
     TestAdSdk::Events e;
     e.loaded = [this](double revenue) { OnInterstitialLoaded("test-inter", TestAdManager::NETWORK, revenue, 0, "test", true, "test ad"); };
@@ -171,18 +184,7 @@ void TestInterstitialController::SetRequestEventsInternal() {
     e.closed = [this] { OnInterstitialDismissed("test ad"); };
     Sdk().SetEvents(AdType::Inter, std::move(e));
 }
-void TestInterstitialController::UnsetRequestEventsInternal() {}
-bool TestInterstitialController::RequestInternal() { return Sdk().Load(AdType::Inter); }
-bool TestInterstitialController::IsReadyInternal() const { return Sdk().IsLoaded(AdType::Inter); }
-void TestInterstitialController::ShowInternal() { Sdk().Show(AdType::Inter); }
 
-// --- rewarded
-
-TestRewardedController::~TestRewardedController() { Sdk().ClearEvents(AdType::Rewarded); }
-bool TestRewardedController::InitializedInternal() { return Sdk().Initialized(); }
-void TestRewardedController::SetInitializationEventInternal(std::function<void()> onInitialized) {
-    Sdk().OnInitialized(std::move(onInitialized));
-}
 void TestRewardedController::SetRequestEventsInternal() {
     TestAdSdk::Events e;
     e.loaded = [this](double revenue) { OnRewardedVideoLoaded("test-rwd", TestAdManager::NETWORK, revenue, 0, "test", true, "test ad"); };
@@ -193,10 +195,6 @@ void TestRewardedController::SetRequestEventsInternal() {
     e.closed = [this] { OnRewardedVideoClosed("test ad"); };
     Sdk().SetEvents(AdType::Rewarded, std::move(e));
 }
-void TestRewardedController::UnsetRequestEventsInternal() {}
-bool TestRewardedController::RequestInternal() { return Sdk().Load(AdType::Rewarded); }
-bool TestRewardedController::IsReadyInternal() const { return Sdk().IsLoaded(AdType::Rewarded); }
-void TestRewardedController::ShowInternal() { Sdk().Show(AdType::Rewarded); }
 
 // --- banner
 

@@ -102,17 +102,19 @@ private:
     Engine::RoutineHandle _playTimer;
 };
 
-class TestInterstitialController : public BaseInterstitialController {
+// What the test network's interstitial and rewarded controllers share: both ask the one SDK seam
+// about their own format; only the events they bind differ.
+template <class TBase, AdType Format>
+class TestFullscreenController : public TBase {
 public:
-    ~TestInterstitialController() override;
+    ~TestFullscreenController() override;
     void RefreshAdUnitIds() override {}
 
 protected:
     bool InitializedInternal() override;
     void SetInitializationEventInternal(std::function<void()> onInitialized) override;
-    void SetRequestEventsInternal() override;
     void SetEventsInternal() override {}
-    void UnsetRequestEventsInternal() override;
+    void UnsetRequestEventsInternal() override {}
     void UnsetEventsInternal() override {}
     bool RequestInternal() override;
     bool IsReadyInternal() const override;
@@ -121,23 +123,14 @@ protected:
     void SetFloorInternal(double) override {}
 };
 
-class TestRewardedController : public BaseRewardedController {
-public:
-    ~TestRewardedController() override;
-    void RefreshAdUnitIds() override {}
-
+class TestInterstitialController : public TestFullscreenController<BaseInterstitialController, AdType::Inter> {
 protected:
-    bool InitializedInternal() override;
-    void SetInitializationEventInternal(std::function<void()> onInitialized) override;
     void SetRequestEventsInternal() override;
-    void SetEventsInternal() override {}
-    void UnsetRequestEventsInternal() override;
-    void UnsetEventsInternal() override {}
-    bool RequestInternal() override;
-    bool IsReadyInternal() const override;
-    void ShowInternal() override;
-    void SetCeilingInternal(double) override {}
-    void SetFloorInternal(double) override {}
+};
+
+class TestRewardedController : public TestFullscreenController<BaseRewardedController, AdType::Rewarded> {
+protected:
+    void SetRequestEventsInternal() override;
 };
 
 // A banner the framework refreshes (the network does not refresh by itself), so its loads and

@@ -5,33 +5,18 @@
 
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RemoteConfigSeams.h"
+#include "framework/core/TextHelpers.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Quenor::Ostrel {
 
 namespace {
 
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
-    return t;
-}
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-}
+using TextHelpers::Split;
+using TextHelpers::TrimSpace;
 
 double Number(std::string_view text) {
-    std::string_view t = Trim(text);
+    std::string_view t = TrimSpace(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     double value = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
@@ -41,7 +26,7 @@ double Number(std::string_view text) {
 }
 
 int Integer(std::string_view text) {
-    std::string_view t = Trim(text);
+    std::string_view t = TrimSpace(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     int value = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
@@ -55,7 +40,7 @@ bool AlternativeHolds(std::string_view property, std::string_view alternative) {
         return Number(property) < Number(alternative.substr(lt + 1));
     if (std::size_t gt = alternative.find('>'); gt != std::string_view::npos)
         return Number(property) > Number(alternative.substr(gt + 1));
-    return property == Trim(alternative);
+    return property == TrimSpace(alternative);
 }
 
 }  // namespace
@@ -72,7 +57,7 @@ bool VariantParam::CheckConditions() const {
         auto alternatives = Split(alternativesText, "||");
         if (property == "ostrel_version") {
             bool any = false;
-            for (std::string_view a : alternatives) any = CheckOstrelVersionCondition(Trim(a)) || any;
+            for (std::string_view a : alternatives) any = CheckOstrelVersionCondition(TrimSpace(a)) || any;
             if (!any) return false;
         }
         auto value = RemoteConfigSeams::GetUserProperty(property);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "framework/core/TextHelpers.h"
 #include "framework/core/Utf16Text.h"
 
 namespace Quenor::Ostrel {
@@ -64,15 +65,6 @@ void DecipherWords(std::vector<std::uint32_t>& v, const std::array<std::uint32_t
 }
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
 
 }  // namespace
 
@@ -163,7 +155,7 @@ std::vector<std::uint8_t> OstrelEncryption::FromBase64(std::string_view text) {
     std::uint32_t acc = 0;
     int bits = 0;
     for (std::size_t i = 0; i < digits.size() - pad; ++i) {
-        int v = Base64Value(digits[i]);
+        int v = TextHelpers::Base64Digit(digits[i]);
         if (v < 0) throw FormatException("The input is not a valid Base-64 string: it holds a character outside the alphabet.");
         acc = (acc << 6) | static_cast<std::uint32_t>(v);
         bits += 6;

@@ -11,19 +11,16 @@
 #include "framework/core/RemoteConfigSeams.h"
 #include "framework/core/RemoteConfigServiceBackend.h"
 #include "framework/core/Tag.h"
+#include "framework/core/TextHelpers.h"
 
 namespace Quenor::Ostrel {
 
 namespace {
 
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
-    return t;
-}
+using TextHelpers::TrimSpace;
 
 std::optional<int> ParseInt(std::string_view text) {
-    std::string_view t = Trim(text);
+    std::string_view t = TrimSpace(text);
     if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
         if (!t.empty() && (t.front() == '-' || t.front() == '+')) return std::nullopt;
@@ -36,7 +33,7 @@ std::optional<int> ParseInt(std::string_view text) {
 
 // Invariant culture, any number style: sign, group separators, decimal point, exponent.
 std::optional<float> ParseFloat(std::string_view text) {
-    std::string t(Trim(text));
+    std::string t(TrimSpace(text));
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
     std::string_view v = t;
     if (!v.empty() && v.front() == '+') {
@@ -89,7 +86,7 @@ void RemoteConfigManager::NullValueLog(const char* prefix, std::string_view key,
 bool RemoteConfigManager::GetBoolValue(std::string_view key, bool defaultValue) {
     std::optional<std::string> text;
     if (!Resolve(key, text) || !text) return defaultValue;
-    std::string t(Trim(*text));
+    std::string t(TrimSpace(*text));
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return t == "true" || t == "on" || t == "1";
 }

@@ -7,23 +7,13 @@
 #include "engine/core/Application.h"
 #include "framework/core/OstrelJson.h"
 #include "framework/core/RemoteConfigSeams.h"
+#include "framework/core/TextHelpers.h"
 
 namespace Quenor::Ostrel {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-}
+using TextHelpers::Split;
 
 // The text between the first and the second single quote; none with fewer than two.
 std::optional<std::string> Quoted(std::string_view clause) {

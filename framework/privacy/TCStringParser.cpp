@@ -1,21 +1,9 @@
 #include "framework/privacy/TCStringParser.h"
 
 #include "framework/core/NativeData.h"
+#include "framework/core/TextHelpers.h"
 
 namespace Quenor::Ostrel::Privacy {
-
-namespace {
-
-int Sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-}  // namespace
 
 std::vector<bool> TCStringParser::BitsOf(std::string_view tcString) {
     std::string core(tcString.substr(0, tcString.find('.')));
@@ -30,7 +18,7 @@ std::vector<bool> TCStringParser::BitsOf(std::string_view tcString) {
     std::uint32_t group = 0;
     int count = 0;
     for (std::size_t i = 0; i < core.size(); ++i) {
-        int value = Sextet(core[i]);
+        int value = TextHelpers::Base64Digit(core[i]);
         if (value < 0) throw TCStringError("TCString is not base64url");
         group = (group << 6) | static_cast<std::uint32_t>(value);
         if (++count == 4) {

@@ -46,9 +46,15 @@ void AchievementItemView::Initialize(std::shared_ptr<AchievementItemViewModel> m
     if (iconText) {
         iconText->SetText(m.iconText);
         if (auto* rect = Engine::RectTransform::Of(iconText->GameObject())) {
-            rect->SetAnchors(m.iconTextAnchor, m.iconTextAnchor);
-            rect->SetPivot(m.iconTextAnchor);
-            rect->SetAnchoredPosition({0, 0});
+            if (!m.isCompleted && lockedIconTextPosition) {
+                rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                rect->SetPivot({0.5f, 0.5f});
+                rect->SetAnchoredPosition(*lockedIconTextPosition);
+            } else {
+                rect->SetAnchors(m.iconTextAnchor, m.iconTextAnchor);
+                rect->SetPivot(m.iconTextAnchor);
+                rect->SetAnchoredPosition({0, 0});
+            }
         }
     }
     SetTextIf(title, m.achievementTitle);

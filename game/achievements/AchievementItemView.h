@@ -47,6 +47,8 @@ public:
     BaseButtonView* _button = nullptr;
     Engine::Image* iconImage = nullptr;
     QuenorTMP* iconText = nullptr;          // optional
+    // Where a locked medal shows its target: under the padlock, not at the medal picture's anchor.
+    std::optional<Engine::Vector2> lockedIconTextPosition;
     SalesBadge* newBadge = nullptr;         // optional
     QuenorTMP* title = nullptr;
     QuenorTMP* info = nullptr;

@@ -74,6 +74,7 @@ AchievementItemView* AchTile(GameObject& root, Vector2 size, bool completed, flo
     tile->iconText = Label("IconText", medal->GameObject(), {0, 0}, {disc, 22 * scale}, 15 * scale,
                            Hex(completed ? Palette::Ivory : Palette::Ink, completed ? 1.0f : 0.7f), AchSans);
     ShrinkOnOneLine(tile->iconText, 15 * scale, 9 * scale);
+    if (!completed) tile->lockedIconTextPosition = Vector2{0, -24 * scale};   // under the padlock
     const float titleY = discAt.y - disc / 2 - 24 * scale;
     tile->title = Label("Title", &root, {0, titleY}, {size.x - 16 * scale, 40 * scale}, 15 * scale, Hex(Palette::Ink), AchSerif);
     ShrinkOnOneLine(tile->title, 15 * scale, 10 * scale);

@@ -1,6 +1,7 @@
 #include "game/museum/CollectionPage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -64,6 +65,55 @@ using Quenor::Ostrel::Localization;
 using Engine::Ease;
 
 namespace {
+
+// The tabs as wide as their labels at full size, with the pill's room at both ends and never
+// narrower than their template, so that a long label ("Art Movements") keeps the size of the short
+// ones. When that is wider than the row, the tabs share the row evenly and every label takes the one
+// size that lets the longest fit, with less room at the ends when even the smallest needs it.
+void FitTabsToLabels(const std::vector<CollectionTabButton*>& tabs, float rowWidth, float spacing) {
+    struct Fit {
+        CollectionTabButton* tab;
+        Engine::Text* label;
+        Engine::LayoutElement* element;
+        Engine::RectTransform* labelRect;
+        float text;   // the label's width at full size
+    };
+    std::vector<Fit> fits;
+    for (CollectionTabButton* tab : tabs) {
+        if (!tab || !tab->GameObject()->ActiveSelf() || !tab->RectTransform()) continue;
+        auto* label = dynamic_cast<Engine::Text*>(tab->textGraphic);
+        auto* element = tab->GameObject()->GetComponent<Engine::LayoutElement>();
+        Engine::RectTransform* labelRect = label ? Engine::RectTransform::Of(label->GameObject()) : nullptr;
+        if (!label || !element || !labelRect) continue;
+        label->SetFontSizeMax(tab->labelFullSize);
+        labelRect->SetOffsetMin({CollectionTabButton::LabelEnds, 0});
+        labelRect->SetOffsetMax({-CollectionTabButton::LabelEnds, 0});
+        fits.push_back({tab, label, element, labelRect, label->PreferredWidth()});
+    }
+    if (fits.empty()) return;
+    const float ends = 2 * CollectionTabButton::LabelEnds;
+    float wanted = spacing * static_cast<float>(fits.size() - 1);
+    for (const Fit& f : fits) wanted += std::max(f.element->MinWidth(), std::ceil(f.text + ends));
+    const bool share = wanted > rowWidth;
+    const float shared = (rowWidth - spacing * static_cast<float>(fits.size() - 1)) / static_cast<float>(fits.size());
+    float scale = 1;
+    if (share)
+        for (const Fit& f : fits)
+            if (f.text > 0) scale = std::min(scale, (shared - ends) / f.text);
+    for (const Fit& f : fits) {
+        const float full = f.tab->labelFullSize;
+        const float size = std::clamp(full * scale, f.label->FontSizeMin(), full);
+        const float width = share ? shared : std::max(f.element->MinWidth(), std::ceil(f.text + ends));
+        f.label->SetFontSizeMax(size);
+        if (share) {
+            const float end = std::clamp((width - f.text * size / full) / 2, 0.0f, CollectionTabButton::LabelEnds);
+            f.labelRect->SetOffsetMin({end, 0});
+            f.labelRect->SetOffsetMax({-end, 0});
+        }
+        f.element->SetPreferredWidth(width);
+        f.tab->RectTransform()->SetSizeDelta({width, f.tab->RectTransform()->SizeDelta().y});
+    }
+}
 
 void SetText(QuenorTMP* text, const std::string& value) {
     if (text) text->SetText(value);
@@ -475,6 +525,10 @@ void CollectionPageViewController::OpenCollectionPage(bool isTutorial) {
         if (Engine::ScrollRect* row = view->_navButtonsScrollRect) {
             Engine::RectTransform* rowContent = row->Content();
             Engine::RectTransform* viewport = row->Viewport();
+            if (rowContent && viewport) {
+                auto* layout = rowContent->GameObject()->GetComponent<Engine::HorizontalLayoutGroup>();
+                FitTabsToLabels(view->NavButtons(), viewport->Size().x, layout ? layout->Spacing() : 0);
+            }
             if (rowContent) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rowContent);
             const bool scrollable = rowContent && viewport && rowContent->Size().x > viewport->Size().x;
             row->SetHorizontal(scrollable);

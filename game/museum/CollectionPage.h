@@ -96,6 +96,8 @@ public:
     CollectionTabPanel* _collectionTabPanel = nullptr;
     Engine::GameObject* _notifBadge = nullptr;   // optional
     Engine::Color defaultBackgroundColor, selectedBackgroundColor, defaultTextColor, selectedTextColor;
+    float labelFullSize = 14;                  // the label's size when the row has room for it
+    static constexpr float LabelEnds = 10;     // room between the label and each end of the pill
 
     Engine::RectTransform* RectTransform() const { return rectTransform; }
     BaseButtonView* ButtonView() const { return _buttonView; }

@@ -152,7 +152,9 @@ CollectionTabButton* TabButton(GameObject* row, const char* name, CollectionTabP
     auto* go = GameObject::Create(name, row);
     auto* rect = RectTransform::Ensure(go);
     rect->SetSizeDelta({86, 38});
-    go->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(86);
+    auto* element = go->AddComponent<Engine::LayoutElement>();
+    element->SetPreferredWidth(86);
+    element->SetMinWidth(86);   // the page widens a tab to its label, never below this
     auto* tab = go->AddComponent<CollectionTabButton>();
     tab->rectTransform = rect;
     auto* pill = Rounded("Background", go, {0, 0}, {86, 38}, 19, Hex(MuseumCard));
@@ -162,8 +164,11 @@ CollectionTabButton* TabButton(GameObject* row, const char* name, CollectionTabP
     tab->_buttonView = ButtonOn<BaseButtonView>(pill);
     auto* label = FillLabel("Label", pill->GameObject(), 14, Hex(MuseumTeal), MuseumSans);
     ShrinkOnOneLine(label, 14, 10);
+    RectTransform::Of(label->GameObject())->SetOffsetMin({CollectionTabButton::LabelEnds, 0});
+    RectTransform::Of(label->GameObject())->SetOffsetMax({-CollectionTabButton::LabelEnds, 0});
     tab->_buttonView->buttonText = label;
     tab->textGraphic = label;
+    tab->labelFullSize = 14;
     auto* dot = Picture("NotifBadge", go, "badge_notification");
     Place(dot->GameObject(), {1, 1}, {-6, -4}, {16, 16});
     dot->GameObject()->SetActive(false);

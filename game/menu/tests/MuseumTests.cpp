@@ -498,9 +498,33 @@ TEST_F(MuseumPage, TheAchievementsTabShowsTheFiveNewestMedalsASeeAllAndOnlyTheLo
     EXPECT_TRUE(tab->IsBadgeActive()) << "twelve tiers unlocked, none acknowledged";
     TapTab(tab);
     SavePng("museum-achievements");
+    // Four tabs share the row: one label size for all of them, every pill inside the row.
+    const auto rowCorners = Engine::RectTransform::Of(view->_navButtonsScrollRect->GameObject())->GetWorldCorners();
+    for (CollectionTabButton* each : view->NavButtons()) {
+        auto* label = dynamic_cast<Engine::Text*>(each->textGraphic);
+        ASSERT_TRUE(label);
+        EXPECT_FLOAT_EQ(label->FontSizeUsed(), dynamic_cast<Engine::Text*>(view->NavButtons()[0]->textGraphic)->FontSizeUsed())
+            << label->GetText();
+        const auto corners = each->RectTransform()->GetWorldCorners();
+        EXPECT_GE(corners[0].x, rowCorners[0].x - 0.5f) << label->GetText();
+        EXPECT_LE(corners[2].x, rowCorners[2].x + 0.5f) << label->GetText();
+    }
     EXPECT_FALSE(tab->IsBadgeActive());
     EXPECT_EQ(Named("achievements_tab_clicked").size(), 1u);
     VirtualAchievementList* list = view->AchievementList();
+    // A locked medal's target stands under its padlock, not across it.
+    int lockedChecked = 0;
+    for (std::size_t i = 0; i < list->lockedContent->GameObject()->ChildCount(); ++i) {
+        Engine::GameObject* tile = list->lockedContent->GameObject()->GetChild(i);
+        auto* item = tile->GetComponent<AchievementItemView>();
+        Engine::GameObject* lock = tile->FindChild("Disc/Lock");
+        if (!item || !lock || !tile->ActiveSelf() || !item->iconText) continue;
+        const float lockBottom = Engine::RectTransform::Of(lock)->GetWorldCorners()[0].y;
+        const float textTop = Engine::RectTransform::Of(item->iconText->GameObject())->GetWorldCorners()[1].y;
+        EXPECT_LE(textTop, lockBottom + 0.5f) << item->iconText->GetText();
+        ++lockedChecked;
+    }
+    EXPECT_GT(lockedChecked, 0);
     ASSERT_EQ(list->CompletedItemControllers().size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         const auto& model = list->CompletedItemControllers()[i]->view->Model();

@@ -23,10 +23,11 @@ namespace {
 constexpr double SettleSeconds = 3;   // after the board opened, or after the menu's first frame
 constexpr double MeasureSeconds = 10;
 
-// The child: reports "<cpu fraction> <frames run> <frames drawn>" once the screen was idle for 10 s.
+// The child: reports "<cpu fraction> <frames run> <frames drawn> <wake-ups>" once the screen was idle
+// for 10 s; a wake-up is a frame that ended a wait between frames.
 int RunChild(bool whenChanged, bool menu, int fd) {
     double cpuStart = 0, wallStart = 0, boardAt = 0, fraction = -1;
-    long long framesStart = 0, drawnStart = 0, frames = 0, drawn = 0;
+    long long framesStart = 0, drawnStart = 0, frames = 0, drawn = 0, wakeups = 0;
     {
         LexoraBench::ChildGame game(true, menu ? "MainMenu" : "");
         auto& loop = Engine::FrameLoop::Instance();
@@ -48,6 +49,7 @@ int RunChild(bool whenChanged, bool menu, int fd) {
                 drawnStart = backend.DrawnFrames();
                 return;
             }
+            if (loop.FrameFollowsWait()) ++wakeups;
             if (now - wallStart < MeasureSeconds) return;
             fraction = (LexoraBench::ProcessCpuSeconds() - cpuStart) / (now - wallStart);
             frames = Engine::Time::FrameCount() - framesStart;
@@ -57,7 +59,8 @@ int RunChild(bool whenChanged, bool menu, int fd) {
         loop.Run();
     }
     if (fraction < 0) return 1;
-    return LexoraBench::WriteLine(fd, std::to_string(fraction) + " " + std::to_string(frames) + " " + std::to_string(drawn)) ? 0 : 1;
+    return LexoraBench::WriteLine(fd, std::to_string(fraction) + " " + std::to_string(frames) + " " + std::to_string(drawn) + " " +
+                                         std::to_string(wakeups)) ? 0 : 1;
 }
 
 std::map<std::string, std::vector<double>>& Fractions() {
@@ -69,8 +72,8 @@ void Idle(benchmark::State& state, bool whenChanged, bool menu) {
     const std::string key = std::string(menu ? "menu " : "board ") + (whenChanged ? "changed" : "always");
     for (auto _ : state) {
         const auto text = LexoraBench::RunChild({whenChanged ? "changed" : "always", menu ? "menu" : "board"});
-        double fraction = 0, frames = 0, drawn = 0;
-        if (!text || std::sscanf(text->c_str(), "%lf %lf %lf", &fraction, &frames, &drawn) != 3) {
+        double fraction = 0, frames = 0, drawn = 0, wakeups = 0;
+        if (!text || std::sscanf(text->c_str(), "%lf %lf %lf %lf", &fraction, &frames, &drawn, &wakeups) != 4) {
             state.SkipWithError("the game's process did not reach an idle screen");
             return;
         }
@@ -78,6 +81,7 @@ void Idle(benchmark::State& state, bool whenChanged, bool menu) {
         state.counters["cpu_percent_of_a_core"] = fraction * 100;
         state.counters["frames_per_s"] = frames / MeasureSeconds;
         state.counters["drawn_per_s"] = drawn / MeasureSeconds;
+        state.counters["wakeups_per_s"] = wakeups / MeasureSeconds;
         Fractions()[key].push_back(fraction);
     }
 }

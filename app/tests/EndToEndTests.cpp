@@ -20,6 +20,7 @@
 #include "framework/platform/GeoLocation.h"
 #include "framework/user/UserData.h"
 #include "game/daily/DailyMenuButtons.h"
+#include "game/economy/CountDownText.h"
 #include "game/menu/scenes/MenuSceneOpener.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
@@ -36,6 +37,7 @@ namespace {
 
 using Lexora::EndToEnd::DataFolder;
 using Lexora::EndToEnd::Player;
+using Lexora::EndToEnd::PlayFromTheMenu;
 using Lexora::EndToEnd::RunProcess;
 using Lexora::EndToEnd::SeedReturningEnglishPlayer;
 using Lexora::EndToEnd::TileRadius;
@@ -354,26 +356,110 @@ TEST_F(EndToEnd, ANamedScreenOpensOnceTheLoadingHoldIsOver) {
     }
 }
 
-// The menu at rest, run as `lexora` runs it (frames drawn only when the picture changed, the loop
-// waiting in between; here the wait moves the manual clock): once its opening has played out nothing
-// asks for frames at the full rate and nothing is drawn, so the loop wakes only at its idle interval
-// (and for a timer's end).
+// The session's backend, with the wall clock kept on the manual clock through waits and frames: the
+// menu's clocks run while the loop sleeps, as they do for a player.
+class WallClockWaits final : public Engine::IFrameBackend {
+public:
+    explicit WallClockWaits(Engine::IFrameBackend& inner) : _inner(inner), _synced(Engine::Time::Clock()->Now()) {}
+    void PollEvents() override { _inner.PollEvents(); }
+    void Present() override {
+        Sync();
+        _inner.Present();
+    }
+    bool Headless() const override { return _inner.Headless(); }
+    bool WaitForEvents(double seconds) override {
+        const bool woken = _inner.WaitForEvents(seconds);
+        Sync();
+        return woken;
+    }
+
+private:
+    void Sync() {
+        const double now = Engine::Time::Clock()->Now();
+        Engine::WallClock::Advance(Engine::TimeSpan::FromSeconds(now - _synced));
+        _synced = now;
+    }
+    Engine::IFrameBackend& _inner;
+    double _synced;
+};
+
+// A minute at rest under the game's own policy (frames drawn only when the picture changed, the loop
+// waiting in between; here the wait moves the manual and the wall clock): the frames run, the frames
+// drawn, and how often `label` (if any) changed.
+struct Rest {
+    int frames = 0;
+    long long drawn = 0;
+    int turns = 0;
+};
+Rest AMinuteAtRest(Player& p, const QuenorTMP* label) {
+    auto& loop = Engine::FrameLoop::Instance();
+    const long long drawn = p.Session().Backend().DrawnFrames();
+    loop.SetBackend(std::make_shared<WallClockWaits>(p.Session().Backend()));
+    const double start = Engine::Time::RealtimeSinceStartup();
+    std::string shown = label ? label->GetText() : "";
+    Rest rest;
+    for (; Engine::Time::RealtimeSinceStartup() - start < 60 && rest.frames < 10000; ++rest.frames) {
+        loop.Run(1);
+        if (!label || label->GetText() == shown) continue;
+        shown = label->GetText();
+        ++rest.turns;
+    }
+    rest.drawn = p.Session().Backend().DrawnFrames() - drawn;
+    return rest;
+}
+
+// The menu at rest, once its opening has played out: nothing asks for frames at the full rate. Over
+// a minute the loop wakes only for what falls due (the reengagement check's network-clock retry every
+// 4 s, offline here; the services' 5-s timers) and a countdown that shows seconds still turns each
+// second; nothing else is drawn.
 TEST_F(EndToEnd, TheMenuAtRestAsksForNoFrameAndDrawsNothing) {
+    const struct {
+        const char* what;
+        int level;
+        bool secondsCountdown;   // the daily quests' button, from level 8: hours, minutes and seconds to midnight
+    } cases[] = {{"no countdown", 5, false}, {"a countdown in seconds", 10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder data;
+        SeedReturningEnglishPlayer(data.Path(), c.level);
+        ASSERT_TRUE(RunProcess([&] {
+            Player p(data.Path());
+            ASSERT_TRUE(p.WaitForScene("MainMenu"));
+            auto& loop = Engine::FrameLoop::Instance();
+            loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
+            p.StepFor(5.0, 0.1);   // the opening, its popups' checks and the last drawn frame's linger
+            const QuenorTMP* label = nullptr;
+            for (auto* countdown : Engine::SceneManager::FindObjectsOfType<CountDownText>())
+                if (countdown->Running() && countdown->textHolder) label = countdown->textHolder;
+            ASSERT_EQ(label != nullptr, c.secondsCountdown);
+            const Rest rest = AMinuteAtRest(p, label);
+            if (c.secondsCountdown) {
+                EXPECT_GE(rest.turns, 59) << "the countdown's seconds stood still; it shows " << label->GetText();
+                // Each drawn frame (the turns, the button's shine) keeps the full rate for the loop's
+                // linger time; beyond those the loop sleeps as without a countdown.
+                EXPECT_LE(rest.frames, rest.drawn * (loop.LingerTime() * 60 + 2) + 60) << "frames in a minute at rest";
+            } else {
+                EXPECT_LE(rest.frames, 60) << "frames in a minute at rest";
+                EXPECT_EQ(rest.drawn, 0) << "the menu at rest drew";
+            }
+        }));
+    }
+}
+
+// The board at rest, likewise: the loop sleeps but for what falls due, the hint button's periodic
+// tilt (drawn, with its linger) and the services' timers.
+TEST_F(EndToEnd, TheBoardAtRestWakesOnlyForWhatFallsDue) {
     DataFolder data;
     SeedReturningEnglishPlayer(data.Path(), 5);
     ASSERT_TRUE(RunProcess([&] {
         Player p(data.Path());
-        ASSERT_TRUE(p.WaitForScene("MainMenu"));
+        PlayFromTheMenu(p);
+        if (::testing::Test::HasFatalFailure()) return;
         auto& loop = Engine::FrameLoop::Instance();
         loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
-        p.StepFor(5.0, 0.1);   // the opening, its popups' checks and the last drawn frame's linger
-        const long long drawn = p.Session().Backend().DrawnFrames();
-        const double start = Engine::Time::RealtimeSinceStartup();
-        constexpr int Frames = 50;
-        ASSERT_EQ(loop.Run(Frames), Frames);
-        const double waited = Engine::Time::RealtimeSinceStartup() - start;
-        EXPECT_GE(waited, Frames * loop.IdleInterval() * 0.9) << "frames were asked for at rest";
-        EXPECT_EQ(p.Session().Backend().DrawnFrames(), drawn) << "the menu at rest drew";
+        p.StepFor(5.0, 0.1);
+        const Rest rest = AMinuteAtRest(p, nullptr);
+        EXPECT_LE(rest.frames, rest.drawn * (loop.LingerTime() * 60 + 2) + 60) << "frames in a minute at rest";
     }));
 }
 

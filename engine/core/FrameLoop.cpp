@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -43,17 +45,39 @@ template <class Fn> void Guarded(Fn&& fn) {
 }
 
 constexpr double Never = std::numeric_limits<double>::infinity();
+// Only a safety net: what waits for a time asks for its own frame.
+constexpr double DefaultIdleInterval = 5.0;
 
 }  // namespace
 
+struct IFrameBackend::WakeSignal {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool woken = false;
+};
+
+IFrameBackend::IFrameBackend() : _wake(std::make_shared<WakeSignal>()) {}
+
 bool IFrameBackend::WaitForEvents(double seconds) {
+    std::unique_lock hold(_wake->lock);
+    if (std::exchange(_wake->woken, false)) return true;
     if (!(seconds > 0)) return false;
     auto clock = Time::Clock();
-    if (auto manual = std::dynamic_pointer_cast<ManualClock>(clock))
+    if (auto manual = std::dynamic_pointer_cast<ManualClock>(clock)) {
         manual->Tick(seconds);
-    else if (clock->IsReal())
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    } else if (clock->IsReal()) {
+        _wake->changed.wait_for(hold, std::chrono::duration<double>(seconds), [&] { return _wake->woken; });
+        return std::exchange(_wake->woken, false);
+    }
     return false;
+}
+
+void IFrameBackend::Wake() {
+    {
+        std::lock_guard hold(_wake->lock);
+        _wake->woken = true;
+    }
+    _wake->changed.notify_all();
 }
 
 struct FrameLoop::Impl {
@@ -61,6 +85,7 @@ struct FrameLoop::Impl {
     HookId nextId = 1;
     bool inFrame = false;
     std::shared_ptr<IFrameBackend> backend = std::make_shared<HeadlessBackend>();
+    std::mutex backendLock;   // Wake reads `backend` from other threads
 
     // Idle frames (real time of Time::RealtimeSinceStartup).
     RedrawPolicy policy = RedrawPolicy::Always;
@@ -69,7 +94,7 @@ struct FrameLoop::Impl {
     double dueAt = Never;
     std::atomic<bool> redraw{false};
     bool followsWait = false;
-    double idleInterval = 0.1;
+    double idleInterval = DefaultIdleInterval;
     double linger = 0.25;
     double lastWork = 0;   // steady-clock seconds of the last finished frame's work
 
@@ -80,7 +105,7 @@ struct FrameLoop::Impl {
         dueAt = Never;
         redraw = false;
         followsWait = false;
-        idleInterval = 0.1;
+        idleInterval = DefaultIdleInterval;
         linger = 0.25;
     }
 };
@@ -97,7 +122,11 @@ void FrameLoop::Reset() {
     auto& impl = *Instance()._impl;
     for (auto& h : impl.hooks) h->alive = false;
     impl.hooks.clear();
-    impl.backend = std::make_shared<HeadlessBackend>();
+    std::shared_ptr<IFrameBackend> old = std::make_shared<HeadlessBackend>();
+    {
+        std::lock_guard hold(impl.backendLock);
+        impl.backend.swap(old);
+    }
     impl.ResetIdleState();
 }
 
@@ -199,7 +228,15 @@ int FrameLoop::Run(std::optional<int> maxFrames) {
 bool FrameLoop::InFrame() const { return _impl->inFrame; }
 
 void FrameLoop::SetBackend(std::shared_ptr<IFrameBackend> backend) {
-    _impl->backend = backend ? std::move(backend) : std::make_shared<HeadlessBackend>();
+    if (!backend) backend = std::make_shared<HeadlessBackend>();
+    std::lock_guard hold(_impl->backendLock);
+    std::swap(_impl->backend, backend);   // the old one goes after the lock, on this thread
+}
+
+void FrameLoop::Wake() {
+    // Under the lock, without a copy: a worker must never hold a backend's last reference.
+    std::lock_guard hold(_impl->backendLock);
+    _impl->backend->Wake();
 }
 
 IFrameBackend& FrameLoop::Backend() const { return *_impl->backend; }

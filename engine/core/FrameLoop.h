@@ -7,8 +7,9 @@
 // again. A hook that throws is logged and the frame goes on.
 //
 // Idle frames: under RedrawPolicy::WhenChanged the backend draws only frames whose picture changed,
-// and Run waits between frames while nothing moves: until an event, the next due routine or
-// requested time, or at most IdleInterval() (for per-frame logic that polls the clock). Whatever
+// and Run waits between frames while nothing moves: until an event, a Wake() from another thread,
+// the next due routine or requested time, or at most IdleInterval() (a safety net: per-frame logic
+// that waits for a time asks for its frame with RequestFrameIn). Whatever
 // animates asks for the next frame with RequestFrame (tweens, particles, a frame that drew), and the
 // loop keeps the full rate for LingerTime() after the last such request. Woken by an event after a
 // wait, Run first runs a frame without polling, so the time waited passes in a frame of its own and
@@ -30,14 +31,21 @@ enum class RedrawPolicy { Always, WhenChanged };
 // Where the frame loop meets a window: headless by default.
 class IFrameBackend {
 public:
+    IFrameBackend();
     virtual ~IFrameBackend() = default;
     virtual void PollEvents() = 0;
     virtual void Present() = 0;
     virtual bool Headless() const = 0;
     // Blocks up to `seconds` until an event is waiting; true when one is (it stays queued for the
     // next PollEvents). The default has no events: it sleeps on a real clock, moves a manual clock
-    // on by `seconds`, and answers false.
+    // on by `seconds`, and answers false; a Wake() ends it early (answering true).
     virtual bool WaitForEvents(double seconds);
+    // Ends a running or the next WaitForEvents early; safe from any thread.
+    virtual void Wake();
+
+private:
+    struct WakeSignal;
+    std::shared_ptr<WakeSignal> _wake;
 };
 
 class HeadlessBackend final : public IFrameBackend {
@@ -74,6 +82,9 @@ public:
     RedrawPolicy GetRedrawPolicy() const;
     // Something moves: the next frame should follow at the full rate.
     void RequestFrame();
+    // Work for the main thread came in (a queued action, a worker's result): ends the wait between
+    // frames. Safe from any thread.
+    void Wake();
     // A frame is due in `seconds` (real time).
     void RequestFrameIn(double seconds);
     // The next presented frame draws in full, also when its draw list looks unchanged (a window
@@ -86,7 +97,7 @@ public:
     double SecondsUntilNextFrame() const;
     // Whether this frame is the first after Run waited (its delta holds the wait, not frame work).
     bool FrameFollowsWait() const;
-    // The longest wait while nothing is due (default 0.1 s), and how long the full rate lasts after
+    // The longest wait while nothing is due (default 5 s), and how long the full rate lasts after
     // the last RequestFrame (default 0.25 s).
     void SetIdleInterval(double seconds);
     double IdleInterval() const;

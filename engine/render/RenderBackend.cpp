@@ -319,6 +319,13 @@ bool WindowBackend::WaitForEvents(double seconds) {
     return true;
 }
 
+void WindowBackend::Wake() {
+    // SDL's queue is safe from any thread; the event itself means nothing.
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 void WindowBackend::HandleEvent(const void* sdlEvent) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     Sdl& s = *_sdl;

@@ -108,6 +108,7 @@ public:
     void PollEvents() override;
     bool Headless() const override { return false; }
     bool WaitForEvents(double seconds) override;
+    void Wake() override;
 
     // Applies one SDL event (a `const SDL_Event*`); PollEvents feeds each polled event through it.
     void HandleEvent(const void* sdlEvent);

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/core/FrameLoop.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/ListenerControlExtensions.h"
 #include "framework/core/RoutineRunner.h"
@@ -39,8 +40,11 @@ void MainThreadDispatcher::Init() {
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
     if (!action) return;
     Queue& q = TheQueue();
-    std::lock_guard guard(q.lock);
-    (t_draining ? q.drainTail : q.ExecutionQueue).push_back(std::move(action));
+    {
+        std::lock_guard guard(q.lock);
+        (t_draining ? q.drainTail : q.ExecutionQueue).push_back(std::move(action));
+    }
+    Engine::FrameLoop::Instance().Wake();   // a loop waiting between frames drains it now
 }
 
 void MainThreadDispatcher::Enqueue(Engine::Routine routine) {

@@ -1,8 +1,10 @@
 #include "framework/core/PeriodicUpdater.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/EngineHub.h"
@@ -53,9 +55,9 @@ void Erase(const Listener<float>& callback) {
 }  // namespace
 
 void PeriodicUpdater::AddPeriodicUpdateListener(Listener<float> callback, float interval, bool updateOnPause,
-                                                PauseReason validPauseReason) {
+                                                PauseReason validPauseReason, bool onTime) {
     if (!callback) return;
-    UpdateData data{0, interval, updateOnPause, validPauseReason};
+    UpdateData data{0, interval, updateOnPause, validPauseReason, onTime};
     if (State().updating) State().pending.push_back({true, std::move(callback), data});
     else Store(callback, data);
 }
@@ -86,6 +88,7 @@ void PeriodicUpdater::PeriodicUpdate() {
     const bool paused = AppPauseTracker::IsPaused();
     const PauseReason reasons = AppPauseTracker::GetPauseReason();
     const float dt = Engine::Time::UnscaledDeltaTime();
+    double nextDue = std::numeric_limits<double>::infinity();
     // The list does not change during the pass: changes wait in `pending`.
     for (std::size_t i = 0; i < s.timers.size(); ++i) {
         auto& [callback, data] = s.timers[i];
@@ -97,7 +100,9 @@ void PeriodicUpdater::PeriodicUpdate() {
             Listener<float> call = callback;
             ListenerControlExtensions::SafeInvoke(call, elapsed);
         }
+        if (data.OnTime && data.UpdateInterval > 0) nextDue = std::min(nextDue, double(data.UpdateInterval - data.DeltaTime));
     }
+    if (nextDue < std::numeric_limits<double>::infinity()) Engine::FrameLoop::Instance().RequestFrameIn(nextDue);
 }
 
 bool PeriodicUpdater::IsUpdating() { return State().updating; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/WindowRaise.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/Log.h"
@@ -63,6 +64,10 @@ void NotificationManagerDesktop::Show(int uniqueId, Scheduled& entry) {
     _shown[handle] = {uniqueId, entry.intent};
 }
 
+namespace {
+constexpr double ClickPollSeconds = 0.5;
+}  // namespace
+
 void NotificationManagerDesktop::Tick() {
     const Engine::DateTime now = Engine::WallClock::Now();
     std::vector<int> done;
@@ -88,6 +93,11 @@ void NotificationManagerDesktop::Tick() {
         _shown.erase(it);
         Engine::WindowRaise::Raise();
     }
+    // The loop sleeps between frames: ask for the frame of the next showing, and look for clicks on
+    // shown ones now and then.
+    auto& loop = Engine::FrameLoop::Instance();
+    for (const auto& [id, entry] : _scheduled) loop.RequestFrameIn((entry.fireTime - now).TotalSeconds());
+    if (!_shown.empty()) loop.RequestFrameIn(ClickPollSeconds);
 }
 
 void NotificationManagerDesktop::CancelDisplayed() {

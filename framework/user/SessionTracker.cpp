@@ -321,7 +321,8 @@ void SessionTracker::Init() {
         });
     if (!s.quitListener) s.quitListener = Engine::Application::AddQuitListener(&OnQuit);
     AppPauseTracker::AddPersistentPauseStateChangedListener(PauseListener());
-    PeriodicUpdater::AddPeriodicUpdateListener(TickListener(), 1, false, PauseReason::All);
+    // Sums play time: a late frame carries the whole wait, no wake needed.
+    PeriodicUpdater::AddPeriodicUpdateListener(TickListener(), 1, false, PauseReason::All, false);
 }
 
 DateTime SessionTracker::FirstOpen() { return S().firstOpen; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "framework/core/Localization.h"
 #include "framework/platform/DateTimeAPI.h"
@@ -88,11 +89,16 @@ void CountDownText::Step() {
         OnUnlock.Invoke();
         return;
     }
-    _nextStepAt = Engine::Time::RealtimeSinceStartup() + GetWaitDuration(now, remaining);
+    const double wait = GetWaitDuration(now, remaining);
+    _nextStepAt = Engine::Time::RealtimeSinceStartup() + wait;
+    Engine::FrameLoop::Instance().RequestFrameIn(wait);   // the loop sleeps between frames
 }
 
 void CountDownText::Update() {
-    if (_running && Engine::Time::RealtimeSinceStartup() >= _nextStepAt) Step();
+    if (!_running) return;
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (now >= _nextStepAt) Step();
+    else Engine::FrameLoop::Instance().RequestFrameIn(_nextStepAt - now);   // woken early: still due
 }
 
 // Type descriptions of CountDownText.h.

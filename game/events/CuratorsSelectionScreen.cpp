@@ -184,11 +184,16 @@ void CuratorsSelectionScreenView::CountdownStep() {
         return;
     }
     // Wakes at the clock's next whole second.
-    _nextStepAt = Engine::Time::RealtimeSinceStartup() + (1.0 - now.Millisecond() / 1000.0);
+    const double wait = 1.0 - now.Millisecond() / 1000.0;
+    _nextStepAt = Engine::Time::RealtimeSinceStartup() + wait;
+    Engine::FrameLoop::Instance().RequestFrameIn(wait);
 }
 
 void CuratorsSelectionScreenView::Update() {
-    if (_countdownRunning && Engine::Time::RealtimeSinceStartup() >= _nextStepAt) CountdownStep();
+    if (!_countdownRunning) return;
+    const double now = Engine::Time::RealtimeSinceStartup();
+    if (now >= _nextStepAt) CountdownStep();
+    else Engine::FrameLoop::Instance().RequestFrameIn(_nextStepAt - now);
 }
 
 void CuratorsSelectionScreenView::CaptureForPreview(Engine::Camera* cam) {

@@ -632,9 +632,11 @@ std::shared_ptr<DictionaryService::LoadTask> DictionaryService::LoadDictionaryAs
         std::ifstream file(path, std::ios::binary);
         if (!file) {
             promise.set_value(std::nullopt);
+            Engine::FrameLoop::Instance().Wake();
             return;
         }
         promise.set_value(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+        Engine::FrameLoop::Instance().Wake();   // the frame hook takes the bytes
     }));
     task->_error = "Cannot open " + path.string();
     WatchLoad(task);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tween.h"
@@ -258,6 +259,7 @@ void UIButtonView::StartHintTilt(float tiltInterval) {
     if (TiltRunning() || tiltInterval <= 0) return;
     _tiltInterval = tiltInterval;
     _tiltElapsed = 0;
+    Engine::FrameLoop::Instance().RequestFrameIn(tiltInterval);
 }
 
 void UIButtonView::StopHintTilt() {
@@ -273,6 +275,7 @@ void UIButtonView::Update() {
         _tiltElapsed -= _tiltInterval;
         if (_gameplayHintButton) _gameplayHintButton->PlayTiltAnimation();
     }
+    Engine::FrameLoop::Instance().RequestFrameIn(_tiltInterval - _tiltElapsed);
 }
 
 // Type descriptions of HudView.h.

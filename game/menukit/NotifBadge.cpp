@@ -35,9 +35,11 @@ void NotifBadge::EnableBadgeImmediately() {
     AnimatePing();
 }
 
+// A hidden badge does not ping: its loop would wake the frame loop for nothing drawn.
 void NotifBadge::DisableBadge() {
     _enableDisableAnimation.Kill();
     _pingAnimation.Kill();
+    _pingLoop.Kill();
     Engine::GameObject* self = GameObject();
     _enableDisableAnimation = Engine::DOScale(*self, 0.0f, 0.2f)
                                   .SetEase(Engine::Ease::InBack)
@@ -51,6 +53,7 @@ void NotifBadge::DisableBadge() {
 void NotifBadge::DisableBadgeImmediately() {
     _enableDisableAnimation.Kill();
     _pingAnimation.Kill();
+    _pingLoop.Kill();
     _initiated = true;
     GameObject()->SetLocalScale({0, 0, 0});
     GameObject()->SetActive(false);
@@ -61,7 +64,8 @@ void NotifBadge::SetBadgeEnabledImmediately(bool value) {
     const float s = value ? 1.0f : 0.0f;
     GameObject()->SetLocalScale({s, s, s});
     GameObject()->SetActive(value);
-    AnimatePing();
+    if (value) AnimatePing();
+    else DisableBadgeImmediately();
 }
 
 double NotifBadge::FirstPingWait(double t, float interval, float resync) {

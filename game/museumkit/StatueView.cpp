@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -119,8 +120,11 @@ bool StatuePreviewInput::ReturnStep() {
 
 void StatuePreviewInput::Update() {
     if (!_statuePreviewCamera) return;
-    if (AutoReturnToIdle && !_dragging && !_animateToTarget && Engine::Time::Time() - _lastClickTime > kReturnDelay)
-        _animateToTarget = true;
+    if (AutoReturnToIdle && !_dragging && !_animateToTarget) {
+        const double idleFor = Engine::Time::Time() - _lastClickTime;
+        if (idleFor > kReturnDelay) _animateToTarget = true;
+        else Engine::FrameLoop::Instance().RequestFrameIn(kReturnDelay - idleFor);
+    }
     if (!_animateToTarget) {
         _statuePreviewCamera->SetEnabled(Inertia());
         return;

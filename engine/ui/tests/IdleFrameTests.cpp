@@ -110,6 +110,7 @@ TEST_F(IdleFrameTest, OnlyFramesWhoseUiChangedDrawAndWhatAnimatesKeepsTheFramesC
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto& loop = FrameLoop::Instance();
+        loop.SetIdleInterval(0.1);   // shorter than every case's due time: a resting case waits it whole
         loop.SetRedrawPolicy(RedrawPolicy::WhenChanged);
         TweenManager::Reset();
         particles->StopEmittingAndClear();

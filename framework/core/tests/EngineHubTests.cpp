@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "framework/core/AppPauseTracker.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/PeriodicUpdater.h"
@@ -88,6 +90,24 @@ TEST_F(PeriodicUpdaterTest, FiresWhenTheIntervalIsReachedAndStartsAgain) {
     EXPECT_EQ(timer.fired.size(), 1u);
     Frames(31);
     EXPECT_EQ(timer.fired.size(), 2u);
+}
+
+// The loop sleeps between frames at rest: a timer asks for the frame it falls due in, and one that only
+// sums the time handed in does not, taking the whole wait at its next frame.
+TEST_F(PeriodicUpdaterTest, AtRestATimerWakesTheLoopWhenDueAndASummingOneWaits) {
+    auto& loop = Engine::FrameLoop::Instance();
+    loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
+    loop.SetLingerTime(0);
+    loop.SetIdleInterval(30);
+    Timer summing;
+    std::vector<double> firedAt;
+    PeriodicUpdater::AddPeriodicUpdateListener(Listener<float>([&](float) { firedAt.push_back(Engine::Time::RealtimeSinceStartup()); }), 2.0f, false);
+    PeriodicUpdater::AddPeriodicUpdateListener(summing.Callback(), 1.0f, false, PauseReason::All, false);
+    loop.Run(8);
+    ASSERT_GE(firedAt.size(), 3u) << "the loop slept through the timer";
+    for (std::size_t i = 1; i < firedAt.size(); ++i) EXPECT_NEAR(firedAt[i] - firedAt[i - 1], 2.0, 0.05);
+    ASSERT_FALSE(summing.fired.empty());
+    EXPECT_NEAR(summing.fired.back(), 2.0, 0.05) << "the summing timer is handed the whole wait";
 }
 
 TEST_F(PeriodicUpdaterTest, PauseReasonsDecideWhichTimersRun) {

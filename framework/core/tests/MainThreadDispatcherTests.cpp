@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "framework/core/AsyncTask.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/tests/KernelTestSupport.h"
@@ -33,6 +37,36 @@ TEST_F(DispatcherTest, WorkerActionsRunInOrderAtTheNextDrain) {
     Frame();
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(MainThreadDispatcher::Pending(), 0u);
+}
+
+// A backend whose wait between frames lets a worker enqueue (the worker runs and ends inside it).
+class WorkerDuringWait final : public Engine::IFrameBackend {
+public:
+    void PollEvents() override {}
+    void Present() override {}
+    bool Headless() const override { return true; }
+    bool WaitForEvents(double seconds) override {
+        if (auto work = std::exchange(duringWait, nullptr)) std::thread(work).join();
+        return IFrameBackend::WaitForEvents(seconds);
+    }
+    std::function<void()> duringWait;
+};
+
+// The loop at rest sleeps up to its idle interval: a worker's action must end that sleep, not wait it out.
+TEST_F(DispatcherTest, AWorkersActionEndsTheLoopsWaitBetweenFrames) {
+    auto& loop = Engine::FrameLoop::Instance();
+    auto backend = std::make_shared<WorkerDuringWait>();
+    loop.SetBackend(backend);
+    loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
+    loop.SetLingerTime(0);
+    loop.Run(1);   // the redraw the policy asked for
+    backend->duringWait = [this] { MainThreadDispatcher::Enqueue([this] { ran.push_back("from the worker"); }); };
+    const double start = Engine::Time::RealtimeSinceStartup();
+    loop.Run(2);   // a frame, the wait the worker ends, the frame that drains
+    EXPECT_EQ(ran, (std::vector<std::string>{"from the worker"}));
+    EXPECT_LT(Engine::Time::RealtimeSinceStartup() - start, loop.IdleInterval()) << "the wait was not cut short";
+    loop.Run(1);
+    EXPECT_GE(Engine::Time::RealtimeSinceStartup() - start, loop.IdleInterval()) << "with nothing to do the loop sleeps";
 }
 
 TEST_F(DispatcherTest, ActionsEnqueuedDuringTheDrainRunInIt) {

@@ -5,6 +5,7 @@
 #include "architecture/Context.h"
 #include "architecture/RootContextCreator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "game/achievements/AchievementScreens.h"
 #include "game/core/data/PersistentDataService.h"
@@ -75,7 +76,8 @@ void AchievementSceneOpener::Open(K::Context& project) {
 // Once the page is up: its achievements tab, then what the scene shows.
 void AchievementSceneOpener::Update() {
     MuseumSceneOpener::Update();
-    if (!Sent() || _step >= 2 || Engine::Time::UnscaledTime() < _stepAt) return;
+    if (!Sent() || _step >= 2) return;
+    if (Engine::Time::UnscaledTime() < _stepAt) return Engine::FrameLoop::Instance().RequestFrameIn(_stepAt - Engine::Time::UnscaledTime());
     auto page = OpenPage();
     if (!page || !page->view) return;
     if (_step == 0) {

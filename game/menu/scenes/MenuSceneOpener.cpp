@@ -2,6 +2,7 @@
 
 #include "architecture/Context.h"
 #include "architecture/RootContextCreator.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -11,7 +12,7 @@ void MenuSceneOpener::Update() {
     if (!project || !Ready(*project)) return;
     const double now = Engine::Time::UnscaledTime();
     if (_readySince < 0) _readySince = now;
-    if (now - _readySince < Delay) return;
+    if (now - _readySince < Delay) return Engine::FrameLoop::Instance().RequestFrameIn(Delay - (now - _readySince));
     _sent = true;
     Open(*project);
 }

@@ -151,6 +151,16 @@ TEST_F(MenuTest, BadgePingsAlignToTheEngineClock) {
     EXPECT_EQ(badge->PingCount(), 3);
     Run(4.0);   // 20.1
     EXPECT_EQ(badge->PingCount(), 4);
+    // Hidden, a badge pings no more (its loop would wake the frame loop at rest for nothing drawn).
+    badge->DisableBadgeImmediately();
+    Run(8.0);
+    EXPECT_EQ(badge->PingCount(), 4) << "a hidden badge pinged";
+    auto* hidden = Engine::GameObject::Create("HiddenBadge")->AddComponent<NotifBadge>();
+    hidden->SetBadgeEnabledImmediately(false);
+    Run(8.0);
+    EXPECT_EQ(hidden->PingCount(), 0) << "a badge made hidden pinged";
+    hidden->SetBadgeEnabledImmediately(true);
+    EXPECT_EQ(hidden->PingCount(), 1) << "shown, it pings at once";
 }
 
 TEST_F(MenuTest, AZeroPingIntervalPingsOnceAndDoesNotLoop) {

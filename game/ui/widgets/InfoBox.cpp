@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/render/Input.h"
 #include "engine/tween/Shortcuts.h"
@@ -198,7 +199,10 @@ void BaseInfoBox::Update() {
             case ::AutoCloseOnClick::Disabled: break;
         }
     }
-    if (infoBoxBehaviour.autoCloseWithTime && Engine::Time::Time() > _openedTime + infoBoxBehaviour.autoCloseTimeSeconds) Close();
+    if (!infoBoxBehaviour.autoCloseWithTime) return;
+    const double closesAt = _openedTime + infoBoxBehaviour.autoCloseTimeSeconds;
+    if (Engine::Time::Time() > closesAt) Close();
+    else Engine::FrameLoop::Instance().RequestFrameIn(closesAt - Engine::Time::Time());
 }
 
 void BaseInfoBox::OnDestroy() {

@@ -225,12 +225,7 @@ void BuildInfoPage(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<AchievementInfoView>();
     view->_fade = FadeBackdrop(root, Hex(Palette::Midnight));   // opaque: read on its own, the panel not showing through
-    auto* content = GameObject::Create("Content", &root);
-    Stretch(content);
-    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
-    view->_title = Label("Title", content, {0, 250}, {320, 46}, 32, Hex(AchCoinGold), AchSerif);
-    auto* rule = Picture("Rule", content, nullptr, Hex(Palette::Gold));
-    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+    GameObject* content = InfoPageContent(root, *view);
 
     view->_firstStep = AchInfoStep("FirstStep", content, 140);
     GameObject* first = view->_firstStep->CustomAnimationPart()->GameObject();

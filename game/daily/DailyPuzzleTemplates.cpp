@@ -280,12 +280,7 @@ void BuildInfo(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<DailyPuzzleInfoView>();
     view->_fade = Backdrop(root, 1.0f);   // opaque: read on its own, the menu not showing through
-    auto* content = GameObject::Create("Content", &root);
-    Stretch(content);
-    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
-    view->_title = Label("Title", content, {0, 250}, {320, 46}, 32, Hex("#F2C14E"), 3);
-    auto* rule = Picture("Rule", content, nullptr, Hex(Gold));
-    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+    GameObject* content = InfoPageContent(root, *view);
 
     // Step 1: a word in four letter tiles.
     view->_firstStep = InfoStep("FirstStep", content, 140);

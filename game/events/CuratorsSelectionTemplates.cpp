@@ -265,12 +265,7 @@ void BuildCuratorsTutorial(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<CuratorsSelectionTutorialView>();
     view->_fade = FadeBackdrop(root, Hex(CMidnight));   // opaque: read on its own, the panel not showing through
-    auto* content = GameObject::Create("Content", &root);
-    Stretch(content);
-    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
-    view->_title = Label("Title", content, {0, 250}, {320, 46}, 32, Hex("#F2C14E"), 3);
-    auto* rule = Picture("Rule", content, nullptr, Hex(CGold));
-    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+    GameObject* content = InfoPageContent(root, *view);
 
     view->_firstStep = CuratorsTutorialStep("FirstStep", content, 140);
     GameObject* tiles = GameObject::Create("Tiles", view->_firstStep->CustomAnimationPart()->GameObject());

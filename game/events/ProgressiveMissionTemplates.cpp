@@ -206,13 +206,8 @@ void PmBuildInfo(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<ProgressiveMissionInfoView>();
     view->_fade = FadeBackdrop(root, Hex(Palette::Midnight));   // opaque: read on its own, the panel not showing through
-    auto* content = GameObject::Create("Content", &root);
-    Stretch(content);
-    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
-    view->_title = Label("Title", content, {0, 250}, {320, 46}, 30, Hex("#F2C14E"), 3);
+    GameObject* content = InfoPageContent(root, *view, 30);
     ShrinkOnOneLine(view->_title, 30, 18);
-    auto* rule = Picture("Rule", content, nullptr, Hex(Palette::Gold));
-    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
     // Step 1: a word of letter tiles.
     view->_firstStep = PmInfoStep("FirstStep", content, 140);
     GameObject* tiles = GameObject::Create("Tiles", view->_firstStep->CustomAnimationPart()->GameObject());

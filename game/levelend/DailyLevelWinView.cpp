@@ -41,15 +41,9 @@ using Quenor::Ostrel::AdAttemptResult;
 using Quenor::Ostrel::Localization;
 namespace Ads = Quenor::Ostrel::Ads;
 namespace T = WinPageTweens;
+using WinPageTweens::RectOf;
 
 namespace {
-
-const StrokeAnimationParameters& ButtonStrokeAnimationParams() {
-    static const StrokeAnimationParameters params(0.8f, 4, 7, 0.1f, 0.5f, 0.2f, 0);
-    return params;
-}
-
-Engine::RectTransform* RectOf(Engine::Component* c) { return c ? Engine::RectTransform::Of(c->GameObject()) : nullptr; }
 
 void Guarded(const char* what, const std::function<void()>& action) {
     try {
@@ -140,7 +134,7 @@ void DailyLevelCompleteGameplayAnimator::SetupMainAnimation(GameAnimation& anima
     for (auto [at, button] : {std::pair<float, BaseButtonView*>{3.8f, v->ContinueButton()}, {4.0f, v->SendToFriendButton()}})
         if (button && button->SelfCanvasGroup()) seq.Insert(at, T::FadeIn(*button->SelfCanvasGroup(), 0.5f));
     if (v->LikeGroup()) seq.Insert(4.2f, T::FadeIn(*v->LikeGroup(), 0.5f));
-    if (v->ButtonRenderer()) seq.Insert(4.7f, SDFRendererAnimationExtensions::DOAnimateStroke(*v->ButtonRenderer(), ButtonStrokeAnimationParams()));
+    if (v->ButtonRenderer()) seq.Insert(4.7f, SDFRendererAnimationExtensions::DOAnimateStroke(*v->ButtonRenderer(), T::ButtonStroke()));
     seq.InsertCallback(4.7f, [a, sound = NextLevelButtonFormSound, vibrate] {
         a->PlaySoundCallback(sound);
         if (vibrate) AnimationUtilities::Vibrate(Quenor::Vibrations::VibrationPreset::LightImpact);
@@ -174,7 +168,7 @@ void DailyLevelCompleteGameplayAnimator::SetupBoardClearAnimation(GameAnimation&
         seq.Insert(E + 0.6f, T::FadeIn(*completed, 0.4f));
         seq.Insert(E + 0.6f, T::RiseFrom(*RectOf(completed), 5, 0.4f, Ease::OutQuad));
     }
-    if (v->ButtonRenderer()) seq.Insert(E + 0.9f, SDFRendererAnimationExtensions::DOAnimateStroke(*v->ButtonRenderer(), ButtonStrokeAnimationParams()));
+    if (v->ButtonRenderer()) seq.Insert(E + 0.9f, SDFRendererAnimationExtensions::DOAnimateStroke(*v->ButtonRenderer(), T::ButtonStroke()));
     seq.InsertCallback(E + 1.7f, [] {});
 }
 

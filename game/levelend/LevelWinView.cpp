@@ -16,15 +16,9 @@ using Engine::Ease;
 using Engine::Sequence;
 using Quenor::Ostrel::Localization;
 namespace T = WinPageTweens;
+using WinPageTweens::RectOf;
 
 namespace {
-
-const StrokeAnimationParameters& ButtonStrokeAnimationParams() {
-    static const StrokeAnimationParameters params(0.8f, 4, 7, 0.1f, 0.5f, 0.2f, 0);
-    return params;
-}
-
-Engine::RectTransform* RectOf(Engine::Component* c) { return c ? Engine::RectTransform::Of(c->GameObject()) : nullptr; }
 
 // The button's canvas group fades in at `at`; `onStart` runs when it begins.
 void InsertButtonFade(Sequence& seq, float at, BaseButtonView* button, std::function<void()> onStart) {
@@ -69,7 +63,7 @@ Sequence NormalLevelWinView::GetOpeningAnimation(GameAnimation& gameAnimation) {
     }
     InsertButtonFade(seq, 2.0f, _continueButton, [animation] { animation->SetSkippable(false); });
     InsertButtonFade(seq, 2.2f, _sendToFriendButton, [animation] { animation->SetSkippable(false); });
-    if (_buttonRenderer) seq.Insert(2.7f, SDFRendererAnimationExtensions::DOAnimateStroke(*_buttonRenderer, ButtonStrokeAnimationParams()));
+    if (_buttonRenderer) seq.Insert(2.7f, SDFRendererAnimationExtensions::DOAnimateStroke(*_buttonRenderer, T::ButtonStroke()));
     seq.InsertCallback(2.7f, [animation, cue = _nextLevelButtonFormSound, vibrate] {
         animation->PlaySoundCallback(cue);
         if (vibrate) AnimationUtilities::Vibrate(Quenor::Vibrations::VibrationPreset::LightImpact);

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/sdf/SDFRendererAnimationExtensions.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
 
 using Engine::Ease;
@@ -312,5 +313,12 @@ Tween ScaleFrom(Engine::RectTransform& rect, float from, float duration, Ease ea
 Tween Pulse(Engine::RectTransform& rect, float to) {
     return Engine::DOScale(*rect.GameObject(), to, 0.8f).SetEase(Ease::InOutSine);
 }
+
+const StrokeAnimationParameters& ButtonStroke() {
+    static const StrokeAnimationParameters params(0.8f, 4, 7, 0.1f, 0.5f, 0.2f, 0);
+    return params;
+}
+
+Engine::RectTransform* RectOf(Engine::Component* c) { return c ? Engine::RectTransform::Of(c->GameObject()) : nullptr; }
 
 }  // namespace WinPageTweens

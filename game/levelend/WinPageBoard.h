@@ -10,10 +10,12 @@
 #include "game/gameplay/board/BoardRenderingManager.h"
 
 namespace Engine {
+class Component;
 class Graphic;
 class CanvasGroup;
 class RectTransform;
 }  // namespace Engine
+struct StrokeAnimationParameters;
 
 using CellPath = std::vector<Engine::Vector2Int>;
 
@@ -53,5 +55,9 @@ Engine::Tween ScaleFrom(Engine::RectTransform& rect, float from, float duration,
 // One half-cycle of a pulse: the scale to `to` over 0.8 s, in-out-sine. A looping link repeats its
 // sequence as an endless yoyo (tweens nested in a sequence cannot loop forever themselves).
 Engine::Tween Pulse(Engine::RectTransform& rect, float to);
+// The run of light along the continue button's stroke, as both pages play it.
+const StrokeAnimationParameters& ButtonStroke();
+// The rect of a component's object; null without a component.
+Engine::RectTransform* RectOf(Engine::Component* c);
 
 }  // namespace WinPageTweens

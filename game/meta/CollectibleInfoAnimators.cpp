@@ -7,6 +7,7 @@
 #include "game/meta/CollectiblePreview.h"
 #include "game/museumkit/SeparatorTitle.h"
 #include "game/museumkit/ViewportDragHandler.h"
+#include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -54,13 +55,6 @@ const Config Config::StatueInfoModeDefault = [] {
 
 namespace {
 
-void SetAlpha(Engine::Graphic* g, float a) {
-    if (!g) return;
-    Engine::Color c = g->Color();
-    c.a = a;
-    g->SetColor(c);
-}
-
 void Show(Engine::Component* c) {
     if (c) c->GameObject()->SetActive(true);
 }
@@ -80,13 +74,13 @@ void InsertBody(Engine::Sequence& s, CollectibleInfoSection& section, float at, 
     TMPTextFader* fader = section._bodyTextFader;
     if (useFader && fader) {
         fader->SetValue(0);
-        SetAlpha(body, 0);
+        AnimationExtensions::SetAlpha(body, 0);
         s.Insert(at, HandWrittenWriterExtensions::DOWrite(*fader, 1, duration).SetEase(Ease::OutQuad).OnStart([body] {
             body->GameObject()->SetActive(true);
-            SetAlpha(body, 1);
+            AnimationExtensions::SetAlpha(body, 1);
         }));
     } else {
-        SetAlpha(body, 0);
+        AnimationExtensions::SetAlpha(body, 0);
         s.Insert(at, FadeIn(*body, duration));
     }
 }
@@ -118,17 +112,17 @@ Engine::Sequence BeginAppear(CollectibleInfoSection& section, const CollectibleI
 // The name or artist of the typewriter style: written by its fader or faded, rising into place.
 void InsertTypedLine(Engine::Sequence& s, QuenorTMP* text, TMPTextFader* fader, bool useFader, float delay, float duration,
                      bool rise, float risePixels, float riseDuration, Engine::GameObject* row) {
-    SetAlpha(text, 0);
+    AnimationExtensions::SetAlpha(text, 0);
     auto showRow = [row] {
         if (row) row->SetActive(true);
     };
     if (useFader && fader) {
         fader->SetValue(0);
-        SetAlpha(text, 1);
+        AnimationExtensions::SetAlpha(text, 1);
         s.Insert(delay, HandWrittenWriterExtensions::DOWrite(*fader, 1, duration).SetEase(Ease::OutQuad).OnStart([text, showRow] {
             showRow();
             text->GameObject()->SetActive(true);
-            SetAlpha(text, 1);
+            AnimationExtensions::SetAlpha(text, 1);
         }));
     } else {
         s.Insert(delay, FadeIn(*text, duration, showRow));
@@ -162,7 +156,7 @@ std::optional<Engine::Sequence> CollectibleInfoSectionAnimator::PlayAppearFade(C
     Engine::Sequence s = BeginAppear(*section, data, c);
 
     if (QuenorTMP* name = section->_nameText; name && !data.Name.empty()) {
-        SetAlpha(name, 0);
+        AnimationExtensions::SetAlpha(name, 0);
         s.Insert(c.NameDelay, FadeIn(*name, c.NameDuration));
         if (c.NamePopIn) {
             name->GameObject()->SetLocalScale({0.95f, 0.95f, 1});
@@ -170,7 +164,7 @@ std::optional<Engine::Sequence> CollectibleInfoSectionAnimator::PlayAppearFade(C
         }
     }
     if (QuenorTMP* artist = section->_artistText; artist && !data.Artist.empty()) {
-        SetAlpha(artist, 0);
+        AnimationExtensions::SetAlpha(artist, 0);
         Engine::GameObject* row = section->_artistGroup;
         s.Insert(c.ArtistDelay, FadeIn(*artist, c.ArtistDuration, [row] {
                      if (row) row->SetActive(true);
@@ -178,13 +172,13 @@ std::optional<Engine::Sequence> CollectibleInfoSectionAnimator::PlayAppearFade(C
     }
     if (section->_bodyText && !data.Body.empty()) InsertBody(s, *section, c.BodyDelay, c.BodyDuration, c.UseBodyFader);
     if (QuenorTMP* date = section->_dateText; date && !data.Date.empty()) {
-        SetAlpha(date, 0);
+        AnimationExtensions::SetAlpha(date, 0);
         s.Insert(c.DateDelay, FadeIn(*date, c.DateDuration));
     }
     if (QuenorTMP* location = section->_locationText; location && !data.Location.empty()) {
         Engine::GameObject* row = section->_locationGroup;
         if (c.LocationFade) {
-            SetAlpha(location, 0);
+            AnimationExtensions::SetAlpha(location, 0);
             s.Insert(c.LocationDelay, FadeIn(*location, c.LocationDuration, [row, section, c] {
                          if (row) row->SetActive(true);
                          RefreshLocationLayout(section, c);
@@ -214,20 +208,20 @@ std::optional<Engine::Sequence> CollectibleInfoSectionAnimator::PlayAppearTypewr
     if (section->_bodyText && !data.Body.empty()) InsertBody(s, *section, c.BodyDelay, c.BodyDuration, c.UseBodyFader);
     if (QuenorTMP* date = section->_dateText; date && !data.Date.empty()) {
         if (SeparatorTitle* separator = section->_separatorTitle; c.DateUseSeparatorAppear && separator) {
-            SetAlpha(date, 1);
+            AnimationExtensions::SetAlpha(date, 1);
             s.Insert(c.DateDelay, separator->DOAppear(c.DateDuration, false).OnStart([separator, date] {
                 Show(separator);
                 Show(date);
             }));
         } else {
-            SetAlpha(date, 0);
+            AnimationExtensions::SetAlpha(date, 0);
             s.Insert(c.DateDelay, FadeIn(*date, c.DateDuration));
         }
     }
     if (QuenorTMP* location = section->_locationText; location && !data.Location.empty()) {
         Engine::GameObject* row = section->_locationGroup;
         if (c.LocationFade) {
-            SetAlpha(location, 0);
+            AnimationExtensions::SetAlpha(location, 0);
             s.Insert(c.LocationDelay, FadeIn(*location, c.LocationDuration, [row] {
                          if (row) row->SetActive(true);
                      }));
@@ -262,7 +256,7 @@ std::optional<Engine::Sequence> CollectibleInfoSectionAnimator::PlayUpdateFade(C
     }
     s.InsertCallback(out, [section, c, newData] {
         if (c.UseBodyFader && section->_bodyTextFader) section->_bodyTextFader->SetValue(0);
-        SetAlpha(section->_bodyText, 0);
+        AnimationExtensions::SetAlpha(section->_bodyText, 0);
         section->SetData(newData);
     });
     if (separator) s.Insert(0.5f, separator->DOAppearFromClosedVersion(in).OnStart([separator] { Show(separator); }));
@@ -273,7 +267,7 @@ std::optional<Engine::Sequence> CollectibleInfoSectionAnimator::PlayUpdateFade(C
     if (QuenorTMP* body = section->_bodyText; body && !newData.Body.empty()) {
         if (c.UseBodyFader && section->_bodyTextFader)
             s.Insert(at, HandWrittenWriterExtensions::DOWrite(*section->_bodyTextFader, 1, in).SetEase(Ease::OutQuad).OnStart([body] {
-                SetAlpha(body, 1);
+                AnimationExtensions::SetAlpha(body, 1);
             }));
         else
             s.Insert(at, FadeIn(*body, in));

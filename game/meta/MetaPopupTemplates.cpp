@@ -185,25 +185,6 @@ PaintingImage* LargePainting(GameObject* panel, CollectibleMenuHolderView* holde
     return MetaPopupTemplates::FramedPainting(panel, holder, zoomButton, {{0, 140}, {264, 196}, 14, 1.0f, {44, 168}});
 }
 
-// The painting's texts under it; dragged up, they grow from their foot over the shrinking painting.
-ViewportDragHandler* DraggableTexts(GameObject* panel, CollectibleMenuHolderView* holder) {
-    CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(panel, true);
-    RectTransform* sectionRect = Place(section->GameObject(), {0.5f, 0.5f}, {0, -90}, {330, 230});
-    RectTransformUtilities::SetPivotKeepVisual(sectionRect, {0.5f, 0});
-    auto* dragArea = Picture("DragArea", section->GameObject(), nullptr, Engine::Color(0, 0, 0, 0));
-    Stretch(dragArea->GameObject());
-    dragArea->GameObject()->SetAsFirstSibling();
-    dragArea->SetRaycastTarget(true);
-    auto* drag = section->GameObject()->AddComponent<ViewportDragHandler>();
-    drag->_viewport = sectionRect;
-    drag->_viewportWidth = 330;
-    drag->_viewportCollapsedHeight = 230;
-    drag->_viewportExpandedHeight = 430;
-    drag->_canvasGroup = section->_canvasGroup;
-    holder->_infoSection = section;
-    return drag;
-}
-
 // What the share button captures: the whole popup as the player sees it.
 template <class TView> void AddShareCapture(GameObject& root, GameObject& panel, TView& view) {
     view._uiCaptureAndShare = root.AddComponent<UICaptureAndShare>();
@@ -219,7 +200,7 @@ void BuildPaintingClaim(GameObject& root) {
     GameObject* panel = Panel(root, *view);
     view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
     LargePainting(panel, view->_menuHolder, &view->_paintingZoomButton);
-    view->_viewportDragHandler = DraggableTexts(panel, view->_menuHolder);
+    view->_viewportDragHandler = MetaPopupTemplates::DraggableInfoSection(panel, view->_menuHolder, -90);
     view->_claimButton = GoldButton("ClaimButton", panel, {0, -255}, {210, 58});
     view->_shareButton = GoldButton("ShareButton", panel, {130, -255}, {44, 44});
     view->_shareButton->GameObject()->SetActive(false);
@@ -236,7 +217,7 @@ void BuildPaintingInfo(GameObject& root) {
     GameObject* panel = Panel(root, *view);
     view->_menuHolder = panel->AddComponent<CollectibleMenuHolderView>();
     LargePainting(panel, view->_menuHolder, nullptr);
-    view->_viewportDragHandler = DraggableTexts(panel, view->_menuHolder);
+    view->_viewportDragHandler = MetaPopupTemplates::DraggableInfoSection(panel, view->_menuHolder, -90);
     auto* ring = Sliced("CloseButton", panel, "panel_frame", 3.0f, Hex(Gold));
     Place(ring->GameObject(), {0.5f, 0.5f}, {150, 290}, {44, 44});
     auto* cross = Picture("Cross", ring->GameObject(), "icon_close", Hex(Midnight));
@@ -327,6 +308,24 @@ void BuildPaintingSelection(GameObject& root) {
 }
 
 }  // namespace
+
+ViewportDragHandler* MetaPopupTemplates::DraggableInfoSection(GameObject* panel, CollectibleMenuHolderView* holder, float y) {
+    CollectibleInfoSection* section = InfoSection(panel, true);
+    RectTransform* sectionRect = Place(section->GameObject(), {0.5f, 0.5f}, {0, y}, {330, 230});
+    RectTransformUtilities::SetPivotKeepVisual(sectionRect, {0.5f, 0});
+    auto* dragArea = Picture("DragArea", section->GameObject(), nullptr, Engine::Color(0, 0, 0, 0));
+    Stretch(dragArea->GameObject());
+    dragArea->GameObject()->SetAsFirstSibling();
+    dragArea->SetRaycastTarget(true);
+    auto* drag = section->GameObject()->AddComponent<ViewportDragHandler>();
+    drag->_viewport = sectionRect;
+    drag->_viewportWidth = 330;
+    drag->_viewportCollapsedHeight = 230;
+    drag->_viewportExpandedHeight = 430;
+    drag->_canvasGroup = section->_canvasGroup;
+    holder->_infoSection = section;
+    return drag;
+}
 
 // The painting's picture filling it and its shine band (hidden until it sweeps).
 PaintingShine* MetaPopupTemplates::ArtworkWithShine(PaintingOrientationHandler* painting, float bandWidth, float bandHeight) {

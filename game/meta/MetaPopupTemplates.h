@@ -13,6 +13,7 @@ class CollectibleMenuHolderView;
 class PaintingImage;
 class PaintingOrientationHandler;
 class PaintingShine;
+class ViewportDragHandler;
 
 namespace MetaPopupTemplates {
 inline constexpr const char* CollectionComplete = "MainMenu/Popups/CollectionCompleteView";
@@ -44,6 +45,9 @@ CollectibleInfoSection* InfoSection(Engine::GameObject* parent, bool withArtist)
 // the drags; its name shrinks onto one line.
 CollectibleInfoSection* FootInfoSection(Engine::GameObject* root, bool withArtist, Engine::Vector2 size, float y,
                                         Engine::Color panelColour);
+// The info section under a collectible at `y`, 330 x 230 from its foot up; dragged up, it grows over
+// the shrinking picture. It becomes `holder`'s info section.
+ViewportDragHandler* DraggableInfoSection(Engine::GameObject* panel, CollectibleMenuHolderView* holder, float y);
 // Registers the templates (once).
 void Register();
 }  // namespace MetaPopupTemplates

@@ -24,6 +24,7 @@
 #include "game/meta/PaintingDisplay.h"
 #include "game/meta/zoom/CollectibleZoom.h"
 #include "game/museumkit/SeparatorTitle.h"
+#include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "game/platform/UICaptureAndShare.h"
@@ -63,13 +64,6 @@ void PaintingClaimPopupView::ApplyPaintingTopPivot() {
 
 namespace {
 
-void SetAlpha(Engine::Graphic* g, float a) {
-    if (!g) return;
-    Engine::Color c = g->Color();
-    c.a = a;
-    g->SetColor(c);
-}
-
 void SetActive(Engine::Component* c, bool on) {
     if (c) c->GameObject()->SetActive(on);
 }
@@ -85,7 +79,7 @@ void InsertRise(Engine::Sequence& s, float at, Engine::RectTransform* rect, floa
 // A name or artist line: rising 5 units over 1 s, written in by its fader over `write`.
 void InsertWrittenLine(Engine::Sequence& s, float at, QuenorTMP* text, TMPTextFader* fader, float write, Engine::GameObject* row) {
     InsertRise(s, at, Engine::RectTransform::Of(text->GameObject()), 5, 1);
-    SetAlpha(text, 1);
+    AnimationExtensions::SetAlpha(text, 1);
     auto show = [text, row] {
         if (row) row->SetActive(true);
         text->GameObject()->SetActive(true);
@@ -112,12 +106,12 @@ Engine::Sequence PaintingClaimAnimator::PlayAppear(const AppearParams& p) {
         if (section->_artistGroup) section->_artistGroup->SetActive(false);
         SetActive(section->_dateText, false);
         SetActive(section->_separatorTitle, false);
-        SetAlpha(section->_bodyText, 0);
-        if (!d.Date.empty()) SetAlpha(section->_dateText, 1);
+        AnimationExtensions::SetAlpha(section->_bodyText, 0);
+        if (!d.Date.empty()) AnimationExtensions::SetAlpha(section->_dateText, 1);
         if (!d.Location.empty()) {
             if (section->_locationGroup) section->_locationGroup->SetActive(true);
             SetActive(section->_locationText, true);
-            SetAlpha(section->_locationText, 1);
+            AnimationExtensions::SetAlpha(section->_locationText, 1);
         }
     }
     if (p.ClaimButton) {
@@ -161,7 +155,7 @@ Engine::Sequence PaintingClaimAnimator::PlayAppear(const AppearParams& p) {
     if (p.Image && p.Image->_patternImage) {
         Engine::Image* pattern = p.Image->_patternImage;
         // Without a pattern sprite the image would be a plain box: it stays hidden.
-        SetAlpha(pattern, 0);
+        AnimationExtensions::SetAlpha(pattern, 0);
         if (pattern->GetSprite()) s.Insert(at, Engine::DOFade(*pattern, 1, 1));
     }
     at += 0.4f;
@@ -204,11 +198,11 @@ Engine::Sequence PaintingClaimAnimator::PlayAppear(const AppearParams& p) {
                              .From(0)
                              .OnStart([body] {
                                  body->GameObject()->SetActive(true);
-                                 SetAlpha(body, 1);
+                                 AnimationExtensions::SetAlpha(body, 1);
                              })
                              .OnComplete(enableDrag));
         } else {
-            s.InsertCallback(at, [body] { SetAlpha(body, 1); });
+            s.InsertCallback(at, [body] { AnimationExtensions::SetAlpha(body, 1); });
             s.InsertCallback(at + 3, enableDrag);
         }
     }

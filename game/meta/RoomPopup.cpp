@@ -31,6 +31,7 @@
 #include "game/museumkit/MuseumWidgets.h"
 #include "game/museumkit/ScrollRectEventRelay.h"
 #include "game/museumkit/ViewportDragHandler.h"
+#include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/RectTransformUtilities.h"
@@ -48,13 +49,6 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
 }
 
 std::string OneLine(const std::string& text) { return Replaced(Replaced(text, "\r\n", " "), "\n", " "); }
-
-void SetAlpha(Engine::Graphic* graphic, float alpha) {
-    if (!graphic) return;
-    Engine::Color c = graphic->Color();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
 
 void Show(Engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -341,7 +335,7 @@ void RoomPopupViewController::HandleOpenRoomSignal(OpenRoomSignal& signal) {
     }
     if (QuenorTMP* title = view->Title()) {
         title->SetText(OneLine(model.MovementName));
-        SetAlpha(title, 1);
+        AnimationExtensions::SetAlpha(title, 1);
     }
     if (auto asset = _metaAssetLoader ? _metaAssetLoader->GetMovementAsset(model.MovementNameKey) : nullptr) {
         if (asset->Pattern()) {
@@ -387,7 +381,7 @@ void RoomPopupViewController::HandleCenteredChanged(IRoomElement* previous, IRoo
 }
 
 void RoomPopupViewController::UpdateTitleAlpha(float visibility) {
-    if (view) SetAlpha(view->Title(), RoomTitleFollower::TitleAlpha(visibility));
+    if (view) AnimationExtensions::SetAlpha(view->Title(), RoomTitleFollower::TitleAlpha(visibility));
 }
 
 void RoomPopupViewController::OpenPaintingZoom(ExhibitElement* element, int index) {

@@ -441,12 +441,7 @@ void BuildInfoPage(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<CollectionPageInfoView>();
     view->_fade = FadeBackdrop(root, Hex(MuseumMidnight));   // opaque: read on its own
-    auto* content = GameObject::Create("Content", &root);
-    Stretch(content);
-    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
-    view->_title = Label("Title", content, {0, 250}, {320, 46}, 32, Hex("#F2C14E"), MuseumSerif);
-    auto* rule = Picture("Rule", content, nullptr, Hex(MuseumGold));
-    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+    GameObject* content = InfoPageContent(root, *view);
 
     view->_firstStep = MuseumInfoStep("FirstStep", content, 140);
     GameObject* tiles = GameObject::Create("Tiles", view->_firstStep->CustomAnimationPart()->GameObject());

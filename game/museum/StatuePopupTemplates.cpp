@@ -27,7 +27,6 @@
 #include "game/ui/sdf/SDFRenderer.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
-#include "game/ui/widgets/RectTransformUtilities.h"
 #include "game/ui/widgets/Palette.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 
@@ -102,21 +101,8 @@ StatueImage* StatuePicture(GameObject* parent, CollectibleMenuHolderView* holder
 
 // The statue's texts under it; dragged up, they grow over the shrinking statue.
 ViewportDragHandler* StatueTexts(GameObject* panel, CollectibleMenuHolderView* holder, float y) {
-    CollectibleInfoSection* section = MetaPopupTemplates::InfoSection(panel, true);
-    ShrinkOnOneLine(section->_nameText, 26, 16);
-    RectTransform* sectionRect = Place(section->GameObject(), {0.5f, 0.5f}, {0, y}, {330, 230});
-    RectTransformUtilities::SetPivotKeepVisual(sectionRect, {0.5f, 0});
-    auto* dragArea = Picture("DragArea", section->GameObject(), nullptr, Engine::Color(0, 0, 0, 0));
-    Stretch(dragArea->GameObject());
-    dragArea->GameObject()->SetAsFirstSibling();
-    dragArea->SetRaycastTarget(true);
-    auto* drag = section->GameObject()->AddComponent<ViewportDragHandler>();
-    drag->_viewport = sectionRect;
-    drag->_viewportWidth = 330;
-    drag->_viewportCollapsedHeight = 230;
-    drag->_viewportExpandedHeight = 430;
-    drag->_canvasGroup = section->_canvasGroup;
-    holder->_infoSection = section;
+    ViewportDragHandler* drag = MetaPopupTemplates::DraggableInfoSection(panel, holder, y);
+    ShrinkOnOneLine(holder->_infoSection->_nameText, 26, 16);
     return drag;
 }
 

@@ -14,6 +14,7 @@
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/hud/HudView.h"
+#include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/animation/AnimationUtilities.h"
 
 using Engine::Ease;
@@ -24,13 +25,6 @@ namespace {
 
 void Pulse() {
     if (AnimationUtilities::VibrationSettingOn()) Quenor::Vibrations::VibrationManager::VibratePreset("", VibrationPreset::MediumImpact);
-}
-
-void SetAlpha(Engine::Graphic* g, float a) {
-    if (!g) return;
-    Engine::Color c = g->Color();
-    c.a = a;
-    g->SetColor(c);
 }
 
 Engine::Graphic* LevelTabBackground(HUDView* hud) {
@@ -92,7 +86,7 @@ Sequence LevelCompleteGameplayAnimator::AnimateTilesDisappear(BoardRenderingMana
 Sequence LevelCompleteGameplayAnimator::AnimateUIDisappear(UIButtonView* buttons, HUDView* hud, Engine::CanvasGroup* hudGroup,
                                                            Engine::CanvasGroup* gameplayHint) {
     Sequence s = Engine::Tweens::Sequence();
-    SetAlpha(LevelTabBackground(hud), 0);
+    AnimationExtensions::SetAlpha(LevelTabBackground(hud), 0);
     if (hudGroup) s.Insert(0.2f, Engine::DOFade(*hudGroup, 0.0f, 0.5f).SetEase(Ease::OutQuad));
     if (gameplayHint) s.Insert(0.2f, Engine::DOFade(*gameplayHint, 0.0f, 0.5f).SetEase(Ease::OutQuad));
     GameplayBoosterButton* both[] = {buttons ? buttons->_gameplayHintButton : nullptr, buttons ? buttons->_gameplayRewardedButton : nullptr};
@@ -189,8 +183,8 @@ void LevelPassSkippableAnimator::SetupMainAnimation(GameAnimation& main) {
         if (views.hudCanvasGroup) {
             Engine::Graphic* tab = LevelTabBackground(views.hudView);
             s.Insert(w + 0.5f, Engine::DOFade(*views.hudCanvasGroup, 1.0f, 0.8f)
-                                   .OnStart([tab] { SetAlpha(tab, 0); })
-                                   .OnComplete([tab] { SetAlpha(tab, 1); }));
+                                   .OnStart([tab] { AnimationExtensions::SetAlpha(tab, 0); })
+                                   .OnComplete([tab] { AnimationExtensions::SetAlpha(tab, 1); }));
         }
         end = w + 1.5f;
     }

@@ -15,7 +15,6 @@
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
 #include "game/gameplay/board/PreviewPointTrail.h"
-#include "game/hud/CongratsView.h"
 #include "game/gameplay/submit/ICongratsView.h"
 #include "game/gameplay/submit/SubmitAnimatorSupport.h"
 #include "game/gameplay/submit/WordSubmitAnimationUtility.h"
@@ -294,29 +293,14 @@ PreviewPointTrail* CorrectWordSubmitAnimator::CreateAndInitializePreviewPointTra
 
 void CorrectWordSubmitAnimator::SetupCongratsAnimation(Engine::Sequence& sequence) {
     const int length = static_cast<int>(SelectedTiles.size());
-    HUDView* hud = AnimationComponentHelper.hudView;
-    Engine::CanvasGroup* group = hud && hud->levelContent ? hud->levelContent->canvasGroup : nullptr;
+    Engine::CanvasGroup* group = WordSubmitAnimationUtility::LevelBoxGroup(AnimationComponentHelper.hudView);
     if (!congratsView || !group || (!IsLastWord && length < 5)) return;
     SoundManager* sound = soundManager;
     std::weak_ptr<GameAnimation> weak = _createdCongratsAnimation;
-    auto playSound = [sound, weak] {
+    sequence.InsertCallback(0, [sound, weak] {
         if (auto self = weak.lock(); self && sound) self->PlaySoundCallback([sound] { sound->PlayCongratsSound(); });
-    };
-    if (IsLastWord) {
-        sequence.InsertCallback(0, playSound);
-        sequence.InsertCallback(0, [group] { group->SetAlpha(1); });
-        sequence.Insert(0, Engine::DOFade(*group, 0, 0.15f));
-        sequence.Join(congratsView->GetSpecialAnimation());
-        return;
-    }
-    sequence.InsertCallback(0, playSound);
-    sequence.AppendCallback([group] { group->SetAlpha(1); });
-    sequence.Append(Engine::DOFade(*group, 0, 0.15f).From(1.0f));
-    const float praiseStart = sequence.Duration();
-    sequence.Append(congratsView->GetNormalAnimation(length));
-    // The level box comes back as the praise fades out.
-    sequence.Insert(praiseStart + CongratsView::FadeDelay(length), Engine::DOFade(*group, 1, 0.2f));
-    sequence.AppendCallback([group] { group->SetAlpha(1); });
+    });
+    WordSubmitAnimationUtility::AddPraise(sequence, *congratsView, *group, length, IsLastWord);
 }
 
 void CorrectWordSubmitAnimator::SpawnProgressiveMissionItem() {

@@ -10,7 +10,6 @@
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
-#include "game/hud/CongratsView.h"
 #include "game/gameplay/submit/ICongratsView.h"
 #include "game/gameplay/submit/SubmitAnimatorSupport.h"
 #include "game/gameplay/submit/WordSubmitAnimationUtility.h"
@@ -161,23 +160,10 @@ Engine::Sequence DailyCorrectWordSubmitAnimator::AnimateBoardTilesSnakeAndDisapp
 void DailyCorrectWordSubmitAnimator::SetupCongratsAnimation(Engine::Sequence& sequence) {
     const int length = static_cast<int>(SelectedTiles.size());
     _hasCongratsAnimation = IsLastWord || length >= 5;
-    HUDView* hud = AnimationComponentHelper.hudView;
-    Engine::CanvasGroup* group = hud && hud->levelContent ? hud->levelContent->canvasGroup : nullptr;
+    Engine::CanvasGroup* group = WordSubmitAnimationUtility::LevelBoxGroup(AnimationComponentHelper.hudView);
     if (!congratsView || !group) {
         _hasCongratsAnimation = false;
         return;
     }
-    if (IsLastWord) {
-        sequence.InsertCallback(0, [group] { group->SetAlpha(1); });
-        sequence.Insert(0, Engine::DOFade(*group, 0, 0.15f));
-        sequence.Join(congratsView->GetSpecialAnimation());
-    } else if (length >= 5) {
-        sequence.AppendCallback([group] { group->SetAlpha(1); });
-        sequence.Append(Engine::DOFade(*group, 0, 0.15f).From(1.0f));
-        const float praiseStart = sequence.Duration();
-        sequence.Append(congratsView->GetNormalAnimation(length));
-        // The level box comes back as the praise fades out.
-        sequence.Insert(praiseStart + CongratsView::FadeDelay(length), Engine::DOFade(*group, 1, 0.2f));
-        sequence.AppendCallback([group] { group->SetAlpha(1); });
-    }
+    WordSubmitAnimationUtility::AddPraise(sequence, *congratsView, *group, length, IsLastWord);
 }

@@ -9,7 +9,9 @@
 #include "game/gameplay/board/BoardRenderingManager.h"
 #include "game/gameplay/board/BoardTileView.h"
 #include "game/gameplay/board/BoardView.h"
+#include "game/hud/CongratsView.h"
 #include "game/hud/HudView.h"
+#include "game/gameplay/submit/ICongratsView.h"
 #include "game/gameplay/submit/SubmitAnimatorSupport.h"
 
 using Engine::Ease;
@@ -99,4 +101,27 @@ Engine::Sequence WordSubmitAnimationUtility::GetFoundWordsShakeAnimation(HUDView
     s.Insert(0, Engine::DOShakeRotation(*icon, 0.5f, Engine::Vector3(0, 0, -7), 10, 90, true, Engine::ShakeRandomness::Harmonic));
     s.Insert(0, Engine::DOPunchScale(*icon, Engine::Vector3(p, p, p), 0.5f, 0, 1));
     return s;
+}
+
+Engine::CanvasGroup* WordSubmitAnimationUtility::LevelBoxGroup(HUDView* hudView) {
+    return hudView && hudView->levelContent ? hudView->levelContent->canvasGroup : nullptr;
+}
+
+void WordSubmitAnimationUtility::AddPraise(Engine::Sequence& sequence, ICongratsView& congrats, Engine::CanvasGroup& levelBox, int wordLength,
+                                           bool isLastWord) {
+    Engine::CanvasGroup* group = &levelBox;
+    if (isLastWord) {
+        sequence.InsertCallback(0, [group] { group->SetAlpha(1); });
+        sequence.Insert(0, Engine::DOFade(*group, 0, 0.15f));
+        sequence.Join(congrats.GetSpecialAnimation());
+        return;
+    }
+    if (wordLength < 5) return;
+    sequence.AppendCallback([group] { group->SetAlpha(1); });
+    sequence.Append(Engine::DOFade(*group, 0, 0.15f).From(1.0f));
+    const float praiseStart = sequence.Duration();
+    sequence.Append(congrats.GetNormalAnimation(wordLength));
+    // The level box comes back as the praise fades out.
+    sequence.Insert(praiseStart + CongratsView::FadeDelay(wordLength), Engine::DOFade(*group, 1, 0.2f));
+    sequence.AppendCallback([group] { group->SetAlpha(1); });
 }

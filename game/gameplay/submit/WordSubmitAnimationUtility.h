@@ -1,5 +1,5 @@
 // The steps the word-submit animators share: clearing the word from the path, the preview leaving,
-// the outline leaving with the level's last word, and the found-words icon's shake.
+// the outline leaving with the level's last word, the found-words icon's shake and the praise.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,10 @@ class BoardPreview;
 class BoardRenderingManager;
 class HexagonTileController;
 class HUDView;
+class ICongratsView;
+namespace Engine {
+class CanvasGroup;
+}
 
 class WordSubmitAnimationUtility {
 public:
@@ -23,4 +27,9 @@ public:
     static Engine::Sequence GetFoundWordsShakeAnimation(HUDView* hudView, int wordLength);
     // The punch of the found-words icon: 0 for 3 letters up to 0.2 from 8 letters on.
     static float FoundWordsPunch(int wordLength);
+    // The HUD's level box, which gives way to the praise; null without a HUD.
+    static Engine::CanvasGroup* LevelBoxGroup(HUDView* hudView);
+    // The level's last word: the box fades as the special praise plays. A word of five letters or more:
+    // the box fades, the praise plays and the box comes back as it fades out. Shorter words: nothing.
+    static void AddPraise(Engine::Sequence& sequence, ICongratsView& congrats, Engine::CanvasGroup& levelBox, int wordLength, bool isLastWord);
 };

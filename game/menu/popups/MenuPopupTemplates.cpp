@@ -21,6 +21,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/Fade.h"
 #include "game/ui/widgets/FirstLineMarker.h"
+#include "game/ui/widgets/OverlayContext.h"
 #include "game/menukit/MenuButtonWidgets.h"
 #include "game/ui/widgets/TemplateBuilders.h"
 #include "engine/core/TypeRegistry.h"
@@ -213,17 +214,6 @@ void BuildForceUpdate(GameObject& root) {
 
 void EnsureRegistered() {
     if (!Templates::Exists(MenuPopupTemplates::NotificationReward)) MenuPopupTemplates::Register();
-}
-
-// A context with a canvas of its own, drawn over the scenes' canvases.
-K::Context* OverlayContext(GameObject& root, int sortingOrder) {
-    auto* context = root.AddComponent<K::Context>();
-    context->SetHasViewer(true);
-    auto properties = root.AddComponent<K::ViewerSettings>()->properties;
-    properties->renderSpace = K::RenderSpace::Overlay;
-    properties->overrideSorting = true;
-    properties->sortingOrder = sortingOrder;
-    return context;
 }
 
 // The context template `name` of a popup shown over the scenes: its installer, and its mono installer

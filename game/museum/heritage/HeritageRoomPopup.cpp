@@ -28,6 +28,7 @@
 #include "game/museumkit/ScrollRectEventRelay.h"
 #include "game/museumkit/SeparatorTitle.h"
 #include "game/museumkit/ViewportDragHandler.h"
+#include "game/ui/animation/AnimationExtensions.h"
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/text/TMPTextFader.h"
 #include "game/ui/widgets/BaseButtonView.h"
@@ -40,13 +41,6 @@ using Engine::Ease;
 using Engine::Vector2;
 
 namespace {
-
-void SetAlpha(Engine::Graphic* graphic, float alpha) {
-    if (!graphic) return;
-    Engine::Color c = graphic->Color();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -165,7 +159,7 @@ void HeritageRoomOpeningAnimator::SetupMainAnimation(GameAnimation& mainAnimatio
         auto* rect = Engine::RectTransform::Ensure(v->title->GameObject());
         const Vector2 rest = v->titleRestPosition;
         rect->SetAnchoredPosition(rest + Vector2(0, 25));
-        SetAlpha(v->title, 0);
+        AnimationExtensions::SetAlpha(v->title, 0);
         s.Insert(0, Engine::DOAnchorPos(*rect, rest, 1.0f).SetEase(Ease::OutCirc));
         s.Insert(0, Engine::DOFade(*v->title, 1.0f, 1.0f).SetEase(Ease::OutCirc));
     }
@@ -175,21 +169,21 @@ void HeritageRoomOpeningAnimator::SetupMainAnimation(GameAnimation& mainAnimatio
     }
     CollectibleInfoSection* section = v->infoSection;
     if (HasClaim && section) {
-        SetAlpha(section->_nameText, 0);
+        AnimationExtensions::SetAlpha(section->_nameText, 0);
         if (section->_bodyTextFader) section->_bodyTextFader->SetValue(0);
         if (v->viewportDragHandler) v->viewportDragHandler->Disable();
         if (section->_separatorTitle) s.Insert(0, section->_separatorTitle->DOAppear(1.0f, true));
         if (section->_nameText) s.Insert(0.1f, Engine::DOFade(*section->_nameText, 1.0f, 1.0f).SetEase(Ease::OutQuad));
         if (section->_bodyTextFader) {
             QuenorTMP* body = section->_bodyText;
-            s.InsertCallback(0.1f, [body] { SetAlpha(body, 1); });
+            s.InsertCallback(0.1f, [body] { AnimationExtensions::SetAlpha(body, 1); });
             s.Insert(0.1f, HandWrittenWriterExtensions::DOWrite(*section->_bodyTextFader, 1.0f, 1.0f).SetEase(Ease::OutQuad));
         }
     } else if (!HasClaim && v->emptyDescription) {
         auto* rect = Engine::RectTransform::Ensure(v->emptyDescription->GameObject());
         const Vector2 rest = v->emptyDescriptionRestPosition;
         rect->SetAnchoredPosition(rest - Vector2(0, 45));
-        SetAlpha(v->emptyDescription, 0);
+        AnimationExtensions::SetAlpha(v->emptyDescription, 0);
         s.Insert(0.2f, Engine::DOAnchorPos(*rect, rest, 1.0f).SetEase(Ease::OutCirc));
         s.Insert(0.2f, Engine::DOFade(*v->emptyDescription, 1.0f, 1.0f).SetEase(Ease::OutCirc));
     }
@@ -390,7 +384,7 @@ void HeritageRoomPopUpViewController::BuildGallery(int activeIndex) {
     focusedElementIndex = closestElementIndex = activeIndex;
     if (v->infoSection) {
         v->infoSection->GameObject()->SetActive(true);
-        SetAlpha(v->infoSection->_bodyText, 0);
+        AnimationExtensions::SetAlpha(v->infoSection->_bodyText, 0);
     }
     ApplyTexts(activeIndex);
     v->content->SetAnchoredPosition(v->GetAnchorToCenterElement(activeIndex));
@@ -501,7 +495,7 @@ void HeritageRoomPopUpViewController::AnimateInfoTexts(int index) {
     if (!v || !v->infoSection) return;
     CollectibleInfoSection* section = v->infoSection;
     if (v->viewportDragHandler) v->viewportDragHandler->CollapseText();
-    SetAlpha(v->title, 1);
+    AnimationExtensions::SetAlpha(v->title, 1);
     if (closestElementIndex >= 0 && closestElementIndex < static_cast<int>(artifactItemViews.size()))
         if (ArtifactItemView* item = artifactItemViews[closestElementIndex]; item && item->PaintingRect()) {
             item->PaintingRect()->SetLocalScale({1, 1, 1});
@@ -521,7 +515,7 @@ void HeritageRoomPopUpViewController::AnimateInfoTexts(int index) {
             if (separator->CanvasGroup()) separator->CanvasGroup()->SetAlpha(1);
         }
         if (section->_bodyTextFader) section->_bodyTextFader->SetValue(0);
-        SetAlpha(section->_bodyText, 0);
+        AnimationExtensions::SetAlpha(section->_bodyText, 0);
         if (section->_bodyText) section->_bodyText->GameObject()->SetActive(true);
         ApplyTexts(index);
     });
@@ -532,7 +526,7 @@ void HeritageRoomPopUpViewController::AnimateInfoTexts(int index) {
     if (section->_nameText) s.Insert(0.3f, Engine::DOFade(*section->_nameText, 1.0f, 1.0f).SetEase(Ease::OutQuad));
     if (section->_bodyTextFader) {
         QuenorTMP* body = section->_bodyText;
-        s.InsertCallback(0.4f, [body] { SetAlpha(body, 1); });
+        s.InsertCallback(0.4f, [body] { AnimationExtensions::SetAlpha(body, 1); });
         s.Insert(0.4f, HandWrittenWriterExtensions::DOWrite(*section->_bodyTextFader, 1.0f, 1.0f).SetEase(Ease::OutQuad));
     }
     s.OnComplete([this] { SetDragHandlerEnabled(true); });
@@ -544,7 +538,7 @@ void HeritageRoomPopUpViewController::OnVisibility(float value) {
     HeritageRoomPopUpView* v = RoomView();
     if (!v) return;
     const float a = Clamp01((value - 0.2f) / 0.8f);
-    SetAlpha(v->title, a * a);
+    AnimationExtensions::SetAlpha(v->title, a * a);
     if (closestElementIndex < 0 || closestElementIndex >= static_cast<int>(artifactItemViews.size())) return;
     ArtifactItemView* item = artifactItemViews[closestElementIndex];
     if (!item) return;
@@ -570,7 +564,7 @@ void HeritageRoomPopUpViewController::OnExpansion(float e) {
         v->infoSection->_bodyText->SetText(truncated ? infoTruncatedBody : infoFullBody);
         if (truncated && v->infoSection->_bodyTextFader) v->infoSection->_bodyTextFader->SetValue(1);
     }
-    SetAlpha(v->fade, 0.8f * e);
+    AnimationExtensions::SetAlpha(v->fade, 0.8f * e);
     v->SetFadeRaycast(e > 0.01f);
     if (v->scrollRect) v->scrollRect->SetHorizontal(e <= 0);
     if (v->horizontalForwarder) {

@@ -150,12 +150,7 @@ void BuildInfoPages(GameObject& root) {
     Stretch(&root);
     auto* view = root.AddComponent<HeritageInfoView>();
     view->_fade = Backdrop(root, 1.0f);   // opaque: read on its own
-    auto* content = GameObject::Create("Content", &root);
-    Stretch(content);
-    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
-    view->_title = Label("Title", content, {0, 250}, {320, 46}, 32, Hex("#F2C14E"), 3);
-    auto* rule = Picture("Rule", content, nullptr, Hex(Gold));
-    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+    GameObject* content = InfoPageContent(root, *view);
 
     // Step 1: the word the player solves, in four small letter tiles.
     view->_firstStep = InfoStep("FirstStep", content, 140);

@@ -18,6 +18,10 @@ void AnimationExtensions::SetAlpha(Engine::Graphic& graphic, float alpha) {
     graphic.SetColor(c);
 }
 
+void AnimationExtensions::SetAlpha(Engine::Graphic* graphic, float alpha) {
+    if (graphic) SetAlpha(*graphic, alpha);
+}
+
 void AnimationExtensions::SetColorWithoutAlpha(Engine::Graphic& graphic, Engine::Color color) {
     color.a = graphic.Color().a;
     graphic.SetColor(color);

@@ -17,6 +17,8 @@ public:
     static Engine::Vector3 ToVector3(float value) { return {value, value, value}; }
     static Engine::Vector2 ToVector2(float value) { return {value, value}; }
     static void SetAlpha(Engine::Graphic& graphic, float alpha);
+    // The same; nothing without a graphic.
+    static void SetAlpha(Engine::Graphic* graphic, float alpha);
     static Engine::Color SetAlpha(Engine::Color color, float alpha) {
         color.a = alpha;
         return color;

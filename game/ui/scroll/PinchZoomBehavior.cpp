@@ -213,28 +213,42 @@ void PinchZoomBehavior::Update() {
 
 // ---- pinch ----
 
-void PinchZoomBehavior::TryBeginPinch() {
-    const Touch* a = nullptr;
-    const Touch* b = nullptr;
+// The first two live fingers that went down on the painting.
+bool PinchZoomBehavior::FindPinchFingers(const Touch*& a, const Touch*& b) const {
+    a = b = nullptr;
     for (const auto& t : Input::Touches()) {
         if (!Live(t) || !StartedOnPainting(t.fingerId)) continue;
         if (!a) a = &t;
         else if (!b) b = &t;
     }
-    if (!a || !b) return;
-    _fingerA = a->fingerId;
-    _fingerB = b->fingerId;
+    return a && b;
+}
+
+void PinchZoomBehavior::TakeRawFromTarget() {
     KillAnimation();
     _rawPosition = PositionXY();
     _rawScale = ScaleX();
     _hasSettled = false;
-    _committed = false;
+}
+
+void PinchZoomBehavior::StartPinch(const Touch& a, const Touch& b) {
+    _fingerA = a.fingerId;
+    _fingerB = b.fingerId;
     _mode = GestureMode::Pinch;
-    _startDistance = _previousDistance = Vector2::Distance(a->position, b->position);
-    _startMidpoint = _previousMidpoint = (a->position + b->position) * 0.5f;
+    _startDistance = _previousDistance = Vector2::Distance(a.position, b.position);
+    _startMidpoint = _previousMidpoint = (a.position + b.position) * 0.5f;
     _pinchStartedAtRest = IsAtRest();
     _pinchCumulativeFactor = 1;
     _pinchZoomedInDuringGesture = false;
+}
+
+void PinchZoomBehavior::TryBeginPinch() {
+    const Touch* a = nullptr;
+    const Touch* b = nullptr;
+    if (!FindPinchFingers(a, b)) return;
+    TakeRawFromTarget();
+    _committed = false;
+    StartPinch(*a, *b);
 }
 
 void PinchZoomBehavior::UpdatePinch() {
@@ -302,10 +316,7 @@ void PinchZoomBehavior::TryBeginPan() {
         }
     if (!finger) return;
     _panFinger = finger->fingerId;
-    KillAnimation();
-    _rawPosition = PositionXY();
-    _rawScale = ScaleX();
-    _hasSettled = false;
+    TakeRawFromTarget();
     _mode = GestureMode::Pan;
     _committed = true;
     _panTracking = false;
@@ -315,21 +326,9 @@ void PinchZoomBehavior::TryBeginPan() {
 void PinchZoomBehavior::UpdatePan() {
     const Touch* a = nullptr;
     const Touch* b = nullptr;
-    for (const auto& t : Input::Touches()) {
-        if (!Live(t) || !StartedOnPainting(t.fingerId)) continue;
-        if (!a) a = &t;
-        else if (!b) b = &t;
-    }
-    if (a && b) {
-        _fingerA = a->fingerId;
-        _fingerB = b->fingerId;
+    if (FindPinchFingers(a, b)) {
         _committed = true;
-        _mode = GestureMode::Pinch;
-        _startDistance = _previousDistance = Vector2::Distance(a->position, b->position);
-        _startMidpoint = _previousMidpoint = (a->position + b->position) * 0.5f;
-        _pinchStartedAtRest = IsAtRest();
-        _pinchCumulativeFactor = 1;
-        _pinchZoomedInDuringGesture = false;
+        StartPinch(*a, *b);
         return;
     }
     const Touch* finger = FindTouch(_panFinger);

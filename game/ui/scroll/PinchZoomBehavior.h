@@ -83,6 +83,10 @@ private:
     void KillAnimation();
     void Animate(float scale, Engine::Vector2 position, float duration, Engine::Ease ease, std::function<void()> done);
 
+    bool FindPinchFingers(const Touch*& a, const Touch*& b) const;
+    // The gesture starts from where the target stands now, its animation stopped.
+    void TakeRawFromTarget();
+    void StartPinch(const Touch& a, const Touch& b);
     void TryBeginPinch();
     void TryBeginPan();
     void UpdatePinch();

@@ -425,6 +425,12 @@ void SDFCompositeRenderer::SetCompositeRenderingGraphicsToCompositeData() {
         SetAllDirty();
         return;
     }
+    EnsureUploaderAndMaterial();
+}
+
+// A lost uploader or rendering material is made again from the shader's layout, and the graphic redrawn.
+void SDFCompositeRenderer::EnsureUploaderAndMaterial() {
+    const auto& info = _compositeShader->RenderingInfo();
     bool fresh = false;
     if (!_compositePerObjectDataUploader.IsValid()) {
         _compositePerObjectDataUploader = SDFCompositePerObjectDataUploader(info.shaderPropertyCount, info.shaderBucketCount);
@@ -586,20 +592,7 @@ void SDFCompositeRenderer::LateUpdate() {
         }
         if (changed) ForceSetGraphicsDirty();
     }
-    if (_compositeMaterial && _compositeShader) {
-        const auto& info = _compositeShader->RenderingInfo();
-        bool fresh = false;
-        if (!_compositePerObjectDataUploader.IsValid()) {
-            _compositePerObjectDataUploader = SDFCompositePerObjectDataUploader(info.shaderPropertyCount, info.shaderBucketCount);
-            fresh = true;
-        }
-        if (!_renderingMaterial) {
-            CompositeMaterialUpdated();
-            SetAllDirty();
-        } else if (fresh) {
-            SetAllDirty();
-        }
-    }
+    if (_compositeMaterial && _compositeShader) EnsureUploaderAndMaterial();
     float s = GameObject()->LossyScale().y;
     if (_renderingMaterial && !Engine::Mathf::Approximately(s, _previousLossyScaleY)) {
         _previousLossyScaleY = s;

@@ -186,6 +186,7 @@ private:
     };
     void FindCompositeElementsChildren();
     void SetCompositeRenderingGraphicsToCompositeData();
+    void EnsureUploaderAndMaterial();
     void CompositeMaterialUpdated();
     void UploadData(Engine::Material& material);
     void Unsubscribe();

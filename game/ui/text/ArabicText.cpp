@@ -11,10 +11,11 @@
 
 namespace {
 
-std::vector<std::string> SplitSpaces(const std::string& s) {
+// Every piece between two `separator`s, empty ones included.
+std::vector<std::string> Split(const std::string& s, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t at = s.find(' '); at != std::string::npos; at = s.find(' ', start)) {
+    for (std::size_t at = s.find(separator); at != std::string::npos; at = s.find(separator, start)) {
         parts.push_back(s.substr(start, at - start));
         start = at + 1;
     }
@@ -24,7 +25,7 @@ std::vector<std::string> SplitSpaces(const std::string& s) {
 
 // Reverses the order of the words (single spaces between them; runs of spaces kept as empty words).
 std::string ReverseWords(const std::string& s) {
-    auto parts = SplitSpaces(s);
+    auto parts = Split(s, ' ');
     std::string out;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
         if (it != parts.rbegin()) out += ' ';
@@ -69,13 +70,7 @@ void ArabicTextBase::FixTextForUI() {
     std::string clean;
     for (char c : shaped)
         if (c != '\r') clean += c;
-    std::vector<std::string> paragraphs;
-    std::size_t start = 0;
-    for (std::size_t at = clean.find('\n'); at != std::string::npos; at = clean.find('\n', start)) {
-        paragraphs.push_back(clean.substr(start, at - start));
-        start = at + 1;
-    }
-    paragraphs.push_back(clean.substr(start));
+    const std::vector<std::string> paragraphs = Split(clean, '\n');
 
     txt->SetText(std::string());
     std::string result;

@@ -10,6 +10,7 @@
 #include "game/ui/text/QuenorTMP.h"
 #include "game/ui/widgets/BaseButtonView.h"
 #include "game/ui/widgets/Fade.h"
+#include "game/ui/widgets/InfoView.h"
 #include "game/ui/widgets/MetaTutorialSlide.h"
 
 using Engine::Color;
@@ -156,6 +157,16 @@ Engine::ScrollRect* VerticalScrollColumn(GameObject* parent, float spacing, int 
     fade->button = backdrop->GameObject()->AddComponent<Quenor::Kelvar::Button>();
     fade->button->SetTransition(Engine::Selectable::Transition::None);
     return fade;
+}
+
+Engine::GameObject* InfoPageContent(Engine::GameObject& root, InfoView& view, float titleSize) {
+    auto* content = Engine::GameObject::Create("Content", &root);
+    Stretch(content);
+    content->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);   // taps reach the backdrop
+    view._title = Label("Title", content, {0, 250}, {320, 46}, titleSize, Hex("#F2C14E"), 3);
+    auto* rule = Picture("Rule", content, nullptr, Hex("#D9A441"));
+    Place(rule->GameObject(), {0.5f, 0.5f}, {0, 222}, {72, 3});
+    return content;
 }
 
 MetaTutorialPiece* InfoStepPiece(const char* name, Engine::GameObject* parent, float y, InfoMedallion medallion,

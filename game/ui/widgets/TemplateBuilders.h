@@ -16,6 +16,7 @@ class ScrollRect;
 }
 class BaseButtonView;
 class Fade;
+class InfoView;
 class MetaTutorialPiece;
 class QuenorTMP;
 class SDFSingleRenderer;
@@ -69,6 +70,9 @@ BaseButtonView* TapArea(Engine::GameObject* go);
 enum class InfoMedallion { Disc, Frame };
 MetaTutorialPiece* InfoStepPiece(const char* name, Engine::GameObject* parent, float y, InfoMedallion medallion,
                                  Engine::Color medallionColor, Engine::Color textColor, int font, float medallionSize = 96);
+// An info page's content over its backdrop, letting taps through to it: the page's gold title
+// (`titleSize`) and the gold rule under it. The steps go into the content.
+Engine::GameObject* InfoPageContent(Engine::GameObject& root, InfoView& view, float titleSize = 32);
 
 // A vertical scroll filling `parent`: a clear viewport that takes the drags and clips by rectangle, and
 // a content column hanging from its top that grows with its rows (spacing and padding left, right,

@@ -1,15 +1,20 @@
 // The word-submit animators on a drawn board, sampled on the manual clock: the timing table, when the
-// board part ends and the path is cleared, skipping, and the daily word's tiles leaving the board.
+// board part ends and the path is cleared, skipping, the daily word's tiles leaving the board, and the
+// level box giving way to the praise.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
+
+#include "engine/ui/Canvas.h"
 
 #include "game/gameplay/board/BoardRendererAnimator.h"
 #include "game/gameplay/board/tests/BoardTestSupport.h"
 #include "game/gameplay/submit/CorrectWordSubmitAnimator.h"
 #include "game/gameplay/submit/DailyCorrectWordSubmitAnimator.h"
 #include "game/gameplay/submit/FoundWordSubmitAnimator.h"
+#include "game/gameplay/submit/ICongratsView.h"
 #include "game/gameplay/submit/WordSubmitAnimationUtility.h"
 
 namespace {
@@ -157,6 +162,50 @@ TEST_F(SubmitAnimatorTest, ADailyWordLeavesTheBoardAndNeverReturnsToTheNormalRen
                for (int i = 0; i < 3; ++i) EXPECT_FALSE(Tile(i)->view->IsShown()) << i;
                EXPECT_EQ(manager->NormalRenderer()->RenderedTileIndices(), (std::vector<int>{3})) << "only the tile off the word";
            }}});
+}
+
+// A praise that lasts a second and tells which of its two forms was asked for.
+class RecordingPraise : public ICongratsView {
+public:
+    Engine::Sequence GetNormalAnimation(int wordLength) override {
+        asked += "normal " + std::to_string(wordLength);
+        return Engine::Tweens::Sequence().AppendInterval(1.0f);
+    }
+    Engine::Sequence GetSpecialAnimation() override {
+        asked += "special";
+        return Engine::Tweens::Sequence().AppendInterval(1.0f);
+    }
+    std::string asked;
+};
+
+TEST_F(SubmitAnimatorTest, TheLevelBoxGivesWayToThePraiseOfALongOrLastWord) {
+    struct Row {
+        int length;
+        bool last;
+        const char* asked;
+        float hiddenAt;   // the box is out of sight here (negative: never)
+        float backAt;     // and fully back here
+    };
+    // A long word: out in 0.15 s, back from 0.15 + the praise's fade delay (0.5 up to five letters,
+    // 0.6 for six) over 0.2 s. The last word: out in 0.15 s for the whole praise.
+    for (const Row& r : {Row{4, false, "", -1, 0.1f}, Row{5, false, "normal 5", 0.5f, 0.86f}, Row{6, false, "normal 6", 0.7f, 0.96f},
+                         Row{3, true, "special", 0.5f, -1}}) {
+        SCOPED_TRACE(std::to_string(r.length) + (r.last ? " last" : ""));
+        Engine::TweenManager::Reset();
+        clock = 0;
+        auto* box = Rect("LevelBox", nullptr, {200, 60})->GameObject()->AddComponent<Engine::CanvasGroup>();
+        RecordingPraise praise;
+        Engine::Sequence sequence = Engine::Tweens::Sequence();
+        WordSubmitAnimationUtility::AddPraise(sequence, praise, *box, r.length, r.last);
+        EXPECT_EQ(praise.asked, r.asked);
+        std::vector<Sample> samples{{0.05f, [&] {
+            if (r.asked[0]) EXPECT_LT(box->Alpha(), 0.95f) << "on its way out";
+            else EXPECT_FLOAT_EQ(box->Alpha(), 1.0f);
+        }}};
+        if (r.hiddenAt > 0) samples.push_back({r.hiddenAt, [&] { EXPECT_NEAR(box->Alpha(), 0, 1e-3f); }});
+        if (r.backAt > 0) samples.push_back({r.backAt, [&] { EXPECT_NEAR(box->Alpha(), 1, 1e-3f); }});
+        Play(samples);
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/events/MissionCenterPanel.h"
 #include "game/events/MissionCenterService.h"
 #include "game/events/MissionCenterTemplates.h"
+#include "game/events/MissionMapCatalog.h"
 #include "game/menu/FeatureButtonControllers.h"
 #include "game/menu/scenes/MissionCenterScenes.h"
 #include "game/menu/tests/MenuTestSupport.h"
@@ -183,6 +184,33 @@ TEST_F(McPanel, TheButtonOpensThePanelOnTheCurrentStageWithItsRowsTabsAndBar) {
     Run(0.6);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_TRUE(popupsClosed.empty()) << "a panel the button opened does not report to the queue";
+}
+
+// Every slot of every shipped map layout stands on land: a museum's dot in the sea looks lost.
+TEST_F(McPanel, EveryMapsSlotsStandOnItsLand) {
+    Project();
+    MissionCenterPanelView* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    auto catalog = MissionMapCatalog::Load();
+    ASSERT_TRUE(catalog && catalog->MapCount() > 0);
+    MissionMapView* map = panel->map;
+    const Color32 sea = Engine::Color32(0x2F, 0x7F, 0x86, 0xFF);
+    for (int m = 0; m < catalog->MapCount(); ++m)
+        for (int l = 0; l < catalog->GetLayoutCount(m); ++l) {
+            SCOPED_TRACE(catalog->_maps[static_cast<size_t>(m)].map + " layout " + std::to_string(l));
+            map->SetMap(catalog->GetMap(m));
+            map->SetSlotLayout(*catalog->GetLayout(m, l));
+            map->SetMuseums({}, {});
+            map->nextLocationPin->GameObject()->SetActive(false);
+            Run(0.1);
+            for (int i = 0; i < map->SlotCount(); ++i) {
+                const Engine::Vector2 at = Engine::RectTransformUtility::WorldToScreenPoint(map->GetSlotWorldPosition(i));
+                int seaPixels = 0;
+                for (const auto& p : backend->GetRenderer()->ReadPixels(static_cast<int>(at.x) - 6, static_cast<int>(at.y) - 6, 13, 13))
+                    seaPixels += std::abs(p.r - sea.r) + std::abs(p.g - sea.g) + std::abs(p.b - sea.b) < 40;
+                EXPECT_EQ(seaPixels, 0) << "slot " << i << " at (" << at.x << ", " << at.y << ")";
+            }
+        }
 }
 
 TEST_F(McPanel, RowsTakeTheLookOfTheirStageState) {

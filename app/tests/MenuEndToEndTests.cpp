@@ -22,6 +22,8 @@
 #include "game/daily/DailyMenuButtons.h"
 #include "game/menu/scenes/MenuSceneOpener.h"
 #include "game/meta/MenuPaintingView.h"
+#include "game/menukit/MenuButtonWidgets.h"
+#include "game/menukit/MenuFeatureButton.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
 #include "game/events/MenuProgressiveMissionButton.h"
@@ -525,6 +527,36 @@ TEST_F(MenuEndToEnd, TheFeaturesThatOpenAtLevelTwentyShowOneAfterTheOtherAndLetT
         };
         EXPECT_LE(screenY(event->GameObject(), 1), screenY(painting->GameObject(), 0) + 0.5f) << "under the painting card";
         EXPECT_GE(screenY(event->GameObject(), 0), screenY(Engine::GameObject::Find("PlayButton"), 1) - 0.5f) << "above the play button";
+        // The side columns' tiles and the countdowns under them cover neither each other nor the
+        // navigation bar.
+        struct Box {
+            std::string what;
+            Engine::Vector2 lo, hi;
+        };
+        auto box = [](const std::string& what, Engine::GameObject* go) {
+            const auto c = Engine::RectTransform::Of(go)->GetWorldCorners();
+            return Box{what, Engine::RectTransformUtility::WorldToScreenPoint(c[0]), Engine::RectTransformUtility::WorldToScreenPoint(c[2])};
+        };
+        std::vector<Box> boxes;
+        for (MenuFeatureButton* button : Engine::SceneManager::FindObjectsOfType<MenuFeatureButton>()) {
+            if (button == event) continue;
+            boxes.push_back(box(button->GameObject()->Name(), button->GameObject()));
+            if (Engine::GameObject* countdown = button->GameObject()->FindChild("CountDown"); countdown && countdown->ActiveInHierarchy())
+                boxes.push_back(box(button->GameObject()->Name() + " countdown", countdown));
+        }
+        ASSERT_GE(boxes.size(), 5u) << "the daily puzzle, the daily quests and the mission center with their countdowns";
+        float navigationTop = 1e9f;
+        for (auto* tab : Engine::SceneManager::FindObjectsOfType<NavigationBarButtonView>())
+            navigationTop = std::min(navigationTop, box("tab", tab->GameObject()).hi.y);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].lo.y, navigationTop - 0.5f) << boxes[i].what << " over the navigation bar";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                if (boxes[j].what.rfind(boxes[i].what, 0) == 0 || boxes[i].what.rfind(boxes[j].what, 0) == 0) continue;   // a tile and its own countdown
+                const bool apart = boxes[i].hi.x <= boxes[j].lo.x + 0.5f || boxes[j].hi.x <= boxes[i].lo.x + 0.5f ||
+                                   boxes[i].hi.y <= boxes[j].lo.y + 0.5f || boxes[j].hi.y <= boxes[i].lo.y + 0.5f;
+                EXPECT_TRUE(apart) << boxes[i].what << " over " << boxes[j].what;
+            }
+        }
     }));
 }
 

@@ -198,15 +198,16 @@ void BuildUIButtonView(GameObject& root) {
         auto* go = GameObject::Create(name, &root);
         return Place(go, anchor, centre, size);
     };
-    // Narrow columns at the screen's edges: their tiles clear the play button.
-    view->featureSpawnAreaLeft = area("FeatureSpawnAreaLeft", {0, 0}, {40, 135}, {76, 180});
-    view->featureSpawnAreaRight = area("FeatureSpawnAreaRight", {1, 0}, {-40, 135}, {76, 180});
+    // Narrow columns at the screen's edges: their tiles clear the play button, and two tiles with
+    // their countdowns under them stay above the navigation bar (the columns fill from the top).
+    view->featureSpawnAreaLeft = area("FeatureSpawnAreaLeft", {0, 0}, {40, 135}, {76, 210});
+    view->featureSpawnAreaRight = area("FeatureSpawnAreaRight", {1, 0}, {-40, 135}, {76, 210});
     // Between the play button and the painting card, clear of both.
     view->featureSpawnAreaFree = area("FeatureSpawnAreaFree", {0.5f, 0}, {0, 278}, {300, 74});
     auto column = [](RectTransform* area) {
         auto* group = area->GameObject()->AddComponent<Engine::VerticalLayoutGroup>();
         group->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-        group->SetSpacing(14);
+        group->SetSpacing(22);   // a tile's countdown hangs 22 below it
         group->SetChildControlWidth(false);
         group->SetChildControlHeight(false);
         group->SetChildForceExpandWidth(false);

@@ -19,6 +19,7 @@
 #include "framework/core/EngineHub.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/MainThreadDispatcher.h"
+#include "framework/core/NativeData.h"
 #include "framework/core/PeriodicUpdater.h"
 #include "framework/core/PersistentData.h"
 #include "framework/core/SuperUser.h"
@@ -63,8 +64,6 @@ private:
         Quenor::Kelvar::RootContextCreator::Reset();
         Quenor::Kelvar::EventBus::ResetSendState();
         Quenor::Ostrel::DateTimeAPI::Reset();
-        // The framework's stores keep their domains in memory, the process's folders what the last
-        // test saved: the next test starts on a fresh install.
         // The admin scenes enter super-user mode; the next test starts as a fresh process.
         Quenor::Ostrel::Initializer::IsDebug = false;
         Quenor::Ostrel::SuperUser::Reset();
@@ -73,6 +72,11 @@ private:
         // believe itself hooked to the engine hub and never tick again.
         Quenor::Ostrel::PeriodicUpdater::Reset();
         Quenor::Ostrel::BaseEngineHub::Reset();
+        // The platform facts keep the first data folder they were asked for: the next test's own
+        // folder would otherwise be passed over for the first test's.
+        Quenor::Ostrel::NativeData::Reset();
+        // The framework's stores keep their domains in memory, the process's folders what the last
+        // test saved: the next test starts on a fresh install.
         Quenor::Ostrel::PersistentData::Reset();
         Engine::Testing::EmptyProcessFolders();
         Engine::PlayerPrefs::Reload();

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/EngineHub.h"
 #include "framework/core/Initializer.h"
+#include "framework/core/Localization.h"
 #include "framework/core/MainThreadDispatcher.h"
 #include "framework/core/NativeData.h"
 #include "framework/core/PeriodicUpdater.h"
@@ -88,6 +89,9 @@ private:
         // The platform facts keep the first data folder they were asked for: the next test's own
         // folder would otherwise be passed over for the first test's.
         Quenor::Ostrel::NativeData::Reset();
+        // The texts keep the language of the test that first read them (a Turkish or Greek test's).
+        Quenor::Ostrel::Localization::Reset();
+        Quenor::Ostrel::InternalLocalization::Reset();
         // The purchaser keeps the products of the first shop that started it, and their rewards the
         // first test's inventory: the next shop starts its own on a store with nothing bought.
         Quenor::Ostrel::Purchaser::Reset();

@@ -21,6 +21,7 @@
 #include "framework/ads/TestAdNetwork.h"
 #include "framework/ads/MediationConfig.h"
 #include "framework/ads/TestAdPage.h"
+#include "framework/ads/mediation/max/MaxAdManager.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/ConnectionListener.h"
 #include "framework/core/Initializer.h"
@@ -47,6 +48,8 @@ protected:
     }
     void TearDown() override {
         Quenor::Ostrel::Ads::Reset();
+        // The rules may name Max, whose manager starts its SDK once per process.
+        Quenor::Ostrel::Monetization::Internal::MaxAdManager::ResetProcess();
         AppTest::TearDown();
         Quenor::Ostrel::RemoteConfigPanel::ModifiedParametersDict.clear();
         RCService::Reset();

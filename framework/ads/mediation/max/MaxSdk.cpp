@@ -22,9 +22,10 @@ public:
     void SetSdkKey(const std::string&) override {}
     void SetMuted(bool) override {}
     void InitializeSdk(const std::optional<std::vector<std::string>>&) override {
+        // At every start, as the other networks' layers do: a reset of the ads takes the page away.
+        TestAdSdk::UseDesktopPage();
         if (_initialized) return;
         _initialized = true;
-        TestAdSdk::UseDesktopPage();
         Raise([](MaxSdkEvents& e) { ListenerControlExtensions::SafeInvoke(e.SdkInitialized); });
     }
     bool IsInitialized() override { return _initialized; }

@@ -1,5 +1,6 @@
 // The art gallery on screen: one headless frame, probed where its sprites and texts must be, and kept
-// as art_gallery.png in the test's build folder for a person to look at.
+// as art_gallery.png for a person to look at, in LEXORA_SCREENSHOT_DIR as the other shots are, else
+// in the test's temporary folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -67,7 +68,9 @@ TEST_F(ArtGallery, ShowsEverySpriteWhereItBelongs) {
     Step();
     auto shot = backend->GetRenderer()->ReadPixels(0, 0, GalleryW, GalleryH);
     ASSERT_EQ(shot.size(), std::size_t(GalleryW * GalleryH));
-    Engine::Texture::WriteFile("art_gallery.png", Engine::Texture::EncodePng(GalleryW, GalleryH, shot.data()));
+    const char* shots = std::getenv("LEXORA_SCREENSHOT_DIR");
+    Engine::Texture::WriteFile(std::string(shots ? shots : ::testing::TempDir().c_str()) + "/art_gallery.png",
+                               Engine::Texture::EncodePng(GalleryW, GalleryH, shot.data()));
 
     // Icons in name order in the grid's cells, each icon centred in its cell above its name.
     auto names = Engine::Sprites::Names("ui");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <tuple>
+#include <ostream>
 
 #include "framework/core/OstrelJsonText.h"
 
@@ -280,6 +280,17 @@ std::shared_ptr<JsonDict> JsonObject::DictValue() const {
     return std::shared_ptr<JsonDict>(&box->value, [box](JsonDict*) { JsonObject drop(box); });
 }
 
+// --- JsonName ---
+
+void JsonName::SetHeap(std::string_view text) {
+    if (SetInline(text)) return;
+    auto* copy = static_cast<char*>(::operator new(text.size()));
+    std::memcpy(copy, text.data(), text.size());
+    SetLong(copy, text.size(), kOnHeap);
+}
+
+std::ostream& operator<<(std::ostream& out, const JsonName& name) { return out << name.View(); }
+
 // --- JsonDict ---
 
 namespace {
@@ -334,15 +345,13 @@ void JsonDict::Assign(Member* first, Member* last) {
     if (!_entries.empty() || !_slots.empty()) Clear();
     const auto n = static_cast<std::size_t>(last - first);
     _entries.reserve(n);
-    auto add = [this](Member& m) {
-        _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(m.name), std::forward_as_tuple(std::move(m.value)));
-    };
+    auto add = [this](Member& m) { _entries.emplace_back(std::move(m)); };
     if (n <= kLinearLimit) {
         // A repeated name is rare: when no two names share a cheap sign, none repeats and each goes in as it is.
         std::uint64_t signs = 0;
         bool mayRepeat = false;
         for (const Member* m = first; m != last; ++m) {
-            const std::string_view name = m->name;
+            const std::string_view name = m->first;
             const unsigned sign = name.empty() ? 0u
                                                : (static_cast<unsigned>(name.size()) * 7u + static_cast<unsigned char>(name.front()) +
                                                   static_cast<unsigned char>(name.back()) * 3u) & 63u;
@@ -350,13 +359,13 @@ void JsonDict::Assign(Member* first, Member* last) {
             signs |= std::uint64_t{1} << sign;
         }
         if (!mayRepeat) {
-            for (; first != last; ++first) add(*first);
+            _entries.insert(_entries.end(), std::make_move_iterator(first), std::make_move_iterator(last));
             return;
         }
         for (; first != last; ++first) {
-            const std::string_view name = first->name;
+            const std::string_view name = first->first;
             auto same = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == name; });
-            if (same != _entries.end()) same->second = std::move(first->value);
+            if (same != _entries.end()) same->second = std::move(first->second);
             else add(*first);
         }
         return;
@@ -365,7 +374,8 @@ void JsonDict::Assign(Member* first, Member* last) {
     _slots.assign(SlotCount(n), 0);
     const std::size_t mask = _slots.size() - 1;
     for (; first != last; ++first) {
-        std::size_t s = HashKey(first->name) & mask;
+        const std::string_view name = first->first;
+        std::size_t s = HashKey(name) & mask;
         for (;; s = (s + 1) & mask) {
             std::uint32_t v = _slots[s];
             if (v == 0) {
@@ -373,8 +383,8 @@ void JsonDict::Assign(Member* first, Member* last) {
                 _slots[s] = static_cast<std::uint32_t>(_entries.size());
                 break;
             }
-            if (_entries[v - 1].first == first->name) {
-                _entries[v - 1].second = std::move(first->value);
+            if (_entries[v - 1].first == name) {
+                _entries[v - 1].second = std::move(first->second);
                 break;
             }
         }
@@ -397,7 +407,7 @@ void JsonDict::Rehash() {
     }
 }
 
-void JsonDict::Append(std::string key, JsonObject value) {
+void JsonDict::Append(JsonName key, JsonObject value) {
     _entries.emplace_back(std::move(key), std::move(value));
     if (_entries.size() <= kLinearLimit) return;
     if (_slots.empty() || _entries.size() * 2 > _slots.size()) {
@@ -430,11 +440,11 @@ bool JsonDict::TryGetValue(std::string_view key, JsonObject& out) const {
 JsonObject& JsonDict::operator[](std::string_view key) {
     std::size_t i = IndexOf(key);
     if (i != std::string::npos) return _entries[i].second;
-    Append(std::string(key), JsonObject());
+    Append(JsonName(key), JsonObject());
     return _entries.back().second;
 }
 
-void JsonDict::Set(std::string key, JsonObject value) {
+void JsonDict::Set(JsonName key, JsonObject value) {
     std::size_t i = IndexOf(key);
     if (i != std::string::npos) _entries[i].second = std::move(value);
     else Append(std::move(key), std::move(value));

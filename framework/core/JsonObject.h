@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iosfwd>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -267,10 +268,101 @@ private:
     unsigned char _kind;
 };
 
+// A member's name, two words: up to 15 bytes held inside, a longer one on the heap or, in a parsed
+// tree, in the tree's arena (which the map that holds the name keeps). Moves are byte copies; a copy
+// holds its own bytes.
+class JsonName {
+public:
+    static constexpr std::size_t kInline = 15;
+
+    JsonName() noexcept { _b[kTag] = 0; }
+    JsonName(std::string_view text) { SetHeap(text); }
+    JsonName(const std::string& text) : JsonName(std::string_view(text)) {}
+    JsonName(const char* text) : JsonName(std::string_view(text)) {}
+    JsonName(const JsonName& other) : JsonName(other.View()) {}
+    JsonName(JsonName&& other) noexcept {
+        std::memcpy(_b, other._b, sizeof _b);
+        other._b[kTag] = 0;
+    }
+    JsonName& operator=(const JsonName& other) {
+        if (this != &other) *this = JsonName(other);
+        return *this;
+    }
+    JsonName& operator=(JsonName&& other) noexcept {
+        if (this != &other) {
+            FreeHeap();
+            std::memcpy(_b, other._b, sizeof _b);
+            other._b[kTag] = 0;
+        }
+        return *this;
+    }
+    ~JsonName() { FreeHeap(); }
+
+    std::size_t size() const noexcept { return IsInline() ? _b[kTag] : LongSize(); }
+    bool empty() const noexcept { return size() == 0; }
+    const char* data() const noexcept { return IsInline() ? reinterpret_cast<const char*>(_b) : LongData(); }
+    std::string_view View() const noexcept { return {data(), size()}; }
+    operator std::string_view() const noexcept { return View(); }
+    operator std::string() const { return std::string(View()); }
+    std::string str() const { return std::string(View()); }
+
+    friend bool operator==(const JsonName& a, const JsonName& b) noexcept { return a.View() == b.View(); }
+    friend bool operator==(const JsonName& a, std::string_view b) noexcept { return a.View() == b; }
+    friend bool operator==(const JsonName& a, const std::string& b) noexcept { return a.View() == b; }
+    friend bool operator==(const JsonName& a, const char* b) noexcept { return a.View() == b; }
+    friend auto operator<=>(const JsonName& a, const JsonName& b) noexcept { return a.View() <=> b.View(); }
+    friend auto operator<=>(const JsonName& a, std::string_view b) noexcept { return a.View() <=> b; }
+    friend auto operator<=>(const JsonName& a, const std::string& b) noexcept { return a.View() <=> std::string_view(b); }
+    friend auto operator<=>(const JsonName& a, const char* b) noexcept { return a.View() <=> std::string_view(b); }
+    friend std::string operator+(std::string a, const JsonName& b) { return std::move(a.append(b.View())); }
+    friend std::string operator+(const char* a, const JsonName& b) { return std::string(a).append(b.View()); }
+    friend std::string operator+(const JsonName& a, std::string_view b) { return std::string(a.View()).append(b); }
+    friend std::string operator+(const JsonName& a, const char* b) { return std::string(a.View()).append(b); }
+    friend std::ostream& operator<<(std::ostream& out, const JsonName& name);
+
+private:
+    friend class JsonDict;
+    friend class JsonObject;
+    friend struct JsonNameAccess;
+    static constexpr std::size_t kTag = 15;
+    // The last byte: an inline name's length, or one of these for a name held elsewhere.
+    static constexpr unsigned char kInArena = 0x40, kOnHeap = 0x80;
+
+    bool IsInline() const noexcept { return _b[kTag] <= kInline; }
+    const char* LongData() const noexcept {
+        const char* p;
+        std::memcpy(&p, _b, sizeof p);
+        return p;
+    }
+    std::size_t LongSize() const noexcept {
+        std::uint64_t n = 0;
+        for (std::size_t i = 0; i < 7; ++i) n |= std::uint64_t{_b[8 + i]} << (8 * i);
+        return static_cast<std::size_t>(n);
+    }
+    void SetLong(const char* p, std::size_t n, unsigned char tag) noexcept {
+        std::memcpy(_b, &p, sizeof p);
+        for (std::size_t i = 0; i < 7; ++i) _b[8 + i] = static_cast<unsigned char>(static_cast<std::uint64_t>(n) >> (8 * i));
+        _b[kTag] = tag;
+    }
+    // Inline when it fits, the caller's arena copy otherwise (no copy made here).
+    bool SetInline(std::string_view text) noexcept {
+        if (text.size() > kInline) return false;
+        if (!text.empty()) std::memcpy(_b, text.data(), text.size());
+        _b[kTag] = static_cast<unsigned char>(text.size());
+        return true;
+    }
+    void SetHeap(std::string_view text);
+    void FreeHeap() noexcept {
+        if (_b[kTag] == kOnHeap) ::operator delete(const_cast<char*>(LongData()));
+    }
+
+    alignas(void*) unsigned char _b[16];
+};
+
 // Text-keyed members in the order they were added; setting an existing key keeps its place.
 class JsonDict {
 public:
-    using Entry = std::pair<std::string, JsonObject>;
+    using Entry = std::pair<JsonName, JsonObject>;
     using EntryList = std::vector<Entry, JsonAllocator<Entry>>;
 
     // Up to this many members a map is searched in order, without a table.
@@ -287,15 +379,12 @@ public:
     bool TryGetValue(std::string_view key, JsonObject& out) const;
     // The member, added as none when missing.
     JsonObject& operator[](std::string_view key);
-    void Set(std::string key, JsonObject value);
+    void Set(JsonName key, JsonObject value);
     bool Remove(std::string_view key);
     void Clear();
     void Reserve(std::size_t n) { _entries.reserve(n); }
-    // A member gathered by a reader: its name stays valid until it is assigned.
-    struct Member {
-        std::string_view name;
-        JsonObject value;
-    };
+    // A member gathered by a reader (an arena name stays valid while the arena does).
+    using Member = Entry;
     // Replaces the members with [first, last), moved out; a repeated key keeps its first place and last value.
     void Assign(Member* first, Member* last);
 
@@ -306,7 +395,7 @@ public:
 private:
     friend class JsonObject;
     std::size_t IndexOf(std::string_view key) const;   // npos when missing
-    void Append(std::string key, JsonObject value);
+    void Append(JsonName key, JsonObject value);
     void Rehash();
 
     EntryList _entries;
@@ -321,8 +410,9 @@ template <class T> struct JsonBox {
         if (arena) arena->Retain();
     }
     std::atomic<std::uint32_t> refs{1};
-    // Set by the parser when the container holds nothing that owns memory (scalars, short texts and
-    // short names only), so dropping it needs no destructor; cleared when it is handed out to change.
+    // Set by the parser when the container holds nothing that owns memory (scalars and short texts
+    // only; its names lie in the arena), so dropping it needs no destructor; cleared when it is handed
+    // out to change.
     std::atomic<bool> plain{false};
     JsonArena* const arena;   // null: on the heap
     T value;

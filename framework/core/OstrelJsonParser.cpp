@@ -16,6 +16,15 @@
 
 namespace Quenor::Ostrel {
 
+struct JsonNameAccess {
+    static void Set(JsonName& out, std::string_view name, JsonArena& arena) {
+        if (out.SetInline(name)) return;
+        auto* copy = static_cast<char*>(arena.Allocate(name.size(), 1));
+        std::memcpy(copy, name.data(), name.size());
+        out.SetLong(copy, name.size(), JsonName::kInArena);
+    }
+};
+
 namespace {
 
 // Byte classes for the scanners: most bytes end nothing, and only a few lead bytes can start a
@@ -29,9 +38,6 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
     return t;
 }
 constexpr std::array<unsigned char, 256> Classes = MakeClasses();
-
-// Names up to this length are held inside their string.
-const std::size_t kShortName = std::string().capacity();
 
 // A stack of nodes that moves them as bytes when it grows (a node is trivially relocatable) and makes
 // each new one in its place.
@@ -281,14 +287,12 @@ private:
                 default: break;
             }
             const std::size_t at = _members.size();
-            const std::string_view name = StableName(ParseStringView());
-            plain &= name.size() <= kShortName;
-            _members.emplace_back().name = name;
+            SetName(_members.emplace_back().first, ParseStringView());
             if (!At(':') && NextToken() != Token::Colon) return fail();
             ++_pos;
             // Texts and numbers are made in their place (moving a node just made waits on its writes);
             // a container is parsed first, as it may move the stack.
-            JsonObject& slot = _members[at].value;   // none: nothing to destroy
+            JsonObject& slot = _members[at].second;   // none: nothing to destroy
             if (At('"')) {
                 new (&slot) JsonObject(ParseStringView());
                 plain &= !slot.HoldsMemory();
@@ -299,7 +303,7 @@ private:
             } else {
                 JsonObject value = ParseValue(depth);
                 plain &= !value.HoldsMemory();
-                _members[at].value = std::move(value);
+                _members[at].second = std::move(value);
             }
         }
     }
@@ -364,14 +368,9 @@ private:
         }
     }
 
-    // A name stays a view into the input; a decoded one (in the scratch text, which the member's value
-    // may reuse) is copied into the tree's arena until its map is made.
-    std::string_view StableName(std::string_view name) {
-        if (name.empty() || name.data() != _scratch.data()) return name;
-        auto* copy = static_cast<char*>(_arena->Allocate(name.size(), 1));
-        std::memcpy(copy, name.data(), name.size());
-        return {copy, name.size()};
-    }
+    // A short name is held in its entry; a longer one is copied into the tree's arena (the input and the
+    // scratch text both go before the tree does).
+    void SetName(JsonName& out, std::string_view name) { JsonNameAccess::Set(out, name, *_arena); }
 
     // The first '"' or '\\' at or after `from` (the text's size if none), eight bytes at a time.
     std::size_t FindQuoteOrBackslash(std::size_t from) const {

@@ -104,8 +104,8 @@ std::string_view JsonObject::HeldText() const {
 
 JsonObject::JsonObject(const JsonObject& other) {
     switch (other.Kind()) {
-        case JsonKind::Object: other.Box<JsonDict>()->refs.fetch_add(1, std::memory_order_relaxed); break;
-        case JsonKind::Array: other.Box<JsonArray>()->refs.fetch_add(1, std::memory_order_relaxed); break;
+        case JsonKind::Object: Hold(other.Box<JsonDict>()); break;
+        case JsonKind::Array: Hold(other.Box<JsonArray>()); break;
         case JsonKind::Text:
             if (other._textLength == kLongText) {
                 SetText(other.HeldText());
@@ -142,9 +142,23 @@ void JsonObject::ReleaseContainer(Teardown* outer) noexcept {
     else Drop(static_cast<JsonBox<JsonArray>*>(box), outer);
 }
 
+// A further holder of a tree's container holds the tree's arena too: the arena then knows whether
+// anything beside the tree itself holds a part of it.
+template <class T> void JsonObject::Hold(JsonBox<T>* box) noexcept {
+    box->refs.fetch_add(1, std::memory_order_relaxed);
+    if (box->arena) box->arena->Retain();
+}
+
 template <class T> void JsonObject::Drop(JsonBox<T>* box, Teardown* outer) noexcept {
     // A count of one is this holder's alone: no other thread can add to it, so it is only read.
-    if (box->refs.load(std::memory_order_acquire) != 1 && box->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (box->refs.load(std::memory_order_acquire) != 1) {
+        JsonArena* arena = box->arena;   // read while the box is still held
+        if (box->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+            if (arena) arena->Release();
+            return;
+        }
+        // The other holders went meanwhile: this one is the last, and its arena count is the box's own.
+    }
     JsonArena* arena = box->arena;
     if (!arena) {
         Teardown own{nullptr, 0};
@@ -152,6 +166,7 @@ template <class T> void JsonObject::Drop(JsonBox<T>* box, Teardown* outer) noexc
         delete box;
         return;
     }
+    if (!outer && arena->DropWhole(box)) return;
     // The box's memory stays in its arena, which the outer box or this one still holds.
     const bool plain = box->plain.load(std::memory_order_relaxed);
     if (outer && outer->arena == arena) {
@@ -267,16 +282,18 @@ bool JsonObject::BoolValue() const {
 std::shared_ptr<JsonArray> JsonObject::ArrayValue() const {
     if (Kind() != JsonKind::Array) return std::make_shared<JsonArray>();
     auto* box = Box<JsonArray>();
-    box->refs.fetch_add(1, std::memory_order_relaxed);
+    Hold(box);
     box->plain.store(false, std::memory_order_relaxed);
+    if (box->arena) box->arena->NoteChanged();
     return std::shared_ptr<JsonArray>(&box->value, [box](JsonArray*) { JsonObject drop(box); });
 }
 
 std::shared_ptr<JsonDict> JsonObject::DictValue() const {
     if (Kind() != JsonKind::Object) return std::make_shared<JsonDict>();
     auto* box = Box<JsonDict>();
-    box->refs.fetch_add(1, std::memory_order_relaxed);
+    Hold(box);
     box->plain.store(false, std::memory_order_relaxed);
+    if (box->arena) box->arena->NoteChanged();
     return std::shared_ptr<JsonDict>(&box->value, [box](JsonDict*) { JsonObject drop(box); });
 }
 

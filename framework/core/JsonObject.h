@@ -59,6 +59,23 @@ public:
         _refs.store(_plainRefs, std::memory_order_relaxed);
         _shared = true;
     }
+    // Each container of a tree holds one count of its arena, and so does each further holder of one of
+    // them. Before Share, a parser whose tree owns no memory outside the arena names the tree's top
+    // container, once the tree's containers are the arena's only holders (and the parser itself).
+    void Seal(const void* root) noexcept {
+        _root = root;
+        _treeBoxes = _plainRefs - 1;
+    }
+    // A container of the tree was handed out to change: from now on it is dropped piece by piece.
+    void NoteChanged() noexcept { _changed.store(true, std::memory_order_relaxed); }
+    // Dropping the last holder of the top container while the tree's containers are the arena's only
+    // holders and none changed: the whole arena goes at once, its containers unwalked. True when it went.
+    bool DropWhole(const void* box) noexcept {
+        if (box != _root || _refs.load(std::memory_order_acquire) != _treeBoxes || _changed.load(std::memory_order_relaxed))
+            return false;
+        Release(_treeBoxes);
+        return true;
+    }
 
 private:
     JsonArena() = default;
@@ -69,6 +86,9 @@ private:
     std::size_t _plainRefs = 1;
     std::atomic<std::size_t> _refs{0};
     bool _shared = false;
+    const void* _root = nullptr;   // a sealed tree's top container
+    std::size_t _treeBoxes = 0;
+    std::atomic<bool> _changed{false};
     std::uintptr_t _next = 0;
     std::uintptr_t _end = 0;
     std::size_t _blockSize = 0;
@@ -211,6 +231,7 @@ public:
     bool operator==(const JsonObject& other) const;
 
 private:
+    friend struct JsonParserAccess;
     static constexpr std::size_t kInlineText = 22;
     static constexpr unsigned char kLongText = 0xFF;   // _textLength of a text held on the heap
     struct LongText {
@@ -258,6 +279,7 @@ private:
         std::size_t boxes;
     };
     void ReleaseContainer(Teardown* outer) noexcept;
+    template <class T> static void Hold(JsonBox<T>* box) noexcept;
     template <class T> static void Drop(JsonBox<T>* box, Teardown* outer) noexcept;
     static void ReleaseMembers(JsonArray& array, Teardown* t) noexcept;
     static void ReleaseMembers(JsonDict& dict, Teardown* t) noexcept;
@@ -323,7 +345,7 @@ public:
 private:
     friend class JsonDict;
     friend class JsonObject;
-    friend struct JsonNameAccess;
+    friend struct JsonParserAccess;
     static constexpr std::size_t kTag = 15;
     // The last byte: an inline name's length, or one of these for a name held elsewhere.
     static constexpr unsigned char kInArena = 0x40, kOnHeap = 0x80;
@@ -369,7 +391,7 @@ public:
     static constexpr std::size_t kLinearLimit = 12;
 
     JsonDict() = default;
-    explicit JsonDict(const JsonAllocator<Entry>& allocator) : _entries(allocator) {}
+    explicit JsonDict(const JsonAllocator<Entry>& allocator) : _entries(allocator), _slots(allocator) {}
 
     std::size_t Count() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
@@ -399,7 +421,8 @@ private:
     void Rehash();
 
     EntryList _entries;
-    std::vector<std::uint32_t> _slots;   // open addressing over entry index + 1, once the map grows
+    // Open addressing over entry index + 1, once the map grows; in the entries' memory.
+    std::vector<std::uint32_t, JsonAllocator<std::uint32_t>> _slots;
 };
 
 // A container and the count of the nodes that hold it. A parsed tree's boxes lie in its arena and each
@@ -411,8 +434,8 @@ template <class T> struct JsonBox {
     }
     std::atomic<std::uint32_t> refs{1};
     // Set by the parser when the container holds nothing that owns memory (scalars and short texts
-    // only; its names lie in the arena), so dropping it needs no destructor; cleared when it is handed
-    // out to change.
+    // only; its names and table lie in the arena), so dropping it needs no destructor; cleared when it
+    // is handed out to change.
     std::atomic<bool> plain{false};
     JsonArena* const arena;   // null: on the heap
     T value;

@@ -16,8 +16,26 @@
 
 namespace Quenor::Ostrel {
 
-struct JsonNameAccess {
-    static void Set(JsonName& out, std::string_view name, JsonArena& arena) {
+struct JsonParserAccess {
+    static void Seal(JsonArena& arena, const JsonObject& root) {
+        if (root.Kind() >= JsonKind::Object) arena.Seal(root.Scalar<void*>());
+    }
+    // A text made at `at`; a short one whose input can be read past it copies as a whole word.
+    static JsonObject* PlaceText(void* at, std::string_view text, std::size_t readable) {
+        if (text.size() > JsonObject::kInlineText || readable < JsonObject::kInlineText) return new (at) JsonObject(text);
+        auto* node = new (at) JsonObject();
+        std::memcpy(node->_raw, text.data(), JsonObject::kInlineText);
+        node->_textLength = static_cast<unsigned char>(text.size());
+        node->_kind = static_cast<unsigned char>(JsonKind::Text);
+        return node;
+    }
+    // `readable`: the bytes that may be read from the name's start on (a whole word copies at once).
+    static void SetName(JsonName& out, std::string_view name, std::size_t readable, JsonArena& arena) {
+        if (name.size() <= JsonName::kInline && readable >= sizeof out._b) {
+            std::memcpy(out._b, name.data(), sizeof out._b);
+            out._b[JsonName::kTag] = static_cast<unsigned char>(name.size());
+            return;
+        }
         if (out.SetInline(name)) return;
         auto* copy = static_cast<char*>(arena.Allocate(name.size(), 1));
         std::memcpy(copy, name.data(), name.size());
@@ -134,7 +152,7 @@ public:
         // Texts and numbers first, without the tokeniser's dispatch.
         if (!AtEnd()) {
             const char c = _s[_pos];
-            if (c == '"') return JsonObject(ParseStringView());
+            if (c == '"') return TextNode(ParseStringView());
             if (IsNumberStart(c)) return ParseNumber();
             if (c == '{') return ParseObject(depth + 1);
             if (c == '[') return ParseArray(depth + 1);
@@ -144,7 +162,12 @@ public:
     }
 
     // The tree is handed out: its containers may now go to other threads.
-    void Finish() { _arena->Share(); }
+    void Finish(const JsonObject& root) {
+        _members.clear();
+        _elements.Truncate(0);
+        if (!_heapTexts) JsonParserAccess::Seal(*_arena, root);
+        _arena->Share();
+    }
 
 private:
     // A container in the tree's arena, with borrowing allocators: the box holds the arena for them.
@@ -185,9 +208,13 @@ private:
             default: return 0;
         }
         for (int i = first; i < first + 2; ++i) {
-            const std::string_view word = kWords[i];
+            const std::string_view word = kWords[i];   // four or five letters
             const std::size_t end = _pos + word.size();
-            if (_s.compare(_pos, word.size(), word) == 0 && (end >= _s.size() || IsWordBreak(end))) {
+            if (end > _s.size()) continue;
+            std::uint32_t have, want;
+            std::memcpy(&have, _s.data() + _pos, 4);
+            std::memcpy(&want, word.data(), 4);
+            if (have == want && (word.size() == 4 || _s[_pos + 4] == word[4]) && (end >= _s.size() || IsWordBreak(end))) {
                 _pos = end;
                 return i / 2 + 1;
             }
@@ -233,7 +260,7 @@ private:
 
     JsonObject ParseByToken(Token token, int depth) {
         switch (token) {
-            case Token::String: return JsonObject(ParseStringView());
+            case Token::String: return TextNode(ParseStringView());
             case Token::Number: return ParseNumber();
             case Token::CurlyOpen: return ParseObject(depth + 1);
             case Token::SquaredOpen: return ParseArray(depth + 1);
@@ -277,8 +304,6 @@ private:
                 case Token::CurlyClose: {
                     auto* box = NewBox<JsonDict>(JsonAllocator<JsonDict::Entry>::Borrowing(_arena.get()));
                     JsonObject dict(box);
-                    // A map past the linear limit has a table of its own to free.
-                    plain &= _members.size() - mark <= JsonDict::kLinearLimit;
                     box->value.Assign(_members.data() + mark, _members.data() + _members.size());
                     box->plain.store(plain, std::memory_order_relaxed);
                     _members.resize(mark);
@@ -294,8 +319,7 @@ private:
             // a container is parsed first, as it may move the stack.
             JsonObject& slot = _members[at].second;   // none: nothing to destroy
             if (At('"')) {
-                new (&slot) JsonObject(ParseStringView());
-                plain &= !slot.HoldsMemory();
+                plain &= !NoteText(*PlaceText(&slot, ParseStringView()));
             } else if (!AtEnd() && IsNumberStart(_s[_pos])) {
                 new (&slot) JsonObject(ParseNumber());
             } else if (const int literal = AtEnd() ? 0 : TakeLiteral()) {
@@ -332,18 +356,17 @@ private:
                 }
                 if (c == '"') {
                     JsonObject* slot = _elements.Slot();
-                    new (slot) JsonObject(ParseStringView());
-                    plain &= !slot->HoldsMemory();
+                    plain &= !NoteText(*PlaceText(slot, ParseStringView()));
                     _elements.Added();
                     continue;
                 }
-                if (c == '{') {
-                    _elements.Push(ParseObject(depth + 1));
+                if (c == '{' || c == '[') {
+                    _elements.Push(c == '{' ? ParseObject(depth + 1) : ParseArray(depth + 1));
                     plain &= _elements.End()[-1].IsNone();
                     continue;
                 }
             }
-            Token token = NextToken();
+            Token token = At(']') ? (++_pos, Token::SquaredClose) : NextToken();
             switch (token) {
                 case Token::None: return fail();
                 case Token::Comma: continue;
@@ -370,7 +393,27 @@ private:
 
     // A short name is held in its entry; a longer one is copied into the tree's arena (the input and the
     // scratch text both go before the tree does).
-    void SetName(JsonName& out, std::string_view name) { JsonNameAccess::Set(out, name, *_arena); }
+    void SetName(JsonName& out, std::string_view name) { JsonParserAccess::SetName(out, name, Readable(name), *_arena); }
+
+    JsonObject* PlaceText(void* at, std::string_view text) { return JsonParserAccess::PlaceText(at, text, Readable(text)); }
+
+    // How many bytes of the input may be read from the start of `text` on (none for a decoded text).
+    std::size_t Readable(std::string_view text) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data()), begin = reinterpret_cast<std::uintptr_t>(_s.data());
+        return at >= begin && at - begin <= _s.size() ? _s.size() - (at - begin) : 0;
+    }
+
+    // A text too long to be held inline lies on the heap: its tree is then dropped node by node.
+    bool NoteText(const JsonObject& text) {
+        const bool onHeap = text.HoldsMemory();
+        _heapTexts |= onHeap;
+        return onHeap;
+    }
+    JsonObject TextNode(std::string_view text) {
+        JsonObject node(text);
+        NoteText(node);
+        return node;
+    }
 
     // The first '"' or '\\' at or after `from` (the text's size if none), eight bytes at a time.
     std::size_t FindQuoteOrBackslash(std::size_t from) const {
@@ -627,6 +670,7 @@ private:
     std::string_view _s;
     std::size_t _pos = 0;
     std::unique_ptr<JsonArena, ArenaRelease> _arena{JsonArena::Create()};
+    bool _heapTexts = false;
     ParserStacks _own;   // when this thread's stacks are taken already
     ParserStacks& _stacks;
     std::vector<JsonDict::Member>& _members;
@@ -640,7 +684,7 @@ JsonObject OstrelJson::Deserialize(std::string_view json) {
     if (json.empty()) return JsonObject();
     SafeParser parser(json);
     JsonObject root = parser.ParseValue(0);
-    parser.Finish();
+    parser.Finish(root);
     return root;
 }
 

@@ -350,6 +350,28 @@ TEST(OstrelJsonParser, ContainersOutliveTheirTreeAndGrowOnOtherThreads) {
     EXPECT_EQ(copy.back().LongValue(), 999);
 }
 
+TEST(OstrelJsonParser, ATreeDroppedAtOnceKeepsThePartsHeldElsewhere) {
+    // A tree that nothing else holds a part of goes in one step; one whose part is held (on this thread
+    // or, dropped at the same time, on another) goes piece by piece and the part stays whole.
+    const std::string text = "{\"a\":[{\"b\":{\"c\":[1,2]}},{\"d\":\"e\"}],\"a long name of a member\":{\"f\":true}}";
+    for (int round = 0; round < 200; ++round) {
+        JsonObject root = OstrelJson::Deserialize(text);
+        JsonObject part = root.AsDict()->Find("a")->AsArray()->front();
+        JsonObject named = *root.AsDict()->Find("a long name of a member");
+        std::thread other([held = std::move(named)]() mutable { held = JsonObject(); });
+        root = JsonObject();
+        other.join();
+        ASSERT_EQ(part.ToString(), "{\"b\":{\"c\":[1,2]}}");
+    }
+    JsonObject copyKept;
+    {
+        JsonObject root = OstrelJson::Deserialize(text);
+        { JsonObject briefly = *root.AsDict()->Find("a"); }
+        copyKept = JsonObject(JsonDict(*root.AsDict()->Find("a long name of a member")->AsDict()));
+    }
+    EXPECT_EQ(copyKept.ToString(), "{\"f\":True}");
+}
+
 TEST(OstrelJsonParser, ContainersTakenOutOfATreeKeepTheirMemory) {
     JsonArray constructed, swappedIn{JsonObject(7)};
     JsonObject keptNode;

@@ -337,12 +337,12 @@ std::size_t HashKey(std::string_view k) {
 }  // namespace
 
 std::size_t JsonDict::IndexOf(std::string_view key) const {
-    if (_slots.empty()) {
+    if (_slotCount == 0) {
         for (std::size_t i = 0; i < _entries.size(); ++i)
             if (_entries[i].first == key) return i;
         return std::string::npos;
     }
-    std::size_t mask = _slots.size() - 1;
+    std::size_t mask = _slotCount - 1;
     for (std::size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
         std::uint32_t v = _slots[s];
         if (v == 0) return std::string::npos;
@@ -359,7 +359,7 @@ std::size_t SlotCount(std::size_t entries) {
 }  // namespace
 
 void JsonDict::Assign(Member* first, Member* last) {
-    if (!_entries.empty() || !_slots.empty()) Clear();
+    if (!_entries.empty() || _slotCount != 0) Clear();
     const auto n = static_cast<std::size_t>(last - first);
     _entries.reserve(n);
     auto add = [this](Member& m) { _entries.emplace_back(std::move(m)); };
@@ -388,8 +388,8 @@ void JsonDict::Assign(Member* first, Member* last) {
         return;
     }
     // One table at the final size, each key hashed once.
-    _slots.assign(SlotCount(n), 0);
-    const std::size_t mask = _slots.size() - 1;
+    ResetSlots(SlotCount(n));
+    const std::size_t mask = _slotCount - 1;
     for (; first != last; ++first) {
         const std::string_view name = first->first;
         std::size_t s = HashKey(name) & mask;
@@ -406,16 +406,55 @@ void JsonDict::Assign(Member* first, Member* last) {
             }
         }
     }
-    if (_entries.size() <= kLinearLimit) _slots.clear();
+    if (_entries.size() <= kLinearLimit) DropSlots();
+}
+
+JsonDict::JsonDict(const JsonDict& other) : _entries(other._entries) { Rehash(); }
+
+JsonDict::JsonDict(JsonDict&& other) noexcept
+    : _entries(std::move(other._entries)), _slots(std::exchange(other._slots, nullptr)),
+      _slotCount(std::exchange(other._slotCount, 0)) {}
+
+JsonDict& JsonDict::operator=(const JsonDict& other) {
+    if (this != &other) *this = JsonDict(other);
+    return *this;
+}
+
+JsonDict& JsonDict::operator=(JsonDict&& other) noexcept {
+    if (this != &other) {
+        DropSlots();   // with the allocator it came from, before the entries take the other's
+        _entries = std::move(other._entries);
+        _slots = std::exchange(other._slots, nullptr);
+        _slotCount = std::exchange(other._slotCount, 0);
+    }
+    return *this;
+}
+
+JsonDict::~JsonDict() { DropSlots(); }
+
+void JsonDict::ResetSlots(std::size_t count) {
+    if (count != _slotCount) {
+        DropSlots();
+        _slots = JsonAllocator<std::uint32_t>(_entries.get_allocator()).allocate(count);
+        _slotCount = static_cast<std::uint32_t>(count);
+    }
+    std::fill_n(_slots, count, 0u);
+}
+
+void JsonDict::DropSlots() noexcept {
+    if (!_slots) return;
+    JsonAllocator<std::uint32_t>(_entries.get_allocator()).deallocate(_slots, _slotCount);
+    _slots = nullptr;
+    _slotCount = 0;
 }
 
 void JsonDict::Rehash() {
     if (_entries.size() <= kLinearLimit) {
-        _slots.clear();
+        DropSlots();
         return;
     }
     std::size_t size = SlotCount(_entries.size());
-    _slots.assign(size, 0);
+    ResetSlots(size);
     std::size_t mask = size - 1;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         std::size_t s = HashKey(_entries[i].first) & mask;
@@ -427,11 +466,11 @@ void JsonDict::Rehash() {
 void JsonDict::Append(JsonName key, JsonObject value) {
     _entries.emplace_back(std::move(key), std::move(value));
     if (_entries.size() <= kLinearLimit) return;
-    if (_slots.empty() || _entries.size() * 2 > _slots.size()) {
+    if (_slotCount == 0 || _entries.size() * 2 > _slotCount) {
         Rehash();
         return;
     }
-    std::size_t mask = _slots.size() - 1;
+    std::size_t mask = _slotCount - 1;
     std::size_t s = HashKey(_entries.back().first) & mask;
     while (_slots[s] != 0) s = (s + 1) & mask;
     _slots[s] = static_cast<std::uint32_t>(_entries.size());
@@ -477,7 +516,7 @@ bool JsonDict::Remove(std::string_view key) {
 
 void JsonDict::Clear() {
     _entries.clear();
-    _slots.clear();
+    DropSlots();
 }
 
 }  // namespace Quenor::Ostrel

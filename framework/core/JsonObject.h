@@ -391,7 +391,13 @@ public:
     static constexpr std::size_t kLinearLimit = 12;
 
     JsonDict() = default;
-    explicit JsonDict(const JsonAllocator<Entry>& allocator) : _entries(allocator), _slots(allocator) {}
+    explicit JsonDict(const JsonAllocator<Entry>& allocator) : _entries(allocator) {}
+    // A copy is on the heap, whatever the original's memory.
+    JsonDict(const JsonDict& other);
+    JsonDict(JsonDict&& other) noexcept;
+    JsonDict& operator=(const JsonDict& other);
+    JsonDict& operator=(JsonDict&& other) noexcept;
+    ~JsonDict();
 
     std::size_t Count() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
@@ -421,8 +427,12 @@ private:
     void Rehash();
 
     EntryList _entries;
-    // Open addressing over entry index + 1, once the map grows; in the entries' memory.
-    std::vector<std::uint32_t, JsonAllocator<std::uint32_t>> _slots;
+    void ResetSlots(std::size_t count);   // all empty
+    void DropSlots() noexcept;
+
+    // Open addressing over entry index + 1, once the map grows; from the entries' allocator.
+    std::uint32_t* _slots = nullptr;
+    std::uint32_t _slotCount = 0;
 };
 
 // A container and the count of the nodes that hold it. A parsed tree's boxes lie in its arena and each

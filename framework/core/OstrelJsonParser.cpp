@@ -57,9 +57,9 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
 }
 constexpr std::array<unsigned char, 256> Classes = MakeClasses();
 
-// A stack of nodes that moves them as bytes when it grows (a node is trivially relocatable) and makes
-// each new one in its place.
-class NodeStack {
+// A stack of nodes (or members) that moves them as bytes when it grows (both are trivially
+// relocatable) and makes each new one in its place.
+template <class T> class NodeStack {
 public:
     NodeStack() = default;
     NodeStack(const NodeStack&) = delete;
@@ -70,21 +70,21 @@ public:
     }
     std::size_t Size() const { return _size; }
     std::size_t Capacity() const { return _capacity; }
-    JsonObject* Begin() { return _data; }
-    JsonObject* End() { return _data + _size; }
+    T* Begin() { return _data; }
+    T* End() { return _data + _size; }
     // Room for one more at End(); the caller constructs it there, then calls Added.
-    JsonObject* Slot() {
+    T* Slot() {
         if (_size == _capacity) Grow();
         return _data + _size;
     }
     void Added() { ++_size; }
-    void Push(JsonObject&& node) {
-        new (Slot()) JsonObject(std::move(node));
+    void Push(T&& node) {
+        new (Slot()) T(std::move(node));
         Added();
     }
     // Destroys what lies above `size`.
     void Truncate(std::size_t size) {
-        for (std::size_t i = size; i < _size; ++i) _data[i].~JsonObject();
+        for (std::size_t i = size; i < _size; ++i) _data[i].~T();
         _size = std::min(size, _size);
     }
     // Forgets nodes above `size` that were moved out (none of them owns anything).
@@ -99,14 +99,14 @@ public:
 private:
     void Grow() {
         const std::size_t capacity = _capacity ? _capacity * 2 : 256;
-        auto* data = static_cast<JsonObject*>(::operator new(capacity * sizeof(JsonObject)));
-        if (_size) std::memcpy(static_cast<void*>(data), static_cast<const void*>(_data), _size * sizeof(JsonObject));
+        auto* data = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        if (_size) std::memcpy(static_cast<void*>(data), static_cast<const void*>(_data), _size * sizeof(T));
         ::operator delete(_data);
         _data = data;
         _capacity = capacity;
     }
 
-    JsonObject* _data = nullptr;
+    T* _data = nullptr;
     std::size_t _size = 0;
     std::size_t _capacity = 0;
 };
@@ -114,8 +114,8 @@ private:
 // The parser's working stacks, kept by each thread for its next parse (up to a size) so that a parse does
 // not grow them from nothing again.
 struct ParserStacks {
-    std::vector<JsonDict::Member> members;
-    NodeStack elements;
+    NodeStack<JsonDict::Member> members;
+    NodeStack<JsonObject> elements;
     std::string scratch;
     bool inUse = false;
 };
@@ -138,9 +138,9 @@ public:
     ~SafeParser() {
         // Emptied before the arena goes; a stack grown past its keep is given back.
         constexpr std::size_t kKeep = 1u << 20;
-        _members.clear();
+        _members.Truncate(0);
         _elements.Truncate(0);
-        if (_members.capacity() * sizeof(JsonDict::Member) > kKeep) std::vector<JsonDict::Member>().swap(_members);
+        if (_members.Capacity() * sizeof(JsonDict::Member) > kKeep) _members.Release();
         if (_elements.Capacity() * sizeof(JsonObject) > kKeep) _elements.Release();
         if (_scratch.capacity() > kKeep) std::string().swap(_scratch);
         _stacks.inUse = false;
@@ -163,7 +163,7 @@ public:
 
     // The tree is handed out: its containers may now go to other threads.
     void Finish(const JsonObject& root) {
-        _members.clear();
+        _members.Truncate(0);
         _elements.Truncate(0);
         if (!_heapTexts) JsonParserAccess::Seal(*_arena, root);
         _arena->Share();
@@ -279,9 +279,9 @@ private:
     JsonObject ParseObject(int depth) {
         CheckDepth(depth);
         ++_pos;   // the left brace
-        const std::size_t mark = _members.size();
+        const std::size_t mark = _members.Size();
         auto fail = [&] {
-            _members.resize(mark);
+            _members.Truncate(mark);
             return JsonObject();
         };
         bool plain = true;   // no name or value so far owns memory
@@ -304,20 +304,22 @@ private:
                 case Token::CurlyClose: {
                     auto* box = NewBox<JsonDict>(JsonAllocator<JsonDict::Entry>::Borrowing(_arena.get()));
                     JsonObject dict(box);
-                    box->value.Assign(_members.data() + mark, _members.data() + _members.size());
+                    box->value.Assign(_members.Begin() + mark, _members.End());
                     box->plain.store(plain, std::memory_order_relaxed);
-                    _members.resize(mark);
+                    _members.Forget(mark);   // moved out
                     return dict;
                 }
                 default: break;
             }
-            const std::size_t at = _members.size();
-            SetName(_members.emplace_back().first, ParseStringView());
+            const std::size_t at = _members.Size();
+            JsonDict::Member* member = new (_members.Slot()) JsonDict::Member();
+            _members.Added();
+            SetName(member->first, ParseStringView());
             if (!At(':') && NextToken() != Token::Colon) return fail();
             ++_pos;
             // Texts and numbers are made in their place (moving a node just made waits on its writes);
             // a container is parsed first, as it may move the stack.
-            JsonObject& slot = _members[at].second;   // none: nothing to destroy
+            JsonObject& slot = _members.Begin()[at].second;   // none: nothing to destroy
             if (At('"')) {
                 plain &= !NoteText(*PlaceText(&slot, ParseStringView()));
             } else if (!AtEnd() && IsNumberStart(_s[_pos])) {
@@ -327,7 +329,7 @@ private:
             } else {
                 JsonObject value = ParseValue(depth);
                 plain &= !value.HoldsMemory();
-                _members[at].second = std::move(value);
+                _members.Begin()[at].second = std::move(value);
             }
         }
     }
@@ -673,8 +675,8 @@ private:
     bool _heapTexts = false;
     ParserStacks _own;   // when this thread's stacks are taken already
     ParserStacks& _stacks;
-    std::vector<JsonDict::Member>& _members;
-    NodeStack& _elements;
+    NodeStack<JsonDict::Member>& _members;
+    NodeStack<JsonObject>& _elements;
     std::string& _scratch;
 };
 

@@ -456,7 +456,7 @@ void WinLevelsUntil(Player& p, int level) {
 std::map<std::string, std::string> Progress() {
     std::map<std::string, std::string> out;
     for (const auto& [member, value] : Ostrel::UserDataSynchronizer::Instance()->LocalSnapshot())
-        if (member.rfind("DEZ.", 0) != 0) out[member] = Ostrel::OstrelJson::Serialize(value);
+        if (!member.View().starts_with("DEZ.")) out[member] = Ostrel::OstrelJson::Serialize(value);
     return out;
 }
 

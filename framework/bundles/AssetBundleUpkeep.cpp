@@ -46,7 +46,7 @@ void MigrateOldRecords(const std::string& text, Manager::RecordMap& records) {
         auto fields = TextHelpers::Split(record, '|');
         if (fields.size() < 4) continue;
         const std::string_view prefix = TextHelpers::TrimSpace(fields[0]);
-        const std::string path = prefix.empty() ? name : std::string(prefix) + "/" + name;
+        const std::string path = prefix.empty() ? name.str() : std::string(prefix) + "/" + name;
         try {
             records[path] = BundleData::FromText(record);
         } catch (const std::exception& e) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <tuple>
+#include <ostream>
 
 #include "framework/core/OstrelJsonText.h"
 
@@ -104,8 +104,8 @@ std::string_view JsonObject::HeldText() const {
 
 JsonObject::JsonObject(const JsonObject& other) {
     switch (other.Kind()) {
-        case JsonKind::Object: other.Box<JsonDict>()->refs.fetch_add(1, std::memory_order_relaxed); break;
-        case JsonKind::Array: other.Box<JsonArray>()->refs.fetch_add(1, std::memory_order_relaxed); break;
+        case JsonKind::Object: Hold(other.Box<JsonDict>()); break;
+        case JsonKind::Array: Hold(other.Box<JsonArray>()); break;
         case JsonKind::Text:
             if (other._textLength == kLongText) {
                 SetText(other.HeldText());
@@ -142,9 +142,23 @@ void JsonObject::ReleaseContainer(Teardown* outer) noexcept {
     else Drop(static_cast<JsonBox<JsonArray>*>(box), outer);
 }
 
+// A further holder of a tree's container holds the tree's arena too: the arena then knows whether
+// anything beside the tree itself holds a part of it.
+template <class T> void JsonObject::Hold(JsonBox<T>* box) noexcept {
+    box->refs.fetch_add(1, std::memory_order_relaxed);
+    if (box->arena) box->arena->Retain();
+}
+
 template <class T> void JsonObject::Drop(JsonBox<T>* box, Teardown* outer) noexcept {
     // A count of one is this holder's alone: no other thread can add to it, so it is only read.
-    if (box->refs.load(std::memory_order_acquire) != 1 && box->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (box->refs.load(std::memory_order_acquire) != 1) {
+        JsonArena* arena = box->arena;   // read while the box is still held
+        if (box->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+            if (arena) arena->Release();
+            return;
+        }
+        // The other holders went meanwhile: this one is the last, and its arena count is the box's own.
+    }
     JsonArena* arena = box->arena;
     if (!arena) {
         Teardown own{nullptr, 0};
@@ -152,6 +166,7 @@ template <class T> void JsonObject::Drop(JsonBox<T>* box, Teardown* outer) noexc
         delete box;
         return;
     }
+    if (!outer && arena->DropWhole(box)) return;
     // The box's memory stays in its arena, which the outer box or this one still holds.
     const bool plain = box->plain.load(std::memory_order_relaxed);
     if (outer && outer->arena == arena) {
@@ -267,18 +282,31 @@ bool JsonObject::BoolValue() const {
 std::shared_ptr<JsonArray> JsonObject::ArrayValue() const {
     if (Kind() != JsonKind::Array) return std::make_shared<JsonArray>();
     auto* box = Box<JsonArray>();
-    box->refs.fetch_add(1, std::memory_order_relaxed);
+    Hold(box);
     box->plain.store(false, std::memory_order_relaxed);
+    if (box->arena) box->arena->NoteChanged();
     return std::shared_ptr<JsonArray>(&box->value, [box](JsonArray*) { JsonObject drop(box); });
 }
 
 std::shared_ptr<JsonDict> JsonObject::DictValue() const {
     if (Kind() != JsonKind::Object) return std::make_shared<JsonDict>();
     auto* box = Box<JsonDict>();
-    box->refs.fetch_add(1, std::memory_order_relaxed);
+    Hold(box);
     box->plain.store(false, std::memory_order_relaxed);
+    if (box->arena) box->arena->NoteChanged();
     return std::shared_ptr<JsonDict>(&box->value, [box](JsonDict*) { JsonObject drop(box); });
 }
+
+// --- JsonName ---
+
+void JsonName::SetHeap(std::string_view text) {
+    if (SetInline(text)) return;
+    auto* copy = static_cast<char*>(::operator new(text.size()));
+    std::memcpy(copy, text.data(), text.size());
+    SetLong(copy, text.size(), kOnHeap);
+}
+
+std::ostream& operator<<(std::ostream& out, const JsonName& name) { return out << name.View(); }
 
 // --- JsonDict ---
 
@@ -309,12 +337,12 @@ std::size_t HashKey(std::string_view k) {
 }  // namespace
 
 std::size_t JsonDict::IndexOf(std::string_view key) const {
-    if (_slots.empty()) {
+    if (_slotCount == 0) {
         for (std::size_t i = 0; i < _entries.size(); ++i)
             if (_entries[i].first == key) return i;
         return std::string::npos;
     }
-    std::size_t mask = _slots.size() - 1;
+    std::size_t mask = _slotCount - 1;
     for (std::size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
         std::uint32_t v = _slots[s];
         if (v == 0) return std::string::npos;
@@ -331,18 +359,16 @@ std::size_t SlotCount(std::size_t entries) {
 }  // namespace
 
 void JsonDict::Assign(Member* first, Member* last) {
-    if (!_entries.empty() || !_slots.empty()) Clear();
+    if (!_entries.empty() || _slotCount != 0) Clear();
     const auto n = static_cast<std::size_t>(last - first);
     _entries.reserve(n);
-    auto add = [this](Member& m) {
-        _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(m.name), std::forward_as_tuple(std::move(m.value)));
-    };
+    auto add = [this](Member& m) { _entries.emplace_back(std::move(m)); };
     if (n <= kLinearLimit) {
         // A repeated name is rare: when no two names share a cheap sign, none repeats and each goes in as it is.
         std::uint64_t signs = 0;
         bool mayRepeat = false;
         for (const Member* m = first; m != last; ++m) {
-            const std::string_view name = m->name;
+            const std::string_view name = m->first;
             const unsigned sign = name.empty() ? 0u
                                                : (static_cast<unsigned>(name.size()) * 7u + static_cast<unsigned char>(name.front()) +
                                                   static_cast<unsigned char>(name.back()) * 3u) & 63u;
@@ -350,22 +376,23 @@ void JsonDict::Assign(Member* first, Member* last) {
             signs |= std::uint64_t{1} << sign;
         }
         if (!mayRepeat) {
-            for (; first != last; ++first) add(*first);
+            _entries.insert(_entries.end(), std::make_move_iterator(first), std::make_move_iterator(last));
             return;
         }
         for (; first != last; ++first) {
-            const std::string_view name = first->name;
+            const std::string_view name = first->first;
             auto same = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == name; });
-            if (same != _entries.end()) same->second = std::move(first->value);
+            if (same != _entries.end()) same->second = std::move(first->second);
             else add(*first);
         }
         return;
     }
     // One table at the final size, each key hashed once.
-    _slots.assign(SlotCount(n), 0);
-    const std::size_t mask = _slots.size() - 1;
+    ResetSlots(SlotCount(n));
+    const std::size_t mask = _slotCount - 1;
     for (; first != last; ++first) {
-        std::size_t s = HashKey(first->name) & mask;
+        const std::string_view name = first->first;
+        std::size_t s = HashKey(name) & mask;
         for (;; s = (s + 1) & mask) {
             std::uint32_t v = _slots[s];
             if (v == 0) {
@@ -373,22 +400,61 @@ void JsonDict::Assign(Member* first, Member* last) {
                 _slots[s] = static_cast<std::uint32_t>(_entries.size());
                 break;
             }
-            if (_entries[v - 1].first == first->name) {
-                _entries[v - 1].second = std::move(first->value);
+            if (_entries[v - 1].first == name) {
+                _entries[v - 1].second = std::move(first->second);
                 break;
             }
         }
     }
-    if (_entries.size() <= kLinearLimit) _slots.clear();
+    if (_entries.size() <= kLinearLimit) DropSlots();
+}
+
+JsonDict::JsonDict(const JsonDict& other) : _entries(other._entries) { Rehash(); }
+
+JsonDict::JsonDict(JsonDict&& other) noexcept
+    : _entries(std::move(other._entries)), _slots(std::exchange(other._slots, nullptr)),
+      _slotCount(std::exchange(other._slotCount, 0)) {}
+
+JsonDict& JsonDict::operator=(const JsonDict& other) {
+    if (this != &other) *this = JsonDict(other);
+    return *this;
+}
+
+JsonDict& JsonDict::operator=(JsonDict&& other) noexcept {
+    if (this != &other) {
+        DropSlots();   // with the allocator it came from, before the entries take the other's
+        _entries = std::move(other._entries);
+        _slots = std::exchange(other._slots, nullptr);
+        _slotCount = std::exchange(other._slotCount, 0);
+    }
+    return *this;
+}
+
+JsonDict::~JsonDict() { DropSlots(); }
+
+void JsonDict::ResetSlots(std::size_t count) {
+    if (count != _slotCount) {
+        DropSlots();
+        _slots = JsonAllocator<std::uint32_t>(_entries.get_allocator()).allocate(count);
+        _slotCount = static_cast<std::uint32_t>(count);
+    }
+    std::fill_n(_slots, count, 0u);
+}
+
+void JsonDict::DropSlots() noexcept {
+    if (!_slots) return;
+    JsonAllocator<std::uint32_t>(_entries.get_allocator()).deallocate(_slots, _slotCount);
+    _slots = nullptr;
+    _slotCount = 0;
 }
 
 void JsonDict::Rehash() {
     if (_entries.size() <= kLinearLimit) {
-        _slots.clear();
+        DropSlots();
         return;
     }
     std::size_t size = SlotCount(_entries.size());
-    _slots.assign(size, 0);
+    ResetSlots(size);
     std::size_t mask = size - 1;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         std::size_t s = HashKey(_entries[i].first) & mask;
@@ -397,14 +463,14 @@ void JsonDict::Rehash() {
     }
 }
 
-void JsonDict::Append(std::string key, JsonObject value) {
+void JsonDict::Append(JsonName key, JsonObject value) {
     _entries.emplace_back(std::move(key), std::move(value));
     if (_entries.size() <= kLinearLimit) return;
-    if (_slots.empty() || _entries.size() * 2 > _slots.size()) {
+    if (_slotCount == 0 || _entries.size() * 2 > _slotCount) {
         Rehash();
         return;
     }
-    std::size_t mask = _slots.size() - 1;
+    std::size_t mask = _slotCount - 1;
     std::size_t s = HashKey(_entries.back().first) & mask;
     while (_slots[s] != 0) s = (s + 1) & mask;
     _slots[s] = static_cast<std::uint32_t>(_entries.size());
@@ -430,11 +496,11 @@ bool JsonDict::TryGetValue(std::string_view key, JsonObject& out) const {
 JsonObject& JsonDict::operator[](std::string_view key) {
     std::size_t i = IndexOf(key);
     if (i != std::string::npos) return _entries[i].second;
-    Append(std::string(key), JsonObject());
+    Append(JsonName(key), JsonObject());
     return _entries.back().second;
 }
 
-void JsonDict::Set(std::string key, JsonObject value) {
+void JsonDict::Set(JsonName key, JsonObject value) {
     std::size_t i = IndexOf(key);
     if (i != std::string::npos) _entries[i].second = std::move(value);
     else Append(std::move(key), std::move(value));
@@ -450,7 +516,7 @@ bool JsonDict::Remove(std::string_view key) {
 
 void JsonDict::Clear() {
     _entries.clear();
-    _slots.clear();
+    DropSlots();
 }
 
 }  // namespace Quenor::Ostrel

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iosfwd>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -58,6 +59,23 @@ public:
         _refs.store(_plainRefs, std::memory_order_relaxed);
         _shared = true;
     }
+    // Each container of a tree holds one count of its arena, and so does each further holder of one of
+    // them. Before Share, a parser whose tree owns no memory outside the arena names the tree's top
+    // container, once the tree's containers are the arena's only holders (and the parser itself).
+    void Seal(const void* root) noexcept {
+        _root = root;
+        _treeBoxes = _plainRefs - 1;
+    }
+    // A container of the tree was handed out to change: from now on it is dropped piece by piece.
+    void NoteChanged() noexcept { _changed.store(true, std::memory_order_relaxed); }
+    // Dropping the last holder of the top container while the tree's containers are the arena's only
+    // holders and none changed: the whole arena goes at once, its containers unwalked. True when it went.
+    bool DropWhole(const void* box) noexcept {
+        if (box != _root || _refs.load(std::memory_order_acquire) != _treeBoxes || _changed.load(std::memory_order_relaxed))
+            return false;
+        Release(_treeBoxes);
+        return true;
+    }
 
 private:
     JsonArena() = default;
@@ -68,6 +86,9 @@ private:
     std::size_t _plainRefs = 1;
     std::atomic<std::size_t> _refs{0};
     bool _shared = false;
+    const void* _root = nullptr;   // a sealed tree's top container
+    std::size_t _treeBoxes = 0;
+    std::atomic<bool> _changed{false};
     std::uintptr_t _next = 0;
     std::uintptr_t _end = 0;
     std::size_t _blockSize = 0;
@@ -210,6 +231,7 @@ public:
     bool operator==(const JsonObject& other) const;
 
 private:
+    friend struct JsonParserAccess;
     static constexpr std::size_t kInlineText = 22;
     static constexpr unsigned char kLongText = 0xFF;   // _textLength of a text held on the heap
     struct LongText {
@@ -257,6 +279,7 @@ private:
         std::size_t boxes;
     };
     void ReleaseContainer(Teardown* outer) noexcept;
+    template <class T> static void Hold(JsonBox<T>* box) noexcept;
     template <class T> static void Drop(JsonBox<T>* box, Teardown* outer) noexcept;
     static void ReleaseMembers(JsonArray& array, Teardown* t) noexcept;
     static void ReleaseMembers(JsonDict& dict, Teardown* t) noexcept;
@@ -267,10 +290,101 @@ private:
     unsigned char _kind;
 };
 
+// A member's name, two words: up to 15 bytes held inside, a longer one on the heap or, in a parsed
+// tree, in the tree's arena (which the map that holds the name keeps). Moves are byte copies; a copy
+// holds its own bytes.
+class JsonName {
+public:
+    static constexpr std::size_t kInline = 15;
+
+    JsonName() noexcept { _b[kTag] = 0; }
+    JsonName(std::string_view text) { SetHeap(text); }
+    JsonName(const std::string& text) : JsonName(std::string_view(text)) {}
+    JsonName(const char* text) : JsonName(std::string_view(text)) {}
+    JsonName(const JsonName& other) : JsonName(other.View()) {}
+    JsonName(JsonName&& other) noexcept {
+        std::memcpy(_b, other._b, sizeof _b);
+        other._b[kTag] = 0;
+    }
+    JsonName& operator=(const JsonName& other) {
+        if (this != &other) *this = JsonName(other);
+        return *this;
+    }
+    JsonName& operator=(JsonName&& other) noexcept {
+        if (this != &other) {
+            FreeHeap();
+            std::memcpy(_b, other._b, sizeof _b);
+            other._b[kTag] = 0;
+        }
+        return *this;
+    }
+    ~JsonName() { FreeHeap(); }
+
+    std::size_t size() const noexcept { return IsInline() ? _b[kTag] : LongSize(); }
+    bool empty() const noexcept { return size() == 0; }
+    const char* data() const noexcept { return IsInline() ? reinterpret_cast<const char*>(_b) : LongData(); }
+    std::string_view View() const noexcept { return {data(), size()}; }
+    operator std::string_view() const noexcept { return View(); }
+    operator std::string() const { return std::string(View()); }
+    std::string str() const { return std::string(View()); }
+
+    friend bool operator==(const JsonName& a, const JsonName& b) noexcept { return a.View() == b.View(); }
+    friend bool operator==(const JsonName& a, std::string_view b) noexcept { return a.View() == b; }
+    friend bool operator==(const JsonName& a, const std::string& b) noexcept { return a.View() == b; }
+    friend bool operator==(const JsonName& a, const char* b) noexcept { return a.View() == b; }
+    friend auto operator<=>(const JsonName& a, const JsonName& b) noexcept { return a.View() <=> b.View(); }
+    friend auto operator<=>(const JsonName& a, std::string_view b) noexcept { return a.View() <=> b; }
+    friend auto operator<=>(const JsonName& a, const std::string& b) noexcept { return a.View() <=> std::string_view(b); }
+    friend auto operator<=>(const JsonName& a, const char* b) noexcept { return a.View() <=> std::string_view(b); }
+    friend std::string operator+(std::string a, const JsonName& b) { return std::move(a.append(b.View())); }
+    friend std::string operator+(const char* a, const JsonName& b) { return std::string(a).append(b.View()); }
+    friend std::string operator+(const JsonName& a, std::string_view b) { return std::string(a.View()).append(b); }
+    friend std::string operator+(const JsonName& a, const char* b) { return std::string(a.View()).append(b); }
+    friend std::ostream& operator<<(std::ostream& out, const JsonName& name);
+
+private:
+    friend class JsonDict;
+    friend class JsonObject;
+    friend struct JsonParserAccess;
+    static constexpr std::size_t kTag = 15;
+    // The last byte: an inline name's length, or one of these for a name held elsewhere.
+    static constexpr unsigned char kInArena = 0x40, kOnHeap = 0x80;
+
+    bool IsInline() const noexcept { return _b[kTag] <= kInline; }
+    const char* LongData() const noexcept {
+        const char* p;
+        std::memcpy(&p, _b, sizeof p);
+        return p;
+    }
+    std::size_t LongSize() const noexcept {
+        std::uint64_t n = 0;
+        for (std::size_t i = 0; i < 7; ++i) n |= std::uint64_t{_b[8 + i]} << (8 * i);
+        return static_cast<std::size_t>(n);
+    }
+    void SetLong(const char* p, std::size_t n, unsigned char tag) noexcept {
+        std::memcpy(_b, &p, sizeof p);
+        for (std::size_t i = 0; i < 7; ++i) _b[8 + i] = static_cast<unsigned char>(static_cast<std::uint64_t>(n) >> (8 * i));
+        _b[kTag] = tag;
+    }
+    // Inline when it fits, the caller's arena copy otherwise (no copy made here).
+    bool SetInline(std::string_view text) noexcept {
+        if (text.size() > kInline) return false;
+        if (!text.empty()) std::memcpy(_b, text.data(), text.size());
+        _b[kTag] = static_cast<unsigned char>(text.size());
+        return true;
+    }
+    void SetHeap(std::string_view text);
+    void FreeHeap() noexcept {
+        if (_b[kTag] == kOnHeap) ::operator delete(const_cast<char*>(LongData()));
+    }
+
+    alignas(void*) unsigned char _b[16];
+};
+
 // Text-keyed members in the order they were added; setting an existing key keeps its place.
 class JsonDict {
 public:
-    using Entry = std::pair<std::string, JsonObject>;
+    using Entry = std::pair<JsonName, JsonObject>;
     using EntryList = std::vector<Entry, JsonAllocator<Entry>>;
 
     // Up to this many members a map is searched in order, without a table.
@@ -278,6 +392,12 @@ public:
 
     JsonDict() = default;
     explicit JsonDict(const JsonAllocator<Entry>& allocator) : _entries(allocator) {}
+    // A copy is on the heap, whatever the original's memory.
+    JsonDict(const JsonDict& other);
+    JsonDict(JsonDict&& other) noexcept;
+    JsonDict& operator=(const JsonDict& other);
+    JsonDict& operator=(JsonDict&& other) noexcept;
+    ~JsonDict();
 
     std::size_t Count() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
@@ -287,15 +407,12 @@ public:
     bool TryGetValue(std::string_view key, JsonObject& out) const;
     // The member, added as none when missing.
     JsonObject& operator[](std::string_view key);
-    void Set(std::string key, JsonObject value);
+    void Set(JsonName key, JsonObject value);
     bool Remove(std::string_view key);
     void Clear();
     void Reserve(std::size_t n) { _entries.reserve(n); }
-    // A member gathered by a reader: its name stays valid until it is assigned.
-    struct Member {
-        std::string_view name;
-        JsonObject value;
-    };
+    // A member gathered by a reader (an arena name stays valid while the arena does).
+    using Member = Entry;
     // Replaces the members with [first, last), moved out; a repeated key keeps its first place and last value.
     void Assign(Member* first, Member* last);
 
@@ -306,11 +423,16 @@ public:
 private:
     friend class JsonObject;
     std::size_t IndexOf(std::string_view key) const;   // npos when missing
-    void Append(std::string key, JsonObject value);
+    void Append(JsonName key, JsonObject value);
     void Rehash();
 
     EntryList _entries;
-    std::vector<std::uint32_t> _slots;   // open addressing over entry index + 1, once the map grows
+    void ResetSlots(std::size_t count);   // all empty
+    void DropSlots() noexcept;
+
+    // Open addressing over entry index + 1, once the map grows; from the entries' allocator.
+    std::uint32_t* _slots = nullptr;
+    std::uint32_t _slotCount = 0;
 };
 
 // A container and the count of the nodes that hold it. A parsed tree's boxes lie in its arena and each
@@ -321,8 +443,9 @@ template <class T> struct JsonBox {
         if (arena) arena->Retain();
     }
     std::atomic<std::uint32_t> refs{1};
-    // Set by the parser when the container holds nothing that owns memory (scalars, short texts and
-    // short names only), so dropping it needs no destructor; cleared when it is handed out to change.
+    // Set by the parser when the container holds nothing that owns memory (scalars and short texts
+    // only; its names and table lie in the arena), so dropping it needs no destructor; cleared when it
+    // is handed out to change.
     std::atomic<bool> plain{false};
     JsonArena* const arena;   // null: on the heap
     T value;

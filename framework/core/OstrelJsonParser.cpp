@@ -16,6 +16,33 @@
 
 namespace Quenor::Ostrel {
 
+struct JsonParserAccess {
+    static void Seal(JsonArena& arena, const JsonObject& root) {
+        if (root.Kind() >= JsonKind::Object) arena.Seal(root.Scalar<void*>());
+    }
+    // A text made at `at`; a short one whose input can be read past it copies as a whole word.
+    static JsonObject* PlaceText(void* at, std::string_view text, std::size_t readable) {
+        if (text.size() > JsonObject::kInlineText || readable < JsonObject::kInlineText) return new (at) JsonObject(text);
+        auto* node = new (at) JsonObject();
+        std::memcpy(node->_raw, text.data(), JsonObject::kInlineText);
+        node->_textLength = static_cast<unsigned char>(text.size());
+        node->_kind = static_cast<unsigned char>(JsonKind::Text);
+        return node;
+    }
+    // `readable`: the bytes that may be read from the name's start on (a whole word copies at once).
+    static void SetName(JsonName& out, std::string_view name, std::size_t readable, JsonArena& arena) {
+        if (name.size() <= JsonName::kInline && readable >= sizeof out._b) {
+            std::memcpy(out._b, name.data(), sizeof out._b);
+            out._b[JsonName::kTag] = static_cast<unsigned char>(name.size());
+            return;
+        }
+        if (out.SetInline(name)) return;
+        auto* copy = static_cast<char*>(arena.Allocate(name.size(), 1));
+        std::memcpy(copy, name.data(), name.size());
+        out.SetLong(copy, name.size(), JsonName::kInArena);
+    }
+};
+
 namespace {
 
 // Byte classes for the scanners: most bytes end nothing, and only a few lead bytes can start a
@@ -30,12 +57,9 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
 }
 constexpr std::array<unsigned char, 256> Classes = MakeClasses();
 
-// Names up to this length are held inside their string.
-const std::size_t kShortName = std::string().capacity();
-
-// A stack of nodes that moves them as bytes when it grows (a node is trivially relocatable) and makes
-// each new one in its place.
-class NodeStack {
+// A stack of nodes (or members) that moves them as bytes when it grows (both are trivially
+// relocatable) and makes each new one in its place.
+template <class T> class NodeStack {
 public:
     NodeStack() = default;
     NodeStack(const NodeStack&) = delete;
@@ -46,21 +70,21 @@ public:
     }
     std::size_t Size() const { return _size; }
     std::size_t Capacity() const { return _capacity; }
-    JsonObject* Begin() { return _data; }
-    JsonObject* End() { return _data + _size; }
+    T* Begin() { return _data; }
+    T* End() { return _data + _size; }
     // Room for one more at End(); the caller constructs it there, then calls Added.
-    JsonObject* Slot() {
+    T* Slot() {
         if (_size == _capacity) Grow();
         return _data + _size;
     }
     void Added() { ++_size; }
-    void Push(JsonObject&& node) {
-        new (Slot()) JsonObject(std::move(node));
+    void Push(T&& node) {
+        new (Slot()) T(std::move(node));
         Added();
     }
     // Destroys what lies above `size`.
     void Truncate(std::size_t size) {
-        for (std::size_t i = size; i < _size; ++i) _data[i].~JsonObject();
+        for (std::size_t i = size; i < _size; ++i) _data[i].~T();
         _size = std::min(size, _size);
     }
     // Forgets nodes above `size` that were moved out (none of them owns anything).
@@ -75,14 +99,14 @@ public:
 private:
     void Grow() {
         const std::size_t capacity = _capacity ? _capacity * 2 : 256;
-        auto* data = static_cast<JsonObject*>(::operator new(capacity * sizeof(JsonObject)));
-        if (_size) std::memcpy(static_cast<void*>(data), static_cast<const void*>(_data), _size * sizeof(JsonObject));
+        auto* data = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        if (_size) std::memcpy(static_cast<void*>(data), static_cast<const void*>(_data), _size * sizeof(T));
         ::operator delete(_data);
         _data = data;
         _capacity = capacity;
     }
 
-    JsonObject* _data = nullptr;
+    T* _data = nullptr;
     std::size_t _size = 0;
     std::size_t _capacity = 0;
 };
@@ -90,8 +114,8 @@ private:
 // The parser's working stacks, kept by each thread for its next parse (up to a size) so that a parse does
 // not grow them from nothing again.
 struct ParserStacks {
-    std::vector<JsonDict::Member> members;
-    NodeStack elements;
+    NodeStack<JsonDict::Member> members;
+    NodeStack<JsonObject> elements;
     std::string scratch;
     bool inUse = false;
 };
@@ -114,9 +138,9 @@ public:
     ~SafeParser() {
         // Emptied before the arena goes; a stack grown past its keep is given back.
         constexpr std::size_t kKeep = 1u << 20;
-        _members.clear();
+        _members.Truncate(0);
         _elements.Truncate(0);
-        if (_members.capacity() * sizeof(JsonDict::Member) > kKeep) std::vector<JsonDict::Member>().swap(_members);
+        if (_members.Capacity() * sizeof(JsonDict::Member) > kKeep) _members.Release();
         if (_elements.Capacity() * sizeof(JsonObject) > kKeep) _elements.Release();
         if (_scratch.capacity() > kKeep) std::string().swap(_scratch);
         _stacks.inUse = false;
@@ -128,7 +152,7 @@ public:
         // Texts and numbers first, without the tokeniser's dispatch.
         if (!AtEnd()) {
             const char c = _s[_pos];
-            if (c == '"') return JsonObject(ParseStringView());
+            if (c == '"') return TextNode(ParseStringView());
             if (IsNumberStart(c)) return ParseNumber();
             if (c == '{') return ParseObject(depth + 1);
             if (c == '[') return ParseArray(depth + 1);
@@ -138,7 +162,12 @@ public:
     }
 
     // The tree is handed out: its containers may now go to other threads.
-    void Finish() { _arena->Share(); }
+    void Finish(const JsonObject& root) {
+        _members.Truncate(0);
+        _elements.Truncate(0);
+        if (!_heapTexts) JsonParserAccess::Seal(*_arena, root);
+        _arena->Share();
+    }
 
 private:
     // A container in the tree's arena, with borrowing allocators: the box holds the arena for them.
@@ -179,9 +208,13 @@ private:
             default: return 0;
         }
         for (int i = first; i < first + 2; ++i) {
-            const std::string_view word = kWords[i];
+            const std::string_view word = kWords[i];   // four or five letters
             const std::size_t end = _pos + word.size();
-            if (_s.compare(_pos, word.size(), word) == 0 && (end >= _s.size() || IsWordBreak(end))) {
+            if (end > _s.size()) continue;
+            std::uint32_t have, want;
+            std::memcpy(&have, _s.data() + _pos, 4);
+            std::memcpy(&want, word.data(), 4);
+            if (have == want && (word.size() == 4 || _s[_pos + 4] == word[4]) && (end >= _s.size() || IsWordBreak(end))) {
                 _pos = end;
                 return i / 2 + 1;
             }
@@ -227,7 +260,7 @@ private:
 
     JsonObject ParseByToken(Token token, int depth) {
         switch (token) {
-            case Token::String: return JsonObject(ParseStringView());
+            case Token::String: return TextNode(ParseStringView());
             case Token::Number: return ParseNumber();
             case Token::CurlyOpen: return ParseObject(depth + 1);
             case Token::SquaredOpen: return ParseArray(depth + 1);
@@ -246,9 +279,9 @@ private:
     JsonObject ParseObject(int depth) {
         CheckDepth(depth);
         ++_pos;   // the left brace
-        const std::size_t mark = _members.size();
+        const std::size_t mark = _members.Size();
         auto fail = [&] {
-            _members.resize(mark);
+            _members.Truncate(mark);
             return JsonObject();
         };
         bool plain = true;   // no name or value so far owns memory
@@ -271,27 +304,24 @@ private:
                 case Token::CurlyClose: {
                     auto* box = NewBox<JsonDict>(JsonAllocator<JsonDict::Entry>::Borrowing(_arena.get()));
                     JsonObject dict(box);
-                    // A map past the linear limit has a table of its own to free.
-                    plain &= _members.size() - mark <= JsonDict::kLinearLimit;
-                    box->value.Assign(_members.data() + mark, _members.data() + _members.size());
+                    box->value.Assign(_members.Begin() + mark, _members.End());
                     box->plain.store(plain, std::memory_order_relaxed);
-                    _members.resize(mark);
+                    _members.Forget(mark);   // moved out
                     return dict;
                 }
                 default: break;
             }
-            const std::size_t at = _members.size();
-            const std::string_view name = StableName(ParseStringView());
-            plain &= name.size() <= kShortName;
-            _members.emplace_back().name = name;
+            const std::size_t at = _members.Size();
+            JsonDict::Member* member = new (_members.Slot()) JsonDict::Member();
+            _members.Added();
+            SetName(member->first, ParseStringView());
             if (!At(':') && NextToken() != Token::Colon) return fail();
             ++_pos;
             // Texts and numbers are made in their place (moving a node just made waits on its writes);
             // a container is parsed first, as it may move the stack.
-            JsonObject& slot = _members[at].value;   // none: nothing to destroy
+            JsonObject& slot = _members.Begin()[at].second;   // none: nothing to destroy
             if (At('"')) {
-                new (&slot) JsonObject(ParseStringView());
-                plain &= !slot.HoldsMemory();
+                plain &= !NoteText(*PlaceText(&slot, ParseStringView()));
             } else if (!AtEnd() && IsNumberStart(_s[_pos])) {
                 new (&slot) JsonObject(ParseNumber());
             } else if (const int literal = AtEnd() ? 0 : TakeLiteral()) {
@@ -299,7 +329,7 @@ private:
             } else {
                 JsonObject value = ParseValue(depth);
                 plain &= !value.HoldsMemory();
-                _members[at].value = std::move(value);
+                _members.Begin()[at].second = std::move(value);
             }
         }
     }
@@ -328,18 +358,17 @@ private:
                 }
                 if (c == '"') {
                     JsonObject* slot = _elements.Slot();
-                    new (slot) JsonObject(ParseStringView());
-                    plain &= !slot->HoldsMemory();
+                    plain &= !NoteText(*PlaceText(slot, ParseStringView()));
                     _elements.Added();
                     continue;
                 }
-                if (c == '{') {
-                    _elements.Push(ParseObject(depth + 1));
+                if (c == '{' || c == '[') {
+                    _elements.Push(c == '{' ? ParseObject(depth + 1) : ParseArray(depth + 1));
                     plain &= _elements.End()[-1].IsNone();
                     continue;
                 }
             }
-            Token token = NextToken();
+            Token token = At(']') ? (++_pos, Token::SquaredClose) : NextToken();
             switch (token) {
                 case Token::None: return fail();
                 case Token::Comma: continue;
@@ -364,13 +393,28 @@ private:
         }
     }
 
-    // A name stays a view into the input; a decoded one (in the scratch text, which the member's value
-    // may reuse) is copied into the tree's arena until its map is made.
-    std::string_view StableName(std::string_view name) {
-        if (name.empty() || name.data() != _scratch.data()) return name;
-        auto* copy = static_cast<char*>(_arena->Allocate(name.size(), 1));
-        std::memcpy(copy, name.data(), name.size());
-        return {copy, name.size()};
+    // A short name is held in its entry; a longer one is copied into the tree's arena (the input and the
+    // scratch text both go before the tree does).
+    void SetName(JsonName& out, std::string_view name) { JsonParserAccess::SetName(out, name, Readable(name), *_arena); }
+
+    JsonObject* PlaceText(void* at, std::string_view text) { return JsonParserAccess::PlaceText(at, text, Readable(text)); }
+
+    // How many bytes of the input may be read from the start of `text` on (none for a decoded text).
+    std::size_t Readable(std::string_view text) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data()), begin = reinterpret_cast<std::uintptr_t>(_s.data());
+        return at >= begin && at - begin <= _s.size() ? _s.size() - (at - begin) : 0;
+    }
+
+    // A text too long to be held inline lies on the heap: its tree is then dropped node by node.
+    bool NoteText(const JsonObject& text) {
+        const bool onHeap = text.HoldsMemory();
+        _heapTexts |= onHeap;
+        return onHeap;
+    }
+    JsonObject TextNode(std::string_view text) {
+        JsonObject node(text);
+        NoteText(node);
+        return node;
     }
 
     // The first '"' or '\\' at or after `from` (the text's size if none), eight bytes at a time.
@@ -628,10 +672,11 @@ private:
     std::string_view _s;
     std::size_t _pos = 0;
     std::unique_ptr<JsonArena, ArenaRelease> _arena{JsonArena::Create()};
+    bool _heapTexts = false;
     ParserStacks _own;   // when this thread's stacks are taken already
     ParserStacks& _stacks;
-    std::vector<JsonDict::Member>& _members;
-    NodeStack& _elements;
+    NodeStack<JsonDict::Member>& _members;
+    NodeStack<JsonObject>& _elements;
     std::string& _scratch;
 };
 
@@ -641,7 +686,7 @@ JsonObject OstrelJson::Deserialize(std::string_view json) {
     if (json.empty()) return JsonObject();
     SafeParser parser(json);
     JsonObject root = parser.ParseValue(0);
-    parser.Finish();
+    parser.Finish(root);
     return root;
 }
 

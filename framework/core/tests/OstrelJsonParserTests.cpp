@@ -163,6 +163,34 @@ TEST(JsonDict, KeepsOrderAndFindsInLargeMaps) {
     EXPECT_EQ(d.Entries().front().first, "k1");
 }
 
+TEST(JsonDict, NamesOfAnyLengthOutliveTheirTreeThroughViewsCopiesAndGrowth) {
+    // Short names are held in their entry, longer ones in the parsed tree's memory or on the heap.
+    for (const std::size_t length : {0u, 1u, 15u, 16u, 17u, 40u, 300u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n'), escaped = name + "\\u00e9", decoded = name + "\xc3\xa9";
+        std::shared_ptr<JsonDict> kept;
+        JsonDict copy;
+        {
+            JsonObject root = OstrelJson::Deserialize("{\"" + name + "\":1,\"" + escaped + "\":2,\"b\":{\"" + name + "\":3}}");
+            ASSERT_NE(root.AsDict(), nullptr);
+            kept = root.AsDict()->Find("b")->DictValue();
+            copy = *root.AsDict();
+        }
+        for (int i = 0; i < 40; ++i) kept->Set(std::string(length, 'g') + std::to_string(i), JsonObject(i));   // regrown
+        EXPECT_EQ(kept->Entries().front().first, name);
+        EXPECT_EQ(kept->Find(name)->LongValue(), 3);
+        EXPECT_EQ(kept->Find(std::string(length, 'g') + "39")->LongValue(), 39);
+        ASSERT_EQ(copy.Count(), 3u);
+        EXPECT_EQ(copy.Entries()[1].first, decoded);
+        EXPECT_EQ(copy.Find(decoded)->LongValue(), 2);
+        JsonName moved(copy.Entries().front().first);
+        const JsonName taken(std::move(moved));
+        EXPECT_EQ(taken, name);
+        EXPECT_TRUE(moved.empty());
+        EXPECT_EQ(std::string(taken) + "!", name + "!");
+    }
+}
+
 TEST(OstrelJsonText, PrettifyAndUglify) {
     EXPECT_EQ(OstrelJson::Prettify("{\"a\":[1,2]}"), "{\n\t\"a\": [\n\t\t1,\n\t\t2\n\t]\n}");
     EXPECT_EQ(OstrelJson::Prettify("{}"), "{\n\t\n}");
@@ -320,6 +348,28 @@ TEST(OstrelJsonParser, ContainersOutliveTheirTreeAndGrowOnOtherThreads) {
     JsonArray copy = *kept;   // a copy lives on the heap, apart from the tree
     kept.reset();
     EXPECT_EQ(copy.back().LongValue(), 999);
+}
+
+TEST(OstrelJsonParser, ATreeDroppedAtOnceKeepsThePartsHeldElsewhere) {
+    // A tree that nothing else holds a part of goes in one step; one whose part is held (on this thread
+    // or, dropped at the same time, on another) goes piece by piece and the part stays whole.
+    const std::string text = "{\"a\":[{\"b\":{\"c\":[1,2]}},{\"d\":\"e\"}],\"a long name of a member\":{\"f\":true}}";
+    for (int round = 0; round < 200; ++round) {
+        JsonObject root = OstrelJson::Deserialize(text);
+        JsonObject part = root.AsDict()->Find("a")->AsArray()->front();
+        JsonObject named = *root.AsDict()->Find("a long name of a member");
+        std::thread other([held = std::move(named)]() mutable { held = JsonObject(); });
+        root = JsonObject();
+        other.join();
+        ASSERT_EQ(part.ToString(), "{\"b\":{\"c\":[1,2]}}");
+    }
+    JsonObject copyKept;
+    {
+        JsonObject root = OstrelJson::Deserialize(text);
+        { JsonObject briefly = *root.AsDict()->Find("a"); }
+        copyKept = JsonObject(JsonDict(*root.AsDict()->Find("a long name of a member")->AsDict()));
+    }
+    EXPECT_EQ(copyKept.ToString(), "{\"f\":True}");
 }
 
 TEST(OstrelJsonParser, ContainersTakenOutOfATreeKeepTheirMemory) {

@@ -138,7 +138,8 @@ TEST(GraphicsScoreTable, ShippedTableReadsAndHoldsNormalisedKeys) {
     JsonObject table = OstrelJson::Deserialize(text.str());
     ASSERT_NE(table.AsDict(), nullptr);
     ASSERT_GT(table.AsDict()->Count(), 0u);
-    for (const auto& [key, value] : *table.AsDict()) {
+    for (const auto& [name, value] : *table.AsDict()) {
+        const std::string key = name;
         SCOPED_TRACE(key);
         EXPECT_TRUE(value.Kind() == JsonKind::Integer || value.Kind() == JsonKind::Floating);
         EXPECT_GE(value.DoubleValue(), 0.0);

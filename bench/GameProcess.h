@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,7 +86,9 @@ inline bool WriteLine(int fd, const std::string& line) {
 // dictionary the word graphs are looked for where there are none.
 class ChildGame {
 public:
-    explicit ChildGame(bool withDictionary, std::string scene = {}) : _withDictionary(withDictionary) {
+    // `seed` writes what a returning player's data holds, before the game starts.
+    explicit ChildGame(bool withDictionary, std::string scene = {}, const std::function<void()>& seed = {})
+        : _withDictionary(withDictionary) {
         _folder = std::filesystem::temp_directory_path() / ("lexora-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(_folder);
         Engine::Application::SetPersistentDataPath(_folder.string());
@@ -95,6 +98,7 @@ public:
         Engine::Application::SetTemporaryCachePath((_folder / "cache").string());
         if (!withDictionary) Engine::Application::SetStreamingAssetsPath((_folder / "no-streaming").string());
         PersistentDataService::SetString("Language", "EN");
+        if (seed) seed();
         Engine::Renderer::SetDriverHeapAccounts(true);
         _session = std::make_unique<Lexora::App::GameSession>(Lexora::App::LaunchOptions{true, std::move(scene)});
     }

@@ -1,6 +1,7 @@
 // An idle board: the game as `lexora --headless` composes it (the software renderer through EGL
 // surfaceless) on level 1 with nothing touched, for 10 s of wall time once the board is open and has
-// settled (and the main menu likewise, from its opening); the figure is the process's CPU time over that
+// settled (and the main menu likewise, from its opening; and the menu of a player at level 20, whose
+// daily quests' countdown turns each second); the figure is the process's CPU time over that
 // wall time (every thread, the renderer's workers too). The subject draws only frames that changed and waits in between (what `lexora` does
 // in its window); the baseline draws every frame at 60 a second, as the game did before. Each run is
 // a child process of its own.
@@ -15,8 +16,12 @@
 
 #include "bench/GameProcess.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderBackend.h"
+#include "framework/user/UserData.h"
+#include "game/events/MissionCenterInfo.h"
+#include "game/events/MissionCenterPanel.h"
 
 namespace {
 
@@ -25,11 +30,19 @@ constexpr double MeasureSeconds = 10;
 
 // The child: reports "<cpu fraction> <frames run> <frames drawn> <wake-ups>" once the screen was idle
 // for 10 s; a wake-up is a frame that ended a wait between frames.
-int RunChild(bool whenChanged, bool menu, int fd) {
+int RunChild(bool whenChanged, bool menu, int level, int fd) {
     double cpuStart = 0, wallStart = 0, boardAt = 0, fraction = -1;
     long long framesStart = 0, drawnStart = 0, frames = 0, drawn = 0, wakeups = 0;
     {
-        LexoraBench::ChildGame game(true, menu ? "MainMenu" : "");
+        LexoraBench::ChildGame game(true, menu ? "MainMenu" : "", [level] {
+            if (level <= 0) return;
+            // A returning player who has seen the events' first panels: the menu itself stays open.
+            PersistentDataService::SetInt("CurrentLevel", level);
+            Engine::PlayerPrefs::SetInt(Quenor::Ostrel::UserData::PROGRESS_KEY, level);
+            for (const char* seen : {"IsDailyQuestSeen", "ProgressiveMissionPushSeen", "DailyPuzzleInfoSeen",
+                                     MissionCenterInfoViewController::SeenKey, MissionCenterPanelViewController::SeenKey})
+                PersistentDataService::SetBool(seen, true);
+        });
         auto& loop = Engine::FrameLoop::Instance();
         loop.SetRedrawPolicy(whenChanged ? Engine::RedrawPolicy::WhenChanged : Engine::RedrawPolicy::Always);
         auto& backend = game.Session().Backend();
@@ -68,10 +81,11 @@ std::map<std::string, std::vector<double>>& Fractions() {
     return fractions;
 }
 
-void Idle(benchmark::State& state, bool whenChanged, bool menu) {
-    const std::string key = std::string(menu ? "menu " : "board ") + (whenChanged ? "changed" : "always");
+void Idle(benchmark::State& state, bool whenChanged, bool menu, int level = 0) {
+    const std::string screen = menu ? (level > 0 ? "menu-" + std::to_string(level) : "menu") : "board";
+    const std::string key = screen + (whenChanged ? " changed" : " always");
     for (auto _ : state) {
-        const auto text = LexoraBench::RunChild({whenChanged ? "changed" : "always", menu ? "menu" : "board"});
+        const auto text = LexoraBench::RunChild({whenChanged ? "changed" : "always", screen});
         double fraction = 0, frames = 0, drawn = 0, wakeups = 0;
         if (!text || std::sscanf(text->c_str(), "%lf %lf %lf %lf", &fraction, &frames, &drawn, &wakeups) != 4) {
             state.SkipWithError("the game's process did not reach an idle screen");
@@ -90,11 +104,15 @@ void BM_IdleBoard(benchmark::State& state) { Idle(state, true, false); }
 void BM_IdleBoardDrawingEveryFrame(benchmark::State& state) { Idle(state, false, false); }
 void BM_IdleMenu(benchmark::State& state) { Idle(state, true, true); }
 void BM_IdleMenuDrawingEveryFrame(benchmark::State& state) { Idle(state, false, true); }
+void BM_IdleMenuCountingDownSeconds(benchmark::State& state) { Idle(state, true, true, 20); }
+void BM_IdleMenuCountingDownSecondsDrawingEveryFrame(benchmark::State& state) { Idle(state, false, true, 20); }
 
 BENCHMARK(BM_IdleBoard)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleBoardDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleMenu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleMenuDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleMenuCountingDownSeconds)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleMenuCountingDownSecondsDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -104,15 +122,19 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(std::strcmp(argv[2], "changed") == 0, std::strcmp(argv[3], "menu") == 0, std::atoi(argv[4]));
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+        // The screen: "board", "menu" or "menu-<level>".
+        const bool menu = std::strncmp(argv[3], "menu", 4) == 0;
+        const int level = menu && argv[3][4] == '-' ? std::atoi(argv[3] + 5) : 0;
+        return RunChild(std::strcmp(argv[2], "changed") == 0, menu, level, std::atoi(argv[4]));
+    }
     if (!std::getenv("LEXORA_DATA_DIR")) setenv("LEXORA_DATA_DIR", LEXORA_SOURCE_DIR "/data", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     auto& f = Fractions();
-    for (const char* screen : {"board", "menu"}) {
+    for (const char* screen : {"board", "menu", "menu-20"}) {
         auto& a = f[std::string(screen) + " changed"];
         auto& b = f[std::string(screen) + " always"];
         if (a.empty() || b.empty()) continue;

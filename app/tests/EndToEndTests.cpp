@@ -12,6 +12,7 @@
 #include "architecture/admin/KelvarAdminPanel.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Input.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/InputField.h"
 #include "framework/core/Initializer.h"
 #include "framework/core/RemoteConfigPanel.h"
@@ -21,6 +22,8 @@
 #include "framework/user/UserData.h"
 #include "game/daily/DailyMenuButtons.h"
 #include "game/economy/CountDownText.h"
+#include "game/events/MissionCenterInfo.h"
+#include "game/events/MissionCenterPanel.h"
 #include "game/menu/scenes/MenuSceneOpener.h"
 #include "game/daily/DailyPuzzleCalendarViews.h"
 #include "game/daily/DailyPuzzlePanelView.h"
@@ -385,63 +388,93 @@ private:
 
 // A minute at rest under the game's own policy (frames drawn only when the picture changed, the loop
 // waiting in between; here the wait moves the manual and the wall clock): the frames run, the frames
-// drawn, and how often `label` (if any) changed.
+// drawn, how often each of `labels` changed, and what frames at full rate at the minute's end draw
+// (nothing: the picture drawn at rest was not missing a later step).
 struct Rest {
     int frames = 0;
     long long drawn = 0;
-    int turns = 0;
+    std::vector<int> turns;   // per label
+    long long drawnAfter = 0;
 };
-Rest AMinuteAtRest(Player& p, const QuenorTMP* label) {
+Rest AMinuteAtRest(Player& p, const std::vector<const QuenorTMP*>& labels = {}) {
     auto& loop = Engine::FrameLoop::Instance();
-    const long long drawn = p.Session().Backend().DrawnFrames();
-    loop.SetBackend(std::make_shared<WallClockWaits>(p.Session().Backend()));
+    auto& backend = p.Session().Backend();
+    const long long drawn = backend.DrawnFrames();
+    loop.SetBackend(std::make_shared<WallClockWaits>(backend));
     const double start = Engine::Time::RealtimeSinceStartup();
-    std::string shown = label ? label->GetText() : "";
+    std::vector<std::string> shown;
+    for (const auto* label : labels) shown.push_back(label->GetText());
     Rest rest;
+    rest.turns.assign(labels.size(), 0);
     for (; Engine::Time::RealtimeSinceStartup() - start < 60 && rest.frames < 10000; ++rest.frames) {
         loop.Run(1);
-        if (!label || label->GetText() == shown) continue;
-        shown = label->GetText();
-        ++rest.turns;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (labels[i]->GetText() != shown[i]) {
+                shown[i] = labels[i]->GetText();
+                ++rest.turns[i];
+            }
     }
-    rest.drawn = p.Session().Backend().DrawnFrames() - drawn;
+    rest.drawn = backend.DrawnFrames() - drawn;
+    p.Step(0);   // what the last wait waited for
+    const long long settled = backend.DrawnFrames();
+    for (int i = 0; i < 3; ++i) p.Step(0);   // the same moment, at the full rate
+    rest.drawnAfter = backend.DrawnFrames() - settled;
     return rest;
 }
 
 // The menu at rest, once its opening has played out: nothing asks for frames at the full rate. Over
 // a minute the loop wakes only for what falls due (the reengagement check's network-clock retry every
-// 4 s, offline here; the services' 5-s timers) and a countdown that shows seconds still turns each
-// second; nothing else is drawn.
+// 4 s, offline here; the services' 5-s timers), and a countdown that shows seconds turns each second
+// in one frame of its own: a frame run for a due time alone does not keep the full rate after it draws.
+// Animations that play at rest still have the full rate, and what they draw is whole.
 TEST_F(EndToEnd, TheMenuAtRestAsksForNoFrameAndDrawsNothing) {
     const struct {
         const char* what;
         int level;
-        bool secondsCountdown;   // the daily quests' button, from level 8: hours, minutes and seconds to midnight
-    } cases[] = {{"no countdown", 5, false}, {"a countdown in seconds", 10, true}};
+        int secondsCountdowns;   // the daily quests' button from level 8 (hours, minutes and seconds to midnight)
+    } cases[] = {{"no countdown", 5, 0}, {"a countdown in seconds", 10, 1}, {"the level-20 menu's countdowns", 20, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DataFolder data;
-        SeedReturningEnglishPlayer(data.Path(), c.level);
+        // The events' first panels seen before: the menu itself, not a panel over it, stays open.
+        SeedReturningEnglishPlayer(data.Path(), c.level, [] {
+            for (const char* seen : {"ProgressiveMissionPushSeen", "DailyPuzzleInfoSeen", MissionCenterInfoViewController::SeenKey,
+                                     MissionCenterPanelViewController::SeenKey})
+                PersistentDataService::SetBool(seen, true);
+        });
         ASSERT_TRUE(RunProcess([&] {
             Player p(data.Path());
             ASSERT_TRUE(p.WaitForScene("MainMenu"));
             auto& loop = Engine::FrameLoop::Instance();
             loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
             p.StepFor(5.0, 0.1);   // the opening, its popups' checks and the last drawn frame's linger
-            const QuenorTMP* label = nullptr;
+            std::vector<const QuenorTMP*> labels;   // the countdowns that show seconds
             for (auto* countdown : Engine::SceneManager::FindObjectsOfType<CountDownText>())
-                if (countdown->Running() && countdown->textHolder) label = countdown->textHolder;
-            ASSERT_EQ(label != nullptr, c.secondsCountdown);
-            const Rest rest = AMinuteAtRest(p, label);
-            if (c.secondsCountdown) {
-                EXPECT_GE(rest.turns, 59) << "the countdown's seconds stood still; it shows " << label->GetText();
-                // Each drawn frame (the turns, the button's shine) keeps the full rate for the loop's
-                // linger time; beyond those the loop sleeps as without a countdown.
-                EXPECT_LE(rest.frames, rest.drawn * (loop.LingerTime() * 60 + 2) + 60) << "frames in a minute at rest";
-            } else {
+                if (countdown->Running() && countdown->textHolder && countdown->textHolder->GetText().find(':') != std::string::npos)
+                    labels.push_back(countdown->textHolder);
+            if (c.secondsCountdowns == 0) ASSERT_TRUE(labels.empty());
+            ASSERT_GE(labels.size(), static_cast<std::size_t>(c.secondsCountdowns));
+            const Rest rest = AMinuteAtRest(p, labels);
+            EXPECT_EQ(rest.drawnAfter, 0) << "the picture drawn at rest missed a step";
+            if (labels.empty()) {
                 EXPECT_LE(rest.frames, 60) << "frames in a minute at rest";
                 EXPECT_EQ(rest.drawn, 0) << "the menu at rest drew";
+                return;
             }
+            // With the menu's idle animations (a shine, the statue's shake): each of their drawn frames
+            // keeps the full rate for the loop's linger time; beyond those the loop sleeps.
+            EXPECT_LE(rest.frames, rest.drawn * (loop.LingerTime() * 60 + 2) + 60) << "frames in a minute at rest";
+            // Without them, what is left is the countdowns: a draw a second, and beyond it no more
+            // frames than the menu without a countdown runs.
+            Engine::Tweens::KillAll();
+            p.StepFor(0.5, 0.1);
+            const Rest still = AMinuteAtRest(p, labels);
+            for (const Rest* minute : {&rest, &still})
+                for (std::size_t i = 0; i < labels.size(); ++i)
+                    EXPECT_GE(minute->turns[i], 59) << "a countdown's seconds stood still; it shows " << labels[i]->GetText();
+            EXPECT_LE(still.drawn, 62) << "frames drawn in a minute of countdowns";
+            EXPECT_LE(still.frames, still.drawn + 60) << "frames in a minute of countdowns";
+            EXPECT_EQ(still.drawnAfter, 0) << "the picture drawn at rest missed a step";
         }));
     }
 }
@@ -458,8 +491,9 @@ TEST_F(EndToEnd, TheBoardAtRestWakesOnlyForWhatFallsDue) {
         auto& loop = Engine::FrameLoop::Instance();
         loop.SetRedrawPolicy(Engine::RedrawPolicy::WhenChanged);
         p.StepFor(5.0, 0.1);
-        const Rest rest = AMinuteAtRest(p, nullptr);
+        const Rest rest = AMinuteAtRest(p);
         EXPECT_LE(rest.frames, rest.drawn * (loop.LingerTime() * 60 + 2) + 60) << "frames in a minute at rest";
+        EXPECT_EQ(rest.drawnAfter, 0) << "the picture drawn at rest missed a step";
     }));
 }
 

@@ -94,6 +94,8 @@ struct FrameLoop::Impl {
     double dueAt = Never;
     std::atomic<bool> redraw{false};
     bool followsWait = false;
+    bool waitRanOut = false;   // no event or wake ended the last wait
+    bool due = false;          // this frame ran for a due time: a requested one, or the wait's end
     double idleInterval = DefaultIdleInterval;
     double linger = 0.25;
     double lastWork = 0;   // steady-clock seconds of the last finished frame's work
@@ -105,6 +107,8 @@ struct FrameLoop::Impl {
         dueAt = Never;
         redraw = false;
         followsWait = false;
+        waitRanOut = false;
+        due = false;
         idleInterval = DefaultIdleInterval;
         linger = 0.25;
     }
@@ -162,7 +166,9 @@ void FrameLoop::RunFrame(bool pollEvents) {
     const auto workStart = std::chrono::steady_clock::now();
     Time::BeginFrame();
     _impl->requestedThisFrame = false;
-    if (_impl->dueAt <= Time::RealtimeSinceStartup()) _impl->dueAt = Never;
+    const bool reachedDue = _impl->dueAt <= Time::RealtimeSinceStartup();
+    _impl->due = std::exchange(_impl->waitRanOut, false) || reachedDue;
+    if (reachedDue) _impl->dueAt = Never;
     auto backend = _impl->backend;
     if (pollEvents) Guarded([&] { backend->PollEvents(); });
     static constexpr const char* kPhaseNames[] = {"input", "update", "routines", "late update", "end of frame"};
@@ -207,6 +213,7 @@ int FrameLoop::Run(std::optional<int> maxFrames) {
                 auto backend = _impl->backend;
                 catchUp = backend->WaitForEvents(wait);
                 _impl->followsWait = true;
+                _impl->waitRanOut = !catchUp;
                 next = clock::now();
                 continue;
             }
@@ -251,6 +258,13 @@ RedrawPolicy FrameLoop::GetRedrawPolicy() const { return _impl->policy; }
 void FrameLoop::RequestFrame() {
     _impl->requestedThisFrame = true;
     _impl->lastRequest = Time::RealtimeSinceStartup();
+}
+
+void FrameLoop::FrameDrawn() {
+    // A due frame's own change (a countdown's turn) is drawn whole; lingering would only run frames
+    // that draw nothing until the next due time.
+    if (_impl->due && !_impl->requestedThisFrame) return;
+    RequestFrame();
 }
 
 void FrameLoop::RequestFrameIn(double seconds) {

@@ -9,11 +9,15 @@
 // Idle frames: under RedrawPolicy::WhenChanged the backend draws only frames whose picture changed,
 // and Run waits between frames while nothing moves: until an event, a Wake() from another thread,
 // the next due routine or requested time, or at most IdleInterval() (a safety net: per-frame logic
-// that waits for a time asks for its frame with RequestFrameIn). Whatever
-// animates asks for the next frame with RequestFrame (tweens, particles, a frame that drew), and the
-// loop keeps the full rate for LingerTime() after the last such request. Woken by an event after a
-// wait, Run first runs a frame without polling, so the time waited passes in a frame of its own and
-// the event's frame is a short one (a tween started by a tap does not jump).
+// that waits for a time asks for its frame with RequestFrameIn). Whatever animates asks for the next
+// frame with RequestFrame (tweens, particles, per-frame animations while they play), and the loop
+// keeps the full rate for LingerTime() after the last such request. A frame that drew (FrameDrawn)
+// counts as such a request, so that what changes in steps without asking still moves; but not a due
+// frame (one that reached a time asked with RequestFrameIn, or ended a wait that ran out) in which
+// nothing asked for a frame: a countdown's turn costs one frame, and the loop sleeps again until the
+// next due time. What animates from a due frame on therefore asks for its frames itself.
+// Woken by an event after a wait, Run first runs a frame without polling, so the time waited passes
+// in a frame of its own and the event's frame is a short one (a tween started by a tap does not jump).
 #pragma once
 
 #include <functional>
@@ -82,6 +86,8 @@ public:
     RedrawPolicy GetRedrawPolicy() const;
     // Something moves: the next frame should follow at the full rate.
     void RequestFrame();
+    // The backend drew this frame: RequestFrame, unless the frame ran only for a due time (see above).
+    void FrameDrawn();
     // Work for the main thread came in (a queued action, a worker's result): ends the wait between
     // frames. Safe from any thread.
     void Wake();

@@ -77,7 +77,7 @@ void RenderBackend::Present() {
                 return;
             }
             _drawnSignature = signature;
-            loop.RequestFrame();
+            loop.FrameDrawn();
         } else {
             _drawnSignature.reset();
         }

@@ -85,6 +85,7 @@ public:
     double position = 0;
     long long loop = 0;       // `position` split into a loop and a time inside it
     double local = 0;
+    long long bornInFrame = -1;   // the frame loop's frame it was made in; -1: between frames
     std::vector<CallbackEntry> callbacks[4];
     std::vector<std::pair<int, CallbackEntry>> pendingAdds;
 
@@ -103,7 +104,7 @@ public:
         link.reset(); hasLink = false; guard.reset(); hasGuard = false;
         parent = nullptr; active = false; playing = true; started = applied = complete = false; freshNext = true;
         delayComplete = pendingComplete = false; pendingCompleteCallbacks = true; busy = firing = 0;
-        elapsedDelay = 0; position = 0; loop = 0; local = 0;
+        elapsedDelay = 0; position = 0; loop = 0; local = 0; bornInFrame = -1;
         for (auto& list : callbacks) list.clear();
         pendingAdds.clear();
     }
@@ -426,6 +427,7 @@ struct Manager {
     int hookId = -1;
     std::weak_ptr<void> hookToken;   // expires when the frame loop drops the hook (FrameLoop::Reset)
     bool manualDrive = false;        // detached: only explicit Update calls move the tweens
+    bool loopPass = false;           // the frame loop's own update is running
 
     std::vector<double>& Scratch(int depth) {
         if (int(scratch.size()) <= depth) scratch.resize(depth + 1);
@@ -444,7 +446,9 @@ void EnsureHook() {
     auto token = std::make_shared<int>(0);
     m.hookToken = token;
     m.hookId = FrameLoop::Instance().AddHook(FramePhase::Update, 1000, [token] {
+        M().loopPass = true;
         TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+        M().loopPass = false;
     });
 }
 
@@ -478,6 +482,7 @@ N* Spawn() {
     n->generation = m.nextGeneration++;
     if (m.nextGeneration == 0) m.nextGeneration = 1;
     n->active = true;
+    if (FrameLoop::Instance().InFrame()) n->bornInFrame = Time::FrameCount();
     m.roots.push_back(n);
     return n;
 }
@@ -1364,6 +1369,9 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (!n->playing || n->complete) continue;
         float step = n->unscaled ? unscaledDeltaTime : deltaTime;
         if (!(step > 0)) step = 0;
+        // Made earlier in this frame: it moves from the next one, as one made during this update does.
+        // This frame's delta is the time before the tween existed (after a wait, the whole wait).
+        if (m.loopPass && n->bornInFrame == Time::FrameCount()) step = 0;
         if (!n->delayComplete) {
             n->elapsedDelay += step;
             if (n->elapsedDelay < n->delay) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -91,6 +92,7 @@ void ClipAnimation::Update() {
         }
     }
     Sample();
+    FrameLoop::Instance().RequestFrame();
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,9 @@ float LoadingIndicator::ShownAngle() const { return std::trunc(_angle / STEP) * 
 void LoadingIndicator::Update() {
     _angle = std::fmod(_angle - DEGREES_PER_SECOND * Engine::Time::DeltaTime(), 360.0f);
     GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, ShownAngle()));
+    // It turns in steps, so its frames would draw nothing in between.
+    const float toNextStep = (_angle - ShownAngle() + STEP) / DEGREES_PER_SECOND;
+    Engine::FrameLoop::Instance().RequestFrameIn(toNextStep);
 }
 
 }  // namespace Quenor::Ostrel

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr double SecondTurnLag = 0.001;
+
 std::string DayHour(std::string text, const std::string& days, const std::string& hours) {
     for (auto [key, value] : {std::pair<const char*, const std::string*>{"%@", &days}, {"%#", &hours}})
         for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value->size()))
@@ -89,7 +91,10 @@ void CountDownText::Step() {
         OnUnlock.Invoke();
         return;
     }
-    const double wait = GetWaitDuration(now, remaining);
+    double wait = GetWaitDuration(now, remaining);
+    // A second shows until it has passed whole: a step on the second itself, or a rounding before it,
+    // would write the same text again and the next turn would come a second late.
+    if (remaining.TotalDays() < 1) wait += SecondTurnLag;
     _nextStepAt = Engine::Time::RealtimeSinceStartup() + wait;
     Engine::FrameLoop::Instance().RequestFrameIn(wait);   // the loop sleeps between frames
 }

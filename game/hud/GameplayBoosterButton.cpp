@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -51,6 +52,7 @@ void GameplayBoosterButton::Update() {
     if (_tiltTime < 0) return;
     _tiltTime += Engine::Time::DeltaTime();
     if (_tiltTime >= TiltDuration) return KillTiltAnimation();
+    Engine::FrameLoop::Instance().RequestFrame();   // it starts in a due frame, which keeps no full rate
     const float t = _tiltTime / TiltDuration;
     const float angle = 25.0f * (1 - t) * std::sin(t * 11 * 3.14159265f);
     if (iconImage) iconImage->GameObject()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, -angle));

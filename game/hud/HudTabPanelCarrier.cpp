@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -220,6 +221,7 @@ void HudTabPanelCarrier::AnimatePanelSelected(int tab) {
 
 void HudTabPanelCarrier::Update() {
     if (!Animating()) return;
+    Engine::FrameLoop::Instance().RequestFrame();
     _time += Engine::Time::DeltaTime();
     // Tracks may finish in this step; their completions run after the whole step is applied.
     std::vector<std::function<void()>> finished;

@@ -126,12 +126,15 @@ void StatuePreviewInput::Update() {
         else Engine::FrameLoop::Instance().RequestFrameIn(kReturnDelay - idleFor);
     }
     if (!_animateToTarget) {
-        _statuePreviewCamera->SetEnabled(Inertia());
+        const bool spinning = Inertia();
+        _statuePreviewCamera->SetEnabled(spinning);
+        if (spinning) Engine::FrameLoop::Instance().RequestFrame();
         return;
     }
     const bool moved = ReturnStep();
     _statuePreviewCamera->SetEnabled(moved);
-    if (!moved) _animateToTarget = false;
+    if (moved) Engine::FrameLoop::Instance().RequestFrame();   // the return starts in a due frame
+    else _animateToTarget = false;
 }
 
 // ---- StatueRenderer ----

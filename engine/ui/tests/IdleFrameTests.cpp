@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -229,6 +230,56 @@ TEST_F(IdleFrameTest, ATimerMadeOfASequenceWakesTheRunAtEachCallAndNotBetween) {
     EXPECT_NEAR(calls[2], 4.75, 0.02);
     EXPECT_LE(scripted->waits.size(), 8u) << "a wait to each call and to the routine, not a frame at a time";
     timer.Kill();
+}
+
+// A step due each second (a time asked with RequestFrameIn, reached by a wait that ran out) that
+// changes the picture costs its one frame: a due frame that draws keeps no full rate after it. A
+// tween it starts asks for its frames and has the full rate while it plays.
+TEST_F(IdleFrameTest, AStepDueEachSecondCostsOneFrameAndATweenItStartsHasTheFullRate) {
+    auto& loop = FrameLoop::Instance();
+    loop.SetLingerTime(0.25);
+    loop.SetIdleInterval(10);
+    loop.SetBackend(std::make_shared<ScriptedBackend>(backend, clock, std::nullopt));
+    for (const bool tween : {false, true}) {
+        SCOPED_TRACE(tween ? "each turn starts a half-second tween" : "a text turned each second");
+        DrawnOver(3);
+        clock->Tick(1);   // past the linger of what those drew
+        const double start = Time::RealtimeSinceStartup();
+        double nextAt = start + 1;
+        int turns = 0;
+        const auto hook = loop.AddHook(FramePhase::Update, 0, [&] {
+            if (Time::RealtimeSinceStartup() >= nextAt) {
+                label->SetText(std::to_string(++turns));
+                nextAt += 1;
+                if (tween) {
+                    auto* rt = RectTransform::Of(image->GameObject());
+                    Tweens::To([rt] { return rt->AnchoredPosition(); }, [rt](Vector2 p) { rt->SetAnchoredPosition(p); },
+                               Vector2(turns % 2 ? 60.0f : 0.0f, 0), 0.5f);
+                }
+            }
+            loop.RequestFrameIn(nextAt - Time::RealtimeSinceStartup());
+        });
+        const long long drawnBefore = backend->DrawnFrames();
+        std::vector<double> frames;   // their times from the start
+        while (Time::RealtimeSinceStartup() - start < 4.5 && frames.size() < 1000) {
+            frames.push_back(Time::RealtimeSinceStartup() - start);
+            loop.Run(1);
+        }
+        loop.RemoveHook(hook);
+        TweenManager::Reset();
+        const long long drawn = backend->DrawnFrames() - drawnBefore;
+        EXPECT_EQ(turns, 4);
+        if (!tween) {
+            EXPECT_EQ(frames.size(), 5u) << "the first frame and one a turn";
+            EXPECT_EQ(drawn, 4);
+            continue;
+        }
+        for (int k = 1; k <= 4; ++k) {
+            const auto playing = std::count_if(frames.begin(), frames.end(), [k](double t) { return t >= k && t < k + 0.45; });
+            EXPECT_GE(playing, 26) << "frames in the 0.45 s after turn " << k;
+        }
+        EXPECT_GE(drawn, 4 * 15);
+    }
 }
 
 }  // namespace

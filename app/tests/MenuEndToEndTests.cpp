@@ -458,7 +458,8 @@ TEST_F(MenuEndToEnd, StartedFromTheDailyPuzzleNotificationTheGameOpensTodaysPuzz
 // Taps the menu free, as a player does: an info page's backdrop, else the open panel's close, until
 // the play button takes a finger. Gives the info pages met on the way; false in `freed` when the
 // play button never took a finger.
-std::vector<std::string> ClearTheMenu(Player& p, bool& freed) {
+// With `claim`, a mission the mission center's panel offers is claimed before the panel is closed.
+std::vector<std::string> ClearTheMenu(Player& p, bool& freed, bool claim = false) {
     std::vector<std::string> infos;
     freed = false;
     for (int round = 0; round < 14 && !freed; ++round) {
@@ -485,6 +486,20 @@ std::vector<std::string> ClearTheMenu(Player& p, bool& freed) {
             if (infos.empty() || infos.back() != info) infos.push_back(info);
             p.Tap(bottom);
         } else if (auto close = Player::CentreOf("CloseButton")) {
+            if (claim && missions && missions->GameObject()->ActiveInHierarchy()) {
+                for (MissionItemView* row : missions->MissionItemViews()) {
+                    if (!row || !row->ShowsClaimable() || !row->ClaimButton()) continue;
+                    if (auto at = Player::CentreOf(row->ClaimButton()->GameObject())) {
+                        p.Tap(*at);
+                        p.StepFor(3.0, 0.05);
+                        infos.push_back("claimed");
+                        claim = false;
+                    }
+                    break;
+                }
+                if (!claim) close = Player::CentreOf("CloseButton");
+                if (!close) continue;
+            }
             p.Tap(*close);
         } else {
             p.Tap(bottom);
@@ -495,7 +510,8 @@ std::vector<std::string> ClearTheMenu(Player& p, bool& freed) {
 
 // Level 19 won on a Friday: back on the menu the two features that open at level 20 (the weekend's
 // progressive event and the mission center) show themselves one after the other with their first info
-// pages; a tap on a page's backdrop and the panel's close let the player on to the play button.
+// pages; a tap on a page's backdrop, a mission claimed and the panel's close let the player on to the
+// play button, which starts the level.
 TEST_F(MenuEndToEnd, TheFeaturesThatOpenAtLevelTwentyShowOneAfterTheOtherAndLetThePlayerBackToTheMenu) {
     DataFolder data;
     SeedReturningEnglishPlayer(data.Path(), 19);
@@ -515,7 +531,8 @@ TEST_F(MenuEndToEnd, TheFeaturesThatOpenAtLevelTwentyShowOneAfterTheOtherAndLetT
         ASSERT_TRUE(p.TapObject("ContinueButton", 1200));
         p.PassTestAd();
         ASSERT_TRUE(p.WaitForScene("MainMenu"));
-        EXPECT_EQ(ClearTheMenu(p, freed), (std::vector<std::string>{"ProgressiveMissionInfoView", "MissionCenterInfoView"}));
+        EXPECT_EQ(ClearTheMenu(p, freed, true),
+                  (std::vector<std::string>{"ProgressiveMissionInfoView", "MissionCenterInfoView", "claimed"}));
         EXPECT_TRUE(freed) << "the play button never took a finger";
         p.KeepScreenshot("e2e-level20-menu");
         // The event's button stands between the painting card and the play button, over neither.
@@ -557,6 +574,8 @@ TEST_F(MenuEndToEnd, TheFeaturesThatOpenAtLevelTwentyShowOneAfterTheOtherAndLetT
                 EXPECT_TRUE(apart) << boxes[i].what << " over " << boxes[j].what;
             }
         }
+        // And the play button takes the tap: level 20 starts.
+        PlayFromTheMenu(p);
     }));
 }
 

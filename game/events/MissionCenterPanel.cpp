@@ -278,9 +278,11 @@ void MissionCenterPanelViewController::Dismiss() {
             KelvarExtensions::TryUnfollowStream<MenuStartStream>(this, KELVAR_BIND(this, HandleMenuStart));
         }
         CloseInfoBoxImmediately();
+        // The menu's categories first: lifting the global block while they are blocked would leave
+        // the menu's buttons switched off.
+        SetMenuBlocked(false);
         if (_blockedAll && _interactionManager) _interactionManager->BlockAll(false);
         _blockedAll = false;
-        SetMenuBlocked(false);
         ContextExtensions::SendEvent(this, std::make_shared<RefreshMissionCenterViewSignal>());
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[MissionCenterPanelViewController] ") + e.what());
@@ -824,11 +826,13 @@ void MissionCenterPanelViewController::OnInfoClicked() { ContextExtensions::Send
 void MissionCenterPanelViewController::OnCloseClicked() {
     if (_missionCenterService) _missionCenterService->MarkBadgeSeen();
     ContextExtensions::SendEvent(this, std::make_shared<RefreshMissionCenterViewSignal>());
+    // The menu's categories first: lifting the global block while the queue's opening still blocks
+    // them would switch the menu's buttons off for good.
+    SetMenuBlocked(false);
     if (_interactionManager) _interactionManager->BlockAll(false);
     _blockedAll = false;
     CloseInfoBoxImmediately();
     Close();
-    SetMenuBlocked(false);
     // Opened by the menu's queue: the queue's next popup waits for this.
     if (_openedByQueue) {
         _openedByQueue = false;

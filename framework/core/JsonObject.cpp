@@ -413,7 +413,7 @@ JsonDict::JsonDict(const JsonDict& other) : _entries(other._entries) { Rehash();
 
 JsonDict::JsonDict(JsonDict&& other) noexcept
     : _entries(std::move(other._entries)), _slots(std::exchange(other._slots, nullptr)),
-      _slotCount(std::exchange(other._slotCount, 0)) {}
+      _slotCount(std::exchange(other._slotCount, 0)), _slotsOnHeap(std::exchange(other._slotsOnHeap, false)) {}
 
 JsonDict& JsonDict::operator=(const JsonDict& other) {
     if (this != &other) *this = JsonDict(other);
@@ -422,10 +422,11 @@ JsonDict& JsonDict::operator=(const JsonDict& other) {
 
 JsonDict& JsonDict::operator=(JsonDict&& other) noexcept {
     if (this != &other) {
-        DropSlots();   // with the allocator it came from, before the entries take the other's
-        _entries = std::move(other._entries);
+        DropSlots();
+        _entries = std::move(other._entries);   // the other's arena comes along with its allocator
         _slots = std::exchange(other._slots, nullptr);
         _slotCount = std::exchange(other._slotCount, 0);
+        _slotsOnHeap = std::exchange(other._slotsOnHeap, false);
     }
     return *this;
 }
@@ -435,17 +436,20 @@ JsonDict::~JsonDict() { DropSlots(); }
 void JsonDict::ResetSlots(std::size_t count) {
     if (count != _slotCount) {
         DropSlots();
-        _slots = JsonAllocator<std::uint32_t>(_entries.get_allocator()).allocate(count);
+        JsonArena* arena = _entries.get_allocator().Arena();
+        const std::size_t bytes = count * sizeof(std::uint32_t);
+        _slots = static_cast<std::uint32_t*>(arena ? arena->Allocate(bytes, alignof(std::uint32_t)) : ::operator new(bytes));
         _slotCount = static_cast<std::uint32_t>(count);
+        _slotsOnHeap = !arena;
     }
     std::fill_n(_slots, count, 0u);
 }
 
 void JsonDict::DropSlots() noexcept {
-    if (!_slots) return;
-    JsonAllocator<std::uint32_t>(_entries.get_allocator()).deallocate(_slots, _slotCount);
+    if (_slotsOnHeap) ::operator delete(_slots);
     _slots = nullptr;
     _slotCount = 0;
+    _slotsOnHeap = false;
 }
 
 void JsonDict::Rehash() {

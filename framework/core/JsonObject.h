@@ -430,9 +430,10 @@ private:
     void ResetSlots(std::size_t count);   // all empty
     void DropSlots() noexcept;
 
-    // Open addressing over entry index + 1, once the map grows; from the entries' allocator.
+    // Open addressing over entry index + 1, once the map grows; in the entries' arena, or on the heap.
     std::uint32_t* _slots = nullptr;
     std::uint32_t _slotCount = 0;
+    bool _slotsOnHeap = false;
 };
 
 // A container and the count of the nodes that hold it. A parsed tree's boxes lie in its arena and each

@@ -452,7 +452,9 @@ TEST_F(EndToEnd, TheMenuAtRestAsksForNoFrameAndDrawsNothing) {
             for (auto* countdown : Engine::SceneManager::FindObjectsOfType<CountDownText>())
                 if (countdown->Running() && countdown->textHolder && countdown->textHolder->GetText().find(':') != std::string::npos)
                     labels.push_back(countdown->textHolder);
-            if (c.secondsCountdowns == 0) ASSERT_TRUE(labels.empty());
+            if (c.secondsCountdowns == 0) {
+                ASSERT_TRUE(labels.empty());
+            }
             ASSERT_GE(labels.size(), static_cast<std::size_t>(c.secondsCountdowns));
             const Rest rest = AMinuteAtRest(p, labels);
             EXPECT_EQ(rest.drawnAfter, 0) << "the picture drawn at rest missed a step";

@@ -290,7 +290,13 @@ void ObjectWorld::DestroyComponent(Component& c) {
     c.StopAllRoutines();
     if (c._awoken) Guarded([&] { c.OnDestroy(); });
     Unregister(c);
-    if (GameObject* o = c._gameObject) std::erase(o->_components, keep);
+    if (GameObject* o = c._gameObject) {
+        if (o->_rectComponent == &c) {
+            o->_rectComponent = nullptr;
+            o->_rectCached = false;
+        }
+        std::erase(o->_components, keep);
+    }
     DispatchScope::Retire(std::move(keep));
 }
 
@@ -626,6 +632,7 @@ bool GameObject::Attach(std::shared_ptr<Component> c) {
     DispatchScope scope;
     c->_gameObject = this;
     _components.push_back(c);
+    _rectCached = _rectCached && _rectComponent;   // a first rectangle may have come
     ObjectWorld::AddLive(*c);
     ObjectWorld::SyncComponent(*c);
     return !c->_destroyed;

@@ -133,6 +133,15 @@ public:
 
     // Tells the object's active components that its rectangle changed size.
     void SendRectTransformDimensionsChange();
+    // The component that gives the object its rectangle, or none, as the UI layer last found it (the
+    // layout looks it up more than anything else); forgotten when a component comes or that one is
+    // destroyed.
+    bool RectComponentCached() const { return _rectCached; }
+    Component* CachedRectComponent() const { return _rectComponent; }
+    void CacheRectComponent(Component* c) const {
+        _rectComponent = c;
+        _rectCached = true;
+    }
 
 private:
     friend struct ObjectWorld;
@@ -164,6 +173,8 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     std::vector<std::shared_ptr<Component>> _components;
+    mutable Component* _rectComponent = nullptr;
+    mutable bool _rectCached = false;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();

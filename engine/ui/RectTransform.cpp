@@ -6,7 +6,15 @@
 namespace Engine {
 
 RectTransform* RectTransform::Of(const Engine::GameObject* go) {
-    return go ? go->GetComponent<RectTransform>() : nullptr;
+    if (!go) return nullptr;
+    if (go->RectComponentCached()) {
+        Component* c = go->CachedRectComponent();
+        if (!c) return nullptr;
+        if (!c->IsDestroyed()) return static_cast<RectTransform*>(c);
+    }
+    auto* rt = go->GetComponent<RectTransform>();
+    go->CacheRectComponent(rt);
+    return rt;
 }
 
 RectTransform* RectTransform::Ensure(Engine::GameObject* go) {

@@ -137,3 +137,24 @@ TEST_F(RectGeometry, ScreenPointsMapThroughScaleAndRotation) {
 
 }  // namespace
 }  // namespace Engine::UITesting
+
+namespace Engine::UITesting {
+namespace {
+
+// The rectangle an object is looked up by: none until one comes, then that one until it is destroyed.
+TEST_F(RectGeometry, AnObjectsRectangleIsFoundAfterItComesAndForgottenWhenItGoes) {
+    auto* go = GameObject::Create("Plain", canvasObject);
+    EXPECT_EQ(RectTransform::Of(go), nullptr);
+    EXPECT_EQ(RectTransform::Of(go), nullptr);
+    auto* first = go->AddComponent<RectTransform>();
+    EXPECT_EQ(RectTransform::Of(go), first);
+    auto* second = go->AddComponent<RectTransform>();
+    EXPECT_EQ(RectTransform::Of(go), first);
+    DestroyImmediate(first);
+    EXPECT_EQ(RectTransform::Of(go), second);
+    DestroyImmediate(second);
+    EXPECT_EQ(RectTransform::Of(go), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine::UITesting

@@ -12,6 +12,8 @@
 #include "architecture/admin/KelvarAdminPanel.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/InputField.h"
 #include "framework/core/Initializer.h"
@@ -422,6 +424,27 @@ Rest AMinuteAtRest(Player& p, const std::vector<const QuenorTMP*>& labels = {}) 
     return rest;
 }
 
+// What frames drawn in parts (only where their lists changed) left on the screen: the whole frame.
+void ExpectTheWholeFrameOnScreen(Player& p) {
+    auto& loop = Engine::FrameLoop::Instance();
+    auto& backend = p.Session().Backend();
+    std::vector<Engine::Color32> partly, whole;
+    auto read = [](std::vector<Engine::Color32>& into) {
+        return [&into](Engine::Renderer* r) {
+            if (r) into = r->ReadPixels(0, 0, r->ScreenWidth(), r->ScreenHeight());
+        };
+    };
+    backend.RequestFrameRead(read(partly));
+    p.Step(0);
+    const auto policy = loop.GetRedrawPolicy();
+    loop.SetRedrawPolicy(Engine::RedrawPolicy::Always);   // drawn whole
+    backend.RequestFrameRead(read(whole));
+    p.Step(0);
+    loop.SetRedrawPolicy(policy);
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(partly == whole) << "the screen drawn in parts differs from the whole frame";
+}
+
 // The menu at rest, once its opening has played out: nothing asks for frames at the full rate. Over
 // a minute the loop wakes only for what falls due (the reengagement check's network-clock retry every
 // 4 s, offline here; the services' 5-s timers), and a countdown that shows seconds turns each second
@@ -463,6 +486,7 @@ TEST_F(EndToEnd, TheMenuAtRestAsksForNoFrameAndDrawsNothing) {
                 EXPECT_EQ(rest.drawn, 0) << "the menu at rest drew";
                 return;
             }
+            ExpectTheWholeFrameOnScreen(p);
             // With the menu's idle animations (a shine, the statue's shake): each of their drawn frames
             // keeps the full rate for the loop's linger time; beyond those the loop sleeps.
             EXPECT_LE(rest.frames, rest.drawn * (loop.LingerTime() * 60 + 2) + 60) << "frames in a minute at rest";

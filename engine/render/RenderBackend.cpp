@@ -1,5 +1,6 @@
 #include "engine/render/RenderBackend.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/WindowRaise.h"
@@ -78,11 +80,13 @@ void RenderBackend::Present() {
             }
             _drawnSignature = signature;
             loop.FrameDrawn();
+            StartupTrace::Scope span("draw", 0.0005);
+            _renderer->DrawScreenChanges(list);
         } else {
             _drawnSignature.reset();
+            StartupTrace::Scope span("draw", 0.0005);
+            _renderer->Draw(list);
         }
-        StartupTrace::Scope span("draw", 0.0005);
-        _renderer->Draw(list);
     } else if (_draw) {
         _draw(*_renderer);
         loop.TakeRedrawRequest();
@@ -145,7 +149,22 @@ namespace {
 
 class SdlGlContext final : public IGraphicsContext {
 public:
-    SdlGlContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+    // Made with its context current. The window draws through EGL: where its configuration allows,
+    // its back buffer is asked to keep its frame across swaps.
+    SdlGlContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {
+        EGLDisplay display = eglGetCurrentDisplay();
+        EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+        EGLint id = 0, count = 0, types = 0, behaviour = 0;
+        EGLConfig config = nullptr;
+        if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE || !eglQuerySurface(display, surface, EGL_CONFIG_ID, &id))
+            return;
+        const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
+        if (!eglChooseConfig(display, byId, &config, 1, &count) || count != 1 ||
+            !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) || !(types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT))
+            return;
+        _keepsFrame = eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+                      eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+    }
     ~SdlGlContext() override { SDL_GL_DeleteContext(_context); }
     bool MakeCurrent() override {
         if (SDL_GL_GetCurrentContext() == _context && SDL_GL_GetCurrentWindow() == _window) return true;
@@ -158,11 +177,13 @@ public:
         return {w, h};
     }
     void SwapBuffers() override { SDL_GL_SwapWindow(_window); }
+    bool SwapKeepsBackBuffer() const override { return _keepsFrame; }
     std::string Description() const override { return "SDL2 window"; }
 
 private:
     SDL_Window* _window;
     SDL_GLContext _context;
+    bool _keepsFrame = false;
 };
 
 std::optional<KeyCode> MapKey(SDL_Keycode k) {

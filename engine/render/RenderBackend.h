@@ -4,7 +4,8 @@
 // Under the frame loop's RedrawPolicy::WhenChanged a backend with a draw-list callback compares each
 // frame's list with the last one it drew (meshes by content, materials, textures by version, alphas,
 // clips, matrices, the screen size) and skips the draw and the swap when nothing differs, unless a
-// redraw or a screenshot was asked. A frame that draws asks the loop for the next one.
+// redraw or a screenshot was asked. A frame that draws asks the loop for the next one, and draws only
+// the regions of the screen where its list changed (Renderer::DrawScreenChanges).
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -71,7 +72,7 @@ Texture& Texture::operator=(const Texture& other) {
     _readable = other._readable;
     _renderTarget = other._renderTarget;
     _dropAfterUpload = other._dropAfterUpload;
-    _version = other._version + 1;   // new pixels for this texture's GPU object
+    _version = NextVersion();   // new pixels for this texture's GPU object
     _targetExtraBytes = other._targetExtraBytes;
     _pixels = other._pixels;
     _pixelSource = other._pixelSource;
@@ -139,8 +140,15 @@ void Texture::SetPixels32(std::vector<Color32> pixels) {
     _pixels = std::move(pixels);
 }
 
+std::uint64_t Texture::NextVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Texture::NoteContentChanged() { _version = NextVersion(); }
+
 void Texture::Apply(bool makeNoLongerReadable) {
-    ++_version;
+    _version = NextVersion();
     if (makeNoLongerReadable) _dropAfterUpload = true;
 }
 
@@ -150,7 +158,7 @@ void Texture::Reinitialize(int width, int height) {
     _pixels.assign(static_cast<std::size_t>(_width) * _height, Color32());
     _readable = !_renderTarget;
     if (_renderTarget) _pixels.clear();
-    ++_version;
+    _version = NextVersion();
 }
 
 std::vector<Color32> Texture::LoadPixelsFromSource() const {
@@ -463,6 +471,31 @@ struct Signer {
 
 }  // namespace
 
+namespace {
+
+void SignBatch(Signer& s, const DrawBatch& b) {
+    if (b.mesh) {
+        s.Word(b.mesh->vertices.size());
+        s.Bytes(b.mesh->vertices.data(), b.mesh->vertices.size() * sizeof(UIVertex));
+        s.Bytes(b.mesh->indices.data(), b.mesh->indices.size() * sizeof(std::uint32_t));
+    } else {
+        s.Word(0);
+    }
+    s.MaterialRef(b.material.get());
+    s.TextureRef(b.texture.get());
+    s.Plain(b.alpha);
+    s.Word(static_cast<std::uint64_t>(b.blend) | static_cast<std::uint64_t>(b.stencil) << 8 |
+           static_cast<std::uint64_t>(b.colorWrite) << 16 | static_cast<std::uint64_t>(b.clipRect.has_value()) << 17);
+    if (b.clipRect) s.Plain(*b.clipRect);
+    s.Word(static_cast<std::uint64_t>(b.stencilRef));
+    s.Plain(b.model);
+    s.Word(b.keywords ? b.keywords->size() + 1 : 0);
+    if (b.keywords)
+        for (const auto& k : *b.keywords) s.Text(k);
+}
+
+}  // namespace
+
 std::uint64_t DrawListSignature(const DrawList& list) {
     Signer s;
     s.Word(list.clearColor.has_value());
@@ -471,26 +504,15 @@ std::uint64_t DrawListSignature(const DrawList& list) {
     if (list.projection) s.Plain(*list.projection);
     s.Word(list.batches.size());
     for (const auto& b : list.batches) {
-        if (b.mesh) {
-            s.Word(b.mesh->vertices.size());
-            s.Bytes(b.mesh->vertices.data(), b.mesh->vertices.size() * sizeof(UIVertex));
-            s.Bytes(b.mesh->indices.data(), b.mesh->indices.size() * sizeof(std::uint32_t));
-        } else {
-            s.Word(0);
-        }
-        s.MaterialRef(b.material.get());
-        s.TextureRef(b.texture.get());
-        s.Plain(b.alpha);
-        s.Word(static_cast<std::uint64_t>(b.blend) | static_cast<std::uint64_t>(b.stencil) << 8 |
-               static_cast<std::uint64_t>(b.colorWrite) << 16 | static_cast<std::uint64_t>(b.clipRect.has_value()) << 17);
-        if (b.clipRect) s.Plain(*b.clipRect);
-        s.Word(static_cast<std::uint64_t>(b.stencilRef));
-        s.Plain(b.model);
+        SignBatch(s, b);
         s.Word(static_cast<std::uint64_t>(b.sortKey));
-        s.Word(b.keywords ? b.keywords->size() + 1 : 0);
-        if (b.keywords)
-            for (const auto& k : *b.keywords) s.Text(k);
     }
+    return s.h;
+}
+
+std::uint64_t DrawBatchSignature(const DrawBatch& batch) {
+    Signer s;
+    SignBatch(s, batch);
     return s.h;
 }
 

@@ -134,7 +134,10 @@ public:
 
     // Renderer bookkeeping: the GPU object (freed through the deleter the renderer gives it) and which
     // version of the pixels it holds.
+    // Unique across every texture: a texture made at a freed one's address never repeats its version.
     std::uint64_t Version() const { return _version; }
+    // A render target's pixels were drawn anew (its version moves, so the frames that show it see it).
+    void NoteContentChanged();
     bool DropPixelsAfterUpload() const { return _dropAfterUpload; }
     void ReleaseCpuPixels();
     std::shared_ptr<void> gpuHandle;
@@ -142,12 +145,13 @@ public:
 
 private:
     friend class RenderTexture;
+    static std::uint64_t NextVersion();
     int _width = 0;
     int _height = 0;
     bool _readable = true;
     bool _renderTarget = false;
     bool _dropAfterUpload = false;
-    std::uint64_t _version = 1;
+    std::uint64_t _version = NextVersion();
     std::size_t _targetExtraBytes = 0;   // a render target's depth and multisample buffers
     std::vector<Color32> _pixels;
     std::function<std::vector<Color32>()> _pixelSource;
@@ -309,5 +313,7 @@ struct DrawList {
 // and each batch's alpha, blend, clip, stencil, matrix, order and keywords. Equal lists draw the
 // same pixels (render textures' contents are not in it: drawing into one asks for a redraw).
 std::uint64_t DrawListSignature(const DrawList& list);
+// The same fingerprint of one batch, without its sort key.
+std::uint64_t DrawBatchSignature(const DrawBatch& batch);
 
 }  // namespace Engine

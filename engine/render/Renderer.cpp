@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -154,6 +155,144 @@ bool ValidKeyword(const std::string& k) {
     return std::all_of(k.begin(), k.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
+// Whole pixels of a target: x0, y0 inclusive, x1, y1 exclusive.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    PixelBox Union(const PixelBox& o) const {
+        if (Empty()) return o;
+        if (o.Empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+    PixelBox Intersect(const PixelBox& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool Touches(const PixelBox& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+PixelBox OuterPixels(const Rect& r) {
+    return {static_cast<int>(std::floor(r.xMin())), static_cast<int>(std::floor(r.yMin())),
+            static_cast<int>(std::ceil(r.xMax())), static_cast<int>(std::ceil(r.yMax()))};
+}
+
+// Where a batch can write on a target of `size`: its vertices through the model and projection
+// (vertex stages place them at u_MVP · a_Position), a pixel wider on each side, inside its clip rect.
+PixelBox BatchBox(const DrawBatch& b, const Matrix4x4& projection, Vector2Int size) {
+    const PixelBox target{0, 0, size.x, size.y};
+    if (!b.mesh || b.mesh->vertices.empty() || b.mesh->indices.empty()) return {};
+    const Matrix4x4 mvp = projection * b.model;
+    const auto& m = mvp.m;
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const UIVertex& v : b.mesh->vertices) {
+        const Vector3 p = v.position;
+        const float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
+        if (!(w > 1e-6f)) return target;   // at or behind the eye: anywhere
+        const float x = (m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0]) / w;
+        const float y = (m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1]) / w;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY)) return target;
+    // Far outside the target: clamped before the conversion to int.
+    auto pixel = [](float ndc, int extent) {
+        return std::clamp((ndc * 0.5f + 0.5f) * static_cast<float>(extent), -1.0f, static_cast<float>(extent) + 1.0f);
+    };
+    PixelBox box{static_cast<int>(std::floor(pixel(minX, size.x))) - 1, static_cast<int>(std::floor(pixel(minY, size.y))) - 1,
+                 static_cast<int>(std::ceil(pixel(maxX, size.x))) + 1, static_cast<int>(std::ceil(pixel(maxY, size.y))) + 1};
+    box = box.Intersect(target);
+    if (b.clipRect) box = box.Intersect(OuterPixels(*b.clipRect));
+    return box;
+}
+
+// A screen batch as last drawn: its fingerprint and where it wrote.
+struct ShownBatch {
+    std::uint64_t signature = 0;
+    PixelBox box;
+};
+
+// Merges boxes into a few regions: touching ones always, then, beyond four, the pair whose union adds
+// the least area. More than half of `whole` becomes `whole`.
+std::vector<PixelBox> MergeRegions(std::vector<PixelBox> boxes, const PixelBox& whole) {
+    constexpr std::size_t Limit = 4;
+    if (boxes.size() > 32) {
+        PixelBox all;
+        for (const auto& b : boxes) all = all.Union(b);
+        boxes = {all};
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j)
+                if (boxes[i].Touches(boxes[j])) {
+                    boxes[i] = boxes[i].Union(boxes[j]);
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+        if (merged || boxes.size() <= Limit) continue;
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const long long growth = boxes[i].Union(boxes[j]).Area() - boxes[i].Area() - boxes[j].Area();
+                if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+            }
+        boxes[bi] = boxes[bi].Union(boxes[bj]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+        merged = true;
+    }
+    long long area = 0;
+    for (const auto& b : boxes) area += b.Area();
+    if (area * 2 > whole.Area()) return {whole};
+    return boxes;
+}
+
+// The regions where `after` can differ from `before` on screen. Lists of one length differ where the
+// batches at the same place differ; otherwise everything between their common start and end.
+std::vector<PixelBox> ChangedRegions(const std::vector<ShownBatch>& before, const std::vector<ShownBatch>& after,
+                                     const PixelBox& whole) {
+    auto same = [](const ShownBatch& a, const ShownBatch& b) { return a.signature == b.signature && a.box == b.box; };
+    std::vector<PixelBox> boxes;
+    auto add = [&](const PixelBox& b) {
+        if (!b.Empty()) boxes.push_back(b);
+    };
+    const std::size_t n = before.size(), m = after.size();
+    if (n == m) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!same(before[i], after[i])) {
+                add(before[i].box);
+                add(after[i].box);
+            }
+    } else {
+        std::size_t p = 0, q = 0;
+        while (p < n && p < m && same(before[p], after[p])) ++p;
+        while (q < n - p && q < m - p && same(before[n - 1 - q], after[m - 1 - q])) ++q;
+        for (std::size_t i = p; i < n - q; ++i) add(before[i].box);
+        for (std::size_t i = p; i < m - q; ++i) add(after[i].box);
+    }
+    return MergeRegions(std::move(boxes), whole);
+}
+
+void ClearTarget(const Color& c, const std::optional<PixelBox>& within) {
+    if (within) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(within->x0, within->y0, std::max(0, within->x1 - within->x0), std::max(0, within->y1 - within->y0));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClearDepthf(1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -165,7 +304,15 @@ struct Renderer::State {
     std::set<std::string> reportedFailures;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::shared_ptr<Texture> white;
-    std::shared_ptr<RenderTexture> screen;     // headless only
+    // The screen's pixels when they are not the window's own: a headless run's screen, or a window
+    // whose back buffer keeps nothing across a swap (its frames are drawn here and copied to it whole),
+    // so a frame can draw only what changed since the last one.
+    std::shared_ptr<RenderTexture> screen;
+    bool backBufferKept = false;   // the window's back buffer holds the last frame after a swap
+    std::vector<ShownBatch> shown;             // the screen's batches in draw order, as last drawn
+    std::optional<std::uint64_t> shownFrame;   // the clear colour, projection and size they were drawn with
+    std::optional<PixelBox> damage;            // while set, DrawBatches stays inside it
+    long long lastScreenPixels = 0;
     int screenW = 0, screenH = 0;
     int maxSamples = 1;
     int lastDrawCalls = 0;
@@ -269,6 +416,16 @@ struct Renderer::State {
             if (t.DropPixelsAfterUpload()) t.ReleaseCpuPixels();
         }
         ApplySampler(*h, t.filterMode, t.wrapMode);
+    }
+
+    // A texture the screen shows counts as drawn in this frame.
+    void MarkShown(const DrawBatch& b) {
+        auto mark = [&](Texture* t) {
+            if (GlTexture* h = t ? HandleOf(*t) : nullptr) h->lastDrawn = drawnScreens;
+        };
+        mark(b.texture.get());
+        if (b.material)
+            for (const auto& [name, t] : b.material->Textures()) mark(t.get());
     }
 
     GlTarget* EnsureTarget(RenderTexture& rt) {
@@ -407,8 +564,9 @@ struct Renderer::State {
         }
     }
 
-    void DrawBatches(const std::vector<const DrawBatch*>& order, const Matrix4x4& projection, Vector2Int size,
-                     bool depthTest);
+    // Answers the draw calls made.
+    int DrawBatches(const std::vector<const DrawBatch*>& order, const Matrix4x4& projection, Vector2Int size,
+                    bool depthTest);
     // Pixels of the target the next DrawBatches maps clip space to (whole target when unset).
     std::optional<Rect> viewport;
 };
@@ -476,8 +634,8 @@ bool SameState(const DrawBatch& a, const DrawBatch& b) {
 
 }  // namespace
 
-void Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, const Matrix4x4& projection,
-                                  Vector2Int size, bool depthTest) {
+int Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, const Matrix4x4& projection,
+                                 Vector2Int size, bool depthTest) {
     // One vertex and index buffer for the whole list; each batch draws a range of it.
     vertexScratch.clear();
     indexScratch.clear();
@@ -585,12 +743,11 @@ void Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, co
         ApplyStencil(b.stencil, b.stencilRef);
         GLboolean cw = b.colorWrite ? GL_TRUE : GL_FALSE;
         glColorMask(cw, cw, cw, cw);
-        if (b.clipRect) {
+        if (b.clipRect || damage) {
             glEnable(GL_SCISSOR_TEST);
-            const Rect& r = *b.clipRect;
-            int x0 = static_cast<int>(std::floor(r.xMin())), y0 = static_cast<int>(std::floor(r.yMin()));
-            int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
-            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            PixelBox box = b.clipRect ? OuterPixels(*b.clipRect) : *damage;
+            if (b.clipRect && damage) box = box.Intersect(*damage);
+            glScissor(box.x0, box.y0, std::max(0, box.x1 - box.x0), std::max(0, box.y1 - box.y0));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -606,6 +763,7 @@ void Renderer::State::DrawBatches(const std::vector<const DrawBatch*>& order, co
     glBindVertexArray(0);
     lastDrawCalls = calls;
     totalDrawCalls += calls;
+    return calls;
 }
 
 DriverHeapScope::DriverHeapScope() : _start(-1) {
@@ -694,9 +852,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::unique_ptr<IGraphicsContext> con
         if (error) *error = err;
         return nullptr;
     }
-    if (!s.context->HasDefaultFramebuffer()) {
-        s.screen = RenderTexture::Create(std::max(1, screenWidth), std::max(1, screenHeight), 8, 1);
-        s.screen->name = "screen";
+    if (s.context->HasDefaultFramebuffer()) {
+        s.backBufferKept = s.context->SwapKeepsBackBuffer();
+        Debug::Log(s.backBufferKept ? "Renderer: the window keeps its frame between swaps; frames draw only what changed into it"
+                                    : "Renderer: the window does not keep its frame between swaps; frames are drawn aside and copied to it");
     }
     r->SetScreenSize(screenWidth, screenHeight);
     return r;
@@ -755,19 +914,29 @@ void Renderer::SetScreenSize(int width, int height) {
     height = std::max(1, height);
     if (_s->context->HasDefaultFramebuffer()) {
         Vector2Int d = _s->context->DrawableSize();
-        _s->screenW = d.x > 0 ? d.x : width;
-        _s->screenH = d.y > 0 ? d.y : height;
-        return;
+        if (d.x > 0) width = d.x;
+        if (d.y > 0) height = d.y;
     }
+    if (width != _s->screenW || height != _s->screenH) _s->shownFrame.reset();
     _s->screenW = width;
     _s->screenH = height;
-    if (_s->screen->Width() != width || _s->screen->Height() != height) {
+    if (_s->backBufferKept) return;
+    if (!_s->screen || _s->screen->Width() != width || _s->screen->Height() != height) {
         _s->screen = RenderTexture::Create(width, height, 8, 1);   // the UI needs a stencil, no depth
         _s->screen->name = "screen";
+        _s->shownFrame.reset();
     }
 }
 
-void Renderer::Draw(const DrawList& list, RenderTexture* target) {
+void Renderer::Draw(const DrawList& list, RenderTexture* target) { DrawInto(list, target, false); }
+
+void Renderer::DrawScreenChanges(const DrawList& list) { DrawInto(list, nullptr, true); }
+
+long long Renderer::LastScreenPixels() const { return _s->lastScreenPixels; }
+
+bool Renderer::ScreenIsTheBackBuffer() const { return _s->backBufferKept; }
+
+void Renderer::DrawInto(const DrawList& list, RenderTexture* target, bool changesOnly) {
     State& s = *_s;
     DriverHeapScope heap;
     if (!s.context->MakeCurrent()) return;
@@ -776,16 +945,6 @@ void Renderer::Draw(const DrawList& list, RenderTexture* target) {
     s.FlushDeletions();
     if (!target && s.context->HasDefaultFramebuffer()) SetScreenSize(s.screenW, s.screenH);
     Vector2Int size = s.BindDrawTarget(target);
-    if (list.clearColor) {
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xFF);
-        glClearColor(list.clearColor->r, list.clearColor->g, list.clearColor->b, list.clearColor->a);
-        glClearDepthf(1.0f);
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
     std::vector<const DrawBatch*> order;
     order.reserve(list.batches.size());
     for (const auto& b : list.batches) order.push_back(&b);
@@ -794,9 +953,59 @@ void Renderer::Draw(const DrawList& list, RenderTexture* target) {
     Matrix4x4 proj = list.projection
                          ? *list.projection
                          : Matrix4x4::Ortho(0, static_cast<float>(size.x), 0, static_cast<float>(size.y), -10000, 10000);
-    s.DrawBatches(order, proj, size, false);
-    s.ResolveTarget(target);
-    if (!target) ++s.drawnScreens;
+    if (target) {
+        if (list.clearColor) ClearTarget(*list.clearColor, std::nullopt);
+        s.DrawBatches(order, proj, size, false);
+        s.ResolveTarget(target);
+        target->ColorTexture()->NoteContentChanged();
+        return;
+    }
+    // The screen keeps its pixels between frames: with a clear colour and the same projection and size,
+    // only the regions where batches changed, came or went are cleared and drawn again.
+    std::vector<ShownBatch> shown(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) shown[i] = {DrawBatchSignature(*order[i]), BatchBox(*order[i], proj, size)};
+    DrawList frame;
+    frame.clearColor = list.clearColor;
+    frame.projection = list.projection;
+    const std::uint64_t frameKey = DrawListSignature(frame) ^ (static_cast<std::uint64_t>(size.x) << 32) ^
+                                   static_cast<std::uint64_t>(size.y);
+    const PixelBox whole{0, 0, size.x, size.y};
+    std::vector<PixelBox> regions{whole};
+    if (changesOnly && list.clearColor && s.shownFrame == frameKey) regions = ChangedRegions(s.shown, shown, whole);
+    int calls = 0;
+    long long pixels = 0;
+    for (const PixelBox& region : regions) {
+        if (region == whole) {
+            s.damage.reset();
+            if (list.clearColor) ClearTarget(*list.clearColor, std::nullopt);
+            calls += s.DrawBatches(order, proj, size, false);
+        } else {
+            s.damage = region;
+            ClearTarget(*list.clearColor, region);
+            std::vector<const DrawBatch*> inside;
+            for (std::size_t i = 0; i < order.size(); ++i)
+                if (!shown[i].box.Intersect(region).Empty()) inside.push_back(order[i]);
+            calls += s.DrawBatches(inside, proj, size, false);
+        }
+        pixels += region.Area();
+    }
+    s.damage.reset();
+    // What stays on screen without being drawn again still counts as drawn (its atlas is in use).
+    if (regions.size() != 1 || regions[0] != whole)
+        for (const DrawBatch* b : order) s.MarkShown(*b);
+    s.lastDrawCalls = calls;
+    s.lastScreenPixels = pixels;
+    s.shown = std::move(shown);
+    s.shownFrame = frameKey;
+    s.ResolveTarget(nullptr);
+    if (s.context->HasDefaultFramebuffer() && s.screen) {
+        // The window shows the whole screen; its back buffer keeps nothing across a swap.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.EnsureTarget(*s.screen)->fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    ++s.drawnScreens;
 }
 
 std::uint64_t Renderer::DrawnScreens() const { return _s->drawnScreens; }
@@ -860,6 +1069,7 @@ void Renderer::RenderMeshes(RenderTexture& target, const Matrix4x4& viewProjecti
     s.DrawBatches(order, viewProjection, size, target.DepthBits() > 8);
     s.viewport.reset();
     s.ResolveTarget(&target);
+    target.ColorTexture()->NoteContentChanged();
 }
 
 void Renderer::Blit(const std::shared_ptr<Texture>& source, RenderTexture* target,

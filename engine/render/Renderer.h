@@ -21,6 +21,9 @@ public:
     // The window's drawable size in pixels; ignored without a default framebuffer.
     virtual Vector2Int DrawableSize() const { return {0, 0}; }
     virtual void SwapBuffers() {}
+    // Whether the window's back buffer keeps its frame across swaps (EGL's preserved swap), so a frame
+    // may draw only what changed straight into it.
+    virtual bool SwapKeepsBackBuffer() const { return false; }
     virtual std::string Description() const = 0;
 };
 
@@ -42,7 +45,8 @@ private:
 
 // A shader's GLSL ES 3.00 bodies without the #version line. The renderer prepends "#version 300 es",
 // default precision and one "#define KEYWORD 1" per enabled material keyword.
-// Attributes: a_Position (vec3), a_Color (vec4, 0..1), a_TexCoord0 … a_TexCoord3 (vec4).
+// Attributes: a_Position (vec3), a_Color (vec4, 0..1), a_TexCoord0 … a_TexCoord3 (vec4). A vertex
+// stage places its vertex at u_MVP · a_Position (the screen's partial redraws bound batches by it).
 // Uniforms set on every draw where declared: u_MVP (mat4), u_Alpha (float, the batch alpha), _Color,
 // _MainTex (unit 0), _MainTex_ST and _MainTex_TexelSize (1/width, 1/height, width, height); then every
 // material property by its own name (floats, vectors, colours, and textures on the following units).
@@ -83,6 +87,16 @@ public:
 
     // Draws into `target`, or the screen when null.
     void Draw(const DrawList& list, RenderTexture* target = nullptr);
+    // Draws the screen's list where it differs from the last one drawn to the screen (the batches that
+    // changed, came or went, by where they write), and keeps the rest of the screen; the whole list
+    // when there is no last one, or its clear colour, projection or the screen's size differ, or it has
+    // no clear colour, or the changes cover more than half the screen. The same pixels as Draw.
+    void DrawScreenChanges(const DrawList& list);
+    // Pixels the last screen draw cleared and drew again (the whole screen for a whole draw).
+    long long LastScreenPixels() const;
+    // Whether the screen is the window's back buffer, which keeps its frame across swaps; otherwise
+    // it is a texture of the renderer's (headless, or copied whole to the window at each frame).
+    bool ScreenIsTheBackBuffer() const;
     // Renders meshes once with a view-projection matrix into a render texture, depth-tested when the
     // target has depth (the camera render-once path for 3D content). With a viewport (target pixels)
     // the drawing and the clear stay inside it.
@@ -127,6 +141,7 @@ public:
 
 private:
     Renderer();
+    void DrawInto(const DrawList& list, RenderTexture* target, bool changesOnly);
     struct State;
     std::unique_ptr<State> _s;
 };

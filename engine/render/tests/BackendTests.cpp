@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -13,6 +20,7 @@
 #include "engine/render/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/tests/X11Window.h"
 
 using namespace Engine;
 
@@ -74,10 +82,10 @@ TEST_F(BackendTest, AtlasesOfAClosedScreenAreReleasedAndComeBackWhenDrawnAgain) 
     auto clock = std::make_shared<ManualClock>();
     Time::UseClock(clock);
     SceneManager::Reset();
-    Application::SetScreenSize(16, 16);
+    Application::SetScreenSize(32, 32);
     auto backend = OffscreenBackend::Create();
     if (!backend->GetRenderer()) GTEST_SKIP() << "no headless GL ES 3 context (EGL surfaceless)";
-    int reads = 0;
+    int reads = 0, step = 0;
     auto atlas = Texture::FromPixelSource(4, 4, [&reads] {
         ++reads;
         return std::vector<Color32>(16, Color32(0, 0, 255, 255));
@@ -85,15 +93,21 @@ TEST_F(BackendTest, AtlasesOfAClosedScreenAreReleasedAndComeBackWhenDrawnAgain) 
     atlas->use = TextureUse::SpriteAtlas;
     auto mesh = std::make_shared<Mesh>();
     mesh->AddRect(Rect(0, 0, 16, 16), Color32(255, 255, 255, 255));
-    // "Menu" and "Board" draw the atlas; "Plain" draws only its clear colour.
-    for (const char* name : {"Menu", "Plain", "Board"}) SceneManager::Register(name, 0, [](Scene&) {});
+    // "Menu", "Board" and "Corner" draw the atlas; "Plain" draws only its clear colour; "Corner" moves
+    // a small sprite in a corner each frame, away from the atlas.
+    for (const char* name : {"Menu", "Plain", "Board", "Corner"}) SceneManager::Register(name, 0, [](Scene&) {});
     backend->SetDrawListCallback([&](Renderer&, DrawList& list) {
         list.clearColor = Color::Red();
-        if (SceneManager::ActiveScene().Name() == "Plain") return;
+        const std::string scene = SceneManager::ActiveScene().Name();
+        if (scene == "Plain") return;
         DrawBatch b;
         b.mesh = mesh;
         b.texture = atlas;
         list.batches.push_back(b);
+        if (scene != "Corner") return;
+        auto corner = std::make_shared<Mesh>();
+        corner->AddRect(Rect(26.0f + static_cast<float>(++step % 3), 28, 2, 2), Color32(255, 255, 255, 255));
+        list.batches.push_back(DrawBatch{corner});
     });
     auto& loop = FrameLoop::Instance();
     loop.SetRedrawPolicy(RedrawPolicy::WhenChanged);
@@ -132,6 +146,12 @@ TEST_F(BackendTest, AtlasesOfAClosedScreenAreReleasedAndComeBackWhenDrawnAgain) 
     // Drawn by the screen that follows, it stays.
     frames(10, 0.125);
     EXPECT_EQ(atlasBytes(), 64u);
+    // Shown by the next screen where nothing changes, it stays too, while only the corner is drawn again.
+    SceneManager::LoadScene("Corner");
+    frames(10, 0.125);
+    EXPECT_LT(backend->GetRenderer()->LastScreenPixels(), 32 * 32 / 4);
+    EXPECT_EQ(atlasBytes(), 64u);
+    EXPECT_EQ(reads, 2);
     loop.SetBackend(nullptr);
     SceneManager::Reset();
     Time::Reset();
@@ -218,4 +238,98 @@ TEST_F(BackendTest, WindowEventsBecomeApplicationAndInputEvents) {
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     send(close);
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+namespace {
+
+// An X server of the test's own (Xvfb on a free display), so the window opens on a real display;
+// DISPLAY is put back when it goes.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        _pid = fork();
+        if (_pid == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x240x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd wait{fds[0], POLLIN, 0};
+        char c = 0;
+        while (_pid > 0 && poll(&wait, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) return;
+        if (const char* was = std::getenv("DISPLAY")) _previous = was;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        _ok = true;
+    }
+    ~PrivateDisplay() {
+        if (_ok) {
+            if (_previous)
+                setenv("DISPLAY", _previous->c_str(), 1);
+            else
+                unsetenv("DISPLAY");
+        }
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    bool Ok() const { return _ok; }
+
+private:
+    pid_t _pid = -1;
+    bool _ok = false;
+    std::optional<std::string> _previous;
+};
+
+}  // namespace
+
+// On a real display the window draws each frame's changes only, and what it shows after each frame is
+// the whole frame (a back buffer that keeps its frame is used only when checked to keep it).
+TEST_F(BackendTest, AWindowDrawsOnlyWhatChangedAndShowsTheWholeFrame) {
+    static std::unique_ptr<IGraphicsContext> keepDriver = CreateSurfacelessContext();
+    PrivateDisplay display;
+    if (!display.Ok()) GTEST_SKIP() << "no Xvfb to open a display with";
+    std::string error;
+    constexpr int W = 64, H = 48;
+    auto window = WindowBackend::Create(WindowOptions{"test", W, H, false, false, false}, &error);
+    if (!window) GTEST_SKIP() << "no window: " << error;
+    Renderer& r = *window->GetRenderer();
+    ASSERT_EQ(r.ScreenWidth(), W);
+    if (r.GpuRenderer().find("llvmpipe") != std::string::npos) {
+        EXPECT_TRUE(r.ScreenIsTheBackBuffer());
+    }
+    FrameLoop::Instance().SetRedrawPolicy(RedrawPolicy::WhenChanged);
+    int step = 0;
+    auto frame = [&] {
+        DrawList list;
+        list.clearColor = Color::Black();
+        auto strip = std::make_shared<Mesh>();
+        strip->AddRect(Rect(0, 0, W, 8), Color32(255, 255, 255, 255));
+        list.Add(DrawBatch{strip});
+        auto sprite = std::make_shared<Mesh>();
+        sprite->AddRect(Rect(4.0f + 5.0f * step, 20, 6, 6), Color32(255, 0, 0, 255));
+        list.Add(DrawBatch{sprite});
+        return list;
+    };
+    window->SetDrawListCallback([&](Renderer&, DrawList& list) { list = frame(); });
+    auto whole = RenderTexture::Create(W, H, 8);
+    SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+    for (step = 0; step < 5; ++step) {
+        SCOPED_TRACE(step);
+        window->Present();
+        if (step > 0) {
+            EXPECT_LT(r.LastScreenPixels(), W * H / 4);
+        }
+        r.Draw(frame(), whole.get());
+        const auto expected = r.ReadPixels(0, 0, W, H, whole.get());
+        EXPECT_EQ(r.ReadPixels(0, 0, W, H), expected);
+        EXPECT_EQ(X11WindowPixels(sdlWindow, W, H), expected);
+    }
 }

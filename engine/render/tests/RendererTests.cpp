@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Font.h"
@@ -33,6 +35,21 @@ protected:
         auto m = std::make_shared<Mesh>();
         m->AddRect(rect, color, uv);
         return m;
+    }
+    // A stencil mask of `mask`'s shape (drawing no colour) around `child`, tested at depth 1.
+    static void AddMasked(DrawList& list, Rect mask, DrawBatch child) {
+        DrawBatch push;
+        push.mesh = Quad(mask, Color32(255, 255, 255, 255));
+        push.stencil = StencilOp::Push;
+        push.stencilRef = 1;
+        push.colorWrite = false;
+        list.Add(push);
+        child.stencil = StencilOp::Test;
+        child.stencilRef = 1;
+        list.Add(std::move(child));
+        DrawBatch pop = push;
+        pop.stencil = StencilOp::Pop;
+        list.Add(pop);
     }
     Color32 At(int x, int y, RenderTexture* target = nullptr) {
         auto px = r->ReadPixels(x, y, 1, 1, target);
@@ -120,24 +137,11 @@ TEST_F(RendererTest, ScissorAlphaAndOrder) {
 TEST_F(RendererTest, StencilMaskLimitsChildrenToTheMaskShape) {
     DrawList list;
     list.clearColor = Color::Black();
-    auto maskMesh = Quad(Rect(10, 10, 20, 20), kWhite);
-    DrawBatch push;
-    push.mesh = maskMesh;
-    push.stencil = StencilOp::Push;
-    push.stencilRef = 1;
-    push.colorWrite = false;
-    list.Add(push);
-    DrawBatch child;
-    child.mesh = Quad(Rect(0, 0, W, H), kRed);
-    child.stencil = StencilOp::Test;
-    child.stencilRef = 1;
-    list.Add(child);
-    DrawBatch pop = push;
-    pop.stencil = StencilOp::Pop;
-    list.Add(pop);
+    AddMasked(list, Rect(10, 10, 20, 20), DrawBatch{Quad(Rect(0, 0, W, H), kRed)});
     // After the pop, an unmasked sibling tested at depth 1 draws nowhere.
-    DrawBatch after = child;
-    after.mesh = Quad(Rect(0, 0, W, H), kGreen);
+    DrawBatch after{Quad(Rect(0, 0, W, H), kGreen)};
+    after.stencil = StencilOp::Test;
+    after.stencilRef = 1;
     list.Add(after);
     r->Draw(list);
     EXPECT_NEAR_COLOR(At(20, 20), kRed);
@@ -346,4 +350,97 @@ TEST_F(RendererTest, BlitStretchesAndMipmappedTargetsAverage) {
     Debug::Capture log;
     r->Blit(rt->ColorTexture(), rt.get());   // onto itself: refused
     EXPECT_TRUE(log.Contains(LogType::Error, "Blit"));
+}
+
+// A frame drawn as the changes from the last one has the pixels of the same frame drawn whole, and
+// redraws only where batches changed, came or went, unless a change needs the whole screen.
+TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheWholeFramesPixels) {
+    auto tex = Texture::Create(2, 2, kBlue);
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    auto rt = RenderTexture::Create(4, 4, 0);
+    auto fillTarget = [&](Color c) {
+        DrawList into;
+        into.clearColor = c;
+        r->Draw(into, rt.get());
+    };
+    auto base = [&] {
+        DrawList list;
+        list.clearColor = Color::Black();
+        list.Add(DrawBatch{Quad(Rect(0, 0, W, 10), kWhite)});   // a strip along the bottom
+        DrawBatch sprite{Quad(Rect(4, 20, 6, 6), kRed)};
+        list.Add(sprite);
+        DrawBatch textured{Quad(Rect(40, 30, 6, 6), kWhite)};
+        textured.texture = tex;
+        list.Add(textured);
+        AddMasked(list, Rect(20, 20, 8, 8), DrawBatch{Quad(Rect(16, 16, 16, 16), kGreen)});
+        DrawBatch clipped{Quad(Rect(50, 0, 14, 20), kGreen)};
+        clipped.clipRect = Rect(52, 2, 4, 4);
+        list.Add(clipped);
+        DrawBatch shown{Quad(Rect(56, 40, 6, 6), kWhite)};
+        shown.texture = rt->ColorTexture();
+        list.Add(shown);
+        return list;
+    };
+    const long long screen = static_cast<long long>(W) * H;
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> change;
+        long long most;   // pixels it may redraw; the whole screen when the change needs it
+    };
+    constexpr long long Small = 640;   // a few small sprites' boxes
+    const Case cases[] = {
+        {"nothing", [](DrawList&) {}, Small},
+        {"a sprite moves", [](DrawList& l) { l.batches[1].model = Matrix4x4::Translate(Vector3(3, 2, 0)); }, Small},
+        {"a sprite fades", [](DrawList& l) { l.batches[1].alpha = 0.5f; }, Small},
+        {"a sprite comes",
+         [&](DrawList& l) { l.batches.insert(l.batches.begin() + 2, DrawBatch{Quad(Rect(8, 22, 5, 5), kBlue)}); }, Small},
+        {"a sprite goes", [](DrawList& l) { l.batches.erase(l.batches.begin() + 1); }, Small},
+        {"two far apart change", [](DrawList& l) {
+             l.batches[1].alpha = 0.25f;
+             l.batches[2].alpha = 0.75f;
+         }, Small},
+        {"a masked child moves", [](DrawList& l) { l.batches[4].model = Matrix4x4::Translate(Vector3(4, 4, 0)); }, Small},
+        {"a mask grows", [&](DrawList& l) {
+             l.batches[3].mesh = Quad(Rect(18, 18, 12, 12), kWhite);
+             l.batches[5].mesh = l.batches[3].mesh;
+         }, Small},
+        {"a clip moves", [](DrawList& l) { l.batches[6].clipRect = Rect(58, 8, 4, 4); }, Small},
+        {"a sprite is sorted under the strip", [](DrawList& l) {
+             l.batches[0].sortKey = 1;
+             l.batches.push_back(DrawBatch{Quad(Rect(2, 4, 4, 4), kRed)});
+         }, screen / 2},
+        {"a texture's pixels change", [&](DrawList&) {
+             tex->SetPixel(0, 0, kRed);
+             tex->Apply();
+         }, Small},
+        {"a render target is drawn again", [&](DrawList&) { fillTarget(Color::Red()); }, Small},
+        {"the clear colour changes", [](DrawList& l) { l.clearColor = Color::Blue(); }, screen},
+        {"the strip covers the screen", [](DrawList& l) { l.batches[0].mesh = Quad(Rect(0, 0, W, H), kWhite); }, screen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tex->SetPixels32(std::vector<Color32>(4, kBlue));
+        tex->Apply();
+        fillTarget(Color::Green());
+        r->Draw(base());
+        DrawList changed = base();
+        c.change(changed);
+        r->DrawScreenChanges(changed);
+        const auto partly = r->ReadPixels(0, 0, W, H);
+        const long long redrawn = r->LastScreenPixels();
+        r->Draw(changed);
+        EXPECT_EQ(partly, r->ReadPixels(0, 0, W, H));
+        if (c.most == screen)
+            EXPECT_EQ(redrawn, screen);
+        else
+            EXPECT_LE(redrawn, c.most);
+    }
+
+    // Without a clear colour a frame draws over the last one: always whole.
+    r->Draw(base());
+    DrawList over = base();
+    over.clearColor.reset();
+    r->DrawScreenChanges(over);
+    EXPECT_EQ(r->LastScreenPixels(), screen);
 }

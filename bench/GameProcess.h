@@ -87,7 +87,9 @@ inline bool WriteLine(int fd, const std::string& line) {
 class ChildGame {
 public:
     // `seed` writes what a returning player's data holds, before the game starts.
-    explicit ChildGame(bool withDictionary, std::string scene = {}, const std::function<void()>& seed = {})
+    // In a window when not `headless` (a display is needed).
+    explicit ChildGame(bool withDictionary, std::string scene = {}, const std::function<void()>& seed = {},
+                       bool headless = true)
         : _withDictionary(withDictionary) {
         _folder = std::filesystem::temp_directory_path() / ("lexora-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(_folder);
@@ -100,7 +102,7 @@ public:
         PersistentDataService::SetString("Language", "EN");
         if (seed) seed();
         Engine::Renderer::SetDriverHeapAccounts(true);
-        _session = std::make_unique<Lexora::App::GameSession>(Lexora::App::LaunchOptions{true, std::move(scene)});
+        _session = std::make_unique<Lexora::App::GameSession>(Lexora::App::LaunchOptions{headless, std::move(scene)});
     }
     ~ChildGame() {
         _session->Stop();

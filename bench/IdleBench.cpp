@@ -1,10 +1,11 @@
 // An idle board: the game as `lexora --headless` composes it (the software renderer through EGL
 // surfaceless) on level 1 with nothing touched, for 10 s of wall time once the board is open and has
 // settled (and the main menu likewise, from its opening; and the menu of a player at level 20, whose
-// daily quests' countdown turns each second); the figure is the process's CPU time over that
-// wall time (every thread, the renderer's workers too). The subject draws only frames that changed and waits in between (what `lexora` does
-// in its window); the baseline draws every frame at 60 a second, as the game did before. Each run is
-// a child process of its own.
+// daily quests' countdown turns each second and whose idle animations play, headless and in a
+// window when there is a display, for 24 s); the figure is the process's CPU time over that wall time (every
+// thread, the renderer's workers too). The subject draws only frames that changed, and of those only
+// the regions that changed, and waits in between (what `lexora` does in its window); the baseline
+// draws every frame whole at 60 a second, as the game did before. Each run is a child process of its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "framework/user/UserData.h"
 #include "game/events/MissionCenterInfo.h"
 #include "game/events/MissionCenterPanel.h"
@@ -26,13 +28,17 @@
 namespace {
 
 constexpr double SettleSeconds = 3;   // after the board opened, or after the menu's first frame
-constexpr double MeasureSeconds = 10;
+// The level-20 menu's idle animations come round every 12 s (the daily puzzle statue's shake):
+// its runs take two whole rounds.
+double MeasureSeconds(int level) { return level > 0 ? 24 : 10; }
 
-// The child: reports "<cpu fraction> <frames run> <frames drawn> <wake-ups>" once the screen was idle
-// for 10 s; a wake-up is a frame that ended a wait between frames.
-int RunChild(bool whenChanged, bool menu, int level, int fd) {
+// The child: reports "<cpu fraction> <frames run> <frames drawn> <wake-ups> <screens redrawn>" once the
+// screen was idle for 10 s; a wake-up is a frame that ended a wait between frames, and the screens
+// redrawn are the pixels the drawn frames cleared and drew again, in whole screens.
+int RunChild(bool whenChanged, bool menu, int level, bool window, int fd) {
     double cpuStart = 0, wallStart = 0, boardAt = 0, fraction = -1;
-    long long framesStart = 0, drawnStart = 0, frames = 0, drawn = 0, wakeups = 0;
+    long long framesStart = 0, drawnStart = 0, frames = 0, drawn = 0, wakeups = 0, lastDrawn = 0;
+    double screens = 0;
     {
         LexoraBench::ChildGame game(true, menu ? "MainMenu" : "", [level] {
             if (level <= 0) return;
@@ -42,7 +48,7 @@ int RunChild(bool whenChanged, bool menu, int level, int fd) {
             for (const char* seen : {"IsDailyQuestSeen", "ProgressiveMissionPushSeen", "DailyPuzzleInfoSeen",
                                      MissionCenterInfoViewController::SeenKey, MissionCenterPanelViewController::SeenKey})
                 PersistentDataService::SetBool(seen, true);
-        });
+        }, !window);
         auto& loop = Engine::FrameLoop::Instance();
         loop.SetRedrawPolicy(whenChanged ? Engine::RedrawPolicy::WhenChanged : Engine::RedrawPolicy::Always);
         auto& backend = game.Session().Backend();
@@ -59,11 +65,16 @@ int RunChild(bool whenChanged, bool menu, int level, int fd) {
                 wallStart = now;
                 cpuStart = LexoraBench::ProcessCpuSeconds();
                 framesStart = Engine::Time::FrameCount();
-                drawnStart = backend.DrawnFrames();
+                drawnStart = lastDrawn = backend.DrawnFrames();
                 return;
             }
             if (loop.FrameFollowsWait()) ++wakeups;
-            if (now - wallStart < MeasureSeconds) return;
+            if (auto* renderer = backend.GetRenderer(); renderer && backend.DrawnFrames() != lastDrawn) {
+                lastDrawn = backend.DrawnFrames();
+                screens += static_cast<double>(renderer->LastScreenPixels()) /
+                           (static_cast<double>(renderer->ScreenWidth()) * renderer->ScreenHeight());
+            }
+            if (now - wallStart < MeasureSeconds(level)) return;
             fraction = (LexoraBench::ProcessCpuSeconds() - cpuStart) / (now - wallStart);
             frames = Engine::Time::FrameCount() - framesStart;
             drawn = backend.DrawnFrames() - drawnStart;
@@ -73,7 +84,7 @@ int RunChild(bool whenChanged, bool menu, int level, int fd) {
     }
     if (fraction < 0) return 1;
     return LexoraBench::WriteLine(fd, std::to_string(fraction) + " " + std::to_string(frames) + " " + std::to_string(drawn) + " " +
-                                         std::to_string(wakeups)) ? 0 : 1;
+                                         std::to_string(wakeups) + " " + std::to_string(screens)) ? 0 : 1;
 }
 
 std::map<std::string, std::vector<double>>& Fractions() {
@@ -81,21 +92,28 @@ std::map<std::string, std::vector<double>>& Fractions() {
     return fractions;
 }
 
-void Idle(benchmark::State& state, bool whenChanged, bool menu, int level = 0) {
-    const std::string screen = menu ? (level > 0 ? "menu-" + std::to_string(level) : "menu") : "board";
+void Idle(benchmark::State& state, bool whenChanged, bool menu, int level = 0, bool window = false) {
+    if (window && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no display for the window (run under xvfb-run, or with DISPLAY set)");
+        return;
+    }
+    const std::string screen =
+        (menu ? (level > 0 ? "menu-" + std::to_string(level) : "menu") : "board") + (window ? "-window" : "");
     const std::string key = screen + (whenChanged ? " changed" : " always");
     for (auto _ : state) {
         const auto text = LexoraBench::RunChild({whenChanged ? "changed" : "always", screen});
-        double fraction = 0, frames = 0, drawn = 0, wakeups = 0;
-        if (!text || std::sscanf(text->c_str(), "%lf %lf %lf %lf", &fraction, &frames, &drawn, &wakeups) != 4) {
+        double fraction = 0, frames = 0, drawn = 0, wakeups = 0, screens = 0;
+        if (!text || std::sscanf(text->c_str(), "%lf %lf %lf %lf %lf", &fraction, &frames, &drawn, &wakeups, &screens) != 5) {
             state.SkipWithError("the game's process did not reach an idle screen");
             return;
         }
-        state.SetIterationTime(MeasureSeconds);
+        const double seconds = MeasureSeconds(level);
+        state.SetIterationTime(seconds);
         state.counters["cpu_percent_of_a_core"] = fraction * 100;
-        state.counters["frames_per_s"] = frames / MeasureSeconds;
-        state.counters["drawn_per_s"] = drawn / MeasureSeconds;
-        state.counters["wakeups_per_s"] = wakeups / MeasureSeconds;
+        state.counters["frames_per_s"] = frames / seconds;
+        state.counters["drawn_per_s"] = drawn / seconds;
+        state.counters["wakeups_per_s"] = wakeups / seconds;
+        state.counters["screens_redrawn_per_s"] = screens / seconds;
         Fractions()[key].push_back(fraction);
     }
 }
@@ -106,6 +124,9 @@ void BM_IdleMenu(benchmark::State& state) { Idle(state, true, true); }
 void BM_IdleMenuDrawingEveryFrame(benchmark::State& state) { Idle(state, false, true); }
 void BM_IdleMenuCountingDownSeconds(benchmark::State& state) { Idle(state, true, true, 20); }
 void BM_IdleMenuCountingDownSecondsDrawingEveryFrame(benchmark::State& state) { Idle(state, false, true, 20); }
+// The same menu in a window (540 × 960), as a player's desktop shows it.
+void BM_IdleMenuCountingDownSecondsInAWindow(benchmark::State& state) { Idle(state, true, true, 20, true); }
+void BM_IdleMenuCountingDownSecondsInAWindowDrawingEveryFrame(benchmark::State& state) { Idle(state, false, true, 20, true); }
 
 BENCHMARK(BM_IdleBoard)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleBoardDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
@@ -113,6 +134,8 @@ BENCHMARK(BM_IdleMenu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1)
 BENCHMARK(BM_IdleMenuDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleMenuCountingDownSeconds)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IdleMenuCountingDownSecondsDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleMenuCountingDownSecondsInAWindow)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleMenuCountingDownSecondsInAWindowDrawingEveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -123,10 +146,12 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
-        // The screen: "board", "menu" or "menu-<level>".
-        const bool menu = std::strncmp(argv[3], "menu", 4) == 0;
-        const int level = menu && argv[3][4] == '-' ? std::atoi(argv[3] + 5) : 0;
-        return RunChild(std::strcmp(argv[2], "changed") == 0, menu, level, std::atoi(argv[4]));
+        // The screen: "board", "menu" or "menu-<level>", with "-window" in a window.
+        const std::string screen = argv[3];
+        const bool menu = screen.rfind("menu", 0) == 0;
+        const int level = menu && screen.size() > 5 && screen[4] == '-' ? std::atoi(screen.c_str() + 5) : 0;
+        const bool window = screen.size() >= 7 && screen.compare(screen.size() - 7, 7, "-window") == 0;
+        return RunChild(std::strcmp(argv[2], "changed") == 0, menu, level, window, std::atoi(argv[4]));
     }
     if (!std::getenv("LEXORA_DATA_DIR")) setenv("LEXORA_DATA_DIR", LEXORA_SOURCE_DIR "/data", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -134,7 +159,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     auto& f = Fractions();
-    for (const char* screen : {"board", "menu", "menu-20"}) {
+    for (const char* screen : {"board", "menu", "menu-20", "menu-20-window"}) {
         auto& a = f[std::string(screen) + " changed"];
         auto& b = f[std::string(screen) + " always"];
         if (a.empty() || b.empty()) continue;

@@ -654,7 +654,8 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
 void* GameObject::GetComponent(const TypeInfo& type) const {
     for (auto& c : _components) {
         if (c->IsDestroyed()) continue;
-        const TypeInfo* dyn = TypeRegistry::Find(std::type_index(typeid(*c)));
+        const Component& component = *c;
+        const TypeInfo* dyn = TypeRegistry::Find(std::type_index(typeid(component)));
         if (!dyn) continue;
         void* most = dynamic_cast<void*>(c.get());
         if (void* p = dyn->Upcast(most, type)) return p;

@@ -51,7 +51,6 @@ private:
     void Refresh();
     void Change(std::string text, bool notify);
     std::string _text;
-    float _caretTime = 0;
 };
 
 LEXORA_DECLARE_TYPE(Engine::InputField);
